@@ -1,0 +1,392 @@
+#include "frame/script/script_frame.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "frame/encoding.h"
+#include "frame/font_spec.h"
+
+namespace zorval {
+
+namespace {
+uint32_t key(Rgb c) { return (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b; }
+
+std::string num(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", v);
+  return buf;
+}
+
+std::string rgbText(Rgb c) {
+  return std::to_string(c.r) + " " + std::to_string(c.g) + " " + std::to_string(c.b);
+}
+
+std::string rtrim(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+}  // namespace
+
+ScriptFrame::ScriptFrame() {
+  windows_[kScreenWindow].title = "";
+}
+
+ScriptFrame::Window& ScriptFrame::win(int w) {
+  auto it = windows_.find(w);
+  if (it == windows_.end()) throw std::logic_error("window " + std::to_string(w) + " is not open");
+  return it->second;
+}
+
+const ScriptFrame::Window& ScriptFrame::win(int w) const {
+  auto it = windows_.find(w);
+  if (it == windows_.end()) throw std::logic_error("window " + std::to_string(w) + " is not open");
+  return it->second;
+}
+
+void ScriptFrame::log(int w, const std::string& entry) {
+  auto it = windows_.find(w);
+  if (it != windows_.end()) it->second.log.push_back(entry);
+}
+
+void ScriptFrame::markDrawn(Window& w, Rgb c) { w.drawnColors.insert(key(c)); }
+
+// --- Script -----------------------------------------------------------------
+
+void ScriptFrame::runCheck(const ScriptEvent& e) {
+  if (e.kind == ScriptEvent::Dump) {
+    if (dumpOut_) dump(*dumpOut_);
+    return;
+  }
+  if (!showsText(active_, e.text))
+    throw ExpectFailed("expected \"" + cp1252ToUtf8(e.text) + "\" in the active window \"" +
+                       cp1252ToUtf8(win(active_).title) + "\"");
+}
+
+ScriptEvent ScriptFrame::nextInput(const char* waitingFor) {
+  while (!events_.empty() &&
+         (events_.front().kind == ScriptEvent::Expect || events_.front().kind == ScriptEvent::Dump)) {
+    ScriptEvent e = events_.front();
+    events_.pop_front();
+    runCheck(e);
+  }
+  if (events_.empty())
+    throw ScriptExhausted(std::string("the script ran dry while the program waits for ") + waitingFor);
+  ScriptEvent e = events_.front();
+  events_.pop_front();
+  return e;
+}
+
+void ScriptFrame::finishScript() {
+  while (!events_.empty()) {
+    ScriptEvent e = events_.front();
+    events_.pop_front();
+    if (e.kind == ScriptEvent::Expect || e.kind == ScriptEvent::Dump) runCheck(e);
+  }
+}
+
+void ScriptFrame::dump(std::ostream& out) const {
+  for (const auto& [handle, w] : windows_) {
+    out << "=== window " << handle << ": " << cp1252ToUtf8(w.title) << " ===\n";
+    for (const auto& line : screenLines(handle)) out << cp1252ToUtf8(line) << "\n";
+    for (const auto& t : w.texts)
+      out << "[text at " << num(t.x) << "," << num(t.y) << "] " << cp1252ToUtf8(rtrim(t.text)) << "\n";
+  }
+  out.flush();
+}
+
+// --- Inspection -----------------------------------------------------------------
+
+std::vector<int> ScriptFrame::openWindows() const {
+  std::vector<int> v;
+  for (const auto& [h, w] : windows_) v.push_back(h);
+  return v;
+}
+
+const std::string& ScriptFrame::windowTitle(int w) const { return win(w).title; }
+
+std::string ScriptFrame::rowText(int w, int row) const { return rtrim(win(w).grid.rowText(row)); }
+
+std::vector<std::string> ScriptFrame::screenLines(int w) const {
+  const CellGrid& g = win(w).grid;
+  std::vector<std::string> lines;
+  for (int r = 1; r <= g.rows(); ++r) lines.push_back(rtrim(g.rowText(r)));
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  return lines;
+}
+
+bool ScriptFrame::showsText(int w, const std::string& text) const {
+  const Window& x = win(w);
+  for (int r = 1; r <= x.grid.rows(); ++r)
+    if (x.grid.rowText(r).find(text) != std::string::npos) return true;
+  for (const auto& t : x.texts)
+    if (t.text.find(text) != std::string::npos) return true;
+  return false;
+}
+
+Rgb ScriptFrame::textColorAt(int w, int row, int col) const { return win(w).grid.cell(row, col).fg; }
+Rgb ScriptFrame::backgroundAt(int w, int row, int col) const { return win(w).grid.cell(row, col).bg; }
+const CellGrid& ScriptFrame::grid(int w) const { return win(w).grid; }
+const std::vector<std::string>& ScriptFrame::graphicsLog(int w) const { return win(w).log; }
+const std::vector<GraphicText>& ScriptFrame::graphicTexts(int w) const { return win(w).texts; }
+
+// --- Frame window and menus ---------------------------------------------------------
+
+void ScriptFrame::setFrameGeometry(int x, int y, int width, int height) {
+  frameX_ = x;
+  frameY_ = y;
+  frameConfig_.pixelsX = width;
+  frameConfig_.pixelsY = height;
+}
+
+void ScriptFrame::appendMenuItem(int menu, const std::string& text, StockAction action) {
+  menuBar_.push_back({menu, text, action});
+}
+
+// --- Child windows ------------------------------------------------------------------
+
+int ScriptFrame::openWindow(const std::string& title) {
+  int h = nextHandle_++;
+  windows_[h].title = title;
+  return h;
+}
+
+void ScriptFrame::closeWindow(int w) {
+  if (w == kScreenWindow) return;  // the screen window lives as long as the frame
+  auto it = windows_.find(w);
+  if (it == windows_.end()) return;
+  closedTitles_.push_back(it->second.title);
+  windows_.erase(it);
+  if (active_ == w) active_ = kScreenWindow;
+}
+
+void ScriptFrame::setActiveWindow(int w) {
+  win(w);
+  active_ = w;
+}
+
+void ScriptFrame::focusWindow(int w) {
+  setActiveWindow(w);
+  log(w, "focus");
+}
+
+void ScriptFrame::setWindowGeometry(int w, int x, int y, int width, int height) {
+  log(w, "geometry " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(width) +
+             " " + std::to_string(height));
+}
+
+bool ScriptFrame::setWindowConfig(int w, WindowConfig& cfg) {
+  Window& x = win(w);
+  // Sizes the frame cannot show are corrected to the nearest it can.
+  constexpr int kMaxPixels = 32767;
+  bool ok = true;
+  auto fix = [&](int32_t& v, int lo, int hi) {
+    if (v == -1) return;
+    int c = std::clamp<int>(v, lo, hi);
+    if (c != v) {
+      v = c;
+      ok = false;
+    }
+  };
+  fix(cfg.pixelsX, 1, kMaxPixels);
+  fix(cfg.pixelsY, 1, kMaxPixels);
+  fix(cfg.textRows, 1, 10000);
+  fix(cfg.textCols, 1, 1000);
+  if (!ok) return false;
+  std::string title = cfg.title.empty() ? x.config.title : cfg.title;
+  x.config = cfg;
+  x.config.title = title;
+  if (!cfg.title.empty()) x.title = cfg.title;
+  int rows = cfg.textRows > 0 ? cfg.textRows : (cfg.pixelsY > 0 ? cfg.pixelsY / kCellHeight : 0);
+  int cols = cfg.textCols > 0 ? cfg.textCols : (cfg.pixelsX > 0 ? cfg.pixelsX / kCellWidth : 0);
+  if (rows > x.grid.rows() || cols > x.grid.cols())
+    x.grid.resize(std::max(rows, x.grid.rows()), std::max(cols, x.grid.cols()));
+  log(w, "config " + std::to_string(cfg.pixelsX) + " x " + std::to_string(cfg.pixelsY));
+  return true;
+}
+
+WindowConfig ScriptFrame::windowConfig(int w) const {
+  const Window& x = win(w);
+  WindowConfig c = x.config;
+  c.title = x.title;
+  if (c.textRows < 0) c.textRows = x.grid.rows();
+  if (c.textCols < 0) c.textCols = x.grid.cols();
+  if (c.pixelsX < 0) c.pixelsX = x.grid.cols() * kCellWidth;
+  if (c.pixelsY < 0) c.pixelsY = x.grid.rows() * kCellHeight;
+  return c;
+}
+
+// --- Text ----------------------------------------------------------------------------
+
+void ScriptFrame::setTextPosition(int16_t row, int16_t col) { win(active_).grid.setPosition(row, col); }
+TextPos ScriptFrame::textPosition() const { return win(active_).grid.position(); }
+void ScriptFrame::outText(const std::string& text) {
+  Window& w = win(active_);
+  markDrawn(w, w.grid.fg);
+  w.grid.write(text);
+}
+
+Rgb ScriptFrame::setTextColor(Rgb color) {
+  Rgb old = win(active_).grid.fg;
+  win(active_).grid.fg = color;
+  return old;
+}
+
+Rgb ScriptFrame::setBackgroundColor(Rgb color) {
+  Rgb old = win(active_).grid.bg;
+  win(active_).grid.bg = color;
+  return old;
+}
+
+void ScriptFrame::clearScreen(bool textAreaOnly) {
+  Window& w = win(active_);
+  w.grid.clear(textAreaOnly);
+  if (!textAreaOnly) {
+    w.texts.clear();
+    w.drawnColors.clear();
+  }
+  log(active_, textAreaOnly ? "clear text area" : "clear");
+}
+
+void ScriptFrame::setTextArea(int16_t r1, int16_t c1, int16_t r2, int16_t c2) {
+  win(active_).grid.setArea(r1, c1, r2, c2);
+}
+
+bool ScriptFrame::showCursor(bool on) {
+  bool old = win(active_).cursor;
+  win(active_).cursor = on;
+  return old;
+}
+
+void ScriptFrame::writeStream(int w, const std::string& text) {
+  Window& x = win(w);
+  markDrawn(x, x.grid.fg);
+  x.grid.write(text);
+}
+
+std::string ScriptFrame::readLine(int w) {
+  win(w);
+  ScriptEvent e = nextInput("a typed line");
+  if (e.kind != ScriptEvent::Type)
+    throw ScriptMismatch("the program waits for a typed line, the script has a click");
+  writeStream(w, e.text + "\n");
+  return e.text;
+}
+
+ClickEvent ScriptFrame::waitLeftClick() {
+  ScriptEvent e = nextInput("a click");
+  switch (e.kind) {
+    case ScriptEvent::ClickCell:
+      return {0, (e.b - 1) * kCellWidth + kCellWidth / 2, (e.a - 1) * kCellHeight + kCellHeight / 2};
+    case ScriptEvent::ClickPixel:
+      return {0, e.a, e.b};
+    case ScriptEvent::ClickText: {
+      const CellGrid& g = win(active_).grid;
+      for (int r = 1; r <= g.rows(); ++r) {
+        auto p = g.rowText(r).find(e.text);
+        if (p != std::string::npos)
+          return {0, static_cast<int>(p) * kCellWidth + kCellWidth / 2, (r - 1) * kCellHeight + kCellHeight / 2};
+      }
+      throw ExpectFailed("no cell of the active window shows \"" + cp1252ToUtf8(e.text) + "\" to click on");
+    }
+    default:
+      throw ScriptMismatch("the program waits for a click, the script has a typed line");
+  }
+}
+
+// --- Fonts ---------------------------------------------------------------------------
+
+int ScriptFrame::selectFont(const std::string& options) {
+  FontSpec spec;
+  if (!parseFontOptions(options, spec)) return -1;
+  Window& w = win(active_);
+  w.fontWidth = spec.width;
+  w.fontHeight = spec.height;
+  w.fontFace = spec.face;
+  log(active_, "font " + options);
+  return 1;
+}
+
+FontInfo ScriptFrame::fontInfo() const {
+  const Window& w = win(active_);
+  return {w.fontWidth, w.fontHeight, w.fontFace};
+}
+
+// Every character of the scripted fonts is as wide as the font's width.
+int ScriptFrame::textWidth(const std::string& text) const {
+  return static_cast<int>(text.size()) * win(active_).fontWidth;
+}
+
+// --- Graphics ---------------------------------------------------------------------------
+
+void ScriptFrame::setWindowCoords(bool yUp, double x1, double y1, double x2, double y2) {
+  log(active_, std::string("coords ") + (yUp ? "up " : "down ") + num(x1) + " " + num(y1) + " " + num(x2) +
+                   " " + num(y2));
+}
+
+Rgb ScriptFrame::setColor(Rgb color) {
+  Window& w = win(active_);
+  Rgb old = w.drawColor;
+  w.drawColor = color;
+  log(active_, "color " + rgbText(color));
+  return old;
+}
+
+void ScriptFrame::moveTo(double x, double y) {
+  Window& w = win(active_);
+  w.gx = x;
+  w.gy = y;
+  log(active_, "moveto " + num(x) + " " + num(y));
+}
+
+void ScriptFrame::lineTo(double x, double y) {
+  Window& w = win(active_);
+  markDrawn(w, w.drawColor);
+  w.gx = x;
+  w.gy = y;
+  log(active_, "lineto " + num(x) + " " + num(y));
+}
+
+void ScriptFrame::rectangle(bool filled, double x1, double y1, double x2, double y2) {
+  markDrawn(win(active_), win(active_).drawColor);
+  log(active_, std::string(filled ? "rect fill " : "rect border ") + num(x1) + " " + num(y1) + " " +
+                   num(x2) + " " + num(y2));
+}
+
+void ScriptFrame::ellipse(bool filled, double x1, double y1, double x2, double y2) {
+  markDrawn(win(active_), win(active_).drawColor);
+  log(active_, std::string(filled ? "ellipse fill " : "ellipse border ") + num(x1) + " " + num(y1) + " " +
+                   num(x2) + " " + num(y2));
+}
+
+// A fill whose border colour has not been drawn since the last clear spreads
+// over the whole window, texts included.
+void ScriptFrame::floodFill(double x, double y, Rgb border) {
+  Window& w = win(active_);
+  log(active_, "fill " + num(x) + " " + num(y) + " border " + rgbText(border));
+  if (w.drawnColors.count(key(border)) == 0) {
+    w.grid.fillAll(w.drawColor);
+    w.texts.clear();
+    w.drawnColors.clear();
+    w.drawnColors.insert(key(w.drawColor));
+  } else {
+    markDrawn(w, w.drawColor);
+  }
+}
+
+void ScriptFrame::drawText(const std::string& text) {
+  Window& w = win(active_);
+  markDrawn(w, w.drawColor);
+  w.texts.push_back({w.gx, w.gy, text});
+  log(active_, "text " + num(w.gx) + " " + num(w.gy) + " " + text);
+}
+
+void ScriptFrame::remapPalette(const std::vector<Rgb>& colors) {
+  log(active_, "palette " + std::to_string(colors.size()));
+}
+
+bool ScriptFrame::askClose(int exitCode) {
+  closeCode_ = exitCode;
+  return false;
+}
+
+}  // namespace zorval

@@ -1,0 +1,202 @@
+#include "frame/script/script_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "frame/program_stop.h"
+#include "frame/script/script_runner.h"
+
+using namespace zorval;
+
+namespace {
+// A tiny logic in the program's manner: a red title, a click, a typed line.
+struct Received {
+  ClickEvent click;
+  std::string line;
+};
+
+void tinyLogic(Frame& f, Received& got) {
+  f.clearScreen();
+  f.setTextPosition(2, 9);
+  Rgb old = f.setTextColor(kRed);
+  f.outText("A) MENU INICIAL");
+  f.setTextColor(old);
+  got.click = f.waitLeftClick();
+  f.setTextPosition(5, 1);
+  f.writeStream(kScreenWindow, "Cultura =============> ");
+  got.line = f.readLine(kScreenWindow);
+}
+}  // namespace
+
+TEST(ScriptFrame, TinyLogicSeesTheScriptAndTheScreenShowsTheLogic) {
+  ScriptFrame frame;
+  frame.clickPixel(15, 31);
+  frame.type("MILHO");
+  Received got;
+  std::ostringstream out;
+  int status = runLogic(frame, [&](Frame& f) { tinyLogic(f, got); }, out);
+  EXPECT_EQ(status, 0) << out.str();
+
+  EXPECT_EQ(frame.rowText(kScreenWindow, 2), "        A) MENU INICIAL");
+  EXPECT_EQ(frame.textColorAt(kScreenWindow, 2, 9), kRed);
+  EXPECT_EQ(frame.textColorAt(kScreenWindow, 2, 8), kBlack);
+  EXPECT_EQ(frame.textColorAt(kScreenWindow, 2, 24), kBlack);  // colour restored after the title
+
+  // Pixel (15, 31) lies in column 15 / 8 + 1 = 2 and row 31 / 16 + 1 = 2.
+  EXPECT_EQ(got.click.x / kCellWidth + 1, 2);
+  EXPECT_EQ(got.click.y / kCellHeight + 1, 2);
+
+  EXPECT_EQ(got.line, "MILHO");
+  EXPECT_EQ(frame.rowText(kScreenWindow, 5), "Cultura =============> MILHO");  // echoed on the prompt's row
+  EXPECT_EQ(frame.textPosition(), (TextPos{6, 1}));
+  EXPECT_EQ(frame.askedCloseWith(), 0);
+}
+
+TEST(ScriptFrame, AWaitOnAnEmptyScriptFailsAtOnce) {
+  ScriptFrame frame;
+  EXPECT_THROW(frame.waitLeftClick(), ScriptExhausted);
+  EXPECT_THROW(frame.readLine(kScreenWindow), ScriptExhausted);
+
+  std::ostringstream out;
+  int status = runLogic(frame, [](Frame& f) { f.waitLeftClick(); }, out);
+  EXPECT_EQ(status, kScriptRanDry);
+  EXPECT_NE(out.str().find("ran dry"), std::string::npos);
+}
+
+TEST(ScriptFrame, ClickEventsLandInTheirCells) {
+  ScriptFrame frame;
+  frame.setTextPosition(7, 20);
+  frame.outText("Opção 3: Simulação da rega");
+  struct Case {
+    ScriptEvent event;
+    int row, col;
+  } cases[] = {
+      {{ScriptEvent::ClickCell, 4, 10, {}}, 4, 10},
+      {{ScriptEvent::ClickPixel, 0, 0, {}}, 1, 1},
+      {{ScriptEvent::ClickPixel, 7, 15, {}}, 1, 1},
+      {{ScriptEvent::ClickPixel, 8, 16, {}}, 2, 2},
+      {{ScriptEvent::ClickText, 0, 0, "Simulação"}, 7, 29},
+  };
+  for (const auto& c : cases) frame.push(c.event);
+  for (const auto& c : cases) {
+    ClickEvent e = frame.waitLeftClick();
+    EXPECT_EQ(e.y / kCellHeight + 1, c.row);
+    EXPECT_EQ(e.x / kCellWidth + 1, c.col);
+  }
+  frame.clickText("not on screen");
+  EXPECT_THROW(frame.waitLeftClick(), ExpectFailed);
+}
+
+TEST(ScriptFrame, InputOfTheWrongKindIsAMismatch) {
+  ScriptFrame frame;
+  frame.type("1");
+  EXPECT_THROW(frame.waitLeftClick(), ScriptMismatch);
+  frame.click(1, 1);
+  EXPECT_THROW(frame.readLine(kScreenWindow), ScriptMismatch);
+}
+
+TEST(ScriptFrame, WritesWrapAtTheRightEdgeAndScrollAtTheBottom) {
+  ScriptFrame frame;
+  const CellGrid& g = frame.grid(kScreenWindow);
+  frame.setTextPosition(1, static_cast<int16_t>(g.cols() - 1));
+  frame.outText("abcd");
+  EXPECT_EQ(frame.rowText(kScreenWindow, 1).substr(g.cols() - 2), "ab");
+  EXPECT_EQ(frame.rowText(kScreenWindow, 2), "cd");
+
+  frame.setTextPosition(static_cast<int16_t>(g.rows()), 1);
+  frame.writeStream(kScreenWindow, "last\nnew");
+  EXPECT_EQ(frame.rowText(kScreenWindow, g.rows() - 1), "last");
+  EXPECT_EQ(frame.rowText(kScreenWindow, g.rows()), "new");
+  EXPECT_EQ(frame.rowText(kScreenWindow, 1), "cd");  // everything moved up one row
+}
+
+TEST(ScriptFrame, TextAreaBoundsPositionAndScrolling) {
+  ScriptFrame frame;
+  frame.setTextArea(5, 10, 6, 20);
+  frame.setTextPosition(1, 1);
+  frame.writeStream(kScreenWindow, "one\ntwo\nthree");
+  EXPECT_EQ(frame.rowText(kScreenWindow, 5), "         two");
+  EXPECT_EQ(frame.rowText(kScreenWindow, 6), "         three");
+  EXPECT_EQ(frame.rowText(kScreenWindow, 4), "");
+}
+
+TEST(ScriptFrame, ChildWindowsAndAFillThatClearsAReusedWindow) {
+  ScriptFrame frame;
+  int w = frame.openWindow("Resultados");
+  EXPECT_NE(w, kScreenWindow);
+  frame.setActiveWindow(w);
+  frame.setColor(kBlack);
+  frame.moveTo(1, 15);
+  frame.drawText("old line");
+  ASSERT_EQ(frame.graphicTexts(w).size(), 1u);
+  // Nothing blue is drawn, so a fill bounded by blue covers everything.
+  frame.setColor(kWhite);
+  frame.floodFill(0, 0, kBlue);
+  EXPECT_TRUE(frame.graphicTexts(w).empty());
+  EXPECT_TRUE(frame.showsText(w, "old") == false);
+  frame.closeWindow(w);
+  EXPECT_FALSE(frame.isWindowOpen(w));
+  EXPECT_EQ(frame.activeWindow(), kScreenWindow);
+  EXPECT_EQ(frame.closedTitles().back(), "Resultados");
+}
+
+TEST(ScriptFrame, RefusedConfigurationIsCorrectedThenAccepted) {
+  ScriptFrame frame;
+  WindowConfig cfg;
+  cfg.pixelsX = 740;
+  cfg.pixelsY = 40000;
+  EXPECT_FALSE(frame.setWindowConfig(kScreenWindow, cfg));
+  EXPECT_EQ(cfg.pixelsY, 32767);
+  EXPECT_TRUE(frame.setWindowConfig(kScreenWindow, cfg));
+  EXPECT_EQ(frame.windowConfig(kScreenWindow).pixelsX, 740);
+}
+
+TEST(ScriptRunner, ParsesEveryKindOfLine) {
+  auto events = parseScript(
+      "# a comment\n"
+      "click 3 15\n"
+      "clickpx 15 31\n"
+      "click \"Op\xc3\xa7\xc3\xa3o 7\"\n"  // scripts are UTF-8
+      "type abc def\n"
+      "type\n"
+      "expect \"MENU INICIAL\"\n"
+      "dump\n");
+  ASSERT_EQ(events.size(), 7u);
+  EXPECT_EQ(events[0].kind, ScriptEvent::ClickCell);
+  EXPECT_EQ(events[0].a, 3);
+  EXPECT_EQ(events[0].b, 15);
+  EXPECT_EQ(events[1].kind, ScriptEvent::ClickPixel);
+  EXPECT_EQ(events[2].kind, ScriptEvent::ClickText);
+  EXPECT_EQ(events[2].text, "Opção 7");  // converted to the program's bytes
+  EXPECT_EQ(events[3].text, "abc def");
+  EXPECT_EQ(events[4].kind, ScriptEvent::Type);
+  EXPECT_EQ(events[4].text, "");
+  EXPECT_EQ(events[5].kind, ScriptEvent::Expect);
+  EXPECT_EQ(events[6].kind, ScriptEvent::Dump);
+
+  EXPECT_THROW(parseScript("click 3\n"), ScriptSyntaxError);
+  EXPECT_THROW(parseScript("press 1 2\n"), ScriptSyntaxError);
+}
+
+TEST(ScriptRunner, ExitStatusesOfAScriptedRun) {
+  auto logic = [](Frame& f) {
+    f.setTextPosition(2, 1);
+    f.outText("A) MENU INICIAL");
+    f.waitLeftClick();
+    throw ProgramStop(7);
+  };
+  std::ostringstream out;
+  EXPECT_EQ(runScript(logic, "expect \"MENU INICIAL\"\nclick 1 1\n", out), 7);
+  EXPECT_NE(out.str().find("A) MENU INICIAL"), std::string::npos);  // screen printed at the end
+  EXPECT_EQ(runScript(logic, "expect \"MENU FINAL\"\nclick 1 1\n", out), kScriptExpectFailed);
+  EXPECT_EQ(runScript(logic, "", out), kScriptRanDry);
+  EXPECT_EQ(runScript(logic, "bogus\n", out), kScriptBadScript);
+  EXPECT_EQ(runScript([](Frame&) {}, "expect \"nothing\"\n", out), kScriptExpectFailed);
+}
+
+TEST(ScriptRunner, DumpPrintsUtf8) {
+  std::ostringstream out;
+  runScript([](Frame& f) { f.outText("OPÇÃO"); f.waitLeftClick(); }, "dump\nclick 1 1\n", out);
+  EXPECT_NE(out.str().find("OP\xc3\x87\xc3\x83O"), std::string::npos) << out.str();
+}
