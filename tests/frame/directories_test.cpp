@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "frame/script/script_frame.h"
 
@@ -22,7 +23,7 @@ TEST(Directories, PatternsIgnoreLetterCase) {
 }
 
 TEST(Directories, ListingIsSortedCaseFoldedAndChangeDirReports) {
-  fs::path dir = fs::temp_directory_path() / "zorval_dir_test";
+  fs::path dir = fs::temp_directory_path() / ("zorval_dir_test_" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   for (const char* n : {"b_CUL.txt", "A_cul.txt", "c_cul.TXT", "a_sol.txt"}) std::ofstream(dir / n) << "x\n";
