@@ -1,6 +1,6 @@
 #pragma once
 // The reference evapotranspiration methods: FAO-56 Penman-Monteith (ET0MON),
-// Hargreaves (ET0HARG) and the pieces both need: the saturation vapour
+// Hargreaves (ET0HARG) and the terms both need: the saturation vapour
 // pressure (E0), the solar geometry of a day (SOLDAV), the conversion of a
 // radiation value from its unit code (CONVERT_UNIDADES_RADIACAO) and the
 // factor that brings a measured wind speed to 2 m.

@@ -263,7 +263,7 @@ TEST(Et0Harg, ImpossibleDaysAreRefused) {
 // ---------------------------------------------------------------------------
 // Penman-Monteith
 
-// The full day of the Part's own example: 6 July at 50.8 N, 100 m, Tmax 21.5,
+// The documented full day: 6 July at 50.8 N, 100 m, Tmax 21.5,
 // Tmin 12.3, RH 84 / 63 %, 10 km/h at 10 m, 9.25 h of sunshine.
 class FullDay : public ::testing::Test {
  protected:
