@@ -1,0 +1,68 @@
+#pragma once
+// Day numbers of the water year: rotating the calendar to the reference month,
+// converting dates to day numbers and back, period sums, the periods of a crop
+// season and the check that a date lies inside it. The routines keep no state:
+// the tables live with the caller.
+
+#include <cstdint>
+
+#include "common/records_calendar.h"
+#include "frame/farray.h"
+
+namespace zorval {
+
+// The calendar-order tables (January first) that the rotation reads.
+const CALENDAR_CONSTANTS& calendarConstants();
+
+// Rotates the tables to the reference month and sets February for the year.
+// Fills MESINI, MBIS, IDIAS, IDEC and MES; MES1 and ISOMA are left alone.
+void MUDREF(int32_t referenceMonth, CALENDAR_TABLES& cal, int32_t year,
+            const CALENDAR_CONSTANTS& aux = calendarConstants());
+
+// ISOMA(k) = day number of the last day of period k: 12 months for the
+// monthly and the daily step (codes 1 and 31), 36 ten-day periods otherwise.
+// Elements past the last period keep their values.
+void SOMADI(CALENDAR_TABLES& cal, int32_t ITEMPO);
+
+// Day number of day/month in the water year. The day is not compared with the
+// month's length (31/04 is the number of 1/05); a day of 0 or less adds nothing.
+int32_t JULIAN(int32_t day, int32_t month, const FArray<int32_t, 12>& IDIAS, int32_t MBIS, int32_t MESINI);
+int32_t JULIAN(int32_t day, int32_t month, const CALENDAR_TABLES& cal);
+
+// Date of a day number. A number of 0 or less falls in the reference month
+// (day = the number itself); a number past the end of the year leaves day and
+// month as they were. A MESINI of 0 means December and is set to 12.
+void INVJUL(int32_t& day, int32_t& month, int32_t dayNumber, const FArray<int32_t, 12>& IDIAS, int32_t MBIS,
+            int32_t& MESINI);
+void INVJUL(int32_t& day, int32_t& month, int32_t dayNumber, CALENDAR_TABLES& cal);
+
+// First and last period of the crop season: the periods that hold the first
+// and the last stage date. A stage date past the end of the water year finds
+// no period and leaves its output as it was; so does a time-step code other
+// than 1, 3 or 31.
+void DEFPER(int32_t ITEMPO, const CALENDAR_TABLES& cal, int32_t NFASE, const FArray<int32_t, 6>& JULAN,
+            int32_t& IPRINI, int32_t& IPRFIM);
+
+// Months from m1 to m2, both included, across the year end when needed.
+int32_t CONVME(int32_t m1, int32_t m2);
+
+// Ten-day period (1, 2 or 3) of a day of the month.
+int32_t DECDEF(int32_t day);
+
+// Whether a day number lies inside the crop season, both ends included. When
+// it does not, the season's first and last dates come with the answer for the
+// warning the caller shows.
+struct SEASON_DATE_CHECK {
+  int32_t IERR = 0;               // 0 inside the season, 1 outside
+  int32_t IDIA = 0, IMES = 0;     // first stage date (set only when outside)
+  int32_t IDIA1 = 0, IMES1 = 0;   // last stage date (set only when outside)
+};
+SEASON_DATE_CHECK checkSeasonDate(int32_t dayNumber, const FArray<int32_t, 6>& JULAN, int32_t NFASE,
+                                  const CALENDAR_TABLES& cal);
+
+// The warning for a date outside the season, with IDIA, IMES, IDIA1, IMES1.
+inline constexpr const char* kOutsideSeasonLayout =
+    "(/, /, 1X, \"ATENÇÃO ! Indicou uma data fora do período de rega\", /, 11X, \"que se inicia em :\", I2, "
+    "\"/\", I2, \" e termina em \", I2, \"/\", I2, /)";
+
+}  // namespace zorval

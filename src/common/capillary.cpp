@@ -1,0 +1,120 @@
+#include "common/capillary.h"
+
+#include "common/calendar.h"
+#include "common/soil_water.h"
+
+namespace zorval {
+
+namespace {
+
+// Removes the first `count` rates; the later ones move to the front.
+void dropFront(CAPILLARY_RISE& rise, int32_t count) {
+  if (count <= 0) return;
+  for (int32_t k = 1; k <= rise.NDIAC - count; ++k) {
+    rise.IDASC(k) = rise.IDASC(k + count);
+    rise.IMASC(k) = rise.IMASC(k + count);
+    rise.RASC(k) = rise.RASC(k + count);
+  }
+  rise.NDIAC -= count;
+}
+
+void insertFront(CAPILLARY_RISE& rise, int32_t day, int32_t month, float rate) {
+  for (int32_t k = rise.NDIAC; k >= 1; --k) {
+    rise.IDASC(k + 1) = rise.IDASC(k);
+    rise.IMASC(k + 1) = rise.IMASC(k);
+    rise.RASC(k + 1) = rise.RASC(k);
+  }
+  rise.IDASC(1) = day;
+  rise.IMASC(1) = month;
+  rise.RASC(1) = rate;
+  ++rise.NDIAC;
+}
+
+void noRiseInSeason(CAPILLARY_RISE& rise) {
+  for (int32_t k = 1; k <= rise.NDIAC; ++k) rise.RASC(k) = 0.0f;
+}
+
+}  // namespace
+
+int32_t DEFASC(CAPILLARY_RISE& rise, const CALENDAR_TABLES& cal, const FArray<int32_t, 6>& JULAN,
+               const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE) {
+  const int32_t yearLength = cal.IDIAS(cal.MBIS) == 29 ? 366 : 365;
+  const int32_t firstDated = JULIAN(rise.IDASC(1), rise.IMASC(1), cal);
+
+  // A season that lies wholly before the first dated day: the rates are given
+  // across the start of the water year (in calendar order, say). The first
+  // dated day then becomes day 1 and the dated days before it move behind the
+  // year's end; the stage days move by the same amount, so that a rate on a
+  // stage date still falls on its stage day.
+  int32_t shift = 0;
+  if (JULAN(1) < firstDated && JULAN(NFASE) < firstDated) shift = yearLength - firstDated + 1;
+
+  auto dayOf = [&](int32_t k) {
+    int32_t day = JULIAN(rise.IDASC(k), rise.IMASC(k), cal) + shift;
+    if (day > yearLength) day -= yearLength;
+    return day;
+  };
+  const int32_t seasonStart = JULAN(1) + shift;
+  const int32_t seasonEnd = JULAN(NFASE) + shift;
+
+  // The season's start: the rate on the first stage day, or one interpolated
+  // between the rates around it.
+  bool startFound = false;
+  bool dataBeginAfterStart = false;
+  int32_t previousDay = 0;
+  for (int32_t k = 1; k <= rise.NDIAC; ++k) {
+    const int32_t day = dayOf(k);
+    if (day < seasonStart) {
+      previousDay = day;
+      continue;
+    }
+    if (day == seasonStart) {
+      dropFront(rise, k - 1);
+      startFound = true;
+    } else if (k == 1) {
+      dataBeginAfterStart = true;
+    } else {
+      rise.RASC(k - 1) = INTERI(rise.RASC(k - 1), rise.RASC(k), previousDay, day, seasonStart);
+      rise.IDASC(k - 1) = ID(1);
+      rise.IMASC(k - 1) = IMF(1);
+      dropFront(rise, k - 2);
+      startFound = true;
+    }
+    break;
+  }
+
+  if (!startFound) {
+    // No dated day inside the season: the data begin on or after its last
+    // stage day, or every dated day lies before its start.
+    if (!dataBeginAfterStart || dayOf(1) >= seasonEnd) {
+      noRiseInSeason(rise);
+      return 0;
+    }
+    insertFront(rise, ID(1), IMF(1), 0.0f);
+  }
+
+  // The season's end: the rate on the last stage day, one interpolated
+  // between the rates around it, or 0 when no rate reaches it.
+  previousDay = 0;
+  for (int32_t v = 1; v <= rise.NDIAC; ++v) {
+    const int32_t day = dayOf(v);
+    if (day < seasonEnd) {
+      previousDay = day;
+      continue;
+    }
+    rise.NDIAC = v;
+    if (day != seasonEnd) {
+      rise.RASC(v) = INTERI(rise.RASC(v - 1), rise.RASC(v), previousDay, day, seasonEnd);
+      rise.IDASC(v) = ID(NFASE);
+      rise.IMASC(v) = IMF(NFASE);
+    }
+    return 1;
+  }
+  ++rise.NDIAC;
+  rise.IDASC(rise.NDIAC) = ID(NFASE);
+  rise.IMASC(rise.NDIAC) = IMF(NFASE);
+  rise.RASC(rise.NDIAC) = 0.0f;
+  return 1;
+}
+
+}  // namespace zorval

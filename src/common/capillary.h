@@ -1,0 +1,24 @@
+#pragma once
+// Fitting the dated capillary-rise rates to the crop season, before the run
+// turns them into one rate per time step as it does with Kc points.
+
+#include <cstdint>
+
+#include "common/records_calendar.h"
+#include "common/records_capillary.h"
+#include "frame/farray.h"
+
+namespace zorval {
+
+// Fits the dated list (NDIAC, IDASC, IMASC, RASC of `rise`, NDIAC >= 1) in
+// place so that it runs from the first stage date to the last: rates inside
+// the season stay, the ends take the rate on the stage date, a value
+// interpolated between the dated rates around it, or 0 where the data do not
+// reach that end. ID/IMF are the stage dates whose day numbers are JULAN.
+// Returns IPT: 1 when the list now covers the season, 0 when no dated rate
+// falls inside the season (every rate is then set to 0; the caller sets the
+// per-step series to 0).
+int32_t DEFASC(CAPILLARY_RISE& rise, const CALENDAR_TABLES& cal, const FArray<int32_t, 6>& JULAN,
+               const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE);
+
+}  // namespace zorval

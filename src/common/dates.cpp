@@ -1,0 +1,119 @@
+#include "common/dates.h"
+
+namespace zorval {
+
+namespace {
+
+// Only the first 79 columns of a date line count.
+constexpr int kColumns = 79;
+
+char columnOf(std::string_view line, int column) {
+  return static_cast<std::size_t>(column) <= line.size() ? line[static_cast<std::size_t>(column) - 1] : ' ';
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool isBlank(std::string_view text) {
+  for (char c : text)
+    if (c != ' ') return false;
+  return true;
+}
+
+char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+}  // namespace
+
+int32_t LEDAT(std::string_view line, int32_t& day, int32_t& month) {
+  int first = 0;
+  for (int c = 1; c <= kColumns && first == 0; ++c)
+    if (columnOf(line, c) != ' ') first = c;
+  if (first == 0) return kDateInvalid;
+  int last = 0;
+  for (int c = kColumns; c >= 1 && last == 0; --c)
+    if (columnOf(line, c) != ' ') last = c;
+
+  // A date needs a separator after its first character: "2707" and "27" are
+  // not dates, "/27/07" is.
+  bool separated = false;
+  for (int c = first + 1; c <= last; ++c)
+    if (!isDigit(columnOf(line, c))) separated = true;
+  if (!separated) return kDateInvalid;
+
+  int values = 0;
+  for (int c = 1; c <= kColumns && values < 2; ++c) {
+    const char ch = columnOf(line, c);
+    if (!isDigit(ch)) continue;
+    int32_t value = ch - '0';
+    if (c < kColumns && isDigit(columnOf(line, c + 1))) {
+      value = value * 10 + (columnOf(line, c + 1) - '0');
+      ++c;
+    }
+    if (values == 0) {
+      day = value;
+    } else {
+      month = value;
+    }
+    ++values;
+  }
+  // A day with no month ("27/") is not a date, whatever month the caller held.
+  if (values < 2) return kDateInvalid;
+  if (day < 1 || day > 31 || month < 1 || month > 12) return kDateInvalid;
+  return kDateValid;
+}
+
+int32_t parseKeyboardDate(std::string_view reply, int32_t& day, int32_t& month) {
+  if (isBlank(reply.substr(0, 80))) return kDateBlankReply;
+  return LEDAT(reply, day, month);
+}
+
+SEASON_DATE_REPLY checkSeasonDateReply(std::string_view reply, int32_t& day, int32_t& month, int32_t& dayNumber,
+                                       const CALENDAR_TABLES& cal, const FArray<int32_t, 6>& JULAN,
+                                       int32_t NFASE) {
+  SEASON_DATE_REPLY result;
+  const int32_t read = parseKeyboardDate(reply, day, month);
+  if (read == kDateInvalid) {
+    result.status = kDateInvalid;
+    return result;
+  }
+  if (day == 0) {
+    result.status = kDateEndOfDates;
+    return result;
+  }
+  if (month < 1 || month > 12) {
+    result.status = kDateInvalid;
+    return result;
+  }
+  const int32_t position = CONVME(cal.MESINI, month);
+  if (day <= 0 || day > cal.IDIAS(position)) {
+    result.status = kDateInvalid;
+    return result;
+  }
+  dayNumber = JULIAN(day, month, cal);
+  result.outside = checkSeasonDate(dayNumber, JULAN, NFASE, cal);
+  result.status = result.outside.IERR;
+  return result;
+}
+
+int32_t LE1ALINHA(std::string_view line, int32_t& ICULT, int32_t& NFASE, FArray<char, 6>& FASE) {
+  int digits = 0;
+  int letters = 0;
+  for (int c = 1; c <= kColumns; ++c) {
+    const char ch = columnOf(line, c);
+    if (isDigit(ch)) {
+      if (digits == 0) ICULT = ch - '0';
+      if (digits == 1) NFASE = ch - '0';
+      ++digits;
+      continue;
+    }
+    const char letter = upper(ch);
+    if (letter < 'A' || letter > 'F') continue;
+    // A seventh letter has no place, and letters must follow the alphabet.
+    if (letters == 6) return 1;
+    if (letters > 0 && letter <= upper(FASE(letters))) return 1;
+    FASE(++letters) = ch;
+    if (letters == NFASE) return 0;
+  }
+  return 1;
+}
+
+}  // namespace zorval

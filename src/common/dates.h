@@ -1,0 +1,49 @@
+#pragma once
+// Dates typed or stored as a day and a month separated by any non-digit
+// character ("27/07"), and the first line of a crop file.
+
+#include <cstdint>
+#include <string_view>
+
+#include "common/calendar.h"
+#include "common/records_calendar.h"
+#include "frame/farray.h"
+
+namespace zorval {
+
+// Reader statuses.
+inline constexpr int32_t kDateValid = 0;
+inline constexpr int32_t kDateInvalid = 1;       // malformed, out of range or outside the season
+inline constexpr int32_t kDateEndOfDates = 2;    // a blank reply while the caller's day was 0
+inline constexpr int32_t kDateBlankReply = 3;    // a blank keyboard line
+
+// Parses a day and a month from a date line (80 columns, of which the first
+// 79 count; a shorter text reads as blank-padded). Returns 0 for a valid date,
+// 1 otherwise. Day and month are written as far as they are read: a line with
+// a single number writes the day only.
+int32_t LEDAT(std::string_view line, int32_t& day, int32_t& month);
+
+// A keyboard date reply: a blank line gives 3 and leaves day and month as
+// they were; any other line is parsed by LEDAT.
+int32_t parseKeyboardDate(std::string_view reply, int32_t& day, int32_t& month);
+
+// A season date typed as a reply, validated: a blank reply keeps the caller's
+// day and month and validates them again, and gives 2 when the caller's day
+// was 0 (the end of the dates). A valid date inside the season writes its day
+// number. When the date lies outside the season, `outside` holds the season's
+// first and last dates for the warning.
+struct SEASON_DATE_REPLY {
+  int32_t status = kDateValid;
+  SEASON_DATE_CHECK outside;
+};
+SEASON_DATE_REPLY checkSeasonDateReply(std::string_view reply, int32_t& day, int32_t& month, int32_t& dayNumber,
+                                       const CALENDAR_TABLES& cal, const FArray<int32_t, 6>& JULAN,
+                                       int32_t NFASE);
+
+// First line of a crop file: the first digit is the crop kind, the second the
+// number of stage dates; the letters A to F (either case, in alphabetical
+// order) are the stage letters. Returns 0 once as many letters as stage dates
+// are read, 1 otherwise.
+int32_t LE1ALINHA(std::string_view line, int32_t& ICULT, int32_t& NFASE, FArray<char, 6>& FASE);
+
+}  // namespace zorval

@@ -1,0 +1,41 @@
+#pragma once
+// The calendar of the water year: the year of twelve months that starts on
+// day 1 of the reference month, the first month of the run's climate data.
+
+#include <cstdint>
+#include <string>
+
+#include "frame/farray.h"
+
+namespace zorval {
+
+// The tables of the water year, element 1 = the reference month. The main
+// program owns one and lends it to every routine that converts dates.
+struct CALENDAR_TABLES {
+  int32_t MESINI = 1;                 // reference month, calendar number of element 1
+  int32_t MBIS = 2;                   // position of February in the rotated tables
+  FArray<int32_t, 12> IDIAS{};        // days of each month of the water year
+  FArray<int32_t, 36> IDEC{};         // days of each ten-day period of the water year
+  FArray<std::string, 12> MES{};      // month abbreviations, 3 characters
+  FArray<std::string, 12> MES1{};     // full month names, 9 characters (rotated by the climate reader)
+  FArray<int32_t, 36> ISOMA{};        // day number of the last day of each period
+};
+
+// The calendar in calendar order, January first; read by the rotation and
+// never written.
+struct CALENDAR_CONSTANTS {
+  FArray<int32_t, 12> IDIAUX{};
+  FArray<int32_t, 36> IDEAUX{};
+  FArray<std::string, 12> MESAUX{};
+  FArray<std::string, 12> MES1UX{};
+};
+
+// The time step of a run (values per month: 1 monthly, 3 ten-day, 31 daily)
+// with the first and last period of the crop season.
+struct TIME_STEP {
+  int32_t ITEMPO = 0;
+  int32_t IPRINI = 0;
+  int32_t IPRFIM = 0;
+};
+
+}  // namespace zorval

@@ -1,0 +1,307 @@
+#include "common/calendar.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace zorval;
+
+namespace {
+
+CALENDAR_TABLES rotated(int32_t referenceMonth, int32_t year) {
+  CALENDAR_TABLES cal;
+  MUDREF(referenceMonth, cal, year);
+  return cal;
+}
+
+int32_t yearLength(const CALENDAR_TABLES& cal) {
+  int32_t total = 0;
+  for (int32_t i = 1; i <= 12; ++i) total += cal.IDIAS(i);
+  return total;
+}
+
+FArray<int32_t, 6> stageDays(std::initializer_list<int32_t> days) {
+  FArray<int32_t, 6> julan;
+  int32_t i = 0;
+  for (int32_t d : days) julan(++i) = d;
+  return julan;
+}
+
+}  // namespace
+
+TEST(MUDREF, RotatesToTheReferenceMonth) {
+  const CALENDAR_TABLES cal = rotated(10, 2001);
+  const std::vector<int32_t> idias = {31, 30, 31, 31, 28, 31, 30, 31, 30, 31, 31, 30};
+  const std::vector<std::string> mes = {"OUT", "NOV", "DEZ", "JAN", "FEV", "MAR",
+                                        "ABR", "MAI", "JUN", "JUL", "AGO", "SET"};
+  EXPECT_EQ(cal.MESINI, 10);
+  EXPECT_EQ(cal.MBIS, 5);
+  for (int32_t i = 1; i <= 12; ++i) {
+    EXPECT_EQ(cal.IDIAS(i), idias[i - 1]) << "month " << i;
+    EXPECT_EQ(cal.MES(i), mes[i - 1]) << "month " << i;
+  }
+  // October's ten-day periods first: 10, 10, 11; February's third has 8 days.
+  EXPECT_EQ(cal.IDEC(1), 10);
+  EXPECT_EQ(cal.IDEC(3), 11);
+  EXPECT_EQ(cal.IDEC(6), 10);
+  EXPECT_EQ(cal.IDEC(15), 8);
+}
+
+TEST(MUDREF, FebruaryFollowsTheYearDivisibleByFour) {
+  struct Case {
+    int32_t reference, year, mbis, february, thirdTenDays, total;
+  };
+  const Case cases[] = {
+      {1, 2001, 2, 28, 8, 365},   // January: the day number is the day of the year
+      {1, 1900, 2, 29, 9, 366},   // divisible by 4, so leap: no century rule
+      {1, 2100, 2, 29, 9, 366},
+      {3, 2000, 12, 29, 9, 366},  // March: February closes the water year
+      {3, 2001, 12, 28, 8, 365},
+      {2, 4, 1, 29, 9, 366},      // year 4, the first build of a run
+      {12, 2003, 3, 28, 8, 365},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("reference " + std::to_string(c.reference) + " year " + std::to_string(c.year));
+    const CALENDAR_TABLES cal = rotated(c.reference, c.year);
+    EXPECT_EQ(cal.MBIS, c.mbis);
+    EXPECT_EQ(cal.MES(cal.MBIS), "FEV");
+    EXPECT_EQ(cal.IDIAS(cal.MBIS), c.february);
+    EXPECT_EQ(cal.IDEC(3 * cal.MBIS), c.thirdTenDays);
+    EXPECT_EQ(yearLength(cal), c.total);
+  }
+}
+
+TEST(MUDREF, TenDayPeriodsAddUpToTheirMonthForEveryReferenceMonth) {
+  for (int32_t year : {2001, 2004}) {
+    for (int32_t r = 1; r <= 12; ++r) {
+      const CALENDAR_TABLES cal = rotated(r, year);
+      for (int32_t i = 1; i <= 12; ++i)
+        EXPECT_EQ(cal.IDEC(3 * i - 2) + cal.IDEC(3 * i - 1) + cal.IDEC(3 * i), cal.IDIAS(i))
+            << "reference " << r << " year " << year << " month " << i;
+    }
+  }
+}
+
+TEST(MUDREF, LeavesTheFullMonthNamesToTheClimateReader) {
+  CALENDAR_TABLES cal;
+  cal.MES1(1) = "kept     ";
+  MUDREF(10, cal, 2001);
+  EXPECT_EQ(cal.MES1(1), "kept     ");
+  EXPECT_EQ(calendarConstants().MES1UX(3), "Março    ");
+  EXPECT_EQ(calendarConstants().MES1UX(3).size(), 9u);  // "ç" is one byte
+}
+
+TEST(MUDREF, AReferenceMonthOutsideTheYearIsCaught) {
+  CALENDAR_TABLES cal;
+  EXPECT_THROW(MUDREF(0, cal, 2001), ArrayBoundError);
+  EXPECT_THROW(MUDREF(13, cal, 2001), ArrayBoundError);
+}
+
+TEST(SOMADI, MonthlyEndsOfAnOctoberYear) {
+  CALENDAR_TABLES cal = rotated(10, 2001);
+  for (int32_t i = 13; i <= 36; ++i) cal.ISOMA(i) = -5;
+  SOMADI(cal, 1);
+  const std::vector<int32_t> ends = {31, 61, 92, 123, 151, 182, 212, 243, 273, 304, 335, 365};
+  for (int32_t i = 1; i <= 12; ++i) EXPECT_EQ(cal.ISOMA(i), ends[i - 1]) << i;
+  for (int32_t i = 13; i <= 36; ++i) EXPECT_EQ(cal.ISOMA(i), -5) << "element " << i << " past the periods";
+
+  CALENDAR_TABLES daily = rotated(10, 2001);
+  SOMADI(daily, 31);  // the daily step also sums months
+  for (int32_t i = 1; i <= 12; ++i) EXPECT_EQ(daily.ISOMA(i), ends[i - 1]) << i;
+}
+
+TEST(SOMADI, TenDayEndsOfALeapYear) {
+  CALENDAR_TABLES cal = rotated(1, 2004);
+  SOMADI(cal, 3);
+  EXPECT_EQ(cal.ISOMA(1), 10);
+  EXPECT_EQ(cal.ISOMA(3), 31);
+  EXPECT_EQ(cal.ISOMA(6), 31 + 29);  // February 21-29: 9 days
+  EXPECT_EQ(cal.ISOMA(36), 366);
+}
+
+TEST(JULIAN, DayNumbersOfTheWaterYear) {
+  struct Case {
+    int32_t reference, year, day, month, expected;
+  };
+  const Case cases[] = {
+      {10, 2001, 1, 10, 1},
+      {10, 2001, 1, 1, 93},      // 31 + 30 + 31 + 1
+      {10, 2001, 30, 9, 365},
+      {10, 2001, 15, 2, 138},    // 31 + 30 + 31 + 31 + 15, the next calendar year
+      {1, 2001, 1, 3, 60},       // January: the day of the year
+      {1, 2001, 31, 12, 365},
+      {3, 2000, 29, 2, 366},     // February last in a leap water year
+      {3, 2000, 1, 3, 1},
+      {1, 2001, 31, 4, 121},     // not checked against April's 30 days: the number of 1/05
+      {10, 2001, 0, 11, 31},     // a day of 0 adds nothing
+      {10, 2001, -4, 11, 31},
+  };
+  for (const Case& c : cases) {
+    const CALENDAR_TABLES cal = rotated(c.reference, c.year);
+    EXPECT_EQ(JULIAN(c.day, c.month, cal), c.expected)
+        << c.day << "/" << c.month << " reference " << c.reference << " year " << c.year;
+  }
+}
+
+TEST(JULIAN, AMonthOutsideTheYearIsCaught) {
+  const CALENDAR_TABLES cal = rotated(1, 2001);
+  EXPECT_THROW(JULIAN(1, 13, cal), ArrayBoundError);
+  EXPECT_THROW(JULIAN(1, 0, cal), ArrayBoundError);
+  EXPECT_THROW(JULIAN(1, 5, cal.IDIAS, 0, 1), ArrayBoundError);
+  EXPECT_THROW(JULIAN(1, 5, cal.IDIAS, 2, 13), ArrayBoundError);
+}
+
+TEST(INVJUL, DatesOfDayNumbers) {
+  struct Case {
+    int32_t reference, year, dayNumber, day, month;
+  };
+  // The outputs start at -1/-1, so a case that leaves them shows -1.
+  const Case cases[] = {
+      {10, 2001, 93, 1, 1},
+      {10, 2001, 365, 30, 9},
+      {10, 2001, 1, 1, 10},
+      {2, 2001, 29, 1, 3},     // February of 28 days first
+      {2, 2001, 30, 2, 3},
+      {1, 2001, 59, 28, 2},    // January: the month is the position itself
+      {1, 2001, 60, 1, 3},
+      {3, 2000, 366, 29, 2},
+      {10, 2001, 0, 0, 10},    // day 0 of the reference month
+      {10, 2001, -3, -3, 10},
+      {10, 2001, 366, -1, -1},  // past the year: left as it was
+      {3, 2000, 367, -1, -1},
+  };
+  for (const Case& c : cases) {
+    CALENDAR_TABLES cal = rotated(c.reference, c.year);
+    int32_t day = -1, month = -1;
+    INVJUL(day, month, c.dayNumber, cal);
+    EXPECT_EQ(day, c.day) << c.dayNumber << " reference " << c.reference;
+    EXPECT_EQ(month, c.month) << c.dayNumber << " reference " << c.reference;
+  }
+}
+
+TEST(INVJUL, AReferenceMonthOfZeroIsDecember) {
+  CALENDAR_TABLES cal = rotated(12, 2001);
+  cal.MESINI = 0;
+  int32_t day = 0, month = 0;
+  INVJUL(day, month, 32, cal);  // 31 days of December, then 1 January
+  EXPECT_EQ(day, 1);
+  EXPECT_EQ(month, 1);
+  EXPECT_EQ(cal.MESINI, 12);
+}
+
+TEST(INVJUL, RoundTripsEveryDayOfEveryReferenceMonth) {
+  const CALENDAR_CONSTANTS& aux = calendarConstants();
+  for (int32_t year : {2001, 2004}) {
+    for (int32_t r = 1; r <= 12; ++r) {
+      CALENDAR_TABLES cal = rotated(r, year);
+      int32_t expectedNumber = 0;
+      // Walk the water year in order: the day numbers must run 1, 2, 3 ...
+      for (int32_t i = 1; i <= 12; ++i) {
+        const int32_t month = (r + i - 2) % 12 + 1;
+        const int32_t days = month == 2 ? (year % 4 == 0 ? 29 : 28) : aux.IDIAUX(month);
+        for (int32_t d = 1; d <= days; ++d) {
+          const int32_t number = JULIAN(d, month, cal);
+          EXPECT_EQ(number, ++expectedNumber) << d << "/" << month << " reference " << r << " year " << year;
+          int32_t backDay = 0, backMonth = 0;
+          INVJUL(backDay, backMonth, number, cal);
+          ASSERT_EQ(backDay, d) << "day number " << number << " reference " << r << " year " << year;
+          ASSERT_EQ(backMonth, month) << "day number " << number << " reference " << r << " year " << year;
+        }
+      }
+      EXPECT_EQ(expectedNumber, year % 4 == 0 ? 366 : 365);
+    }
+  }
+}
+
+TEST(DEFPER, FirstAndLastPeriodOfTheSeason) {
+  struct Case {
+    const char* name;
+    int32_t itempo;
+    std::initializer_list<int32_t> julan;
+    int32_t iprini, iprfim;
+  };
+  // January water year of 2001: 10/04 is day 100, 10/05 day 130, 19/07 day 200.
+  const Case cases[] = {
+      {"monthly", 1, {100, 130, 200}, 4, 7},
+      {"ten-day: 1-10 April, 11-20 July", 3, {100, 130, 200}, 10, 20},
+      {"daily", 31, {100, 130, 200}, 100, 200},
+      {"monthly, one month", 1, {35, 50}, 2, 2},
+      {"ten-day, one period", 3, {35, 41}, 4, 4},
+      {"monthly, period ends included", 1, {31, 59}, 1, 2},
+      {"ten-day, period ends included", 3, {10, 365}, 1, 36},
+      {"season across the year end", 1, {305, 59}, 11, 2},
+  };
+  const CALENDAR_TABLES cal = rotated(1, 2001);
+  for (const Case& c : cases) {
+    const FArray<int32_t, 6> julan = stageDays(c.julan);
+    int32_t iprini = -7, iprfim = -7;
+    DEFPER(c.itempo, cal, static_cast<int32_t>(c.julan.size()), julan, iprini, iprfim);
+    EXPECT_EQ(iprini, c.iprini) << c.name;
+    EXPECT_EQ(iprfim, c.iprfim) << c.name;
+  }
+}
+
+TEST(DEFPER, FindsNoPeriodPastTheYearOrForAnUnknownStep) {
+  const CALENDAR_TABLES cal = rotated(1, 2001);
+  const FArray<int32_t, 6> julan = stageDays({300, 400});
+  int32_t iprini = -7, iprfim = -7;
+  DEFPER(1, cal, 2, julan, iprini, iprfim);
+  EXPECT_EQ(iprini, 10);  // day 300 is 27 October
+  EXPECT_EQ(iprfim, -7);
+
+  iprini = -7;
+  DEFPER(2, cal, 2, stageDays({100, 200}), iprini, iprfim);
+  EXPECT_EQ(iprini, -7);
+  EXPECT_EQ(iprfim, -7);
+}
+
+TEST(CONVME, PositionOfAMonthCountedFromAnother) {
+  struct Case {
+    int32_t m1, m2, expected;
+  };
+  for (const Case& c : {Case{10, 3, 6}, Case{5, 5, 1}, Case{1, 12, 12}, Case{12, 1, 2}, Case{3, 2, 12}})
+    EXPECT_EQ(CONVME(c.m1, c.m2), c.expected) << c.m1 << " to " << c.m2;
+}
+
+TEST(DECDEF, TenDayPeriodOfADay) {
+  struct Case {
+    int32_t day, expected;
+  };
+  for (const Case& c : {Case{0, 1}, Case{1, 1}, Case{10, 1}, Case{11, 2}, Case{20, 2}, Case{21, 3}, Case{31, 3},
+                        Case{45, 3}})
+    EXPECT_EQ(DECDEF(c.day), c.expected) << c.day;
+}
+
+TEST(VPERID, BothEndsOfTheSeasonAreInside) {
+  const CALENDAR_TABLES cal = rotated(1, 2001);
+  const FArray<int32_t, 6> julan = stageDays({100, 130, 200});
+  for (int32_t day : {100, 150, 200}) {
+    const SEASON_DATE_CHECK check = checkSeasonDate(day, julan, 3, cal);
+    EXPECT_EQ(check.IERR, 0) << day;
+    EXPECT_EQ(check.IDIA, 0) << "nothing to show for " << day;
+  }
+}
+
+TEST(VPERID, ADayOutsideGivesTheSeasonDatesForTheWarning) {
+  struct Case {
+    int32_t reference, day;
+    std::initializer_list<int32_t> julan;
+    int32_t idia, imes, idia1, imes1;
+  };
+  const Case cases[] = {
+      {1, 99, {100, 130, 200}, 10, 4, 19, 7},
+      {1, 201, {100, 130, 200}, 10, 4, 19, 7},
+      {10, 90, {1, 80}, 1, 10, 19, 12},   // October water year: day 80 is 19/12
+  };
+  for (const Case& c : cases) {
+    const CALENDAR_TABLES cal = rotated(c.reference, 2001);
+    const SEASON_DATE_CHECK check =
+        checkSeasonDate(c.day, stageDays(c.julan), static_cast<int32_t>(c.julan.size()), cal);
+    EXPECT_EQ(check.IERR, 1) << c.day;
+    EXPECT_EQ(check.IDIA, c.idia);
+    EXPECT_EQ(check.IMES, c.imes);
+    EXPECT_EQ(check.IDIA1, c.idia1);
+    EXPECT_EQ(check.IMES1, c.imes1);
+  }
+}

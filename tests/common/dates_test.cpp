@@ -1,0 +1,175 @@
+#include "common/dates.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace zorval;
+
+namespace {
+
+FArray<int32_t, 6> stageDays(std::initializer_list<int32_t> days) {
+  FArray<int32_t, 6> julan;
+  int32_t i = 0;
+  for (int32_t d : days) julan(++i) = d;
+  return julan;
+}
+
+}  // namespace
+
+TEST(LEDAT, ParsesDayAndMonth) {
+  struct Case {
+    std::string line;
+    int32_t status, day, month;  // day and month start at -1 / 5
+  };
+  const Case cases[] = {
+      {"27/07", 0, 27, 7},
+      {"27-7", 0, 27, 7},
+      {" 27 07", 0, 27, 7},
+      {"27.07.2001", 0, 27, 7},         // a third number is ignored
+      {"/27/07", 0, 27, 7},             // a separator before the day does not count
+      {"123/4", 0, 12, 3},              // two digits at most: 12, then 3
+      {"31/02", 0, 31, 2},              // month lengths are not LEDAT's concern
+      {"5 de 6", 0, 5, 6},              // letters separate too
+      {"1//--3", 0, 1, 3},              // several separators count as one
+      {"2707", 1, -1, 5},               // no separator after the first number
+      {"27", 1, -1, 5},
+      {"27   ", 1, -1, 5},
+      {"", 1, -1, 5},
+      {"   ", 1, -1, 5},
+      {"abc", 1, -1, 5},                // separators but no number
+      {"27/", 1, 27, 5},                // a day with no month is not a date
+      {"32/01", 1, 32, 1},
+      {"00/05", 1, 0, 5},
+      {"15/13", 1, 15, 13},
+      {"15/0", 1, 15, 0},
+  };
+  for (const Case& c : cases) {
+    int32_t day = -1, month = 5;
+    EXPECT_EQ(LEDAT(c.line, day, month), c.status) << '"' << c.line << '"';
+    EXPECT_EQ(day, c.day) << '"' << c.line << '"';
+    EXPECT_EQ(month, c.month) << '"' << c.line << '"';
+  }
+}
+
+TEST(LEDAT, OnlyTheFirst79ColumnsCount) {
+  int32_t day = -1, month = -1;
+  const std::string early = std::string(74, ' ') + "12/11";  // columns 75-79
+  EXPECT_EQ(LEDAT(early, day, month), 0);
+  EXPECT_EQ(day, 12);
+  EXPECT_EQ(month, 11);
+
+  // "5" in column 79 and the separator in column 80: no separator counts.
+  const std::string late = std::string(78, ' ') + "5/3";
+  day = month = -1;
+  EXPECT_EQ(LEDAT(late, day, month), 1);
+}
+
+TEST(LEDATAS, ABlankReplyLeavesTheDate) {
+  for (const std::string& reply : {std::string(), std::string("    "), std::string(80, ' ')}) {
+    int32_t day = 15, month = 5;
+    EXPECT_EQ(parseKeyboardDate(reply, day, month), kDateBlankReply);
+    EXPECT_EQ(day, 15);
+    EXPECT_EQ(month, 5);
+  }
+  int32_t day = 15, month = 5;
+  EXPECT_EQ(parseKeyboardDate("27/07", day, month), kDateValid);
+  EXPECT_EQ(day, 27);
+  EXPECT_EQ(month, 7);
+}
+
+class SeasonDateReply : public ::testing::Test {
+ protected:
+  // January water year of 2001, season 10/04 (day 100) to 19/07 (day 200).
+  void SetUp() override { MUDREF(1, cal, 2001); }
+  CALENDAR_TABLES cal;
+  FArray<int32_t, 6> julan = stageDays({100, 130, 200});
+};
+
+TEST_F(SeasonDateReply, StatusesOfTheReplies) {
+  struct Case {
+    std::string reply;
+    int32_t day, month;  // the caller's date before the reply
+    int32_t status, dayNumber;  // dayNumber -1: left as it was
+  };
+  const Case cases[] = {
+      {"15/05", 0, 0, kDateValid, 135},
+      {"", 15, 5, kDateValid, 135},        // a blank reply validates the caller's date again
+      {"", 0, 0, kDateEndOfDates, -1},     // caller's day 0: the end of the dates
+      {"", 0, 7, kDateEndOfDates, -1},
+      {"", 15, 0, kDateInvalid, -1},       // a blank reply with no month
+      {"31/02", 0, 0, kDateInvalid, -1},   // February has 28 days in 2001
+      {"31/04", 0, 0, kDateInvalid, -1},
+      {"27/", 0, 0, kDateInvalid, -1},
+      {"10/04", 0, 0, kDateValid, 100},    // both ends of the season are inside
+      {"19/07", 0, 0, kDateValid, 200},
+      {"20/07", 0, 0, kDateInvalid, 201},  // outside: the number is computed, then refused
+  };
+  for (const Case& c : cases) {
+    int32_t day = c.day, month = c.month, dayNumber = -1;
+    const SEASON_DATE_REPLY r = checkSeasonDateReply(c.reply, day, month, dayNumber, cal, julan, 3);
+    EXPECT_EQ(r.status, c.status) << '"' << c.reply << "\" over " << c.day << "/" << c.month;
+    EXPECT_EQ(dayNumber, c.dayNumber) << '"' << c.reply << "\" over " << c.day << "/" << c.month;
+  }
+}
+
+TEST_F(SeasonDateReply, ADateOutsideTheSeasonCarriesItsEnds) {
+  int32_t day = 0, month = 0, dayNumber = 0;
+  const SEASON_DATE_REPLY r = checkSeasonDateReply("01/04", day, month, dayNumber, cal, julan, 3);
+  EXPECT_EQ(r.status, kDateInvalid);
+  EXPECT_EQ(r.outside.IERR, 1);
+  EXPECT_EQ(r.outside.IDIA, 10);
+  EXPECT_EQ(r.outside.IMES, 4);
+  EXPECT_EQ(r.outside.IDIA1, 19);
+  EXPECT_EQ(r.outside.IMES1, 7);
+}
+
+TEST(SeasonDateReplyLeapYear, TheTwentyNinthOfFebruaryExistsOnlyInALeapYear) {
+  // October water year: 29/02 is 31 + 30 + 31 + 31 + 29 = 152.
+  const FArray<int32_t, 6> julan = stageDays({1, 200, 300});
+  CALENDAR_TABLES leap;
+  MUDREF(10, leap, 2004);
+  int32_t day = 0, month = 0, dayNumber = -1;
+  EXPECT_EQ(checkSeasonDateReply("29/02", day, month, dayNumber, leap, julan, 3).status, kDateValid);
+  EXPECT_EQ(dayNumber, 152);
+
+  CALENDAR_TABLES common;
+  MUDREF(10, common, 2003);
+  day = month = 0;
+  dayNumber = -1;
+  EXPECT_EQ(checkSeasonDateReply("29/02", day, month, dayNumber, common, julan, 3).status, kDateInvalid);
+  EXPECT_EQ(dayNumber, -1);
+}
+
+TEST(LE1ALINHA, CropKindStageCountAndLetters) {
+  struct Case {
+    std::string line;
+    int32_t status, kind, nfase;
+    std::string letters;
+  };
+  const Case cases[] = {
+      {"1 4 A B C D", 0, 1, 4, "ABCD"},
+      {"2 3 A b C", 0, 2, 3, "AbC"},          // case does not matter for the order
+      {"1 6 ABCDEF", 0, 1, 6, "ABCDEF"},
+      {"1 3 2 A B C", 0, 1, 3, "ABC"},        // a third digit is ignored
+      {"1 2 A C xyz", 0, 1, 2, "AC"},         // read no further than the letters asked for
+      {"1 2 Z A, Y C", 0, 1, 2, "AC"},        // other characters are ignored
+      {"1 3 A C B", 1, 1, 3, "AC"},           // out of order
+      {"1 2 B a", 1, 1, 2, "B"},
+      {"1 2 A a", 1, 1, 2, "A"},              // the same letter twice
+      {"1 5 A B C", 1, 1, 5, "ABC"},          // too few letters
+      {"1 7 A B C D E F A", 1, 1, 7, "ABCDEF"},  // a seventh letter has no place
+  };
+  for (const Case& c : cases) {
+    int32_t kind = -1, nfase = -1;
+    FArray<char, 6> fase;
+    fase.fill(' ');
+    EXPECT_EQ(LE1ALINHA(c.line, kind, nfase, fase), c.status) << c.line;
+    EXPECT_EQ(kind, c.kind) << c.line;
+    EXPECT_EQ(nfase, c.nfase) << c.line;
+    std::string letters;
+    for (char f : fase)
+      if (f != ' ') letters += f;
+    EXPECT_EQ(letters, c.letters) << c.line;
+  }
+}
