@@ -1,0 +1,118 @@
+#pragma once
+// The closed-form steps with which the season balance moves the soil water
+// reserve of the root zone from event to event, and the recording of the curve
+// points they pass through.
+//
+// Above the readily-available limit L the reserve falls at the net rate
+// TAXSAI = ETm - P. Below it dR/dt = C - B R / L(t) with B = ETm + G and
+// C = P + G: ETa = ETm R / L and capillary rise G (1 - R / L), so that at the
+// limit ETa = ETm with no rise, and a dry root zone draws the full G.
+
+#include <cstdint>
+
+#include "balance/curve_points.h"
+#include "balance/soil_crop_context.h"
+
+namespace zorval {
+
+// The two straight lines of the current stretch, in time x since JULAN1:
+// available water RU(x) and readily-available limit L(x).
+struct BalanceLines {
+  int32_t JULAN1 = 0;
+  float RMAX0 = 0.0f;
+  float DECLCI = 0.0f;
+  float RMIN0 = 0.0f;
+  float DECLBA = 0.0f;
+
+  float RU(float x) const { return RMAX0 + DECLCI * x; }
+  float L(float x) const { return RMIN0 + DECLBA * x; }
+};
+
+// Where the steps record their points: the shared block, the soil-and-crop
+// context the moisture needs, and the switch ISEQUE (1 = store nothing).
+struct CurveSink {
+  CURVE_POINTS& points;
+  const SoilCropContext& soil;
+  int32_t ISEQUE = 0;
+};
+
+// One point of the curves: the reserve always, the moisture and the mean rates
+// when the soil is given by field capacity and wilting point. A full table
+// drops the point and marks the graph cut; a root zone without depth has no
+// moisture (-1).
+void PLOT(CURVE_POINTS& points, const SoilCropContext& soil, int32_t ISEQUE, float T, float R,
+          float ACP, float ETAP, float RAZ, float PP);
+inline void PLOT(CurveSink& sink, float T, float R, float ACP, float ETAP, float RAZ, float PP) {
+  PLOT(sink.points, sink.soil, sink.ISEQUE, T, R, ACP, ETAP, RAZ, PP);
+}
+
+// Water W that leaves the root zone fills the soil below it (bounds Q and Rb,
+// fill fraction S, in/out) before it percolates; returns the percolation.
+float DISTRB(float W, float Q, float Rb, float& S);
+
+// The rest of the period above the limit in one step. RF is the reserve the
+// period would end with at the net rate; RMAX and RMIN are the available water
+// and the threshold in force at the period end. Returns 1 when the reserve ends
+// at the available water (excess to the soil below and percolation, added to
+// SSAVIT), 2 when it ends between threshold and available water, 0 when it
+// meets the threshold inside the period (nothing changed).
+int32_t RMAIS(float RF, float RMAX, float RMIN, const BalanceLines& lines, float TAXSAI, float X,
+              float& R0, int32_t endDay, float& SSAVIT, float& HUMBAI, float RUTILlast, float ETM,
+              float rain, CurveSink& sink);
+
+struct ThresholdMeeting {
+  float X1 = 0.0f;         // time since JULAN1 at which the threshold is met
+  float remaining = 0.0f;  // time then left in the period
+};
+
+// Straight depletion at TAXSAI from X down to the threshold line
+// RMI0 + DECLB x. The caller adds ETM (X1 - X) to the season ETa and moves X to
+// X1. A threshold that the line would meet only after the period's end (more
+// than 0.003 day, or never) is taken as met at the period's end, on the
+// straight line, and the balance goes on.
+ThresholdMeeting RMEDIO(float& R, float RMI0, float DECLB, float TAXSAI, float X, int32_t JULAN1,
+                        int32_t endDay, float ETM, float rain, CurveSink& sink);
+
+struct BelowLimitRates {
+  float ETM = 0.0f;  // maximum crop evapotranspiration, mm/day
+  float GG = 0.0f;   // capillary-rise potential, mm/day
+  float B = 0.0f;    // ETM + GG
+  float C = 0.0f;    // P + GG
+};
+inline BelowLimitRates belowLimitRates(float ETM, float P, float GG) {
+  return {ETM, GG, ETM + GG, P + GG};
+}
+
+// The current stretch below the limit and what has gathered since the last
+// recorded point.
+struct BelowLimitStretch {
+  float RS = 0.0f;      // limit value at the start of the stretch
+  float TEMPO = 0.0f;   // time since the start, this sub-step included
+  float R00 = 0.0f;     // reserve at the start
+  float SOMAT = 0.0f;   // time since the last point
+  float SOMCAP = 0.0f;  // capillary rise since the last point
+  float SOMETA = 0.0f;  // ETa since the last point
+};
+
+struct SubStepResult {
+  float RT1 = 0.0f;   // reserve at the sub-step end
+  float ETA = 0.0f;   // ETa of the sub-step, mm
+  float CAP = 0.0f;   // capillary rise of the sub-step, mm
+  float RAZ = 0.0f;   // ETa/ETm since the last point (1 at a return to the limit)
+  int32_t IFLAG = 0;  // 1 = the reserve came back to the limit in the sub-step
+};
+
+// One sub-step of length T (normally 0.1 day) below the limit, from the reserve
+// RT0 at X. A return to the limit shortens the sub-step to end at the crossing
+// (T and X then tell where), with the reserve 0.00002 mm above the limit.
+SubStepResult RMENOS(const BalanceLines& lines, const BelowLimitRates& rates, float& T, float RT0,
+                     float& X, BelowLimitStretch& stretch, float& SEASON_ETA, float& ASCCAP,
+                     float rain, CurveSink& sink);
+
+// Number of 0.1-day sub-steps in the time left: floor(10 t + 0.001). In single
+// precision the time left often comes out a hair short (201 - 200.3 gives
+// 0.699997): plain truncation would leave the last tenth of the period
+// unbalanced.
+int32_t subStepCount(float timeLeft);
+
+}  // namespace zorval
