@@ -18,7 +18,8 @@ namespace fs = std::filesystem;
 
 ResolvedName resolveFileName(const std::string& name) {
   std::error_code ec;
-  fs::path p(name);
+  // Names often come from blank-padded fields.
+  fs::path p{std::string(trimRight(name))};
   if (p.is_relative()) p = fs::current_path(ec) / p;
   if (fs::exists(p, ec)) return {p.string(), true};
   // Walk the path, matching each missing part against its folder case-blind.
@@ -167,8 +168,10 @@ IoStatus Units::open(int unit, const std::string& name, FileStatus status, const
     u->scratch = true;
     if (!createEmpty(u->path)) return IoStatus::Error;
   } else {
-    ResolvedName file = resolveFileName(std::string(trimRight(name)));
+    ResolvedName file = resolveFileName(name);
     u->path = file.path;
+    std::error_code ec;
+    if (file.exists && fs::is_directory(file.path, ec)) return IoStatus::Error;
     bool keep = status == FileStatus::Old || (status == FileStatus::Unknown && file.exists);
     if (status == FileStatus::Old && !file.exists) return IoStatus::Error;
     if (keep) {

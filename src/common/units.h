@@ -46,8 +46,8 @@ enum class FileStatus {
 
 enum class CloseMode { Keep, Delete };
 
-// A file name matched without regard to letter case: the path of the existing
-// file, or the name made absolute when no file matches.
+// A file name (trailing blanks dropped) matched without regard to letter case:
+// the path of the existing file, or the name made absolute when none matches.
 struct ResolvedName {
   std::string path;
   bool exists = false;

@@ -71,6 +71,7 @@ TEST_F(UnitsTest, NamesMatchWithoutRegardToCase) {
   fs::path before = fs::current_path();
   fs::current_path(dir_);
   EXPECT_TRUE(rt_.units.fileExists("a_cul.txt"));
+  EXPECT_TRUE(rt_.units.fileExists("a_cul.txt    "));  // a blank-padded field
   EXPECT_FALSE(rt_.units.fileExists("a_sol.txt"));
   ASSERT_EQ(rt_.units.open(3, "a_cul.txt", FileStatus::Old), IoStatus::Ok);
   fs::current_path(before);
@@ -91,6 +92,7 @@ TEST_F(UnitsTest, NamesMatchWithoutRegardToCase) {
   EXPECT_EQ(rt_.units.open(5, path("missing_cul.txt"), FileStatus::Old), IoStatus::Error);
   EXPECT_FALSE(rt_.units.isOpen(5));
   EXPECT_EQ(rt_.units.open(5, path("nodir/x.txt"), FileStatus::New), IoStatus::Error);
+  EXPECT_EQ(rt_.units.open(5, dir_.string(), FileStatus::Old), IoStatus::Error);  // a folder
 }
 
 TEST_F(UnitsTest, SequentialRecordsRewindBackspaceAndOpenRecords) {
