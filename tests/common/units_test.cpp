@@ -240,6 +240,19 @@ TEST_F(UnitsTest, TextVariablesAsRecords) {
   EXPECT_EQ(x, 1.0f);
 }
 
+TEST_F(UnitsTest, RowsOfValuesWithTabsFromABuiltList) {
+  // A row of the climate matrix: each value followed by a TAB, months 3 to 4.
+  ASSERT_EQ(rt_.units.open(86, path("m_ET0.txt"), FileStatus::New), IoStatus::Ok);
+  std::vector<OutItem> row;
+  for (float v : {1.5f, -77.0f}) {
+    row.push_back(v);
+    row.push_back('\t');
+  }
+  EXPECT_EQ(rt_.units.writeItems(86, "(1X,12(F6.2,A1))", row), IoStatus::Ok);
+  rt_.units.close(86);
+  EXPECT_EQ(get("m_ET0.txt"), "   1.50\t-77.00\t\n");
+}
+
 // A benchmark, not a test: run with --gtest_also_run_disabled_tests in the
 // release build to see the time of a 10 000-line report.
 TEST_F(UnitsTest, DISABLED_BenchmarkTenThousandLineReport) {
