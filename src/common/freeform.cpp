@@ -1,0 +1,176 @@
+#include "common/freeform.h"
+
+#include "common/numparse.h"
+
+namespace zorval {
+
+std::string formatFree(std::span<const OutItem> items) {
+  ItemCursor<OutItem> cur(items);
+  if (cur.done()) return {};
+  std::string record = " ";
+  bool afterNumber = false;
+  for (; !cur.done(); cur.advance()) {
+    const OutItem& item = cur.item();
+    std::size_t k = cur.index();
+    switch (item.scalarKind()) {
+      case OutItem::Kind::Int:
+        record += formatInt(item.intAt(k), 12);
+        afterNumber = true;
+        break;
+      case OutItem::Kind::Float:
+        record += formatGeneral(static_cast<float>(item.realAt(k)), 15, 7, 2);
+        afterNumber = true;
+        break;
+      case OutItem::Kind::Double:
+        record += formatGeneral(item.realAt(k), 24, 15, 3);
+        afterNumber = true;
+        break;
+      default:
+        if (afterNumber) record += ' ';
+        record += item.textAt(k);
+        afterNumber = false;
+        break;
+    }
+  }
+  return record;
+}
+
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+bool endsValue(char c) { return isBlank(c) || c == ',' || c == '/'; }
+
+class FreeReader {
+ public:
+  explicit FreeReader(const NextRecord& next) : next_(next) {}
+
+  // The next value: Ok with `null` or `value` set, End, Error, or Stop at "/".
+  enum class Got { Value, Null, Stop, End, Error };
+
+  Got nextValue(std::string& value) {
+    if (repeatLeft_ > 0) {
+      --repeatLeft_;
+      value = repeatValue_;
+      return repeatNull_ ? Got::Null : Got::Value;
+    }
+    for (;;) {
+      while (pos_ < record_.size() && isBlank(record_[pos_])) ++pos_;
+      if (pos_ < record_.size()) break;
+      // The record is used up: the read goes on in the next one.
+      IoStatus st = next_(record_);
+      if (st == IoStatus::End) return Got::End;
+      if (st != IoStatus::Ok) return Got::Error;
+      pos_ = 0;
+    }
+    char c = record_[pos_];
+    if (c == '/') return Got::Stop;
+    if (c == ',') {
+      ++pos_;
+      return Got::Null;
+    }
+    std::string token;
+    bool quotedText = false;
+    if (c == '\'' || c == '"') {
+      token = quoted(c);
+      quotedText = true;
+    } else {
+      while (pos_ < record_.size() && !endsValue(record_[pos_])) token += record_[pos_++];
+    }
+    // "r*value" and "r*".
+    if (!quotedText) {
+      std::size_t star = token.find('*');
+      if (star != std::string::npos && star > 0) {
+        auto r = parseInt(token.substr(0, star));
+        if (r && *r > 0) {
+          std::string rest = token.substr(star + 1);
+          if (rest.empty() && pos_ < record_.size() && (record_[pos_] == '\'' || record_[pos_] == '"'))
+            rest = quoted(record_[pos_]);
+          repeatNull_ = rest.empty();
+          repeatValue_ = rest;
+          repeatLeft_ = *r - 1;
+          token = rest;
+          skipSeparator();
+          value = token;
+          return repeatNull_ ? Got::Null : Got::Value;
+        }
+      }
+    }
+    skipSeparator();
+    value = token;
+    return Got::Value;
+  }
+
+ private:
+  std::string quoted(char quote) {
+    ++pos_;
+    std::string text;
+    while (pos_ < record_.size()) {
+      char c = record_[pos_++];
+      if (c == quote) {
+        if (pos_ < record_.size() && record_[pos_] == quote) {
+          text += quote;
+          ++pos_;
+          continue;
+        }
+        break;
+      }
+      text += c;
+    }
+    return text;
+  }
+
+  // The blanks after a value and at most one comma belong to it.
+  void skipSeparator() {
+    while (pos_ < record_.size() && isBlank(record_[pos_])) ++pos_;
+    if (pos_ < record_.size() && record_[pos_] == ',') ++pos_;
+  }
+
+  const NextRecord& next_;
+  std::string record_;
+  std::size_t pos_ = 0;
+  int repeatLeft_ = 0;
+  bool repeatNull_ = false;
+  std::string repeatValue_;
+};
+
+}  // namespace
+
+IoStatus readFreeRecords(std::span<const InItem> items, const NextRecord& next) {
+  FreeReader reader(next);
+  std::string value;
+  for (ItemCursor<InItem> cur(items); !cur.done(); cur.advance()) {
+    const InItem& item = cur.item();
+    std::size_t k = cur.index();
+    switch (reader.nextValue(value)) {
+      case FreeReader::Got::Stop: return IoStatus::Ok;
+      case FreeReader::Got::End: return IoStatus::End;
+      case FreeReader::Got::Error: return IoStatus::Error;
+      case FreeReader::Got::Null: continue;
+      case FreeReader::Got::Value: break;
+    }
+    switch (item.scalarKind()) {
+      case InItem::Kind::Int: {
+        auto v = parseInt(value);
+        if (!v) return IoStatus::Error;
+        item.setInt(k, *v);
+        break;
+      }
+      case InItem::Kind::Float: {
+        auto v = parseReal(value);
+        if (!v) return IoStatus::Error;
+        item.setFloat(k, *v);
+        break;
+      }
+      case InItem::Kind::Double: {
+        auto v = parseDouble(value);
+        if (!v) return IoStatus::Error;
+        item.setDouble(k, *v);
+        break;
+      }
+      default: item.setText(k, value); break;
+    }
+  }
+  return IoStatus::Ok;
+}
+
+}  // namespace zorval

@@ -1,0 +1,502 @@
+#include "common/layout.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <system_error>
+
+#include "common/numparse.h"
+
+namespace zorval {
+
+// --- Parsing -------------------------------------------------------------------------
+
+namespace {
+
+constexpr int kMaxCount = 10000;  // widths and repeats beyond this are typing errors
+
+LayoutToken makeToken(LayoutToken::Kind kind, int width = 0, int decimals = 0, std::string literal = {}) {
+  LayoutToken t{kind, width, decimals, std::move(literal)};
+  return t;
+}
+
+struct Node {
+  LayoutToken token = makeToken(LayoutToken::Kind::Slash);
+  int repeat = 1;
+  bool group = false;
+  std::vector<Node> children;
+};
+
+class Parser {
+ public:
+  explicit Parser(std::string_view text) : s_(text) {}
+
+  std::vector<Node> parseTop() {
+    std::vector<Node> nodes = parseList(false);
+    return nodes;
+  }
+
+  [[noreturn]] void fail(const std::string& why) const {
+    throw LayoutError("bad record layout \"" + std::string(s_) + "\": " + why + " at column " +
+                      std::to_string(i_ + 1));
+  }
+
+ private:
+  bool atEnd() const { return i_ >= s_.size(); }
+  char peek() const { return s_[i_]; }
+  void skipBlanks() {
+    while (!atEnd() && (peek() == ' ' || peek() == '\t')) ++i_;
+  }
+  static bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+  // A number of digits, or -1 when none stands here.
+  int number() {
+    if (atEnd() || !isDigit(peek())) return -1;
+    long v = 0;
+    while (!atEnd() && isDigit(peek())) {
+      v = v * 10 + (peek() - '0');
+      if (v > kMaxCount) fail("number too large");
+      ++i_;
+    }
+    return static_cast<int>(v);
+  }
+
+  std::vector<Node> parseList(bool nested) {
+    std::vector<Node> nodes;
+    bool needSeparator = false;
+    for (;;) {
+      skipBlanks();
+      if (atEnd()) {
+        if (nested) fail("missing \")\"");
+        return nodes;
+      }
+      char c = peek();
+      if (c == ',') {
+        ++i_;
+        needSeparator = false;
+        continue;
+      }
+      if (c == ')') {
+        if (!nested) fail("\")\" without \"(\"");
+        ++i_;
+        return nodes;
+      }
+      // "/", "$" and quoted texts stand without commas around them; other
+      // descriptors need one.
+      bool selfSeparated = c == '/' || c == '$' || c == '\'' || c == '"';
+      if (needSeparator && !selfSeparated) fail("missing comma");
+      Node node;
+      int count = number();
+      if (count == 0) fail("a count of 0");
+      skipBlanks();
+      if (atEnd()) fail("count without descriptor");
+      c = peek();
+      needSeparator = true;
+      switch (c) {
+        case '(':
+          ++i_;
+          node.group = true;
+          node.repeat = count < 0 ? 1 : count;
+          node.children = parseList(true);
+          break;
+        case '\'':
+        case '"':
+          if (count >= 0) fail("count before a quoted text");
+          node.token = makeToken(LayoutToken::Kind::Literal, 0, 0, quoted(c));
+          needSeparator = false;
+          break;
+        case '/':
+          ++i_;
+          node.token = makeToken(LayoutToken::Kind::Slash);
+          node.repeat = count < 0 ? 1 : count;
+          needSeparator = false;
+          break;
+        case '$':
+          if (count >= 0) fail("count before \"$\"");
+          ++i_;
+          node.token = makeToken(LayoutToken::Kind::Dollar);
+          needSeparator = false;
+          break;
+        case 'X':
+        case 'x':
+          ++i_;
+          node.token = makeToken(LayoutToken::Kind::Skip, count < 0 ? 1 : count);
+          break;
+        case 'I':
+        case 'i': {
+          ++i_;
+          int w = number();
+          if (w <= 0) fail("I without width");
+          node.token = makeToken(LayoutToken::Kind::Int, w);
+          node.repeat = count < 0 ? 1 : count;
+          break;
+        }
+        case 'F':
+        case 'f': {
+          ++i_;
+          int w = number();
+          if (w <= 0 || atEnd() || peek() != '.') fail("F without width and decimals");
+          ++i_;
+          int d = number();
+          if (d < 0 || d >= w) fail("F with bad decimals");
+          node.token = makeToken(LayoutToken::Kind::Real, w, d);
+          node.repeat = count < 0 ? 1 : count;
+          break;
+        }
+        case 'A':
+        case 'a': {
+          ++i_;
+          int w = number();
+          node.token = makeToken(LayoutToken::Kind::Text, w < 0 ? 0 : w);
+          if (w == 0) fail("A0");
+          node.repeat = count < 0 ? 1 : count;
+          break;
+        }
+        default:
+          fail(std::string("unknown descriptor '") + c + "'");
+      }
+      nodes.push_back(std::move(node));
+    }
+  }
+
+  std::string quoted(char quote) {
+    ++i_;
+    std::string text;
+    for (;;) {
+      if (atEnd()) fail("unclosed quoted text");
+      char c = peek();
+      ++i_;
+      if (c == quote) {
+        if (!atEnd() && peek() == quote) {
+          text += quote;  // a doubled quote stands for itself
+          ++i_;
+          continue;
+        }
+        return text;
+      }
+      text += c;
+    }
+  }
+
+  std::string_view s_;
+  std::size_t i_ = 0;
+};
+
+void unroll(const std::vector<Node>& nodes, std::vector<LayoutToken>& out, bool top, std::size_t& revertAt) {
+  for (const Node& n : nodes) {
+    if (n.group && top) revertAt = out.size();
+    for (int r = 0; r < n.repeat; ++r) {
+      if (n.group)
+        unroll(n.children, out, false, revertAt);
+      else
+        out.push_back(n.token);
+    }
+    if (out.size() > 100000) throw LayoutError("record layout too long when unrolled");
+  }
+}
+
+// The layout's list without its outer parentheses, when it has them.
+std::string_view innerList(std::string_view text) {
+  std::size_t b = text.find_first_not_of(" \t");
+  std::size_t e = text.find_last_not_of(" \t");
+  if (b == std::string_view::npos || text[b] != '(' || text[e] != ')') return text;
+  // The first "(" must close at the last ")" (quoted texts aside).
+  int depth = 0;
+  char quote = 0;
+  for (std::size_t i = b; i <= e; ++i) {
+    char c = text[i];
+    if (quote) {
+      if (c == quote) quote = 0;
+    } else if (c == '\'' || c == '"') {
+      quote = c;
+    } else if (c == '(') {
+      ++depth;
+    } else if (c == ')') {
+      if (--depth == 0) return i == e ? text.substr(b + 1, e - b - 1) : text;
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+Layout Layout::parse(std::string_view text) {
+  Parser parser(innerList(text));
+  std::vector<Node> nodes = parser.parseTop();
+  Layout layout;
+  unroll(nodes, layout.tokens, true, layout.revertAt);
+  for (const LayoutToken& t : layout.tokens) layout.hasData = layout.hasData || t.isData();
+  return layout;
+}
+
+const Layout& LayoutCache::get(std::string_view text) {
+  auto it = layouts_.find(text);
+  if (it != layouts_.end()) return it->second;
+  return layouts_.emplace(std::string(text), Layout::parse(text)).first->second;
+}
+
+// --- Fields ------------------------------------------------------------------------------
+
+std::string formatInt(int64_t value, int width) {
+  std::string s = std::to_string(value);
+  if (static_cast<int>(s.size()) > width) return std::string(static_cast<std::size_t>(width), '*');
+  return std::string(static_cast<std::size_t>(width) - s.size(), ' ') + s;
+}
+
+static std::string rightJustify(const std::string& s, int width) {
+  if (static_cast<int>(s.size()) > width) return std::string(static_cast<std::size_t>(width), '*');
+  return std::string(static_cast<std::size_t>(width) - s.size(), ' ') + s;
+}
+
+// True when `a` lies exactly half-way between two neighbours with `decimals`
+// decimals: a = m 2^e with m odd is such a tie when 2 a 10^d = m 5^d 2^(e+d+1)
+// is an odd integer, that is when e + d + 1 = 0.
+static bool isDecimalTie(double a, int decimals) {
+  if (a == 0) return false;
+  int exp = 0;
+  double frac = std::frexp(a, &exp);
+  auto m = static_cast<uint64_t>(std::ldexp(frac, 53));
+  int e = exp - 53;
+  while ((m & 1u) == 0) {
+    m >>= 1;
+    ++e;
+  }
+  return e + decimals + 1 == 0;
+}
+
+// Adds one unit in the last digit of a string of digits and at most one point.
+static void incrementDigits(std::string& s) {
+  for (std::size_t i = s.size(); i-- > 0;) {
+    if (s[i] == '.') continue;
+    if (s[i] < '9') {
+      ++s[i];
+      return;
+    }
+    s[i] = '0';
+  }
+  s.insert(0, "1");
+}
+
+// The digits of |a| with `decimals` decimals, rounded half away from zero from
+// the exact binary value: "12.35", or "4" when there are no decimals.
+static std::string fixedDigits(double a, int decimals) {
+  char buf[512];
+  if (!isDecimalTie(a, decimals)) {
+    auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::fixed, decimals);
+    return r.ec == std::errc() ? std::string(buf, r.ptr) : std::string();
+  }
+  // The exact value ends in a 5 one place further: drop it and round up.
+  auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::fixed, decimals + 1);
+  if (r.ec != std::errc()) return {};
+  std::string s(buf, r.ptr - 1);
+  if (!s.empty() && s.back() == '.') s.pop_back();
+  incrementDigits(s);
+  return s;
+}
+
+std::string formatFixed(double value, int width, int decimals) {
+  if (std::isnan(value)) return rightJustify("NaN", width);
+  if (std::isinf(value)) return rightJustify(value < 0 ? "-Infinity" : "Infinity", width);
+  bool negative = value < 0;
+  std::string digits = fixedDigits(std::fabs(value), decimals);
+  if (digits.empty()) return std::string(static_cast<std::size_t>(width), '*');
+  std::string intPart = digits, fracPart;
+  if (std::size_t p = digits.find('.'); p != std::string::npos) {
+    intPart = digits.substr(0, p);
+    fracPart = digits.substr(p + 1);
+  }
+  std::string body = "." + fracPart;
+  if (intPart != "0") body.insert(0, intPart);
+  std::size_t sign = negative ? 1 : 0;
+  // The zero before the point is optional: written when the field has room.
+  if (intPart == "0" && static_cast<int>(body.size() + sign) < width) body.insert(0, "0");
+  if (negative) body.insert(0, "-");
+  return rightJustify(body, width);
+}
+
+std::string formatGeneral(double value, int width, int decimals, int expDigits) {
+  if (std::isnan(value) || std::isinf(value)) return formatFixed(value, width, decimals);
+  double a = std::fabs(value);
+  char buf[64];
+  if (a != 0) {
+    // The decimal exponent once the value is rounded to `decimals` digits.
+    auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, decimals - 1);
+    std::string s(buf, r.ptr);
+    int exp10 = std::atoi(s.c_str() + s.find('e') + 1);
+    int k = exp10 + 1;  // digits before the point
+    if (k >= 0 && k <= decimals)
+      return formatFixed(value, width - expDigits - 2, decimals - k) +
+             std::string(static_cast<std::size_t>(expDigits + 2), ' ');
+  }
+  // E form with one digit before the point.
+  auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, decimals);
+  std::string s(buf, r.ptr);
+  std::size_t e = s.find('e');
+  int exp10 = std::atoi(s.c_str() + e + 1);
+  std::string expText = std::to_string(std::abs(exp10));
+  if (static_cast<int>(expText.size()) < expDigits)
+    expText.insert(0, static_cast<std::size_t>(expDigits) - expText.size(), '0');
+  std::string out = (value < 0 ? "-" : "") + s.substr(0, e) + "E" + (exp10 < 0 ? "-" : "+") + expText;
+  return rightJustify(out, width);
+}
+
+std::string formatText(std::string_view text, int width) {
+  auto w = static_cast<std::size_t>(width);
+  if (text.size() >= w) return std::string(text.substr(0, w));
+  return std::string(w - text.size(), ' ') + std::string(text);
+}
+
+// --- Writing -----------------------------------------------------------------------------
+
+static const char* kindName(OutItem::Kind k) {
+  switch (k) {
+    case OutItem::Kind::Int: return "an integer";
+    case OutItem::Kind::Text: return "a text";
+    default: return "a real";
+  }
+}
+
+FormattedRecords formatRecords(const Layout& layout, std::span<const OutItem> items) {
+  FormattedRecords out;
+  ItemCursor<OutItem> cur(items);
+  if (!cur.done() && !layout.hasData) throw LayoutError("record layout without data descriptors given items");
+  std::string record;
+  std::size_t pendingBlanks = 0;  // nX moves on; blanks appear only before later text
+  auto put = [&](std::string_view text) {
+    record.append(pendingBlanks, ' ');
+    pendingBlanks = 0;
+    record += text;
+  };
+  auto endRecord = [&] {
+    out.records.push_back(std::move(record));
+    record.clear();
+    pendingBlanks = 0;
+    out.keepOpen = false;
+  };
+  const std::vector<LayoutToken>& tokens = layout.tokens;
+  std::size_t t = 0;
+  for (;;) {
+    if (t == tokens.size()) {
+      if (cur.done()) break;
+      endRecord();  // reversion: a new record, back to the last outer group
+      t = layout.revertAt;
+      continue;
+    }
+    const LayoutToken& tok = tokens[t++];
+    switch (tok.kind) {
+      case LayoutToken::Kind::Int:
+      case LayoutToken::Kind::Real:
+      case LayoutToken::Kind::Text: {
+        if (cur.done()) goto finished;
+        const OutItem& item = cur.item();
+        std::size_t k = cur.index();
+        OutItem::Kind kind = item.scalarKind();
+        if (tok.kind == LayoutToken::Kind::Int) {
+          if (kind != OutItem::Kind::Int)
+            throw LayoutError(std::string("I descriptor given ") + kindName(kind));
+          put(formatInt(item.intAt(k), tok.width));
+        } else if (tok.kind == LayoutToken::Kind::Real) {
+          if (kind == OutItem::Kind::Text) throw LayoutError("F descriptor given a text");
+          put(formatFixed(item.realAt(k), tok.width, tok.decimals));
+        } else {
+          if (kind != OutItem::Kind::Text)
+            throw LayoutError(std::string("A descriptor given ") + kindName(kind));
+          std::string_view text = item.textAt(k);
+          if (tok.width == 0)
+            put(text);
+          else
+            put(formatText(text, tok.width));
+        }
+        cur.advance();
+        break;
+      }
+      case LayoutToken::Kind::Literal: put(tok.literal); break;
+      case LayoutToken::Kind::Skip: pendingBlanks += static_cast<std::size_t>(tok.width); break;
+      case LayoutToken::Kind::Slash: endRecord(); break;
+      case LayoutToken::Kind::Dollar: out.keepOpen = true; break;
+    }
+  }
+finished:
+  out.records.push_back(std::move(record));
+  return out;
+}
+
+// --- Reading -----------------------------------------------------------------------------
+
+IoStatus readRecords(const Layout& layout, std::span<const InItem> items, const NextRecord& next) {
+  ItemCursor<InItem> cur(items);
+  if (!cur.done() && !layout.hasData) throw LayoutError("record layout without data descriptors given items");
+  std::string record;
+  if (IoStatus st = next(record); st != IoStatus::Ok) return st;
+  std::size_t pos = 0;
+  // The next `width` characters of the record; a short record reads as blanks.
+  auto take = [&](std::size_t width) {
+    std::string field = pos < record.size() ? record.substr(pos, width) : std::string();
+    field.resize(width, ' ');
+    pos += width;
+    return field;
+  };
+  const std::vector<LayoutToken>& tokens = layout.tokens;
+  std::size_t t = 0;
+  for (;;) {
+    if (t == tokens.size()) {
+      if (cur.done()) return IoStatus::Ok;
+      if (IoStatus st = next(record); st != IoStatus::Ok) return st;
+      pos = 0;
+      t = layout.revertAt;
+      continue;
+    }
+    const LayoutToken& tok = tokens[t++];
+    switch (tok.kind) {
+      case LayoutToken::Kind::Int:
+      case LayoutToken::Kind::Real:
+      case LayoutToken::Kind::Text: {
+        if (cur.done()) return IoStatus::Ok;
+        const InItem& item = cur.item();
+        std::size_t k = cur.index();
+        InItem::Kind kind = item.scalarKind();
+        if (tok.kind == LayoutToken::Kind::Int) {
+          if (kind != InItem::Kind::Int) throw LayoutError("I descriptor reads into a variable that is not an integer");
+          auto v = parseIntField(take(static_cast<std::size_t>(tok.width)));
+          if (!v) return IoStatus::Error;
+          item.setInt(k, *v);
+        } else if (tok.kind == LayoutToken::Kind::Real) {
+          std::string field = take(static_cast<std::size_t>(tok.width));
+          if (kind == InItem::Kind::Float) {
+            auto v = parseRealField(field, tok.decimals);
+            if (!v) return IoStatus::Error;
+            item.setFloat(k, *v);
+          } else if (kind == InItem::Kind::Double) {
+            auto v = parseDoubleField(field, tok.decimals);
+            if (!v) return IoStatus::Error;
+            item.setDouble(k, *v);
+          } else {
+            throw LayoutError("F descriptor reads into a variable that is not a real");
+          }
+        } else {
+          if (kind != InItem::Kind::Text) throw LayoutError("A descriptor reads into a variable that is not a text");
+          std::size_t length = item.textLength();
+          std::size_t width = tok.width > 0 ? static_cast<std::size_t>(tok.width)
+                              : length > 0  ? length
+                                            : (pos < record.size() ? record.size() - pos : 0);
+          std::string field = take(width);
+          // A field wider than its variable gives the variable its right-most part.
+          if (length > 0 && width > length) field = field.substr(width - length);
+          item.setText(k, field);
+        }
+        cur.advance();
+        break;
+      }
+      case LayoutToken::Kind::Literal: pos += tok.literal.size(); break;
+      case LayoutToken::Kind::Skip: pos += static_cast<std::size_t>(tok.width); break;
+      case LayoutToken::Kind::Slash:
+        if (IoStatus st = next(record); st != IoStatus::Ok) return st;
+        pos = 0;
+        break;
+      case LayoutToken::Kind::Dollar: break;
+    }
+  }
+}
+
+}  // namespace zorval

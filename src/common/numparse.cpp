@@ -1,0 +1,123 @@
+#include "common/numparse.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <system_error>
+
+namespace zorval {
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Rewrites a real in the system's notation into the form std::from_chars
+// takes ("-12.5e3"); empty when the text is not a real.
+std::string normalizeReal(std::string_view t, int impliedDecimals) {
+  std::string out;
+  std::size_t i = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+    if (t[i] == '-') out += '-';
+    ++i;
+  }
+  std::string intDigits, fracDigits;
+  bool point = false;
+  while (i < t.size() && (isDigit(t[i]) || (t[i] == '.' && !point))) {
+    if (t[i] == '.')
+      point = true;
+    else
+      (point ? fracDigits : intDigits) += t[i];
+    ++i;
+  }
+  if (intDigits.empty() && fracDigits.empty()) return {};
+  if (!point && impliedDecimals > 0) {
+    // The last `impliedDecimals` digits are the fraction.
+    std::string all = intDigits;
+    if (all.size() < static_cast<std::size_t>(impliedDecimals))
+      all.insert(0, static_cast<std::size_t>(impliedDecimals) - all.size(), '0');
+    fracDigits = all.substr(all.size() - static_cast<std::size_t>(impliedDecimals));
+    intDigits = all.substr(0, all.size() - static_cast<std::size_t>(impliedDecimals));
+  }
+  out += intDigits.empty() ? "0" : intDigits;
+  if (!fracDigits.empty()) out += "." + fracDigits;
+  if (i < t.size()) {
+    // Exponent: a letter with an optional sign, or a sign alone.
+    if (t[i] == 'E' || t[i] == 'e' || t[i] == 'D' || t[i] == 'd') ++i;
+    std::string exp = "e";
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+      if (t[i] == '-') exp += '-';
+      ++i;
+    }
+    std::size_t start = i;
+    while (i < t.size() && isDigit(t[i])) exp += t[i++];
+    if (i == start || i != t.size()) return {};
+    out += exp;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::optional<int32_t> parseInt(std::string_view text) {
+  std::size_t i = 0;
+  bool neg = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) neg = text[i++] == '-';
+  if (i == text.size()) return std::nullopt;
+  for (std::size_t k = i; k < text.size(); ++k)
+    if (!isDigit(text[k])) return std::nullopt;
+  // Leading zeros cannot overflow, but a string of them may be long.
+  while (i + 1 < text.size() && text[i] == '0') ++i;
+  if (text.size() - i > 11) return std::nullopt;
+  int64_t v = 0;
+  for (std::size_t k = i; k < text.size(); ++k) v = v * 10 + (text[k] - '0');
+  if (neg) v = -v;
+  if (v < INT32_MIN || v > INT32_MAX) return std::nullopt;
+  return static_cast<int32_t>(v);
+}
+
+static std::optional<double> toDouble(const std::string& s) {
+  if (s.empty()) return std::nullopt;
+  double v = 0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+std::optional<double> parseDouble(std::string_view text) { return toDouble(normalizeReal(text, 0)); }
+
+static std::optional<float> toFloat(const std::string& s) {
+  if (s.empty()) return std::nullopt;
+  float v = 0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+std::optional<float> parseReal(std::string_view text) { return toFloat(normalizeReal(text, 0)); }
+
+static std::string withoutBlanks(std::string_view field) {
+  std::string s;
+  for (char c : field)
+    if (c != ' ' && c != '\t') s += c;
+  return s;
+}
+
+std::optional<int32_t> parseIntField(std::string_view field) {
+  std::string s = withoutBlanks(field);
+  if (s.empty()) return 0;
+  return parseInt(s);
+}
+
+std::optional<float> parseRealField(std::string_view field, int decimals) {
+  std::string s = withoutBlanks(field);
+  if (s.empty()) return 0.0f;
+  return toFloat(normalizeReal(s, decimals));
+}
+
+std::optional<double> parseDoubleField(std::string_view field, int decimals) {
+  std::string s = withoutBlanks(field);
+  if (s.empty()) return 0.0;
+  return toDouble(normalizeReal(s, decimals));
+}
+
+}  // namespace zorval

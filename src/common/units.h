@@ -1,0 +1,165 @@
+#pragma once
+// The numbered units of the program: files opened on a unit number with a
+// status, windows opened on "user", and the screen unit (the keyboard and the
+// active text window). Every read and write of a file or of the screen stream
+// goes through here, by record layout or free-form.
+//
+// A file unit holds its records in memory while it is open and writes them
+// back when it is flushed: at close, before any other file is opened (so
+// that another unit reading the same file sees what was written), and when the
+// Units object ends. A file that was only added to is appended to; a changed
+// file is written to a temporary file beside it and renamed over it, so a
+// failure never leaves it half written. Records end with "\n" in the file; a
+// "\r" at the end of a record read is dropped.
+//
+// File names are matched without regard to letter case: opening "a_cul.txt"
+// finds "A_CUL.TXT", and creating a file whose name exists in another case
+// writes over that file. Relative names are relative to the current folder at
+// the time of the open.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/freeform.h"
+#include "common/io_items.h"
+#include "common/layout.h"
+#include "frame/frame.h"
+
+namespace zorval {
+
+// The screen unit: writes go to the active text window, reads wait for a line
+// typed there.
+inline constexpr int kScreenUnit = -1;
+
+enum class FileStatus {
+  Old,      // the file must exist
+  New,      // created, or emptied when it exists
+  Replace,  // the same as New
+  Unknown,  // opened when it exists (its records kept), created otherwise
+  Scratch,  // a temporary file, removed when closed
+};
+
+enum class CloseMode { Keep, Delete };
+
+// A file name (trailing blanks dropped) matched without regard to letter case:
+// the path of the existing file, or the name made absolute when none matches.
+struct ResolvedName {
+  std::string path;
+  bool exists = false;
+};
+ResolvedName resolveFileName(const std::string& name);
+
+class Units {
+ public:
+  explicit Units(Frame& frame);
+  // Flushes and closes every file unit still open; windows are left to the frame.
+  ~Units();
+  Units(const Units&) = delete;
+  Units& operator=(const Units&) = delete;
+
+  // --- Opening and closing -------------------------------------------------------
+  // Opens `name` on `unit`; the name "user" (any case) opens a child window with
+  // `title`. A unit already open is closed first. Error when an Old file does
+  // not exist or a file cannot be created; the unit is then left closed.
+  IoStatus open(int unit, const std::string& name, FileStatus status, const std::string& title = {});
+  IoStatus openWindow(int unit, const std::string& title);
+  // Closes a unit: a file is flushed (or removed with Delete; a scratch file
+  // always is), a window is closed. Closing a unit that is not open does nothing.
+  IoStatus close(int unit, CloseMode mode = CloseMode::Keep);
+  bool isOpen(int unit) const;
+  // The path of the file open on the unit; empty for a window or a closed unit.
+  std::string fileOfUnit(int unit) const;
+  // The frame window of a window unit (kScreenWindow's for the screen unit); -1 otherwise.
+  int windowOfUnit(int unit) const;
+  bool fileExists(const std::string& name) const { return resolveFileName(name).exists; }
+  // Writes every changed file to disk.
+  void flushAll();
+
+  // --- Positioning ---------------------------------------------------------------
+  IoStatus rewind(int unit);
+  IoStatus backspace(int unit);  // back one record; nothing at the first
+
+  // --- Writing -------------------------------------------------------------------
+  // write(10, "(1X, I4, 3X, A20)", iano, codcul): Error when the unit is not open.
+  template <typename... T>
+  IoStatus write(int unit, std::string_view layout, const T&... items) {
+    const OutItem list[] = {OutItem(items)..., OutItem(0)};
+    return writeItems(unit, layout, std::span<const OutItem>(list, sizeof...(T)));
+  }
+  IoStatus writeItems(int unit, std::string_view layout, std::span<const OutItem> items);
+  // A free-form record; without items an empty record.
+  template <typename... T>
+  IoStatus writeFree(int unit, const T&... items) {
+    const OutItem list[] = {OutItem(items)..., OutItem(0)};
+    return writeFreeItems(unit, std::span<const OutItem>(list, sizeof...(T)));
+  }
+  IoStatus writeFreeItems(int unit, std::span<const OutItem> items);
+  // One record as it is.
+  IoStatus writeRecord(int unit, std::string_view text);
+
+  // --- Reading -------------------------------------------------------------------
+  // read(12, "(I5,A1,I5)", a, tab, b): Ok, End, or Error (a bad number, or the
+  // unit not open).
+  template <typename... T>
+  IoStatus read(int unit, std::string_view layout, T&&... targets) {
+    const InItem list[] = {InItem(std::forward<T>(targets))..., InItem(dummy_)};
+    return readItems(unit, layout, std::span<const InItem>(list, sizeof...(T)));
+  }
+  IoStatus readItems(int unit, std::string_view layout, std::span<const InItem> items);
+  template <typename... T>
+  IoStatus readFree(int unit, T&&... targets) {
+    const InItem list[] = {InItem(std::forward<T>(targets))..., InItem(dummy_)};
+    return readFreeItems(unit, std::span<const InItem>(list, sizeof...(T)));
+  }
+  IoStatus readFreeItems(int unit, std::span<const InItem> items);
+  // The next record as it is.
+  IoStatus readRecord(int unit, std::string& line);
+
+  // --- Text variables as records -------------------------------------------------
+  // An internal write: `dest` becomes the record; Error when the layout makes
+  // more than one record.
+  template <typename... T>
+  IoStatus formatTo(std::string& dest, std::string_view layout, const T&... items) {
+    const OutItem list[] = {OutItem(items)..., OutItem(0)};
+    return formatToItems(dest, layout, std::span<const OutItem>(list, sizeof...(T)));
+  }
+  IoStatus formatToItems(std::string& dest, std::string_view layout, std::span<const OutItem> items);
+  // An internal read of `source` as one record: End when the layout needs more.
+  template <typename... T>
+  IoStatus readFrom(const std::string& source, std::string_view layout, T&&... targets) {
+    const InItem list[] = {InItem(std::forward<T>(targets))..., InItem(dummy_)};
+    return readFromItems(source, layout, std::span<const InItem>(list, sizeof...(T)));
+  }
+  IoStatus readFromItems(const std::string& source, std::string_view layout, std::span<const InItem> items);
+  template <typename... T>
+  IoStatus readFreeFrom(const std::string& source, T&&... targets) {
+    const InItem list[] = {InItem(std::forward<T>(targets))..., InItem(dummy_)};
+    return readFreeFromItems(source, std::span<const InItem>(list, sizeof...(T)));
+  }
+  IoStatus readFreeFromItems(const std::string& source, std::span<const InItem> items);
+
+  // The parsed layout for a text, parsed once.
+  const Layout& layout(std::string_view text) { return layouts_.get(text); }
+
+ private:
+  struct Unit;
+  Unit* find(int unit);
+  const Unit* find(int unit) const;
+  IoStatus putRecords(int unit, const std::vector<std::string>& records, bool keepOpen);
+  NextRecord recordSource(int unit, bool& known);
+  void flush(Unit& u);
+  void closeUnit(std::map<int, std::unique_ptr<Unit>>::iterator it, CloseMode mode);
+
+  Frame& frame_;
+  std::map<int, std::unique_ptr<Unit>> units_;
+  LayoutCache layouts_;
+  int scratchCount_ = 0;
+  int32_t dummy_ = 0;  // the spare end of an empty list of targets
+};
+
+}  // namespace zorval

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "common/layout.h"
+#include "frame/farray.h"
+
+using namespace zorval;
+
+namespace {
+
+struct WriteCase {
+  const char* layout;
+  std::vector<OutItem> items;
+  std::string expected;  // records joined by "\n"
+};
+
+std::string joined(const char* layout, const std::vector<OutItem>& items) {
+  FormattedRecords out = formatRecords(Layout::parse(layout), items);
+  std::string s;
+  for (std::size_t i = 0; i < out.records.size(); ++i) s += (i ? "\n" : "") + out.records[i];
+  return s;
+}
+
+}  // namespace
+
+TEST(LayoutWrite, RecordsByteForByte) {
+  const WriteCase cases[] = {
+      // A number too wide fills its field with stars.
+      {"(I4)", {10000}, "****"},
+      {"(I2)", {-12}, "**"},
+      {"(I3)", {-12}, "-12"},
+      // The graph size record of the settings file: a TAB as the A1 item.
+      {"(I5,A1,I5)", {400, '\t', 215}, "  400\t  215"},
+      {"(F6.2)", {0.5f}, "  0.50"},
+      {"(1X,'no dia ',I2,'/',I2,' ---------> G=',F4.1,' mm/dia')", {5, 7, 2.5f},
+       " no dia  5/ 7 ---------> G= 2.5 mm/dia"},
+      {"(1X, I4, 3X, A20, 3X, F6.2)", {1995, "MILHO", 12.345f}, " 1995                  MILHO    12.35"},
+      // 12.345f is 12.3450002670..., so it rounds up; 2.675f is 2.6749999523...
+      {"(F5.2)", {2.675f}, " 2.67"},
+      // An exact half rounds away from zero: 0.125 and 2.5 are exact in binary.
+      {"(F4.2)", {0.125f}, "0.13"},
+      {"(F3.0)", {2.5f}, " 3."},
+      {"(F3.0)", {-2.5f}, "-3."},
+      {"(F5.0)", {3.7f}, "   4."},
+      // The leading zero only when there is room; the sign of a small negative stays.
+      {"(F3.2)", {0.5f}, ".50"},
+      {"(F4.2)", {-0.5f}, "-.50"},
+      {"(F5.2)", {-0.5f}, "-0.50"},
+      {"(F5.2)", {-0.001f}, "-0.00"},
+      {"(F4.1)", {99.96f}, "****"},  // rounds to 100.0, five characters
+      {"(F6.1)", {5}, "   5.0"},     // an integer item in an F field
+      {"(F8.3)", {1.0 / 3.0}, "   0.333"},
+      // Aw cuts a long text and puts blanks before a short one; A writes it whole.
+      {"(A3)", {"abcdef"}, "abc"},
+      {"(A5)", {"ab"}, "   ab"},
+      {"(A,'|')", {"xy"}, "xy|"},
+      // nX blanks appear only before later text.
+      {"(3X,I2)", {1}, "    1"},
+      {"(I2,3X)", {1}, " 1"},
+      // Slashes end records: "(/)" is two empty records, four slashes five.
+      {"(/)", {}, "\n"},
+      {"(/,/,/,/)", {}, "\n\n\n\n"},
+      {"(/, 1X, A61)", {"TITULO"}, "\n" + std::string(56, ' ') + "TITULO"},
+      // Items left at the end of the layout: new record, back to the last outer group.
+      {"(1X, 'L', 2(I2))", {1, 2, 3, 4, 5}, " L 1 2\n 3 4\n 5"},
+      {"(I3)", {1, 2}, "  1\n  2"},
+      // The write stops at the first data descriptor without an item.
+      {"(1X, 'x=', I4, ' y=', I4)", {7}, " x=   7 y="},
+      {"(1X, 'x=', I4)", {}, " x="},
+      // Quoted texts, both quotes, doubled quotes, a repeated group of text.
+      {"('it''s', \" \"\"ok\"\"\")", {}, "it's \"ok\""},
+      {"(1X, 3('-'))", {}, " ---"},
+      {"(1X, 'Nº de camada = ', 3(3X, I2, 1X))", {1, 2, 3}, " Nº de camada =     1     2     3"},
+      // The outer parentheses may be left out; spaces and case do not matter.
+      {"'Nome do ', I1, 'º ficheiro => '", {2}, "Nome do 2º ficheiro => "},
+      {"( i3 , f5.1 )", {7, 1.25f}, "  7  1.3"},
+      {"(2(F7.2,A1))", {1.0f, '\t', -77.0f, '\t'}, "   1.00\t -77.00\t"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(joined(c.layout, c.items), c.expected) << c.layout;
+}
+
+TEST(LayoutWrite, RunsOfValuesAndReversion) {
+  // Fourteen values in (12F7.2) make two records, the second with two fields.
+  std::vector<float> v;
+  for (int i = 1; i <= 14; ++i) v.push_back(static_cast<float>(i));
+  std::string expected;
+  for (int i = 1; i <= 12; ++i) expected += std::string(i < 10 ? 3 : 2, ' ') + std::to_string(i) + ".00";
+  expected += "\n  13.00  14.00";
+  EXPECT_EQ(format("(12F7.2)", v), expected);
+
+  FArray<float, 36> dkc;
+  for (int i = 1; i <= 36; ++i) dkc(i) = 0.1f * static_cast<float>(i);
+  EXPECT_EQ(format("(6F7.2)", slice(dkc, 3, 5)), "   0.30   0.40   0.50");
+  EXPECT_EQ(format("(1X,I2,6F7.2)", 4, slice(dkc, 1, 0)), "  4");
+  EXPECT_THROW(slice(dkc, 30, 37), ArrayBoundError);
+}
+
+TEST(LayoutWrite, DollarKeepsTheRecordOpen) {
+  FormattedRecords prompt = formatRecords(Layout::parse("(/, 1X, 'Cultura =====> ', $)"), {});
+  ASSERT_EQ(prompt.records.size(), 2u);
+  EXPECT_EQ(prompt.records[1], " Cultura =====> ");
+  EXPECT_TRUE(prompt.keepOpen);
+  EXPECT_FALSE(formatRecords(Layout::parse("(1X, 'x')"), {}).keepOpen);
+}
+
+TEST(LayoutWrite, BadLayoutsAndItemsAreProgrammingErrors) {
+  for (const char* bad : {"(I4", "I4)", "(Q4)", "(F6)", "(F6.6)", "(I)", "(A0)", "('abc)", "(I4 I5)", "(0I4)", "(3'a')",
+                          "(2$)", "(I4.2)"})
+    EXPECT_THROW(Layout::parse(bad), LayoutError) << bad;
+  EXPECT_THROW(format("(I4)", 1.5f), LayoutError);
+  EXPECT_THROW(format("(A5)", 3), LayoutError);
+  EXPECT_THROW(format("(F5.1)", "x"), LayoutError);
+  EXPECT_THROW(format("('no data')", 3), LayoutError);
+}
+
+namespace {
+
+struct Reader {
+  std::vector<std::string> records;
+  std::size_t next = 0;
+  NextRecord source() {
+    return [this](std::string& r) {
+      if (next >= records.size()) return IoStatus::End;
+      r = records[next++];
+      return IoStatus::Ok;
+    };
+  }
+};
+
+IoStatus readReal(const char* layout, std::vector<std::string> records, float& v) {
+  Reader r{std::move(records)};
+  InItem items[] = {InItem(v)};
+  return readRecords(Layout::parse(layout), items, r.source());
+}
+
+}  // namespace
+
+TEST(LayoutRead, RealFields) {
+  struct Case {
+    const char* layout;
+    const char* record;
+    IoStatus status;
+    float value;
+  } cases[] = {
+      {"(F7.2)", "   123", IoStatus::Ok, 1.23f},   // no point: two implied decimals
+      {"(F7.2)", "  1.5  ", IoStatus::Ok, 1.5f},   // a point wins over the implied decimals
+      {"(F7.2)", "1 2 3", IoStatus::Ok, 1.23f},    // blanks are ignored
+      {"(F7.2)", "", IoStatus::Ok, 0.0f},          // a short record reads as blanks
+      {"(F7.0)", "-77", IoStatus::Ok, -77.0f},
+      {"(F8.2)", "1.5E2", IoStatus::Ok, 150.0f},
+      {"(F8.2)", "-5", IoStatus::Ok, -0.05f},
+      {"(2X,F4.1)", "ab12.5", IoStatus::Ok, 12.5f},
+      {"(F7.2)", "abc", IoStatus::Error, 9.0f},
+      {"(F7.2)", "1.2.3", IoStatus::Error, 9.0f},
+      {"(F9.1)", "1.0E99", IoStatus::Error, 9.0f},  // beyond single precision
+  };
+  for (const auto& c : cases) {
+    float v = 9.0f;
+    EXPECT_EQ(readReal(c.layout, {c.record}, v), c.status) << c.layout << " " << c.record;
+    EXPECT_FLOAT_EQ(v, c.value) << c.layout << " " << c.record;
+  }
+}
+
+TEST(LayoutRead, IntegerTextAndRecords) {
+  int32_t a = 0, b = 0;
+  std::string tab;
+  Reader r{{"  400\t  215"}};
+  InItem settings[] = {InItem(a), InItem(tab), InItem(b)};
+  EXPECT_EQ(readRecords(Layout::parse("(I5,A1,I5)"), settings, r.source()), IoStatus::Ok);
+  EXPECT_EQ(a, 400);
+  EXPECT_EQ(tab, "\t");
+  EXPECT_EQ(b, 215);
+
+  struct Case {
+    const char* layout;
+    std::vector<std::string> records;
+    IoStatus status;
+    int32_t first, second;
+  } cases[] = {
+      {"(2I4)", {" 1 2   7"}, IoStatus::Ok, 12, 7},  // blanks inside a field are ignored
+      {"(I3,/,I3)", {"  5", " 6"}, IoStatus::Ok, 5, 6},
+      {"(I3,/,I3)", {"  5"}, IoStatus::End, 5, -1},
+      {"(I3)", {"  5", " 6"}, IoStatus::Ok, 5, 6},  // reversion reads the next record
+      {"(2I3)", {}, IoStatus::End, -1, -1},
+      {"(I5,I5)", {"  1.5    2"}, IoStatus::Error, -1, -1},
+      {"(I12)", {"99999999999"}, IoStatus::Error, -1, -1},  // beyond 32 bits
+      {"(I2,1X,I2)", {"27/07"}, IoStatus::Ok, 27, 7},
+  };
+  for (const auto& c : cases) {
+    int32_t x = -1, y = -1;
+    Reader rr{c.records};
+    InItem items[] = {InItem(x), InItem(y)};
+    EXPECT_EQ(readRecords(Layout::parse(c.layout), items, rr.source()), c.status) << c.layout;
+    EXPECT_EQ(x, c.first) << c.layout;
+    EXPECT_EQ(y, c.second) << c.layout;
+  }
+
+  // Text fields: Aw of a fixed-length variable pads, or keeps the right-most part.
+  std::string line, code, rest;
+  Reader t{{"abc", "abcde", "hello world"}};
+  InItem l80[] = {InItem(fixedText(line, 80))};
+  InItem a5[] = {InItem(fixedText(code, 3))};
+  InItem all[] = {InItem(rest)};
+  EXPECT_EQ(readRecords(Layout::parse("(A80)"), l80, t.source()), IoStatus::Ok);
+  EXPECT_EQ(line, "abc" + std::string(77, ' '));
+  EXPECT_EQ(readRecords(Layout::parse("(A5)"), a5, t.source()), IoStatus::Ok);
+  EXPECT_EQ(code, "cde");
+  EXPECT_EQ(readRecords(Layout::parse("(A)"), all, t.source()), IoStatus::Ok);
+  EXPECT_EQ(rest, "hello world");
+}

@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "common/numparse.h"
+#include "common/text_field.h"
+
+using namespace zorval;
+
+TEST(NumParse, Integers) {
+  struct Case {
+    const char* text;
+    std::optional<int32_t> value;
+  } cases[] = {
+      {"0", 0}, {"-12", -12}, {"+7", 7}, {"0000000000000042", 42}, {"2147483647", 2147483647},
+      {"-2147483648", INT32_MIN}, {"2147483648", std::nullopt}, {"99999999999999999999", std::nullopt},
+      {"", std::nullopt}, {"-", std::nullopt}, {"1.5", std::nullopt}, {" 1", std::nullopt}, {"12a", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(parseInt(c.text), c.value) << c.text;
+}
+
+TEST(NumParse, Reals) {
+  struct Case {
+    const char* text;
+    std::optional<float> value;
+  } cases[] = {
+      {"1.5", 1.5f}, {"-.5", -0.5f}, {"5.", 5.0f}, {"+3", 3.0f}, {"1.5E2", 150.0f}, {"1.5d-1", 0.15f},
+      {"2.5+1", 25.0f}, {"-77", -77.0f}, {"1e39", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt},
+      {"", std::nullopt}, {".", std::nullopt}, {"1,5", std::nullopt}, {"1.5e", std::nullopt}, {"e5", std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(parseReal(c.text), c.value) << c.text;
+  EXPECT_EQ(parseRealField("  12345", 3), 12.345f);
+  EXPECT_EQ(parseRealField("    5", 3), 0.005f);
+  EXPECT_EQ(parseRealField("   ", 2), 0.0f);
+  EXPECT_EQ(parseIntField(" - 1 2"), -12);
+}
+
+TEST(TextField, PadCutCompareFold) {
+  EXPECT_EQ(fitField("abc", 5), "abc  ");
+  EXPECT_EQ(fitField("abcdef", 3), "abc");
+  EXPECT_TRUE(sameField("MILHO   ", "MILHO"));
+  EXPECT_FALSE(sameField(" MILHO", "MILHO"));
+  EXPECT_TRUE(equalsFolded("Ação_CUL.TXT", "AÇÃO_cul.txt"));
+  EXPECT_FALSE(equalsFolded("a_cul.txt", "a_sol.txt"));
+}

@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "common/runtime.h"
+#include "frame/program_stop.h"
+#include "frame/script/script_frame.h"
+
+using namespace zorval;
+namespace fs = std::filesystem;
+
+namespace {
+
+class UnitsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("zorval_units_test_" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string path(const std::string& name) const { return (dir_ / name).string(); }
+  void put(const std::string& name, const std::string& text) const { std::ofstream(dir_ / name, std::ios::binary) << text; }
+  std::string get(const std::string& name) const {
+    std::ifstream in(dir_ / name, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  std::vector<std::string> names() const {
+    std::vector<std::string> n;
+    for (const auto& e : fs::directory_iterator(dir_)) n.push_back(e.path().filename().string());
+    std::sort(n.begin(), n.end());
+    return n;
+  }
+
+  fs::path dir_;
+  ScriptFrame frame_;
+  Runtime rt_{frame_};
+};
+
+}  // namespace
+
+TEST_F(UnitsTest, WriteToAnUnopenedUnitIsReportedAndMakesNoFile) {
+  EXPECT_FALSE(rt_.units.isOpen(10));
+  EXPECT_EQ(rt_.units.write(10, "(I4)", 5), IoStatus::Error);
+  EXPECT_EQ(rt_.units.writeFree(10, "x"), IoStatus::Error);
+  std::string line;
+  EXPECT_EQ(rt_.units.readRecord(10, line), IoStatus::Error);
+  int32_t n = 0;
+  EXPECT_EQ(rt_.units.readFree(10, n), IoStatus::Error);
+  EXPECT_EQ(rt_.units.rewind(10), IoStatus::Error);
+  EXPECT_TRUE(names().empty());
+  fs::path before = fs::current_path();
+  fs::current_path(dir_);
+  EXPECT_EQ(rt_.units.write(10, "(I4)", 5), IoStatus::Error);
+  fs::current_path(before);
+  EXPECT_TRUE(names().empty());
+}
+
+TEST_F(UnitsTest, NamesMatchWithoutRegardToCase) {
+  put("A_CUL.TXT", "MILHO\n");
+  put("B_SOL.TXT", "old\nrecords\n");
+  // A relative name is taken from the current folder at the time of the open.
+  fs::path before = fs::current_path();
+  fs::current_path(dir_);
+  EXPECT_TRUE(rt_.units.fileExists("a_cul.txt"));
+  EXPECT_TRUE(rt_.units.fileExists("a_cul.txt    "));  // a blank-padded field
+  EXPECT_FALSE(rt_.units.fileExists("a_sol.txt"));
+  ASSERT_EQ(rt_.units.open(3, "a_cul.txt", FileStatus::Old), IoStatus::Ok);
+  fs::current_path(before);
+  std::string line;
+  EXPECT_EQ(rt_.units.readRecord(3, line), IoStatus::Ok);
+  EXPECT_EQ(line, "MILHO");
+  EXPECT_EQ(rt_.units.readRecord(3, line), IoStatus::End);
+  EXPECT_EQ(fs::path(rt_.units.fileOfUnit(3)).filename(), "A_CUL.TXT");
+
+  // Creating a name that exists in another case writes over that file.
+  ASSERT_EQ(rt_.units.open(4, path("b_sol.TXT"), FileStatus::Replace), IoStatus::Ok);
+  EXPECT_EQ(rt_.units.writeFree(4, 1), IoStatus::Ok);
+  EXPECT_EQ(rt_.units.close(4), IoStatus::Ok);
+  EXPECT_EQ(names(), (std::vector<std::string>{"A_CUL.TXT", "B_SOL.TXT"}));
+  EXPECT_EQ(get("B_SOL.TXT"), std::string(" ") + std::string(11, ' ') + "1\n");
+
+  // An old file that does not exist leaves the unit closed.
+  EXPECT_EQ(rt_.units.open(5, path("missing_cul.txt"), FileStatus::Old), IoStatus::Error);
+  EXPECT_FALSE(rt_.units.isOpen(5));
+  EXPECT_EQ(rt_.units.open(5, path("nodir/x.txt"), FileStatus::New), IoStatus::Error);
+  EXPECT_EQ(rt_.units.open(5, dir_.string(), FileStatus::Old), IoStatus::Error);  // a folder
+}
+
+TEST_F(UnitsTest, SequentialRecordsRewindBackspaceAndOpenRecords) {
+  ASSERT_EQ(rt_.units.open(10, path("r_SAI.txt"), FileStatus::New), IoStatus::Ok);
+  rt_.units.write(10, "(1X,'Volume ',$)");
+  rt_.units.write(10, "(F6.1,' mm')", 12.5f);  // continues the record left open
+  rt_.units.write(10, "(I3,/,I3)", 1, 2);
+  ASSERT_EQ(rt_.units.rewind(10), IoStatus::Ok);
+  std::string line;
+  rt_.units.readRecord(10, line);
+  EXPECT_EQ(line, " Volume   12.5 mm");
+  int32_t v = 0;
+  EXPECT_EQ(rt_.units.read(10, "(I3)", v), IoStatus::Ok);
+  EXPECT_EQ(v, 1);
+  rt_.units.backspace(10);
+  EXPECT_EQ(rt_.units.readFree(10, v), IoStatus::Ok);
+  EXPECT_EQ(v, 1);
+  // A write after reads becomes the last record of the file.
+  rt_.units.writeRecord(10, "end");
+  EXPECT_EQ(rt_.units.close(10), IoStatus::Ok);
+  EXPECT_EQ(get("r_SAI.txt"), " Volume   12.5 mm\n  1\nend\n");
+
+  // Unknown keeps the records of an existing file; "\r\n" records read clean.
+  put("w.txt", "31\t1\r\n2 1 12\r\n1990");
+  ASSERT_EQ(rt_.units.open(11, path("w.txt"), FileStatus::Unknown), IoStatus::Ok);
+  int32_t step = 0, years = 0, m1 = 0, m2 = 0, first = 0;
+  EXPECT_EQ(rt_.units.readFree(11, step), IoStatus::Ok);
+  EXPECT_EQ(rt_.units.readFree(11, years, m1, m2), IoStatus::Ok);
+  EXPECT_EQ(rt_.units.read(11, "(I4)", first), IoStatus::Ok);
+  EXPECT_EQ((std::vector<int32_t>{step, years, m1, m2, first}), (std::vector<int32_t>{31, 2, 1, 12, 1990}));
+  EXPECT_EQ(rt_.units.readFree(11, first), IoStatus::End);
+  rt_.units.writeRecord(11, "1991");
+  rt_.units.close(11);
+  EXPECT_EQ(get("w.txt"), "31\t1\n2 1 12\n1990\n1991\n");
+
+  // Close with Delete removes the file.
+  ASSERT_EQ(rt_.units.open(12, path("gone.txt"), FileStatus::Unknown), IoStatus::Ok);
+  EXPECT_TRUE(fs::exists(path("gone.txt")));
+  rt_.units.close(12, CloseMode::Delete);
+  EXPECT_FALSE(fs::exists(path("gone.txt")));
+}
+
+TEST_F(UnitsTest, AnotherUnitReadsWhatWasWrittenSoFar) {
+  ASSERT_EQ(rt_.units.open(10, path("r_SAI.txt"), FileStatus::Replace), IoStatus::Ok);
+  rt_.units.write(10, "(A)", "line 1");
+  ASSERT_EQ(rt_.units.open(21, path("R_sai.txt"), FileStatus::Old), IoStatus::Ok);
+  std::string line;
+  EXPECT_EQ(rt_.units.read(21, "(A)", line), IoStatus::Ok);
+  EXPECT_EQ(line, "line 1");
+  rt_.units.write(10, "(A)", "line 2");
+  rt_.units.close(10);
+  EXPECT_EQ(get("r_SAI.txt"), "line 1\nline 2\n");
+}
+
+TEST_F(UnitsTest, ScratchUnitIsGoneAfterClose) {
+  ASSERT_EQ(rt_.units.open(77, "", FileStatus::Scratch), IoStatus::Ok);
+  std::string file = rt_.units.fileOfUnit(77);
+  EXPECT_TRUE(fs::exists(file));
+  float values[3] = {1.5f, 2.5f, 3.5f};
+  rt_.units.write(77, "(3F5.1)", values[0], values[1], values[2]);
+  rt_.units.rewind(77);
+  std::vector<float> back(3);
+  EXPECT_EQ(rt_.units.readFree(77, back), IoStatus::Ok);
+  EXPECT_EQ(back, (std::vector<float>{1.5f, 2.5f, 3.5f}));
+  rt_.units.close(77);
+  EXPECT_FALSE(fs::exists(file));
+  EXPECT_FALSE(rt_.units.isOpen(77));
+}
+
+TEST_F(UnitsTest, UnitsAreClosedAfterAProgramStop) {
+  std::string scratch;
+  {
+    ScriptFrame frame;
+    try {
+      Runtime rt(frame);
+      rt.units.open(10, path("run_SAI.txt"), FileStatus::Replace);
+      rt.units.open(15, path("x_RES.txt"), FileStatus::Unknown);
+      rt.units.open(40, "", FileStatus::Scratch);
+      scratch = rt.units.fileOfUnit(40);
+      rt.units.write(10, "(1X,'Ano ===> ',I4)", 1995);
+      rt.units.write(15, "(I2,'/',I2)", 5, 7);
+      throw ProgramStop(2);
+    } catch (const ProgramStop& stop) {
+      EXPECT_EQ(stop.code(), 2);
+    }
+  }
+  EXPECT_EQ(get("run_SAI.txt"), " Ano ===> 1995\n");
+  EXPECT_EQ(get("x_RES.txt"), " 5/ 7\n");
+  EXPECT_FALSE(fs::exists(scratch));
+}
+
+TEST_F(UnitsTest, ScreenUnitPromptsAndReadsTheKeyboard) {
+  frame_.type("12");
+  frame_.type("");
+  frame_.type("3 /");
+  frame_.type("abc");
+  int32_t n = 0, a = 0, b = -1;
+  rt_.units.write(kScreenUnit, "(/, 1X, 'Número de regas ===> ', $)");
+  EXPECT_EQ(rt_.units.readFree(kScreenUnit, n), IoStatus::Ok);
+  EXPECT_EQ(n, 12);
+  EXPECT_EQ(frame_.rowText(kScreenWindow, 2), " Número de regas ===> 12");
+  // A free-form read waits for further lines until it has its values or a "/".
+  EXPECT_EQ(rt_.units.readFree(kScreenUnit, a, b), IoStatus::Ok);
+  EXPECT_EQ(a, 3);
+  EXPECT_EQ(b, -1);
+  int32_t bad = 7;
+  EXPECT_EQ(rt_.units.readFree(kScreenUnit, bad), IoStatus::Error);
+  EXPECT_EQ(bad, 7);
+  rt_.units.writeFree(kScreenUnit, "Erro");
+  rt_.units.writeFree(kScreenUnit);
+  rt_.units.write(kScreenUnit, "(1X,A)", "fim");
+  EXPECT_EQ(frame_.rowText(kScreenWindow, 6), " Erro");
+  EXPECT_EQ(frame_.rowText(kScreenWindow, 7), "");
+  EXPECT_EQ(frame_.rowText(kScreenWindow, 8), " fim");
+}
+
+TEST_F(UnitsTest, WindowUnitsOnUser) {
+  ASSERT_EQ(rt_.units.open(30, "USER", FileStatus::Unknown, "Resultados"), IoStatus::Ok);
+  int win = rt_.units.windowOfUnit(30);
+  ASSERT_GT(win, 0);
+  EXPECT_EQ(frame_.windowTitle(win), "Resultados");
+  EXPECT_EQ(rt_.units.fileOfUnit(30), "");
+  rt_.units.write(30, "(1X,A,I3)", "Linha", 1);
+  EXPECT_EQ(frame_.rowText(win, 1), " Linha  1");
+  EXPECT_EQ(frame_.rowText(kScreenWindow, 1), "");
+  rt_.units.close(30);
+  EXPECT_FALSE(frame_.isWindowOpen(win));
+  EXPECT_EQ(frame_.closedTitles(), (std::vector<std::string>{"Resultados"}));
+}
+
+TEST_F(UnitsTest, TextVariablesAsRecords) {
+  std::string line;
+  EXPECT_EQ(rt_.units.formatTo(line, "(I4,' x ',I4)", 400, 215), IoStatus::Ok);
+  EXPECT_EQ(line, " 400 x  215");
+  EXPECT_EQ(rt_.units.formatTo(line, "(I1,/,I1)", 1, 2), IoStatus::Error);
+  int32_t d = 0, m = 0;
+  EXPECT_EQ(rt_.units.readFrom("27/07", "(I2,1X,I2)", d, m), IoStatus::Ok);
+  EXPECT_EQ(d * 100 + m, 2707);
+  EXPECT_EQ(rt_.units.readFrom("27", "(I2,/,I2)", d, m), IoStatus::End);
+  float x = 0;
+  EXPECT_EQ(rt_.units.readFreeFrom(" 1.25 ", x), IoStatus::Ok);
+  EXPECT_EQ(x, 1.25f);
+  EXPECT_EQ(rt_.units.readFreeFrom("   ", x), IoStatus::End);
+  EXPECT_EQ(rt_.units.readFreeFrom("1,5x", x), IoStatus::Ok);  // "1", then a separator
+  EXPECT_EQ(x, 1.0f);
+}
+
+TEST_F(UnitsTest, RowsOfValuesWithTabsFromABuiltList) {
+  // A row of the climate matrix: each value followed by a TAB, months 3 to 4.
+  ASSERT_EQ(rt_.units.open(86, path("m_ET0.txt"), FileStatus::New), IoStatus::Ok);
+  std::vector<OutItem> row;
+  for (float v : {1.5f, -77.0f}) {
+    row.push_back(v);
+    row.push_back('\t');
+  }
+  EXPECT_EQ(rt_.units.writeItems(86, "(1X,12(F6.2,A1))", row), IoStatus::Ok);
+  rt_.units.close(86);
+  EXPECT_EQ(get("m_ET0.txt"), "   1.50\t-77.00\t\n");
+}
+
+// A benchmark, not a test: run with --gtest_also_run_disabled_tests in the
+// release build to see the time of a 10 000-line report.
+TEST_F(UnitsTest, DISABLED_BenchmarkTenThousandLineReport) {
+  auto start = std::chrono::steady_clock::now();
+  ASSERT_EQ(rt_.units.open(10, path("bench_SAI.txt"), FileStatus::Replace), IoStatus::Ok);
+  std::vector<float> twelve(12, 1.25f);
+  for (int i = 0; i < 5000; ++i) {
+    rt_.units.write(10, "(1X, I4, 3X, A20, 3X, F6.2)", 1990 + i % 50, "MILHO", 0.01f * static_cast<float>(i));
+    rt_.units.write(10, "(12F7.2)", twelve);
+  }
+  rt_.units.close(10);
+  double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  std::cout << "10000-line report: " << ms << " ms\n";
+  EXPECT_EQ(std::count(std::istreambuf_iterator<char>(std::ifstream(path("bench_SAI.txt")).rdbuf()), {}, '\n'),
+            10000);
+}
