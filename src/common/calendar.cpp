@@ -1,5 +1,7 @@
 #include "common/calendar.h"
 
+#include "common/runtime.h"
+
 namespace zorval {
 
 namespace {
@@ -159,6 +161,14 @@ SEASON_DATE_CHECK checkSeasonDate(int32_t dayNumber, const FArray<int32_t, 6>& J
   INVJUL(check.IDIA1, check.IMES1, JULAN(NFASE), cal.IDIAS, cal.MBIS, mesini);
   check.IERR = 1;
   return check;
+}
+
+int32_t VPERID(Runtime& rt, int32_t dayNumber, const FArray<int32_t, 6>& JULAN, int32_t NFASE,
+               const CALENDAR_TABLES& cal, int32_t screenFlag) {
+  const SEASON_DATE_CHECK check = checkSeasonDate(dayNumber, JULAN, NFASE, cal);
+  if (check.IERR != 0 && screenFlag == 1)
+    rt.units.write(kScreenUnit, kOutsideSeasonLayout, check.IDIA, check.IMES, check.IDIA1, check.IMES1);
+  return check.IERR;
 }
 
 }  // namespace zorval

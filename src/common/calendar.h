@@ -11,6 +11,8 @@
 
 namespace zorval {
 
+struct Runtime;
+
 // The calendar-order tables (January first) that the rotation reads.
 const CALENDAR_CONSTANTS& calendarConstants();
 
@@ -64,5 +66,11 @@ SEASON_DATE_CHECK checkSeasonDate(int32_t dayNumber, const FArray<int32_t, 6>& J
 inline constexpr const char* kOutsideSeasonLayout =
     "(/, /, 1X, \"ATENÇÃO ! Indicou uma data fora do período de rega\", /, 11X, \"que se inicia em :\", I2, "
     "\"/\", I2, \" e termina em \", I2, \"/\", I2, /)";
+
+// 0 when the day number lies inside the crop season (both ends included), 1
+// when it does not; with the screen flag 1 a day outside also writes the
+// warning above on the screen.
+int32_t VPERID(Runtime& rt, int32_t dayNumber, const FArray<int32_t, 6>& JULAN, int32_t NFASE,
+               const CALENDAR_TABLES& cal, int32_t screenFlag);
 
 }  // namespace zorval

@@ -1,5 +1,7 @@
 #include "common/dates.h"
 
+#include "common/runtime.h"
+
 namespace zorval {
 
 namespace {
@@ -20,6 +22,16 @@ bool isBlank(std::string_view text) {
 }
 
 char upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Whether day/month is a day of the water year: a month of the calendar and
+// a day within that month's length in this year (29/02 only in a leap year).
+bool existsInWaterYear(int32_t day, int32_t month, const CALENDAR_TABLES& cal) {
+  if (month < 1 || month > 12) return false;
+  return day > 0 && day <= cal.IDIAS(CONVME(cal.MESINI, month));
+}
+
+// A date line is 80 characters; anything past them is not part of it.
+std::string_view dateLine(std::string_view line) { return line.substr(0, 80); }
 
 }  // namespace
 
@@ -79,12 +91,7 @@ SEASON_DATE_REPLY checkSeasonDateReply(std::string_view reply, int32_t& day, int
     result.status = kDateEndOfDates;
     return result;
   }
-  if (month < 1 || month > 12) {
-    result.status = kDateInvalid;
-    return result;
-  }
-  const int32_t position = CONVME(cal.MESINI, month);
-  if (day <= 0 || day > cal.IDIAS(position)) {
+  if (!existsInWaterYear(day, month, cal)) {
     result.status = kDateInvalid;
     return result;
   }
@@ -92,6 +99,52 @@ SEASON_DATE_REPLY checkSeasonDateReply(std::string_view reply, int32_t& day, int
   result.outside = checkSeasonDate(dayNumber, JULAN, NFASE, cal);
   result.status = result.outside.IERR;
   return result;
+}
+
+void LEDATAS(Runtime& rt, int32_t unit, int32_t& day, int32_t& month, int32_t& status, int32_t& endFlag) {
+  endFlag = 0;
+  std::string line;
+  if (unit == kKeyboardUnit || unit == kScreenUnit) {
+    rt.units.readRecord(kScreenUnit, line);
+    status = parseKeyboardDate(dateLine(line), day, month);
+    return;
+  }
+  const IoStatus read = rt.units.readRecord(unit, line);
+  if (read == IoStatus::End) {
+    endFlag = 1;
+    return;
+  }
+  // A unit that is not open has no date to give.
+  if (read == IoStatus::Error) {
+    status = kDateInvalid;
+    return;
+  }
+  status = LEDAT(dateLine(line), day, month);
+}
+
+void LEDIME(Runtime& rt, int32_t& day, int32_t& month, int32_t& status, int32_t& dayNumber,
+            const CALENDAR_TABLES& cal, const FArray<int32_t, 6>& JULAN, int32_t NFASE, int32_t screenFlag) {
+  status = kDateValid;
+  if (screenFlag == 1) {
+    int32_t read = kDateValid;
+    int32_t endFlag = 0;
+    LEDATAS(rt, kKeyboardUnit, day, month, read, endFlag);
+    if (read == kDateInvalid) {
+      status = kDateInvalid;
+      return;
+    }
+    // Only a blank reply over a caller's day of 0 leaves the day at 0.
+    if (day == 0) {
+      status = kDateEndOfDates;
+      return;
+    }
+  }
+  if (!existsInWaterYear(day, month, cal)) {
+    status = kDateInvalid;
+    return;
+  }
+  dayNumber = JULIAN(day, month, cal);
+  status = VPERID(rt, dayNumber, JULAN, NFASE, cal, screenFlag);
 }
 
 int32_t LE1ALINHA(std::string_view line, int32_t& ICULT, int32_t& NFASE, FArray<char, 6>& FASE) {

@@ -11,6 +11,8 @@
 
 namespace zorval {
 
+struct Runtime;
+
 // Reader statuses.
 inline constexpr int32_t kDateValid = 0;
 inline constexpr int32_t kDateInvalid = 1;       // malformed, out of range or outside the season
@@ -26,6 +28,26 @@ int32_t LEDAT(std::string_view line, int32_t& day, int32_t& month);
 // A keyboard date reply: a blank line gives 3 and leaves day and month as
 // they were; any other line is parsed by LEDAT.
 int32_t parseKeyboardDate(std::string_view reply, int32_t& day, int32_t& month);
+
+// The unit number that stands for the keyboard in the date readers.
+inline constexpr int32_t kKeyboardUnit = 0;
+
+// Reads one date line and parses it. From the keyboard (unit 0, or the
+// screen unit) a blank line gives status 3 and leaves day and month as they
+// were. From a file unit the end of the file sets the end flag to 1 and leaves
+// status, day and month as they were; a unit that cannot be read gives
+// status 1. Otherwise the line (its first 80 characters) goes to LEDAT.
+void LEDATAS(Runtime& rt, int32_t unit, int32_t& day, int32_t& month, int32_t& status, int32_t& endFlag);
+
+// A season date, read from the keyboard when the screen flag is 1 and
+// validated: the day must exist in its month of the water year and lie inside
+// the crop season. A blank reply keeps the caller's day and month and
+// validates them again, or gives status 2 when the caller's day was 0 (the end
+// of the dates). A date that exists gets its day number, even when it lies
+// outside the season; then the status is 1 and, with the screen flag 1, the
+// warning of VPERID is on the screen.
+void LEDIME(Runtime& rt, int32_t& day, int32_t& month, int32_t& status, int32_t& dayNumber,
+            const CALENDAR_TABLES& cal, const FArray<int32_t, 6>& JULAN, int32_t NFASE, int32_t screenFlag);
 
 // A season date typed as a reply, validated: a blank reply keeps the caller's
 // day and month and validates them again, and gives 2 when the caller's day

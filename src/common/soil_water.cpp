@@ -1,5 +1,8 @@
 #include "common/soil_water.h"
 
+#include "common/runtime.h"
+#include "frame/program_stop.h"
+
 namespace zorval {
 
 namespace {
@@ -57,6 +60,18 @@ RootDepthStatus PROFUD(float day, int32_t NFASE, const FArray<int32_t, 6>& JULAN
   return RootDepthStatus::NoStageInterval;
 }
 
+void PROFUD(Runtime& rt, float day, int32_t NFASE, const FArray<int32_t, 6>& JULAN, const FArray<float, 6>& PROFRA,
+            float& rootDepth) {
+  if (PROFUD(day, NFASE, JULAN, PROFRA, rootDepth) == RootDepthStatus::Done) return;
+  // All six stage dates and depths, whatever NFASE, so that the stage dates
+  // out of order or missing show on the screen.
+  rt.units.writeFree(kScreenUnit, day, NFASE);
+  rt.units.writeFree(kScreenUnit, JULAN);
+  rt.units.writeFree(kScreenUnit, PROFRA);
+  rt.units.write(kScreenUnit, kRootDepthErrorLayout, day);
+  throw ProgramStop(kRootDepthFailureStop);
+}
+
 float RESERV(const SOIL_PROFILE& soil, float moisture, float depth) {
   float water = 0.0f;
   forEachPart(soil, depth, [&](int32_t j, float thickness) {
@@ -101,6 +116,12 @@ LINEAR_VALUE interpolateLinear(float Ya, float Yb, float Xa, float Xb, float X) 
     result.Y = (X - Xa) * (Yb - Ya) / (Xb - Xa) + Ya;
   }
   return result;
+}
+
+float INTERL(Runtime& rt, float Ya, float Yb, float Xa, float Xb, float X) {
+  const LINEAR_VALUE value = interpolateLinear(Ya, Yb, Xa, Xb, X);
+  if (value.sameAbscissas) rt.units.write(kScreenUnit, kSameAbscissasLayout);
+  return value.Y;
 }
 
 float INTERI(float Ya, float Yb, int32_t IXa, int32_t IXb, int32_t IX) {

@@ -13,6 +13,8 @@
 
 namespace zorval {
 
+struct Runtime;
+
 // VECT(1..N) = 0; N of 0 or less changes nothing.
 template <typename T, std::size_t M>
 void ZEROS(int32_t N, FArray<T, M>& VECT) {
@@ -36,6 +38,16 @@ RootDepthStatus PROFUD(float day, int32_t NFASE, const FArray<int32_t, 6>& JULAN
 // JULAN, one with the six PROFRA; then this layout with the day.
 inline constexpr const char* kRootDepthErrorLayout =
     "(/, /, /, /, 1X, 'ERRO ! Não consegui calcular a profundidade radicular no dia nº ', F5.1)";
+
+// The stop code of a run ended because a root depth could not be found: a
+// failure, not the user's own end of the program.
+inline constexpr int kRootDepthFailureStop = 1;
+
+// PROFUD as the program runs it: a day inside the season that falls in no
+// stage interval writes the dump and the message on the screen and ends the
+// program at once (ProgramStop with kRootDepthFailureStop), with no pause.
+void PROFUD(Runtime& rt, float day, int32_t NFASE, const FArray<int32_t, 6>& JULAN, const FArray<float, 6>& PROFRA,
+            float& rootDepth);
 
 // Water above the wilting point down to the depth at the moisture (mm).
 // Moisture is % of volume, or % of weight for a soil of kind 3.
@@ -61,6 +73,9 @@ LINEAR_VALUE interpolateLinear(float Ya, float Yb, float Xa, float Xb, float X);
 inline constexpr const char* kSameAbscissasLayout =
     "(1X, 'Não posso fazer interpolação com valores de XX iguais', /, /, 1X, "
     "'Assumo o valor de Y interpolado como a média de Ya e Yb')";
+
+// The interpolation as the program runs it: the warning goes to the screen.
+float INTERL(Runtime& rt, float Ya, float Yb, float Xa, float Xb, float X);
 
 // Linear interpolation on integer abscissas; equal abscissas give the mean
 // of the two values without a word.

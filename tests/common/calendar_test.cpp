@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "common/runtime.h"
+#include "frame/script/script_frame.h"
+
 using namespace zorval;
 
 namespace {
@@ -303,5 +306,40 @@ TEST(VPERID, ADayOutsideGivesTheSeasonDatesForTheWarning) {
     EXPECT_EQ(check.IMES, c.imes);
     EXPECT_EQ(check.IDIA1, c.idia1);
     EXPECT_EQ(check.IMES1, c.imes1);
+  }
+}
+
+TEST(VPERID, WritesTheWarningOnlyForADayOutsideWithTheScreenFlag) {
+  struct Case {
+    int32_t reference, day;
+    std::initializer_list<int32_t> julan;
+    int32_t screenFlag, IERR;
+    const char* secondLine;  // nullptr: nothing on the screen
+  };
+  const Case cases[] = {
+      // January water year: the season runs from 10/04 (day 100) to 19/07 (day 200).
+      {1, 99, {100, 130, 200}, 1, 1, "           que se inicia em :10/ 4 e termina em 19/ 7"},
+      {1, 201, {100, 130, 200}, 1, 1, "           que se inicia em :10/ 4 e termina em 19/ 7"},
+      // October water year: 01/10 (day 1) to 19/12 (day 80); I2 puts a blank before 1.
+      {10, 90, {1, 80}, 1, 1, "           que se inicia em : 1/10 e termina em 19/12"},
+      {1, 100, {100, 130, 200}, 1, 0, nullptr},  // both ends are inside
+      {1, 200, {100, 130, 200}, 1, 0, nullptr},
+      {1, 99, {100, 130, 200}, 0, 1, nullptr},   // outside, but the screen is not asked for
+  };
+  for (const Case& c : cases) {
+    ScriptFrame frame;
+    Runtime rt(frame);
+    const CALENDAR_TABLES cal = rotated(c.reference, 2001);
+    const int32_t n = static_cast<int32_t>(c.julan.size());
+    EXPECT_EQ(VPERID(rt, c.day, stageDays(c.julan), n, cal, c.screenFlag), c.IERR) << c.day;
+    if (c.secondLine == nullptr) {
+      EXPECT_TRUE(frame.screenLines(kScreenWindow).empty()) << c.day;
+      continue;
+    }
+    // Two empty lines, the two lines of the warning, an empty line after them.
+    const std::vector<std::string> expected = {"", "", " ATENÇÃO ! Indicou uma data fora do período de rega",
+                                               c.secondLine};
+    EXPECT_EQ(frame.screenLines(kScreenWindow), expected) << c.day;
+    EXPECT_EQ(frame.textPosition().row, 6) << "the cursor waits below the empty line";
   }
 }

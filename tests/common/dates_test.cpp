@@ -2,7 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
+
+#include "common/runtime.h"
+#include "frame/script/script_frame.h"
 
 using namespace zorval;
 
@@ -171,5 +179,156 @@ TEST(LE1ALINHA, CropKindStageCountAndLetters) {
     for (char f : fase)
       if (f != ' ') letters += f;
     EXPECT_EQ(letters, c.letters) << c.line;
+  }
+}
+
+// ---------------------------------------------------------------- reading from the keyboard and files
+
+namespace {
+
+bool showsOutsideSeasonWarning(const ScriptFrame& frame) {
+  return frame.showsText(kScreenWindow, "ATENÇÃO ! Indicou uma data fora do período de rega");
+}
+
+}  // namespace
+
+TEST(LEDATAS, KeyboardReplies) {
+  struct Case {
+    std::string reply;
+    int32_t status, day, month;  // the caller's date before the reply is 15/05
+  };
+  const Case cases[] = {
+      {"27/07", kDateValid, 27, 7},
+      {" 27 07", kDateValid, 27, 7},
+      {"", kDateBlankReply, 15, 5},
+      {"     ", kDateBlankReply, 15, 5},
+      {std::string(80, ' ') + "27/07", kDateBlankReply, 15, 5},  // a date line is 80 characters
+      {"2707", kDateInvalid, 15, 5},
+      {"31/13", kDateInvalid, 31, 13},
+  };
+  for (const Case& c : cases) {
+    ScriptFrame frame;
+    Runtime rt(frame);
+    frame.type(c.reply);
+    int32_t day = 15, month = 5, status = -1, endFlag = -1;
+    LEDATAS(rt, kKeyboardUnit, day, month, status, endFlag);
+    EXPECT_EQ(status, c.status) << '"' << c.reply << '"';
+    EXPECT_EQ(endFlag, 0) << '"' << c.reply << '"';
+    EXPECT_EQ(day, c.day) << '"' << c.reply << '"';
+    EXPECT_EQ(month, c.month) << '"' << c.reply << '"';
+    EXPECT_EQ(frame.pendingEvents(), 0u) << "one line read";
+  }
+}
+
+class DateFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("zorval_dates_test_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::string put(const std::string& name, const std::string& text) const {
+    std::ofstream(dir_ / name, std::ios::binary) << text;
+    return (dir_ / name).string();
+  }
+
+  std::filesystem::path dir_;
+  ScriptFrame frame_;
+  Runtime rt_{frame_};
+};
+
+TEST_F(DateFile, LedatasReadsOneLineAtATimeUntilTheEnd) {
+  ASSERT_EQ(rt_.units.open(12, put("datas_ASC.txt", "27/07\r\n\n1.3.2001\nsem data\n"), FileStatus::Old),
+            IoStatus::Ok);
+  struct Step {
+    int32_t status, day, month;
+  };
+  // A blank line of a file is no date (only the keyboard's blank line keeps the date).
+  const Step steps[] = {{kDateValid, 27, 7}, {kDateInvalid, 27, 7}, {kDateValid, 1, 3}, {kDateInvalid, 1, 3}};
+  int32_t day = 0, month = 0;
+  for (const Step& s : steps) {
+    int32_t status = -1, endFlag = -1;
+    LEDATAS(rt_, 12, day, month, status, endFlag);
+    EXPECT_EQ(endFlag, 0);
+    EXPECT_EQ(status, s.status);
+    EXPECT_EQ(day, s.day);
+    EXPECT_EQ(month, s.month);
+  }
+  // The end of the file: the flag, and status, day and month as they were.
+  int32_t status = 9, endFlag = 0;
+  LEDATAS(rt_, 12, day, month, status, endFlag);
+  EXPECT_EQ(endFlag, 1);
+  EXPECT_EQ(status, 9);
+  EXPECT_EQ(day, 1);
+  EXPECT_EQ(month, 3);
+  EXPECT_TRUE(frame_.screenLines(kScreenWindow).empty());
+}
+
+TEST_F(DateFile, LedatasOnAUnitThatIsNotOpenHasNoDate) {
+  int32_t day = 4, month = 4, status = -1, endFlag = -1;
+  LEDATAS(rt_, 13, day, month, status, endFlag);
+  EXPECT_EQ(status, kDateInvalid);
+  EXPECT_EQ(endFlag, 0);
+  EXPECT_EQ(day, 4);
+  EXPECT_EQ(month, 4);
+}
+
+TEST_F(SeasonDateReply, LedimeReadsAndValidatesASeasonDate) {
+  struct Case {
+    std::string reply;
+    int32_t day, month;         // the caller's date before the reply
+    int32_t status, dayNumber;  // dayNumber -1: left as it was
+    bool warning;
+  };
+  // Season 10/04 (day 100) to 19/07 (day 200) of a January water year, 2001.
+  const Case cases[] = {
+      {"15/05", 0, 0, kDateValid, 135, false},
+      {"", 15, 5, kDateValid, 135, false},      // a blank reply validates the caller's date again
+      {"", 0, 0, kDateEndOfDates, -1, false},   // caller's day 0: the end of the dates
+      {"", 15, 0, kDateInvalid, -1, false},     // a blank reply with no month
+      {"31/02", 0, 0, kDateInvalid, -1, false}, // February has 28 days in 2001
+      {"15 de maio", 0, 0, kDateInvalid, -1, false},
+      {"10/04", 0, 0, kDateValid, 100, false},  // both ends of the season are inside
+      {"19/07", 0, 0, kDateValid, 200, false},
+      {"20/07", 0, 0, kDateInvalid, 201, true}, // outside: the number, the warning, status 1
+      {"", 9, 4, kDateInvalid, 99, true},
+  };
+  for (const Case& c : cases) {
+    ScriptFrame frame;
+    Runtime rt(frame);
+    frame.type(c.reply);
+    int32_t day = c.day, month = c.month, status = -1, dayNumber = -1;
+    LEDIME(rt, day, month, status, dayNumber, cal, julan, 3, 1);
+    const std::string name = '"' + c.reply + "\" over " + std::to_string(c.day) + "/" + std::to_string(c.month);
+    EXPECT_EQ(status, c.status) << name;
+    EXPECT_EQ(dayNumber, c.dayNumber) << name;
+    EXPECT_EQ(showsOutsideSeasonWarning(frame), c.warning) << name;
+    if (c.warning) {
+      EXPECT_TRUE(frame.showsText(kScreenWindow, "que se inicia em :10/ 4 e termina em 19/ 7")) << name;
+    }
+    EXPECT_EQ(frame.pendingEvents(), 0u) << name;
+  }
+}
+
+TEST_F(SeasonDateReply, LedimeWithoutTheScreenValidatesTheCallersDateQuietly) {
+  // No scripted input: a keyboard read would throw ScriptExhausted.
+  struct Case {
+    int32_t day, month, status, dayNumber;
+  };
+  const Case cases[] = {
+      {15, 5, kDateValid, 135},
+      {20, 7, kDateInvalid, 201},  // outside the season, with no warning
+      {0, 5, kDateInvalid, -1},    // a day of 0 is no date here: the end of the dates needs a reply
+      {31, 4, kDateInvalid, -1},
+  };
+  for (const Case& c : cases) {
+    ScriptFrame frame;
+    Runtime rt(frame);
+    int32_t day = c.day, month = c.month, status = -1, dayNumber = -1;
+    LEDIME(rt, day, month, status, dayNumber, cal, julan, 3, 0);
+    EXPECT_EQ(status, c.status) << c.day << "/" << c.month;
+    EXPECT_EQ(dayNumber, c.dayNumber) << c.day << "/" << c.month;
+    EXPECT_TRUE(frame.screenLines(kScreenWindow).empty()) << c.day << "/" << c.month;
   }
 }

@@ -3,6 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/runtime.h"
+#include "frame/program_stop.h"
+#include "frame/script/script_frame.h"
 
 using namespace zorval;
 
@@ -220,6 +226,80 @@ TEST(PROFUD, ASeasonOfOneStageDateCannotBeInterpolated) {
   EXPECT_EQ(PROFUD(50.0f, 1, julan, profra, depth), RootDepthStatus::NoStageInterval);
   EXPECT_EQ(depth, 0.77f);
   EXPECT_EQ(PROFUD(49.0f, 1, julan, profra, depth), RootDepthStatus::Done);  // outside: nothing to do
+}
+
+TEST(PROFUD, OnTheScreenADayItCanPlaceWritesNothing) {
+  ScriptFrame frame;
+  Runtime rt(frame);
+  FArray<int32_t, 6> julan;
+  FArray<float, 6> profra;
+  julan(1) = 10, julan(2) = 40;
+  profra(1) = 0.1f, profra(2) = 0.5f;
+  float depth = 0.77f;
+  PROFUD(rt, 25.0f, 2, julan, profra, depth);
+  EXPECT_FLOAT_EQ(depth, 0.3f);  // 0.1 + 15 x 0.4 / 30
+  depth = 0.77f;
+  PROFUD(rt, 41.0f, 2, julan, profra, depth);
+  EXPECT_EQ(depth, 0.77f);
+  EXPECT_TRUE(frame.screenLines(kScreenWindow).empty());
+}
+
+TEST(PROFUD, ADayItCannotPlaceShowsTheDumpAndEndsTheProgramAtOnce) {
+  // The frame has no scripted input: a pause would throw ScriptExhausted.
+  ScriptFrame frame;
+  Runtime rt(frame);
+  FArray<int32_t, 6> julan;
+  FArray<float, 6> profra;
+  julan(1) = 50;
+  profra(1) = 0.4f;
+  float depth = 0.77f;
+  try {
+    PROFUD(rt, 50.0f, 1, julan, profra, depth);
+    FAIL() << "the program went on";
+  } catch (const ProgramStop& stop) {
+    EXPECT_EQ(stop.code(), kRootDepthFailureStop);
+    EXPECT_NE(stop.code(), 0) << "a failure stop";
+  }
+  EXPECT_EQ(depth, 0.77f);
+  // List-directed: a blank, then 12 columns for an integer and 15 for a real
+  // (seven significant digits, 1PE15.7E2 for 0); then four empty lines and
+  // the message with the day in F5.1.
+  const std::string zero = "  0.0000000E+00";
+  const std::string noStage = "           0";
+  const std::vector<std::string> expected = {
+      std::string(" ") + "   50.00000    " + "           1",
+      std::string(" ") + "          50" + noStage + noStage + noStage + noStage + noStage,
+      std::string(" ") + "  0.4000000    " + zero + zero + zero + zero + zero,
+      "",
+      "",
+      "",
+      "",
+      " ERRO ! Não consegui calcular a profundidade radicular no dia nº  50.0",
+  };
+  EXPECT_EQ(frame.screenLines(kScreenWindow), expected);
+}
+
+TEST(INTERL, OnTheScreenEqualAbscissasWriteTheTwoLineWarning) {
+  struct Case {
+    float ya, yb, xa, xb, x, expected;
+    bool warning;
+  };
+  const Case cases[] = {
+      {1, 3, 2, 2, 5, 2, true},   // the mean of 1 and 3
+      {1, 3, 2, 4, 2, 1, false},  // X = Xa comes first
+      {2, 2, 1, 1, 5, 2, false},  // equal values come before equal abscissas
+      {1, 3, 2, 4, 6, 5, false},
+  };
+  for (const Case& c : cases) {
+    ScriptFrame frame;
+    Runtime rt(frame);
+    EXPECT_FLOAT_EQ(INTERL(rt, c.ya, c.yb, c.xa, c.xb, c.x), c.expected) << c.xa << " " << c.xb << " " << c.x;
+    std::vector<std::string> expected;
+    if (c.warning)
+      expected = {" Não posso fazer interpolação com valores de XX iguais", "",
+                  " Assumo o valor de Y interpolado como a média de Ya e Yb"};
+    EXPECT_EQ(frame.screenLines(kScreenWindow), expected) << c.xa << " " << c.xb << " " << c.x;
+  }
 }
 
 TEST(INTERL, LinearInterpolation) {
