@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/soil_water.h"
+
 namespace zorval {
 
 namespace {
@@ -36,12 +38,13 @@ void PLOT(CURVE_POINTS& points, const SoilCropContext& soil, int32_t ISEQUE, flo
           float ACP, float ETAP, float RAZ, float PP) {
   if (ISEQUE == 1) return;
   appendReservePoint(points, T, R);
-  if (soil.IDADSO < 2) return;
+  const SOIL_PROFILE& profile = soil.profile;
+  if (profile.IDADSO < 2) return;
 
-  float depth = rootDepthOn(soil, T);
-  if (soil.PROFF(soil.NCAMAD) < depth) depth = soil.PROFF(soil.NCAMAD);
+  float depth = soil.rootDepthOn(T);
+  if (profile.PROFF(profile.NCAMAD) < depth) depth = profile.PROFF(profile.NCAMAD);
   // A root zone without depth holds no water to speak of a moisture for.
-  const float moisture = depth < 1e-5f ? -1.0f : rootZoneMoisture(soil, depth, R);
+  const float moisture = depth < 1e-5f ? -1.0f : HUMIDA(profile, depth, R);
 
   if (points.NPT2 >= CURVE_POINT_LIMIT) {
     points.graphCut = true;

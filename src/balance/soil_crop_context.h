@@ -5,30 +5,25 @@
 
 #include <cstdint>
 
+#include "common/records_soil.h"
+#include "common/runtime.h"
 #include "frame/farray.h"
 
 namespace zorval {
 
+// A view of the run's soil and of the crop's stage dates and root depths; the
+// records it refers to outlive it.
 struct SoilCropContext {
-  int32_t IDADSO = 1;            // soil data kind: 1 available water, 2 % volume, 3 % weight
-  int32_t NCAMAD = 1;            // number of soil layers
-  int32_t NFASE = 2;             // number of stage dates
-  FArray<int32_t, 6> JULAN;      // stage dates, day numbers
-  FArray<float, 6> PROFRA;       // root depth at each stage date, m
-  FArray<float, 10> PROFI;       // top of each layer, m
-  FArray<float, 10> PROFF;       // bottom of each layer, m
-  FArray<float, 10> CE;          // wilting point of each layer, %
-  FArray<float, 10> DA;          // bulk density of each layer
+  Runtime& rt;                      // where a root depth that cannot be found is reported
+  const SOIL_PROFILE& profile;      // the layered soil
+  const int32_t& NFASE;             // number of stage dates
+  const FArray<int32_t, 6>& JULAN;  // stage dates, day numbers
+  const FArray<float, 6>& PROFRA;   // root depth at each stage date, m
+
+  // Root depth (m) on a real day number of the season (PROFUD). A time a hair
+  // outside the season, as sub-steps in single precision can give, takes the
+  // depth of the nearer end.
+  float rootDepthOn(float day) const;
 };
-
-// Root depth (m) on a real day number: the straight line between the root
-// depths of the stage dates around it; the first or last stage's depth outside
-// the season.
-float rootDepthOn(const SoilCropContext& soil, float day);
-
-// Mean moisture (%) of the root zone down to the depth when it holds the given
-// water (mm above the wilting point): (water + 10 S1) / (10 S0), with S0 the
-// layer weights down to the depth and S1 their weighted wilting points.
-float rootZoneMoisture(const SoilCropContext& soil, float depth, float water);
 
 }  // namespace zorval

@@ -9,6 +9,9 @@
 #include <cmath>
 #include <memory>
 
+#include "frame/program_stop.h"
+#include "frame/script/script_frame.h"
+
 namespace zorval {
 namespace {
 
@@ -16,20 +19,26 @@ constexpr float kWaterTolerance = 1e-3f;  // mm, the closure every step must mee
 
 class AnalyticSteps : public ::testing::Test {
  protected:
-  AnalyticSteps() : points(std::make_unique<CURVE_POINTS>()), sink{*points, soil, 0} {
-    soil.IDADSO = 1;
-    soil.NCAMAD = 1;
-    soil.NFASE = 2;
-    soil.JULAN(1) = 1;
-    soil.JULAN(2) = 366;
-    soil.PROFRA(1) = soil.PROFRA(2) = 1.0f;
-    soil.PROFI(1) = 0.0f;
-    soil.PROFF(1) = 1.5f;
+  AnalyticSteps() : points(std::make_unique<CURVE_POINTS>()), sink{*points, context, 0} {
+    profile.IDADSO = 1;
+    profile.NCAMAD = 1;
+    NFASE = 2;
+    JULAN(1) = 1;
+    JULAN(2) = 366;
+    PROFRA(1) = PROFRA(2) = 1.0f;
+    profile.PROFI(1) = 0.0f;
+    profile.PROFF(1) = 1.5f;
     points->NPT1 = 1;
   }
 
+  ScriptFrame frame;
+  Runtime rt{frame};
+  SOIL_PROFILE profile;
+  int32_t NFASE = 0;
+  FArray<int32_t, 6> JULAN;
+  FArray<float, 6> PROFRA;
+  SoilCropContext context{rt, profile, NFASE, JULAN, PROFRA};
   std::unique_ptr<CURVE_POINTS> points;
-  SoilCropContext soil;
   CurveSink sink;
 };
 
@@ -374,9 +383,9 @@ TEST_F(AnalyticSteps, RmenosEndsTheSubStepWhereTheReserveReturnsToTheLimit) {
 }
 
 TEST_F(AnalyticSteps, RmenosCrossingAtTheSubStepStartHasNoMeanRates) {
-  soil.IDADSO = 2;
-  soil.CE(1) = 10.0f;
-  soil.DA(1) = 1.0f;
+  profile.IDADSO = 2;
+  profile.CE(1) = 10.0f;
+  profile.DA(1) = 1.0f;
   points->NPT2 = 1;
   // The reserve sits on the limit and rain lifts it at once: the crossing is
   // the start itself, the sub-step has no length and no mean rate.
@@ -394,9 +403,9 @@ TEST_F(AnalyticSteps, RmenosCrossingAtTheSubStepStartHasNoMeanRates) {
 }
 
 TEST_F(AnalyticSteps, RmenosRecordsPointsAtWholeDaysWithTheirMeanRates) {
-  soil.IDADSO = 2;
-  soil.CE(1) = 10.0f;
-  soil.DA(1) = 1.0f;
+  profile.IDADSO = 2;
+  profile.CE(1) = 10.0f;
+  profile.DA(1) = 1.0f;
   points->NPT2 = 1;
   BalanceLines lines{100, 100.0f, 0.0f, 50.0f, 0.0f};
   BelowLimitStretch stretch{50.0f, 0.0f, 40.0f, 0.0f, 0.0f, 0.0f};
@@ -419,7 +428,7 @@ TEST_F(AnalyticSteps, RmenosRecordsPointsAtWholeDaysWithTheirMeanRates) {
 }
 
 TEST_F(AnalyticSteps, RmenosRecordsAShortenedSubStepAndStopsAtTheLastStageDate) {
-  soil.JULAN(2) = 101;
+  JULAN(2) = 101;
   BalanceLines lines{100, 100.0f, 0.0f, 50.0f, 0.0f};
   // A shortened sub-step of 0.05 day at x = 0.2: a point at 100.25.
   BelowLimitStretch stretch{50.0f, 0.0f, 40.0f, 0.0f, 0.0f, 0.0f};
@@ -453,20 +462,20 @@ class CurvePoints : public AnalyticSteps {
   CurvePoints() {
     // Two layers: 0-0.3 m at wilting point 10 %, 0.3-1.0 m at 15 %; roots
     // from 0.2 m on day 100 to 0.6 m on day 120.
-    soil.IDADSO = 2;
-    soil.NCAMAD = 2;
-    soil.JULAN(1) = 100;
-    soil.JULAN(2) = 120;
-    soil.PROFRA(1) = 0.2f;
-    soil.PROFRA(2) = 0.6f;
-    soil.PROFI(1) = 0.0f;
-    soil.PROFF(1) = 0.3f;
-    soil.PROFI(2) = 0.3f;
-    soil.PROFF(2) = 1.0f;
-    soil.CE(1) = 10.0f;
-    soil.CE(2) = 15.0f;
-    soil.DA(1) = 1.2f;
-    soil.DA(2) = 1.5f;
+    profile.IDADSO = 2;
+    profile.NCAMAD = 2;
+    JULAN(1) = 100;
+    JULAN(2) = 120;
+    PROFRA(1) = 0.2f;
+    PROFRA(2) = 0.6f;
+    profile.PROFI(1) = 0.0f;
+    profile.PROFF(1) = 0.3f;
+    profile.PROFI(2) = 0.3f;
+    profile.PROFF(2) = 1.0f;
+    profile.CE(1) = 10.0f;
+    profile.CE(2) = 15.0f;
+    profile.DA(1) = 1.2f;
+    profile.DA(2) = 1.5f;
     points->NPT2 = 1;
   }
 };
@@ -487,8 +496,8 @@ TEST_F(CurvePoints, MoistureOfTheRootZone) {
   for (const auto& c : cases) {
     points->NPT1 = 1;
     points->NPT2 = 1;
-    soil.IDADSO = c.IDADSO;
-    soil.PROFRA(2) = c.rootsEnd;
+    profile.IDADSO = c.IDADSO;
+    PROFRA(2) = c.rootsEnd;
     PLOT(sink, c.T, c.R, 0.5f, 4.0f, 0.8f, 3.0f);
     ASSERT_EQ(points->NPT2, 2) << c.name;
     EXPECT_NEAR(points->HUMRX(2), c.moisture, 1e-4f) << c.name;
@@ -502,20 +511,53 @@ TEST_F(CurvePoints, MoistureOfTheRootZone) {
 }
 
 TEST_F(CurvePoints, ARootZoneWithoutDepthHasNoMoisture) {
-  soil.PROFRA(1) = 0.0f;
+  PROFRA(1) = 0.0f;
   PLOT(sink, 100.0f, 0.0f, 0.0f, 5.0f, 1.0f, 0.0f);
   ASSERT_EQ(points->NPT2, 2);
   EXPECT_EQ(points->HUMRX(2), -1.0f);
 }
 
+TEST_F(CurvePoints, ATimeAHairOutsideTheSeasonTakesTheNearerEndsRoots) {
+  struct Case {
+    const char* name;
+    float T, moisture;
+  } const cases[] = {
+      // roots 0.2 m, all in the first layer: (20 + 10 x 0.2 x 10) / (10 x 0.2)
+      {"just before the first stage date", std::nextafter(100.0f, 0.0f), (20.0f + 20.0f) / 2.0f},
+      // roots 0.6 m: weights 0.3 and 0.3, wilting 3 + 4.5
+      {"just after the last stage date", std::nextafter(120.0f, 200.0f), (20.0f + 75.0f) / 6.0f},
+  };
+  for (const auto& c : cases) {
+    points->NPT1 = 1;
+    points->NPT2 = 1;
+    PLOT(sink, c.T, 20.0f, 0.0f, 5.0f, 1.0f, 0.0f);
+    ASSERT_EQ(points->NPT2, 2) << c.name;
+    EXPECT_NEAR(points->HUMRX(2), c.moisture, 1e-4f) << c.name;
+  }
+  EXPECT_TRUE(frame.screenLines(kScreenWindow).empty());
+}
+
+TEST_F(CurvePoints, ASeasonOfOneStageDateEndsTheRunWithTheRootDepthMessage) {
+  // One stage date: no interval to place day 100 in, so no root depth.
+  NFASE = 1;
+  try {
+    PLOT(sink, 100.0f, 20.0f, 0.0f, 5.0f, 1.0f, 0.0f);
+    FAIL() << "the program went on without a root depth";
+  } catch (const ProgramStop& stop) {
+    EXPECT_NE(stop.code(), 0);
+  }
+  EXPECT_TRUE(frame.showsText(kScreenWindow, "ERRO ! Não consegui calcular a profundidade radicular no dia nº 100.0"));
+  EXPECT_EQ(points->NPT2, 1);
+}
+
 TEST_F(CurvePoints, OnlySoilsGivenByMoistureGetMoisturePointsAndQuietRunsGetNone) {
-  soil.IDADSO = 1;
+  profile.IDADSO = 1;
   points->NPT2 = 7;
   PLOT(sink, 110.0f, 20.0f, 0.0f, 5.0f, 1.0f, 0.0f);
   EXPECT_EQ(points->NPT1, 2);
   EXPECT_EQ(points->NPT2, 7);
 
-  soil.IDADSO = 2;
+  profile.IDADSO = 2;
   sink.ISEQUE = 1;
   PLOT(sink, 111.0f, 20.0f, 0.0f, 5.0f, 1.0f, 0.0f);
   EXPECT_EQ(points->NPT1, 2);
