@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QThread>
@@ -94,6 +95,7 @@ struct QtFrame::Window {
   QScrollArea* scroll = nullptr;
   QMdiSubWindow* sub = nullptr;
   std::vector<Rgb> palette;
+  bool dirty = false;  // changed since its view was last refreshed
 };
 
 struct QtFrame::Gui {
@@ -112,11 +114,61 @@ struct QtFrame::Gui {
   int readWin = -1;
   std::string typed;
   std::vector<qt::Surface::Place> typedPlaces;
+  // Views are refreshed at most once a frame time while the logic draws, so
+  // that a window of 2000 lines is not repainted 2000 times.
+  QTimer repaint;
 };
 
 // --- Carrying calls to the GUI thread -------------------------------------------
 
 void QtFrame::frameGone() const { throw FrameClosed(); }
+
+void QtFrame::takePostError() const {
+  if (!postError_) return;
+  std::exception_ptr e = postError_;
+  postError_ = nullptr;
+  std::rethrow_exception(e);
+}
+
+// Calls without a result do not wait for the GUI thread, which keeps a
+// window of 2000 lines or a graph of 5000 points quick to draw; they run in
+// the order posted, before any later call, and a failure among them is
+// thrown at the next call that waits. Only a long run of them waits, so that
+// the queue stays short.
+template <class F>
+void QtFrame::post(F f, bool mayThrow) {
+  if (QThread::currentThread() == guiThread_) {
+    f();
+    return;
+  }
+  {
+    std::unique_lock lk(mu_);
+    if (closed_) {
+      if (mayThrow && std::uncaught_exceptions() == 0) frameGone();
+      return;
+    }
+    if (mayThrow && std::uncaught_exceptions() == 0) takePostError();
+    if (posted_ > kMaxPosted) cv_.wait(lk, [&] { return posted_ < kMaxPosted / 4 || closed_; });
+    ++posted_;
+  }
+  QMetaObject::invokeMethod(
+      &gui_->bridge,
+      [this, f = std::move(f)]() mutable {
+        {
+          std::lock_guard lk(mu_);
+          --posted_;
+          if (closed_) return;
+        }
+        try {
+          f();
+        } catch (...) {
+          std::lock_guard lk(mu_);
+          if (!postError_) postError_ = std::current_exception();
+        }
+        cv_.notify_all();
+      },
+      Qt::QueuedConnection);
+}
 
 template <class F>
 auto QtFrame::onGui(F f, bool mayThrow) const -> decltype(f()) {
@@ -164,6 +216,7 @@ auto QtFrame::onGui(F f, bool mayThrow) const -> decltype(f()) {
     lk.unlock();
     return gone();
   }
+  if (mayThrow && std::uncaught_exceptions() == 0) takePostError();
   lk.unlock();
   if (st->error) std::rethrow_exception(st->error);
   if constexpr (!std::is_void_v<R>) return std::move(*st->value);
@@ -175,6 +228,9 @@ QtFrame::QtFrame() : gui_(std::make_unique<Gui>()), guiThread_(QThread::currentT
   gui_->mainOwner = std::make_unique<MainWindow>();
   gui_->main = gui_->mainOwner.get();
   gui_->main->setWindowTitle(QStringLiteral("ZORVAL"));
+  gui_->repaint.setSingleShot(true);
+  gui_->repaint.setInterval(15);
+  QObject::connect(&gui_->repaint, &QTimer::timeout, &gui_->bridge, [this] { refreshViews(); });
   gui_->main->closing = [this] {
     shutdown();
     QCoreApplication::quit();
@@ -260,10 +316,22 @@ QtFrame::Window& QtFrame::win(int w) const {
 
 QtFrame::Window& QtFrame::active() const { return win(gui_->active); }
 
-void QtFrame::changed(Window& w) const { w.view->refresh(); }
+void QtFrame::changed(Window& w) const {
+  w.dirty = true;
+  if (!gui_->repaint.isActive()) gui_->repaint.start();
+}
+
+void QtFrame::refreshViews() const {
+  gui_->repaint.stop();
+  for (auto& [h, w] : gui_->windows) {
+    if (!w->dirty) continue;
+    w->dirty = false;
+    w->view->refresh();
+  }
+}
 
 void QtFrame::setFrameGeometry(int x, int y, int width, int height) {
-  onGui([&] {
+  post([=, this] {
     gui_->main->move(x, y);
     gui_->main->resize(width, height);
   });
@@ -272,7 +340,7 @@ void QtFrame::setFrameGeometry(int x, int y, int width, int height) {
 // --- Menu bar ---------------------------------------------------------------------------
 
 void QtFrame::appendMenuItem(int number, const std::string& text, StockAction action) {
-  onGui([&] {
+  post([=, this] {
     QString label = fromCp1252(text);
     auto it = gui_->menus.find(number);
     if (it == gui_->menus.end()) {
@@ -305,7 +373,7 @@ void QtFrame::appendMenuItem(int number, const std::string& text, StockAction ac
 }
 
 void QtFrame::setWindowListMenu(int number) {
-  onGui([&] {
+  post([=, this] {
     gui_->listMenu = number;
     rebuildWindowList();
   });
@@ -488,8 +556,8 @@ int QtFrame::openWindow(const std::string& title) {
 }
 
 void QtFrame::closeWindow(int w) {
-  onGui(
-      [&] {
+  post(
+      [=, this] {
         if (w == kScreenWindow) return;  // the screen window lives as long as the frame
         auto it = gui_->windows.find(w);
         if (it == gui_->windows.end()) return;
@@ -507,7 +575,7 @@ bool QtFrame::isWindowOpen(int w) const {
 }
 
 void QtFrame::setActiveWindow(int w) {
-  onGui([&] {
+  post([=, this] {
     win(w);
     gui_->active = w;
   });
@@ -518,7 +586,7 @@ int QtFrame::activeWindow() const {
 }
 
 void QtFrame::focusWindow(int w) {
-  onGui([&] {
+  post([=, this] {
     Window& x = win(w);
     gui_->active = w;
     if (x.sub->isMinimized()) x.sub->showNormal();
@@ -528,7 +596,7 @@ void QtFrame::focusWindow(int w) {
 }
 
 void QtFrame::setWindowGeometry(int w, int x, int y, int width, int height) {
-  onGui([&] { win(w).sub->setGeometry(x, y, width, height); });
+  post([=, this] { win(w).sub->setGeometry(x, y, width, height); });
 }
 
 bool QtFrame::setWindowConfig(int w, WindowConfig& cfg) {
@@ -547,17 +615,17 @@ WindowConfig QtFrame::windowConfig(int w) const {
 }
 
 void QtFrame::tileWindows() {
-  onGui([&] { gui_->mdi->tileSubWindows(); });
+  post([=, this] { gui_->mdi->tileSubWindows(); });
 }
 
 void QtFrame::cascadeWindows() {
-  onGui([&] { gui_->mdi->cascadeSubWindows(); });
+  post([=, this] { gui_->mdi->cascadeSubWindows(); });
 }
 
 // --- Text ------------------------------------------------------------------------------------
 
 void QtFrame::setTextPosition(int16_t row, int16_t col) {
-  onGui([&] {
+  post([=, this] {
     Window& w = active();
     w.surface.setPosition(row, col);
     changed(w);
@@ -569,7 +637,7 @@ TextPos QtFrame::textPosition() const {
 }
 
 void QtFrame::outText(const std::string& text) {
-  onGui([&] {
+  post([=, this] {
     Window& w = active();
     w.surface.write(text);
     changed(w);
@@ -593,7 +661,7 @@ Rgb QtFrame::setBackgroundColor(Rgb color) {
 }
 
 void QtFrame::clearScreen(bool textAreaOnly) {
-  onGui([&] {
+  post([=, this] {
     Window& w = active();
     w.surface.clear(textAreaOnly);
     changed(w);
@@ -605,7 +673,7 @@ void QtFrame::clearScreen(bool textAreaOnly) {
 }
 
 void QtFrame::setTextArea(int16_t r1, int16_t c1, int16_t r2, int16_t c2) {
-  onGui([&] {
+  post([=, this] {
     Window& w = active();
     w.surface.setArea(r1, c1, r2, c2);
     changed(w);
@@ -624,13 +692,14 @@ bool QtFrame::showCursor(bool on) {
 
 namespace {
 void followPosition(QScrollArea* scroll, qt::SurfaceView* view, const qt::Surface& surface) {
+  view->refresh();
   QRect c = surface.cursorRect().translated(0, view->scrollbackHeight());
   scroll->ensureVisible(c.center().x(), c.center().y(), kCellWidth * 2, kCellHeight);
 }
 }  // namespace
 
 void QtFrame::writeStream(int w, const std::string& text) {
-  onGui([&] {
+  post([=, this] {
     Window& x = win(w);
     x.surface.write(text);
     changed(x);
@@ -645,6 +714,7 @@ std::string QtFrame::readLine(int w) {
     throw std::logic_error("a keyboard read on the GUI thread would wait for ever");
   onGui([&] {
     Window& x = win(w);
+    refreshViews();
     gui_->readWin = w;
     gui_->typed.clear();
     gui_->typedPlaces.clear();
@@ -667,6 +737,7 @@ std::string QtFrame::readLine(int w) {
 ClickEvent QtFrame::waitLeftClick() {
   if (QThread::currentThread() == guiThread_)
     throw std::logic_error("a click wait on the GUI thread would wait for ever");
+  onGui([&] { refreshViews(); });
   std::unique_lock lk(mu_);
   if (closed_) throw FrameClosed();
   waiting_ = Waiting::Click;
@@ -711,6 +782,7 @@ void QtFrame::deliverKey(QKeyEvent* event) {
         x.surface.write(" ");
         x.surface.setPlace(place);
         changed(x);
+        refreshViews();
       }
       return;
     default:
@@ -778,7 +850,7 @@ int QtFrame::textWidth(const std::string& text) const {
 // --- Graphics ------------------------------------------------------------------------------------
 
 void QtFrame::setWindowCoords(bool yUp, double x1, double y1, double x2, double y2) {
-  onGui([&] { active().surface.setCoords(yUp, x1, y1, x2, y2); });
+  post([=, this] { active().surface.setCoords(yUp, x1, y1, x2, y2); });
 }
 
 Rgb QtFrame::setColor(Rgb color) {
@@ -790,39 +862,39 @@ Rgb QtFrame::setColor(Rgb color) {
 }
 
 void QtFrame::moveTo(double x, double y) {
-  onGui([&] { active().surface.moveTo(x, y); });
+  post([=, this] { active().surface.moveTo(x, y); });
 }
 
 void QtFrame::lineTo(double x, double y) {
-  onGui([&] {
+  post([=, this] {
     active().surface.lineTo(x, y);
     changed(active());
   });
 }
 
 void QtFrame::rectangle(bool filled, double x1, double y1, double x2, double y2) {
-  onGui([&] {
+  post([=, this] {
     active().surface.rectangle(filled, x1, y1, x2, y2);
     changed(active());
   });
 }
 
 void QtFrame::ellipse(bool filled, double x1, double y1, double x2, double y2) {
-  onGui([&] {
+  post([=, this] {
     active().surface.ellipse(filled, x1, y1, x2, y2);
     changed(active());
   });
 }
 
 void QtFrame::floodFill(double x, double y, Rgb border) {
-  onGui([&] {
+  post([=, this] {
     active().surface.floodFill(x, y, border);
     changed(active());
   });
 }
 
 void QtFrame::drawText(const std::string& text) {
-  onGui([&] {
+  post([=, this] {
     active().surface.drawText(text);
     changed(active());
   });
@@ -831,7 +903,7 @@ void QtFrame::drawText(const std::string& text) {
 // Colours are given as RGB throughout, so the table changes nothing already
 // drawn; it is kept with the window.
 void QtFrame::remapPalette(const std::vector<Rgb>& colors) {
-  onGui([&] { active().palette = colors; });
+  post([=, this] { active().palette = colors; });
 }
 
 // --- End of the logic ----------------------------------------------------------------------------
@@ -851,8 +923,11 @@ bool QtFrame::askCloseBox(int exitCode, const std::string& what) {
                            : QStringLiteral("O programa terminou com um erro:\n%1\n\nCódigo de saída %2. Fechar a janela?")
                                  .arg(fromCp1252(what))
                                  .arg(exitCode);
+        refreshViews();
         QMessageBox box(QMessageBox::Question, QStringLiteral("ZORVAL"), text, QMessageBox::Yes | QMessageBox::No,
                         gui_->main);
+        box.button(QMessageBox::Yes)->setText(QStringLiteral("&Sim"));
+        box.button(QMessageBox::No)->setText(QStringLiteral("&Não"));
         box.setDefaultButton(QMessageBox::No);
         return box.exec() == QMessageBox::Yes;
       },

@@ -13,6 +13,7 @@
 #include <QPoint>
 #include <QtCore/qnamespace.h>
 #include <condition_variable>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -146,11 +147,15 @@ class QtFrame : public Frame {
   // a call after the frame closed a quiet no-op (closing units on the way out).
   template <class F>
   auto onGui(F f, bool mayThrow = true) const -> decltype(f());
+  template <class F>
+  void post(F f, bool mayThrow = true);
   [[noreturn]] void frameGone() const;
+  void takePostError() const;  // under mu_
 
   Window& win(int w) const;
   Window& active() const;
-  void changed(Window& w) const;  // repaint after a change
+  void changed(Window& w) const;  // repaint soon after a change
+  void refreshViews() const;      // repaint what changed now
   void deliverClick(int win, QPoint pos, Qt::KeyboardModifiers mods);
   void deliverKey(QKeyEvent* event);
   void typeText(const QString& text);
@@ -170,6 +175,9 @@ class QtFrame : public Frame {
   bool inputReady_ = false;
   ClickEvent click_;
   std::string line_;
+  int posted_ = 0;  // calls posted and not yet run
+  static constexpr int kMaxPosted = 4096;
+  mutable std::exception_ptr postError_;
 };
 
 // Starts the frame: creates the QApplication (unless one exists), calls the

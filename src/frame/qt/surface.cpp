@@ -351,7 +351,10 @@ void Surface::floodFill(double x, double y, Rgb border) {
   if (!image_.rect().contains(start)) return;
   const QRgb stop = toQRgb(border) & 0xFFFFFF, fill = toQRgb(drawColor);
   std::vector<uint8_t> seen(static_cast<std::size_t>(w) * h, 0);
-  auto px = [&](int cx, int cy) -> QRgb& { return reinterpret_cast<QRgb*>(image_.scanLine(cy))[cx]; };
+  // Straight into the pixels: a results window holds over twenty million.
+  QRgb* const base = reinterpret_cast<QRgb*>(image_.bits());
+  const std::size_t stride = static_cast<std::size_t>(image_.bytesPerLine()) / sizeof(QRgb);
+  auto px = [&](int cx, int cy) -> QRgb& { return base[static_cast<std::size_t>(cy) * stride + cx]; };
   auto open = [&](int cx, int cy) {
     return !seen[static_cast<std::size_t>(cy) * w + cx] && (px(cx, cy) & 0xFFFFFF) != stop;
   };

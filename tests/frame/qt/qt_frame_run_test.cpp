@@ -218,3 +218,29 @@ TEST(QtFrameRun, AFailureOfTheLogicIsShownAndYesClosesTheFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// Drawing calls do not wait for the GUI thread; one that fails (here on a
+// window never opened) ends the logic at its next call that waits.
+TEST(QtFrameRun, AFailedDrawingCallEndsTheLogicAtItsNextWait) {
+  test::ensureQtApp();
+  std::unique_ptr<BoxAnswer> box;
+  std::atomic<bool> pastTheWait{false};
+  auto logic = [&](Frame& f) {
+    f.setActiveWindow(99);
+    f.textPosition();
+    pastTheWait = true;
+  };
+  auto checks = [&](QtFrame& q) {
+    box = std::make_unique<BoxAnswer>(QMessageBox::Yes);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return q.isClosed(); }, kWaitMs));
+  };
+  int code = runQtFrame(0, nullptr, buildMenuBar, logic, drive(checks));
+  EXPECT_FALSE(pastTheWait);
+  EXPECT_EQ(code, 1);
+  ASSERT_TRUE(box);
+  EXPECT_TRUE(box->text().contains(QLatin1String("window 99")));
+}
+
+}  // namespace
