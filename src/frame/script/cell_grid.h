@@ -25,7 +25,10 @@ class CellGrid {
 
   // Text output at the position, in the current colours.
   void setPosition(int row, int col);
-  TextPos position() const { return {static_cast<int16_t>(row_), static_cast<int16_t>(col_)}; }
+  // Relative to the text area, as setPosition takes it.
+  TextPos position() const {
+    return {static_cast<int16_t>(row_ - top_ + 1), static_cast<int16_t>(col_ - left_ + 1)};
+  }
   void write(const std::string& text);
   void newLine();
   Rgb fg = kBlack;

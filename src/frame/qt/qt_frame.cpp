@@ -1,0 +1,978 @@
+#include "frame/qt/qt_frame.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
+#include <exception>
+#include <optional>
+#include <thread>
+#include <type_traits>
+
+#include "frame/qt/surface.h"
+#include "frame/qt/surface_view.h"
+
+namespace zorval {
+
+using qt::fromCp1252;
+using qt::toCp1252;
+
+namespace {
+
+// The frame window tells the frame when the user closes it, and passes on
+// the keys no window took.
+class MainWindow : public QMainWindow {
+ public:
+  std::function<void()> closing;
+  std::function<void(QKeyEvent*)> key;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    if (closing) closing();
+    event->accept();
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    if (key) key(event);
+  }
+};
+
+// Child windows live as long as their units: the user cannot close them.
+class CloseGuard : public QObject {
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::Close) return false;
+    event->ignore();
+    return true;
+  }
+};
+
+QString shownTitle(const std::string& title) {
+  std::string t = title;
+  while (!t.empty() && t.back() == ' ') t.pop_back();
+  return fromCp1252(t);
+}
+
+std::string rtrim(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+// The key state of a click: the frame's flags for the left button (1),
+// shift (4) and control (8).
+int32_t keyState(Qt::KeyboardModifiers mods) {
+  int32_t state = 1;
+  if (mods & Qt::ShiftModifier) state |= 4;
+  if (mods & Qt::ControlModifier) state |= 8;
+  return state;
+}
+
+}  // namespace
+
+struct QtFrame::Window {
+  qt::Surface surface;
+  qt::SurfaceView* view = nullptr;
+  QScrollArea* scroll = nullptr;
+  QMdiSubWindow* sub = nullptr;
+  std::vector<Rgb> palette;
+  bool dirty = false;  // changed since its view was last refreshed
+};
+
+struct QtFrame::Gui {
+  MainWindow* main = nullptr;  // owned below
+  std::unique_ptr<MainWindow> mainOwner;
+  QMdiArea* mdi = nullptr;
+  QObject bridge;  // target of the calls carried from the logic thread
+  CloseGuard guard;
+  std::map<int, std::unique_ptr<Window>> windows;
+  int active = kScreenWindow;
+  int nextHandle = 1;
+  std::map<int, QMenu*> menus;
+  int listMenu = 0;
+  std::vector<QAction*> listActions;
+  // The keyboard read in progress.
+  int readWin = -1;
+  std::string typed;
+  std::vector<qt::Surface::Place> typedPlaces;
+  // Views are refreshed at most once a frame time while the logic draws, so
+  // that a window of 2000 lines is not repainted 2000 times.
+  QTimer repaint;
+};
+
+// --- Carrying calls to the GUI thread -------------------------------------------
+
+void QtFrame::frameGone() const { throw FrameClosed(); }
+
+void QtFrame::takePostError() const {
+  if (!postError_) return;
+  std::exception_ptr e = postError_;
+  postError_ = nullptr;
+  std::rethrow_exception(e);
+}
+
+// Calls without a result do not wait for the GUI thread, which keeps a
+// window of 2000 lines or a graph of 5000 points quick to draw; they run in
+// the order posted, before any later call, and a failure among them is
+// thrown at the next call that waits. Only a long run of them waits, so that
+// the queue stays short.
+template <class F>
+void QtFrame::post(F f, bool mayThrow) {
+  if (QThread::currentThread() == guiThread_) {
+    f();
+    return;
+  }
+  {
+    std::unique_lock lk(mu_);
+    if (closed_) {
+      if (mayThrow && std::uncaught_exceptions() == 0) frameGone();
+      return;
+    }
+    if (mayThrow && std::uncaught_exceptions() == 0) takePostError();
+    if (posted_ > kMaxPosted) cv_.wait(lk, [&] { return posted_ < kMaxPosted / 4 || closed_; });
+    ++posted_;
+  }
+  QMetaObject::invokeMethod(
+      &gui_->bridge,
+      [this, f = std::move(f)]() mutable {
+        {
+          std::lock_guard lk(mu_);
+          --posted_;
+          if (closed_) return;
+        }
+        try {
+          f();
+        } catch (...) {
+          std::lock_guard lk(mu_);
+          if (!postError_) postError_ = std::current_exception();
+        }
+        cv_.notify_all();
+      },
+      Qt::QueuedConnection);
+}
+
+template <class F>
+auto QtFrame::onGui(F f, bool mayThrow) const -> decltype(f()) {
+  using R = decltype(f());
+  if (QThread::currentThread() == guiThread_) return f();
+  struct State {
+    bool done = false;
+    std::exception_ptr error;
+    std::conditional_t<std::is_void_v<R>, char, std::optional<R>> value;
+  };
+  auto gone = [&]() -> R {
+    if (mayThrow && std::uncaught_exceptions() == 0) frameGone();
+    if constexpr (!std::is_void_v<R>) return R{};
+  };
+  auto st = std::make_shared<State>();
+  {
+    std::lock_guard lk(mu_);
+    if (closed_) return gone();
+  }
+  QMetaObject::invokeMethod(
+      &gui_->bridge,
+      [this, st, f]() mutable {
+        {
+          std::lock_guard lk(mu_);
+          if (closed_) return;  // the caller has gone; its arguments with it
+        }
+        try {
+          if constexpr (std::is_void_v<R>)
+            f();
+          else
+            st->value = f();
+        } catch (...) {
+          st->error = std::current_exception();
+        }
+        {
+          std::lock_guard lk(mu_);
+          st->done = true;
+        }
+        cv_.notify_all();
+      },
+      Qt::QueuedConnection);
+  std::unique_lock lk(mu_);
+  cv_.wait(lk, [&] { return st->done || closed_; });
+  if (!st->done) {
+    lk.unlock();
+    return gone();
+  }
+  if (mayThrow && std::uncaught_exceptions() == 0) takePostError();
+  lk.unlock();
+  if (st->error) std::rethrow_exception(st->error);
+  if constexpr (!std::is_void_v<R>) return std::move(*st->value);
+}
+
+// --- Frame window ------------------------------------------------------------------
+
+QtFrame::QtFrame() : gui_(std::make_unique<Gui>()), guiThread_(QThread::currentThread()) {
+  gui_->mainOwner = std::make_unique<MainWindow>();
+  gui_->main = gui_->mainOwner.get();
+  gui_->main->setWindowTitle(QStringLiteral("ZORVAL"));
+  gui_->repaint.setSingleShot(true);
+  gui_->repaint.setInterval(15);
+  QObject::connect(&gui_->repaint, &QTimer::timeout, &gui_->bridge, [this] { refreshViews(); });
+  gui_->main->closing = [this] {
+    shutdown();
+    QCoreApplication::quit();
+  };
+  gui_->main->key = [this](QKeyEvent* e) { deliverKey(e); };
+  gui_->mdi = new QMdiArea;
+  gui_->mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  gui_->mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  gui_->main->setCentralWidget(gui_->mdi);
+  gui_->main->resize(800, 600);
+  addWindow(kScreenWindow, "");
+  QObject::connect(gui_->mdi, &QMdiArea::subWindowActivated, &gui_->bridge, [this](QMdiSubWindow*) {
+    if (gui_->menus.count(gui_->listMenu)) rebuildWindowList();
+  });
+}
+
+QtFrame::~QtFrame() {
+  shutdown();
+  // Sub-windows go before the surfaces their views paint.
+  for (auto& [h, w] : gui_->windows) {
+    gui_->mdi->removeSubWindow(w->sub);
+    delete w->sub;
+    w->sub = nullptr;
+  }
+  gui_->mainOwner.reset();
+}
+
+void QtFrame::show() {
+  gui_->main->show();
+  Window& screen = win(kScreenWindow);
+  QSize room = gui_->mdi->viewport()->size();
+  if (room.width() > 100 && room.height() > 100) screen.sub->setGeometry(QRect(QPoint(0, 0), room));
+  focusWindow(kScreenWindow);
+}
+
+void QtFrame::closeFrame() { gui_->main->close(); }
+
+void QtFrame::shutdown() {
+  {
+    std::lock_guard lk(mu_);
+    closed_ = true;
+    waiting_ = Waiting::Nothing;
+  }
+  cv_.notify_all();
+}
+
+bool QtFrame::isClosed() const {
+  std::lock_guard lk(mu_);
+  return closed_;
+}
+
+QtFrame::Waiting QtFrame::waitingFor() const {
+  std::lock_guard lk(mu_);
+  return inputReady_ ? Waiting::Nothing : waiting_;
+}
+
+QMainWindow* QtFrame::mainWindow() const { return gui_->main; }
+QMdiArea* QtFrame::mdiArea() const { return gui_->mdi; }
+QMdiSubWindow* QtFrame::subWindow(int w) const { return win(w).sub; }
+qt::SurfaceView* QtFrame::view(int w) const { return win(w).view; }
+const QImage& QtFrame::windowImage(int w) const { return win(w).surface.image(); }
+std::string QtFrame::rowText(int w, int row) const { return rtrim(win(w).surface.rowText(row)); }
+Rgb QtFrame::textColorAt(int w, int row, int col) const { return win(w).surface.cell(row, col).fg; }
+Rgb QtFrame::backgroundAt(int w, int row, int col) const { return win(w).surface.cell(row, col).bg; }
+int QtFrame::scrollbackRows(int w) const { return static_cast<int>(win(w).surface.scrollback().size()); }
+
+std::vector<std::string> QtFrame::menuTitles() const {
+  std::vector<std::string> titles;
+  for (QAction* a : gui_->main->menuBar()->actions()) titles.push_back(toCp1252(a->text()));
+  return titles;
+}
+
+QMenu* QtFrame::menu(int number) const {
+  auto it = gui_->menus.find(number);
+  return it == gui_->menus.end() ? nullptr : it->second;
+}
+
+QtFrame::Window& QtFrame::win(int w) const {
+  auto it = gui_->windows.find(w);
+  if (it == gui_->windows.end()) throw std::logic_error("window " + std::to_string(w) + " is not open");
+  return *it->second;
+}
+
+QtFrame::Window& QtFrame::active() const { return win(gui_->active); }
+
+void QtFrame::changed(Window& w) const {
+  w.dirty = true;
+  if (!gui_->repaint.isActive()) gui_->repaint.start();
+}
+
+void QtFrame::refreshViews() const {
+  gui_->repaint.stop();
+  for (auto& [h, w] : gui_->windows) {
+    if (!w->dirty) continue;
+    w->dirty = false;
+    w->view->refresh();
+  }
+}
+
+void QtFrame::setFrameGeometry(int x, int y, int width, int height) {
+  post([=, this] {
+    gui_->main->move(x, y);
+    gui_->main->resize(width, height);
+  });
+}
+
+// --- Menu bar ---------------------------------------------------------------------------
+
+void QtFrame::appendMenuItem(int number, const std::string& text, StockAction action) {
+  post([=, this] {
+    QString label = fromCp1252(text);
+    auto it = gui_->menus.find(number);
+    if (it == gui_->menus.end()) {
+      auto* m = new QMenu(label, gui_->main);
+      auto next = gui_->menus.upper_bound(number);
+      if (next != gui_->menus.end())
+        gui_->main->menuBar()->insertMenu(next->second->menuAction(), m);
+      else
+        gui_->main->menuBar()->addMenu(m);
+      gui_->menus[number] = m;
+      QObject::connect(m, &QMenu::aboutToShow, &gui_->bridge, [this, number] {
+        if (number == gui_->listMenu) rebuildWindowList();
+      });
+      rebuildWindowList();
+      return;
+    }
+    QMenu* m = it->second;
+    // The window list stays at the end of its menu.
+    for (QAction* a : gui_->listActions) delete a;
+    gui_->listActions.clear();
+    if (action == StockAction::Separator) {
+      m->addSeparator();
+    } else {
+      QAction* a = m->addAction(label);
+      if (action != StockAction::None)
+        QObject::connect(a, &QAction::triggered, &gui_->bridge, [this, action] { runStockAction(action); });
+    }
+    rebuildWindowList();
+  });
+}
+
+void QtFrame::setWindowListMenu(int number) {
+  post([=, this] {
+    gui_->listMenu = number;
+    rebuildWindowList();
+  });
+}
+
+void QtFrame::rebuildWindowList() {
+  for (QAction* a : gui_->listActions) delete a;
+  gui_->listActions.clear();
+  auto it = gui_->menus.find(gui_->listMenu);
+  if (it == gui_->menus.end()) return;
+  QMenu* m = it->second;
+  gui_->listActions.push_back(m->addSeparator());
+  int n = 1;
+  for (auto& [handle, w] : gui_->windows) {
+    QAction* a = m->addAction(QStringLiteral("&%1 %2").arg(n++).arg(shownTitle(w->surface.title())));
+    a->setCheckable(true);
+    a->setChecked(gui_->mdi->activeSubWindow() == w->sub);
+    int h = handle;
+    QObject::connect(a, &QAction::triggered, &gui_->bridge, [this, h] {
+      auto found = gui_->windows.find(h);
+      if (found == gui_->windows.end()) return;
+      found->second->sub->showNormal();
+      gui_->mdi->setActiveSubWindow(found->second->sub);
+      found->second->view->setFocus();
+    });
+    gui_->listActions.push_back(a);
+  }
+}
+
+int QtFrame::currentWindow() const {
+  QMdiSubWindow* sub = gui_->mdi->activeSubWindow();
+  for (auto& [h, w] : gui_->windows)
+    if (w->sub == sub) return h;
+  return gui_->active;
+}
+
+void QtFrame::runStockAction(StockAction action) {
+  int cur = currentWindow();
+  Window& w = win(cur);
+  switch (action) {
+    case StockAction::Print: {
+      QPrinter printer(QPrinter::HighResolution);
+      QPrintDialog dialog(&printer, gui_->main);
+      if (dialog.exec() == QDialog::Accepted) printWindow(cur, printer);
+      break;
+    }
+    case StockAction::Save: {
+      const QString text = QStringLiteral("Texto (*.txt)"), png = QStringLiteral("Imagem PNG (*.png)"),
+                    bmp = QStringLiteral("Imagem BMP (*.bmp)");
+      QString chosen = w.surface.hasGraphics() ? png : text;
+      QString name = shownTitle(w.surface.title()).trimmed();
+      QString path = QFileDialog::getSaveFileName(gui_->main, QStringLiteral("Gravar"),
+                                                  name.isEmpty() ? QStringLiteral("janela") : name,
+                                                  text + QStringLiteral(";;") + png + QStringLiteral(";;") + bmp, &chosen);
+      if (path.isEmpty()) break;
+      if (QFileInfo(path).suffix().isEmpty())
+        path += chosen == png ? QStringLiteral(".png") : chosen == bmp ? QStringLiteral(".bmp") : QStringLiteral(".txt");
+      if (!saveWindow(cur, path))
+        QMessageBox::warning(gui_->main, QStringLiteral("Gravar"), QStringLiteral("Não foi possível gravar %1").arg(path));
+      break;
+    }
+    case StockAction::Exit:
+      closeFrame();
+      break;
+    case StockAction::SelectText:
+      w.view->startSelection(qt::SurfaceView::Select::Text);
+      break;
+    case StockAction::SelectGraphics:
+      w.view->startSelection(qt::SurfaceView::Select::Graphics);
+      break;
+    case StockAction::SelectAll:
+      w.view->selectAll();
+      break;
+    case StockAction::Copy: {
+      if (!w.view->hasSelection()) break;
+      auto* data = new QMimeData;
+      auto kind = w.view->selectionKind();
+      if (w.view->wholeSelected() || kind == qt::SurfaceView::Select::Text) data->setText(w.view->selectedText());
+      if (w.view->wholeSelected() || kind == qt::SurfaceView::Select::Graphics)
+        data->setImageData(w.view->selectedImage());
+      QGuiApplication::clipboard()->setMimeData(data);
+      break;
+    }
+    case StockAction::Paste: {
+      bool reading;
+      {
+        std::lock_guard lk(mu_);
+        reading = waiting_ == Waiting::Line && !inputReady_;
+      }
+      if (reading) typeText(QGuiApplication::clipboard()->text());
+      break;
+    }
+    case StockAction::Cascade:
+      gui_->mdi->cascadeSubWindows();
+      break;
+    case StockAction::Tile:
+      gui_->mdi->tileSubWindows();
+      break;
+    case StockAction::WindowList: {
+      QMenu list;
+      for (auto& [h, x] : gui_->windows) {
+        QMdiSubWindow* sub = x->sub;
+        list.addAction(shownTitle(x->surface.title()), [this, sub] { gui_->mdi->setActiveSubWindow(sub); });
+      }
+      list.exec(QCursor::pos());
+      break;
+    }
+    case StockAction::None:
+    case StockAction::Separator:
+      break;
+  }
+}
+
+// A window with graphics saves as a picture; text saves as Windows-1252 text,
+// the scroll-back first, without trailing blanks and blank rows at the end.
+bool QtFrame::saveWindow(int w, const QString& path) const {
+  Window& x = win(w);
+  QString suffix = QFileInfo(path).suffix().toLower();
+  if (suffix == QLatin1String("png") || suffix == QLatin1String("bmp"))
+    return x.surface.image().save(path, suffix == QLatin1String("png") ? "PNG" : "BMP");
+  std::vector<std::string> lines;
+  for (const auto& row : x.surface.scrollback()) {
+    std::string s;
+    for (const auto& c : row) s += c.ch;
+    lines.push_back(rtrim(s));
+  }
+  for (int r = 1; r <= x.surface.rows(); ++r) lines.push_back(rtrim(x.surface.rowText(r)));
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  for (const auto& line : lines) {
+    if (file.write(line.data(), static_cast<qint64>(line.size())) < 0 || file.write("\n", 1) != 1) return false;
+  }
+  return file.flush();
+}
+
+// The window fills the page width; a tall window goes on as many pages as it needs.
+void QtFrame::printWindow(int w, QPrinter& printer) const {
+  QImage img = win(w).view->contentImage();
+  QPainter painter(&printer);
+  QRect page = painter.viewport();
+  double scale = static_cast<double>(page.width()) / img.width();
+  int slice = std::max(1, static_cast<int>(page.height() / scale));
+  for (int y = 0; y < img.height(); y += slice) {
+    if (y > 0) printer.newPage();
+    int h = std::min(slice, img.height() - y);
+    painter.drawImage(QRectF(0, 0, img.width() * scale, h * scale), img, QRectF(0, y, img.width(), h));
+  }
+}
+
+// --- Child windows ------------------------------------------------------------------------
+
+void QtFrame::addWindow(int handle, const std::string& title) {
+  auto w = std::make_unique<Window>();
+  w->surface.setTitle(title);
+  w->view = new qt::SurfaceView(
+      w->surface, [this, handle](QPoint p, Qt::KeyboardModifiers mods) { deliverClick(handle, p, mods); },
+      [this](QKeyEvent* e) { deliverKey(e); });
+  w->scroll = new QScrollArea;
+  w->scroll->setWidget(w->view);
+  w->scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  w->sub = gui_->mdi->addSubWindow(w->scroll, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                  Qt::WindowMinMaxButtonsHint);
+  w->sub->setWindowTitle(shownTitle(title));
+  w->sub->installEventFilter(&gui_->guard);
+  QSize room = gui_->mdi->viewport()->size();
+  if (!gui_->main->isVisible() || room.width() < 100 || room.height() < 100) room = QSize(780, 520);
+  w->sub->resize(std::min(w->view->width() + 30, room.width()), std::min(w->view->height() + 50, room.height()));
+  w->sub->show();
+  gui_->windows[handle] = std::move(w);
+  rebuildWindowList();
+}
+
+int QtFrame::openWindow(const std::string& title) {
+  return onGui([&] {
+    int h = gui_->nextHandle++;
+    addWindow(h, title);
+    return h;
+  });
+}
+
+void QtFrame::closeWindow(int w) {
+  post(
+      [=, this] {
+        if (w == kScreenWindow) return;  // the screen window lives as long as the frame
+        auto it = gui_->windows.find(w);
+        if (it == gui_->windows.end()) return;
+        gui_->mdi->removeSubWindow(it->second->sub);
+        delete it->second->sub;
+        gui_->windows.erase(it);
+        if (gui_->active == w) gui_->active = kScreenWindow;
+        rebuildWindowList();
+      },
+      false);
+}
+
+bool QtFrame::isWindowOpen(int w) const {
+  return onGui([&] { return gui_->windows.count(w) != 0; }, false);
+}
+
+void QtFrame::setActiveWindow(int w) {
+  post([=, this] {
+    win(w);
+    gui_->active = w;
+  });
+}
+
+int QtFrame::activeWindow() const {
+  return onGui([&] { return gui_->active; }, false);
+}
+
+void QtFrame::focusWindow(int w) {
+  post([=, this] {
+    Window& x = win(w);
+    gui_->active = w;
+    if (x.sub->isMinimized()) x.sub->showNormal();
+    gui_->mdi->setActiveSubWindow(x.sub);
+    x.view->setFocus();
+  });
+}
+
+void QtFrame::setWindowGeometry(int w, int x, int y, int width, int height) {
+  post([=, this] { win(w).sub->setGeometry(x, y, width, height); });
+}
+
+bool QtFrame::setWindowConfig(int w, WindowConfig& cfg) {
+  return onGui([&] {
+    Window& x = win(w);
+    if (!x.surface.configure(cfg)) return false;
+    x.sub->setWindowTitle(shownTitle(x.surface.title()));
+    changed(x);
+    rebuildWindowList();
+    return true;
+  });
+}
+
+WindowConfig QtFrame::windowConfig(int w) const {
+  return onGui([&] { return win(w).surface.config(); });
+}
+
+void QtFrame::tileWindows() {
+  post([=, this] { gui_->mdi->tileSubWindows(); });
+}
+
+void QtFrame::cascadeWindows() {
+  post([=, this] { gui_->mdi->cascadeSubWindows(); });
+}
+
+// --- Text ------------------------------------------------------------------------------------
+
+void QtFrame::setTextPosition(int16_t row, int16_t col) {
+  post([=, this] {
+    Window& w = active();
+    w.surface.setPosition(row, col);
+    changed(w);
+  });
+}
+
+TextPos QtFrame::textPosition() const {
+  return onGui([&] { return active().surface.position(); });
+}
+
+void QtFrame::outText(const std::string& text) {
+  post([=, this] {
+    Window& w = active();
+    w.surface.write(text);
+    changed(w);
+  });
+}
+
+Rgb QtFrame::setTextColor(Rgb color) {
+  return onGui([&] {
+    Rgb old = active().surface.fg;
+    active().surface.fg = color;
+    return old;
+  });
+}
+
+Rgb QtFrame::setBackgroundColor(Rgb color) {
+  return onGui([&] {
+    Rgb old = active().surface.bg;
+    active().surface.bg = color;
+    return old;
+  });
+}
+
+void QtFrame::clearScreen(bool textAreaOnly) {
+  post([=, this] {
+    Window& w = active();
+    w.surface.clear(textAreaOnly);
+    changed(w);
+    if (!textAreaOnly) {
+      w.scroll->horizontalScrollBar()->setValue(0);
+      w.scroll->verticalScrollBar()->setValue(0);
+    }
+  });
+}
+
+void QtFrame::setTextArea(int16_t r1, int16_t c1, int16_t r2, int16_t c2) {
+  post([=, this] {
+    Window& w = active();
+    w.surface.setArea(r1, c1, r2, c2);
+    changed(w);
+  });
+}
+
+bool QtFrame::showCursor(bool on) {
+  return onGui([&] {
+    Window& w = active();
+    bool old = w.surface.cursorShown;
+    w.surface.cursorShown = on;
+    w.view->setCursorVisible(on || gui_->readWin == gui_->active);
+    return old;
+  });
+}
+
+namespace {
+void followPosition(QScrollArea* scroll, qt::SurfaceView* view, const qt::Surface& surface) {
+  view->refresh();
+  QRect c = surface.cursorRect().translated(0, view->scrollbackHeight());
+  scroll->ensureVisible(c.center().x(), c.center().y(), kCellWidth * 2, kCellHeight);
+}
+}  // namespace
+
+void QtFrame::writeStream(int w, const std::string& text) {
+  post([=, this] {
+    Window& x = win(w);
+    x.surface.write(text);
+    changed(x);
+    followPosition(x.scroll, x.view, x.surface);
+  });
+}
+
+// --- Input --------------------------------------------------------------------------------------
+
+std::string QtFrame::readLine(int w) {
+  if (QThread::currentThread() == guiThread_)
+    throw std::logic_error("a keyboard read on the GUI thread would wait for ever");
+  onGui([&] {
+    Window& x = win(w);
+    refreshViews();
+    gui_->readWin = w;
+    gui_->typed.clear();
+    gui_->typedPlaces.clear();
+    {
+      std::lock_guard lk(mu_);
+      waiting_ = Waiting::Line;
+      inputReady_ = false;
+    }
+    x.view->setCursorVisible(true);
+    followPosition(x.scroll, x.view, x.surface);
+  });
+  std::unique_lock lk(mu_);
+  cv_.wait(lk, [&] { return inputReady_ || closed_; });
+  waiting_ = Waiting::Nothing;
+  if (!inputReady_) throw FrameClosed();
+  inputReady_ = false;
+  return line_;
+}
+
+ClickEvent QtFrame::waitLeftClick() {
+  if (QThread::currentThread() == guiThread_)
+    throw std::logic_error("a click wait on the GUI thread would wait for ever");
+  onGui([&] { refreshViews(); });
+  std::unique_lock lk(mu_);
+  if (closed_) throw FrameClosed();
+  waiting_ = Waiting::Click;
+  inputReady_ = false;
+  cv_.wait(lk, [&] { return inputReady_ || closed_; });
+  waiting_ = Waiting::Nothing;
+  if (!inputReady_) throw FrameClosed();
+  inputReady_ = false;
+  return click_;
+}
+
+void QtFrame::deliverClick(int w, QPoint pos, Qt::KeyboardModifiers mods) {
+  if (w != gui_->active) return;
+  {
+    std::lock_guard lk(mu_);
+    if (waiting_ != Waiting::Click || inputReady_) return;
+    click_ = ClickEvent{keyState(mods), pos.x(), pos.y()};
+    inputReady_ = true;
+  }
+  cv_.notify_all();
+}
+
+void QtFrame::deliverKey(QKeyEvent* event) {
+  {
+    std::lock_guard lk(mu_);
+    if (waiting_ != Waiting::Line || inputReady_) return;
+  }
+  auto found = gui_->windows.find(gui_->readWin);
+  if (found == gui_->windows.end()) return;
+  Window& x = *found->second;
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      endLine();
+      return;
+    case Qt::Key_Backspace:
+      if (!gui_->typed.empty()) {
+        qt::Surface::Place place = gui_->typedPlaces.back();
+        gui_->typedPlaces.pop_back();
+        gui_->typed.pop_back();
+        x.surface.setPlace(place);
+        x.surface.write(" ");
+        x.surface.setPlace(place);
+        changed(x);
+        refreshViews();
+      }
+      return;
+    default:
+      typeText(event->text());
+  }
+}
+
+// Typed or pasted characters, echoed where the read stands; a line break
+// ends the line as Enter does.
+void QtFrame::typeText(const QString& text) {
+  auto found = gui_->windows.find(gui_->readWin);
+  if (found == gui_->windows.end()) return;
+  Window& x = *found->second;
+  for (QChar ch : text) {
+    if (ch == QLatin1Char('\n') || ch == QLatin1Char('\r')) {
+      changed(x);
+      endLine();
+      return;
+    }
+    if (!ch.isPrint()) continue;
+    std::string byte = toCp1252(QString(ch));
+    gui_->typedPlaces.push_back(x.surface.place());
+    gui_->typed += byte;
+    x.surface.write(byte);
+  }
+  changed(x);
+  followPosition(x.scroll, x.view, x.surface);
+}
+
+void QtFrame::endLine() {
+  auto found = gui_->windows.find(gui_->readWin);
+  if (found == gui_->windows.end()) return;
+  Window& x = *found->second;
+  x.surface.write("\n");
+  changed(x);
+  followPosition(x.scroll, x.view, x.surface);
+  x.view->setCursorVisible(x.surface.cursorShown);
+  gui_->readWin = -1;
+  {
+    std::lock_guard lk(mu_);
+    line_ = gui_->typed;
+    inputReady_ = true;
+  }
+  cv_.notify_all();
+}
+
+// --- Fonts ---------------------------------------------------------------------------------------
+
+int QtFrame::initFonts() {
+  return onGui([&] { return static_cast<int>(QFontDatabase::families().size()); });
+}
+
+int QtFrame::selectFont(const std::string& options) {
+  return onGui([&] { return active().surface.selectFont(options) ? 1 : -1; });
+}
+
+FontInfo QtFrame::fontInfo() const {
+  return onGui([&] { return active().surface.fontInfo(); });
+}
+
+int QtFrame::textWidth(const std::string& text) const {
+  return onGui([&] { return active().surface.textWidth(text); });
+}
+
+// --- Graphics ------------------------------------------------------------------------------------
+
+void QtFrame::setWindowCoords(bool yUp, double x1, double y1, double x2, double y2) {
+  post([=, this] { active().surface.setCoords(yUp, x1, y1, x2, y2); });
+}
+
+Rgb QtFrame::setColor(Rgb color) {
+  return onGui([&] {
+    Rgb old = active().surface.drawColor;
+    active().surface.drawColor = color;
+    return old;
+  });
+}
+
+void QtFrame::moveTo(double x, double y) {
+  post([=, this] { active().surface.moveTo(x, y); });
+}
+
+void QtFrame::lineTo(double x, double y) {
+  post([=, this] {
+    active().surface.lineTo(x, y);
+    changed(active());
+  });
+}
+
+void QtFrame::rectangle(bool filled, double x1, double y1, double x2, double y2) {
+  post([=, this] {
+    active().surface.rectangle(filled, x1, y1, x2, y2);
+    changed(active());
+  });
+}
+
+void QtFrame::ellipse(bool filled, double x1, double y1, double x2, double y2) {
+  post([=, this] {
+    active().surface.ellipse(filled, x1, y1, x2, y2);
+    changed(active());
+  });
+}
+
+void QtFrame::floodFill(double x, double y, Rgb border) {
+  post([=, this] {
+    active().surface.floodFill(x, y, border);
+    changed(active());
+  });
+}
+
+void QtFrame::drawText(const std::string& text) {
+  post([=, this] {
+    active().surface.drawText(text);
+    changed(active());
+  });
+}
+
+// Colours are given as RGB throughout, so the table changes nothing already
+// drawn; it is kept with the window.
+void QtFrame::remapPalette(const std::vector<Rgb>& colors) {
+  post([=, this] { active().palette = colors; });
+}
+
+// --- End of the logic ----------------------------------------------------------------------------
+
+bool QtFrame::askClose(int exitCode) { return askCloseBox(exitCode, ""); }
+
+bool QtFrame::askCloseAfterFailure(int exitCode, const std::string& what) {
+  return askCloseBox(exitCode, what.empty() ? std::string("?") : what);
+}
+
+bool QtFrame::askCloseBox(int exitCode, const std::string& what) {
+  if (isClosed()) return true;
+  return onGui(
+      [&] {
+        QString text = what.empty()
+                           ? QStringLiteral("O programa terminou com o código de saída %1.\n\nFechar a janela?").arg(exitCode)
+                           : QStringLiteral("O programa terminou com um erro:\n%1\n\nCódigo de saída %2. Fechar a janela?")
+                                 .arg(fromCp1252(what))
+                                 .arg(exitCode);
+        refreshViews();
+        QMessageBox box(QMessageBox::Question, QStringLiteral("ZORVAL"), text, QMessageBox::Yes | QMessageBox::No,
+                        gui_->main);
+        box.button(QMessageBox::Yes)->setText(QStringLiteral("&Sim"));
+        box.button(QMessageBox::No)->setText(QStringLiteral("&Não"));
+        box.setDefaultButton(QMessageBox::No);
+        return box.exec() == QMessageBox::Yes;
+      },
+      false);
+}
+
+// --- Start -----------------------------------------------------------------------------------------
+
+int runQtFrame(int argc, char** argv, const std::function<bool(Frame&)>& startupHook,
+               const std::function<void(Frame&)>& logic, const std::function<void(QtFrame&)>& shown) {
+  std::unique_ptr<QApplication> app;
+  if (!QApplication::instance()) app = std::make_unique<QApplication>(argc, argv);
+  QtFrame frame;
+  // A hook that declines leaves the frame with what it has set so far.
+  if (startupHook) startupHook(frame);
+  frame.show();
+
+  std::atomic<int> exitCode{0};
+  std::thread logicThread([&] {
+    int code = 0;
+    std::string failure;
+    try {
+      logic(frame);
+    } catch (const FrameClosed&) {
+      code = 0;
+    } catch (const ProgramStop& stop) {
+      code = stop.code();
+    } catch (const std::exception& e) {
+      code = 1;
+      failure = e.what();
+    } catch (...) {
+      code = 1;
+      failure = "?";
+    }
+    exitCode = code;
+    bool close = failure.empty() ? frame.askClose(code) : frame.askCloseAfterFailure(code, failure);
+    if (close) {
+      QMetaObject::invokeMethod(frame.mainWindow(), [&frame] { frame.closeFrame(); }, Qt::QueuedConnection);
+    }
+  });
+  if (shown) QTimer::singleShot(0, frame.mainWindow(), [&] { shown(frame); });
+  QApplication::exec();
+  frame.shutdown();
+  logicThread.join();
+  return exitCode;
+}
+
+}  // namespace zorval

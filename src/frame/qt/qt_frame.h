@@ -1,0 +1,195 @@
+#pragma once
+// The frame on a desktop: one QMainWindow with a QMdiArea, the standard
+// screen window and every child window opened on "user" as MDI sub-windows.
+//
+// The program's logic runs on a thread of its own (see runQtFrame). Every
+// Frame call made from that thread is carried to the GUI thread and waits
+// there for its result; a click wait or a line read blocks the logic thread
+// until the GUI thread delivers a left press in the active window or an
+// Enter. Calls made on the GUI thread itself (the start-up hook, tests) run
+// at once. Once the frame window is closed, waits and further calls end the
+// logic with FrameClosed.
+
+#include <QPoint>
+#include <QtCore/qnamespace.h>
+#include <condition_variable>
+#include <exception>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "frame/frame.h"
+#include "frame/program_stop.h"
+
+class QMainWindow;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QAction;
+class QObject;
+class QImage;
+class QKeyEvent;
+class QPrinter;
+class QString;
+class QThread;
+
+namespace zorval::qt {
+class Surface;
+class SurfaceView;
+}  // namespace zorval::qt
+
+namespace zorval {
+
+// The user closed the frame window while the logic was still running.
+class FrameClosed : public ProgramStop {
+ public:
+  FrameClosed() : ProgramStop(0) {}
+};
+
+class QtFrame : public Frame {
+ public:
+  // Needs a QApplication; builds the frame window without showing it.
+  QtFrame();
+  ~QtFrame() override;
+  QtFrame(const QtFrame&) = delete;
+  QtFrame& operator=(const QtFrame&) = delete;
+
+  // Shows the frame window (GUI thread).
+  void show();
+  // Closes the frame window and releases a waiting logic (GUI thread).
+  void closeFrame();
+  // Releases the logic thread for good: its waits and calls end with
+  // FrameClosed (GUI thread; also called when the frame window closes).
+  void shutdown();
+  bool isClosed() const;
+
+  // --- For the tests and the smoke run (GUI thread) ----------------------------
+  enum class Waiting { Nothing, Click, Line };
+  Waiting waitingFor() const;  // any thread
+  QMainWindow* mainWindow() const;
+  QMdiArea* mdiArea() const;
+  QMdiSubWindow* subWindow(int win) const;
+  qt::SurfaceView* view(int win) const;
+  // The drawing area of a window, text cells included.
+  const QImage& windowImage(int win) const;
+  std::string rowText(int win, int row) const;  // trailing blanks removed
+  Rgb textColorAt(int win, int row, int col) const;
+  Rgb backgroundAt(int win, int row, int col) const;
+  int scrollbackRows(int win) const;
+  // The menu titles and the items of one menu, as shown ("&Ficheiro").
+  std::vector<std::string> menuTitles() const;  // Windows-1252
+  QMenu* menu(int number) const;
+  // What the stock actions do, on a given window.
+  bool saveWindow(int win, const QString& path) const;
+  void printWindow(int win, QPrinter& printer) const;
+  // The window the stock actions act on: the sub-window the user last
+  // activated, else the program's active window.
+  int currentWindow() const;
+  void runStockAction(StockAction action);
+
+  // --- Frame -----------------------------------------------------------------
+  void setFrameGeometry(int x, int y, int width, int height) override;
+  void appendMenuItem(int menu, const std::string& text, StockAction action) override;
+  void setWindowListMenu(int menu) override;
+
+  int openWindow(const std::string& title) override;
+  void closeWindow(int win) override;
+  bool isWindowOpen(int win) const override;
+  void setActiveWindow(int win) override;
+  int activeWindow() const override;
+  void focusWindow(int win) override;
+  void setWindowGeometry(int win, int x, int y, int width, int height) override;
+  bool setWindowConfig(int win, WindowConfig& cfg) override;
+  WindowConfig windowConfig(int win) const override;
+  void tileWindows() override;
+  void cascadeWindows() override;
+
+  void setTextPosition(int16_t row, int16_t col) override;
+  TextPos textPosition() const override;
+  void outText(const std::string& text) override;
+  Rgb setTextColor(Rgb color) override;
+  Rgb setBackgroundColor(Rgb color) override;
+  void clearScreen(bool textAreaOnly) override;
+  void setTextArea(int16_t r1, int16_t c1, int16_t r2, int16_t c2) override;
+  bool showCursor(bool on) override;
+
+  void writeStream(int win, const std::string& text) override;
+  std::string readLine(int win) override;
+  ClickEvent waitLeftClick() override;
+
+  int initFonts() override;
+  int selectFont(const std::string& options) override;
+  FontInfo fontInfo() const override;
+  int textWidth(const std::string& text) const override;
+
+  void setWindowCoords(bool yUp, double x1, double y1, double x2, double y2) override;
+  Rgb setColor(Rgb color) override;
+  void moveTo(double x, double y) override;
+  void lineTo(double x, double y) override;
+  void rectangle(bool filled, double x1, double y1, double x2, double y2) override;
+  void ellipse(bool filled, double x1, double y1, double x2, double y2) override;
+  void floodFill(double x, double y, Rgb border) override;
+  void drawText(const std::string& text) override;
+  void remapPalette(const std::vector<Rgb>& colors) override;
+
+  bool askClose(int exitCode) override;
+  // As askClose, after the logic failed with an error it did not handle.
+  bool askCloseAfterFailure(int exitCode, const std::string& what);
+
+ private:
+  struct Window;
+  struct Gui;
+
+  // Runs `f` on the GUI thread and returns its result. `mayThrow` false makes
+  // a call after the frame closed a quiet no-op (closing units on the way out).
+  template <class F>
+  auto onGui(F f, bool mayThrow = true) const -> decltype(f());
+  template <class F>
+  void post(F f, bool mayThrow = true);
+  [[noreturn]] void frameGone() const;
+  void takePostError() const;  // under mu_
+
+  Window& win(int w) const;
+  Window& active() const;
+  void changed(Window& w) const;  // repaint soon after a change
+  void refreshViews() const;      // repaint what changed now
+  void deliverClick(int win, QPoint pos, Qt::KeyboardModifiers mods);
+  void deliverKey(QKeyEvent* event);
+  void typeText(const QString& text);
+  void endLine();
+  void rebuildWindowList();
+  void addWindow(int handle, const std::string& title);
+  bool askCloseBox(int exitCode, const std::string& what);
+
+  std::unique_ptr<Gui> gui_;
+  QThread* guiThread_ = nullptr;
+
+  // Shared with the logic thread, under mu_.
+  mutable std::mutex mu_;
+  mutable std::condition_variable cv_;
+  bool closed_ = false;
+  Waiting waiting_ = Waiting::Nothing;
+  bool inputReady_ = false;
+  ClickEvent click_;
+  std::string line_;
+  int posted_ = 0;  // calls posted and not yet run
+  static constexpr int kMaxPosted = 4096;
+  mutable std::exception_ptr postError_;
+};
+
+// Starts the frame: creates the QApplication (unless one exists), calls the
+// start-up hook on the GUI thread before the window is shown (it places the
+// frame and builds the menu bar), shows the window, runs `logic` on its own
+// thread and the event loop on this one. When the logic ends (a ProgramStop
+// gives the exit code, other errors code 1) a yes/no box shows the code and
+// asks whether to close the window (default no). `shown`, when given, runs on
+// the GUI thread once the event loop has started (tests drive the frame from
+// there). Returns the logic's exit code once the frame window is closed.
+int runQtFrame(int argc, char** argv, const std::function<bool(Frame&)>& startupHook,
+               const std::function<void(Frame&)>& logic,
+               const std::function<void(QtFrame&)>& shown = {});
+
+}  // namespace zorval

@@ -1,0 +1,439 @@
+#include "frame/qt/surface.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+
+#include "frame/encoding.h"
+#include "frame/font_spec.h"
+
+namespace zorval::qt {
+
+namespace {
+constexpr int kMaxPixelSide = 32767;
+
+QRgb toQRgb(Rgb c) { return qRgb(c.r, c.g, c.b); }
+
+// The width of an average character: the mean advance of the letters, which
+// for a fixed-pitch font is the width of every character.
+double averageWidth(const QFont& font) {
+  static const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  return QFontMetricsF(font).horizontalAdvance(letters) / letters.size();
+}
+
+// Coordinates far outside any window still map to a pixel without overflow.
+int toInt(double v) { return static_cast<int>(std::lround(std::clamp(v, -1.0e7, 1.0e7))); }
+}  // namespace
+
+QString fromCp1252(const std::string& bytes) {
+  QString s;
+  s.reserve(static_cast<qsizetype>(bytes.size()));
+  for (unsigned char b : bytes) s += QChar(static_cast<char16_t>(cp1252CodePoint(b)));
+  return s;
+}
+
+std::string toCp1252(const QString& text) { return utf8ToCp1252(text.toStdString()); }
+
+QColor toQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+QFont cellFont() {
+  QFont f(QStringLiteral("DejaVu Sans Mono"));
+  f.setStyleHint(QFont::TypeWriter);
+  f.setFixedPitch(true);
+  for (int px = 16; px >= 6; --px) {
+    f.setPixelSize(px);
+    QFontMetrics fm(f);
+    if (fm.horizontalAdvance(QLatin1Char('W')) <= kCellWidth && fm.height() <= kCellHeight) break;
+  }
+  return f;
+}
+
+Surface::Surface() : cellFont_(cellFont()), font_(cellFont_) {
+  QFontMetrics fm(cellFont_);
+  cellAscent_ = fm.ascent();
+  cellTop_ = std::max(0, (kCellHeight - fm.height()) / 2);
+  fontFace_ = toCp1252(QFontInfo(font_).family());
+  resizeGrid(kMinTextRows, kMinTextCols);
+  resizeImage(cols_ * kCellWidth, rows_ * kCellHeight);
+}
+
+// --- Configuration ---------------------------------------------------------------
+
+bool Surface::configure(WindowConfig& cfg) {
+  bool ok = true;
+  auto fix = [&](int32_t& v, int lo, int hi) {
+    if (v == -1) return;
+    int c = std::clamp<int>(v, lo, hi);
+    if (c != v) {
+      v = c;
+      ok = false;
+    }
+  };
+  fix(cfg.pixelsX, 1, kMaxPixelSide);
+  fix(cfg.pixelsY, 1, kMaxPixelSide);
+  fix(cfg.textRows, 1, 10000);
+  fix(cfg.textCols, 1, 1000);
+  if (cfg.pixelsX > 0 && cfg.pixelsY > 0 && static_cast<long long>(cfg.pixelsX) * cfg.pixelsY > kMaxDrawingPixels) {
+    cfg.pixelsY = static_cast<int32_t>(kMaxDrawingPixels / cfg.pixelsX);
+    ok = false;
+  }
+  if (!ok) return false;
+
+  if (!cfg.title.empty()) title_ = cfg.title;
+  config_ = cfg;
+  config_.title = title_;
+  int rows = cfg.textRows > 0 ? cfg.textRows : (cfg.pixelsY > 0 ? cfg.pixelsY / kCellHeight : 0);
+  int cols = cfg.textCols > 0 ? cfg.textCols : (cfg.pixelsX > 0 ? cfg.pixelsX / kCellWidth : 0);
+  if (rows > rows_ || cols > cols_) resizeGrid(std::max(rows, rows_), std::max(cols, cols_));
+  int width = cfg.pixelsX > 0 ? cfg.pixelsX : std::min(cols_ * kCellWidth, kMaxPixelSide);
+  int height = cfg.pixelsY > 0 ? cfg.pixelsY : std::min(rows_ * kCellHeight, kMaxPixelSide);
+  height = static_cast<int>(std::min<long long>(height, kMaxDrawingPixels / width));
+  resizeImage(width, height);
+  return true;
+}
+
+WindowConfig Surface::config() const {
+  WindowConfig c = config_;
+  c.title = title_;
+  if (c.textRows < 0) c.textRows = rows_;
+  if (c.textCols < 0) c.textCols = cols_;
+  if (c.pixelsX < 0) c.pixelsX = image_.width();
+  if (c.pixelsY < 0) c.pixelsY = image_.height();
+  return c;
+}
+
+// A grid that grows keeps what it shows; its text area becomes the whole
+// window again and the position goes home.
+void Surface::resizeGrid(int rows, int cols) {
+  rows = std::max(rows, kMinTextRows);
+  cols = std::max(cols, kMinTextCols);
+  std::vector<TextCell> cells(static_cast<std::size_t>(rows) * cols, TextCell{' ', fg, bg});
+  for (int r = 1; r <= std::min(rows, rows_); ++r)
+    for (int c = 1; c <= std::min(cols, cols_); ++c)
+      cells[static_cast<std::size_t>(r - 1) * cols + (c - 1)] = at(r, c);
+  cells_ = std::move(cells);
+  rows_ = rows;
+  cols_ = cols;
+  top_ = left_ = 1;
+  bottom_ = rows_;
+  right_ = cols_;
+  row_ = col_ = 1;
+}
+
+void Surface::resizeImage(int width, int height) {
+  if (image_.width() == width && image_.height() == height) return;
+  QImage img(width, height, QImage::Format_RGB32);
+  img.fill(toQColor(bg));
+  if (!image_.isNull()) {
+    QPainter p(&img);
+    p.drawImage(0, 0, image_);
+  }
+  image_ = std::move(img);
+  dirty_ = image_.rect();
+}
+
+// --- Text ---------------------------------------------------------------------------
+
+void Surface::setPosition(int row, int col) {
+  row_ = std::clamp(top_ + row - 1, top_, bottom_);
+  col_ = std::clamp(left_ + col - 1, left_, right_ + 1);
+}
+
+TextPos Surface::position() const {
+  return {static_cast<int16_t>(row_ - top_ + 1), static_cast<int16_t>(col_ - left_ + 1)};
+}
+
+void Surface::setPlace(const Place& p) {
+  row_ = std::clamp(static_cast<int>(p.row - (scrolls_ - p.scrolls)), 1, rows_);
+  col_ = std::clamp(p.col, 1, cols_ + 1);
+}
+
+void Surface::setArea(int r1, int c1, int r2, int c2) {
+  top_ = std::clamp(r1, 1, rows_);
+  left_ = std::clamp(c1, 1, cols_);
+  bottom_ = std::clamp(r2, top_, rows_);
+  right_ = std::clamp(c2, left_, cols_);
+  row_ = top_;
+  col_ = left_;
+}
+
+void Surface::paintCells(int r1, int c1, int r2, int c2) {
+  QRect area((c1 - 1) * kCellWidth, (r1 - 1) * kCellHeight, (c2 - c1 + 1) * kCellWidth,
+             (r2 - r1 + 1) * kCellHeight);
+  if (!area.intersects(image_.rect())) return;
+  QPainter p(&image_);
+  p.setFont(cellFont_);
+  for (int r = r1; r <= r2; ++r) {
+    for (int c = c1; c <= c2; ++c) {
+      const TextCell& cell = at(r, c);
+      int x = (c - 1) * kCellWidth, y = (r - 1) * kCellHeight;
+      p.fillRect(x, y, kCellWidth, kCellHeight, toQColor(cell.bg));
+      auto byte = static_cast<unsigned char>(cell.ch);
+      if (byte > ' ') {
+        p.setPen(toQColor(cell.fg));
+        p.drawText(QPoint(x, y + cellTop_ + cellAscent_), QString(QChar(static_cast<char16_t>(cp1252CodePoint(byte)))));
+      }
+    }
+  }
+  markDirty(area);
+}
+
+void Surface::scrollArea() {
+  if (top_ == 1 && left_ == 1 && right_ == cols_) {
+    scrollback_.emplace_back(cells_.begin(), cells_.begin() + cols_);
+    if (static_cast<int>(scrollback_.size()) > kScrollbackRows) scrollback_.pop_front();
+  }
+  for (int r = top_; r < bottom_; ++r)
+    for (int c = left_; c <= right_; ++c) at(r, c) = at(r + 1, c);
+  for (int c = left_; c <= right_; ++c) at(bottom_, c) = TextCell{' ', fg, bg};
+  ++scrolls_;
+
+  // The pixels move with the cells, graphics included, as on a terminal.
+  int x0 = std::min((left_ - 1) * kCellWidth, image_.width());
+  int x1 = std::min(right_ * kCellWidth, image_.width());
+  int yEnd = std::min((bottom_ - 1) * kCellHeight, image_.height());
+  for (int y = (top_ - 1) * kCellHeight; y < yEnd && y + kCellHeight < image_.height(); ++y)
+    std::memmove(image_.scanLine(y) + x0 * 4, image_.scanLine(y + kCellHeight) + x0 * 4,
+                 static_cast<std::size_t>(x1 - x0) * 4);
+  markDirty(QRect(x0, (top_ - 1) * kCellHeight, x1 - x0, (bottom_ - top_ + 1) * kCellHeight));
+  paintCells(bottom_, left_, bottom_, right_);
+}
+
+void Surface::newLine() {
+  col_ = left_;
+  if (row_ >= bottom_)
+    scrollArea();
+  else
+    ++row_;
+}
+
+void Surface::write(const std::string& text) {
+  // Cells are painted a run at a time: one painter per run of a row.
+  int runRow = 0, runStart = 0, runEnd = 0;
+  auto flush = [&] {
+    if (runRow) paintCells(runRow, runStart, runRow, runEnd);
+    runRow = 0;
+  };
+  for (char ch : text) {
+    if (ch == '\n') {
+      flush();
+      newLine();
+      continue;
+    }
+    if (col_ > right_) {
+      flush();
+      newLine();
+    }
+    at(row_, col_) = TextCell{ch, fg, bg};
+    if (runRow != row_) {
+      flush();
+      runRow = row_;
+      runStart = col_;
+    }
+    runEnd = col_;
+    ++col_;
+  }
+  flush();
+}
+
+void Surface::clear(bool areaOnly) {
+  int r1 = areaOnly ? top_ : 1, r2 = areaOnly ? bottom_ : rows_;
+  int c1 = areaOnly ? left_ : 1, c2 = areaOnly ? right_ : cols_;
+  for (int r = r1; r <= r2; ++r)
+    for (int c = c1; c <= c2; ++c) at(r, c) = TextCell{' ', fg, bg};
+  if (areaOnly) {
+    QRect area((c1 - 1) * kCellWidth, (r1 - 1) * kCellHeight, (c2 - c1 + 1) * kCellWidth,
+               (r2 - r1 + 1) * kCellHeight);
+    QPainter p(&image_);
+    p.fillRect(area, toQColor(bg));
+    markDirty(area);
+  } else {
+    image_.fill(toQColor(bg));
+    scrollback_.clear();
+    hasGraphics_ = false;
+    dirty_ = image_.rect();
+  }
+  row_ = top_;
+  col_ = left_;
+}
+
+const TextCell& Surface::cell(int row, int col) const {
+  if (row < 1 || row > rows_ || col < 1 || col > cols_)
+    throw std::out_of_range("cell (" + std::to_string(row) + ", " + std::to_string(col) + ") outside the window");
+  return cells_[static_cast<std::size_t>(row - 1) * cols_ + (col - 1)];
+}
+
+std::string Surface::rowText(int row) const {
+  std::string s;
+  s.reserve(cols_);
+  for (int c = 1; c <= cols_; ++c) s += cell(row, c).ch;
+  return s;
+}
+
+QRect Surface::cursorRect() const {
+  return QRect((col_ - 1) * kCellWidth, (row_ - 1) * kCellHeight, kCellWidth, kCellHeight);
+}
+
+// --- Graphics -------------------------------------------------------------------------
+
+void Surface::setCoords(bool yUp, double x1, double y1, double x2, double y2) {
+  coordsSet_ = x1 != x2 && y1 != y2;
+  yUp_ = yUp;
+  wx1_ = x1;
+  wy1_ = y1;
+  wx2_ = x2;
+  wy2_ = y2;
+}
+
+// The window's edges map to the first and last pixels of the drawing area.
+QPoint Surface::toPixel(double x, double y) const {
+  if (!coordsSet_) return {toInt(x), toInt(y)};
+  double w = image_.width() - 1, h = image_.height() - 1;
+  double px = (x - wx1_) * w / (wx2_ - wx1_);
+  double py = (y - wy1_) * h / (wy2_ - wy1_);
+  return {toInt(px), toInt(yUp_ ? h - py : py)};
+}
+
+void Surface::moveTo(double x, double y) {
+  gx_ = x;
+  gy_ = y;
+}
+
+void Surface::lineTo(double x, double y) {
+  QPoint a = toPixel(gx_, gy_), b = toPixel(x, y);
+  {
+    QPainter p(&image_);
+    p.setPen(QPen(toQColor(drawColor), 0));
+    p.drawLine(a, b);
+  }
+  markDirty(QRect(a, b).normalized().adjusted(-1, -1, 1, 1));
+  gx_ = x;
+  gy_ = y;
+  hasGraphics_ = true;
+}
+
+void Surface::rectangle(bool filled, double x1, double y1, double x2, double y2) {
+  QRect r = QRect(toPixel(x1, y1), toPixel(x2, y2)).normalized();
+  {
+    QPainter p(&image_);
+    if (filled) {
+      p.fillRect(r, toQColor(drawColor));
+    } else {
+      p.setPen(QPen(toQColor(drawColor), 0));
+      p.drawRect(r.x(), r.y(), r.width() - 1, r.height() - 1);
+    }
+  }
+  markDirty(r.adjusted(-1, -1, 1, 1));
+  hasGraphics_ = true;
+}
+
+void Surface::ellipse(bool filled, double x1, double y1, double x2, double y2) {
+  QRect r = QRect(toPixel(x1, y1), toPixel(x2, y2)).normalized();
+  {
+    QPainter p(&image_);
+    p.setPen(QPen(toQColor(drawColor), 0));
+    if (filled) p.setBrush(toQColor(drawColor));
+    p.drawEllipse(r.x(), r.y(), r.width() - 1, r.height() - 1);
+  }
+  markDirty(r.adjusted(-1, -1, 1, 1));
+  hasGraphics_ = true;
+}
+
+// Scan-line fill of the 4-connected region around the point, bounded by the
+// border colour and the edges of the drawing area.
+void Surface::floodFill(double x, double y, Rgb border) {
+  QPoint start = toPixel(x, y);
+  const int w = image_.width(), h = image_.height();
+  if (!image_.rect().contains(start)) return;
+  const QRgb stop = toQRgb(border) & 0xFFFFFF, fill = toQRgb(drawColor);
+  std::vector<uint8_t> seen(static_cast<std::size_t>(w) * h, 0);
+  // Straight into the pixels: a results window holds over twenty million.
+  QRgb* const base = reinterpret_cast<QRgb*>(image_.bits());
+  const std::size_t stride = static_cast<std::size_t>(image_.bytesPerLine()) / sizeof(QRgb);
+  auto px = [&](int cx, int cy) -> QRgb& { return base[static_cast<std::size_t>(cy) * stride + cx]; };
+  auto open = [&](int cx, int cy) {
+    return !seen[static_cast<std::size_t>(cy) * w + cx] && (px(cx, cy) & 0xFFFFFF) != stop;
+  };
+  std::vector<QPoint> todo{start};
+  QRect filled;
+  while (!todo.empty()) {
+    QPoint p = todo.back();
+    todo.pop_back();
+    if (!open(p.x(), p.y())) continue;
+    int l = p.x(), r = p.x(), cy = p.y();
+    while (l > 0 && open(l - 1, cy)) --l;
+    while (r < w - 1 && open(r + 1, cy)) ++r;
+    for (int i = l; i <= r; ++i) {
+      px(i, cy) = fill;
+      seen[static_cast<std::size_t>(cy) * w + i] = 1;
+    }
+    filled |= QRect(l, cy, r - l + 1, 1);
+    for (int ny : {cy - 1, cy + 1}) {
+      if (ny < 0 || ny >= h) continue;
+      bool inRun = false;
+      for (int i = l; i <= r; ++i) {
+        bool o = open(i, ny);
+        if (o && !inRun) todo.emplace_back(i, ny);
+        inRun = o;
+      }
+    }
+  }
+  markDirty(filled);
+  hasGraphics_ = true;
+}
+
+void Surface::drawText(const std::string& text) {
+  QPoint at = toPixel(gx_, gy_);
+  QFontMetrics fm(font_);
+  QString s = fromCp1252(text);
+  {
+    QPainter p(&image_);
+    p.setFont(font_);
+    p.setPen(toQColor(drawColor));
+    p.drawText(QPoint(at.x(), at.y() + fm.ascent()), s);
+  }
+  markDirty(QRect(at.x() - 2, at.y() - 2, fm.horizontalAdvance(s) + 4, fm.height() + 4));
+  hasGraphics_ = true;
+}
+
+// The closest font the system has: the family asked for, or one of the same
+// kind, at the height asked for and stretched to the width asked for.
+bool Surface::selectFont(const std::string& options) {
+  FontSpec spec;
+  if (!parseFontOptions(options, spec)) return false;
+  QFont f(fromCp1252(spec.face));
+  f.setStyleHint(spec.fixedPitch ? QFont::TypeWriter : QFont::AnyStyle);
+  f.setFixedPitch(spec.fixedPitch);
+  f.setPixelSize(std::clamp(spec.height, 1, 500));
+  f.setBold(spec.bold);
+  f.setItalic(spec.italic);
+  f.setUnderline(spec.underline);
+  if (spec.width > 0) {
+    double average = averageWidth(f);
+    if (average > 0 && std::abs(average - spec.width) >= 0.5)
+      f.setStretch(std::clamp(static_cast<int>(std::lround(100.0 * spec.width / average)), 1, 4000));
+  }
+  font_ = f;
+  fontFace_ = toCp1252(QFontInfo(font_).family());
+  return true;
+}
+
+FontInfo Surface::fontInfo() const {
+  return {static_cast<int32_t>(std::lround(averageWidth(font_))), QFontMetrics(font_).height(), fontFace_};
+}
+
+int Surface::textWidth(const std::string& text) const {
+  return QFontMetrics(font_).horizontalAdvance(fromCp1252(text));
+}
+
+QRect Surface::takeDirty() {
+  QRect d = dirty_;
+  dirty_ = QRect();
+  return d;
+}
+
+}  // namespace zorval::qt

@@ -1,0 +1,216 @@
+#include "frame/qt/surface_view.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "frame/encoding.h"
+
+namespace zorval::qt {
+
+SurfaceView::SurfaceView(Surface& surface, std::function<void(QPoint, Qt::KeyboardModifiers)> press,
+                         std::function<void(QKeyEvent*)> key, QWidget* parent)
+    : QWidget(parent), surface_(surface), press_(std::move(press)), key_(std::move(key)), font_(cellFont()) {
+  QFontMetrics fm(font_);
+  cellAscent_ = fm.ascent();
+  cellTop_ = std::max(0, (kCellHeight - fm.height()) / 2);
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFixedSize(contentSize());
+  surface_.takeDirty();
+}
+
+int SurfaceView::scrollbackHeight() const {
+  return static_cast<int>(surface_.scrollback().size()) * kCellHeight;
+}
+
+QSize SurfaceView::contentSize() const {
+  int width = surface_.image().width();
+  if (!surface_.scrollback().empty()) width = std::max(width, surface_.cols() * kCellWidth);
+  return {width, scrollbackHeight() + surface_.image().height()};
+}
+
+QRect SurfaceView::cellInView(int row, int col) const {
+  return {(col - 1) * kCellWidth, scrollbackHeight() + (row - 1) * kCellHeight, kCellWidth, kCellHeight};
+}
+
+void SurfaceView::refresh() {
+  QRect dirty = surface_.takeDirty();
+  long long scrolls = surface_.place().scrolls;
+  QSize size = contentSize();
+  bool shifted = scrolls != lastScrolls_ && !surface_.scrollback().empty();
+  lastScrolls_ = scrolls;
+  shownScrollback_ = static_cast<int>(surface_.scrollback().size());
+  if (size != this->size()) {
+    setFixedSize(size);
+    update();
+  } else if (shifted) {
+    update();
+  } else if (!dirty.isEmpty()) {
+    update(dirty.translated(0, scrollbackHeight()));
+  }
+  if (cursorVisible_) {
+    QRect now = surface_.cursorRect().translated(0, scrollbackHeight());
+    if (now != lastCursor_) {
+      update(lastCursor_);
+      update(now);
+      lastCursor_ = now;
+    }
+  }
+}
+
+void SurfaceView::setCursorVisible(bool on) {
+  if (on == cursorVisible_) return;
+  cursorVisible_ = on;
+  lastCursor_ = surface_.cursorRect().translated(0, scrollbackHeight());
+  update(lastCursor_);
+}
+
+void SurfaceView::paintRow(QPainter& p, const TextRow& row, int y) {
+  p.setFont(font_);
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    int x = static_cast<int>(i) * kCellWidth;
+    p.fillRect(x, y, kCellWidth, kCellHeight, toQColor(row[i].bg));
+    auto byte = static_cast<unsigned char>(row[i].ch);
+    if (byte > ' ') {
+      p.setPen(toQColor(row[i].fg));
+      p.drawText(QPoint(x, y + cellTop_ + cellAscent_), QString(QChar(static_cast<char16_t>(cp1252CodePoint(byte)))));
+    }
+  }
+}
+
+void SurfaceView::paintEvent(QPaintEvent* event) {
+  QPainter p(this);
+  QRect exposed = event->rect();
+  int sbHeight = scrollbackHeight();
+  p.fillRect(exposed, Qt::white);
+  const auto& sb = surface_.scrollback();
+  if (exposed.top() < sbHeight) {
+    int first = std::max(0, exposed.top() / kCellHeight);
+    int last = std::min(static_cast<int>(sb.size()) - 1, exposed.bottom() / kCellHeight);
+    for (int k = first; k <= last; ++k) paintRow(p, sb[static_cast<std::size_t>(k)], k * kCellHeight);
+  }
+  QRect imageInView(QPoint(0, sbHeight), surface_.image().size());
+  QRect part = exposed & imageInView;
+  if (!part.isEmpty()) p.drawImage(part, surface_.image(), part.translated(0, -sbHeight));
+  if (cursorVisible_) {
+    QRect c = surface_.cursorRect().translated(0, sbHeight);
+    p.fillRect(c.x(), c.bottom() - 1, c.width(), 2, toQColor(surface_.fg));
+  }
+  if (!selection_.isEmpty()) {
+    p.setPen(QPen(Qt::blue, 1, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(selection_.adjusted(0, 0, -1, -1));
+  }
+}
+
+namespace {
+// A text selection covers whole cells.
+QRect snapToCells(const QRect& r) {
+  int l = r.left() / kCellWidth * kCellWidth, t = r.top() / kCellHeight * kCellHeight;
+  int rr = (r.right() / kCellWidth + 1) * kCellWidth, b = (r.bottom() / kCellHeight + 1) * kCellHeight;
+  return QRect(QPoint(l, t), QPoint(rr - 1, b - 1));
+}
+}  // namespace
+
+void SurfaceView::mousePressEvent(QMouseEvent* event) {
+  setFocus(Qt::MouseFocusReason);
+  if (event->button() != Qt::LeftButton) return;
+  QPoint pos = event->position().toPoint();
+  if (selecting_ != Select::None) {
+    dragging_ = true;
+    dragStart_ = pos;
+    selection_ = QRect(pos, QSize(1, 1));
+    update();
+    return;
+  }
+  if (!selection_.isEmpty()) {
+    update(selection_.adjusted(-1, -1, 1, 1));
+    selection_ = QRect();
+    selectedKind_ = Select::None;
+    wholeSelected_ = false;
+  }
+  int sbHeight = scrollbackHeight();
+  if (pos.y() >= sbHeight) press_(QPoint(pos.x(), pos.y() - sbHeight), event->modifiers());
+}
+
+void SurfaceView::mouseMoveEvent(QMouseEvent* event) {
+  if (!dragging_) return;
+  QRect old = selection_;
+  QRect r = QRect(dragStart_, event->position().toPoint()).normalized() & rect();
+  selection_ = selecting_ == Select::Text && !r.isEmpty() ? snapToCells(r) & rect() : r;
+  update((old | selection_).adjusted(-1, -1, 1, 1));
+}
+
+void SurfaceView::mouseReleaseEvent(QMouseEvent* event) {
+  if (!dragging_ || event->button() != Qt::LeftButton) return;
+  mouseMoveEvent(event);
+  dragging_ = false;
+  selectedKind_ = selecting_;
+  selecting_ = Select::None;
+  wholeSelected_ = false;
+  unsetCursor();
+}
+
+void SurfaceView::keyPressEvent(QKeyEvent* event) { key_(event); }
+
+void SurfaceView::startSelection(Select kind) {
+  selecting_ = kind;
+  selection_ = QRect();
+  wholeSelected_ = false;
+  setCursor(Qt::CrossCursor);
+  update();
+}
+
+void SurfaceView::selectAll() {
+  selecting_ = Select::None;
+  selection_ = rect();
+  selectedKind_ = Select::None;
+  wholeSelected_ = true;
+  unsetCursor();
+  update();
+}
+
+QString SurfaceView::selectedText() const {
+  if (selection_.isEmpty()) return {};
+  const auto& sb = surface_.scrollback();
+  int sbRows = static_cast<int>(sb.size());
+  int c1 = selection_.left() / kCellWidth + 1;
+  int c2 = std::min(selection_.right() / kCellWidth + 1, surface_.cols());
+  QStringList lines;
+  for (int k = selection_.top() / kCellHeight; k <= selection_.bottom() / kCellHeight; ++k) {
+    std::string bytes;
+    for (int c = c1; c <= c2; ++c) {
+      if (k < sbRows) {
+        const TextRow& row = sb[static_cast<std::size_t>(k)];
+        if (c <= static_cast<int>(row.size())) bytes += row[static_cast<std::size_t>(c - 1)].ch;
+      } else if (k - sbRows + 1 <= surface_.rows()) {
+        bytes += surface_.cell(k - sbRows + 1, c).ch;
+      }
+    }
+    while (!bytes.empty() && bytes.back() == ' ') bytes.pop_back();
+    lines << fromCp1252(bytes);
+  }
+  while (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+  return lines.join(QLatin1Char('\n'));
+}
+
+QImage SurfaceView::contentImage() {
+  QImage img(contentSize(), QImage::Format_RGB32);
+  img.fill(Qt::white);
+  QPainter p(&img);
+  const auto& sb = surface_.scrollback();
+  for (std::size_t k = 0; k < sb.size(); ++k) paintRow(p, sb[k], static_cast<int>(k) * kCellHeight);
+  p.drawImage(0, scrollbackHeight(), surface_.image());
+  return img;
+}
+
+QImage SurfaceView::selectedImage() {
+  if (selection_.isEmpty()) return {};
+  return contentImage().copy(selection_);
+}
+
+}  // namespace zorval::qt

@@ -1,0 +1,246 @@
+// The frame as the program runs it: the start-up hook builds the menu bar,
+// the logic runs on its own thread, a real mouse press and typed keys reach
+// it, and the frame asks whether to close when the logic ends.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <atomic>
+#include <memory>
+
+#include "frame/qt/qt_frame.h"
+#include "frame/qt/surface_view.h"
+#include "qt_app.h"
+
+using namespace zorval;
+
+namespace {
+
+constexpr int kWaitMs = 10000;
+
+// The program's own menu bar, as its start-up hook builds it.
+bool buildMenuBar(Frame& f) {
+  f.setFrameGeometry(0, 0, 800, 600);
+  f.appendMenuItem(1, "&Ficheiro", StockAction::None);
+  f.appendMenuItem(1, "&Imprimir", StockAction::Print);
+  f.appendMenuItem(1, "", StockAction::Separator);
+  f.appendMenuItem(1, "Gravar", StockAction::Save);
+  f.appendMenuItem(1, "", StockAction::Separator);
+  f.appendMenuItem(1, "Exit", StockAction::Exit);
+  f.appendMenuItem(2, "&Editar", StockAction::None);
+  f.appendMenuItem(2, "&Selecionar texto", StockAction::SelectText);
+  f.appendMenuItem(2, "&Selecionar graficos", StockAction::SelectGraphics);
+  f.appendMenuItem(2, "&Selecionar tudo", StockAction::SelectAll);
+  f.appendMenuItem(2, "&Copiar", StockAction::Copy);
+  f.appendMenuItem(2, "&Colar", StockAction::Paste);
+  f.appendMenuItem(3, "&Janela", StockAction::None);
+  f.appendMenuItem(3, "&Dispor em cascata", StockAction::Cascade);
+  f.appendMenuItem(3, "&Mostrar todas", StockAction::Tile);
+  f.appendMenuItem(4, "&Ver resultados", StockAction::None);
+  f.appendMenuItem(4, "&Escolha uma janela", StockAction::None);
+  f.setWindowListMenu(3);
+  return true;
+}
+
+// Answers the end-of-logic box whenever it shows, and keeps its text.
+class BoxAnswer {
+ public:
+  explicit BoxAnswer(QMessageBox::StandardButton answer) {
+    timer_.setInterval(20);
+    QObject::connect(&timer_, &QTimer::timeout, [this, answer] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      text_ = box->text();
+      defaultNo_ = box->defaultButton() == box->button(QMessageBox::No);
+      box->button(answer)->click();
+    });
+    timer_.start();
+  }
+  const QString& text() const { return text_; }
+  bool defaultWasNo() const { return defaultNo_; }
+
+ private:
+  QTimer timer_;
+  QString text_;
+  bool defaultNo_ = false;
+};
+
+bool waitFor(QtFrame& q, QtFrame::Waiting what) {
+  return QTest::qWaitFor([&] { return q.waitingFor() == what; }, kWaitMs);
+}
+
+// Runs the checks, then closes the frame whatever they found, so that a
+// failing check cannot leave the test waiting.
+std::function<void(QtFrame&)> drive(std::function<void(QtFrame&)> checks) {
+  return [checks](QtFrame& q) {
+    checks(q);
+    if (!q.isClosed()) q.closeFrame();
+  };
+}
+
+struct Received {
+  ClickEvent click;
+  std::string line;
+  std::string pasted;
+};
+
+TEST(QtFrameRun, LogicGetsARealClickAndATypedLineAndTheScreenShowsTheLogic) {
+  test::ensureQtApp();
+  Received got;
+  std::atomic<bool> logicDone{false};
+  auto logic = [&](Frame& f) {
+    f.clearScreen();
+    f.setTextPosition(2, 9);
+    Rgb old = f.setTextColor(kRed);
+    f.outText("A) MENU INICIAL");
+    f.setTextColor(old);
+    f.showCursor(true);
+    got.click = f.waitLeftClick();
+    f.setTextPosition(5, 1);
+    f.writeStream(kScreenWindow, "Cultura =============> ");
+    got.line = f.readLine(kScreenWindow);
+    f.writeStream(kScreenWindow, "Solo ================> ");
+    got.pasted = f.readLine(kScreenWindow);
+    int h = f.openWindow("Resultados");
+    f.setActiveWindow(h);
+    f.moveTo(1, 15);
+    f.setColor(kBlack);
+    f.drawText("linha 1");
+    f.focusWindow(kScreenWindow);
+    logicDone = true;
+    throw ProgramStop(7);
+  };
+
+  std::unique_ptr<BoxAnswer> box;
+  auto checks = [&](QtFrame& q) {
+    box = std::make_unique<BoxAnswer>(QMessageBox::No);
+    EXPECT_EQ(q.menuTitles(), (std::vector<std::string>{"&Ficheiro", "&Editar", "&Janela", "&Ver resultados"}));
+
+    ASSERT_TRUE(waitFor(q, QtFrame::Waiting::Click));
+    qt::SurfaceView* screen = q.view(kScreenWindow);
+    // The press lands in cell (7, 12): x = 11 x 8 + 3, y = 6 x 16 + 5.
+    QTest::mouseClick(screen, Qt::LeftButton, Qt::NoModifier, QPoint(91, 101));
+
+    ASSERT_TRUE(waitFor(q, QtFrame::Waiting::Line));
+    QTest::keyClicks(screen, "MILHX");
+    QTest::keyClick(screen, Qt::Key_Backspace);
+    QTest::keyClicks(screen, "O");
+    QTest::keyClick(screen, Qt::Key_Return);
+
+    // The second line comes from the clipboard through the Edit menu.
+    ASSERT_TRUE(waitFor(q, QtFrame::Waiting::Line));
+    QGuiApplication::clipboard()->setText(QStringLiteral("FRANCO\nresto"));
+    q.runStockAction(StockAction::Paste);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !box->text().isEmpty(); }, kWaitMs));
+    ASSERT_TRUE(logicDone);
+    EXPECT_EQ(got.click.x / kCellWidth + 1, 12);
+    EXPECT_EQ(got.click.y / kCellHeight + 1, 7);
+    EXPECT_EQ(got.click.x, 91);
+    EXPECT_EQ(got.click.y, 101);
+    EXPECT_EQ(got.line, "MILHO");
+    EXPECT_EQ(got.pasted, "FRANCO");
+    EXPECT_EQ(q.rowText(kScreenWindow, 2), "        A) MENU INICIAL");
+    EXPECT_EQ(q.rowText(kScreenWindow, 5), "Cultura =============> MILHO");
+    EXPECT_EQ(q.rowText(kScreenWindow, 6), "Solo ================> FRANCO");
+    EXPECT_TRUE(box->text().contains(QLatin1String("7")));
+    EXPECT_TRUE(box->defaultWasNo());
+
+    // Answered no: the windows stay open for reading.
+    EXPECT_TRUE(q.mainWindow()->isVisible());
+    EXPECT_EQ(q.subWindow(1)->windowTitle(), QStringLiteral("Resultados"));
+
+    // A grab of the screen window: cell (2, 12) holds a red "M" on white,
+    // whose upright strokes are drawn in the text colour itself.
+    EXPECT_EQ(q.textColorAt(kScreenWindow, 2, 12), kRed);
+    QImage grab = screen->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QRect cell = screen->cellInView(2, 12);
+    EXPECT_EQ(grab.pixel(cell.topLeft()), qRgb(255, 255, 255));
+    bool red = false;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+      for (int x = cell.left(); x <= cell.right(); ++x) red = red || grab.pixel(x, y) == qRgb(255, 0, 0);
+    EXPECT_TRUE(red);
+    QString png = QStringLiteral(ZORVAL_TEST_OUTPUT_DIR "/qt_frame_screen.png");
+    EXPECT_TRUE(grab.save(png, "PNG"));
+    EXPECT_GT(QFileInfo(png).size(), 0);
+  };
+
+  int code = runQtFrame(0, nullptr, buildMenuBar, logic, drive(checks));
+  EXPECT_EQ(code, 7);
+}
+
+TEST(QtFrameRun, ClosingTheFrameReleasesALogicThatWaits) {
+  test::ensureQtApp();
+  std::atomic<bool> released{false};
+  auto logic = [&](Frame& f) {
+    try {
+      f.waitLeftClick();
+    } catch (const FrameClosed&) {
+      released = true;
+      throw;
+    }
+  };
+  auto checks = [&](QtFrame& q) {
+    ASSERT_TRUE(waitFor(q, QtFrame::Waiting::Click));
+    q.runStockAction(StockAction::Exit);
+  };
+  int code = runQtFrame(0, nullptr, buildMenuBar, logic, drive(checks));
+  EXPECT_TRUE(released);
+  EXPECT_EQ(code, 0);
+}
+
+TEST(QtFrameRun, AFailureOfTheLogicIsShownAndYesClosesTheFrame) {
+  test::ensureQtApp();
+  std::unique_ptr<BoxAnswer> box;
+  auto logic = [](Frame& f) {
+    f.outText("antes");
+    throw std::runtime_error("ficheiro ilegível");
+  };
+  bool closedByItself = false;
+  auto checks = [&](QtFrame& q) {
+    box = std::make_unique<BoxAnswer>(QMessageBox::Yes);
+    closedByItself = QTest::qWaitFor([&] { return q.isClosed(); }, kWaitMs);
+  };
+  int code = runQtFrame(0, nullptr, buildMenuBar, logic, drive(checks));
+  EXPECT_TRUE(closedByItself);
+  EXPECT_EQ(code, 1);
+  ASSERT_TRUE(box);
+  EXPECT_TRUE(box->text().contains(QStringLiteral(u"ficheiro ilegível")));
+}
+
+}  // namespace
+
+namespace {
+
+// Drawing calls do not wait for the GUI thread; one that fails (here on a
+// window never opened) ends the logic at its next call that waits.
+TEST(QtFrameRun, AFailedDrawingCallEndsTheLogicAtItsNextWait) {
+  test::ensureQtApp();
+  std::unique_ptr<BoxAnswer> box;
+  std::atomic<bool> pastTheWait{false};
+  auto logic = [&](Frame& f) {
+    f.setActiveWindow(99);
+    f.textPosition();
+    pastTheWait = true;
+  };
+  auto checks = [&](QtFrame& q) {
+    box = std::make_unique<BoxAnswer>(QMessageBox::Yes);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return q.isClosed(); }, kWaitMs));
+  };
+  int code = runQtFrame(0, nullptr, buildMenuBar, logic, drive(checks));
+  EXPECT_FALSE(pastTheWait);
+  EXPECT_EQ(code, 1);
+  ASSERT_TRUE(box);
+  EXPECT_TRUE(box->text().contains(QLatin1String("window 99")));
+}
+
+}  // namespace

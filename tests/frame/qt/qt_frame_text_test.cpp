@@ -1,0 +1,234 @@
+// QtFrame called on the GUI thread, where every call runs at once: its text
+// windows must behave as the scripted frame's, and its menu bar, window list,
+// saving, printing and copying must work on what the windows show.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPrinter>
+#include <functional>
+
+#include "frame/qt/qt_frame.h"
+#include "frame/qt/surface_view.h"
+#include "frame/script/script_frame.h"
+#include "qt_app.h"
+
+using namespace zorval;
+
+namespace {
+
+class QtFrameGui : public ::testing::Test {
+ protected:
+  void SetUp() override { test::ensureQtApp(); }
+};
+
+struct TextCase {
+  const char* name;
+  std::function<void(Frame&)> run;
+};
+
+// Each case runs on both frames; every cell must then agree in character and
+// colours, and the text positions must agree.
+TEST_F(QtFrameGui, TextWindowsBehaveAsTheScriptedFrame) {
+  const TextCase cases[] = {
+      {"wraps at the right edge of the text area",
+       [](Frame& f) {
+         f.setTextArea(5, 10, 8, 20);
+         f.setTextPosition(1, 1);
+         f.outText("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+       }},
+      {"scrolls at the bottom of the text area",
+       [](Frame& f) {
+         f.setTextArea(1, 1, 3, 100);
+         f.writeStream(kScreenWindow, "um\ndois\ntres\nquatro\n");
+       }},
+      {"new lines and colours of a stream",
+       [](Frame& f) {
+         f.setTextColor(kRed);
+         f.writeStream(kScreenWindow, "A\nB");
+         f.setBackgroundColor(kBlue);
+         f.outText("C");
+       }},
+      {"clears only the text area",
+       [](Frame& f) {
+         for (int r = 1; r <= 4; ++r) {
+           f.setTextPosition(static_cast<int16_t>(r), 1);
+           f.outText("0123456789");
+         }
+         f.setBackgroundColor(kDarkRed);
+         f.setTextArea(2, 2, 3, 5);
+         f.clearScreen(true);
+         f.outText("Z");
+       }},
+      {"position outside the window is held at its edge",
+       [](Frame& f) {
+         f.setTextPosition(100, 200);
+         f.outText("X");
+         f.setTextPosition(-3, -3);
+         f.outText("Y");
+       }},
+      {"position is relative to the text area",
+       [](Frame& f) {
+         f.setTextArea(10, 20, 15, 60);
+         f.setTextPosition(2, 3);
+         f.outText("aqui");
+         TextPos p = f.textPosition();
+         f.setTextPosition(p.row, static_cast<int16_t>(p.col + 1));
+         f.outText("!");
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptFrame script;
+    QtFrame q;
+    c.run(script);
+    c.run(q);
+    EXPECT_EQ(q.textPosition(), script.textPosition());
+    for (int r = 1; r <= kMinTextRows; ++r) {
+      ASSERT_EQ(q.rowText(kScreenWindow, r), script.rowText(kScreenWindow, r)) << "row " << r;
+      for (int col = 1; col <= kMinTextCols; ++col) {
+        ASSERT_EQ(q.textColorAt(kScreenWindow, r, col), script.textColorAt(kScreenWindow, r, col)) << r << "," << col;
+        ASSERT_EQ(q.backgroundAt(kScreenWindow, r, col), script.backgroundAt(kScreenWindow, r, col)) << r << "," << col;
+      }
+    }
+  }
+}
+
+TEST_F(QtFrameGui, ColourSettersReturnThePreviousColour) {
+  QtFrame q;
+  EXPECT_EQ(q.setTextColor(kRed), kBlack);
+  EXPECT_EQ(q.setTextColor(kBlue), kRed);
+  EXPECT_EQ(q.setBackgroundColor(kDarkRed), kWhite);
+  EXPECT_EQ(q.setBackgroundColor(kWhite), kDarkRed);
+  EXPECT_EQ(q.setColor(kRed), kWhite);
+  EXPECT_EQ(q.setColor(kBlack), kRed);
+  EXPECT_FALSE(q.showCursor(true));
+  EXPECT_TRUE(q.showCursor(false));
+}
+
+TEST_F(QtFrameGui, ChildWindowsAreSubWindowsListedInTheWindowMenu) {
+  QtFrame q;
+  q.appendMenuItem(3, "&Janela", StockAction::None);
+  q.appendMenuItem(3, "&Mostrar todas", StockAction::Tile);
+  q.appendMenuItem(4, "&Ver resultados", StockAction::None);
+  q.setWindowListMenu(3);
+  int h = q.openWindow("Resultados");
+  EXPECT_NE(h, kScreenWindow);
+  EXPECT_TRUE(q.isWindowOpen(h));
+  EXPECT_EQ(q.subWindow(h)->windowTitle(), QStringLiteral("Resultados"));
+
+  auto listed = [&](int menu, const QString& title) {
+    for (QAction* a : q.menu(menu)->actions())
+      if (a->text().endsWith(title)) return true;
+    return false;
+  };
+  EXPECT_TRUE(listed(3, QStringLiteral("Resultados")));
+  q.setWindowListMenu(4);  // the splash moves the list
+  EXPECT_FALSE(listed(3, QStringLiteral("Resultados")));
+  EXPECT_TRUE(listed(4, QStringLiteral("Resultados")));
+  EXPECT_EQ(q.menu(3)->actions().back()->text(), QStringLiteral("&Mostrar todas"));
+
+  // Choosing a window from the list brings it forward.
+  q.show();
+  q.focusWindow(kScreenWindow);
+  for (QAction* a : q.menu(4)->actions())
+    if (a->text().endsWith(QStringLiteral("Resultados"))) a->trigger();
+  EXPECT_EQ(q.mdiArea()->activeSubWindow(), q.subWindow(h));
+
+  q.setActiveWindow(h);
+  q.closeWindow(h);
+  EXPECT_FALSE(q.isWindowOpen(h));
+  EXPECT_EQ(q.activeWindow(), kScreenWindow);
+  EXPECT_FALSE(listed(4, QStringLiteral("Resultados")));
+  q.closeWindow(kScreenWindow);  // the screen window stays
+  EXPECT_TRUE(q.isWindowOpen(kScreenWindow));
+  EXPECT_THROW(q.setActiveWindow(99), std::logic_error);
+}
+
+TEST_F(QtFrameGui, WindowConfigurationIsCorrectedThenTakenWithItsTitle) {
+  QtFrame q;
+  int h = q.openWindow("Apresentação");
+  WindowConfig cfg;
+  cfg.pixelsX = 800;
+  cfg.pixelsY = 40000;
+  cfg.title = " PROGRAMA ZORVAL ";
+  EXPECT_FALSE(q.setWindowConfig(h, cfg));
+  EXPECT_EQ(cfg.pixelsY, 32767);
+  cfg.pixelsY = 500;
+  EXPECT_TRUE(q.setWindowConfig(h, cfg));
+  WindowConfig got = q.windowConfig(h);
+  EXPECT_EQ(got.pixelsX, 800);
+  EXPECT_EQ(got.pixelsY, 500);
+  EXPECT_EQ(got.title, " PROGRAMA ZORVAL ");
+  EXPECT_EQ(q.subWindow(h)->windowTitle(), QStringLiteral(" PROGRAMA ZORVAL"));
+  EXPECT_EQ(q.windowImage(h).size(), QSize(800, 500));
+}
+
+class QtFrameFiles : public QtFrameGui {
+ protected:
+  void SetUp() override {
+    QtFrameGui::SetUp();
+    dir_ = QDir::temp().filePath(QStringLiteral("zorval_qt_frame_%1").arg(getpid()));
+    QDir(dir_).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(dir_));
+  }
+  void TearDown() override { QDir(dir_).removeRecursively(); }
+  QString path(const char* name) const { return dir_ + QLatin1Char('/') + QLatin1String(name); }
+  QString dir_;
+};
+
+TEST_F(QtFrameFiles, SavesATextWindowAsWindows1252TextAndAPictureAsPng) {
+  QtFrame q;
+  q.setTextPosition(1, 3);
+  q.outText("OPÇÃO  ");
+  q.setTextPosition(3, 1);
+  q.outText("fim");
+  ASSERT_TRUE(q.saveWindow(kScreenWindow, path("ecra.txt")));
+  QFile f(path("ecra.txt"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  // Trailing blanks and the empty rows after the last text are left out.
+  EXPECT_EQ(f.readAll().toStdString(), std::string("  OP\xC7\xC3O\n\nfim\n"));
+
+  ASSERT_TRUE(q.saveWindow(kScreenWindow, path("ecra.png")));
+  QImage back(path("ecra.png"));
+  EXPECT_EQ(back.size(), q.windowImage(kScreenWindow).size());
+  ASSERT_TRUE(q.saveWindow(kScreenWindow, path("ecra.bmp")));
+  EXPECT_FALSE(QImage(path("ecra.bmp")).isNull());
+}
+
+TEST_F(QtFrameFiles, PrintsATallWindowOnSeveralPages) {
+  QtFrame q;
+  WindowConfig cfg;
+  cfg.pixelsX = 740;
+  cfg.pixelsY = 6000;
+  ASSERT_TRUE(q.setWindowConfig(kScreenWindow, cfg));
+  QPrinter printer(QPrinter::ScreenResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path("janela.pdf"));
+  q.printWindow(kScreenWindow, printer);
+  QFile pdf(path("janela.pdf"));
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  QByteArray bytes = pdf.readAll();
+  EXPECT_TRUE(bytes.startsWith("%PDF"));
+  EXPECT_GT(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
+}
+
+TEST_F(QtFrameGui, SelectAllAndCopyPutTheWindowOnTheClipboard) {
+  QtFrame q;
+  q.setTextPosition(2, 4);
+  q.outText("CULTURA");
+  q.runStockAction(StockAction::SelectAll);
+  q.runStockAction(StockAction::Copy);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("\n   CULTURA"));
+  EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
+}
+
+}  // namespace
