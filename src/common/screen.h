@@ -1,0 +1,56 @@
+#pragma once
+// The text screen kit that every screen of the program is built from: clearing
+// the window, titles, the pause, the yes/no check of values shown, the spacing
+// of the results report, the way out after a file that cannot be opened, the
+// end of the program, and the reading of a short integer text.
+//
+// They act on the active text window of the frame. A routine that changes the
+// text colour puts back the colour that was in force when it was called.
+
+#include <cstdint>
+#include <string>
+
+#include "common/runtime.h"
+
+namespace zorval {
+
+// The results report of a simulation run.
+inline constexpr int kResultsReportUnit = 10;
+
+// Clears the whole active window with its background colour.
+void SALTA(Runtime& rt);
+
+// Five empty lines in the results report (unit 10), between report blocks.
+void SALTAS(Runtime& rt);
+
+// Four empty lines on the screen unit.
+void SALTAD(Runtime& rt);
+
+// The pause: "Click no mouse para continuar" in dark red at row 29, column 45,
+// then a wait for a left click anywhere in the active window.
+void ENTER(Runtime& rt);
+
+// One title or message line in red at (row, col), every character of `text`
+// written, trailing blanks included. `clear` not 0 clears the window first.
+// `length` is what the callers pass as the text's length; it is not needed.
+// The text position stays after the last character written.
+void MENUT(Runtime& rt, int32_t row, int32_t col, const std::string& text, int32_t length, int32_t clear);
+
+// Asks whether the values shown are right: `status` 0 for "<SIM>", 1 for "<NÃO>".
+void TESTA(Runtime& rt, int32_t& status);
+
+// After a data file that cannot be opened: asks on the keyboard whether to stop
+// (0, an orderly stop) or to go on (1, returns). Asks again after anything else.
+void VOLTA(Runtime& rt);
+
+// Changes back to the start folder `DIRET0` (whether or not that works) and
+// ends the program with an orderly stop.
+[[noreturn]] void FIM(Runtime& rt, const std::string& DIRET0);
+
+// Reads the first 10 characters of `text` as an integer field (blanks ignored
+// wherever they stand, an all-blank field is 0). When the text is not an
+// integer, says so on a cleared window, waits for a click, sets `value` to 0
+// and returns false, so that the caller can ask again; true otherwise.
+bool CARINT(Runtime& rt, const std::string& text, int32_t& value);
+
+}  // namespace zorval
