@@ -1,7 +1,9 @@
 #pragma once
-// What every routine that touches the screen or files receives: the frame and
-// the numbered units of the program.
+// What every routine that touches the screen or files receives: the frame,
+// the numbered units of the program, the screen flags and the results window.
 
+#include "common/results_window.h"
+#include "common/ui_flags.h"
 #include "common/units.h"
 #include "frame/frame.h"
 
@@ -12,6 +14,8 @@ struct Runtime {
 
   Frame& frame;
   Units units;
+  UI_FLAGS ui;
+  ResultsWindow results;
 };
 
 }  // namespace zorval
