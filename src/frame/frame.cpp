@@ -16,6 +16,28 @@ void throwArrayBound(long index, long bound, const char* dimension) {
                         " outside bounds 1.." + std::to_string(bound));
 }
 
+bool correctWindowConfig(WindowConfig& cfg) {
+  bool ok = true;
+  auto fix = [&](int32_t& v, int lo, int hi) {
+    if (v == -1) return;
+    int c = std::clamp<int>(v, lo, hi);
+    if (c != v) {
+      v = c;
+      ok = false;
+    }
+  };
+  fix(cfg.pixelsX, 1, kMaxPixelSide);
+  fix(cfg.pixelsY, 1, kMaxPixelSide);
+  fix(cfg.textRows, 1, 10000);
+  fix(cfg.textCols, 1, 1000);
+  // A wild size must not exhaust memory: the drawing area is capped as a whole.
+  if (cfg.pixelsX > 0 && cfg.pixelsY > 0 && static_cast<long long>(cfg.pixelsX) * cfg.pixelsY > kMaxDrawingPixels) {
+    cfg.pixelsY = static_cast<int32_t>(kMaxDrawingPixels / cfg.pixelsX);
+    ok = false;
+  }
+  return ok;
+}
+
 static char fold(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 
 bool matchPattern(const std::string& name, const std::string& pattern) {

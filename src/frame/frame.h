@@ -170,6 +170,14 @@ class Frame {
   virtual bool askClose(int exitCode) = 0;
 };
 
+// The largest window a frame shows: each side, and the whole drawing area.
+inline constexpr int kMaxPixelSide = 32767;
+inline constexpr long long kMaxDrawingPixels = 32LL * 1024 * 1024;
+
+// Corrects a window configuration to sizes every frame can show; returns
+// false when something had to be corrected.
+bool correctWindowConfig(WindowConfig& cfg);
+
 // Case-blind match of a file name against a pattern of "*" and "?".
 bool matchPattern(const std::string& name, const std::string& pattern);
 

@@ -14,7 +14,6 @@
 namespace zorval::qt {
 
 namespace {
-constexpr int kMaxPixelSide = 32767;
 
 QRgb toQRgb(Rgb c) { return qRgb(c.r, c.g, c.b); }
 
@@ -64,24 +63,7 @@ Surface::Surface() : cellFont_(cellFont()), font_(cellFont_) {
 // --- Configuration ---------------------------------------------------------------
 
 bool Surface::configure(WindowConfig& cfg) {
-  bool ok = true;
-  auto fix = [&](int32_t& v, int lo, int hi) {
-    if (v == -1) return;
-    int c = std::clamp<int>(v, lo, hi);
-    if (c != v) {
-      v = c;
-      ok = false;
-    }
-  };
-  fix(cfg.pixelsX, 1, kMaxPixelSide);
-  fix(cfg.pixelsY, 1, kMaxPixelSide);
-  fix(cfg.textRows, 1, 10000);
-  fix(cfg.textCols, 1, 1000);
-  if (cfg.pixelsX > 0 && cfg.pixelsY > 0 && static_cast<long long>(cfg.pixelsX) * cfg.pixelsY > kMaxDrawingPixels) {
-    cfg.pixelsY = static_cast<int32_t>(kMaxDrawingPixels / cfg.pixelsX);
-    ok = false;
-  }
-  if (!ok) return false;
+  if (!correctWindowConfig(cfg)) return false;
 
   if (!cfg.title.empty()) title_ = cfg.title;
   config_ = cfg;

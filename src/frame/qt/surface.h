@@ -30,7 +30,6 @@ using TextRow = std::vector<TextCell>;
 inline constexpr int kScrollbackRows = 2000;
 // The largest drawing area a window may ask for, in pixels (about 128 MB of
 // image), so that a wild configuration cannot exhaust the memory.
-inline constexpr long long kMaxDrawingPixels = 32LL * 1024 * 1024;
 
 // The fixed-pitch font of the text cells: the largest one whose characters
 // fit a cell of 8 x 16 pixels.

@@ -177,21 +177,7 @@ void ScriptFrame::setWindowGeometry(int w, int x, int y, int width, int height) 
 bool ScriptFrame::setWindowConfig(int w, WindowConfig& cfg) {
   Window& x = win(w);
   // Sizes the frame cannot show are corrected to the nearest it can.
-  constexpr int kMaxPixels = 32767;
-  bool ok = true;
-  auto fix = [&](int32_t& v, int lo, int hi) {
-    if (v == -1) return;
-    int c = std::clamp<int>(v, lo, hi);
-    if (c != v) {
-      v = c;
-      ok = false;
-    }
-  };
-  fix(cfg.pixelsX, 1, kMaxPixels);
-  fix(cfg.pixelsY, 1, kMaxPixels);
-  fix(cfg.textRows, 1, 10000);
-  fix(cfg.textCols, 1, 1000);
-  if (!ok) return false;
+  if (!correctWindowConfig(cfg)) return false;
   std::string title = cfg.title.empty() ? x.config.title : cfg.title;
   x.config = cfg;
   x.config.title = title;
