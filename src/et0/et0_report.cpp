@@ -1,0 +1,63 @@
+#include "et0/et0_report.h"
+
+#include "common/screen.h"
+#include "common/text_field.h"
+
+namespace zorval {
+
+IoStatus writeEt0MonReport(Runtime& rt, int32_t unit, const Et0MonTerms& t) {
+  rt.units.write(unit,
+                 "(1X, 'Uv=   ', F6.2, 5X, 'HRmax=', F6.2, 5X, 'HRmin=', F6.2, /, "
+                 "1X, 'TmaX= ', F6.2, 5X, 'Temi= ', F6.2, 5X, 'Ins=  ', F6.2)",
+                 t.vento, t.hummax, t.hummin, t.tmax, t.tmin, t.ins);
+  rt.units.write(unit, "(1X, 'U2 (m/s)=', F10.3, 10X, 'Cv(2 m/s)=', F10.3)", t.u2, t.cv);
+  // The terms keep the longwave loss positive; the report shows it as the
+  // signed term it is in the radiation balance.
+  const float signedRnl = -t.rnl;
+  return rt.units.write(unit,
+                        "(1X, 'delta=', F10.3, 10X, 'gama =', F10.3, /, "
+                        "1X, 'Pa   =', F10.2, 10X, 'z    =', F10.2, /, "
+                        "1X, 'ea   =', F10.3, 10X, 'es   =', F10.3, /, "
+                        "1X, 'ea-ed=', F10.3, 10X, 'N    =', F10.3, /, "
+                        "1X, 'n/N  =', F10.3, 10X, 'Ra   =', F10.3, /, "
+                        "1X, 'Rs   =', F10.3, 10X, 'Rso  =', F10.3, /, "
+                        "1X, 'Rns  =', F10.3, 10X, 'Rnl  =', F10.3, /, "
+                        "1X, 'Rn   =', F10.3, 10X, 'G   =', F10.3, /, "
+                        "1X, 'C.ra =', F10.3, 10X, 'C.ae =', F10.3, 10X, 'ETo=', F10.3)",
+                        t.delta, t.gama, t.pressure, t.altitude, t.ea, t.es, t.deficit, t.n, t.rins, t.ra, t.rs,
+                        t.rso, t.rns, signedRnl, t.rn, t.g, t.cra, t.cae, t.et0);
+}
+
+std::vector<std::string> et0StatusMessage(Et0Status status) {
+  const std::string notComputed = "A evapotranspiração de referência deste dia não foi calculada.";
+  switch (status) {
+    case Et0Status::ok: return {};
+    case Et0Status::tminAboveTmax:
+      return {"ERRO!!! A temperatura mínima é superior à temperatura máxima", notComputed};
+    case Et0Status::temperatureOutOfRange:
+      return {"ERRO!!! Temperatura fora dos limites da curva da tensão de vapor", notComputed};
+    case Et0Status::altitudeOutOfRange:
+      return {"ERRO!!! Altitude demasiado elevada para o cálculo da pressão atmosférica", notComputed};
+    case Et0Status::negativeHumidity: return {"ERRO!!! Humidade relativa negativa", notComputed};
+    case Et0Status::negativeWind: return {"ERRO!!! Velocidade do vento negativa", notComputed};
+    case Et0Status::albedoOutOfRange: return {"ERRO!!! Albedo igual ou superior a 1", notComputed};
+    case Et0Status::windHeightTooLow:
+      return {"ERRO!!! Altura do anemómetro demasiado baixa para corrigir o vento para 2 m", notComputed};
+    case Et0Status::notFinite:
+      return {"ERRO!!! Valores impossíveis para o cálculo da evapotranspiração", notComputed};
+  }
+  return {"ERRO!!! Valores impossíveis para o cálculo da evapotranspiração", notComputed};
+}
+
+void showEt0Refusal(Runtime& rt, Et0Status status, const std::string& detail) {
+  const std::vector<std::string> lines = et0StatusMessage(status);
+  int32_t row = 3;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string line = fitField(" " + lines[i], 80);
+    MENUT(rt, row++, 1, line, 80, i == 0 ? 1 : 0);
+  }
+  if (lines.empty()) SALTA(rt);
+  if (!trimRight(detail).empty()) MENUT(rt, row, 1, detail, static_cast<int32_t>(detail.size()), 0);
+}
+
+}  // namespace zorval

@@ -1,0 +1,372 @@
+#include "et0/one_day_screen.h"
+
+#include <limits>
+
+#include "common/click_menus.h"
+#include "common/screen.h"
+#include "common/text_field.h"
+#include "common/units.h"
+#include "et0/et0_report.h"
+
+namespace zorval {
+
+namespace {
+
+const std::string kFormTitle = "INDIQUE OS VALORES PARA O CÁLCULO DA ETo (-99 para voltar ao dado anterior)";
+const std::string kResultTitle = "VALORES DA EVAPOTRANSPIRAÇÃO DE REFERÊNCIA:";
+const std::string kAgainOrEnd = "Clik <NOVA DATA> para calcular outro dia <FIM> para terminar";
+
+// The prompts in the order they are asked.
+enum class Prompt {
+  latitude,
+  altitude,
+  anemometer,
+  date,
+  tmax,
+  tmin,
+  hummax,
+  hummin,
+  windUnit,
+  windSpeed,
+  radiationCode,
+  radiationValue,
+};
+
+// Where a prompt stands on the form, how many form lines are shown above it,
+// and the layout that rewrites its line once a value is accepted.
+struct PromptPlace {
+  int32_t line;
+  int32_t shown;
+  const char* acceptedLayout;
+};
+
+PromptPlace placeOf(Prompt p) {
+  switch (p) {
+    case Prompt::latitude: return {1, 0, "('   latitude ==========================> ', F6.2)"};
+    case Prompt::altitude: return {2, 1, "('   altitude ==========================> ', F7.2)"};
+    case Prompt::anemometer: return {3, 2, "('   altura do anemómetro ==============> ', F6.2)"};
+    case Prompt::date: return {5, 4, "('   data dos dados (dd-mm-aaaa)========> ', I2, '-', I2, '-', I4)"};
+    case Prompt::tmax: return {7, 6, "('   temperatura máxima ================> ', F6.2)"};
+    case Prompt::tmin: return {8, 7, "('   temperatura mínima ================> ', F6.2)"};
+    case Prompt::hummax: return {9, 8, "('   humidade relativa máxima (%)=======> ', F6.2)"};
+    case Prompt::hummin: return {10, 9, "('   humidade relativa mínima (%)=======> ', F6.2)"};
+    case Prompt::windUnit: return {12, 11, "('   unidades do vento(0;1-m/s; 2-km/h)=> ', I6)"};
+    case Prompt::windSpeed: return {13, 12, "('   velocidade do vento ===============> ', F6.2)"};
+    case Prompt::radiationCode: return {20, 19, "('                               =======> ', I6)"};
+    case Prompt::radiationValue: return {21, 20, "('   insolação ou radiação =============> ', F6.2)"};
+  }
+  return {1, 0, ""};
+}
+
+// Every line of the form back to its initial text: labels, spacers and the
+// menu of radiation codes.
+void resetForm(OneDayForm& form) {
+  for (int32_t i = 1; i <= kOneDayFormLines; ++i) form(i) = std::string(kOneDayLineLength, ' ');
+  auto set = [&form](int32_t i, std::string_view text) { form(i) = fitField(text, kOneDayLineLength); };
+  set(1, "   latitude ==========================> ");
+  set(2, "   altitude ==========================> ");
+  set(3, "   altura do anemómetro (0 -> v=2m/s)=> ");
+  set(5, "   data dos dados (dd-mm-aaaa)========> ");
+  set(7, "   temperatura máxima ================> ");
+  set(8, "   temperatura mínima ================> ");
+  set(9, "   humidade relativa máxima (%)=======> ");
+  set(10, "   humidade relativa mínima (%)=======> ");
+  set(12, "   unidades vento(1-m/s; 2-km/h)======> ");
+  set(13, "   velocidade do vento ===============> ");
+  set(15, "   unidades de insolação ou radiação:");
+  set(16, "   0- Hargreaves;   1-h de sol/dia;   2-n/N;");
+  set(17, "   3-Rs MJ/m2/dia;   4-Rns MJ/m2/dia;   5-Rn MJ/m2/dia;");
+  set(18, "   6-Rs kJ/m2/dia;   7-Rns kJ/m2/dia;   8-Rn kJ/m2/dia;");
+  set(19, "   9-Rs W/m2;   10-Rns W/m2;   11-Rn W/m2;");
+  set(20, "                            ==========> ");
+  set(21, "   insolação ou radiação =============> ");
+}
+
+// Rewrites a form line from its accepted layout and value.
+template <typename T>
+void acceptLine(Runtime& rt, OneDayForm& form, Prompt p, const T& value) {
+  const PromptPlace place = placeOf(p);
+  std::string line;
+  rt.units.formatTo(line, place.acceptedLayout, value);
+  form(place.line) = fitField(line, kOneDayLineLength);
+}
+
+enum class Answer { again, back, accepted };
+
+// A numeric reply: -99 goes back; a reply that cannot be read, or a value
+// outside lo..hi or not below `below`, is asked again.
+template <typename T>
+Answer numericAnswer(Runtime& rt, const std::string& reply, T lo, T hi, T& value,
+                     T below = std::numeric_limits<T>::max()) {
+  T v{};
+  if (rt.units.readFreeFrom(reply, v) != IoStatus::Ok) return Answer::again;
+  if (v == static_cast<T>(-99)) return Answer::back;
+  if (v < lo || v > hi || !(v < below)) return Answer::again;
+  value = v;
+  return Answer::accepted;
+}
+
+int32_t monthLength(int32_t month, int32_t year) {
+  if (month == 2) return year % 4 == 0 ? 29 : 28;
+  return month == 4 || month == 6 || month == 9 || month == 11 ? 30 : 31;
+}
+
+// The date reply: "0" or "-99" go back; otherwise two digits of day, any
+// character, two of month, any character, four of year. A reply that does not
+// read so, or is no date of the years 1900 to 3000, is asked again.
+Answer dateAnswer(Runtime& rt, const std::string& reply, ONE_DAY_DATA& d) {
+  const std::string text = fitField(reply, 10);
+  const std::string_view word = trimBlanks(text);
+  if (word == "0" || word == "-99") return Answer::back;
+  int32_t day = 0, month = 0, year = 0;
+  if (rt.units.readFrom(text, "(I2, 1X, I2, 1X, I4)", day, month, year) != IoStatus::Ok) return Answer::again;
+  if (year < 1900 || year > 3000) return Answer::again;
+  if (month < 1 || month > 12) return Answer::again;
+  if (day < 1 || day > monthLength(month, year)) return Answer::again;
+  d.date = text;
+  d.IDIA = day;
+  d.IMES = month;
+  d.IANO = year;
+  return Answer::accepted;
+}
+
+std::string readReply(Runtime& rt) {
+  std::string reply;
+  if (rt.units.readRecord(kScreenUnit, reply) != IoStatus::Ok) reply.clear();
+  return reply;
+}
+
+// Walks the prompts of the form. True when every value was accepted, false
+// when the user went back from the first prompt.
+bool askForm(Runtime& rt, OneDayForm& form, ONE_DAY_DATA& d) {
+  Prompt p = Prompt::latitude;
+  for (;;) {
+    const PromptPlace place = placeOf(p);
+    ESCREV_1_DIA(rt, form, place.shown, form(place.line));
+    const std::string reply = readReply(rt);
+    Answer a = Answer::again;
+    switch (p) {
+      case Prompt::latitude:
+        a = numericAnswer(rt, reply, -90.0f, 90.0f, d.RLAT);
+        if (a == Answer::back) return false;
+        if (a == Answer::accepted) {
+          acceptLine(rt, form, p, d.RLAT);
+          p = Prompt::altitude;
+        }
+        break;
+      case Prompt::altitude:
+        a = numericAnswer(rt, reply, -5.0f, 4000.0f, d.ALTIT);
+        if (a == Answer::back) p = Prompt::latitude;
+        if (a == Answer::accepted) {
+          acceptLine(rt, form, p, d.ALTIT);
+          p = Prompt::anemometer;
+        }
+        break;
+      case Prompt::anemometer:
+        a = numericAnswer(rt, reply, 0.0f, 100.0f, d.ANEM);
+        if (a == Answer::back) p = Prompt::altitude;
+        if (a == Answer::accepted) {
+          acceptLine(rt, form, p, d.ANEM);
+          p = Prompt::date;
+        }
+        break;
+      case Prompt::date:
+        a = dateAnswer(rt, reply, d);
+        if (a == Answer::back) p = Prompt::anemometer;
+        if (a == Answer::accepted) {
+          const PromptPlace date = placeOf(p);
+          std::string line;
+          rt.units.formatTo(line, date.acceptedLayout, d.IDIA, d.IMES, d.IANO);
+          form(date.line) = fitField(line, kOneDayLineLength);
+          p = Prompt::tmax;
+        }
+        break;
+      case Prompt::tmax:
+        a = numericAnswer(rt, reply, -15.0f, 60.0f, d.TMAX);
+        if (a == Answer::back) p = Prompt::date;
+        if (a == Answer::accepted) {
+          acceptLine(rt, form, p, d.TMAX);
+          p = Prompt::tmin;
+        }
+        break;
+      case Prompt::tmin:
+        a = numericAnswer(rt, reply, -30.0f, 50.0f, d.TMIN, d.TMAX);
+        if (a == Answer::back) p = Prompt::tmax;
+        if (a == Answer::accepted) {
+          acceptLine(rt, form, p, d.TMIN);
+          p = Prompt::hummax;
+        }
+        break;
+      case Prompt::hummax:
+        a = numericAnswer(rt, reply, 0.0f, 100.0f, d.HUMMAX);
+        if (a == Answer::back) p = Prompt::tmin;
+        if (a == Answer::accepted) {
+          acceptLine(rt, form, p, d.HUMMAX);
+          p = Prompt::hummin;
+        }
+        break;
+      case Prompt::hummin:
+        a = numericAnswer(rt, reply, 0.0f, 100.0f, d.HUMMIN, d.HUMMAX);
+        if (a == Answer::back) p = Prompt::hummax;
+        if (a == Answer::accepted) {
+          acceptLine(rt, form, p, d.HUMMIN);
+          if (d.ANEM > 0.0f) {
+            p = Prompt::windUnit;
+          } else {
+            // No anemometer: the standard 2 m/s at 2 m, shown on the form.
+            d.IUNVEN = 1;
+            d.VENTO = 2.0f;
+            acceptLine(rt, form, Prompt::windUnit, d.IUNVEN);
+            acceptLine(rt, form, Prompt::windSpeed, d.VENTO);
+            p = Prompt::radiationCode;
+          }
+        }
+        break;
+      case Prompt::windUnit:
+        a = numericAnswer<int32_t>(rt, reply, 1, 2, d.IUNVEN);
+        if (a == Answer::back) p = Prompt::hummin;
+        if (a == Answer::accepted) {
+          acceptLine(rt, form, p, d.IUNVEN);
+          p = Prompt::windSpeed;
+        }
+        break;
+      case Prompt::windSpeed:
+        a = numericAnswer(rt, reply, 0.0f, 300.0f, d.VENTO);
+        if (a == Answer::back) p = Prompt::windUnit;
+        if (a == Answer::accepted) {
+          acceptLine(rt, form, p, d.VENTO);
+          p = Prompt::radiationCode;
+        }
+        break;
+      case Prompt::radiationCode:
+        a = numericAnswer<int32_t>(rt, reply, 0, 11, d.IUNRAD);
+        if (a == Answer::back) p = d.ANEM > 0.0f ? Prompt::windSpeed : Prompt::hummin;
+        if (a == Answer::accepted) {
+          acceptLine(rt, form, p, d.IUNRAD);
+          if (d.IUNRAD == 0) return true;  // Rs from the temperature range: no value to ask
+          p = Prompt::radiationValue;
+        }
+        break;
+      case Prompt::radiationValue:
+        a = numericAnswer(rt, reply, 0.0f, std::numeric_limits<float>::max(), d.RADIAC);
+        if (a == Answer::back) p = Prompt::radiationCode;
+        if (a == Answer::accepted) {
+          acceptLine(rt, form, p, d.RADIAC);
+          return true;
+        }
+        break;
+    }
+  }
+}
+
+// The result: the date as typed, then every record of the scratch report,
+// which is then closed and so removed.
+void showResult(Runtime& rt, const std::string& date) {
+  MENUT(rt, 2, 1, kResultTitle, static_cast<int32_t>(kResultTitle.size()), 1);
+  rt.units.write(kScreenUnit, "(/)");  // ends the title's row and leaves one empty
+  rt.units.write(kScreenUnit, "(1X, 'DIA:', A10)", fitField(date, 10));
+  rt.units.rewind(kEt0ReportUnit);
+  std::string record;
+  // Each record is read into a field of 80 characters, blank-padded on the
+  // right, and shown as such.
+  while (rt.units.read(kEt0ReportUnit, "(A80)", fixedText(record, 80)) == IoStatus::Ok)
+    rt.units.write(kScreenUnit, "(A80)", record);
+  rt.units.close(kEt0ReportUnit);
+}
+
+}  // namespace
+
+int32_t oneDayOfYear(int32_t IDIA, int32_t IMES, int32_t IANO) {
+  FArray<int32_t, 12> IDIA0;
+  const int32_t lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  for (int32_t m = 1; m <= 12; ++m) IDIA0(m) = lengths[m - 1];
+  // Every year divisible by 4 has a 29 February, 1900 included, as the
+  // program has always counted.
+  IDIA0(2) = IANO % 4 == 0 ? 29 : 28;
+  int32_t day = IDIA;
+  for (int32_t m = 1; m < IMES; ++m) day += IDIA0(m);
+  return day;
+}
+
+void ESCREV_1_DIA(Runtime& rt, const OneDayForm& VECTOR_LINHA, int32_t count, const std::string& promptLine) {
+  MENUT(rt, 2, 1, kFormTitle, static_cast<int32_t>(kFormTitle.size()), 1);
+  rt.units.write(kScreenUnit, "(/)");  // ends the title's row and leaves one empty
+  for (int32_t i = 1; i <= count; ++i) rt.units.write(kScreenUnit, "(A60)", VECTOR_LINHA(i));
+  rt.units.write(kScreenUnit, "(A40, $)", promptLine);
+}
+
+Et0Status CALCULO_1DIA(Runtime& rt, const ONE_DAY_DATA& day) {
+  const float latitude = day.RLAT * 3.1415927f / 180.0f;
+  float RA = 0.0f, N = 0.0f;
+  SOLDAV(latitude, RA, N, oneDayOfYear(day.IDIA, day.IMES, day.IANO), 1);
+
+  Et0MonInput in;
+  // Code 0 has no radiation value: the report shows 0 where it would be.
+  in.RINS = 0.0f;
+  in.IUNINS = 0;
+  CONVERT_UNIDADES_RADIACAO(day.IUNRAD, day.RADIAC, N, in.IUNINS, in.RINS);
+  const Et0Status wind = windSpeedFactor(day.ANEM, in.CV);
+  if (wind != Et0Status::ok) return wind;
+  in.RA = RA;
+  in.HUMMAX = day.HUMMAX;
+  in.HUMMIN = day.HUMMIN;
+  in.VENTO = day.VENTO;
+  in.TEMP = (day.TMAX + day.TMIN) / 2.0f;
+  in.IUNVEN = day.IUNVEN;
+  in.ALTIT = day.ALTIT;
+  in.TMAX = day.TMAX;
+  in.TMIN = day.TMIN;
+  in.G = 0.0f;  // a single day stores no heat in the soil
+  in.RN = N;
+  in.ITEMP = 2;
+
+  Et0Coefficients coefs;  // all 0: the method's defaults
+  coefs.albedo = 0.23f;
+  Et0MonTerms terms;
+  const Et0Status status = ET0MON(in, coefs, terms);
+  if (status != Et0Status::ok) return status;
+
+  rt.units.write(kEt0ReportUnit, "(1X, I2, '-', I2, '-', I4)", day.IDIA, day.IMES, day.IANO);
+  writeEt0MonReport(rt, kEt0ReportUnit, terms);
+  return Et0Status::ok;
+}
+
+void EVAP1DIA(Runtime& rt, int32_t& IERR) {
+  for (;;) {
+    // A new day: an empty form and a new scratch report.
+    OneDayForm form;
+    resetForm(form);
+    rt.units.open(kEt0ReportUnit, "", FileStatus::Scratch);
+    for (;;) {
+      ONE_DAY_DATA day;
+      if (!askForm(rt, form, day)) {
+        rt.units.close(kEt0ReportUnit);
+        IERR = 1;
+        return;
+      }
+      int32_t wrong = 0;
+      TESTA(rt, wrong);
+      if (wrong == 0) {
+        if (day.ANEM == 0.0f) day.ANEM = 2.0f;  // the 2 m/s stand for a wind at 2 m
+        const Et0Status status = CALCULO_1DIA(rt, day);
+        if (status == Et0Status::ok) {
+          showResult(rt, day.date);
+          break;
+        }
+        // The method refused the day: nothing was written to the report, and
+        // the form starts again as after "<NÃO>".
+        const std::string detail =
+            status == Et0Status::windHeightTooLow ? std::string(trimRight(form(3))) : std::string();
+        showEt0Refusal(rt, status, detail);
+        ENTER(rt);
+      }
+      // Every line back to its label; the scratch report, still empty, stays.
+      resetForm(form);
+    }
+    int32_t answer = 0;
+    MOUSECLI(rt, fitField(kAgainOrEnd, 80), 28, 6, 6, 16, 42, 46, 1, 1, answer);
+    if (answer != 1) return;
+  }
+}
+
+}  // namespace zorval

@@ -1,0 +1,413 @@
+#include "et0/one_day_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/units.h"
+#include "et0/et0_report.h"
+#include "frame/script/script_frame.h"
+
+namespace zorval {
+namespace {
+
+// The worked full day: 50.8 N, 100 m, anemometer at 10 m, 5 July 2024
+// (day 187), Tmax 21.5, Tmin 12.3, RH 84 / 63 %, 10 km/h, 9.25 h of sunshine.
+const std::vector<std::string> kFullDay = {"50.8", "100", "10", "05-07-2024", "21.5", "12.3",
+                                           "84",   "63",  "2",  "10",         "1",    "9.25"};
+
+// Its report, worked by hand in double precision from the method's formulas:
+//   delta = 2504 exp(17.27 x 16.9 / 254.2) / 254.2^2 = 0.1221586
+//   P = 101.3 (292.35 / 293)^5.26 = 100.12351, gamma = 0.000665 P = 0.0665821
+//   e0(21.5) = 2.565259, e0(12.3) = 1.431020, es = 1.9981396,
+//   ea = (1.431020 x 0.84 + 2.565259 x 0.63) / 2 = 1.4090850, es - ea = 0.5890546
+//   N = 16.104648, n/N = 9.25 / N = 0.5743683, Ra = 41.088527
+//   Rs = (0.25 + 0.5 n/N) Ra = 22.072106, Rso = 0.752 Ra = 30.898572, Rns = 0.77 Rs = 16.995522
+//   Rnl = (1.35 Rs/Rso - 0.35)(0.34 - 0.14 sqrt(ea)) 4.903e-9 (294.5^4 + 285.3^4) / 2 = 3.7035299
+//   Rn = Rns - Rnl = 13.291992
+//   Cv = 4.87 / ln(678 - 5.42) = 0.7479511, u2 = 10 Cv / 3.6 = 2.0776419
+//   C.ra = 2.8098163, C.ae = 1.0729559, ETo = 3.8827723
+const std::vector<std::string> kFullDayReport = {
+    "  5- 7-2024",
+    " Uv=    10.00     HRmax= 84.00     HRmin= 63.00",
+    " TmaX=  21.50     Temi=  12.30     Ins=    9.25",
+    " U2 (m/s)=     2.078          Cv(2 m/s)=     0.748",
+    " delta=     0.122          gama =     0.067",
+    " Pa   =    100.12          z    =    100.00",
+    " ea   =     1.409          es   =     1.998",
+    " ea-ed=     0.589          N    =    16.105",
+    " n/N  =     0.574          Ra   =    41.089",
+    " Rs   =    22.072          Rso  =    30.899",
+    " Rns  =    16.996          Rnl  =    -3.704",
+    " Rn   =    13.292          G   =     0.000",
+    " C.ra =     2.810          C.ae =     1.073          ETo=     3.883",
+};
+
+// Confirmation and result buttons, row 28 from column 6: "<SIM>" and
+// "<NOVA DATA>" start at column 11, "<NÃO>" and "<FIM>" at column 47.
+constexpr int kButtonRow = 28;
+constexpr int kFirstButton = 11;
+constexpr int kSecondButton = 47;
+
+class OneDayScreen : public ::testing::Test {
+ protected:
+  ScriptFrame frame;
+  Runtime rt{frame};
+  int32_t IERR = 0;
+  std::string dryReason;
+
+  std::string row(int r) const { return frame.rowText(kScreenWindow, r); }
+  void typeAll(const std::vector<std::string>& replies) {
+    for (const std::string& r : replies) frame.type(r);
+  }
+  // Runs the screen: true when it returned, false when the script ran dry
+  // (dryReason then says what the screen was waiting for).
+  bool runScreen() {
+    try {
+      EVAP1DIA(rt, IERR);
+      return true;
+    } catch (const ScriptExhausted& e) {
+      dryReason = e.what();
+      return false;
+    }
+  }
+  bool waitsForLine() const { return dryReason.find("a typed line") != std::string::npos; }
+  bool waitsForClick() const { return dryReason.find("a click") != std::string::npos; }
+  std::vector<std::string> rows(int first, int last) const {
+    std::vector<std::string> out;
+    for (int r = first; r <= last; ++r) out.push_back(row(r));
+    return out;
+  }
+};
+
+TEST_F(OneDayScreen, FirstPromptUnderTheTitle) {
+  EXPECT_FALSE(runScreen());
+  EXPECT_TRUE(waitsForLine());
+  EXPECT_EQ(row(2), "INDIQUE OS VALORES PARA O CÁLCULO DA ETo (-99 para voltar ao dado anterior)");
+  EXPECT_EQ(frame.textColorAt(kScreenWindow, 2, 1), kRed);
+  EXPECT_EQ(row(3), "");
+  EXPECT_EQ(row(4), "   latitude ==========================>");
+  EXPECT_EQ(frame.textPosition(), (TextPos{4, 41}));  // the reply goes after the label
+  EXPECT_TRUE(rt.units.isOpen(kEt0ReportUnit));
+}
+
+TEST_F(OneDayScreen, FullDayFormBeforeTheConfirmation) {
+  typeAll(kFullDay);
+  EXPECT_FALSE(runScreen());
+  EXPECT_TRUE(waitsForClick());
+  const std::vector<std::string> form = {
+      "   latitude ==========================>  50.80",
+      "   altitude ==========================>  100.00",
+      "   altura do anemómetro ==============>  10.00",
+      "",
+      "   data dos dados (dd-mm-aaaa)========>  5- 7-2024",
+      "",
+      "   temperatura máxima ================>  21.50",
+      "   temperatura mínima ================>  12.30",
+      "   humidade relativa máxima (%)=======>  84.00",
+      "   humidade relativa mínima (%)=======>  63.00",
+      "",
+      "   unidades do vento(0;1-m/s; 2-km/h)=>      2",
+      "   velocidade do vento ===============>  10.00",
+      "",
+      "   unidades de insolação ou radiação:",
+      "   0- Hargreaves;   1-h de sol/dia;   2-n/N;",
+      "   3-Rs MJ/m2/dia;   4-Rns MJ/m2/dia;   5-Rn MJ/m2/dia;",
+      "   6-Rs kJ/m2/dia;   7-Rns kJ/m2/dia;   8-Rn kJ/m2/dia;",
+      "   9-Rs W/m2;   10-Rns W/m2;   11-Rn W/m2;",
+      "                               =======>      1",
+      "   insolação ou radiação =============> 9.25",  // the reply as typed
+  };
+  EXPECT_EQ(rows(4, 24), form);
+  EXPECT_EQ(row(kButtonRow), "     Clik <SIM> se os valores estão correctos <NÃO> para alterar");
+}
+
+TEST_F(OneDayScreen, FullDayResultScreen) {
+  typeAll(kFullDay);
+  frame.click(kButtonRow, kFirstButton);   // <SIM>
+  frame.click(kButtonRow, kSecondButton);  // <FIM>
+  IERR = 7;
+  ASSERT_TRUE(runScreen()) << dryReason;
+  EXPECT_EQ(IERR, 7);  // leaving by <FIM> leaves it as it was
+  EXPECT_EQ(row(2), "VALORES DA EVAPOTRANSPIRAÇÃO DE REFERÊNCIA:");
+  EXPECT_EQ(frame.textColorAt(kScreenWindow, 2, 1), kRed);
+  EXPECT_EQ(row(3), "");
+  EXPECT_EQ(row(4), " DIA:05-07-2024");
+  EXPECT_EQ(rows(5, 17), kFullDayReport);
+  EXPECT_EQ(row(18), "");
+  EXPECT_EQ(row(kButtonRow), "     Clik <NOVA DATA> para calcular outro dia <FIM> para terminar");
+  EXPECT_FALSE(rt.units.isOpen(kEt0ReportUnit));  // the scratch report is gone
+}
+
+TEST_F(OneDayScreen, DateIsShownAsTyped) {
+  std::vector<std::string> replies = kFullDay;
+  replies[3] = "05/07/2024";  // any separator
+  typeAll(replies);
+  frame.click(kButtonRow, kFirstButton);
+  frame.click(kButtonRow, kSecondButton);
+  ASSERT_TRUE(runScreen()) << dryReason;
+  EXPECT_EQ(row(4), " DIA:05/07/2024");
+  EXPECT_EQ(row(5), "  5- 7-2024");
+  EXPECT_EQ(row(17), kFullDayReport.back());
+}
+
+// No anemometer, no radiation and only the mean humidity: 2 m/s at 2 m and Rs
+// from the temperature range (0.19). Same place and day as the full day,
+// RH 70 % as the mean. By hand:
+//   es = 1.9981396, ea = 0.7 es = 1.3986977, es - ea = 0.5994419
+//   Rs = 0.19 sqrt(9.2) Ra = 23.679258, Rns = 18.233029, Rso = 30.898572
+//   Rnl = (1.35 Rs/Rso - 0.35)(0.34 - 0.14 sqrt(ea)) 34.682498 = 4.1413973
+//   Rn = 14.091631; Cv = 4.87 / ln(135.6 - 5.42) = 1.0002222, u2 = 2 Cv = 2.0004444
+//   C.ra = 3.0010980, C.ae = 1.0591568, ETo = 4.0602548
+TEST_F(OneDayScreen, WithoutAnemometerAndRadiation) {
+  typeAll({"50.8", "100", "0", "05-07-2024", "21.5", "12.3", "70", "0", "0"});
+  frame.click(kButtonRow, kFirstButton);
+  frame.click(kButtonRow, kSecondButton);
+  ASSERT_TRUE(runScreen()) << dryReason;
+  const std::vector<std::string> expected = {
+      " DIA:05-07-2024",
+      "  5- 7-2024",
+      " Uv=     2.00     HRmax= 70.00     HRmin=  0.00",
+      " TmaX=  21.50     Temi=  12.30     Ins=    0.00",
+      " U2 (m/s)=     2.000          Cv(2 m/s)=     1.000",
+      " delta=     0.122          gama =     0.067",
+      " Pa   =    100.12          z    =    100.00",
+      " ea   =     1.399          es   =     1.998",
+      " ea-ed=     0.599          N    =    16.105",
+      " n/N  =     0.000          Ra   =    41.089",
+      " Rs   =    23.679          Rso  =    30.899",
+      " Rns  =    18.233          Rnl  =    -4.141",
+      " Rn   =    14.092          G   =     0.000",
+      " C.ra =     3.001          C.ae =     1.059          ETo=     4.060",
+  };
+  EXPECT_EQ(rows(4, 17), expected);
+}
+
+TEST_F(OneDayScreen, NoAnemometerAsksNoWind) {
+  typeAll({"50.8", "100", "0", "05-07-2024", "21.5", "12.3", "84", "63"});
+  EXPECT_FALSE(runScreen());
+  EXPECT_TRUE(waitsForLine());
+  // Straight to the radiation code, with the standard wind on the form.
+  EXPECT_EQ(row(15), "   unidades do vento(0;1-m/s; 2-km/h)=>      1");
+  EXPECT_EQ(row(16), "   velocidade do vento ===============>   2.00");
+  EXPECT_EQ(row(22), "   9-Rs W/m2;   10-Rns W/m2;   11-Rn W/m2;");
+  EXPECT_EQ(row(23), "                            ==========>");
+}
+
+// -99 (and "0" at the date) goes back to the prompt before; that prompt is
+// drawn again with the lines above it only.
+TEST_F(OneDayScreen, WayBack) {
+  const std::vector<std::string> toWind = {"50.8", "100", "10", "05-07-2024", "21.5", "12.3", "84", "63"};
+  const std::vector<std::string> toWindNone = {"50.8", "100", "0", "05-07-2024", "21.5", "12.3", "84", "63"};
+  auto plus = [](std::vector<std::string> v, std::initializer_list<std::string> more) {
+    v.insert(v.end(), more);
+    return v;
+  };
+  struct Case {
+    std::vector<std::string> replies;
+    int promptRow;
+    std::string prompt;
+  } cases[] = {
+      {{"50.8", "-99"}, 4, "   latitude ==========================>"},
+      {{"50.8", "100", "-99"}, 5, "   altitude ==========================>"},
+      {{"50.8", "100", "10", "0"}, 6, "   altura do anemómetro ==============>"},
+      {{"50.8", "100", "10", "-99"}, 6, "   altura do anemómetro ==============>"},
+      {{"50.8", "100", "10", "05-07-2024", "-99"}, 8, "   data dos dados (dd-mm-aaaa)========>"},
+      {{"50.8", "100", "10", "05-07-2024", "21.5", "-99"}, 10, "   temperatura máxima ================>"},
+      {{"50.8", "100", "10", "05-07-2024", "21.5", "12.3", "-99"}, 11, "   temperatura mínima ================>"},
+      {{"50.8", "100", "10", "05-07-2024", "21.5", "12.3", "84", "-99"}, 12,
+       "   humidade relativa máxima (%)=======>"},
+      {plus(toWind, {"-99"}), 13, "   humidade relativa mínima (%)=======>"},
+      {plus(toWind, {"2", "-99"}), 15, "   unidades do vento(0;1-m/s; 2-km/h)=>"},
+      {plus(toWind, {"2", "10", "-99"}), 16, "   velocidade do vento ===============>"},
+      {plus(toWindNone, {"-99"}), 13, "   humidade relativa mínima (%)=======>"},
+      {plus(toWind, {"2", "10", "1", "-99"}), 23, "                               =======>"},
+      {plus(toWindNone, {"5", "-99"}), 23, "                               =======>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.replies.size());
+    ScriptFrame f;
+    Runtime r{f};
+    for (const std::string& reply : c.replies) f.type(reply);
+    int32_t ierr = 0;
+    EXPECT_THROW(EVAP1DIA(r, ierr), ScriptExhausted);
+    EXPECT_EQ(f.rowText(kScreenWindow, c.promptRow), c.prompt);
+    EXPECT_EQ(f.rowText(kScreenWindow, c.promptRow + 1), "");  // nothing below is shown
+    EXPECT_EQ(ierr, 0);
+  }
+}
+
+TEST_F(OneDayScreen, MinusNinetyNineAtTheLatitudeLeaves) {
+  frame.type("-99");
+  ASSERT_TRUE(runScreen()) << dryReason;
+  EXPECT_EQ(IERR, 1);
+  EXPECT_FALSE(rt.units.isOpen(kEt0ReportUnit));
+}
+
+TEST_F(OneDayScreen, WayBackKeepsTheAcceptedValues) {
+  // Back from the minimum temperature to the maximum and on again: the lines
+  // above keep what was typed, and the day is computed with the new values.
+  std::vector<std::string> replies = {"50.8", "100", "10", "05-07-2024", "30", "-99", "21.5"};
+  replies.insert(replies.end(), kFullDay.begin() + 5, kFullDay.end());
+  typeAll(replies);
+  frame.click(kButtonRow, kFirstButton);
+  frame.click(kButtonRow, kSecondButton);
+  ASSERT_TRUE(runScreen()) << dryReason;
+  EXPECT_EQ(rows(5, 17), kFullDayReport);
+}
+
+// A reply that cannot be read or lies outside what the prompt accepts draws
+// the same prompt again, with no message and no pause: the next typed line
+// answers it.
+TEST_F(OneDayScreen, AskedAgain) {
+  struct Case {
+    std::size_t at;  // index in the full day of the reply that is refused first
+    std::string refused;
+  } cases[] = {
+      {0, "91"},          {0, "-90.5"},       {0, "abc"},         {0, ""},           {1, "4001"},
+      {1, "-6"},          {2, "100.5"},       {2, "-1"},          {3, "01-03-1899"}, {3, "01-01-3001"},
+      {3, "5-7-2024"},    {3, "31-04-2024"},  {3, "29-02-2023"},  {3, "00-07-2024"}, {3, "05-13-2024"},
+      {3, "05-00-2024"},  {4, "61"},          {4, "-15.5"},       {5, "21.5"},       {5, "22"},
+      {5, "-31"},         {6, "101"},         {7, "84"},          {7, "90"},         {7, "-1"},
+      {8, "3"},           {8, "0"},           {8, "1.5"},         {9, "301"},        {9, "-1"},
+      {10, "12"},         {10, "-1"},         {10, "x"},          {11, "-0.5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("reply " + std::to_string(c.at) + ": " + c.refused);
+    ScriptFrame f;
+    Runtime r{f};
+    for (std::size_t i = 0; i < kFullDay.size(); ++i) {
+      if (i == c.at) f.type(c.refused);
+      f.type(kFullDay[i]);
+    }
+    f.click(kButtonRow, kFirstButton);
+    f.click(kButtonRow, kSecondButton);
+    int32_t ierr = 0;
+    ASSERT_NO_THROW(EVAP1DIA(r, ierr));
+    EXPECT_EQ(f.rowText(kScreenWindow, 17), kFullDayReport.back());
+  }
+}
+
+TEST_F(OneDayScreen, LeapYearsAndTheDayOfTheYear) {
+  struct Case {
+    int32_t d, m, y, day;
+  } cases[] = {
+      {5, 7, 2024, 187}, {1, 3, 1900, 61}, {1, 3, 2023, 60}, {1, 1, 2023, 1}, {31, 12, 2024, 366}, {31, 12, 2023, 365},
+  };
+  for (const Case& c : cases) EXPECT_EQ(oneDayOfYear(c.d, c.m, c.y), c.day) << c.d << "-" << c.m << "-" << c.y;
+
+  // 29-02-1900 is a date of the form, since 1900 is divisible by 4.
+  std::vector<std::string> replies = kFullDay;
+  replies[3] = "29-02-1900";
+  typeAll(replies);
+  frame.click(kButtonRow, kFirstButton);
+  frame.click(kButtonRow, kSecondButton);
+  ASSERT_TRUE(runScreen()) << dryReason;
+  EXPECT_EQ(row(5), " 29- 2-1900");
+}
+
+TEST_F(OneDayScreen, NaoStartsTheFormAgain) {
+  typeAll(kFullDay);
+  frame.click(kButtonRow, kSecondButton);  // <NÃO>
+  typeAll({"50.8", "100"});
+  EXPECT_FALSE(runScreen());
+  EXPECT_TRUE(waitsForLine());
+  // Every line back to its label: the anemometer prompt is the initial one.
+  EXPECT_EQ(row(6), "   altura do anemómetro (0 -> v=2m/s)=>");
+  EXPECT_TRUE(rt.units.isOpen(kEt0ReportUnit));
+  std::string record;
+  rt.units.rewind(kEt0ReportUnit);
+  EXPECT_EQ(rt.units.readRecord(kEt0ReportUnit, record), IoStatus::End);  // still empty
+}
+
+TEST_F(OneDayScreen, NovaDataComputesAnotherDay) {
+  typeAll(kFullDay);
+  frame.click(kButtonRow, kFirstButton);  // <SIM>
+  frame.click(kButtonRow, kFirstButton);  // <NOVA DATA>
+  typeAll(kFullDay);
+  frame.click(kButtonRow, kFirstButton);
+  frame.click(kButtonRow, kSecondButton);
+  ASSERT_TRUE(runScreen()) << dryReason;
+  // A new scratch report: the second result holds one day only.
+  EXPECT_EQ(rows(5, 17), kFullDayReport);
+  EXPECT_EQ(row(18), "");
+}
+
+TEST_F(OneDayScreen, AnemometerTooLowIsReportedAndTheFormStartsAgain) {
+  std::vector<std::string> replies = kFullDay;
+  replies[2] = "0.05";  // ln(67.8 x 0.05 - 5.42) has no value
+  typeAll(replies);
+  frame.click(kButtonRow, kFirstButton);
+  frame.expect(" ERRO!!! Altura do anemómetro demasiado baixa para corrigir o vento para 2 m");
+  frame.expect(" A evapotranspiração de referência deste dia não foi calculada.");
+  frame.expect("   altura do anemómetro ==============>   0.05");
+  frame.expect("Click no mouse para continuar");
+  frame.click(1, 1);  // the pause
+  EXPECT_FALSE(runScreen());
+  EXPECT_TRUE(waitsForLine());
+  EXPECT_EQ(row(4), "   latitude ==========================>");
+  EXPECT_EQ(row(5), "");
+  std::string record;
+  rt.units.rewind(kEt0ReportUnit);
+  EXPECT_EQ(rt.units.readRecord(kEt0ReportUnit, record), IoStatus::End);  // nothing written
+}
+
+// The computation alone, on a scratch unit 13.
+class Calculo1Dia : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(rt.units.open(kEt0ReportUnit, "", FileStatus::Scratch), IoStatus::Ok);
+    day.date = "05-07-2024";
+    day.IDIA = 5;
+    day.IMES = 7;
+    day.IANO = 2024;
+    day.RLAT = 50.8f;
+    day.ALTIT = 100.0f;
+    day.ANEM = 10.0f;
+    day.IUNRAD = 1;
+    day.IUNVEN = 2;
+    day.TMAX = 21.5f;
+    day.TMIN = 12.3f;
+    day.HUMMAX = 84.0f;
+    day.HUMMIN = 63.0f;
+    day.VENTO = 10.0f;
+    day.RADIAC = 9.25f;
+  }
+  std::vector<std::string> report() {
+    std::vector<std::string> out;
+    std::string record;
+    rt.units.rewind(kEt0ReportUnit);
+    while (rt.units.readRecord(kEt0ReportUnit, record) == IoStatus::Ok) out.push_back(record);
+    return out;
+  }
+  ScriptFrame frame;
+  Runtime rt{frame};
+  ONE_DAY_DATA day;
+};
+
+TEST_F(Calculo1Dia, DateLineAndReportBlock) {
+  ASSERT_EQ(CALCULO_1DIA(rt, day), Et0Status::ok);
+  EXPECT_EQ(report(), kFullDayReport);
+}
+
+TEST_F(Calculo1Dia, RefusedDaysWriteNothing) {
+  struct Case {
+    float anem, tmax, tmin;
+    Et0Status status;
+  } cases[] = {
+      {0.05f, 21.5f, 12.3f, Et0Status::windHeightTooLow},
+      {0.0f, 21.5f, 12.3f, Et0Status::windHeightTooLow},
+      {10.0f, 12.3f, 21.5f, Et0Status::tminAboveTmax},
+  };
+  for (const Case& c : cases) {
+    day.ANEM = c.anem;
+    day.TMAX = c.tmax;
+    day.TMIN = c.tmin;
+    EXPECT_EQ(CALCULO_1DIA(rt, day), c.status);
+    EXPECT_TRUE(report().empty());
+  }
+}
+
+}  // namespace
+}  // namespace zorval
