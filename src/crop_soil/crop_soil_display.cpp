@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "common/io_items.h"
+#include "common/file_names.h"
 #include "common/screen.h"
+#include "common/text_field.h"
 #include "crop_soil/crop_soil_files.h"
 #include "crop_soil/crop_summary.h"
 
@@ -115,7 +117,7 @@ void showGivenDaysKc(Runtime& rt, const CROP_PARAMETERS& crop) {
 void showCrop(Runtime& rt, const CROP_PARAMETERS& crop, const std::string& CODCUL) {
   Units& u = rt.units;
   SALTA(rt);
-  u.write(kScreenUnit, "(1X, \"VALORES ARMAZENADOS PARA A CULTURA DE CODIGO: \", /, 1X, A80, /)", CODCUL);
+  u.write(kScreenUnit, "(1X, \"VALORES ARMAZENADOS PARA A CULTURA DE CODIGO: \", /, 1X, A80, /)", fitField(CODCUL, kCodeLength));
   if (crop.ICULT == kCropAnnual) {
     showStageTable(rt, crop);
   } else {
@@ -137,7 +139,7 @@ void showCrop(Runtime& rt, const CROP_PARAMETERS& crop, const std::string& CODCU
 void showSoil(Runtime& rt, const SOIL_PROFILE& soil, const std::string& CODSOL) {
   Units& u = rt.units;
   SALTA(rt);
-  u.write(kScreenUnit, "(1X, \"VALORES ARMAZENADOS PARA O SOLO DE CODIGO \", /, 1X, A80, /)", CODSOL);
+  u.write(kScreenUnit, "(1X, \"VALORES ARMAZENADOS PARA O SOLO DE CODIGO \", /, 1X, A80, /)", fitField(CODSOL, kCodeLength));
   writeSoilTableHeader(rt, soil.IDADSO, false);
   for (int32_t i = 1; i <= soil.NCAMAD; ++i) {
     // The layer number in full: one digit up to the ninth layer, two for the tenth.
