@@ -1,0 +1,102 @@
+#pragma once
+// Reading the crop file and the soil file of a run or of a file dialogue,
+// showing what was read, and the Kc-per-period section of a crop file.
+//
+// Crop file (code_CUL.txt): a header line with the crop kind, the number of
+// stage dates and the stage letters; one "dd/mm" line per stage date; then
+// free-form records: p (%) at each date, root depth (m) at each date, Ky, the
+// Kc code and the Kc data of that code (see records_crop.h).
+// Soil file (code_SOL.txt): free-form records: the data kind, the number of
+// layers, then one record per layer with its depths and water values.
+
+#include <cstdint>
+#include <string>
+
+#include "common/records_calendar.h"
+#include "common/records_soil.h"
+#include "common/runtime.h"
+#include "crop_soil/records_crop.h"
+#include "frame/farray.h"
+
+namespace zorval {
+
+// Units on which the files are read; the crop unit stays open after a crop
+// with Kc code 0 (the Kc-per-period section is read next from it) and after a
+// change is chosen from the crop shown.
+inline constexpr int32_t kCropUnit = 1;
+inline constexpr int32_t kSoilUnit = 2;
+
+// The file names of a run: (1) crop file, (2) soil file, then three more.
+using FILE_NAMES = FArray<std::string, 5>;
+
+// What LEFICS reads (MENCUL).
+inline constexpr int32_t kReadCropAndSoil = 0;  // 0 or less
+inline constexpr int32_t kReadCrop = 1;
+inline constexpr int32_t kReadSoil = 2;          // 2 or more
+
+// LEFICS results (IERR).
+inline constexpr int32_t kCropUnreadable = 1;
+inline constexpr int32_t kSoilUnreadable = 2;
+inline constexpr int32_t kCropMissing = 3;
+inline constexpr int32_t kSoilMissing = 4;
+
+// Change codes (IMUDA) handed between the reader and the creation dialogues.
+inline constexpr int32_t kChangeCropUnreadable = 7;
+inline constexpr int32_t kChangeSoil = 8;
+
+// Reads the crop file NOMFIC(1) and/or the soil file NOMFIC(2) as MENCUL says.
+// Stage day numbers JULAN are counted on the calendar `cal` (IDIAS, MBIS,
+// MESINI). With IESCR 1 and MENCUL 1 or 2 the file read is shown and the user
+// may ask for a change, which comes back in IMUDA (1 to 6 for the crop, 8 for
+// the soil; 0 when "Nenhum valor a alterar" is chosen; unchanged on <SIM>).
+// Every failure is shown (catalogue message with the code, and a pause for
+// unreadable files) and returned in IERR; an unreadable crop sets IMUDA 7,
+// an unreadable soil IMUDA 8. Besides the layout, the reader refuses what the
+// later steps cannot work with: fewer than 2 stage dates (message 7), stage
+// dates or Kc points that do not rise on the crop's own calendar, a Kc point
+// count outside 2..376 (codes 1 and 2) or 0..376 (other codes) (message 6);
+// a soil kind outside 1..3, a layer count outside 1..10, a layer bottom above
+// its top, a wilting point above field capacity (message 8).
+void LEFICS(Runtime& rt, const FILE_NAMES& NOMFIC, CROP_PARAMETERS& crop, SOIL_PROFILE& soil, int32_t& IMUDA,
+            int32_t MENCUL, const std::string& CODSOL, const std::string& CODCUL, int32_t& IERR,
+            const CALENDAR_TABLES& cal, int32_t IESCR);
+
+// The Kc-per-period section of a crop with Kc code 0, read from the crop unit
+// left open by LEFICS: its time-step code (1 monthly, 3 ten-day) goes to
+// ITEMPO; the Kc of months NC1..NC2 of the water year go to DKC(m) (monthly) or
+// DKC(3m-2..3m) (ten-day). Any other step code, or a section that ends or
+// cannot be read before all its values, shows its message, pauses and sets
+// IERRCC to 1 (the values read before stay); 0 on success. Months outside
+// 1..12 are a programming error (the array bound throws).
+void LECCPT(Runtime& rt, int32_t& ITEMPO, int32_t NC1, int32_t NC2, FArray<float, kMaxKcPoints>& DKC,
+            int32_t& IERRCC);
+
+// The stage dates as day numbers of the crop's own calendar: the water year
+// that starts in the month of the first stage date, February of 29 days.
+FArray<int32_t, 6> cropCalendarDays(const CROP_PARAMETERS& crop);
+
+// The automatic initial-stage Kc is coded in the crop file by a negative first
+// Kc value (codes 1 and 2): RKC(1) = -Pmi, RKC(2) = Ndc.
+bool hasAutomaticInitialKc(const CROP_PARAMETERS& crop);
+
+struct INITIAL_KC_RAIN {
+  int32_t IVOLPREINI = 0;   // Pmi: the smallest rain (mm) that wets the soil
+  int32_t NDIASPREINI = 0;  // Ndc: rain days of the initial stage
+};
+// Takes the coding out of RKC(1) and RKC(2) and puts 0.3 in both places, the
+// start value the initial-stage iteration works from.
+INITIAL_KC_RAIN takeAutomaticInitialKc(CROP_PARAMETERS& crop);
+
+// The screens that show a crop or a soil just read (used by LEFICS with IESCR 1).
+void showCrop(Runtime& rt, const CROP_PARAMETERS& crop, const std::string& CODCUL);
+void showSoil(Runtime& rt, const SOIL_PROFILE& soil, const std::string& CODSOL);
+
+// The column header of the soil table of a data kind; while the layers are
+// typed, kind 3 names its units "(% ponderal)" and "(g/cm³)".
+void writeSoilTableHeader(Runtime& rt, int32_t IDADSO, bool typing);
+
+// Available water of a layer (mm/m) from field capacity and wilting point:
+// (CC - CE) x 10, times the bulk density when they are in % weight (kind 3).
+float layerAvailableWater(int32_t IDADSO, float CC, float CE, float DA);
+
+}  // namespace zorval

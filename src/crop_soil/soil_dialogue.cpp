@@ -1,0 +1,128 @@
+#include "crop_soil/soil_dialogue.h"
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "common/screen.h"
+#include "common/text_field.h"
+#include "common/units.h"
+#include "crop_soil/crop_soil_files.h"
+#include "menus/menus_crop_soil.h"
+
+namespace zorval {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The unit on which the new file is written before it replaces the old one.
+constexpr int32_t kNewSoilUnit = kSoilUnit;
+
+enum class Step { Done, BackToMenu };
+
+// Asks the number of layers; 0 means back to the kind menu.
+int32_t askLayerCount(Runtime& rt) {
+  for (;;) {
+    SALTA(rt);
+    rt.units.write(kScreenUnit, "(/, /, 1X, \"Quantas camadas de solo quer considerar ? ==> \", $)");
+    int32_t count = -1;
+    if (rt.units.readFree(kScreenUnit, count) == IoStatus::Ok && count >= 0 && count <= 10) return count;
+  }
+}
+
+// One layer typed on its row; false when the reply has to be asked again.
+bool readLayer(Runtime& rt, SOIL_PROFILE& soil, int32_t i) {
+  IoStatus st = IoStatus::Ok;
+  if (soil.IDADSO == 1)
+    st = rt.units.readFree(kScreenUnit, soil.PROFF(i), soil.RU(i));
+  else if (soil.IDADSO == 2)
+    st = rt.units.readFree(kScreenUnit, soil.PROFF(i), soil.CC(i), soil.CE(i));
+  else
+    st = rt.units.readFree(kScreenUnit, soil.PROFF(i), soil.CC(i), soil.CE(i), soil.DA(i));
+  if (st != IoStatus::Ok) return false;
+  if (soil.IDADSO == 1 && (soil.RU(i) < 0.0f || soil.RU(i) > 300.0f)) return false;
+  if (soil.IDADSO != 1 && soil.CE(i) >= soil.CC(i)) return false;
+  // A layer of no thickness is accepted; one whose bottom lies above its top
+  // (the first layer's included) would not be read back.
+  return soil.PROFF(i) >= soil.PROFI(i);
+}
+
+void askLayers(Runtime& rt, SOIL_PROFILE& soil) {
+  rt.units.write(kScreenUnit,
+                 "(/, 1X, \"Indique, no quadro seguinte, os elementos pedidos para cada camada\", /, /, /)");
+  writeSoilTableHeader(rt, soil.IDADSO, true);
+  soil.PROFI(1) = 0.0f;
+  for (int32_t i = 1; i <= soil.NCAMAD; ++i) {
+    if (i > 1) soil.PROFI(i) = soil.PROFF(i - 1);
+    do {
+      const std::string number = i < 10 ? "I1" : "I2";
+      rt.units.write(kScreenUnit, "(1X, " + number + ", \"ª camada  \", F10.2, 6X, $)", i, soil.PROFI(i));
+    } while (!readLayer(rt, soil, i));
+  }
+}
+
+// The file replaced only when the whole soil is written.
+bool replaceSoilFile(Runtime& rt, const std::string& NOMFIC, const SOIL_PROFILE& soil) {
+  const ResolvedName target = resolveFileName(NOMFIC);
+  const std::string temporary = target.path + ".novo";
+  // The unit may still hold the old file, read by LEFICS.
+  rt.units.close(kSoilUnit);
+  bool ok = rt.units.open(kNewSoilUnit, temporary, FileStatus::New) == IoStatus::Ok;
+  ok = ok && writeSoilFile(rt, kNewSoilUnit, soil) == IoStatus::Ok;
+  ok = rt.units.close(kNewSoilUnit) == IoStatus::Ok && ok;
+  std::error_code ec;
+  if (ok) fs::rename(temporary, target.path, ec);
+  if (!ok || ec) {
+    fs::remove(temporary, ec);
+    return false;
+  }
+  return true;
+}
+
+void showWriteFailure(Runtime& rt, const std::string& NOMFIC) {
+  MENUT(rt, 3, 1, " ERRO ! Não foi possível escrever o ficheiro com os dados do solo:", 67, 1);
+  MENUT(rt, 4, 1, std::string(trimRight(NOMFIC)), 104, 0);
+  ENTER(rt);
+}
+
+}  // namespace
+
+IoStatus writeSoilFile(Runtime& rt, int32_t unit, const SOIL_PROFILE& soil) {
+  Units& u = rt.units;
+  IoStatus st = u.writeFree(unit, soil.IDADSO);
+  if (st == IoStatus::Ok) st = u.writeFree(unit, soil.NCAMAD);
+  for (int32_t i = 1; st == IoStatus::Ok && i <= soil.NCAMAD; ++i) {
+    if (soil.IDADSO == 1)
+      st = u.write(unit, "(6F7.2)", soil.PROFI(i), soil.PROFF(i), soil.RU(i));
+    else if (soil.IDADSO == 3)
+      st = u.write(unit, "(6F7.2)", soil.PROFI(i), soil.PROFF(i), soil.CC(i), soil.CE(i), soil.DA(i));
+    else
+      st = u.write(unit, "(6F7.2)", soil.PROFI(i), soil.PROFF(i), soil.CC(i), soil.CE(i));
+  }
+  return st;
+}
+
+void SOLOS(Runtime& rt, int32_t& IMUDA, const std::string& NOMFIC, int32_t& IDADSO) {
+  if (IMUDA == kChangeSoil) IMUDA = 0;
+  // The dialogue's own layers: the caller gets back only the kind, and reads the file.
+  SOIL_PROFILE soil;
+  for (;;) {
+    M_TIPO_PARAMETROS_SOLO(rt, IDADSO);
+    if (IDADSO == 0) return;
+    soil.IDADSO = IDADSO;
+    soil.NCAMAD = askLayerCount(rt);
+    if (soil.NCAMAD == 0) continue;
+    askLayers(rt, soil);
+    int32_t wrong = 0;
+    TESTA(rt, wrong);
+    if (wrong != 0) continue;
+    if (!replaceSoilFile(rt, NOMFIC, soil)) {
+      showWriteFailure(rt, NOMFIC);
+      IDADSO = 0;
+    }
+    return;
+  }
+}
+
+}  // namespace zorval

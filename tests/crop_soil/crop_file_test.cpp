@@ -1,0 +1,291 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "crop_soil/crop_soil_files.h"
+#include "crop_soil_fixture.h"
+
+using namespace zorval;
+using zorval::test::DataFolder;
+
+namespace {
+
+// Maize: six stages, Kc at the five stage points, as the creation dialogue writes it.
+const char* kMaize =
+    "    1    6   A   B   C   D   E   F   \n"
+    "15/ 4\n10/ 5\n20/ 6\n25/ 7\n25/ 8\n20/ 9\n"
+    "  50.00  50.00  55.00  55.00  60.00  60.00\n"
+    "   0.10   0.30   0.90   1.00   1.00   1.00\n"
+    "   1.25\n"
+    " 1\n"
+    " 5\n"
+    "15/ 4\n10/ 5\n20/ 6\n25/ 8\n20/ 9\n"
+    "   0.35   0.35   1.20   1.20   0.60\n";
+
+class CropFile : public DataFolder {
+ protected:
+  // Reads the crop `code` without display; returns IERR.
+  int32_t readCrop(const std::string& code, int32_t IESCR = 0) {
+    FILE_NAMES names;
+    names(1) = code + "_CUL.txt";
+    int32_t IERR = -1;
+    LEFICS(rt_, names, crop_, soil_, IMUDA_, kReadCrop, "", code, IERR, cal_, IESCR);
+    return IERR;
+  }
+  CROP_PARAMETERS crop_;
+  SOIL_PROFILE soil_;
+  int32_t IMUDA_ = 0;
+};
+
+TEST_F(CropFile, StagePointCropReadsEveryValueOfTheFile) {
+  put("milho_CUL.txt", kMaize);
+  ASSERT_EQ(readCrop("milho"), 0);
+  EXPECT_EQ(crop_.ICULT, 1);
+  ASSERT_EQ(crop_.NFASE, 6);
+  const int32_t day[] = {15, 10, 20, 25, 25, 20}, month[] = {4, 5, 6, 7, 8, 9};
+  // Day numbers of 2001 from 1 January: 15/4 = 31 + 28 + 31 + 15.
+  const int32_t julan[] = {105, 130, 171, 206, 237, 263};
+  const float p[] = {50, 50, 55, 55, 60, 60}, roots[] = {0.10f, 0.30f, 0.90f, 1.00f, 1.00f, 1.00f};
+  for (int32_t i = 1; i <= 6; ++i) {
+    EXPECT_EQ(crop_.FASE(i), "ABCDEF"[i - 1]);
+    EXPECT_EQ(crop_.ID(i), day[i - 1]);
+    EXPECT_EQ(crop_.IMF(i), month[i - 1]);
+    EXPECT_EQ(crop_.JULAN(i), julan[i - 1]);
+    EXPECT_FLOAT_EQ(crop_.RENDOP(i), p[i - 1]);
+    EXPECT_FLOAT_EQ(crop_.PROFRA(i), roots[i - 1]) << i;  // the equal depths at the end stay equal
+  }
+  EXPECT_FLOAT_EQ(crop_.RKY, 1.25f);
+  EXPECT_EQ(crop_.IESCCC, kKcStagePoints);
+  ASSERT_EQ(crop_.NCORTE, 5);
+  const int32_t kday[] = {15, 10, 20, 25, 20}, kmonth[] = {4, 5, 6, 8, 9};
+  const float kc[] = {0.35f, 0.35f, 1.20f, 1.20f, 0.60f};
+  for (int32_t k = 1; k <= 5; ++k) {
+    EXPECT_EQ(crop_.IDCORT(k), kday[k - 1]);
+    EXPECT_EQ(crop_.IMCORT(k), kmonth[k - 1]);
+    EXPECT_FLOAT_EQ(crop_.RKC(k), kc[k - 1]);
+  }
+  EXPECT_FALSE(hasAutomaticInitialKc(crop_));
+  EXPECT_FALSE(rt_.units.isOpen(kCropUnit));
+  EXPECT_TRUE(frame_.screenLines(kScreenWindow).empty());
+}
+
+TEST_F(CropFile, AutomaticInitialKcIsANegativeFirstValueWithPmiAndNdc) {
+  put("tomate_CUL.txt",
+      "    1    5   A   B   C   E   F   \n01/05\n25/05\n30/06\n15/08\n10/09\n"
+      "50 45 40 40 50\n0.15 0.4 0.8 0.8 0.8\n1.05\n1\n5\n01/05\n25/05\n30/06\n15/08\n10/09\n"
+      "-10 4 1.15 1.15 0.80\n");
+  ASSERT_EQ(readCrop("tomate"), 0);
+  EXPECT_EQ(crop_.FASE(4), 'E');
+  ASSERT_TRUE(hasAutomaticInitialKc(crop_));
+  const INITIAL_KC_RAIN rain = takeAutomaticInitialKc(crop_);
+  EXPECT_EQ(rain.IVOLPREINI, 10);
+  EXPECT_EQ(rain.NDIASPREINI, 4);
+  EXPECT_FLOAT_EQ(crop_.RKC(1), 0.3f);
+  EXPECT_FLOAT_EQ(crop_.RKC(2), 0.3f);
+  EXPECT_FLOAT_EQ(crop_.RKC(3), 1.15f);
+}
+
+TEST_F(CropFile, MeadowWithCutsAndMeadowWithoutCuts) {
+  put("prado_CUL.txt",
+      "    2    2   A   F   \n01/04\n30/09\n  50.00  50.00\n   0.40   0.40\n   1.00\n 3\n 3\n"
+      "15/05\n10/07\n05/09\n   0.90   0.95   0.40   1.05\n");
+  ASSERT_EQ(readCrop("prado"), 0);
+  EXPECT_EQ(crop_.ICULT, 2);
+  EXPECT_EQ(crop_.NFASE, 2);
+  EXPECT_EQ(crop_.IESCCC, kKcCuts);
+  ASSERT_EQ(crop_.NCORTE, 3);
+  EXPECT_EQ(crop_.IDCORT(2), 10);
+  EXPECT_EQ(crop_.IMCORT(3), 9);
+  const float kc[] = {0.90f, 0.95f, 0.40f, 1.05f};
+  for (int32_t k = 1; k <= 4; ++k) EXPECT_FLOAT_EQ(crop_.RKC(k), kc[k - 1]);
+
+  // Without cuts: no date lines, the Kc at the start and at the end.
+  put("pastagem_CUL.txt", "    2    2   A   F   \n01/04\n30/09\n50 50\n0.4 0.4\n0\n4\n0\n0.85 0.75\n");
+  crop_ = {};
+  ASSERT_EQ(readCrop("pastagem"), 0);
+  EXPECT_EQ(crop_.NCORTE, 0);
+  EXPECT_FLOAT_EQ(crop_.RKC(1), 0.85f);
+  EXPECT_FLOAT_EQ(crop_.RKC(2), 0.75f);
+  EXPECT_FLOAT_EQ(crop_.RKY, 0.0f);
+}
+
+TEST_F(CropFile, ConstantCropReadsTwoValuesAndLeavesTheCountAlone) {
+  put("relva_CUL.txt", "    3    2   A   F   \n01/03\n31/10\n50 50\n0.3 0.3\n0\n5\n1.05 1.05\n");
+  crop_.NCORTE = 17;
+  ASSERT_EQ(readCrop("relva"), 0);
+  EXPECT_EQ(crop_.IESCCC, kKcConstant);
+  EXPECT_FLOAT_EQ(crop_.RKC(1), 1.05f);
+  EXPECT_FLOAT_EQ(crop_.RKC(2), 1.05f);
+  EXPECT_EQ(crop_.NCORTE, 17);
+}
+
+TEST_F(CropFile, GivenDaysAcrossTheYearEndRiseOnTheCropsOwnCalendar) {
+  // Winter wheat: November to June; its Kc points run on past December.
+  put("trigo_CUL.txt",
+      "    1    2   A   F   \n15/11\n20/06\n55 55\n0.2 1.2\n1\n2\n4\n15/11\n20/12\n15/03\n20/06\n"
+      "0.4 0.5 1.15 0.3\n");
+  ASSERT_EQ(readCrop("trigo"), 0);
+  EXPECT_EQ(crop_.IESCCC, kKcGivenDays);
+  EXPECT_EQ(crop_.NCORTE, 4);
+  const FArray<int32_t, 6> own = cropCalendarDays(crop_);
+  EXPECT_EQ(own(1), 15);                              // 15 November, day 15 of its own year
+  // 20 June: November to May (February of 29 days), then 20 days.
+  EXPECT_EQ(own(2), 30 + 31 + 31 + 29 + 31 + 30 + 31 + 20);
+}
+
+TEST_F(CropFile, PerPeriodSectionIsLeftOpenForLecCpt) {
+  put("batata_CUL.txt",
+      "    1    2   A   F\n01/03\n31/07\n50 50\n0.2 0.6\n0\n0\n  1  3  7\n0.5 0.75 1.1\n1.1 0.75\n");
+  ASSERT_EQ(readCrop("batata"), 0);
+  EXPECT_EQ(crop_.IESCCC, kKcPerPeriod);
+  ASSERT_TRUE(rt_.units.isOpen(kCropUnit));
+  FArray<float, kMaxKcPoints> DKC{};
+  int32_t ITEMPO = 0, IERRCC = -1;
+  LECCPT(rt_, ITEMPO, 3, 7, DKC, IERRCC);
+  EXPECT_EQ(IERRCC, 0);
+  EXPECT_EQ(ITEMPO, 1);
+  const float kc[] = {0.5f, 0.75f, 1.1f, 1.1f, 0.75f};
+  for (int32_t m = 3; m <= 7; ++m) EXPECT_FLOAT_EQ(DKC(m), kc[m - 3]);
+  EXPECT_FLOAT_EQ(DKC(2), 0.0f);
+  EXPECT_FLOAT_EQ(DKC(8), 0.0f);
+  EXPECT_TRUE(rt_.units.isOpen(kCropUnit));  // closed by the caller
+}
+
+struct RootCase {
+  const char* roots;
+  std::vector<float> expected;
+};
+
+TEST_F(CropFile, RootDepthsAreNeverFlatBeforeAChange) {
+  const RootCase cases[] = {
+      {"0 0.3", {0.01f, 0.3f}},
+      {"0 0.01", {0.0f, 0.01f}},  // 0.01 is not deeper than 0.01
+      {"0.3 0.3 0.6 0.9 0.9 0.9", {0.3f, 0.3001f, 0.6f, 0.9f, 0.9f, 0.9f}},
+      {"0.5 0.5 0.5 1.0", {0.5f, 0.5001f, 0.5002f, 1.0f}},
+  };
+  for (const RootCase& c : cases) {
+    const std::size_t n = c.expected.size();
+    const std::string letters[] = {"", "", "   A   F", "   A   B   C", "   A   B   C   D", "", "   A   B   C   D   E   F"};
+    std::string file = "    1    " + std::to_string(n) + letters[n] + "\n";
+    std::string p;
+    for (std::size_t i = 1; i <= n; ++i) {
+      file += std::to_string(i) + "/0" + std::to_string(i + 2) + "\n";
+      p += "50 ";
+    }
+    file += p + "\n" + c.roots + "\n1\n4\n0\n1 1\n";
+    put("raiz_CUL.txt", file);
+    crop_ = {};
+    ASSERT_EQ(readCrop("raiz"), 0) << c.roots;
+    for (std::size_t i = 1; i <= n; ++i) EXPECT_FLOAT_EQ(crop_.PROFRA(i), c.expected[i - 1]) << c.roots << " " << i;
+  }
+}
+
+TEST_F(CropFile, HeaderLettersAndDateLinesThatAreAccepted) {
+  // Lower-case letters kept as written; dates with any separator, blanks before them; 31/02 is
+  // not compared with the month's length.
+  put("minusc_CUL.txt", "    1    3   A   b   C\n  5/7\n05-08\n31/02\n50 50 50\n0.2 0.3 0.4\n1\n4\n0\n1 1\n");
+  ASSERT_EQ(readCrop("minusc"), 0);
+  EXPECT_EQ(crop_.FASE(2), 'b');
+  EXPECT_EQ(crop_.ID(1), 5);
+  EXPECT_EQ(crop_.IMF(1), 7);
+  EXPECT_EQ(crop_.IMF(2), 8);
+  EXPECT_EQ(crop_.ID(3), 31);
+  EXPECT_EQ(crop_.IMF(3), 2);
+}
+
+struct Refusal {
+  const char* name;
+  const char* file;
+  const char* message;  // the catalogue line, after its leading blank
+};
+
+TEST_F(CropFile, RefusedFilesShowTheirMessageAndPause) {
+  const char* msg6 = "ERRO ! na leitura do ficheiro com dados da cultura:";
+  const char* msg7 = "ERRO ! na 1ª linha do ficheiro com dados da cultura:";
+  const std::string body = "50 50\n0.2 0.4\n1\n";
+  const Refusal cases[] = {
+      {"letters out of order", "    1    3   A   C   B\n01/04\n01/05\n01/06\n", msg7},
+      {"letter repeated", "    1    2   A   A\n01/04\n01/05\n", msg7},
+      {"seven stages", "    1    7   A   B   C   D   E   F\n", msg7},
+      {"a single stage date", "    3    1   A\n01/04\n50\n0.3\n1\n5\n1 1\n", msg7},
+      {"no separator in a date", "    1    2   A   F\n507\n01/09\n", msg6},
+      {"day 32", "    1    2   A   F\n32/01\n01/09\n", msg6},
+      {"month 13", "    1    2   A   F\n12/13\n01/09\n", msg6},
+      {"stage dates falling", "    1    2   A   F\n10/05\n05/05\n50 50\n0.2 0.4\n1\n4\n0\n1 1\n", msg6},
+      {"stage dates equal", "    1    2   A   F\n10/05\n10/05\n50 50\n0.2 0.4\n1\n4\n0\n1 1\n", msg6},
+      {"Ky missing", "    1    2   A   F\n01/04\n01/09\n50 50\n0.2 0.4\n", msg6},
+      {"p not a number", "    1    2   A   F\n01/04\n01/09\n50 x\n0.2 0.4\n1\n4\n0\n1 1\n", msg6},
+      {"one Kc point", "    1    2   A   F\n01/04\n01/09\n50 50\n0.2 0.4\n1\n1\n1\n01/04\n0.5\n", msg6},
+      {"377 Kc points", "    1    2   A   F\n01/04\n01/09\n50 50\n0.2 0.4\n1\n2\n377\n", msg6},
+      {"negative cut count", "    2    2   A   F\n01/04\n01/09\n50 50\n0.2 0.4\n1\n3\n-1\n1 1 1 1\n", msg6},
+      {"Kc points falling",
+       "    1    2   A   F\n01/04\n01/09\n50 50\n0.2 0.4\n1\n2\n3\n01/04\n01/06\n15/05\n0.4 1 0.5\n", msg6},
+      {"Kc values missing", "    1    2   A   F\n01/04\n01/09\n50 50\n0.2 0.4\n1\n2\n2\n01/04\n01/09\n0.4\n", msg6},
+      {"empty file", "", msg6},
+  };
+  for (const Refusal& c : cases) {
+    put("mau_CUL.txt", c.file);
+    frame_.click(1, 1);  // the pause
+    IMUDA_ = 0;
+    EXPECT_EQ(readCrop("mau"), kCropUnreadable) << c.name;
+    EXPECT_EQ(IMUDA_, kChangeCropUnreadable) << c.name;
+    EXPECT_EQ(row(3), std::string(" ") + c.message) << c.name;
+    EXPECT_EQ(row(4), "mau") << c.name;
+    EXPECT_TRUE(frame_.showsText(kScreenWindow, "Click no mouse para continuar")) << c.name;
+    EXPECT_EQ(frame_.pendingEvents(), 0u) << c.name;
+    EXPECT_FALSE(rt_.units.isOpen(kCropUnit)) << c.name;
+  }
+}
+
+TEST_F(CropFile, MissingCropFileShowsTheMissingFileScreenWithoutPause) {
+  IMUDA_ = 5;
+  EXPECT_EQ(readCrop("nada"), kCropMissing);
+  EXPECT_EQ(IMUDA_, 5);
+  EXPECT_TRUE(frame_.showsText(kScreenWindow, "ERRO! NÃO FOI ENCONTRADO O FICHEIRO DE DADOS:"));
+  EXPECT_TRUE(frame_.showsText(kScreenWindow, "nada_CUL.txt"));
+}
+
+struct PeriodCase {
+  const char* name;
+  const char* section;
+  int32_t first, last;
+  int32_t IERRCC;
+  const char* message;  // a line of the message, or "" for none
+  int32_t from, to;     // the DKC filled with 0.1 x its index
+};
+
+TEST_F(CropFile, LecCptReadsMonthsOrTenDaysAndRefusesTheRest) {
+  const PeriodCase cases[] = {
+      {"monthly, stored months ignored", "1 1 12\n0.3 0.4 0.5 0.6 0.7 0.8 0.9\n", 3, 9, 0, "", 3, 9},
+      {"ten-day", "3 3 9\n0.7 0.8 0.9\n1.0 1.1 1.2\n1.3 1.4 1.5\n1.6 1.7 1.8\n1.9 2.0 2.1\n2.2 2.3 2.4\n2.5 2.6 2.7\n",
+       3, 9, 0, "", 7, 27},
+      {"daily", "31 3 9\n", 3, 9, 1, " ERRO ! O programa só admite coeficientes culturais indicados por período", 0,
+       -1},
+      {"section missing", "", 3, 9, 1,
+       " ERRO ! No ficheiro de dados com os coeficientes culturais por período de tempo", 0, -1},
+      {"a value short", "1 3 5\n0.3 0.4\n", 3, 5, 1, " =====> REVEJA O FICHEIRO DE DADOS COM ESTES COEFICIENTES", 3,
+       4},
+  };
+  for (const PeriodCase& c : cases) {
+    put("kc_CUL.txt", c.section);
+    ASSERT_EQ(rt_.units.open(kCropUnit, "kc_CUL.txt", FileStatus::Old), IoStatus::Ok);
+    if (c.IERRCC != 0) frame_.click(1, 1);
+    FArray<float, kMaxKcPoints> DKC{};
+    int32_t ITEMPO = 0, IERRCC = -1;
+    LECCPT(rt_, ITEMPO, c.first, c.last, DKC, IERRCC);
+    rt_.units.close(kCropUnit);
+    EXPECT_EQ(IERRCC, c.IERRCC) << c.name;
+    if (*c.message) {
+      EXPECT_TRUE(frame_.showsText(kScreenWindow, c.message)) << c.name;
+    }
+    for (int32_t k = 1; k <= 40; ++k) {
+      const float want = k >= c.from && k <= c.to ? 0.1f * static_cast<float>(k) : 0.0f;
+      EXPECT_NEAR(DKC(k), want, 1e-5) << c.name << " DKC(" << k << ")";
+    }
+    EXPECT_EQ(frame_.pendingEvents(), 0u) << c.name;
+    frame_.clearScreen(false);
+  }
+}
+
+}  // namespace
