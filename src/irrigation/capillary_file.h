@@ -1,0 +1,44 @@
+#pragma once
+// The capillary rise file <code>_ASC.txt: a count (-1 no capillary rise, 0 one
+// constant G, N dated values), then the constant G or N entries of day, month
+// and G in mm/day. The routines work on the file open on the given unit; the
+// callers open, rewind and close it.
+
+#include <cstdint>
+
+#include "common/records_calendar.h"
+#include "common/records_capillary.h"
+#include "common/runtime.h"
+#include "frame/farray.h"
+
+namespace zorval {
+
+// The unit of the capillary rise file in a run.
+inline constexpr int32_t kCapillaryUnit = 18;
+
+// The dialogue writes at most this many dated values.
+inline constexpr int32_t kMaxTypedRates = 26;
+// A file holds at most this many: fitting them to the season adds two.
+inline constexpr int32_t kMaxFileRates = kMaxDatedRatesInFile - 2;
+
+// Asks the capillary rise at the keyboard and writes the file from its current
+// position: option 1 one constant G, any other option dated values. The crop
+// (NFASE, JULAN, ID, PROFRA; ID(1) = 0 when none is known) orders the dates and
+// gives the root depth shown in the G prompt. IERR: 0 written and confirmed;
+// 1 the user went back.
+void PERASC(Runtime& rt, int32_t unit, int32_t& IERR, const CALENDAR_TABLES& cal, int32_t NFASE,
+            const FArray<int32_t, 6>& JULAN, const FArray<int32_t, 6>& ID, const FArray<float, 6>& PROFRA,
+            int32_t option);
+
+// Reads the file from its current position into NDIAC, IDASC, IMASC and RASC.
+// An entry whose first item holds "/" or "-" is a date; its G follows on the
+// same line or, when the line ends there, on the next; any other entry is
+// day, month and G read free-form. IERR: 0 read; 1 with message 5 for a value
+// or a date that cannot be read, a day or month out of range, or a count below
+// -1 or above 34; 2 with message 505 when the file ends inside the values.
+void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR);
+
+// Shows the constant G or the dated values.
+void MOSASC(Runtime& rt, const CAPILLARY_RISE& rise, int32_t screenFlag, int32_t reportFlag);
+
+}  // namespace zorval

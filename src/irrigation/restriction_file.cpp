@@ -1,0 +1,364 @@
+#include "irrigation/restriction_file.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "common/calendar.h"
+#include "common/dates.h"
+#include "common/error_catalogue.h"
+#include "common/screen.h"
+#include "common/text_field.h"
+#include "irrigation/echo_lines.h"
+
+namespace zorval {
+
+namespace {
+
+constexpr int32_t kRestrictionReadMessage = 1;
+constexpr const char* kDateLayout = "(I2,'/',I2)";
+constexpr const char* kStartPrompt = "(/, 1X, 'Dia e mês do início do período (ex 05/07) ========> ', $)";
+constexpr const char* kEndPrompt = "(1X, 'Dia e mês do final do período (ex 09/09)  ========> ', $)";
+
+// Days of each calendar month in the longest year: a date typed with no crop
+// season known is checked against them.
+constexpr int32_t kLongestMonth[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+enum class DateReply { Valid, Again, Back };
+
+// A date typed with no crop season known: a day 0 steps back; a blank reply,
+// a reply that is not a date or a day the month does not have is asked again.
+DateReply readDateWithoutSeason(Runtime& rt, int32_t& day, int32_t& month) {
+  std::string reply;
+  rt.units.readRecord(kScreenUnit, reply);
+  if (trimBlanks(reply) == "0") return DateReply::Back;
+  int32_t d = -1;
+  int32_t m = -1;
+  const int32_t status = LEDAT(reply, d, m);
+  if (d == 0) return DateReply::Back;
+  if (status != kDateValid || d > kLongestMonth[m - 1]) return DateReply::Again;
+  day = d;
+  month = m;
+  return DateReply::Valid;
+}
+
+// A date of the restriction file; false at the end of the file or for a record
+// that is not a date.
+bool readFileDate(Runtime& rt, int32_t unit, int32_t& day, int32_t& month) {
+  int32_t status = kDateValid;
+  int32_t endFlag = 0;
+  LEDATAS(rt, unit, day, month, status, endFlag);
+  return endFlag == 0 && status == kDateValid;
+}
+
+void dateOf(int32_t dayNumber, const CALENDAR_TABLES& cal, int32_t& day, int32_t& month) {
+  int32_t MESINI = cal.MESINI;
+  INVJUL(day, month, dayNumber, cal.IDIAS, cal.MBIS, MESINI);
+}
+
+}  // namespace
+
+void LEREST(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, WATER_RESTRICTIONS& r, int32_t& IERR,
+            float factor, const std::string& CODRES) {
+  IERR = 0;
+  auto fail = [&] {
+    SUBERROS(rt, kRestrictionReadMessage, CODRES);
+    IERR = 1;
+  };
+  int32_t MENULI = 0;
+  if (rt.units.readFree(unit, MENULI) != IoStatus::Ok) return fail();
+  int32_t day = 0;
+  int32_t month = 0;
+  if (MENULI == kRestrictionInterval) {
+    if (rt.units.readFree(unit, r.INTERV) != IoStatus::Ok) return fail();
+    if (!readFileDate(rt, unit, day, month)) return fail();
+    r.INTINI = JULIAN(day, month, cal);
+    if (!readFileDate(rt, unit, day, month)) return fail();
+    r.INTFIM = JULIAN(day, month, cal);
+    r.NUMPER = 0;
+    return;
+  }
+  int32_t count = 0;
+  if (rt.units.readFree(unit, count) != IoStatus::Ok) return fail();
+  // The periods index the restriction arrays.
+  if (count < 0 || count > RESTRICTION_PERIOD_LIMIT) return fail();
+  r.NUMPER = count;
+  for (int32_t i = 1; i <= count; ++i) {
+    if (!readFileDate(rt, unit, day, month)) return fail();
+    r.INICLI(i) = JULIAN(day, month, cal);
+    if (!readFileDate(rt, unit, day, month)) return fail();
+    r.IFIMLI(i) = JULIAN(day, month, cal);
+    if (rt.units.readFree(unit, r.VOL(i)) != IoStatus::Ok) return fail();
+    r.VOL(i) *= factor;
+  }
+  r.INTERV = 0;
+}
+
+namespace {
+
+// The dialogue of one restriction; its steps are the states below.
+class RestrictionDialogue {
+ public:
+  RestrictionDialogue(Runtime& rt, int32_t unit, WATER_RESTRICTIONS& work, const CALENDAR_TABLES& cal,
+                      FArray<int32_t, 6>& JULAN, int32_t NFASE)
+      : rt_(rt), unit_(unit), work_(work), cal_(cal), JULAN_(JULAN), NFASE_(NFASE) {}
+
+  int32_t interval();
+  int32_t periods(bool continuation, int32_t day, int32_t month);
+
+ private:
+  enum class Reply { Valid, Again, Back };
+
+  bool noSeason() const { return JULAN_(1) < 0; }
+
+  // A date of the season (LEDIME), or a plain date when no season is known.
+  Reply readDate(int32_t& dayNumber) {
+    if (noSeason()) {
+      switch (readDateWithoutSeason(rt_, IDIA_, IMES_)) {
+        case DateReply::Valid: dayNumber = JULIAN(IDIA_, IMES_, cal_); return Reply::Valid;
+        case DateReply::Again: return Reply::Again;
+        case DateReply::Back: return Reply::Back;
+      }
+    }
+    int32_t status = kDateValid;
+    LEDIME(rt_, IDIA_, IMES_, status, dayNumber, cal_, JULAN_, NFASE_, 1);
+    if (status == kDateEndOfDates) return Reply::Back;
+    return status == kDateValid ? Reply::Valid : Reply::Again;
+  }
+
+  int32_t giveUp() {
+    rt_.units.close(unit_);
+    return 1;
+  }
+
+  void writeDate(int32_t day, int32_t month) { rt_.units.write(unit_, kDateLayout, day, month); }
+
+  Runtime& rt_;
+  int32_t unit_;
+  WATER_RESTRICTIONS& work_;
+  const CALENDAR_TABLES& cal_;
+  FArray<int32_t, 6>& JULAN_;
+  int32_t NFASE_;
+  int32_t IDIA_ = 0;  // the last date typed; a blank reply stands for it again
+  int32_t IMES_ = 0;
+};
+
+int32_t RestrictionDialogue::interval() {
+  enum Step { Interval, Start, End, Confirm } step = Interval;
+  int32_t d1 = 0, m1 = 0, d2 = 0, m2 = 0;
+  while (true) {
+    switch (step) {
+      case Interval:
+        rt_.units.write(kScreenUnit, "(/, /, /, 1X, 'Qual o intervalo entre regas préfixado ? (dias) =====> ', $)");
+        if (rt_.units.readFree(kScreenUnit, work_.INTERV) != IoStatus::Ok) break;
+        if (work_.INTERV == 0) return giveUp();
+        step = Start;
+        break;
+      case Start: {
+        rt_.units.write(kScreenUnit, kStartPrompt);
+        const Reply reply = readDate(work_.INTINI);
+        if (reply == Reply::Back) step = Interval;
+        if (reply != Reply::Valid) break;
+        d1 = IDIA_;
+        m1 = IMES_;
+        step = End;
+        break;
+      }
+      case End: {
+        rt_.units.write(kScreenUnit, kEndPrompt);
+        const Reply reply = readDate(work_.INTFIM);
+        if (reply == Reply::Back) step = Start;
+        if (reply != Reply::Valid) break;
+        d2 = IDIA_;
+        m2 = IMES_;
+        step = !noSeason() && work_.INTFIM <= work_.INTINI ? Start : Confirm;
+        break;
+      }
+      case Confirm: {
+        int32_t alter = 0;
+        TESTA(rt_, alter);
+        if (alter == 1) {
+          step = Interval;
+          break;
+        }
+        rt_.units.writeFree(unit_, work_.INTERV);
+        writeDate(d1, m1);
+        writeDate(d2, m2);
+        return 0;
+      }
+    }
+  }
+}
+
+int32_t RestrictionDialogue::periods(bool continuation, int32_t day, int32_t month) {
+  enum Step { Count, Start, End, Volume, Confirm } step = Count;
+  int32_t written = 0;  // records after record 1
+  int32_t K = 1;
+  int32_t lastEnd = 0;
+  bool afterStepBack = false;
+  bool showHeader = true;
+  int32_t d1 = 0, m1 = 0, d2 = 0, m2 = 0;
+  float volume = 0;
+
+  if (continuation) {
+    // The first call wrote the count and read the first day of period 1.
+    written = 1;
+    IDIA_ = d1 = day;
+    IMES_ = m1 = month;
+    work_.INTINI = JULIAN(day, month, cal_);
+    JULAN_(1) = work_.INTINI;
+    step = End;
+  }
+
+  while (true) {
+    switch (step) {
+      case Count:
+        rt_.units.write(kScreenUnit, "(/, /, /, /, 1X, 'Número de períodos a considerar ==================> ', $)");
+        if (rt_.units.readFree(kScreenUnit, work_.NUMPER) != IoStatus::Ok) break;
+        if (work_.NUMPER == 0) return giveUp();
+        if (work_.NUMPER < 1 || work_.NUMPER > RESTRICTION_PERIOD_LIMIT) break;
+        rt_.units.writeFree(unit_, work_.NUMPER);
+        written = 1;
+        K = 1;
+        afterStepBack = false;
+        showHeader = true;
+        step = Start;
+        break;
+      case Start: {
+        if (showHeader) rt_.units.write(kScreenUnit, "(/, /, 1X, I2, 'º PERIODO :')", K);
+        showHeader = false;
+        rt_.units.write(kScreenUnit, kStartPrompt);
+        // With no season the caller reads this date and calls again.
+        if (noSeason()) return 0;
+        const Reply reply = readDate(work_.INTINI);
+        if (reply == Reply::Back) {
+          if (K == 1) {
+            rt_.units.backspace(unit_);
+            written -= 1;
+            step = Count;
+          } else {
+            for (int n = 0; n < 3; ++n) rt_.units.backspace(unit_);
+            written -= 3;
+            --K;
+            afterStepBack = true;
+            showHeader = true;
+          }
+          break;
+        }
+        if (reply != Reply::Valid) break;
+        // A period may start on the day the one before it ends.
+        if (K > 1 && !afterStepBack && work_.INTINI < lastEnd) {
+          showHeader = true;
+          break;
+        }
+        d1 = IDIA_;
+        m1 = IMES_;
+        step = End;
+        break;
+      }
+      case End: {
+        rt_.units.write(kScreenUnit, kEndPrompt);
+        const Reply reply = readDate(work_.INTFIM);
+        if (reply == Reply::Back) step = Start;
+        if (reply != Reply::Valid) break;
+        if (work_.INTFIM <= work_.INTINI) {
+          step = Start;
+          break;
+        }
+        d2 = IDIA_;
+        m2 = IMES_;
+        step = Volume;
+        break;
+      }
+      case Volume:
+        rt_.units.write(kScreenUnit, "(1X, 'Volume máximo a fornecer durante o período (mm) ==> ', $)");
+        if (rt_.units.readFree(kScreenUnit, volume) != IoStatus::Ok) break;
+        if (volume < 0) {
+          step = End;
+          break;
+        }
+        writeDate(d1, m1);
+        writeDate(d2, m2);
+        rt_.units.writeFree(unit_, volume);
+        written += 3;
+        lastEnd = work_.INTFIM;
+        afterStepBack = false;
+        showHeader = true;
+        if (K < work_.NUMPER) {
+          ++K;
+          step = Start;
+        } else {
+          step = Confirm;
+        }
+        break;
+      case Confirm: {
+        int32_t alter = 0;
+        TESTA(rt_, alter);
+        if (alter == 0) return 0;
+        for (int32_t n = 0; n < written; ++n) rt_.units.backspace(unit_);
+        written = 0;
+        SALTA(rt_);
+        step = Count;
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void PERRES(Runtime& rt, int32_t unit, WATER_RESTRICTIONS& work, const CALENDAR_TABLES& cal,
+            FArray<int32_t, 6>& JULAN, int32_t NFASE, int32_t MENULI, int32_t& IERR, int32_t day, int32_t month) {
+  IERR = 0;
+  const bool continuation = JULAN(1) == 0;
+  if (!continuation) {
+    SALTA(rt);
+    rt.units.writeFree(unit, MENULI);
+  }
+  RestrictionDialogue dialogue(rt, unit, work, cal, JULAN, NFASE);
+  IERR = MENULI == kRestrictionInterval ? dialogue.interval() : dialogue.periods(continuation, day, month);
+}
+
+void MOSRES(Runtime& rt, WATER_RESTRICTIONS& r, const CALENDAR_TABLES& cal, int32_t screenFlag, int32_t reportFlag,
+            int32_t sourceFlag, int32_t& IERR, int32_t unit) {
+  const bool fromFile = sourceFlag == 1;
+  int32_t d1 = 0, m1 = 0, d2 = 0, m2 = 0;
+  if (r.INTERV > 0) {
+    if (fromFile) {
+      if (!readFileDate(rt, unit, d1, m1) || !readFileDate(rt, unit, d2, m2)) {
+        IERR = 1;
+        return;
+      }
+    } else {
+      dateOf(r.INTINI, cal, d1, m1);
+      dateOf(r.INTFIM, cal, d2, m2);
+    }
+    echoLine(rt, screenFlag, reportFlag,
+             "(/, 1X, 'Intervalo mínimo entre regas -----------------> ', I2, ' dias', /, 1X, "
+             "'Esta restrição está activa entre: ------------> ', I2, '/', I2, ' e ', I2, '/', I2)",
+             r.INTERV, d1, m1, d2, m2);
+  }
+  if (r.NUMPER <= 0) return;
+  // The periods index the restriction arrays.
+  if (r.NUMPER > RESTRICTION_PERIOD_LIMIT) {
+    IERR = 1;
+    return;
+  }
+  echoLine(rt, screenFlag, reportFlag, "(/, 1X, 'Períodos com limitação de água para rega:')");
+  for (int32_t i = 1; i <= r.NUMPER; ++i) {
+    if (fromFile) {
+      if (!readFileDate(rt, unit, d1, m1) || !readFileDate(rt, unit, d2, m2) ||
+          rt.units.readFree(unit, r.VOL(i)) != IoStatus::Ok) {
+        IERR = 1;
+        return;
+      }
+    } else {
+      dateOf(r.INICLI(i), cal, d1, m1);
+      dateOf(r.IFIMLI(i), cal, d2, m2);
+    }
+    echoLine(rt, screenFlag, reportFlag,
+             "(1X, 'Volume máximo disponível -->', F6.1, 'mm ;    de ', I2, '/', I2, ' a ', I2, '/', I2)", r.VOL(i),
+             d1, m1, d2, m2);
+  }
+}
+
+}  // namespace zorval

@@ -1,0 +1,199 @@
+#include "irrigation/scheme_file.h"
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+#include "common/calendar.h"
+#include "common/dates.h"
+#include "common/error_catalogue.h"
+#include "common/soil_water.h"
+
+namespace zorval {
+
+namespace {
+
+constexpr int32_t kSchemeReadMessage = 4;
+constexpr int32_t kThresholdReadMessage = 2;
+constexpr int32_t kStageCountMessage = 52;
+
+// The threshold array of a timing criterion; none for criterion 5 or another value.
+FArray<float, kThresholdIntervals>* criterionArray(SCHEME_THRESHOLDS& t, int32_t MENUOP) {
+  switch (MENUOP) {
+    case 1: return &t.SOLER;
+    case 2: return &t.PERRG;
+    case 3: return &t.HUMMI;
+    case 4: return &t.PEROP;
+    default: return nullptr;
+  }
+}
+
+const FArray<float, kThresholdIntervals>* criterionArray(const SCHEME_THRESHOLDS& t, int32_t MENUOP) {
+  return criterionArray(const_cast<SCHEME_THRESHOLDS&>(t), MENUOP);
+}
+
+}  // namespace
+
+void readSchemeHeader(Runtime& rt, int32_t unit, SCHEME_HEADER& header, const std::string& CODESQ,
+                      int32_t& IERR) {
+  IERR = 0;
+  auto fail = [&] {
+    SUBERROS(rt, kSchemeReadMessage, CODESQ);
+    IERR = 1;
+  };
+  if (rt.units.readFree(unit, header.MENUGR) != IoStatus::Ok) return fail();
+  IoStatus read;
+  if (header.MENUGR > kRaisedTypeOffset) {
+    header.MENUGR -= kRaisedTypeOffset;
+    read = rt.units.readFree(unit, header.PERSEM, header.HUMINI, header.NATEFI, header.RKLOC);
+  } else {
+    header.RKLOC = 1;
+    read = rt.units.readFree(unit, header.PERSEM, header.HUMINI, header.NATEFI);
+  }
+  if (read != IoStatus::Ok) return fail();
+  // The type indexes the scheme titles and chooses the block that follows.
+  if (header.MENUGR < 1 || header.MENUGR > kSchemeTypes) return fail();
+}
+
+void ESCINI(Runtime& rt, int32_t unit, SCHEME_HEADER& header) {
+  if (header.MENUGR == kSchemeFixedDates) header.NATEFI = 0;
+  rt.units.writeFree(unit, header.MENUGR);
+  rt.units.writeFree(unit, header.PERSEM, header.HUMINI, header.NATEFI);
+}
+
+void ESCPRO(Runtime& rt, int32_t unit, const IRRIGATION_CALENDAR& calendar) {
+  rt.units.writeFree(unit, calendar.NREGPR);
+  for (int32_t i = 1; i <= calendar.NREGPR; ++i) {
+    rt.units.write(unit, "(1X,I2,'/',I2)", calendar.IDPR(i), calendar.IMPR(i));
+    rt.units.write(unit, "(1X,F10.2)", calendar.VOLUME(i));
+  }
+}
+
+void LEPRO(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, IRRIGATION_CALENDAR& calendar, int32_t& IERR,
+           int32_t MENUGR) {
+  IERR = 0;
+  auto fail = [&] {
+    SUBERROS(rt, kSchemeReadMessage, "");
+    IERR = 1;
+  };
+  int32_t count = 0;
+  if (rt.units.readFree(unit, count) != IoStatus::Ok) return fail();
+  // The optimisation moves at most 10 irrigations; a given calendar needs one
+  // spare slot for the zero entry that ends it.
+  const int32_t limit = MENUGR == kSchemeOptimalCalendar ? kMaxOptimisedIrrigations : kMaxGivenIrrigations;
+  if (count < 0 || count > limit) return fail();
+  calendar.NREGPR = count;
+  for (int32_t i = 1; i <= count; ++i) {
+    int32_t status = kDateValid;
+    int32_t endFlag = 0;
+    LEDATAS(rt, unit, calendar.IDPR(i), calendar.IMPR(i), status, endFlag);
+    if (endFlag == 1 || status != kDateValid) return fail();
+    calendar.NDREGA(i) = JULIAN(calendar.IDPR(i), calendar.IMPR(i), cal);
+    if (rt.units.readFree(unit, calendar.VOLUME(i)) != IoStatus::Ok) return fail();
+  }
+
+  // The balance walks the calendar in time order.
+  std::vector<int32_t> order(static_cast<std::size_t>(count));
+  std::iota(order.begin(), order.end(), 1);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](int32_t a, int32_t b) { return calendar.NDREGA(a) < calendar.NDREGA(b); });
+  const IRRIGATION_CALENDAR read = calendar;
+  for (int32_t k = 1; k <= count; ++k) {
+    const int32_t from = order[static_cast<std::size_t>(k - 1)];
+    calendar.IDPR(k) = read.IDPR(from);
+    calendar.IMPR(k) = read.IMPR(from);
+    calendar.NDREGA(k) = read.NDREGA(from);
+    calendar.VOLUME(k) = read.VOLUME(from);
+  }
+  calendar.VOLUME(count + 1) = 0;
+  calendar.NDREGA(count + 1) = 0;
+}
+
+void TESTA_PRO(const FArray<int32_t, 6>& JULAN, IRRIGATION_CALENDAR& calendar, const CALENDAR_TABLES& cal) {
+  const int32_t M = calendar.NREGPR;
+  int32_t K = 0;
+  for (int32_t i = 1; i <= M; ++i) {
+    if (JULIAN(calendar.IDPR(i), calendar.IMPR(i), cal) < JULAN(1)) continue;
+    ++K;
+    // K never passes i, so copying in place keeps every entry still to be read.
+    calendar.IDPR(K) = calendar.IDPR(i);
+    calendar.IMPR(K) = calendar.IMPR(i);
+    calendar.VOLUME(K) = calendar.VOLUME(i);
+    calendar.NDREGA(K) = calendar.NDREGA(i);
+  }
+  calendar.NREGPR = K;
+  for (int32_t i = K + 1; i <= M; ++i) {
+    calendar.IDPR(i) = 0;
+    calendar.IMPR(i) = 0;
+    calendar.VOLUME(i) = 0;
+    calendar.NDREGA(i) = 0;
+  }
+}
+
+void ESCSOL(Runtime& rt, int32_t unit, const SCHEME_THRESHOLDS& thresholds, int32_t NFASE) {
+  rt.units.writeFree(unit, NFASE);
+  rt.units.writeFree(unit, thresholds.MENUOP);
+  if (const auto* values = criterionArray(thresholds, thresholds.MENUOP))
+    for (int32_t i = 1; i <= NFASE - 1; ++i) rt.units.writeFree(unit, (*values)(i));
+  rt.units.writeFree(unit, thresholds.MENUDT);
+  if (thresholds.MENUDT == 1) {
+    rt.units.writeFree(unit, thresholds.DOTPER);
+  } else if (thresholds.MENUDT == 2) {
+    rt.units.writeFree(unit, thresholds.HUMMAI);
+  } else if (thresholds.MENUDT > 2) {
+    rt.units.writeFree(unit, thresholds.DOTVOL);
+  }
+}
+
+void LEESQU(Runtime& rt, int32_t unit, int32_t& NFASE, SCHEME_THRESHOLDS& thresholds, const std::string& CODESQ,
+            int32_t& IERR) {
+  ZEROS(kThresholdIntervals, thresholds.SOLER);
+  ZEROS(kThresholdIntervals, thresholds.PEROP);
+  ZEROS(kThresholdIntervals, thresholds.PERRG);
+  ZEROS(kThresholdIntervals, thresholds.HUMMI);
+  thresholds.DOTPER = 0;
+  thresholds.DOTVOL = 0;
+  thresholds.HUMMAI = 0;
+  IERR = 0;
+  const std::string shownCode = CODESQ.substr(0, 5);
+  auto fail = [&] {
+    SUBERROS(rt, kThresholdReadMessage, shownCode);
+    IERR = 2;
+  };
+
+  int32_t NFA = 0;
+  if (rt.units.readFree(unit, NFA) != IoStatus::Ok) return fail();
+  // The count bounds the threshold intervals: 2 to 6 stage dates.
+  if (NFA < 2 || NFA > kThresholdIntervals + 1) return fail();
+  if (NFASE != 0 && NFASE != NFA) {
+    SUBERROS(rt, kStageCountMessage, shownCode);
+    IERR = 3;
+    return;
+  }
+  NFASE = NFA;
+
+  if (rt.units.readFree(unit, thresholds.MENUOP) != IoStatus::Ok) return fail();
+  if (auto* values = criterionArray(thresholds, thresholds.MENUOP))
+    for (int32_t i = 1; i <= NFASE - 1; ++i)
+      if (rt.units.readFree(unit, (*values)(i)) != IoStatus::Ok) return fail();
+  if (thresholds.MENUOP == 5)
+    for (int32_t i = 1; i <= NFASE - 1; ++i) thresholds.PEROP(i) = -1;
+
+  if (rt.units.readFree(unit, thresholds.MENUDT) != IoStatus::Ok) return fail();
+  float* depth = nullptr;
+  if (thresholds.MENUDT == 1) {
+    depth = &thresholds.DOTPER;
+  } else if (thresholds.MENUDT == 2) {
+    depth = &thresholds.HUMMAI;
+  } else if (thresholds.MENUDT >= 3) {
+    depth = &thresholds.DOTVOL;
+  }
+  if (depth && rt.units.readFree(unit, *depth) != IoStatus::Ok) return fail();
+}
+
+void PERNEC(int32_t NFASE, SCHEME_THRESHOLDS& thresholds) {
+  for (int32_t i = 1; i <= NFASE - 1; ++i) thresholds.PEROP(i) = -1;
+  thresholds.DOTVOL = 1;
+}
+
+}  // namespace zorval

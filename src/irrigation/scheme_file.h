@@ -1,0 +1,71 @@
+#pragma once
+// The irrigation scheme file <code>_ESQ.txt: records 1 and 2 (type, initial
+// soil water, days before harvest without irrigation), then the block of the
+// type: the thresholds and depth rule of type 2 (and 7), or the dated
+// irrigations of types 3 and 4. Every routine works on the file open on the
+// given unit at its current position; the callers open, rewind and close it.
+
+#include <cstdint>
+#include <string>
+
+#include "common/records_calendar.h"
+#include "common/runtime.h"
+#include "frame/farray.h"
+#include "irrigation/records_irrigation.h"
+
+namespace zorval {
+
+// The unit of the scheme file in a run.
+inline constexpr int32_t kSchemeUnit = 14;
+
+// The database import raises the type by 10 when it stores an efficiency.
+inline constexpr int32_t kRaisedTypeOffset = 10;
+
+// Reads records 1 and 2 into MENUGR, PERSEM, HUMINI, NATEFI and RKLOC. A type
+// above 10 is the database form with an efficiency: the type less 10 is kept
+// and a fourth value of record 2 is the efficiency; otherwise RKLOC = 1.
+// IERR: 0 read; 1 a value that cannot be read, a file that ends early or a
+// type outside 1 to 7, each shown with message 4 and CODESQ (no pause).
+void readSchemeHeader(Runtime& rt, int32_t unit, SCHEME_HEADER& header, const std::string& CODESQ,
+                      int32_t& IERR);
+
+// Writes records 1 and 2 of a new file; a type-3 scheme irrigates up to
+// harvest, so NATEFI is set to 0 first.
+void ESCINI(Runtime& rt, int32_t unit, SCHEME_HEADER& header);
+
+// Writes the calendar block: the count, then per irrigation its date
+// (1X,I2,'/',I2) and its amount (1X,F10.2).
+void ESCPRO(Runtime& rt, int32_t unit, const IRRIGATION_CALENDAR& calendar);
+
+// Reads the calendar block of a scheme of type MENUGR (3 or 4) into the
+// calendar, with day numbers from the run's tables. The irrigations are put in
+// the order of their day numbers (entries of one day keep their file order)
+// and the slot after the last one holds 0 in NDREGA and VOLUME.
+// IERR: 0 read; 1 with message 4 for a date that is not a date, a count or an
+// amount that cannot be read, a count below 0 or above 349 (above 10 for
+// type 4) and a file that ends before its irrigations.
+void LEPRO(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, IRRIGATION_CALENDAR& calendar, int32_t& IERR,
+           int32_t MENUGR);
+
+// Drops the irrigations dated before the first stage date JULAN(1), keeping
+// the order of the others and their day numbers; the freed slots are zeroed.
+void TESTA_PRO(const FArray<int32_t, 6>& JULAN, IRRIGATION_CALENDAR& calendar, const CALENDAR_TABLES& cal);
+
+// Writes the type-2 block: NFASE, MENUOP, the threshold of each interval
+// (none for criterion 5), MENUDT and the value of the depth rule.
+void ESCSOL(Runtime& rt, int32_t unit, const SCHEME_THRESHOLDS& thresholds, int32_t NFASE);
+
+// Reads the type-2 block. NFASE is the crop's number of stage dates, or 0 when
+// no crop is known; on return it is the file's. The thresholds and depth values
+// are cleared first. IERR: 0 read; 2 with message 2 for a value that cannot be
+// read, an early end or a stage count outside 2 to 6; 3 with message 52 when
+// the file's stage count is not the crop's. The messages show the first five
+// characters of CODESQ.
+void LEESQU(Runtime& rt, int32_t unit, int32_t& NFASE, SCHEME_THRESHOLDS& thresholds, const std::string& CODESQ,
+            int32_t& IERR);
+
+// The thresholds of scheme 6: irrigation at the readily-available-water limit
+// of every interval, with the marker depth 1; nothing else is touched.
+void PERNEC(int32_t NFASE, SCHEME_THRESHOLDS& thresholds);
+
+}  // namespace zorval

@@ -1,0 +1,230 @@
+#include "irrigation/capillary_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/screen.h"
+#include "irrigation_fixture.h"
+
+using namespace zorval;
+
+namespace {
+
+constexpr const char* kReadMessage = "ERRO ! na leitura do ficheiro c/ os valores do potencial de ascensão capilar:";
+constexpr const char* kEndMessage = "ERRO ! Encontrado o fim do ficheiro da ascensão capilar:";
+
+class Capillary : public IrrigationFiles {
+ protected:
+  // Replies are typed lines; "#SIM" and "#NAO" answer the check of the values.
+  std::vector<std::string> dialogue(int32_t option, const std::vector<std::string>& replies, int32_t& IERR) {
+    openNew(kCapillaryUnit, "g_ASC.txt");
+    for (const std::string& r : replies) {
+      if (r == "#SIM") {
+        clickSim();
+      } else if (r == "#NAO") {
+        clickNao();
+      } else {
+        frame_.type(r);
+      }
+    }
+    PERASC(rt_, kCapillaryUnit, IERR, cal_, NFASE, JULAN, ID, PROFRA, option);
+    EXPECT_EQ(frame_.pendingEvents(), 0u);
+    rt_.units.close(kCapillaryUnit);
+    return records("g_ASC.txt");
+  }
+  CAPILLARY_RISE readBack(int32_t& IERR) {
+    rt_.units.open(kCapillaryUnit, path("g_ASC.txt"), FileStatus::Old);
+    CAPILLARY_RISE rise;
+    LEASCA(rt_, kCapillaryUnit, rise, IERR);
+    rt_.units.close(kCapillaryUnit);
+    return rise;
+  }
+  void knownCrop() {
+    // Stage dates 1 May (day 121) and 1 August (day 213), roots from 0.2 to 1.0 m.
+    NFASE = 2;
+    ID(1) = 1, ID(2) = 1;
+    JULAN(1) = JULIAN(1, 5, cal_);
+    JULAN(2) = JULIAN(1, 8, cal_);
+    PROFRA(1) = 0.2f, PROFRA(2) = 1.0f;
+  }
+
+  int32_t NFASE = 0;
+  FArray<int32_t, 6> JULAN{}, ID{};
+  FArray<float, 6> PROFRA{};
+};
+
+TEST_F(Capillary, ConstantRateIsWrittenReadAndShown) {
+  int32_t IERR = -1;
+  // 10.1 and -0.5 lie outside 0 to 10 mm/day, a word is no number.
+  const auto r = dialogue(1, {"10.1", "-0.5", "muito", "2.5", "#SIM"}, IERR);
+  EXPECT_EQ(IERR, 0);
+  EXPECT_EQ(r, (std::vector<std::string>{" 0", "  2.5"}));
+  const CAPILLARY_RISE rise = readBack(IERR);
+  EXPECT_EQ(IERR, 0);
+  EXPECT_EQ(rise.NDIAC, 0);
+  EXPECT_EQ(rise.RASC(1), 2.5f);
+  MOSASC(rt_, rise, 0, 0);
+  EXPECT_TRUE(screenShows(" constante durante o período de rega ------> G= 2.5mm/dia"));
+}
+
+TEST_F(Capillary, ConstantRateOfZeroOrNaoWritesNothing) {
+  int32_t IERR = -1;
+  EXPECT_TRUE(dialogue(1, {"0"}, IERR).empty());
+  EXPECT_EQ(IERR, 1);
+  EXPECT_TRUE(dialogue(1, {"10", "#NAO"}, IERR).empty());
+  EXPECT_EQ(IERR, 1);
+}
+
+TEST_F(Capillary, DatedRatesAreWrittenWithTabsAndReadBack) {
+  int32_t IERR = -1;
+  // 27 and -1 dates are refused; 31 April, 29 February 2001 and month 13 too.
+  const auto r = dialogue(2, {"27", "-1", "2", "31/04", "29/02", "5/13", "5/07", "2.5", "27/07", "0", "#SIM"}, IERR);
+  EXPECT_EQ(IERR, 0);
+  EXPECT_EQ(r, (std::vector<std::string>{" 2", " 5\t 7\t  2.5", "27\t 7\t  0.0"}));
+  const CAPILLARY_RISE rise = readBack(IERR);
+  EXPECT_EQ(IERR, 0);
+  ASSERT_EQ(rise.NDIAC, 2);
+  EXPECT_EQ(rise.IDASC(1), 5);
+  EXPECT_EQ(rise.IMASC(1), 7);
+  EXPECT_EQ(rise.RASC(1), 2.5f);
+  EXPECT_EQ(rise.IDASC(2), 27);
+  EXPECT_EQ(rise.RASC(2), 0.0f);
+}
+
+TEST_F(Capillary, DatedRatesStepBackOneDateOrToTheCount) {
+  int32_t IERR = -1;
+  // "0/07" leaves the day at 0; the blank reply after it steps back.
+  auto r = dialogue(2, {"3", "1/06", "1", "1/07", "2", "0/07", "", "15/07", "3", "1/08", "4", "#SIM"}, IERR);
+  EXPECT_EQ(r, (std::vector<std::string>{" 3", " 1\t 6\t  1.0", "15\t 7\t  3.0", " 1\t 8\t  4.0"}));
+  r = dialogue(2, {"2", "0/06", "", "1", "3/06", "1.5", "#SIM"}, IERR);
+  EXPECT_EQ(r, (std::vector<std::string>{" 1", " 3\t 6\t  1.5"}));
+}
+
+TEST_F(Capillary, DatedRatesAskAgainForABlankFirstDateAndAfterAnUnreadableRate) {
+  int32_t IERR = -1;
+  const auto r = dialogue(2, {"1", "", "5/07", "muito", "6/07", "1", "#SIM"}, IERR);
+  EXPECT_EQ(IERR, 0);
+  EXPECT_EQ(r, (std::vector<std::string>{" 1", " 6\t 7\t  1.0"}));
+}
+
+TEST_F(Capillary, DatedRatesStartAgainAfterNao) {
+  int32_t IERR = -1;
+  const auto r = dialogue(2, {"1", "5/07", "1", "#NAO", "2", "1/06", "1", "1/07", "2", "#SIM"}, IERR);
+  EXPECT_EQ(IERR, 0);
+  EXPECT_EQ(r, (std::vector<std::string>{" 2", " 1\t 6\t  1.0", " 1\t 7\t  2.0"}));
+}
+
+TEST_F(Capillary, WithACropTheDatesIncreaseAndThePromptGivesTheRootDepth) {
+  knownCrop();
+  int32_t IERR = -1;
+  // 20/04 lies before the season; the same date again is refused; on 16 June
+  // (day 167) the roots reach 0.2 + 0.8 x 46 / 92 = 0.6 m; 11 mm/day is too much.
+  const auto r = dialogue(2, {"3", "20/04", "1", "20/04", "16/06", "11", "2", "1/08", "3", "#SIM"}, IERR);
+  EXPECT_EQ(IERR, 0);
+  EXPECT_EQ(r, (std::vector<std::string>{" 3", "20\t 4\t  1.0", "16\t 6\t  2.0", " 1\t 8\t  3.0"}));
+  EXPECT_TRUE(screenShows("  Fora do período de rega ========> G="));
+  EXPECT_TRUE(screenShows("  Prof. radicular =0.60m ==========> G="));
+  EXPECT_TRUE(screenShows("  Prof. radicular =1.00m ==========> G="));
+}
+
+TEST_F(Capillary, LeascaReadsEveryLayoutOfAnEntry) {
+  struct Case {
+    const char* text;
+    int32_t NDIAC;
+    std::vector<int32_t> days, months;
+    std::vector<float> rates;
+  };
+  const Case cases[] = {
+      {"-1\nqualquer coisa\n", -1, {}, {}, {}},
+      {"0\n2.5\n", 0, {}, {}, {2.5f}},
+      {"1\n27/07\n3.0\n", 1, {27}, {7}, {3.0f}},      // the rate on the next line
+      {"1\n15/06 31.2\n", 1, {15}, {6}, {31.2f}},     // or on the same line
+      {"1\n 5-07\t2.5\n", 1, {5}, {7}, {2.5f}},
+      {"1\n5/07\n2.5\n", 1, {5}, {7}, {2.5f}},
+      {"1\n 5\t 7\t  2.5\n", 1, {5}, {7}, {2.5f}},  // as the dialogue writes it
+      {"1\n5 7\n2.5\n", 1, {5}, {7}, {2.5f}},         // free-form goes on to the next line
+      {"2\n1/6 1\n15,6,3\n", 2, {1, 15}, {6, 6}, {1, 3}},
+  };
+  for (const Case& c : cases) {
+    ScriptFrame frame;
+    Runtime rt(frame);
+    std::ofstream(path("l_ASC.txt"), std::ios::binary) << c.text;
+    ASSERT_EQ(rt.units.open(kCapillaryUnit, path("l_ASC.txt"), FileStatus::Old), IoStatus::Ok);
+    CAPILLARY_RISE rise;
+    int32_t IERR = -1;
+    LEASCA(rt, kCapillaryUnit, rise, IERR);
+    EXPECT_EQ(IERR, 0) << c.text;
+    EXPECT_EQ(rise.NDIAC, c.NDIAC) << c.text;
+    for (std::size_t i = 0; i < c.rates.size(); ++i) {
+      const long k = static_cast<long>(i) + 1;
+      EXPECT_EQ(rise.RASC(k), c.rates[i]) << c.text;
+      if (c.NDIAC > 0) {
+        EXPECT_EQ(rise.IDASC(k), c.days[i]) << c.text;
+        EXPECT_EQ(rise.IMASC(k), c.months[i]) << c.text;
+      }
+    }
+    EXPECT_TRUE(frame.screenLines(kScreenWindow).empty()) << c.text;
+  }
+}
+
+TEST_F(Capillary, LeascaRefusesWhatItCannotRead) {
+  auto many = [](int n) {
+    std::string text = std::to_string(n) + "\n";
+    for (int i = 1; i <= n; ++i) text += std::to_string(i % 28 + 1) + "\t6\t1.0\n";
+    return text;
+  };
+  struct Case {
+    std::string text;
+    int32_t IERR;
+  };
+  const Case cases[] = {
+      {"3\n1/6\n2.0\n15 6 3\n", 2},  // two entries of three
+      {"1\n27/07\n", 2},             // ends before the rate
+      {"0\n", 2},
+      {"", 2},
+      {"0\nmuito\n", 1},
+      {"1\n31/13\n2\n", 1},
+      {"1\n5 13 2\n", 1},  // a month the calendar does not have
+      {"1\n0 7 2\n", 1},
+      {"1\n27/07 muito\n", 1},
+      {"-2\n", 1},
+      {many(35), 1},  // the fitting to the season adds two entries to 36
+      {many(34), 0},
+  };
+  for (const Case& c : cases) {
+    ScriptFrame frame;
+    Runtime rt(frame);
+    std::ofstream(path("e_ASC.txt"), std::ios::binary) << c.text;
+    ASSERT_EQ(rt.units.open(kCapillaryUnit, path("e_ASC.txt"), FileStatus::Old), IoStatus::Ok);
+    CAPILLARY_RISE rise;
+    int32_t IERR = -1;
+    LEASCA(rt, kCapillaryUnit, rise, IERR);
+    EXPECT_EQ(IERR, c.IERR) << c.text.substr(0, 20);
+    EXPECT_EQ(frame.showsText(kScreenWindow, kReadMessage), c.IERR == 1) << c.text.substr(0, 20);
+    EXPECT_EQ(frame.showsText(kScreenWindow, kEndMessage), c.IERR == 2) << c.text.substr(0, 20);
+    EXPECT_LE(rise.NDIAC, 34);
+  }
+}
+
+TEST_F(Capillary, MosascWritesTheConstantOrTheDatedRatesToTheReport) {
+  openNew(kResultsReportUnit, "eco_SAI.txt");
+  CAPILLARY_RISE rise;
+  rise.RASC(1) = 2.5f;
+  MOSASC(rt_, rise, 1, 1);
+  rise.NDIAC = 2;
+  rise.IDASC(1) = 5, rise.IMASC(1) = 7, rise.RASC(1) = 2.5f;
+  rise.IDASC(2) = 27, rise.IMASC(2) = 7, rise.RASC(2) = 0;
+  MOSASC(rt_, rise, 1, 1);
+  rt_.units.close(kResultsReportUnit);
+  const std::vector<std::string> expected = {
+      "", "", " Potencial de ascensão capilar :", " constante durante o período de rega ------> G= 2.5mm/dia",
+      "", "", " Potencial de ascensão capilar", " Calculado, por período de tempo, a partir dos valores:", "",
+      " no dia  5/ 7 ---------> G= 2.5 mm/dia", " no dia 27/ 7 ---------> G= 0.0 mm/dia",
+  };
+  EXPECT_EQ(records("eco_SAI.txt"), expected);
+  EXPECT_TRUE(frame_.screenLines(kScreenWindow).empty());
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+#include "irrigation/scheme_display.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/screen.h"
+#include "common/text_field.h"
+#include "irrigation_fixture.h"
+
+using namespace zorval;
+
+namespace {
+
+class SchemeEcho : public IrrigationFiles {
+ protected:
+  void SetUp() override {
+    IrrigationFiles::SetUp();
+    openNew(kResultsReportUnit, "eco_SAI.txt");
+  }
+  std::vector<std::string> report() {
+    rt_.units.close(kResultsReportUnit);
+    return records("eco_SAI.txt");
+  }
+  FArray<int32_t, 6> ID{}, IMF{};
+};
+
+const std::string kSeedLine = " % da RU preenchida na zona inicial ------------------> ";
+const std::string kLowerLine = " % da RU nas restantes camadas de solo ---------------> ";
+const std::string kDaysLine = " nº de dias, antes da colheita, para terminar a rega -> ";
+
+TEST_F(SchemeEcho, MosiniWritesTheTitleTheSoilWaterAndTheDaysOfItsType) {
+  SCHEME_HEADER h;
+  h.MENUGR = 1;
+  h.PERSEM = 0.75f;
+  h.HUMINI = 0.5f;
+  h.NATEFI = 10;
+  MOSINI(rt_, h, 1, 1);
+  h.MENUGR = 6;  // the report leaves out the days of type 6
+  MOSINI(rt_, h, 1, 1);
+  const std::string title1 = "  " + fitField("REGA VISANDO O RENDIMENTO MÁXIMO (Esq. Tipo 1)", 60);
+  const std::string title6 = "  " + fitField("CALCULO DAS NECESSIDADES GLOBAIS DE REGA (Esq. Tipo 6)", 60);
+  const std::vector<std::string> expected = {
+      "", title1, kSeedLine + "  75.0", kLowerLine + "  50.0", kDaysLine + " 10",
+      "", title6, kSeedLine + "  75.0", kLowerLine + "  50.0",
+  };
+  EXPECT_EQ(report(), expected);
+  EXPECT_TRUE(frame_.screenLines(kScreenWindow).empty());
+}
+
+TEST_F(SchemeEcho, MosiniOnTheScreenShowsTheDaysOfTypeSixButNoneOfTypeThree) {
+  SCHEME_HEADER h;
+  h.MENUGR = 6;
+  h.NATEFI = 7;
+  MOSINI(rt_, h, 0, 0);
+  EXPECT_TRUE(screenShows(kDaysLine + "  7"));
+  h.MENUGR = 3;
+  MOSINI(rt_, h, 0, 0);  // clears the screen first
+  EXPECT_TRUE(screenShows("FIXAÇÃO DO DIA EM QUE SE REALIZA A REGA (Esq. Tipo 3)"));
+  EXPECT_FALSE(screenShows("nº de dias"));
+  h.MENUGR = 9;  // no title for it: nothing is shown
+  MOSINI(rt_, h, 0, 1);
+  EXPECT_TRUE(frame_.screenLines(kScreenWindow).empty());
+  EXPECT_TRUE(report().empty());
+}
+
+TEST_F(SchemeEcho, MosslrWritesTheHeadingTheIntervalsAndTheDepthOfEachRecord) {
+  ID(1) = 15, IMF(1) = 5, ID(2) = 10, IMF(2) = 6, ID(3) = 20, IMF(3) = 7;
+  SCHEME_THRESHOLDS global;  // scheme 6
+  global.PEROP(1) = global.PEROP(2) = -1;
+  global.DOTVOL = 1;
+  MOSSLR(rt_, global, ID, IMF, 3, 1, 1, 2);
+  SCHEME_THRESHOLDS ofRu;
+  ofRu.PERRG(1) = 0.8f;
+  ofRu.PERRG(2) = 0.65f;
+  ofRu.DOTPER = 0.9f;
+  MOSSLR(rt_, ofRu, ID, IMF, 3, 1, 1, 2);
+  SCHEME_THRESHOLDS ratio;
+  ratio.SOLER(1) = 0.6f;
+  ratio.SOLER(2) = 0.75f;
+  ratio.DOTVOL = 0.9f;
+  MOSSLR(rt_, ratio, ID, IMF, 3, 1, 1, 2);
+  SCHEME_THRESHOLDS moisture;
+  moisture.HUMMI(1) = 12.5f;
+  moisture.HUMMI(2) = 14;
+  moisture.HUMMAI = 28;
+  MOSSLR(rt_, moisture, ID, IMF, 3, 1, 1, 3);
+  SCHEME_THRESHOLDS limit;
+  limit.PEROP(1) = 0.8f;
+  limit.PEROP(2) = 0.9f;
+  limit.DOTVOL = 35;
+  MOSSLR(rt_, limit, ID, IMF, 3, 1, 1, 2);
+  const std::vector<std::string> expected = {
+      "", " Início da rega no Limite da Reserva Fac. Utilizável",
+      "", " Volume da rega: --------------------------> " + std::string("   1.0 mm"),
+      "", " Percentagem da R.U. que desencadeia a rega :",
+      " de 15/ 5 a 10/ 6 ------->   80.0 %",
+      " de 10/ 6 a 20/ 7 ------->   65.0 %",
+      "", " Volume da rega: --> variável até se atingir  90.0% da R.U.",
+      "", " Relação ETc/ETm que desencadeia a rega :",
+      " de 15/ 5 a 10/ 6 ------->    0.6",
+      " de 10/ 6 a 20/ 7 ------->    0.8",  // the half rounds away from zero
+      "", " Volume da rega: --> variável para manter a relação ETa/ETm indicada",
+      "", " Teor de humidade (% ponderal) a partir da qual se rega ",
+      " de 15/ 5 a 10/ 6 ------->   12.5",
+      " de 10/ 6 a 20/ 7 ------->   14.0",
+      "", " Volume da rega: --> variável até se atingir  28.0% de humidade",
+      "", " % do Limite de Rend. Optimo que desencadeia a rega :",
+      " de 15/ 5 a 10/ 6 ------->   80.0 %",
+      " de 10/ 6 a 20/ 7 ------->   90.0 %",
+      "", " Volume da rega: --------------------------> " + std::string("  35.0 mm"),
+  };
+  EXPECT_EQ(report(), expected);
+}
+
+TEST_F(SchemeEcho, MosslrWithoutACropNumbersThePhasesOnTheScreenOnly) {
+  SCHEME_THRESHOLDS t;
+  t.PERRG(1) = 0.8f;
+  t.PERRG(2) = 0.7f;
+  t.DOTVOL = 30;
+  MOSSLR(rt_, t, ID, IMF, 3, 0, 1, 2);
+  EXPECT_TRUE(screenShows(" 1ª fase ------->   80.0 %"));
+  EXPECT_TRUE(screenShows(" 2ª fase ------->   70.0 %"));
+  const std::vector<std::string> expected = {
+      "", " Percentagem da R.U. que desencadeia a rega :",
+      "", " Volume da rega: --------------------------> " + std::string("  30.0 mm"),
+  };
+  EXPECT_EQ(report(), expected);
+}
+
+TEST_F(SchemeEcho, MosslrWithNeitherDestinationWritesNothing) {
+  ID(1) = 1, IMF(1) = 5, ID(2) = 1, IMF(2) = 6;
+  SCHEME_THRESHOLDS t;
+  t.SOLER(1) = 0.6f;
+  t.DOTVOL = 0.9f;
+  MOSSLR(rt_, t, ID, IMF, 2, 1, 0, 2);
+  EXPECT_TRUE(frame_.screenLines(kScreenWindow).empty());
+  EXPECT_TRUE(report().empty());
+}
+
+TEST_F(SchemeEcho, MosproShowsDepthsInMmAndFractionsInPercent) {
+  IRRIGATION_CALENDAR c;
+  c.NREGPR = 3;
+  c.IDPR(1) = 15, c.IMPR(1) = 6, c.VOLUME(1) = 0.7f;
+  c.IDPR(2) = 2, c.IMPR(2) = 7, c.VOLUME(2) = 20;
+  c.IDPR(3) = 20, c.IMPR(3) = 7, c.VOLUME(3) = 1.001f;  // the smallest depth in mm
+  MOSPRO(rt_, c, 1, 1);
+  const std::vector<std::string> expected = {
+      "      1ª rega --> dia 15/ 6 ------>  70.00% da RU",
+      "      2ª rega --> dia  2/ 7 ------>   20.0 mm",
+      "      3ª rega --> dia 20/ 7 ------>    1.0 mm",
+  };
+  EXPECT_EQ(report(), expected);
+}
+
+TEST_F(SchemeEcho, MosproPausesAndClearsAfterTwentyFiveLines) {
+  IRRIGATION_CALENDAR c;
+  c.NREGPR = 30;
+  for (int32_t i = 1; i <= 30; ++i) {
+    c.IDPR(i) = i;
+    c.IMPR(i) = 6;
+    c.VOLUME(i) = 25;
+  }
+  frame_.click(10, 10);
+  MOSPRO(rt_, c, 0, 0);
+  EXPECT_EQ(frame_.pendingEvents(), 0u);
+  EXPECT_FALSE(screenShows("25ª rega"));
+  EXPECT_TRUE(screenShows("     26ª rega --> dia 26/ 6 ------>   25.0 mm"));
+  EXPECT_TRUE(screenShows("30ª rega"));
+}
+
+TEST_F(SchemeEcho, MosoptShowsTheIntervalOfTheFirstTwoIrrigationsAndEachVolume) {
+  IRRIGATION_CALENDAR one;
+  one.NREGPR = 1;
+  one.NDREGA(1) = 100;
+  one.VOLUME(1) = 30;
+  MOSOPT(rt_, one, 1, 1);
+  IRRIGATION_CALENDAR three;
+  three.NREGPR = 3;
+  three.NDREGA(1) = 100, three.NDREGA(2) = 112, three.NDREGA(3) = 124;
+  three.VOLUME(1) = 30, three.VOLUME(2) = 35.5f, three.VOLUME(3) = 40;
+  MOSOPT(rt_, three, 1, 1);
+  const std::vector<std::string> expected = {
+      "",
+      "      1ª rega -->   30.0 mm",
+      "",
+      "",
+      "     Intervalo mínimo entre regas -----------------------> 12 dias",
+      "",
+      "      1ª rega -->   30.0 mm",
+      "      2ª rega -->   35.5 mm",
+      "      3ª rega -->   40.0 mm",
+  };
+  EXPECT_EQ(report(), expected);
+}
+
+}  // namespace

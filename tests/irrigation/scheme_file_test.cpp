@@ -1,0 +1,432 @@
+#include "irrigation/scheme_file.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/text_field.h"
+#include "irrigation_fixture.h"
+
+using namespace zorval;
+
+namespace {
+
+constexpr const char* kSchemeMessage = "ERRO ! na leitura do ficheiro c/ o esquema de rega de rega:";
+constexpr const char* kThresholdMessage = "ERRO! na leitura do ficheiro c/ a oportunidade e quantidade de rega:";
+constexpr const char* kStageCountMessage = "ERRO ! o número de fases indicadas no ficheiro da cultura não coincide com o";
+
+struct Given {
+  int32_t day, month;
+  float amount;
+};
+
+IRRIGATION_CALENDAR calendarOf(const std::vector<Given>& given, const CALENDAR_TABLES& cal) {
+  IRRIGATION_CALENDAR c;
+  for (const Given& g : given) {
+    ++c.NREGPR;
+    c.IDPR(c.NREGPR) = g.day;
+    c.IMPR(c.NREGPR) = g.month;
+    c.NDREGA(c.NREGPR) = JULIAN(g.day, g.month, cal);
+    c.VOLUME(c.NREGPR) = g.amount;
+  }
+  return c;
+}
+
+float onlyValue(const std::string& record) { return std::stof(std::string(trimBlanks(record))); }
+
+using SchemeFile = IrrigationFiles;
+
+TEST_F(SchemeFile, TypeThreeFileIsWrittenInItsLayoutAndReadBack) {
+  openNew(kSchemeUnit, "rega_ESQ.txt");
+  SCHEME_HEADER header;
+  header.MENUGR = 3;
+  header.PERSEM = 0.8f;
+  header.HUMINI = 0.6f;
+  header.NATEFI = 12;  // a calendar scheme irrigates up to harvest
+  ESCINI(rt_, kSchemeUnit, header);
+  EXPECT_EQ(header.NATEFI, 0);
+  const IRRIGATION_CALENDAR written = calendarOf({{15, 6, 20.0f}, {2, 7, 0.7f}}, cal_);
+  ESCPRO(rt_, kSchemeUnit, written);
+  rt_.units.close(kSchemeUnit);
+
+  const std::vector<std::string> r = records("rega_ESQ.txt");
+  ASSERT_EQ(r.size(), 7u);
+  EXPECT_EQ(onlyValue(r[0]), 3);
+  EXPECT_EQ(onlyValue(r[2]), 2);
+  EXPECT_EQ(r[3], " 15/ 6");
+  EXPECT_EQ(r[4], "      20.00");
+  EXPECT_EQ(r[5], "  2/ 7");
+  EXPECT_EQ(r[6], "       0.70");
+
+  ASSERT_EQ(rt_.units.open(kSchemeUnit, path("rega_ESQ.txt"), FileStatus::Old), IoStatus::Ok);
+  SCHEME_HEADER read;
+  int32_t IERR = -1;
+  readSchemeHeader(rt_, kSchemeUnit, read, "rega", IERR);
+  ASSERT_EQ(IERR, 0);
+  EXPECT_EQ(read.MENUGR, 3);
+  EXPECT_EQ(read.PERSEM, 0.8f);
+  EXPECT_EQ(read.HUMINI, 0.6f);
+  EXPECT_EQ(read.NATEFI, 0);
+  EXPECT_EQ(read.RKLOC, 1.0f);
+  IRRIGATION_CALENDAR back;
+  LEPRO(rt_, kSchemeUnit, cal_, back, IERR, read.MENUGR);
+  ASSERT_EQ(IERR, 0);
+  ASSERT_EQ(back.NREGPR, 2);
+  for (int32_t i = 1; i <= 3; ++i) {
+    EXPECT_EQ(back.IDPR(i), written.IDPR(i));
+    EXPECT_EQ(back.IMPR(i), written.IMPR(i));
+    EXPECT_EQ(back.NDREGA(i), written.NDREGA(i));
+    EXPECT_EQ(back.VOLUME(i), written.VOLUME(i));
+  }
+  EXPECT_EQ(back.NDREGA(2), 183);  // 2 July 2001: 181 days of January to June, then 2
+}
+
+TEST_F(SchemeFile, HeaderOfEveryFormIsReadOrRefused) {
+  struct Case {
+    const char* text;
+    int32_t IERR, MENUGR;
+    float PERSEM, HUMINI;
+    int32_t NATEFI;
+    float RKLOC;
+  };
+  const Case cases[] = {
+      {"2\n0.5 0.4 10\n", 0, 2, 0.5f, 0.4f, 10, 1.0f},
+      {" 1\n   0.70\t   0.70\t 15\t\n", 0, 1, 0.7f, 0.7f, 15, 1.0f},         // database form, TABs
+      {"13\n   0.80\t   0.60\t  0\t0.85\n", 0, 3, 0.8f, 0.6f, 0, 0.85f},    // with an efficiency
+      {"16\n   1.00\t   1.00\t 20\t0.70\n", 0, 6, 1.0f, 1.0f, 20, 0.7f},
+      {"7\n1 1 0\n", 0, 7, 1.0f, 1.0f, 0, 1.0f},
+      {"8\n1 1 0\n", 1, 0, 0, 0, 0, 0},   // no such scheme type
+      {"0\n1 1 0\n", 1, 0, 0, 0, 0, 0},
+      {"18\n1 1 0 0.9\n", 1, 0, 0, 0, 0, 0},
+      {"tipo\n1 1 0\n", 1, 0, 0, 0, 0, 0},
+      {"2\n0.5 0.4\n", 1, 0, 0, 0, 0, 0},  // ends before the days
+      {"", 1, 0, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    ScriptFrame frame;
+    Runtime rt(frame);
+    std::ofstream(path("h_ESQ.txt"), std::ios::binary) << c.text;
+    ASSERT_EQ(rt.units.open(kSchemeUnit, path("h_ESQ.txt"), FileStatus::Old), IoStatus::Ok);
+    SCHEME_HEADER h;
+    int32_t IERR = -1;
+    readSchemeHeader(rt, kSchemeUnit, h, "meu_esquema", IERR);
+    EXPECT_EQ(IERR, c.IERR) << c.text;
+    EXPECT_EQ(frame.showsText(kScreenWindow, kSchemeMessage), c.IERR == 1) << c.text;
+    EXPECT_EQ(frame.showsText(kScreenWindow, "meu_esquema"), c.IERR == 1) << c.text;
+    if (c.IERR != 0) continue;
+    EXPECT_EQ(h.MENUGR, c.MENUGR) << c.text;
+    EXPECT_FLOAT_EQ(h.PERSEM, c.PERSEM) << c.text;
+    EXPECT_FLOAT_EQ(h.HUMINI, c.HUMINI) << c.text;
+    EXPECT_EQ(h.NATEFI, c.NATEFI) << c.text;
+    EXPECT_FLOAT_EQ(h.RKLOC, c.RKLOC) << c.text;
+  }
+}
+
+TEST_F(SchemeFile, CalendarDatesAreReadInEveryWrittenForm) {
+  // Reference month October: 2 October is day 2, 2 November day 31 + 2.
+  MUDREF(10, cal_, 2001);
+  openWith(kSchemeUnit, "d_ESQ.txt", "5\n 5/ 7\n20\n05/07\n1.5\n5-7\n0.5\n 2/10\n-1\n02/11\n30\n");
+  IRRIGATION_CALENDAR c;
+  int32_t IERR = -1;
+  LEPRO(rt_, kSchemeUnit, cal_, c, IERR, 3);
+  ASSERT_EQ(IERR, 0);
+  ASSERT_EQ(c.NREGPR, 5);
+  // In day order: 2/10 (day 2), 2/11 (day 33), then the three on 5 July in file order.
+  const Given expected[] = {{2, 10, -1}, {2, 11, 30}, {5, 7, 20}, {5, 7, 1.5f}, {5, 7, 0.5f}};
+  // 5 July: October to June hold 31 + 30 + 31 + 31 + 28 + 31 + 30 + 31 + 30 = 273 days.
+  const int32_t days[] = {2, 33, 278, 278, 278};
+  for (int32_t i = 1; i <= 5; ++i) {
+    EXPECT_EQ(c.IDPR(i), expected[i - 1].day) << i;
+    EXPECT_EQ(c.IMPR(i), expected[i - 1].month) << i;
+    EXPECT_EQ(c.VOLUME(i), expected[i - 1].amount) << i;
+    EXPECT_EQ(c.NDREGA(i), days[i - 1]) << i;
+  }
+}
+
+TEST_F(SchemeFile, CalendarOfNoIrrigationEndsAtOnce) {
+  openWith(kSchemeUnit, "z_ESQ.txt", "0\n");
+  IRRIGATION_CALENDAR c;
+  c.NDREGA(1) = 50;
+  c.VOLUME(1) = 9;
+  int32_t IERR = -1;
+  LEPRO(rt_, kSchemeUnit, cal_, c, IERR, 3);
+  EXPECT_EQ(IERR, 0);
+  EXPECT_EQ(c.NREGPR, 0);
+  EXPECT_EQ(c.NDREGA(1), 0);
+  EXPECT_EQ(c.VOLUME(1), 0);
+}
+
+TEST_F(SchemeFile, CalendarThatCannotBeReadIsRefusedWithItsMessage) {
+  auto many = [](int n) {
+    std::string text = std::to_string(n) + "\n";
+    for (int i = 0; i < n; ++i) text += " 1/ 6\n 10.0\n";
+    return text;
+  };
+  struct Case {
+    std::string text;
+    int32_t MENUGR;
+    int32_t IERR;
+  };
+  const Case cases[] = {
+      {"1\n31/13\n20\n", 3, 1},       // not a date
+      {"1\n15/06\n", 3, 1},           // ends before the amount
+      {"2\n15/06\n20\n", 3, 1},       // ends before the second irrigation
+      {"1\n15/06\nmuito\n", 3, 1},    // amount not a number
+      {"duas\n", 3, 1},               // count not a number
+      {"", 3, 1},
+      {"-1\n", 3, 1},
+      {many(350), 3, 1},              // one slot must stay for the end of the list
+      {many(349), 3, 0},
+      {many(11), 4, 1},               // the optimisation moves at most 10
+      {many(10), 4, 0},
+  };
+  for (const Case& c : cases) {
+    ScriptFrame frame;
+    Runtime rt(frame);
+    std::ofstream(path("c_ESQ.txt"), std::ios::binary) << c.text;
+    ASSERT_EQ(rt.units.open(kSchemeUnit, path("c_ESQ.txt"), FileStatus::Old), IoStatus::Ok);
+    IRRIGATION_CALENDAR cal;
+    int32_t IERR = -1;
+    LEPRO(rt, kSchemeUnit, cal_, cal, IERR, c.MENUGR);
+    EXPECT_EQ(IERR, c.IERR) << c.text.substr(0, 20);
+    EXPECT_EQ(frame.showsText(kScreenWindow, kSchemeMessage), c.IERR == 1) << c.text.substr(0, 20);
+  }
+}
+
+TEST_F(SchemeFile, UnsortedCalendarComesBackSortedWithEarlyEntriesDropped) {
+  // Stage dates from 10 May (day 130); two irrigations on 1 May fall before it.
+  openWith(kSchemeUnit, "u_ESQ.txt", "5\n20/06\n30\n01/05\n10\n10/06\n25\n1/5\n15\n10/05\n0.8\n");
+  IRRIGATION_CALENDAR c;
+  int32_t IERR = -1;
+  LEPRO(rt_, kSchemeUnit, cal_, c, IERR, 3);
+  ASSERT_EQ(IERR, 0);
+  const Given sorted[] = {{1, 5, 10}, {1, 5, 15}, {10, 5, 0.8f}, {10, 6, 25}, {20, 6, 30}};
+  for (int32_t i = 1; i <= 5; ++i) {
+    EXPECT_EQ(c.IDPR(i), sorted[i - 1].day) << i;
+    EXPECT_EQ(c.VOLUME(i), sorted[i - 1].amount) << i;
+  }
+  EXPECT_EQ(c.NDREGA(6), 0);
+
+  FArray<int32_t, 6> JULAN{};
+  JULAN(1) = JULIAN(10, 5, cal_);
+  JULAN(2) = JULIAN(30, 9, cal_);
+  TESTA_PRO(JULAN, c, cal_);
+  ASSERT_EQ(c.NREGPR, 3);
+  const Given kept[] = {{10, 5, 0.8f}, {10, 6, 25}, {20, 6, 30}};
+  for (int32_t i = 1; i <= 3; ++i) {
+    EXPECT_EQ(c.IDPR(i), kept[i - 1].day) << i;
+    EXPECT_EQ(c.IMPR(i), kept[i - 1].month) << i;
+    EXPECT_EQ(c.NDREGA(i), JULIAN(kept[i - 1].day, kept[i - 1].month, cal_)) << i;
+    EXPECT_EQ(c.VOLUME(i), kept[i - 1].amount) << i;
+  }
+  for (int32_t i = 4; i <= 6; ++i) {
+    EXPECT_EQ(c.IDPR(i), 0);
+    EXPECT_EQ(c.NDREGA(i), 0);
+    EXPECT_EQ(c.VOLUME(i), 0);
+  }
+}
+
+TEST_F(SchemeFile, TestaProKeepsTheFirstStageDateAndCopiesDayNumbers) {
+  // First stage date on day 20 (20 January); irrigations on days 10, 20 and 35.
+  FArray<int32_t, 6> JULAN{};
+  JULAN(1) = 20;
+  IRRIGATION_CALENDAR c = calendarOf({{10, 1, 5}, {20, 1, 6}, {4, 2, 7}}, cal_);
+  c.NDREGA(3) = 999;  // copied as it stands, not recomputed
+  TESTA_PRO(JULAN, c, cal_);
+  EXPECT_EQ(c.NREGPR, 2);
+  EXPECT_EQ(c.NDREGA(1), 20);
+  EXPECT_EQ(c.NDREGA(2), 999);
+  EXPECT_EQ(c.VOLUME(2), 7);
+  EXPECT_EQ(c.IDPR(3), 0);
+  EXPECT_EQ(c.NDREGA(3), 0);
+  EXPECT_EQ(c.VOLUME(3), 0);
+
+  JULAN(1) = 200;
+  IRRIGATION_CALENDAR before = calendarOf({{10, 1, 5}, {20, 1, 6}}, cal_);
+  TESTA_PRO(JULAN, before, cal_);
+  EXPECT_EQ(before.NREGPR, 0);
+  for (int32_t i = 1; i <= 2; ++i) {
+    EXPECT_EQ(before.IDPR(i), 0);
+    EXPECT_EQ(before.IMPR(i), 0);
+    EXPECT_EQ(before.NDREGA(i), 0);
+    EXPECT_EQ(before.VOLUME(i), 0);
+  }
+}
+
+// --- Threshold block --------------------------------------------------------------
+
+SCHEME_THRESHOLDS thresholdsOf(int32_t MENUOP, std::vector<float> values, int32_t MENUDT, float depth) {
+  SCHEME_THRESHOLDS t;
+  t.MENUOP = MENUOP;
+  FArray<float, 5>* arrays[] = {&t.SOLER, &t.PERRG, &t.HUMMI, &t.PEROP};
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (MENUOP <= 4) (*arrays[MENUOP - 1])(static_cast<long>(i) + 1) = values[i];
+    if (MENUOP == 5) t.PEROP(static_cast<long>(i) + 1) = -1;
+  }
+  t.MENUDT = MENUDT;
+  if (MENUDT == 1) t.DOTPER = depth;
+  if (MENUDT == 2) t.HUMMAI = depth;
+  if (MENUDT >= 3) t.DOTVOL = depth;
+  return t;
+}
+
+void expectSame(const SCHEME_THRESHOLDS& a, const SCHEME_THRESHOLDS& b, const std::string& what) {
+  EXPECT_EQ(a.MENUOP, b.MENUOP) << what;
+  EXPECT_EQ(a.MENUDT, b.MENUDT) << what;
+  for (long i = 1; i <= 5; ++i) {
+    EXPECT_EQ(a.SOLER(i), b.SOLER(i)) << what << " " << i;
+    EXPECT_EQ(a.PERRG(i), b.PERRG(i)) << what << " " << i;
+    EXPECT_EQ(a.HUMMI(i), b.HUMMI(i)) << what << " " << i;
+    EXPECT_EQ(a.PEROP(i), b.PEROP(i)) << what << " " << i;
+  }
+  EXPECT_EQ(a.DOTPER, b.DOTPER) << what;
+  EXPECT_EQ(a.HUMMAI, b.HUMMAI) << what;
+  EXPECT_EQ(a.DOTVOL, b.DOTVOL) << what;
+}
+
+TEST_F(SchemeFile, ThresholdBlockHoldsOneValuePerRecord) {
+  // Five stage dates, criterion 4 at 80, 70, 70 and 90 % of the limit, rule 1 to 90 % of RU.
+  openNew(kSchemeUnit, "t_ESQ.txt");
+  ESCSOL(rt_, kSchemeUnit, thresholdsOf(4, {0.8f, 0.7f, 0.7f, 0.9f}, 1, 0.9f), 5);
+  rt_.units.close(kSchemeUnit);
+  const std::vector<std::string> r = records("t_ESQ.txt");
+  const float expected[] = {5, 4, 0.8f, 0.7f, 0.7f, 0.9f, 1, 0.9f};
+  ASSERT_EQ(r.size(), 8u);
+  for (std::size_t i = 0; i < r.size(); ++i) EXPECT_EQ(onlyValue(r[i]), expected[i]) << i;
+
+  // Criterion 5 stores no threshold: the rule is record 3 of the block.
+  openNew(kSchemeUnit, "t5_ESQ.txt");
+  ESCSOL(rt_, kSchemeUnit, thresholdsOf(5, {-1, -1, -1}, 4, 0.9f), 4);
+  rt_.units.close(kSchemeUnit);
+  const std::vector<std::string> r5 = records("t5_ESQ.txt");
+  ASSERT_EQ(r5.size(), 4u);
+  EXPECT_EQ(onlyValue(r5[2]), 4);
+  EXPECT_EQ(onlyValue(r5[3]), 0.9f);
+}
+
+TEST_F(SchemeFile, EveryDialogueRecordIsReadBackUnchanged) {
+  const SCHEME_THRESHOLDS cases[] = {
+      thresholdsOf(1, {0.6f, 0.7f}, 4, 0.9f),        // 3 stage dates
+      thresholdsOf(2, {0.8f, 0.7f, 0.7f, 0.9f}, 1, 0.9f),
+      thresholdsOf(3, {12.5f, 14, 13, 15, 16}, 2, 28),  // 6 stage dates
+      thresholdsOf(4, {0.5f}, 3, 35),                 // 2 stage dates
+      thresholdsOf(5, {-1, -1, -1}, 3, 40),
+  };
+  for (const SCHEME_THRESHOLDS& written : cases) {
+    int32_t NFASE = 0;
+    for (long i = 1; i <= 5; ++i)
+      if (written.SOLER(i) != 0 || written.PERRG(i) != 0 || written.HUMMI(i) != 0 || written.PEROP(i) != 0)
+        NFASE = static_cast<int32_t>(i) + 1;
+    openNew(kSchemeUnit, "r_ESQ.txt");
+    ESCSOL(rt_, kSchemeUnit, written, NFASE);
+    rt_.units.rewind(kSchemeUnit);
+    SCHEME_THRESHOLDS read = thresholdsOf(2, {9, 9, 9, 9, 9}, 1, 9);  // stale values are cleared
+    int32_t stages = NFASE;
+    int32_t IERR = -1;
+    LEESQU(rt_, kSchemeUnit, stages, read, "r", IERR);
+    rt_.units.close(kSchemeUnit);
+    EXPECT_EQ(IERR, 0);
+    EXPECT_EQ(stages, NFASE);
+    expectSame(read, written, "criterion " + std::to_string(written.MENUOP));
+  }
+}
+
+TEST_F(SchemeFile, ThresholdBlockOfAnotherCropIsRefused) {
+  const std::string block = "4\n2\n0.8\n0.7\n0.9\n3\n30\n";
+  openWith(kSchemeUnit, "b_ESQ.txt", block);
+  SCHEME_THRESHOLDS t;
+  t.MENUOP = 7;
+  t.MENUDT = 8;
+  t.DOTVOL = 5;
+  int32_t NFASE = 5;
+  int32_t IERR = -1;
+  LEESQU(rt_, kSchemeUnit, NFASE, t, "esquema_do_milho", IERR);
+  EXPECT_EQ(IERR, 3);
+  EXPECT_EQ(NFASE, 5);
+  EXPECT_EQ(t.MENUOP, 7);
+  EXPECT_EQ(t.MENUDT, 8);
+  EXPECT_EQ(t.DOTVOL, 0);
+  EXPECT_EQ(t.PERRG(1), 0);
+  EXPECT_TRUE(screenShows(kStageCountMessage));
+  EXPECT_TRUE(frame_.showsText(kScreenWindow, "esque"));
+  EXPECT_FALSE(frame_.showsText(kScreenWindow, "esquema_do_milho"));  // five characters of the code
+
+  // With no crop known the file's count is taken.
+  rt_.units.rewind(kSchemeUnit);
+  NFASE = 0;
+  LEESQU(rt_, kSchemeUnit, NFASE, t, "esquema_do_milho", IERR);
+  EXPECT_EQ(IERR, 0);
+  EXPECT_EQ(NFASE, 4);
+  EXPECT_EQ(t.PERRG(3), 0.9f);
+  EXPECT_EQ(t.DOTVOL, 30);
+}
+
+TEST_F(SchemeFile, ThresholdBlockReadsItsSpecialCasesAndFailures) {
+  struct Case {
+    const char* text;
+    int32_t IERR;
+    int32_t NFASE;  // the file's count after a good read
+  };
+  const Case cases[] = {
+      {"4\n5\n1\n90\n", 0, 4},          // criterion 5: no threshold record
+      {"3\n2\n80\n60\n3\n40\n", 0, 3},  // a hand-made 80 stays 80
+      {"3\n2\n0.8\n0.6\n", 2, 0},       // ends after the thresholds
+      {"3\n2\n0.8\nmuito\n1\n0.9\n", 2, 0},
+      {"1\n1\n1\n0.9\n", 2, 0},         // a single stage date has no interval
+      {"7\n1\n1\n0.9\n", 2, 0},         // six stage dates at most
+      {"", 2, 0},
+  };
+  for (const Case& c : cases) {
+    ScriptFrame frame;
+    Runtime rt(frame);
+    std::ofstream(path("s_ESQ.txt"), std::ios::binary) << c.text;
+    ASSERT_EQ(rt.units.open(kSchemeUnit, path("s_ESQ.txt"), FileStatus::Old), IoStatus::Ok);
+    SCHEME_THRESHOLDS t;
+    int32_t NFASE = 0;
+    int32_t IERR = -1;
+    LEESQU(rt, kSchemeUnit, NFASE, t, "abc", IERR);
+    EXPECT_EQ(IERR, c.IERR) << c.text;
+    EXPECT_EQ(frame.showsText(kScreenWindow, kThresholdMessage), c.IERR == 2) << c.text;
+    if (c.IERR == 0) {
+      EXPECT_EQ(NFASE, c.NFASE) << c.text;
+    }
+  }
+
+  ScriptFrame frame;
+  Runtime rt(frame);
+  auto read = [&](const char* text, SCHEME_THRESHOLDS& t) {
+    std::ofstream(path("x_ESQ.txt"), std::ios::binary) << text;
+    rt.units.open(kSchemeUnit, path("x_ESQ.txt"), FileStatus::Old);
+    int32_t NFASE = 0;
+    int32_t IERR = -1;
+    LEESQU(rt, kSchemeUnit, NFASE, t, "abc", IERR);
+    rt.units.close(kSchemeUnit);
+    return IERR;
+  };
+  SCHEME_THRESHOLDS t;
+  read("4\n5\n4\n0.9\n", t);
+  EXPECT_EQ(t.PEROP(1), -1);
+  EXPECT_EQ(t.PEROP(3), -1);
+  EXPECT_EQ(t.PEROP(4), 0);
+  EXPECT_EQ(t.DOTVOL, 0.9f);
+  EXPECT_EQ(t.DOTPER, 0);
+  EXPECT_EQ(t.HUMMAI, 0);
+  read("3\n2\n80\n60\n3\n40\n", t);
+  EXPECT_EQ(t.PERRG(1), 80);
+  read("3\n2\n0.8\n0.6\n", t);  // the thresholds read before the end stay
+  EXPECT_EQ(t.PERRG(2), 0.6f);
+  EXPECT_EQ(t.DOTPER, 0);
+}
+
+TEST(Pernec, SetsTheLimitOnEveryIntervalAndTheMarkerDepth) {
+  SCHEME_THRESHOLDS t;
+  t.SOLER(1) = 0.5f;
+  PERNEC(4, t);
+  const float perop[] = {-1, -1, -1, 0, 0};
+  for (long i = 1; i <= 5; ++i) EXPECT_EQ(t.PEROP(i), perop[i - 1]);
+  EXPECT_EQ(t.DOTVOL, 1);
+  EXPECT_EQ(t.SOLER(1), 0.5f);  // nothing else is touched
+}
+
+}  // namespace
