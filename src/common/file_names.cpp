@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "common/click_menus.h"
+#include "common/screen.h"
 #include "common/text_field.h"
 #include "common/units.h"
 
@@ -69,5 +71,80 @@ bool dataFileExists(std::string_view name) {
   std::error_code ec;
   return file.exists && !std::filesystem::is_directory(file.path, ec);
 }
+
+// --- Existence checks and questions on the screen ------------------------------
+
+namespace {
+
+// The missing-file screen: title, name and folder; the hints when asked for.
+void showMissingFile(Runtime& rt, const std::string& NOMFIC, bool hints) {
+  std::string folder = fitField(rt.frame.currentDir(), kFileNameLength);
+  MENUT(rt, 1, 1, "ERRO! NÃO FOI ENCONTRADO O FICHEIRO DE DADOS:", 45, 1);
+  Rgb kept = rt.frame.setTextColor(kBlue);
+  rt.units.write(kScreenUnit, "(/, 1X, '===========> ', A67)", fitField(NOMFIC, 67));
+  rt.units.write(kScreenUnit, "(1X, 'Na diretoria ', A67, /)", fitField(folder, 67));
+  rt.frame.setTextColor(kept);
+  if (!hints) return;
+  rt.units.write(kScreenUnit,
+                 "(1X, 57('-'), /, 1X, A, /, /, 1X, A, /, 1X, A, /, /, 1X, A, /, 1X, A, /, 1X, 57('-'))",
+                 "1) indique o nome de outro ficheiro;", "2) ou pressione  \"?\"  para obter uma lista dos ",
+                 "   ficheiros existentes na directoria;",
+                 "3) ou pressione \"0\" e volte ao menu inicial para alterar a pasta",
+                 "   para a leitura dos ficheiros de dados.");
+}
+
+}  // namespace
+
+void INQUER(Runtime& rt, const std::string& NOMFIC, int32_t& status) {
+  status = 0;
+  if (dataFileExists(NOMFIC)) return;
+  showMissingFile(rt, NOMFIC, true);
+  status = 1;
+}
+
+void INQUER_BATCH(Runtime& rt, const std::string& NOMFIC, int32_t& status) {
+  status = 0;
+  if (dataFileExists(NOMFIC)) return;
+  showMissingFile(rt, NOMFIC, false);
+  status = 1;
+}
+
+void EXISTE(Runtime& rt, const std::string& FILNAM, int32_t& missing, int32_t& answer, int32_t mode) {
+  missing = 0;
+  answer = 0;
+  bool exists = dataFileExists(FILNAM);
+  std::string name = fitField(FILNAM, kFileNameLength);
+  if (mode == 1) {
+    if (exists) return;
+    missing = 1;
+    rt.units.write(kScreenUnit, "(1X, 55('-'), /, /, 1X, 'Nesta directoria não encontro o ficheiro--> ', /, 1X, A104, /, 1X, 55('-'))",
+                   name);
+    return;
+  }
+  if (!exists) return;
+  rt.units.write(kScreenUnit,
+                 "(/, /, /, 1X, 52('-'), /, 1X, 'ATENÇÃO ! O ficheiro ', A104, /, 1X, 'já existe na directoria corrente ', /, 1X, 52('-'))",
+                 name);
+  int32_t button = 0;
+  MOUSECLI(rt, fitField("Clik <SIM> para alterar o ficheiro existente <NÃO> panter ", 80), 28, 6, 6, 10, 46, 50, 1, 1,
+           button);
+  SALTA(rt);
+  answer = button == 1 ? 1 : 2;
+}
+
+void INQBAK(Runtime& rt, const std::string& FILNAM, int32_t& answer) {
+  answer = 0;
+  if (!dataFileExists(FILNAM)) return;
+  rt.units.write(kScreenUnit,
+                 "(/, /, /, 1X, 42('-'), /, 1X, 'ATENÇÃO ! O ficheiro ', /, 1X, A79, /, 1X, 'já existe na diretoria corrente', /, 1X, 42('-'), /, /)",
+                 fitField(FILNAM, 79));
+  int32_t button = 0;
+  MOUSECLI(rt, "Clik <SIM> para escrever sobre o ficheiro existente <NÃO> para indicar novo nome", 28, 6, 6, 10, 53, 57,
+           1, 1, button);
+  SALTA(rt);
+  answer = button == 1 ? 1 : 2;
+}
+
+void BAK(Runtime&, int32_t, const std::string&, const std::string&) {}
 
 }  // namespace zorval

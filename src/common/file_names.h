@@ -50,4 +50,28 @@ bool codeFitsFileName(std::string_view CODIGO);
 // current folder).
 bool dataFileExists(std::string_view name);
 
+// --- Existence checks and questions on the screen ------------------------------
+
+// Status 0 when the file exists (nothing shown). Status 1 when it does not:
+// the missing-file screen has been shown (the name, the current folder and
+// the hints for the next reply); no pause.
+void INQUER(Runtime& rt, const std::string& NOMFIC, int32_t& status);
+// As INQUER, without the hints.
+void INQUER_BATCH(Runtime& rt, const std::string& NOMFIC, int32_t& status);
+
+// Mode 1, a file to be read: a missing file sets `missing` to 1 after a short
+// message (no pause). Any other mode, a file to be written: an existing file
+// is announced and the user asked whether to change it: `answer` 1 for
+// "<SIM>", 2 for "<NÃO>", the window then cleared. Both outputs are 0 otherwise.
+void EXISTE(Runtime& rt, const std::string& FILNAM, int32_t& missing, int32_t& answer, int32_t mode);
+
+// Before a dialogue writes a new data file: `answer` 0 when there is no such
+// file (nothing shown); otherwise the user is asked, and the answer is 1 to
+// write over it or 2 to give a new name; the window is then cleared.
+void INQBAK(Runtime& rt, const std::string& FILNAM, int32_t& answer);
+
+// Called after the user chose to write over a file. It keeps no copy: the
+// file is simply written over.
+void BAK(Runtime& rt, int32_t unit, const std::string& CODFIC, const std::string& NOMFIC);
+
 }  // namespace zorval
