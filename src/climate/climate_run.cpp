@@ -121,6 +121,9 @@ void showBadCommandYears(Runtime& rt, const std::string& commandFileName) {
                  "(/, /, 1X, \"ERRO ! A sequência de anos está mal indicada no ficheiro \", '\"', A, '\"', /, 1X, "
                  "\"=====> REINTRODUZA AQUELA SEQUENCIA\", /, /)",
                  std::string(trimBlanks(commandFileName)));
+  // The characteristics screen follows and clears the window: the message
+  // waits for a click first.
+  ENTER(rt);
 }
 
 // The shape of a years field: a year of four digits, with a blank or "-" and
@@ -138,7 +141,7 @@ YearsShape yearsShape(const std::string& field) {
 }
 
 // The mean year read for a daily run: February keeps its 29th day only when
-// every series that holds February has a mean value there; otherwise the day
+// both series hold a mean value there; otherwise the day
 // is dropped from both and the calendar gets a February of 28 days, which
 // moves the days of a file that starts after February one slot earlier.
 void settleMeanFebruary(CALENDAR_TABLES& cal, int32_t NCI, CLIMATE_SERIES& s, FArray<int32_t, 2>& LVALI,
@@ -147,15 +150,12 @@ void settleMeanFebruary(CALENDAR_TABLES& cal, int32_t NCI, CLIMATE_SERIES& s, FA
   const int32_t first[2] = {s.NCE1, s.NCP1};
   const int32_t last[2] = {s.NCE2, s.NCP2};
   int32_t febSlot[2] = {0, 0};
-  bool keep = false;
-  bool allHold = true;
+  bool bothHold = true;
   for (int i = 0; i < 2; ++i) {
     febSlot[i] = februarySlot(cal, first[i], last[i], LVALI(i + 1));
-    if (febSlot[i] == 0) continue;
-    keep = true;
-    if ((*series[i])(febSlot[i]) == kNoValue) allHold = false;
+    if (febSlot[i] == 0 || (*series[i])(febSlot[i]) == kNoValue) bothHold = false;
   }
-  if (keep && allHold) return;
+  if (bothHold) return;
   for (int i = 0; i < 2; ++i)
     if (febSlot[i] != 0) (*series[i])(febSlot[i]) = kNoValue;
   MUDREF(NCI, cal, kCommonCalendarYear);
@@ -366,6 +366,7 @@ void LEITUR(Runtime& rt, int32_t MENUEP, const FArray<std::string, 5>& NOMFIC, s
                            "\"estar compreendida entre \", I4, \" e \", I4, /, 1X, "
                            "\"=====> REINTRODUZA AQUELA SEQUENCIA \", /, /)",
                            first, last);
+            ENTER(rt);
             CARACT = std::string(9, ' ');
             years.ITERMI = 0;
             fromCommandFile = false;
