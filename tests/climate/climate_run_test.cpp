@@ -369,3 +369,41 @@ TEST_F(LeiturTest, AFileShownAloneInAResultsWindow) {
   EXPECT_TRUE(trimRight(CODEVA).empty());
   EXPECT_FLOAT_EQ(series.PRECIP(2), 56.0f);  // the mean of a shown file, not divided
 }
+
+TEST_F(LeiturTest, TheExampleFilesReadForARun) {
+  // tests/climate/data -> the source tree's examples folder.
+  const fs::path examples = fs::path(ZORVAL_TEST_DATA).parent_path().parent_path().parent_path() / "examples";
+  for (const char* name : {"beja_ET0.txt", "beja_PRE.txt", "beja_dia_ET0.txt", "beja_dia_PRE.txt"})
+    fs::copy_file(examples / name, dir / name);
+  struct Case {
+    const char* et0;
+    const char* rain;
+    const char* years;
+    int32_t itempo;
+    int32_t lastDay;  // last slot that holds a day of the year; 0 for monthly files
+  } cases[] = {
+      {"beja_ET0.txt", "beja_PRE.txt", "2001     ", 1, 0},
+      {"beja_ET0.txt", "beja_PRE.txt", "MEDIO    ", 1, 0},
+      {"beja_dia_ET0.txt", "beja_dia_PRE.txt", "2019     ", 31, 365},
+      {"beja_dia_ET0.txt", "beja_dia_PRE.txt", "2020     ", 31, 366},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.et0) + " " + c.years);
+    NOMFIC(3) = fitField(c.et0, 104);
+    NOMFIC(4) = fitField(c.rain, 104);
+    CARACT = c.years;
+    IREF = 0;
+    series = CLIMATE_SERIES{};
+    run();
+    ASSERT_EQ(IERR, kClimateOk);
+    EXPECT_EQ(ITEMPO, c.itempo);
+    const int32_t periods = c.itempo == 1 ? 12 : c.lastDay;
+    for (int32_t k = 1; k <= periods; ++k) {
+      EXPECT_GT(series.ET0(k), 0.0f) << k;
+      EXPECT_GE(series.PRECIP(k), 0.0f) << k;
+    }
+    if (c.lastDay > 0) {
+      EXPECT_EQ(series.ET0(c.lastDay + 1), 0.0f);
+    }
+  }
+}
