@@ -1,0 +1,266 @@
+#include "climate/climate_matrix.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "common/screen.h"
+#include "common/text_field.h"
+#include "frame/program_stop.h"
+
+namespace zorval {
+
+namespace {
+
+// The months of a file that a series can hold: a series has the 12 months of
+// the water year, so months past position 12 are read and passed over.
+int32_t storedLastPosition(int32_t NCL2) { return std::min(NCL2, 12); }
+
+// Calendar month of a month position of the run's calendar.
+int32_t calendarMonth(const CALENDAR_TABLES& cal, int32_t position) {
+  return (cal.MESINI + position - 2) % 12 + 1;
+}
+
+// Every comma up to the last non-blank character becomes a point: rows may
+// be written with decimal commas.
+void commasToPoints(std::string& line) {
+  const std::size_t end = trimRight(line).size();
+  for (std::size_t i = 0; i < end; ++i)
+    if (line[i] == ',') line[i] = '.';
+}
+
+bool isPrecipitationListing(int32_t MENUEP) { return MENUEP == kShowPrecip; }
+
+// The layout of a listing's value line: two decimals for ET0, one for rain.
+std::string valueFields(int32_t MENUEP) { return isPrecipitationListing(MENUEP) ? "12F6.1" : "12F6.2"; }
+
+void showReadError(Runtime& rt, int32_t ITEMPO, const std::string& fileName, int32_t year, int32_t row) {
+  SALTA(rt);
+  const std::string name = fitField(fileName, 104);
+  static constexpr const char* kHead = "(1X, \"ERRO na laitura do ficheiro meteorológico\", /, 1X, A104, /, 1X, \"Ano: \", I4";
+  if (ITEMPO == 1)
+    rt.units.write(kScreenUnit, std::string(kHead) + ")", name, year);
+  else if (ITEMPO == 3)
+    rt.units.write(kScreenUnit, std::string(kHead) + ", 5X, \"Decêndio nº: \", I2)", name, year, row);
+  else
+    rt.units.write(kScreenUnit, std::string(kHead) + ", 5X, \"Dia: \", I2)", name, year, row);
+  ENTER(rt);
+}
+
+// A day that exists marked as having no value: the days after it would all
+// move one day earlier, so the file is refused instead.
+void showMissingDayError(Runtime& rt, const std::string& fileName, int32_t year, int32_t day, int32_t month) {
+  SALTA(rt);
+  rt.units.write(kScreenUnit,
+                 "(1X, \"ERRO no ficheiro meteorológico: -77 num dia que existe\", /, 1X, A104, /, 1X, \"Ano: \", I4, "
+                 "5X, \"Dia: \", I2, 5X, \"Mês: \", I2)",
+                 fitField(fileName, 104), year, day, month);
+  ENTER(rt);
+}
+
+// Rain of a monthly or ten-day file is given per period; a run works in mm/day.
+void divideByPeriodDays(FArray<float, 376>& V, const CALENDAR_TABLES& cal, int32_t ITEMPO, int32_t LVALI,
+                        int32_t nStored, int32_t LI) {
+  for (int32_t i = 0; i < nStored; ++i) {
+    const int32_t k = LVALI + i * ITEMPO + LI;
+    V(k) /= static_cast<float>(ITEMPO == 1 ? cal.IDIAS(k) : cal.IDEC(k));
+  }
+}
+
+}  // namespace
+
+void LVAL(int32_t ITP, int32_t NCL1, int32_t NCL2, int32_t& LVALI, int32_t& LVALF, const FArray<int32_t, 36>& ISOMA,
+          int32_t& IDIF) {
+  IDIF = 0;
+  // A daily file that starts after the reference month: its months take 31
+  // slots each, so the slot before its first day is the number of days of
+  // the months before it.
+  if (ITP == 31 && NCL1 > 1) IDIF = (NCL1 - 1) * 31 - ISOMA(NCL1 - 1);
+  LVALI = (NCL1 - 1) * ITP - IDIF;
+  LVALF = NCL2 * ITP - IDIF;
+}
+
+int32_t daysOfMonth(int32_t month, int32_t year) {
+  static constexpr int32_t kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (month == 2 && year % 4 == 0) return 29;
+  return kDays[(month - 1) % 12];
+}
+
+int32_t februarySlot(const CALENDAR_TABLES& cal, int32_t NCL1, int32_t NCL2, int32_t LVALI) {
+  if (cal.MBIS < NCL1 || cal.MBIS > storedLastPosition(NCL2)) return 0;
+  return LVALI + (cal.MBIS - NCL1) * 31 + 29;
+}
+
+void LEMET(Runtime& rt, int32_t ITEMPO, int32_t NCL1, int32_t NCL2, const CALENDAR_TABLES& cal, int32_t unit,
+           int32_t NANO, int32_t IAN, int32_t MENUEP, FArray<float, 376>& V, int32_t& LVALI, int32_t& LVALF,
+           int32_t& IDIF, int32_t& IERR, int32_t IANO, int32_t IESCR, const std::string& fileName) {
+  IERR = 0;
+  FArray<float, 376> SOM{};
+  const bool meanAsked = IANO == IAN + NANO;
+  const bool forRun = MENUEP == kReadForRun;
+  const bool listing = (MENUEP == kShowEt0 || MENUEP == kShowPrecip) && IESCR == 1;
+  const bool daily = ITEMPO == 31;
+  const bool perPeriodRain = forRun && !daily && unit == kPrecipUnit;
+
+  const int32_t nMonths = NCL2 - NCL1 + 1;
+  const int32_t lastStored = storedLastPosition(NCL2);
+  const int32_t nStored = lastStored - NCL1 + 1;
+  LVAL(ITEMPO, NCL1, lastStored, LVALI, LVALF, cal.ISOMA, IDIF);
+
+  // 29 February is found by the calendar; the mean of that day counts only
+  // the years that hold a value there.
+  const int32_t febSlot = daily ? februarySlot(cal, NCL1, NCL2, LVALI) : 0;
+  int32_t yearsWithFeb29 = 0;
+
+  if (listing) {
+    std::string label;
+    if (ITEMPO != 1) rt.units.formatTo(label, "(2X, I4, 2X)", IAN);
+    CABCAL(rt, MENUEP, cal.MES, NCL1, lastStored, ITEMPO, label, 1);
+  }
+
+  std::vector<float> row(static_cast<std::size_t>(std::max(nMonths, 1)));
+  std::string line;
+  for (int32_t J = 1; J <= NANO; ++J) {
+    // The year the block stands for; a later block's own year line is shown
+    // in messages and listings.
+    const int32_t blockYear = IAN + J - 1;
+    int32_t shownYear = blockYear;
+    if (J > 1 && ITEMPO != 1) {
+      const IoStatus st = rt.units.readFree(unit, shownYear);
+      if (st == IoStatus::End) {
+        IERR = 8;
+        return;
+      }
+      if (st != IoStatus::Ok) {
+        IERR = 7;
+        showReadError(rt, ITEMPO, fileName, blockYear, 0);
+        return;
+      }
+      if (listing) {
+        std::string label;
+        rt.units.formatTo(label, "(2X, I4, 2X)", shownYear);
+        CABCAL(rt, MENUEP, cal.MES, NCL1, lastStored, ITEMPO, label, 0);
+      }
+    }
+    for (int32_t LI = 1; LI <= ITEMPO; ++LI) {
+      // The row is taken whole, however long: some writers use 11 columns a month.
+      if (rt.units.readRecord(unit, line) != IoStatus::Ok) {
+        IERR = 8;
+        return;
+      }
+      commasToPoints(line);
+      std::fill(row.begin(), row.end(), 0.0f);
+      const IoStatus st = rt.units.readFreeFrom(line, std::span<float>(row.data(), static_cast<std::size_t>(nMonths)));
+      if (st == IoStatus::End) {
+        IERR = 8;
+        return;
+      }
+      if (st != IoStatus::Ok) {
+        IERR = 7;
+        showReadError(rt, ITEMPO, fileName, shownYear, LI);
+        return;
+      }
+      for (int32_t i = 0; i < nStored; ++i) {
+        const int32_t k = LVALI + i * ITEMPO + LI;
+        const float value = row[static_cast<std::size_t>(i)];
+        if (forRun && daily && value == kNoValue) {
+          const int32_t month = calendarMonth(cal, NCL1 + i);
+          if (LI <= daysOfMonth(month, blockYear)) {
+            IERR = 7;
+            showMissingDayError(rt, fileName, shownYear, LI, month);
+            return;
+          }
+        }
+        V(k) = value;
+        if (k == febSlot) {
+          if (value == kNoValue) continue;
+          ++yearsWithFeb29;
+        }
+        // Days 30 and 31 of February add -77 every year: their mean stays -77.
+        SOM(k) += value;
+      }
+      if (listing) ESCMET(rt, ITEMPO, IAN, J, LVALI, LVALF, V, LI, MENUEP, 0);
+      if (perPeriodRain) divideByPeriodDays(V, cal, ITEMPO, LVALI, nStored, LI);
+    }
+    if (forRun && !meanAsked && blockYear == IANO) return;
+  }
+
+  if (forRun && !meanAsked) {
+    // The run only asks for years that the files hold.
+    SALTA(rt);
+    rt.units.write(kScreenUnit,
+                   "(/, /, 1X, \"ERRO NA LEITURA DOS DADOS METEOROLOGICOS.\", /, "
+                   "1X, \"Contacte o departamento que mantém o programa.\")");
+    throw ProgramStop(kClimateStopCode);
+  }
+  // Showing a file of one year: V holds that year.
+  if (!forRun && NANO <= 1) return;
+
+  if (listing && ITEMPO != 1) CABCAL(rt, MENUEP, cal.MES, NCL1, lastStored, ITEMPO, "An_médio", 0);
+  for (int32_t LI = 1; LI <= ITEMPO; ++LI) {
+    for (int32_t i = 0; i < nStored; ++i) {
+      const int32_t k = LVALI + i * ITEMPO + LI;
+      if (k == febSlot)
+        V(k) = yearsWithFeb29 > 0 ? SOM(k) / static_cast<float>(yearsWithFeb29) : kNoValue;
+      else
+        V(k) = SOM(k) / static_cast<float>(NANO);
+    }
+    if (listing) ESCMET(rt, ITEMPO, IAN, NANO, LVALI, LVALF, V, LI, MENUEP, 1);
+    if (perPeriodRain) divideByPeriodDays(V, cal, ITEMPO, LVALI, nStored, LI);
+  }
+}
+
+void ACERTA(FArray<float, 376>& V, int32_t LVALI, int32_t LVALF) {
+  int32_t end = LVALF;
+  int32_t k = LVALI + 1;
+  while (k <= end) {
+    if (V(k) != kNoValue) {
+      ++k;
+      continue;
+    }
+    for (int32_t j = k; j < end; ++j) V(j) = V(j + 1);
+    --end;
+  }
+  for (int32_t j = end + 1; j <= LVALF; ++j) V(j) = 0.0f;
+}
+
+std::string DEFNOM(int32_t ITEMPO) {
+  std::string name = ITEMPO == 1 ? "mês" : ITEMPO == 3 ? "decêndio" : "dia";
+  return fitField(name, 98);
+}
+
+void CABCAL(Runtime& rt, int32_t MENUEP, const FArray<std::string, 12>& MES, int32_t NCL1, int32_t NCL2, int32_t ITP,
+            const std::string& label, int32_t K) {
+  if (K > 0) {
+    if (!isPrecipitationListing(MENUEP))
+      rt.units.write(kClimateListingUnit, "(1X, \"VALORES DA EVAPOTRANSPIRAÇÃO (mm/dia)\", /)");
+    else if (ITP == 1)
+      rt.units.write(kClimateListingUnit, "(1X, \"VALORES DA PRECIPITAÇÃO (mm/mês)\", /)");
+    else if (ITP == 3)
+      rt.units.write(kClimateListingUnit, "(1X, \"VALORES DA PRECIPITAÇÃO (mm/decêndio)\", /)");
+    else
+      rt.units.write(kClimateListingUnit, "(1X, \"VALORES DA PRECIPITAÇÃO (mm/dia)\", /)");
+  }
+  if (K < 2) {
+    const std::string shown = ITP == 1 ? std::string(8, ' ') : fitField(label, 8);
+    rt.units.write(kClimateListingUnit, "(/, A8, 12(3X, A3))", shown, slice(MES, NCL1, storedLastPosition(NCL2)));
+  }
+}
+
+void ESCMET(Runtime& rt, int32_t ITP, int32_t IAN, int32_t J, int32_t LVALI, int32_t LVALF,
+            const FArray<float, 376>& V, int32_t LI, int32_t MENUEP, int32_t meanFlag) {
+  std::vector<float> values;
+  for (int32_t k = LVALI + LI; k <= LVALF; k += ITP) values.push_back(V(k));
+  const std::string fields = valueFields(MENUEP);
+  if (ITP == 1) {
+    if (meanFlag == 1)
+      rt.units.write(kClimateListingUnit, "(1X, \"Médio=>\", " + fields + ")", values);
+    else
+      rt.units.write(kClimateListingUnit, "(1X, I4, \" =>\", " + fields + ")", IAN + J - 1, values);
+  } else if (ITP == 3) {
+    rt.units.write(kClimateListingUnit, "(1X, I1, \"º dec.\", " + fields + ")", LI, values);
+  } else {
+    rt.units.write(kClimateListingUnit, "(1X, \"dia \", I2, 1X, " + fields + ")", LI, values);
+  }
+}
+
+}  // namespace zorval

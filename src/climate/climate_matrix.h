@@ -1,0 +1,83 @@
+#pragma once
+// The climate matrix file (ET0 file code_ET0.txt, precipitation file
+// code_PRE.txt) and the reading of one year, or the mean year, of it into a
+// per-period series.
+//
+// Layout: line 1 the time step (1 monthly, 3 ten-day, 31 daily; anything after
+// the first value is ignored), line 2 the number of years, the first month and
+// the last month, line 3 the first year, then one row per year (monthly) or
+// one block of 3 or 31 rows per year, every block after the first preceded by
+// its year. A row holds one value per month of the file, first month first;
+// decimal commas are accepted; -77 marks a slot without a value.
+
+#include <cstdint>
+#include <string>
+
+#include "climate/records_climate.h"
+#include "common/records_calendar.h"
+#include "common/runtime.h"
+#include "frame/farray.h"
+
+namespace zorval {
+
+// Units of the climate files of a run.
+inline constexpr int kEt0Unit = 1;
+inline constexpr int kPrecipUnit = 2;
+// The scratch listing of a shown climate file.
+inline constexpr int kClimateListingUnit = 86;
+
+// LEMET's reading modes.
+inline constexpr int32_t kReadForRun = 0;
+inline constexpr int32_t kShowEt0 = 1;
+inline constexpr int32_t kShowPrecip = 2;
+
+// The stop code of a climate file that does not hold the year asked for.
+inline constexpr int kClimateStopCode = 13;
+
+// Slots a file fills in a series: LVALI is the slot before its first slot,
+// LVALF its last, IDIF the shift of a daily series (days that months of the
+// run's calendar lack before the file's first month). Period k of month
+// position m lies in slot LVALI + (m - NCL1) x ITP + k.
+void LVAL(int32_t ITP, int32_t NCL1, int32_t NCL2, int32_t& LVALI, int32_t& LVALF,
+          const FArray<int32_t, 36>& ISOMA, int32_t& IDIF);
+
+// Days of a calendar month in a year; February has 29 days in years divisible
+// by 4, as the program has always counted.
+int32_t daysOfMonth(int32_t month, int32_t year);
+
+// The slot of 29 February in a daily series read with LVALI from month
+// position NCL1 to NCL2 (at most 12), or 0 when February is not among them.
+int32_t februarySlot(const CALENDAR_TABLES& cal, int32_t NCL1, int32_t NCL2, int32_t LVALI);
+
+// Reads, from the file open on `unit` and positioned at its first year block,
+// the year IANO (or the mean of all years when IANO = IAN + NANO) of the months
+// at positions NCL1..NCL2 into V, in the calendar `cal` (MUDREF and SOMADI
+// done). MENUEP 0 reads for a run (precipitation on unit 2 of a monthly or
+// ten-day file becomes mm/day; a year not in the file is an orderly stop);
+// 1 and 2 show an ET0 or precipitation file and, with IESCR = 1, write its
+// listing on unit 86. Months past position 12 are read and passed over.
+// IERR: 0 done, 7 a value that cannot be read (message and pause shown; in a
+// daily file read for a run, also -77 on a day that exists), 8 the file
+// ended before a row or year line (nothing shown).
+void LEMET(Runtime& rt, int32_t ITEMPO, int32_t NCL1, int32_t NCL2, const CALENDAR_TABLES& cal, int32_t unit,
+           int32_t NANO, int32_t IAN, int32_t MENUEP, FArray<float, 376>& V, int32_t& LVALI, int32_t& LVALF,
+           int32_t& IDIF, int32_t& IERR, int32_t IANO, int32_t IESCR, const std::string& fileName);
+
+// Removes the -77 slots of a daily series between LVALI + 1 and LVALF: later
+// slots move up, and the slots freed at the end, up to LVALF, become 0.
+void ACERTA(FArray<float, 376>& V, int32_t LVALI, int32_t LVALF);
+
+// The name of a time step for the screens: "mês", "decêndio" or "dia".
+std::string DEFNOM(int32_t ITEMPO);
+
+// Listing of a shown file on unit 86: with K > 0 the heading, then with K < 2
+// the month line with `label` (blank for a monthly file) and the short names
+// of month positions NCL1..NCL2.
+void CABCAL(Runtime& rt, int32_t MENUEP, const FArray<std::string, 12>& MES, int32_t NCL1, int32_t NCL2,
+            int32_t ITP, const std::string& label, int32_t K);
+
+// The listing line of row LI of year block J (the mean year with meanFlag 1).
+void ESCMET(Runtime& rt, int32_t ITP, int32_t IAN, int32_t J, int32_t LVALI, int32_t LVALF,
+            const FArray<float, 376>& V, int32_t LI, int32_t MENUEP, int32_t meanFlag);
+
+}  // namespace zorval

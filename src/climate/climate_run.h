@@ -1,0 +1,65 @@
+#pragma once
+// The climate files of a run: LEITUR opens the ET0 file of the station and
+// the precipitation file of the rain gauge, checks them, lets the user choose
+// one year, the mean year or a sequence of years common to both (or takes the
+// years of a command file), builds the calendar of that year and reads it into
+// the run's climate series. The climate-file dialogue also uses it to show one
+// file, as a listing in a results window or for a bar graph.
+
+#include <cstdint>
+#include <string>
+
+#include "climate/records_climate.h"
+#include "common/records_calendar.h"
+#include "common/runtime.h"
+#include "frame/farray.h"
+
+namespace zorval {
+
+// Reading modes of LEITUR.
+inline constexpr int32_t kRunBothFiles = 0;
+inline constexpr int32_t kEt0FileAlone = 1;
+inline constexpr int32_t kPrecipFileAlone = 2;
+
+// The window unit of a shown climate file's listing.
+inline constexpr int kClimateListingWindowUnit = 97;
+
+// The code a dialogue puts in the other file kind's code right after creating
+// a climate file: that file is shown without its characteristics screen.
+inline constexpr const char* kNoCharacteristics = "nao_escreve";
+
+// Status codes (IERR) of LEITUR.
+enum : int32_t {
+  kClimateOk = 0,
+  kEt0FileMissing = 1,      // missing or cannot be opened
+  kPrecipFileMissing = 2,   // missing or cannot be opened
+  kMissingDaysDiffer = 3,   // daily files whose -77 slots differ
+  kEt0FileUnreadable = 4,   // header or value unreadable, or the file ends early
+  kPrecipFileUnreadable = 5,
+  kNoCommonYear = 8,
+  kYearsDeclined = 9,       // the reply "0"
+  kTimeStepsDiffer = 21,
+};
+
+// Whether a years field asks for the mean year: "medio", "MEDIO", "mean" or
+// "MEAN", the whole field.
+bool isMeanYearWord(const std::string& CARACT);
+
+// Mode MENUEP 0 (a run, both files), 1 (the ET0 file alone) or 2 (the
+// precipitation file alone) on the names NOMFIC(3) (ET0) and NOMFIC(4)
+// (precipitation); CODEVA and CODPRE are the codes shown in messages.
+// CARACT: the years field (9 characters), kept by the caller; blank when
+// nothing has been chosen yet. IBATCH 1: the years come from the command file
+// `commandFileName` (named in the message of a bad years field). IPP 2: only
+// one year or the mean year may be chosen.
+// Out: ITEMPO, the calendar of the year (MESINI, MBIS, IDIAS, IDEC, MES,
+// ISOMA; MES1 while IREF is 0, which then becomes 1), the series (ET0 and/or
+// PRECIP in mm/day, NCE1/NCE2/NCP1/NCP2), the years chosen in `years`.
+// IESCR in modes 1 and 2: 1 shows a listing (and becomes 2 when the user asks
+// for the graph), 0 reads only. IERR: the status codes above.
+void LEITUR(Runtime& rt, int32_t MENUEP, const FArray<std::string, 5>& NOMFIC, std::string& CODEVA,
+            std::string& CODPRE, std::string& CARACT, int32_t IBATCH, int32_t IPP,
+            const std::string& commandFileName, CLIMATE_YEARS& years, int32_t& ITEMPO, CALENDAR_TABLES& cal,
+            CLIMATE_SERIES& series, int32_t& IREF, int32_t& IESCR, int32_t& IERR);
+
+}  // namespace zorval

@@ -1,0 +1,215 @@
+#include "climate/year_extract.h"
+
+#include <filesystem>
+#include <span>
+
+#include "common/error_catalogue.h"
+#include "common/text_field.h"
+#include "common/units.h"
+#include "frame/farray.h"
+
+namespace zorval {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int32_t kMaxRows = 51;
+using YearRows = FArray2<float, kMaxRows, 12>;
+
+struct SourceHeader {
+  int32_t ITEMP = 0, NAN = 0, NC1 = 0, NC2 = 0, IAN1 = 0;
+  int32_t lastYear() const { return NAN + IAN1 - 1; }
+};
+
+// One row of 12 values, taken whole and read with decimal commas as points.
+bool readRow(Runtime& rt, int unit, YearRows& rows, int32_t J) {
+  std::string line;
+  if (rt.units.readRecord(unit, line) != IoStatus::Ok) return false;
+  const std::size_t end = trimRight(line).size();
+  for (std::size_t i = 0; i < end; ++i)
+    if (line[i] == ',') line[i] = '.';
+  float values[12] = {};
+  if (rt.units.readFreeFrom(line, std::span<float>(values, 12)) != IoStatus::Ok) return false;
+  for (int32_t m = 1; m <= 12; ++m) rows(J, m) = values[m - 1];
+  return true;
+}
+
+bool readYear(Runtime& rt, int unit, YearRows& rows, int32_t ITEMP) {
+  for (int32_t J = 1; J <= ITEMP; ++J)
+    if (!readRow(rt, unit, rows, J)) return false;
+  return true;
+}
+
+// The file's name for messages: the name of the file open on the unit.
+std::string sourceName(Runtime& rt, int unit) { return fs::path(rt.units.fileOfUnit(unit)).filename().string(); }
+
+// The code of the "end of file" and "cannot be read" messages of each file kind.
+void showUnreadable(Runtime& rt, int unit, bool endOfFile) {
+  const bool et0 = unit == kExtractSourceEt0Unit;
+  const int32_t code = endOfFile ? (et0 ? 15 : 14) : (et0 ? 17 : 16);
+  SUBERROS(rt, code, sourceName(rt, unit));
+}
+
+// The header of one source. False after a message on the screen.
+bool readSourceHeader(Runtime& rt, int unit, SourceHeader& h) {
+  const char* kind = unit == kExtractSourceEt0Unit ? "ET0" : "PRE";
+  IoStatus st = rt.units.readFree(unit, h.NAN, h.NC1, h.NC2);
+  if (st == IoStatus::Ok && (h.NC1 < 1 || h.NC1 > 12 || h.NC2 < 1 || h.NC2 > 12 || h.NAN < 1)) st = IoStatus::Error;
+  if (st != IoStatus::Ok) {
+    showUnreadable(rt, unit, st == IoStatus::End);
+    return false;
+  }
+  // The copy re-cuts the years: a source of one year has nothing to join.
+  if (h.NAN == 1) {
+    rt.units.write(kScreenUnit, "(/, /, 1X, \"O ficheiro da \", A, \" deve ter mais de um ano\", /)", kind);
+    return false;
+  }
+  st = rt.units.readFree(unit, h.IAN1);
+  if (st != IoStatus::Ok) {
+    showUnreadable(rt, unit, st == IoStatus::End);
+    return false;
+  }
+  const bool twelveMonths = (h.NC1 == 1 && h.NC2 == 12) || h.NC1 - h.NC2 == 1;
+  if (!twelveMonths) {
+    rt.units.write(kScreenUnit, "(/, /, 1X, \"O ficheiro da \", A, \" deve ter 12 meses\", /)", kind);
+    return false;
+  }
+  return true;
+}
+
+// Temporary name of a copy being written, beside its final name.
+std::string temporaryName(const char* finalName) { return std::string(finalName) + ".tmp"; }
+
+void discard(Runtime& rt, int outputUnit) { rt.units.close(outputUnit, CloseMode::Delete); }
+
+bool renameOver(const char* finalName) {
+  std::error_code ec;
+  const ResolvedName target = resolveFileName(finalName);
+  const ResolvedName temp = resolveFileName(temporaryName(finalName));
+  fs::rename(temp.path, target.path, ec);
+  return !ec;
+}
+
+}  // namespace
+
+int32_t monthPosition(int32_t M1, int32_t NC1) { return (M1 - NC1 + 12) % 12 + 1; }
+
+void NEWFIL(Runtime& rt, int32_t M1, int32_t M2, int32_t NAN, int32_t NC1, int32_t ITEMP, int32_t sourceUnit,
+            std::string& CARACT, int32_t IAN1, int32_t IAN2, int32_t ITERMI, int32_t& IERR) {
+  IERR = 0;
+  const int outputUnit = sourceUnit == kExtractSourceEt0Unit ? kExtractEt0Unit : kExtractPrecipUnit;
+  const bool et0 = sourceUnit == kExtractSourceEt0Unit;
+
+  // In the copy a year takes the number of the source year in which its
+  // February lies.
+  const int32_t P = monthPosition(M1, NC1);
+  const int32_t februaryPosition = NC1 < 3 ? 3 - NC1 : 15 - NC1;
+  int32_t shift = 0;
+  int32_t first = IAN1;
+  int32_t last = IAN2;
+  if (P <= februaryPosition) {
+    last -= 1;
+  } else {
+    shift = 1;
+    first += 1;
+  }
+
+  // A series chosen as a range becomes the whole range of the copy.
+  if (et0 && ITERMI == 1 && !sameField(CARACT, "medio") && !sameField(CARACT, "MEDIO")) {
+    if (fitField(CARACT, 9)[4] == '-')
+      rt.units.formatTo(CARACT, "(I4, \"-\", I4)", first, last);
+    else
+      rt.units.formatTo(CARACT, "(I4, 5X)", first);
+  }
+
+  rt.units.rewind(outputUnit);
+  const int32_t cropMonths = M1 < M2 ? M2 - M1 + 1 : M2 - M1 + 13;
+  const int32_t copyYears = cropMonths > 13 - P ? NAN - 1 : NAN;
+  rt.units.write(outputUnit, "(3I5)", ITEMP);
+  rt.units.write(outputUnit, "(3I5)", copyYears, M1, M1 == 1 ? M1 + 11 : M1 - 1);
+
+  const char* rowLayout = et0 ? "(12F7.2)" : "(12F7.1)";
+  YearRows VANT{}, V{};
+  int32_t IAN = IAN1;
+  for (int32_t K = 1; K <= NAN; ++K) {
+    if (K < NAN) {
+      if (K == 1 && ITEMP == 1) rt.units.write(outputUnit, "(3I5)", IAN1 + shift);
+      if (K == 1 && !readYear(rt, sourceUnit, VANT, ITEMP)) {
+        IERR = 1;
+        return;
+      }
+      if (ITEMP != 1) {
+        if (rt.units.readFree(sourceUnit, IAN) != IoStatus::Ok) {
+          IERR = 1;
+          return;
+        }
+        rt.units.write(outputUnit, "(3I5)", IAN - 1 + shift);
+      }
+      if (!readYear(rt, sourceUnit, V, ITEMP)) {
+        IERR = 1;
+        return;
+      }
+    } else if (ITEMP != 1) {
+      rt.units.write(outputUnit, "(3I5)", IAN + shift);
+    }
+    for (int32_t J = 1; J <= ITEMP; ++J) {
+      FArray<float, 12> VECT{};
+      int32_t n = 0;
+      for (int32_t m = P; m <= 12; ++m) VECT(++n) = VANT(J, m);
+      for (int32_t m = 1; m < P; ++m) VECT(++n) = K < NAN ? V(J, m) : 0.0f;
+      rt.units.write(outputUnit, rowLayout, VECT);
+    }
+    VANT = V;
+  }
+  rt.units.close(outputUnit);
+  rt.units.close(sourceUnit);
+}
+
+void NOVFIC(Runtime& rt, int32_t M1, int32_t M2, int32_t& IERR, std::string& CARACT, int32_t ITERMI) {
+  IERR = 1;
+  SourceHeader e, p;
+  const IoStatus stE = rt.units.readFree(kExtractSourceEt0Unit, e.ITEMP);
+  const IoStatus stP = rt.units.readFree(kExtractSourcePrecipUnit, p.ITEMP);
+  if (stE != IoStatus::Ok) return showUnreadable(rt, kExtractSourceEt0Unit, stE == IoStatus::End);
+  if (stP != IoStatus::Ok) return showUnreadable(rt, kExtractSourcePrecipUnit, stP == IoStatus::End);
+  if (e.ITEMP != p.ITEMP) {
+    rt.units.write(kScreenUnit, "(/, /, 5X, \"ERRO! Passos de tempo diferentes nos ficheiros meteorológicos\")");
+    return;
+  }
+  // Rows of a year block are held in a table of 51 rows.
+  if (e.ITEMP != 1 && e.ITEMP != 3 && e.ITEMP != 31) return showUnreadable(rt, kExtractSourceEt0Unit, false);
+  if (!readSourceHeader(rt, kExtractSourceEt0Unit, e)) return;
+  if (!readSourceHeader(rt, kExtractSourcePrecipUnit, p)) return;
+
+  const struct {
+    const SourceHeader& h;
+    int sourceUnit;
+    int outputUnit;
+    const char* name;
+  } copies[] = {{e, kExtractSourceEt0Unit, kExtractEt0Unit, kExtractEt0Name},
+                {p, kExtractSourcePrecipUnit, kExtractPrecipUnit, kExtractPrecipName}};
+  for (const auto& c : copies) {
+    if (rt.units.open(c.outputUnit, temporaryName(c.name), FileStatus::Replace) != IoStatus::Ok) {
+      SUBERROS(rt, c.sourceUnit == kExtractSourceEt0Unit ? 18 : 19, c.name);
+      return;
+    }
+    int32_t status = 0;
+    NEWFIL(rt, M1, M2, c.h.NAN, c.h.NC1, c.h.ITEMP, c.sourceUnit, CARACT, c.h.IAN1, c.h.lastYear(), ITERMI, status);
+    if (status != 0) {
+      // A short copy would be read as if whole: nothing is kept of it.
+      discard(rt, c.outputUnit);
+      showUnreadable(rt, c.sourceUnit, false);
+      std::error_code ec;
+      fs::remove(resolveFileName(temporaryName(kExtractEt0Name)).path, ec);
+      return;
+    }
+  }
+  if (!renameOver(kExtractEt0Name) || !renameOver(kExtractPrecipName)) {
+    SUBERROS(rt, 18, kExtractEt0Name);
+    return;
+  }
+  IERR = 0;
+}
+
+}  // namespace zorval

@@ -1,0 +1,46 @@
+#pragma once
+// Year extracts: copies of the ET0 and precipitation files of a run in which
+// every year begins at the first month of the crop period, for a crop period
+// that crosses the end of the climate files' year. They have fixed names and
+// are written over without a question.
+
+#include <cstdint>
+#include <string>
+
+#include "common/runtime.h"
+
+namespace zorval {
+
+inline constexpr int kExtractSourceEt0Unit = 3;
+inline constexpr int kExtractSourcePrecipUnit = 4;
+inline constexpr int kExtractEt0Unit = 33;
+inline constexpr int kExtractPrecipUnit = 34;
+inline constexpr const char* kExtractEt0Name = "NEWFILE_ET0.txt";
+inline constexpr const char* kExtractPrecipName = "NEWFILE_PRE.txt";
+
+// Position, counted from a file's first month NC1, of month M1 (1 to 12).
+int32_t monthPosition(int32_t M1, int32_t NC1);
+
+// With the ET0 file open on unit 3 and the precipitation file on unit 4, both
+// at their first line, writes "NEWFILE_ET0.txt" and "NEWFILE_PRE.txt" in the
+// current folder, whose years begin at month M1 (the crop period runs from
+// month M1 to month M2). Each copy is written under a temporary name and
+// renamed once both are whole, so a copy may be made from an earlier copy.
+// CARACT, the years field of the run, becomes the range of the ET0 copy when
+// the run is a series chosen as a range (ITERMI = 1).
+// IERR 0 when both copies were written; 1 when the files cannot be used (a
+// message is on the screen): different time steps, a file of one year, a file
+// that does not hold 12 months, or a header, year line or row that cannot be
+// read or is missing.
+void NOVFIC(Runtime& rt, int32_t M1, int32_t M2, int32_t& IERR, std::string& CARACT, int32_t ITERMI);
+
+// Writes one copy from the source open on `sourceUnit` (3 or 4, positioned
+// after its three header lines) to the output open on unit 33 or 34. NAN,
+// NC1, ITEMP, IAN1 and IAN2 are the source's number of years, first month,
+// time step, first and last year (the source holds 12 months). IERR 1 when
+// the source ends early or holds a value that cannot be read (nothing shown);
+// the units are then left open for the caller. Both are closed on success.
+void NEWFIL(Runtime& rt, int32_t M1, int32_t M2, int32_t NAN, int32_t NC1, int32_t ITEMP,
+            int32_t sourceUnit, std::string& CARACT, int32_t IAN1, int32_t IAN2, int32_t ITERMI, int32_t& IERR);
+
+}  // namespace zorval

@@ -1,0 +1,265 @@
+#include "climate/climate_matrix.h"
+
+#include <gtest/gtest.h>
+
+#include "climate_fixture.h"
+#include "common/calendar.h"
+#include "frame/program_stop.h"
+
+using namespace zorval;
+using namespace zorval::testing_climate;
+
+namespace {
+
+class MatrixTest : public ClimateTest {
+ protected:
+  CALENDAR_TABLES cal;
+  FArray<float, 376> V{};
+  int32_t LVALI = 0, LVALF = 0, IDIF = 0, IERR = -1;
+
+  // Opens the file on `unit`, reads its header as the run reader does and
+  // reads the year asked for; the calendar is that of `calendarYear`.
+  void read(const std::string& name, int unit, int32_t IANO, int32_t calendarYear, int32_t MENUEP = 0) {
+    ASSERT_EQ(rt.units.open(unit, name, FileStatus::Old), IoStatus::Ok);
+    int32_t it = 0, nano = 0, m1 = 0, m2 = 0, ian = 0;
+    ASSERT_EQ(rt.units.readFree(unit, it), IoStatus::Ok);
+    ASSERT_EQ(rt.units.readFree(unit, nano, m1, m2), IoStatus::Ok);
+    ASSERT_EQ(rt.units.readFree(unit, ian), IoStatus::Ok);
+    MUDREF(1, cal, calendarYear);
+    SOMADI(cal, it);
+    const int32_t last = m2 - m1 + 1 + (m1 > m2 ? 12 : 0);
+    LEMET(rt, it, m1, last, cal, unit, nano, ian, MENUEP, V, LVALI, LVALF, IDIF, IERR, IANO, 0, name);
+    rt.units.close(unit);
+  }
+};
+
+// Month lengths of 1991 times two: 2 mm/day in every month once divided.
+const char* kMonthlyRain =
+    "1\n3 1 12\n1990\n"
+    "10 10 10 10 10 10 10 10 10 10 10 10\n"
+    "62 56 62 60 62 60 62 62 60 62 60 62\n"
+    "31 29 31 30 31 30 31 31 30 31 30 31\n";
+
+}  // namespace
+
+TEST(LvalTest, SlotsOfEachTimeStep) {
+  CALENDAR_TABLES common, leap;
+  MUDREF(1, common, 1995);
+  SOMADI(common, 31);
+  MUDREF(1, leap, 1996);
+  SOMADI(leap, 31);
+  struct Case {
+    int32_t itp, ncl1, ncl2;
+    const CALENDAR_TABLES* cal;
+    int32_t lvali, lvalf, idif;
+  } cases[] = {
+      {1, 1, 12, &common, 0, 12, 0},
+      {3, 2, 5, &common, 3, 15, 0},
+      {31, 1, 12, &common, 0, 372, 0},
+      // Three months before the file: 31 + 28 + 31 = 90 days, 93 - 90 = 3 slots fewer.
+      {31, 4, 12, &common, 90, 369, 3},
+      {31, 4, 12, &leap, 91, 370, 2},
+  };
+  for (const Case& c : cases) {
+    int32_t lvali = -1, lvalf = -1, idif = -1;
+    LVAL(c.itp, c.ncl1, c.ncl2, lvali, lvalf, c.cal->ISOMA, idif);
+    EXPECT_EQ(lvali, c.lvali) << c.itp << " " << c.ncl1;
+    EXPECT_EQ(lvalf, c.lvalf) << c.itp << " " << c.ncl1;
+    EXPECT_EQ(idif, c.idif) << c.itp << " " << c.ncl1;
+  }
+}
+
+TEST(AcertaTest, RemovesMissingSlotsAndZeroesTheFreedEnd) {
+  FArray<float, 376> v{};
+  const float in[] = {9, 1, -77, 2, -77, -77, 3, 4};
+  for (int i = 0; i < 8; ++i) v(i + 1) = in[i];
+  ACERTA(v, 1, 8);  // slot 1 lies before the range and stays
+  const float out[] = {9, 1, 2, 3, 4, 0, 0, 0};
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(v(i + 1), out[i]) << i + 1;
+}
+
+TEST_F(MatrixTest, MonthlyRainOfOneYearIsDividedByTheMonthLengths) {
+  write("m_PRE.txt", kMonthlyRain);
+  read("m_PRE.txt", 2, 1991, 1991);
+  ASSERT_EQ(IERR, 0);
+  for (int k = 1; k <= 12; ++k) EXPECT_FLOAT_EQ(V(k), 2.0f) << k;
+}
+
+TEST_F(MatrixTest, MonthlyEt0MeanYearIsTheMeanOfTheRows) {
+  write("m_ET0.txt", "1\n3 1 12\n1990\n1 1 1 1 1 1 1 1 1 1 1 1\n2 2 2 2 2 2 2 2 2 2 2 2\n6 6 6 6 6 6 6 6 6 6 6 6\n");
+  read("m_ET0.txt", 1, 1993, 1);
+  ASSERT_EQ(IERR, 0);
+  for (int k = 1; k <= 12; ++k) EXPECT_FLOAT_EQ(V(k), 3.0f) << k;  // (1 + 2 + 6) / 3
+}
+
+TEST_F(MatrixTest, TenDayRainOfFebruaryEndIsDividedByEightOrNine) {
+  std::string file = "3\n2 1 12\n1995\n";
+  for (int y = 0; y < 2; ++y) {
+    if (y == 1) file += "1996\n";
+    for (int row = 1; row <= 3; ++row) {
+      for (int m = 1; m <= 12; ++m) file += "  18.0";
+      file += "\n";
+    }
+  }
+  write("d_PRE.txt", file);
+  read("d_PRE.txt", 2, 1995, 1995);
+  ASSERT_EQ(IERR, 0);
+  EXPECT_FLOAT_EQ(V(6), 18.0f / 8);  // third ten-day period of February 1995
+  EXPECT_FLOAT_EQ(V(1), 1.8f);       // 18 mm in 10 days
+  EXPECT_FLOAT_EQ(V(3), 18.0f / 11);  // 21 to 31 January
+  read("d_PRE.txt", 2, 1996, 1996);
+  EXPECT_FLOAT_EQ(V(6), 2.0f);  // 18 mm in 9 days
+}
+
+TEST_F(MatrixTest, RowsWithDecimalCommasAndRowsOf132Characters) {
+  // Eleven columns a month (F10.2 and a TAB): 132 characters a row.
+  std::string wide;
+  for (int m = 1; m <= 12; ++m) {
+    char field[16];
+    std::snprintf(field, sizeof field, "%10.2f\t", m + 0.25);
+    wide += field;
+  }
+  ASSERT_EQ(wide.size(), 132u);
+  write("w_ET0.txt", "1\t1\n1\t1\t12\n2001\n" + wide + "\n");
+  read("w_ET0.txt", 1, 2001, 2001);
+  ASSERT_EQ(IERR, 0);
+  for (int m = 1; m <= 12; ++m) EXPECT_FLOAT_EQ(V(m), m + 0.25f) << m;
+
+  write("c_ET0.txt", "1\n1 1 3\n2001\n1,5 2,25\t3,0\n");
+  read("c_ET0.txt", 1, 2001, 2001);
+  ASSERT_EQ(IERR, 0);
+  EXPECT_FLOAT_EQ(V(1), 1.5f);
+  EXPECT_FLOAT_EQ(V(2), 2.25f);
+  EXPECT_FLOAT_EQ(V(3), 3.0f);
+}
+
+TEST_F(MatrixTest, EndsOfDataAndUnreadableValues) {
+  struct Case {
+    const char* text;
+    int32_t year;
+    int32_t ierr;
+  } cases[] = {
+      {"1\n1 1 3\n2001\n1.0 2.0\n", 2001, 8},                        // a row one value short
+      {"3\n2 1 1\n2001\n1\n2\n3\n", 2002, 8},                         // no year line
+      {"3\n1 1 1\n2001\n1\n2\n", 2001, 8},                            // the block ends between rows
+      {"1\n2 1 2\n2001\n1.0 x\n1 1\n", 2001, 7},                      // a value that cannot be read
+      {"3\n2 1 1\n2001\n1\n2\n3\nano\n1\n2\n3\n", 2002, 7},           // a year line that cannot be read
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    write("e_ET0.txt", c.text);
+    if (c.ierr == 7) frame.click(1, 1);  // the pause after the message
+    read("e_ET0.txt", 1, c.year, c.year);
+    EXPECT_EQ(IERR, c.ierr);
+  }
+  EXPECT_TRUE(screenShows("ERRO na laitura do ficheiro meteorológico"));
+  // The last message: a year line that cannot be read names the block's year
+  // counted from the first year.
+  EXPECT_TRUE(screenShows("Ano: 2002"));
+}
+
+TEST_F(MatrixTest, AYearTheFileDoesNotHoldStopsTheProgram) {
+  write("m_PRE.txt", kMonthlyRain);
+  EXPECT_THROW(read("m_PRE.txt", 2, 1989, 1989), ProgramStop);
+  EXPECT_TRUE(screenShows("ERRO NA LEITURA DOS DADOS METEOROLOGICOS."));
+}
+
+TEST_F(MatrixTest, DailyCommonYearLosesExactlyItsMissingDays) {
+  write("a_ET0.txt", dailyFile(1, 12, {1995, 1996}));
+  for (int year : {1995, 1996}) {
+    SCOPED_TRACE(year);
+    V.fill(99.0f);
+    read("a_ET0.txt", 1, year, year);
+    ASSERT_EQ(IERR, 0);
+    ACERTA(V, LVALI, LVALF);
+    int dayNumber = 0;
+    for (int m = 1; m <= 12; ++m)
+      for (int d = 1; d <= monthDays(m, year); ++d) ASSERT_NEAR(V(++dayNumber), dailyValue(d, m, year), 1e-4);
+    EXPECT_EQ(dayNumber, leapYear(year) ? 366 : 365);
+    for (int k = dayNumber + 1; k <= 372; ++k) EXPECT_EQ(V(k), 0.0f) << k;
+    EXPECT_EQ(V(373), 99.0f);  // past the file's slots: left as it was
+  }
+}
+
+TEST_F(MatrixTest, DailyMeanYearFebruary29) {
+  // 1995 to 1998: only 1996 holds 29 February, and the mean of that day is
+  // its value alone: 2 + 0.29 + 1.
+  write("f_ET0.txt", dailyFile(1, 12, {1995, 1996, 1997, 1998}));
+  read("f_ET0.txt", 1, 1999, 4);
+  ASSERT_EQ(IERR, 0);
+  const int feb = 31;  // slots of January
+  EXPECT_NEAR(V(feb + 29), 3.29f, 1e-4);
+  EXPECT_EQ(V(feb + 30), -77.0f);
+  EXPECT_EQ(V(feb + 31), -77.0f);
+  EXPECT_NEAR(V(feb + 28), 2.28f + 1.5f, 1e-4);  // mean offset of the four years
+
+  // 1997 to 1999: no year holds the day; it stays -77 and is removed.
+  write("g_ET0.txt", dailyFile(1, 12, {1997, 1998, 1999}));
+  read("g_ET0.txt", 1, 2000, 4);
+  ASSERT_EQ(IERR, 0);
+  EXPECT_EQ(V(feb + 29), -77.0f);
+  ACERTA(V, LVALI, LVALF);
+  EXPECT_NEAR(V(feb + 29), 3.01f + 3.0f, 1e-4);  // 1 March, years 2 to 4 after 1995
+}
+
+TEST_F(MatrixTest, February29IsFoundByTheCalendarInAFileAcrossTheYearEnd) {
+  // October to September: February is the fifth month. Block 1996 holds
+  // 29 February 1996.
+  write("o_ET0.txt", dailyFile(10, 9, {1995, 1996}));
+  ASSERT_EQ(rt.units.open(1, "o_ET0.txt", FileStatus::Old), IoStatus::Ok);
+  int32_t it, nano, m1, m2, ian;
+  rt.units.readFree(1, it);
+  rt.units.readFree(1, nano, m1, m2);
+  rt.units.readFree(1, ian);
+  MUDREF(10, cal, 1996);
+  SOMADI(cal, 31);
+  LEMET(rt, 31, 1, 12, cal, 1, nano, ian, 0, V, LVALI, LVALF, IDIF, IERR, 1996, 0, "o_ET0.txt");
+  ASSERT_EQ(IERR, 0);
+  EXPECT_EQ(februarySlot(cal, 1, 12, LVALI), 4 * 31 + 29);
+  EXPECT_NEAR(V(4 * 31 + 29), dailyValue(29, 2, 1996), 1e-4);
+  ACERTA(V, LVALI, LVALF);
+  // 1 March is day 31 + 30 + 31 + 31 + 29 + 1 of a year starting in October.
+  EXPECT_NEAR(V(153), dailyValue(1, 3, 1996), 1e-4);
+}
+
+TEST_F(MatrixTest, AMissingValueOnADayThatExistsIsAnError) {
+  std::string text = dailyFile(1, 12, {1995});
+  // Day 10, third month: row 10 of the block, columns 15 to 21.
+  std::size_t pos = 0;
+  for (int line = 0; line < 3 + 9; ++line) pos = text.find('\n', pos) + 1;
+  text.replace(pos + 14, 7, "  -77.0");
+  write("x_ET0.txt", text);
+  frame.click(1, 1);
+  read("x_ET0.txt", 1, 1995, 1995);
+  EXPECT_EQ(IERR, 7);
+  EXPECT_TRUE(screenShows("-77 num dia que existe"));
+  EXPECT_TRUE(screenShows("Ano: 1995"));
+  EXPECT_TRUE(screenShows("Dia: 10"));
+  EXPECT_TRUE(screenShows("Mês:  3"));
+}
+
+TEST_F(MatrixTest, ListingOfAMonthlyRainFile) {
+  write("m_PRE.txt", kMonthlyRain);
+  ASSERT_EQ(rt.units.open(86, "", FileStatus::Scratch), IoStatus::Ok);
+  ASSERT_EQ(rt.units.open(2, "m_PRE.txt", FileStatus::Old), IoStatus::Ok);
+  int32_t it, nano, m1, m2, ian;
+  rt.units.readFree(2, it);
+  rt.units.readFree(2, nano, m1, m2);
+  rt.units.readFree(2, ian);
+  MUDREF(1, cal, 4);
+  SOMADI(cal, 1);
+  LEMET(rt, 1, 1, 12, cal, 2, nano, ian, 2, V, LVALI, LVALF, IDIF, IERR, 4, 1, "m_PRE.txt");
+  ASSERT_EQ(IERR, 0);
+  rt.units.rewind(86);
+  std::vector<std::string> listing;
+  for (std::string line; rt.units.readRecord(86, line) == IoStatus::Ok;) listing.push_back(line);
+  ASSERT_EQ(listing.size(), 8u);
+  EXPECT_EQ(listing[0], " VALORES DA PRECIPITAÇÃO (mm/mês)");
+  EXPECT_EQ(listing[1], "");
+  EXPECT_EQ(listing[2], "");
+  EXPECT_EQ(listing[3], "           JAN   FEV   MAR   ABR   MAI   JUN   JUL   AGO   SET   OUT   NOV   DEZ");
+  EXPECT_EQ(listing[4], " 1990 =>  10.0  10.0  10.0  10.0  10.0  10.0  10.0  10.0  10.0  10.0  10.0  10.0");
+  EXPECT_EQ(listing[5].substr(0, 20), " 1991 =>  62.0  56.0");
+  // (10 + 56 + 29) / 3 for February
+  EXPECT_EQ(listing[7].substr(0, 20), " Médio=>  34.3  31.7");
+}

@@ -1,0 +1,409 @@
+#include "climate/climate_run.h"
+
+#include <gtest/gtest.h>
+
+#include "climate_fixture.h"
+#include "common/text_field.h"
+
+using namespace zorval;
+using namespace zorval::testing_climate;
+
+namespace {
+
+// Monthly files of 1990 to 1992. ET0 of year y and month m: (y - 1989) + m / 100.
+// Rain: twice the month length of 1991 in every year (2 mm/day).
+const char* kEt0 =
+    "1\n3 1 12\n1990\n"
+    "1.01 1.02 1.03 1.04 1.05 1.06 1.07 1.08 1.09 1.10 1.11 1.12\n"
+    "2.01 2.02 2.03 2.04 2.05 2.06 2.07 2.08 2.09 2.10 2.11 2.12\n"
+    "3.01 3.02 3.03 3.04 3.05 3.06 3.07 3.08 3.09 3.10 3.11 3.12\n";
+const char* kRain =
+    "1\n3 1 12\n1990\n"
+    "62 56 62 60 62 60 62 62 60 62 60 62\n"
+    "62 56 62 60 62 60 62 62 60 62 60 62\n"
+    "62 56 62 60 62 60 62 62 60 62 60 62\n";
+
+class LeiturTest : public ClimateTest {
+ protected:
+  FArray<std::string, 5> NOMFIC{};
+  std::string CODEVA = fitField("estacao", 98);
+  std::string CODPRE = fitField("posto", 98);
+  std::string CARACT = std::string(9, ' ');
+  CLIMATE_YEARS years;
+  int32_t ITEMPO = 0, IREF = 0, IESCR = 0, IERR = -1;
+  CALENDAR_TABLES cal;
+  CLIMATE_SERIES series;
+
+  void files(const std::string& et0, const std::string& rain) {
+    write("estacao_ET0.txt", et0);
+    write("posto_PRE.txt", rain);
+    NOMFIC(3) = fitField("estacao_ET0.txt", 104);
+    NOMFIC(4) = fitField("posto_PRE.txt", 104);
+  }
+  void run(int32_t IPP = 0, int32_t IBATCH = 0, int32_t MENUEP = 0) {
+    LEITUR(rt, MENUEP, NOMFIC, CODEVA, CODPRE, CARACT, IBATCH, IPP, "anual_REG.txt", years, ITEMPO, cal, series, IREF,
+           IESCR, IERR);
+  }
+};
+
+}  // namespace
+
+TEST_F(LeiturTest, OneTypedYear) {
+  files(kEt0, kRain);
+  frame.type("1991");
+  run();
+  ASSERT_EQ(IERR, kClimateOk);
+  EXPECT_TRUE(screenShows("ESCOLHA DO ANO PARA A REALIZAÇÃO DO BALANÇO HIDRICO"));
+  EXPECT_TRUE(screenShows("- período anual ===> Janeiro   a Dezembro " + std::string(16, ' ') + "Janeiro   a Dezembro"));
+  EXPECT_TRUE(screenShows("ou indique uma sequência para análise frequencial (ex: 1990-1992)"));
+  EXPECT_EQ(ITEMPO, 1);
+  EXPECT_EQ(years.IANO, 1991);
+  EXPECT_EQ(years.IIANO, 1991);
+  EXPECT_EQ(years.IFANO, 1991);
+  EXPECT_EQ(years.ISEQUE, 0);
+  EXPECT_EQ(years.IAN1, 1990);
+  EXPECT_EQ(sameField(CARACT, "1991"), true);
+  EXPECT_EQ(cal.MESINI, 1);
+  EXPECT_EQ(cal.IDIAS(2), 28);
+  EXPECT_EQ(cal.ISOMA(12), 365);
+  EXPECT_EQ(cal.MES1(3), fitField("Março", 9));
+  for (int m = 1; m <= 12; ++m) {
+    EXPECT_FLOAT_EQ(series.ET0(m), 2.0f + m / 100.0f) << m;
+    EXPECT_FLOAT_EQ(series.PRECIP(m), 2.0f) << m;
+  }
+  EXPECT_FALSE(rt.units.isOpen(1));
+  EXPECT_FALSE(rt.units.isOpen(2));
+}
+
+TEST_F(LeiturTest, MeanYear) {
+  files(kEt0, kRain);
+  frame.type("MEDIO");
+  run();
+  ASSERT_EQ(IERR, kClimateOk);
+  EXPECT_EQ(years.IANO, 1993);
+  EXPECT_EQ(years.IIANO, 1993);
+  EXPECT_EQ(years.IFANO, 1993);
+  EXPECT_EQ(years.ISEQUE, 0);
+  // The mean year's February has 28 days: 56 mm over 28 days.
+  EXPECT_EQ(cal.IDIAS(2), 28);
+  for (int m = 1; m <= 12; ++m) {
+    EXPECT_NEAR(series.ET0(m), 2.0f + m / 100.0f, 1e-5) << m;  // (1 + 2 + 3) / 3 + m / 100
+    EXPECT_FLOAT_EQ(series.PRECIP(m), 2.0f) << m;
+  }
+}
+
+TEST_F(LeiturTest, ASequenceThenItsNextYearWithoutQuestions) {
+  files(kEt0, kRain);
+  frame.type("1990-1992");
+  run();
+  ASSERT_EQ(IERR, kClimateOk);
+  EXPECT_EQ(years.ISEQUE, 1);
+  EXPECT_EQ(years.ITERMI, 1);
+  EXPECT_EQ(years.IANO, 1990);
+  EXPECT_EQ(years.IIANO, 1990);
+  EXPECT_EQ(years.IFANO, 1992);
+  EXPECT_FLOAT_EQ(series.ET0(5), 1.05f);
+
+  frame.clearScreen(false);
+  years.IANO = 1991;
+  run();
+  ASSERT_EQ(IERR, kClimateOk);
+  EXPECT_FALSE(screenShows("ESCOLHA DO ANO"));
+  EXPECT_FLOAT_EQ(series.ET0(5), 2.05f);
+  EXPECT_EQ(frame.pendingEvents(), 0u);
+}
+
+TEST_F(LeiturTest, BlankReplyTakesTheLongestSequence) {
+  files(kEt0, "1\n3 1 12\n1991\n1 1 1 1 1 1 1 1 1 1 1 1\n1 1 1 1 1 1 1 1 1 1 1 1\n1 1 1 1 1 1 1 1 1 1 1 1\n");
+  frame.type("");
+  run();
+  ASSERT_EQ(IERR, kClimateOk);
+  EXPECT_EQ(CARACT, "1991-1992");
+  EXPECT_EQ(years.ISEQUE, 1);
+  EXPECT_EQ(years.IANO, 1991);
+}
+
+TEST_F(LeiturTest, RefusedRepliesAreAskedAgain) {
+  struct Case {
+    int32_t IPP;
+    const char* refused;
+  } cases[] = {
+      {0, "1993"},       // not a common year
+      {0, "19x1"},       // not digits
+      {0, "1992-1990"},  // first year after the last
+      {0, "1990:1992"},  // neither a blank nor "-" in the fifth place
+      {0, "Medio"},      // only the four words ask for the mean year
+      {2, "1990-1991"},  // no sequence with IPP 2
+      {2, ""},           // nor the longest one
+      {2, "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refused);
+    files(kEt0, kRain);
+    CARACT = std::string(9, ' ');
+    years = CLIMATE_YEARS{};
+    frame.type(c.refused);
+    frame.type("1991 abcd");  // a blank in the fifth place: the year 1991
+    run(c.IPP);
+    ASSERT_EQ(IERR, kClimateOk);
+    EXPECT_EQ(years.IANO, 1991);
+    EXPECT_EQ(years.ISEQUE, 0);
+    EXPECT_EQ(frame.pendingEvents(), 0u);
+  }
+}
+
+TEST_F(LeiturTest, ASequenceOutsideTheCommonYearsShowsTheScreenAgain) {
+  files(kEt0, kRain);
+  frame.type("1985-1990");
+  frame.expect("estar compreendida entre 1990 e 1992");
+  frame.click(1, 1);  // the pause under the message
+  frame.type("MEDIO");
+  run();
+  ASSERT_EQ(IERR, kClimateOk);
+  EXPECT_EQ(years.IANO, 1993);
+  EXPECT_TRUE(screenShows("ESCOLHA DO ANO"));
+}
+
+TEST_F(LeiturTest, ZeroGoesBack) {
+  files(kEt0, kRain);
+  frame.type("0");
+  run();
+  EXPECT_EQ(IERR, kYearsDeclined);
+  EXPECT_FALSE(rt.units.isOpen(1));
+}
+
+TEST_F(LeiturTest, YearsFromACommandFile) {
+  files(kEt0, kRain);
+  CARACT = "1992     ";
+  years.ITERMI = 1;
+  run(0, 1);
+  ASSERT_EQ(IERR, kClimateOk);
+  EXPECT_EQ(years.IANO, 1992);
+  EXPECT_EQ(frame.pendingEvents(), 0u);
+
+  // A field that is not a year: the message names the command file and the
+  // years are asked at the keyboard.
+  for (const char* bad : {"91       ", "1990-1x92", "1994     "}) {
+    SCOPED_TRACE(bad);
+    CARACT = bad;
+    years = CLIMATE_YEARS{};
+    years.ITERMI = 1;
+    frame.expect("ERRO ! A sequência de anos está mal indicada no ficheiro \"anual_REG.txt\"");
+    frame.click(1, 1);  // the pause under the message
+    frame.type("1990");
+    run(0, 1);
+    ASSERT_EQ(IERR, kClimateOk);
+    EXPECT_EQ(years.IANO, 1990);
+    EXPECT_EQ(years.ITERMI, 0);
+  }
+}
+
+TEST_F(LeiturTest, FailuresAndTheirStatus) {
+  // Missing ET0 file.
+  files(kEt0, kRain);
+  NOMFIC(3) = fitField("outra_ET0.txt", 104);
+  run();
+  EXPECT_EQ(IERR, kEt0FileMissing);
+
+  // Different time steps.
+  files("3\n1 1 12\n1990\n", kRain);
+  run();
+  EXPECT_EQ(IERR, kTimeStepsDiffer);
+  EXPECT_TRUE(screenShows("ERRO ! Fic. da evapotranspiração de código \"estacao \" - passo de tempo decêndio"));
+  EXPECT_TRUE(screenShows("\"    da precipitação      de código \"posto   \" - passo de tempo mês"));
+
+  // No common year.
+  files(kEt0, "1\n1 1 12\n1980\n1 1 1 1 1 1 1 1 1 1 1 1\n");
+  run();
+  EXPECT_EQ(IERR, kNoCommonYear);
+  EXPECT_TRUE(screenShows("ERRO ! Não há anos comuns nos ficheiros de evapotranspiração e de precipitação"));
+
+  // A header that cannot be read, and a month outside the calendar.
+  files("1\n3 1 12\nano\n", kRain);
+  run();
+  EXPECT_EQ(IERR, kEt0FileUnreadable);
+  files(kEt0, "1\n3 1 13\n1990\n");
+  run();
+  EXPECT_EQ(IERR, kPrecipFileUnreadable);
+
+  // The rain file ends before the year asked for.
+  files(kEt0, "1\n3 1 12\n1990\n1 1 1 1 1 1 1 1 1 1 1 1\n");  // three years declared, one given
+  CARACT = "1991     ";
+  run();
+  EXPECT_EQ(IERR, kPrecipFileUnreadable);
+  EXPECT_TRUE(screenShows("ERRO ! Encontrado o fim do ficheiro da precipitação:"));
+  EXPECT_FALSE(rt.units.isOpen(1));
+  EXPECT_FALSE(rt.units.isOpen(2));
+}
+
+TEST_F(LeiturTest, OneCommonYearIsTakenAfterAPause) {
+  files(kEt0, "1\n1 1 12\n1992\n1 1 1 1 1 1 1 1 1 1 1 1\n");
+  frame.click(1, 1);
+  run();
+  ASSERT_EQ(IERR, kClimateOk);
+  EXPECT_TRUE(screenShows("Dispõe apenas de dados referentes ao ano de 1992"));
+  EXPECT_EQ(years.IANO, 1992);
+  EXPECT_FLOAT_EQ(series.ET0(1), 3.01f);
+}
+
+TEST_F(LeiturTest, FilesOfDifferentMonths) {
+  // ET0 from January, rain from March: reference month January, rain at
+  // positions 3 to 12.
+  files(kEt0, "1\n1 3 12\n1991\n31 30 31 30 31 31 30 31 30 31\n");
+  series.PRECIP.fill(-1.0f);
+  frame.click(1, 1);  // the one common year
+  run();
+  ASSERT_EQ(IERR, kClimateOk);
+  EXPECT_EQ(series.NCE1, 1);
+  EXPECT_EQ(series.NCE2, 12);
+  EXPECT_EQ(series.NCP1, 3);
+  EXPECT_EQ(series.NCP2, 12);
+  EXPECT_EQ(series.PRECIP(2), -1.0f);  // not a month of the rain file: left alone
+  EXPECT_FLOAT_EQ(series.PRECIP(3), 1.0f);
+  EXPECT_FLOAT_EQ(series.PRECIP(12), 1.0f);
+
+  // ET0 from October to September, rain from January: the ET0 months from
+  // January on lie past the water year and are passed over.
+  files("1\n2 10 9\n1990\n10 11 12 1 2 3 4 5 6 7 8 9\n10 11 12 1 2 3 4 5 6 7 8 9\n", kRain);
+  series.ET0.fill(-1.0f);
+  CARACT = "1991     ";
+  run();
+  ASSERT_EQ(IERR, kClimateOk);
+  EXPECT_EQ(cal.MESINI, 1);
+  EXPECT_EQ(series.NCE1, 10);
+  EXPECT_EQ(series.NCE2, 21);
+  EXPECT_FLOAT_EQ(series.ET0(10), 10.0f);
+  EXPECT_FLOAT_EQ(series.ET0(12), 12.0f);
+  EXPECT_EQ(series.ET0(9), -1.0f);
+  EXPECT_EQ(series.ET0(13), -1.0f);
+
+  // Equal first and last months: a year of one month.
+  files("1\n2 5 5\n1990\n5\n6\n", "1\n2 5 5\n1990\n31\n62\n");
+  CARACT = "1991     ";
+  run();
+  ASSERT_EQ(IERR, kClimateOk);
+  EXPECT_EQ(series.NCE2, 1);
+  EXPECT_FLOAT_EQ(series.ET0(1), 6.0f);
+  EXPECT_FLOAT_EQ(series.PRECIP(1), 2.0f);
+}
+
+TEST_F(LeiturTest, DailyPairOfOneYearAndOfTheMeanYear) {
+  files(dailyFile(1, 12, {1995, 1996, 1997, 1998}), dailyFile(1, 12, {1995, 1996, 1997, 1998}));
+  CARACT = "1996     ";
+  run();
+  ASSERT_EQ(IERR, kClimateOk);
+  EXPECT_EQ(cal.IDIAS(2), 29);
+  EXPECT_NEAR(series.ET0(60), dailyValue(29, 2, 1996), 1e-4);
+  EXPECT_NEAR(series.PRECIP(366), dailyValue(31, 12, 1996), 1e-4);
+
+  // Both mean series hold 29 February: a February of 29 days.
+  CARACT = "MEDIO    ";
+  run();
+  ASSERT_EQ(IERR, kClimateOk);
+  EXPECT_EQ(cal.IDIAS(2), 29);
+  EXPECT_EQ(cal.ISOMA(12), 366);
+  EXPECT_NEAR(series.ET0(60), 3.29f, 1e-4);
+  EXPECT_NEAR(series.ET0(366), 12.31f + 1.5f, 1e-4);
+}
+
+TEST_F(LeiturTest, DailyMeanYearDropsFebruary29UnlessBothHoldIt) {
+  // The rain of 1997 to 1999 has no 29 February: the day leaves both series.
+  files(dailyFile(1, 12, {1995, 1996, 1997, 1998}), dailyFile(1, 12, {1997, 1998, 1999}));
+  CARACT = "medio    ";
+  run();
+  ASSERT_EQ(IERR, kClimateOk);
+  EXPECT_EQ(years.IANO, 1999);
+  EXPECT_EQ(cal.IDIAS(2), 28);
+  EXPECT_EQ(cal.ISOMA(12), 365);
+  EXPECT_NEAR(series.ET0(59), 2.28f + 1.5f, 1e-4);
+  EXPECT_NEAR(series.ET0(60), 3.01f + 1.5f, 1e-4);     // 1 March
+  EXPECT_NEAR(series.PRECIP(60), 3.01f + 3.0f, 1e-4);
+  EXPECT_NEAR(series.ET0(365), 12.31f + 1.5f, 1e-4);
+  EXPECT_EQ(series.ET0(366), 0.0f);
+
+  // A rain file from April holds no 29 February either: February has 28 days
+  // and the rain's days move one slot earlier.
+  files(dailyFile(1, 12, {1995, 1996, 1997, 1998}), dailyFile(4, 12, {1997, 1998, 1999}));
+  run();
+  ASSERT_EQ(IERR, kClimateOk);
+  EXPECT_EQ(cal.IDIAS(2), 28);
+  EXPECT_NEAR(series.ET0(60), 3.01f + 1.5f, 1e-4);
+  EXPECT_NEAR(series.PRECIP(91), 4.01f + 3.0f, 1e-4);  // 1 April: 31 + 28 + 31 + 1
+  EXPECT_NEAR(series.PRECIP(365), 12.31f + 3.0f, 1e-4);
+}
+
+TEST_F(LeiturTest, DailyFilesWithMissingDaysInDifferentSlots) {
+  std::string rain = dailyFile(1, 12, {1995});
+  // 30 February holds a value in the rain file: row 30, second month.
+  std::size_t pos = 0;
+  for (int line = 0; line < 3 + 29; ++line) pos = rain.find('\n', pos) + 1;
+  rain.replace(pos + 7, 7, "   0.00");
+  files(dailyFile(1, 12, {1995}), rain);
+  frame.click(1, 1);  // the one common year
+  run();
+  EXPECT_EQ(IERR, kMissingDaysDiffer);
+  EXPECT_TRUE(screenShows("código -77 nos mesmos períodos"));
+}
+
+TEST_F(LeiturTest, AFileShownAloneInAResultsWindow) {
+  files(kEt0, kRain);
+  IESCR = 1;
+  years.IANO = 4;
+  frame.click(10, 35);  // the second "<aqui>": the graph
+  run(0, 0, kEt0FileAlone);
+  ASSERT_EQ(IERR, kClimateOk);
+  EXPECT_EQ(IESCR, 2);
+  EXPECT_TRUE(screenShows("Para ler o ficheiro cilk em \"Ver resultados\"  na barra de menus, em cima"));
+  const auto& shown = rt.results.lines();
+  EXPECT_EQ(std::string(trimRight(shown(1))), " VALORES DA EVAPOTRANSPIRAÇÃO (mm/dia)");
+  EXPECT_EQ(std::string(trimRight(shown(5))).substr(0, 14), " 1990 =>  1.01");
+  EXPECT_EQ(std::string(trimRight(shown(8))).substr(0, 14), " Médio=>  2.01");
+  EXPECT_FALSE(rt.units.isOpen(1));
+
+  // Right after the rain file was created: no characteristics screen, and the
+  // code of the other kind is blanked.
+  CODEVA = fitField(kNoCharacteristics, 98);
+  IESCR = 0;
+  run(0, 0, kPrecipFileAlone);
+  ASSERT_EQ(IERR, kClimateOk);
+  EXPECT_TRUE(trimRight(CODEVA).empty());
+  EXPECT_FLOAT_EQ(series.PRECIP(2), 56.0f);  // the mean of a shown file, not divided
+}
+
+TEST_F(LeiturTest, TheExampleFilesReadForARun) {
+  // tests/climate/data -> the source tree's examples folder.
+  const fs::path examples = fs::path(ZORVAL_TEST_DATA).parent_path().parent_path().parent_path() / "examples";
+  for (const char* name : {"beja_ET0.txt", "beja_PRE.txt", "beja_dia_ET0.txt", "beja_dia_PRE.txt"})
+    fs::copy_file(examples / name, dir / name);
+  struct Case {
+    const char* et0;
+    const char* rain;
+    const char* years;
+    int32_t itempo;
+    int32_t lastDay;  // last slot that holds a day of the year; 0 for monthly files
+  } cases[] = {
+      {"beja_ET0.txt", "beja_PRE.txt", "2001     ", 1, 0},
+      {"beja_ET0.txt", "beja_PRE.txt", "MEDIO    ", 1, 0},
+      {"beja_dia_ET0.txt", "beja_dia_PRE.txt", "2019     ", 31, 365},
+      {"beja_dia_ET0.txt", "beja_dia_PRE.txt", "2020     ", 31, 366},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.et0) + " " + c.years);
+    NOMFIC(3) = fitField(c.et0, 104);
+    NOMFIC(4) = fitField(c.rain, 104);
+    CARACT = c.years;
+    IREF = 0;
+    series = CLIMATE_SERIES{};
+    run();
+    ASSERT_EQ(IERR, kClimateOk);
+    EXPECT_EQ(ITEMPO, c.itempo);
+    const int32_t periods = c.itempo == 1 ? 12 : c.lastDay;
+    for (int32_t k = 1; k <= periods; ++k) {
+      EXPECT_GT(series.ET0(k), 0.0f) << k;
+      EXPECT_GE(series.PRECIP(k), 0.0f) << k;
+    }
+    if (c.lastDay > 0) {
+      EXPECT_EQ(series.ET0(c.lastDay + 1), 0.0f);
+    }
+  }
+}
