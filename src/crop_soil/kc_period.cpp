@@ -36,11 +36,12 @@ void DCCULT(Runtime& rt, const TIME_STEP& step, const DATED_POINTS& points, cons
   // segment from point 1 to point 2.
   int32_t J = 2;
   for (int32_t I = step.IPRINI; I <= step.IPRFIM; ++I) {
+    // The readers let no such list through; this stays as the last guard.
+    if (J > last) stopPointsUsedUp(rt);
     const bool firstPeriod = I == step.IPRINI;
     const int32_t B = I == 1 ? 0 : cal.ISOMA(I - 1);
     // The season ends on the last point's day, not at the end of its period.
     const int32_t E = I == step.IPRFIM ? p.JULAN(last) : cal.ISOMA(I);
-    if (J > last) stopPointsUsedUp(rt);
     // The Kc of a period is applied to the season's days in it only, so the
     // mean is taken over those days: from the first point in the first period.
     const int32_t start = firstPeriod ? p.JULAN(1) : B;

@@ -158,6 +158,12 @@ TEST_F(DccultMonthly, PointsUsedUpBeforeTheSeasonEndsStopTheProgram) {
   EXPECT_EQ(frame_.screenLines(kScreenWindow), expected);
 }
 
+TEST_F(DccultMonthly, FewerThanTwoPointsStopTheProgram) {
+  for (const std::vector<DayKc>& points : {std::vector<DayKc>{}, std::vector<DayKc>{{105, 0.4f}}}) {
+    EXPECT_THROW(build(points, 4, 4), ProgramStop) << points.size() << " points";
+  }
+}
+
 TEST(DCCULT, TenDayPeriods) {
   // Ten-day periods of a January water year, common year: period 11 is days
   // 101..110, 14 is 131..140.
