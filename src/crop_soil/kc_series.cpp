@@ -1,0 +1,40 @@
+#include "crop_soil/kc_series.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "common/calendar.h"
+
+namespace zorval {
+
+namespace {
+
+template <typename T, std::size_t N>
+std::span<const T> viewOf(const FArray<T, N>& array) {
+  return std::span<const T>(array.begin(), array.end());
+}
+
+}  // namespace
+
+DATED_POINTS kcPoints(const CROP_PARAMETERS& crop) {
+  return DATED_POINTS{crop.NCORTE, viewOf(crop.IDCORT), viewOf(crop.IMCORT), viewOf(crop.RKC)};
+}
+
+DATED_POINTS ratePoints(const CAPILLARY_RISE& rise) {
+  return DATED_POINTS{rise.NDIAC, viewOf(rise.IDASC), viewOf(rise.IMASC), viewOf(rise.RASC)};
+}
+
+void loadPointDays(const DATED_POINTS& points, const CALENDAR_TABLES& cal, POINT_DAYS& days) {
+  const long count = points.NCORTE;
+  const long room = static_cast<long>(
+      std::min({points.IDCORT.size(), points.IMCORT.size(), points.RKC.size(), days.JULAN.size()}));
+  if (count > room) throwArrayBound(count, room, "");
+  days.count = points.NCORTE;
+  for (int32_t k = 1; k <= points.NCORTE; ++k) {
+    const auto i = static_cast<std::size_t>(k - 1);
+    days.JULAN(k) = JULIAN(points.IDCORT[i], points.IMCORT[i], cal);
+    days.RKC(k) = points.RKC[i];
+  }
+}
+
+}  // namespace zorval

@@ -1,0 +1,58 @@
+#pragma once
+// The crop coefficient of every period or day of a season, and the dated
+// values the builders turn into such a series: a crop's Kc points or cuts, or
+// the dated capillary-rise rates, which the same builders make into the
+// rise per period.
+
+#include <cstdint>
+#include <span>
+
+#include "common/records_calendar.h"
+#include "common/records_capillary.h"
+#include "crop_soil/records_crop.h"
+#include "frame/farray.h"
+
+namespace zorval {
+
+// Slots of a per-time-step series of a season: 12 months, 36 ten-day periods
+// or up to 366 days, with room to spare.
+inline constexpr int32_t kSeriesSlots = 376;
+
+using SeriesArray = FArray<float, kSeriesSlots>;
+
+// Slot p holds the coefficient of month p (monthly run), of ten-day period p
+// (ten-day run) or of day number p (daily run) of the water year. Slots
+// outside the season keep what they held; the run clears them to 0 when it
+// starts.
+struct KC_SERIES {
+  SeriesArray DKC{};
+};
+
+// Dated values in the order of their dates: value RKC(k) on day IDCORT(k) of
+// month IMCORT(k), k = 1..NCORTE. A view: the arrays belong to the caller.
+struct DATED_POINTS {
+  int32_t NCORTE = 0;
+  std::span<const int32_t> IDCORT;
+  std::span<const int32_t> IMCORT;
+  std::span<const float> RKC;
+};
+
+// The crop's Kc points (or its cut dates with their four coefficients).
+DATED_POINTS kcPoints(const CROP_PARAMETERS& crop);
+
+// The dated capillary-rise rates in mm/day.
+DATED_POINTS ratePoints(const CAPILLARY_RISE& rise);
+
+// The points as day numbers of the water year with their values, the tables
+// every builder fills again at each call.
+struct POINT_DAYS {
+  int32_t count = 0;
+  FArray<int32_t, kSeriesSlots> JULAN{};
+  FArray<float, kSeriesSlots> RKC{};
+};
+
+// Converts the dates with JULIAN. A count beyond the points' arrays is an
+// array-bound error, never a read past them.
+void loadPointDays(const DATED_POINTS& points, const CALENDAR_TABLES& cal, POINT_DAYS& days);
+
+}  // namespace zorval
