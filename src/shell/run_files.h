@@ -1,0 +1,25 @@
+#pragma once
+// The files a run keeps open, and their closing.
+
+#include <cstdint>
+
+#include "common/runtime.h"
+
+namespace zorval {
+
+// Units of the files a simulation run keeps open.
+inline constexpr int kPerStageUnit = 45;
+inline constexpr int kPerMonthUnit = 46;
+inline constexpr int kIrrigationListUnit = 99;
+inline constexpr int kRestrictionUnit = 15;
+inline constexpr int kCapillaryUnit = 18;
+// The diagnostic listing of observed soil moisture the season balance writes.
+inline constexpr int kDiagnosticUnit = 97;
+inline constexpr const char* kDiagnosticFileName = "diagnostico_zorval.txt";
+
+// Closes the result files (units 10, 99, 45, 46) when ISAI is not 0, the
+// restriction unit 15 when IRESTR is not 0 and the capillary-rise unit 18
+// when IASCAP is above 0. The help file stays open.
+void FECHA(Runtime& rt, int32_t ISAI, int32_t IRESTR, int32_t IASCAP);
+
+}  // namespace zorval

@@ -1,0 +1,144 @@
+#pragma once
+// The data of a run, owned by the main program from start to end and lent by
+// reference to the routines it calls. Records that later parts of the
+// program need are added here beside these.
+
+#include <cstdint>
+#include <string>
+
+#include "common/records_calendar.h"
+#include "common/records_capillary.h"
+#include "common/records_soil.h"
+#include "common/file_names.h"
+#include "frame/farray.h"
+#include "menus/menus_main.h"
+
+namespace zorval {
+
+inline constexpr std::size_t kCropFieldLength = 296;
+inline constexpr std::size_t kYearsFieldLength = 9;
+inline constexpr std::size_t kCommentLength = 70;
+inline constexpr std::size_t kPromptLabelLength = 23;
+
+// The file codes of a run, blank-padded fields of their own widths.
+struct FILE_CODE_SET {
+  std::string CODCUL = std::string(kCodeLength, ' ');      // crop (the current crop of a sequence)
+  std::string SOMCUL = std::string(kCropFieldLength, ' '); // crop field: one code or up to three joined by "+"
+  FArray<std::string, 3> CROPS{};                           // crop codes of the field
+  int32_t ISECUL = 1;                                       // number of crops of the field
+  int32_t ISEC = 1;                                         // index in CROPS of the current crop
+  std::string CODSOL = std::string(kCodeLength, ' ');      // soil
+  std::string CODEVA = std::string(kCodeLength, ' ');      // ET0 station
+  std::string CODPRE = std::string(kCodeLength, ' ');      // rain station
+  std::string CODFIC = std::string(kCodeLength, ' ');      // output
+  std::string CODESQ = std::string(kCodeLength, ' ');      // scheme of the current crop
+  std::string CODRES = std::string(kCodeLength, ' ');      // restrictions of the current crop ("N" none)
+  std::string CODASC = std::string(kCodeLength, ' ');      // capillary rise of the current crop ("N" none)
+  FArray<std::string, 3> ESQS{};                            // scheme code of each crop of a sequence
+  FArray<std::string, 3> RESTRS{};                          // restriction code of each crop
+  FArray<std::string, 3> ASCAPS{};                          // capillary-rise code of each crop
+  std::string CODREG = std::string(kCodeLength, ' ');      // command file
+  std::string CARACT = std::string(kYearsFieldLength, ' '); // years field
+  FArray<std::string, 5> NOMFIC{};                          // 1 crop, 2 soil, 3 ET0, 4 precipitation file names
+  std::string DISCO = std::string(2, ' ');                  // handed to the file dialogues; blank on this system
+  std::string EXT = std::string(3, ' ');                    // file type of the prompt on the screen
+  std::string label = std::string(kPromptLabelLength, ' '); // label of the prompt on the screen
+  std::string comment = std::string(kCommentLength, ' ');  // first line of a command file
+};
+
+// Where the data files are, and where the program started.
+struct DATA_FOLDER_SETTINGS {
+  std::string DIRET = std::string(kFolderLength, ' ');   // the data folder, an absolute path
+  std::string DIRET0 = std::string(kFolderLength, ' ');  // the start folder
+};
+
+// The size of the graph windows, kept in "diretoria.dat" with the data folder.
+struct GRAPH_WINDOW_SIZE {
+  int32_t NXPIXEL = kDefaultGraphWidth;
+  int32_t NYPIXEL = kDefaultGraphHeight;
+};
+
+// The balance never keeps a drainage box on this system.
+struct DRAINAGE_BOX_SETTINGS {
+  int32_t I_CAIXA_DREN = 0;
+};
+
+// Files built from the database tables of the data folder.
+struct DATABASE_FILE_LISTS {
+  int32_t NF_CUL = 0;
+  FArray<std::string, 70> CULS{};
+  int32_t NF_SOL = 0;
+  FArray<std::string, 70> SOLS{};
+  int32_t NF_REG = 0;
+  FArray<std::string, 70> REGS{};
+  int32_t NF_PAR = 0;
+  FArray<std::string, 70> PARS{};
+};
+
+// The variables of the main loop.
+struct MAIN_LOOP_STATE {
+  int32_t MENUG = 0;       // code of the main menu
+  int32_t MENUD = 0;       // code of the file-type menu; -8 base data shown by the crop dialogue, -90 P-ETc set-up
+  int32_t MENU2 = 0;       // code of the base-data menu
+  int32_t M_CALC_ET0 = 0;  // 1: the climate dialogue opens on the ET0 computation
+  int32_t IRETURN = 0;     // set by the climate dialogue: 0 back to the file-type menu, else the main menu
+  int32_t IBAT = 0;        // code of the run-type menu
+  int32_t IBATCH = 1;      // 0 typed codes, 1 command file, 99 a new command-file run at once
+  int32_t ITERMI = 0;      // 0 typed codes, 1 command file
+  int32_t IDEF = 0;        // 0 until the main menu has been shown once
+  int32_t IREF = 0;
+  int32_t stopCode = 0;    // not 0: the run reset ends the program
+  int32_t databasesRefreshed = 0;  // 1 once the database tables of the data folder have been converted
+  int32_t IKCINI = 20;
+  float RKC31 = 0;
+  int32_t IESCR = 0;
+  int32_t IANLI = 0;
+  int32_t IFLAG = 0;       // list mode of the file-code prompt
+  int32_t IERRO = 0;       // status of the file-code prompt
+  int32_t folderLossReported = 0;  // the lost data folder has been reported
+};
+
+// Flags and counters of a run, reset before every run.
+struct RUN_FLAGS {
+  int32_t NEWFILE = 0;
+  int32_t IMCF = 0;
+  int32_t barGraphOpen = 0;  // a bar-graph window is open
+  int32_t IPARES = 0;
+  int32_t ISEBAL = 0;
+  int32_t IPAASC = 0;
+  int32_t IPAESQ = 0;
+  int32_t IRESTR = 0;
+  int32_t IASCAP = 0;
+  int32_t IERR = 0;
+  int32_t firstCropRestart = 0;
+  int32_t stationChange = 0;
+};
+
+// Titles of the irrigation schemes, types 1 to 7.
+FArray<std::string, 7> schemeTitles();
+// Headings of the three ten-day periods of a month.
+FArray<std::string, 3> tenDayHeadings();
+// Month and ten-day tables of a common year, January first.
+CALENDAR_CONSTANTS commonYearTables();
+
+// Everything the main program owns.
+struct RUN_STATE {
+  FILE_CODE_SET codes;
+  DATA_FOLDER_SETTINGS folders;
+  GRAPH_WINDOW_SIZE graphSize;
+  CALENDAR_TABLES calendar;
+  CALENDAR_CONSTANTS constants = commonYearTables();
+  FArray<std::string, 3> CABEC = tenDayHeadings();
+  FArray<std::string, 7> ESQUEM = schemeTitles();
+  TIME_STEP timeStep;
+  SOIL_PROFILE soil;
+  STAGE_WATER_LIMITS stageLimits;
+  CAPILLARY_RISE capillary;
+  FArray<float, 366> SOM_REG_DIA{};  // irrigation per day of the season, summed over a series
+  DRAINAGE_BOX_SETTINGS drainage;
+  DATABASE_FILE_LISTS databases;
+  MAIN_LOOP_STATE loop;
+  RUN_FLAGS flags;
+};
+
+}  // namespace zorval

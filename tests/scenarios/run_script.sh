@@ -1,0 +1,30 @@
+#!/bin/sh
+# Runs zorval-script on a script in a fresh start folder and checks its exit
+# status and output. In the script: "# status N" is the status it must end
+# with; every "# shows TEXT" line is a text its printed windows must hold.
+set -u
+exe=$1
+script=$2
+dir=${TMPDIR:-/tmp}/zorval_script_$$
+rm -rf "$dir" && mkdir -p "$dir" || exit 1
+fixture=${script%.txt}.d
+if [ -d "$fixture" ]; then cp -R "$fixture"/. "$dir"/; fi
+cd "$dir" || exit 1
+"$exe" "$script" > out.txt 2>&1
+status=$?
+cat out.txt
+fail=0
+want=$(sed -n 's/^# status \([0-9]*\).*/\1/p' "$script" | head -n 1)
+if [ "$status" != "${want:-0}" ]; then
+  echo "exit status $status, expected ${want:-0}"
+  fail=1
+fi
+sed -n 's/^# shows //p' "$script" > wanted.txt
+while IFS= read -r text; do
+  if ! grep -qF -- "$text" out.txt; then
+    echo "missing in the output: $text"
+    fail=1
+  fi
+done < wanted.txt
+cd / && rm -rf "$dir"
+exit $fail
