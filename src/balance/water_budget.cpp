@@ -1,0 +1,115 @@
+#include "balance/water_budget.h"
+
+#include "common/screen.h"
+
+namespace zorval {
+
+namespace {
+
+constexpr const char* SUPPLIED_LAYOUT =
+    "(/,1X,'Volume fornecido no período de rega -------------> ',F6.1,' mm')";
+constexpr const char* LOST_GIVEN_LAYOUT =
+    "(1X,'Volume perdido por excesso de água na rega ------> ',F6.1,' mm')";
+constexpr const char* EFFICIENCY_LAYOUT =
+    "(1X,'Eficiência de rega ------------------------------> ',F6.1,' %',/)";
+// The same line when nothing was supplied: the field holds a dash.
+constexpr const char* EFFICIENCY_NONE_LAYOUT =
+    "(1X,'Eficiência de rega ------------------------------> ',A6,' %',/)";
+constexpr const char* MONTHLY_TITLE_LAYOUT = "(1X,'NECESSIDADES DE REGA MENSAIS :',/)";
+constexpr const char* MONTH_LAYOUT = "(1X,A3,' ===>',F6.1,' mm')";
+constexpr const char* CONSUMED_LAYOUT =
+    "(/,1X,'Volume consumido no período de rega : ',F6.1,' mm')";
+constexpr const char* BUDGET_TITLE_LAYOUT =
+    "(1X,'VARIAÇÃO DOS VOLUMES HIDRICOS DURANTE O PERIODO DE REGA: ',$)";
+constexpr const char* RFU_START_LAYOUT =
+    "(/,1X,'Reserva facilmente utilizável no inicio da rega -> ',F6.1,' mm')";
+constexpr const char* RFU_END_LAYOUT =
+    "(1X,'Reserva facilmente utilizável no final da rega --> ',F6.1,' mm')";
+constexpr const char* RU_START_LAYOUT =
+    "(/,1X,'Reserva utilizável no inicio do período de rega -> ',F6.1,' mm')";
+constexpr const char* RU_START_UPPER_LAYOUT =
+    "(/,1X,'Reserva utilizável no inicio (cam. superficial) -> ',F6.1,' mm')";
+constexpr const char* RU_START_LOWER_LAYOUT =
+    "(1X,'Reserva utilizável no inicio (cam. inferiores) --> ',F6.1,' mm')";
+constexpr const char* RU_END_LAYOUT =
+    "(1X,'Reserva utilizável no final da rega -------------> ',F6.1,' mm')";
+constexpr const char* LOST_LAYOUT =
+    "(/,1X,'Volume perdido por excesso de água na rega ------> ',F6.1,' mm')";
+constexpr const char* RAIN_LAYOUT =
+    "(/,1X,'Precipitação acumulada durante o período de rega-> ',F6.1,' mm')";
+constexpr const char* RAIN_LOST_LAYOUT =
+    "(1X,'    \"       em execsso   \"     \"   \"     \"   \"  -> ',F6.1,' mm')";
+constexpr const char* ETA_LAYOUT =
+    "(/,1X,'Evapotransp. acumulada durante o período de rega-> ',F6.1,' mm')";
+constexpr const char* CAPILLARY_LAYOUT =
+    "(/,1X,'Ascensão capilar durante o período de rega ------> ',F6.1,' mm')";
+
+constexpr int32_t R = kResultsReportUnit;
+
+}  // namespace
+
+bool irrigationEfficiency(float SVOL, float EXCESS, float& efficiency) {
+  if (SVOL == 0.0f) return false;
+  efficiency = 100.0f * (SVOL - EXCESS) / SVOL;
+  return true;
+}
+
+void PART1(Runtime& rt, const SeasonBudget& b, RequirementTables& tables,
+           const RequirementContext& ctx, SEASON_REQUIREMENTS& requirements) {
+  const bool loud = ctx.ISEQUE == 0;
+  if (ctx.MENUGR == 3) {
+    if (loud) {
+      rt.units.write(R, SUPPLIED_LAYOUT, b.SVOL);
+      rt.units.write(R, LOST_GIVEN_LAYOUT, b.EXCESS);
+      float efficiency = 0.0f;
+      if (irrigationEfficiency(b.SVOL, b.EXCESS, efficiency))
+        rt.units.write(R, EFFICIENCY_LAYOUT, efficiency);
+      else
+        rt.units.write(R, EFFICIENCY_NONE_LAYOUT, "     -");
+    }
+  } else {
+    const bool requirementScheme = ctx.MENUGR == 1 || ctx.MENUGR == 2 || ctx.MENUGR == 6;
+    if (requirementScheme && loud) {
+      SALTAD(rt);
+      SALTAS(rt);
+      rt.units.write(R, MONTHLY_TITLE_LAYOUT);
+    }
+    for (int32_t I = 1; I <= 12; ++I) {
+      if (tables.SOMM(I) <= 0.0f) continue;
+      if (ctx.MENUGR != 5 && loud) rt.units.write(R, MONTH_LAYOUT, ctx.calendar.MES(I), tables.SOMM(I));
+      // Ten-day and monthly runs already hold the season's sum.
+      if (ctx.ITEMPO == 31) tables.SOMT += tables.SOMM(I);
+    }
+    if (loud && ctx.MENUGR != 5) rt.units.write(R, CONSUMED_LAYOUT, tables.SOMT);
+  }
+
+  if (ctx.ISECUL == 1)
+    requirements.CONSUM(ctx.IANK, kSeasonTotalColumn) = tables.SOMT;
+  else
+    requirements.CONSUM(ctx.IANK, kSeasonTotalColumn) += tables.SOMT;
+
+  if (!loud) return;
+  SALTAD(rt);
+  SALTAS(rt);
+  rt.units.write(R, BUDGET_TITLE_LAYOUT);
+  const float RFU0 = b.R00 - b.RFUTIL1;
+  const float RFU1 = b.R0 - (b.RMIN0 + b.DECLBA * b.X);
+  rt.units.write(R, RFU_START_LAYOUT, RFU0 > 0.0f ? RFU0 : 0.0f);
+  rt.units.write(R, RFU_END_LAYOUT, RFU1 > 0.0f ? RFU1 : 0.0f);
+  // Roots that do not grow: the soil below them takes no part in the season.
+  if (b.RUTILlast > b.RUTIL1 - 0.001f && b.RUTILlast < b.RUTIL1 + 0.001f) {
+    rt.units.write(R, RU_START_LAYOUT, b.R00);
+  } else {
+    rt.units.write(R, RU_START_UPPER_LAYOUT, b.R00);
+    rt.units.write(R, RU_START_LOWER_LAYOUT, b.HUMINI * (b.RUTILlast - b.RUTIL1));
+  }
+  rt.units.write(R, RU_END_LAYOUT, b.R0);
+  rt.units.write(R, LOST_LAYOUT, b.EXCESS);
+  rt.units.write(R, RAIN_LAYOUT, b.SOMP);
+  rt.units.write(R, RAIN_LOST_LAYOUT, b.SSAVIT);
+  rt.units.write(R, ETA_LAYOUT, b.SEASON_ETA);
+  rt.units.write(R, CAPILLARY_LAYOUT, b.ASCCAP);
+  SALTAD(rt);
+}
+
+}  // namespace zorval
