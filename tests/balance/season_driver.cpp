@@ -54,7 +54,7 @@ std::vector<SeasonYear> SeasonDriver::run(const SeasonSpec& spec) {
   std::string CARACT = fitField(spec.years, 9);
   CLIMATE_YEARS years;
   CLIMATE_SERIES climate;
-  requirements = SEASON_REQUIREMENTS{};
+  if (!spec.keepRequirements) requirements = SEASON_REQUIREMENTS{};
   float CAUDA0 = 0.0f;
   bool filesOpen = false;
 

@@ -32,6 +32,7 @@ struct SeasonSpec {
   int32_t IKCINI = kFinalRun;
   int32_t ISECUL = 1;
   int32_t ISEC = 1;
+  bool keepRequirements = false;  // true: the requirement matrix of the previous run stays
   float R00 = -1.0f;              // at or above 0: the initial reserve, in place of RUTIL(1) x PERSEM
 };
 
