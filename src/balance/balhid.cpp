@@ -387,7 +387,7 @@ bool periodStep(SeasonRun& run, int32_t K) {
         ++run.outcome.scalars.NREGASINI;
       }
       if (run.finalRun() && run.call.ITODOS == 1) listComputedIrrigation(run, i);
-      if (run.MENUGR == kSchemeGlobalNeeds) addToDailySums(run, i);
+      addToDailySums(run, i);
     }
   }
 

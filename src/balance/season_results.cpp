@@ -1,14 +1,134 @@
 #include "balance/season_results.h"
 
+#include "balance/irrigation_list.h"
+#include "balance/requirement_tables.h"
+#include "balance/season_results_steps.h"
+#include "balance/water_budget.h"
+#include "common/calendar.h"
+
 namespace zorval {
 
-void listComputedIrrigation(SeasonRun& /*run*/, int32_t /*i*/) {}
+namespace {
 
-void addToDailySums(SeasonRun& /*run*/, int32_t /*i*/) {}
+bool computesIrrigations(int32_t MENUGR) { return MENUGR == 1 || MENUGR == 2 || MENUGR == 6; }
 
-void requirementsAtPeriodEnd(SeasonRun& /*run*/, int32_t /*K*/) {}
+RequirementContext contextOf(const SeasonRun& run) {
+  return RequirementContext{run.data.calendar, run.data.timeStep.ITEMPO, run.MENUGR,
+                            run.call.ISEQUE,   run.call.ISECUL,          run.call.IANK};
+}
 
-void endOfSeasonResults(SeasonRun& /*run*/) {}
+// The tables' values as the pass keeps them, and back.
+RequirementTables tablesOf(const SeasonRun& run) {
+  const SeasonPass& p = run.pass;
+  RequirementTables t;
+  t.SOMM = run.SOMM;
+  t.SOMT = p.SOMT;
+  t.SOMR = p.SOMR;
+  t.SOMDEC = p.SOMDEC;
+  t.IC = p.IC;
+  t.ID1 = p.ID1;
+  t.IM1 = p.IM1;
+  t.IDEC1 = p.IDEC1;
+  t.IME0 = p.IME0;
+  t.IME0K = p.IME0K;
+  t.IDEC0 = p.IDEC0;
+  t.NCT = p.NCT;
+  t.IDECM = p.IDECM;
+  t.IMK = p.IMK;
+  t.IME = p.IME;
+  t.IDI = p.IDI;
+  t.REGA = p.REGD;
+  t.IDECR = p.IDECR;
+  return t;
+}
+
+void keepTables(SeasonRun& run, const RequirementTables& t) {
+  SeasonPass& p = run.pass;
+  run.SOMM = t.SOMM;
+  p.SOMT = t.SOMT;
+  p.SOMR = t.SOMR;
+  p.SOMDEC = t.SOMDEC;
+  p.IC = t.IC;
+  p.IME0 = t.IME0;
+  p.IME0K = t.IME0K;
+  p.IDEC0 = t.IDEC0;
+  p.NCT = t.NCT;
+  p.IMK = t.IMK;
+  p.IME = t.IME;
+  p.IDI = t.IDI;
+  p.REGD = t.REGA;
+  p.IDECR = t.IDECR;
+}
+
+}  // namespace
+
+void listComputedIrrigation(SeasonRun& run, int32_t i) {
+  if (!computesIrrigations(run.MENUGR)) return;
+  const CALENDAR_TABLES& cal = run.data.calendar;
+  int32_t day = 0, month = 0, mesini = cal.MESINI;
+  INVJUL(day, month, run.pass.list.NODIRE(i), cal.IDIAS, cal.MBIS, mesini);
+  writeIrrigationListLine(run.rt, day, month, run.call.IANO, run.pass.list.REGA(i));
+}
+
+void addToDailySums(SeasonRun& run, int32_t i) {
+  // The passes of the initial-Kc iteration repeat the initial stage: only the
+  // final run's irrigations are the year's.
+  if (!computesIrrigations(run.MENUGR) || !run.finalRun()) return;
+  addToDailySums(run.blocks.requirements, run.data.calendar, run.pass.list.NODIRE(i),
+                 run.pass.list.REGA(i));
+}
+
+void requirementsAtPeriodEnd(SeasonRun& run, int32_t K) {
+  RequirementTables tables = tablesOf(run);
+  requirementPeriodEnd(run.rt, tables, contextOf(run), run.blocks.requirements, run.pass.list,
+                       run.events.NPERID(K), K == run.events.N - 1);
+  keepTables(run, tables);
+}
+
+void endOfSeasonResults(SeasonRun& run) {
+  const SeasonData& data = run.data;
+  const SeasonPass& p = run.pass;
+  const bool given = run.MENUGR == 3 || run.MENUGR == 4;
+
+  SeasonEndInputs in{data.crop, data.soil, data.limits, run.events, run.DESPRO, 1, 0.0f, 0, 0, 0,
+                     0.0f, IrrigationPeak{}, SeasonBudget{}};
+  in.NL = p.NPL;
+  in.PROFLI = run.outcome.PROFLI;
+  in.NREGTOT = p.NREGTOT;
+  in.NREGPR = data.irrigations.NREGPR;
+  in.NATEFI = data.scheme.NATEFI;
+  in.DOTVOL = data.thresholds.DOTVOL;
+  if (given) {
+    // A given calendar follows its peak rate on its own.
+    in.peak.CAUDAL = p.given.CAUDAL;
+    in.peak.RPONT1 = p.given.RPONT1;
+    in.peak.RPONT2 = p.given.RPONT2;
+  } else {
+    in.peak = p.peak;
+  }
+
+  SeasonBudget& b = in.budget;
+  b.SVOL = p.given.SVOL;
+  b.EXCESS = p.water.EXCESS;
+  b.SSAVIT = p.water.SSAVIT;
+  b.SOMP = p.SOMP;
+  b.ASCCAP = p.water.ASCCAP;
+  b.SEASON_ETA = run.blocks.totals.SEASON_ETA;
+  b.R00 = run.call.R00;
+  b.R0 = p.state.R0;
+  b.RFUTIL1 = data.limits.RFUTIL(1);
+  b.RMIN0 = p.lines.RMIN0;
+  b.DECLBA = p.lines.DECLBA;
+  b.X = p.state.X;
+  b.RUTIL1 = data.limits.RUTIL(1);
+  b.RUTILlast = run.RUTILlast();
+  b.HUMINI = data.scheme.HUMINI;
+
+  RequirementTables tables = tablesOf(run);
+  seasonEndResults(run.rt, in, tables, contextOf(run), run.blocks.requirements, run.blocks.totals,
+                   run.blocks.lines, run.outcome.scalars.QUEBRA, run.outcome.CAUDA0);
+  keepTables(run, tables);
+}
 
 void seasonGraphs(SeasonRun& /*run*/) {}
 
