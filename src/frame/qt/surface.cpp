@@ -43,10 +43,16 @@ QFont cellFont() {
   QFont f(QStringLiteral("DejaVu Sans Mono"));
   f.setStyleHint(QFont::TypeWriter);
   f.setFixedPitch(true);
+  // Crisp cells, as a text terminal shows them: every glyph pixel in the
+  // cell's own text colour.
+  f.setStyleStrategy(QFont::NoAntialias);
   for (int px = 16; px >= 6; --px) {
     f.setPixelSize(px);
     QFontMetrics fm(f);
-    if (fm.horizontalAdvance(QLatin1Char('W')) <= kCellWidth && fm.height() <= kCellHeight) break;
+    // The underscore hangs below the descent in some fonts: it must stay in
+    // its own cell, where the next row's background cannot paint over it.
+    const bool underscoreFits = fm.ascent() + fm.boundingRect(QLatin1Char('_')).bottom() <= kCellHeight - 1;
+    if (fm.horizontalAdvance(QLatin1Char('W')) <= kCellWidth && fm.height() <= kCellHeight && underscoreFits) break;
   }
   return f;
 }

@@ -243,3 +243,15 @@ TEST_F(SurfaceTest, Cp1252IsDecodedForDisplayAndBack) {
 }
 
 }  // namespace
+
+// An underscore must stay inside its own cell: a row written after it paints
+// its background over everything below its top edge.
+TEST_F(SurfaceTest, AnUnderscoreSurvivesTheRowBelow) {
+  Surface s;
+  s.fg = kBlack;
+  s.setPosition(4, 1);
+  s.write("a_b");
+  s.setPosition(5, 1);
+  s.write("   ");
+  EXPECT_TRUE(cellShows(s, 4, 2, kBlack));
+}
