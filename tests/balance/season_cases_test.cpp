@@ -363,3 +363,41 @@ TEST_F(SeasonTest, EmptyStageIsAnOrderlyStop) {
 
 }  // namespace
 }  // namespace zorval::testing_balance
+
+namespace zorval::testing_balance {
+namespace {
+
+float seasonResidual(const SEASON_SUMS& w) {
+  return w.rain + w.irrigation + w.capillaryRise - w.ETa - w.percolationRain - w.percolationIrrigation -
+         (w.finalWater - w.initialWater);
+}
+
+// Growing roots: past the last layer RU stops at the soil bottom; with a dry
+// soil below the roots (fill fraction 0) they bring no water in.
+TEST_F(SeasonTest, RootsPastTheSoilAndDrySoilBelow) {
+  write("seco0_ESQ.txt", "1\n0.8 0.0 0\n");
+  struct Case {
+    const char* soil;
+    const char* scheme;
+  } cases[] = {{"arenoso", "maxrend"}, {"argiloso", "seco0"}, {"arenoso", "seco0"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.soil) + " " + c.scheme);
+    SeasonSpec s;
+    s.et0 = s.rain = "beja_dia";
+    s.years = "2019";
+    s.soil = c.soil;
+    s.scheme = c.scheme;
+    s.output = "raizes";
+    const auto years = driver_.run(s);
+    ASSERT_EQ(years.size(), 1u);
+    const SEASON_SUMS& w = years[0].outcome.sums;
+    EXPECT_NEAR(w.finalWater, years[0].outcome.R0, 0.01f);
+    EXPECT_NEAR(seasonResidual(w), 0.0f, std::max(0.5f, 0.002f * w.ETm));
+    if (std::string(c.scheme) == "seco0") {
+      EXPECT_FLOAT_EQ(w.initialWater, 0.8f * years[0].RU1);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zorval::testing_balance

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "season_fixture.h"
 
@@ -65,8 +63,6 @@ TEST_P(SeasonClosure, StageAndMonthFilesAddUp) {
   }
   for (const char* type : {"FAS", "MES"}) {
     const auto blocks = readBlocks(records(spec.output + "_" + type + ".txt"));
-    if (std::getenv("SEASON_DUMP"))
-      for (const auto& r : records(spec.output + "_" + type + ".txt")) std::printf("%s\n", r.c_str());
     ASSERT_EQ(blocks.size(), years.size()) << type;
     for (const SummaryBlock& b : blocks) expectCloses(b, type);
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "climate/climate_run.h"
 #include "climate/records_climate.h"
@@ -57,6 +58,7 @@ std::vector<SeasonYear> SeasonDriver::run(const SeasonSpec& spec) {
   if (!spec.keepRequirements) requirements = SEASON_REQUIREMENTS{};
   float CAUDA0 = 0.0f;
   bool filesOpen = false;
+  balanceSeconds = 0.0;
 
   for (int32_t IANK = 1;; ++IANK) {
     // Climate of the year.
@@ -145,7 +147,7 @@ std::vector<SeasonYear> SeasonDriver::run(const SeasonSpec& spec) {
     SeasonCall call;
     call.IANO = years.IANO;
     call.IANK = IANK;
-    call.ISEQUE = years.ISEQUE;
+    call.ISEQUE = spec.quiet ? 1 : years.ISEQUE;
     call.IKCINI = spec.IKCINI;
     call.ISECUL = spec.ISECUL;
     call.ISEC = spec.ISEC;
@@ -159,7 +161,12 @@ std::vector<SeasonYear> SeasonDriver::run(const SeasonSpec& spec) {
     SeasonBlocks blocks{requirements, totals, points, lines};
     SeasonOutcome outcome;
     outcome.CAUDA0 = CAUDA0;
-    BALHID(rt_, data, call, blocks, outcome);
+    const auto start = std::chrono::steady_clock::now();
+    for (int32_t r = 1; r <= spec.repeat; ++r) {
+      outcome.CAUDA0 = CAUDA0;
+      BALHID(rt_, data, call, blocks, outcome);
+    }
+    balanceSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     CAUDA0 = outcome.CAUDA0;
 
     SeasonYear y;

@@ -32,6 +32,8 @@ struct SeasonSpec {
   int32_t IKCINI = kFinalRun;
   int32_t ISECUL = 1;
   int32_t ISEC = 1;
+  bool quiet = false;             // true: every call quiet, as a year of a series
+  int32_t repeat = 1;             // calls of the balance per year (the benchmark)
   bool keepRequirements = false;  // true: the requirement matrix of the previous run stays
   float R00 = -1.0f;              // at or above 0: the initial reserve, in place of RUTIL(1) x PERSEM
 };
@@ -60,6 +62,8 @@ class SeasonDriver {
   CURVE_POINTS points;
   PERIOD_LINES lines;
   SEASON_TOTALS totals;
+  // Time spent inside the balance calls of the last run, seconds.
+  double balanceSeconds = 0.0;
   // Inputs of the last call, as the driver set them up.
   CROP_PARAMETERS crop;
   SOIL_PROFILE soil;
