@@ -94,7 +94,7 @@ void setUpCall(SeasonRun& run) {
       run.blocks.requirements.CONSUM(run.call.IANK, c) = 0.0f;
   }
 
-  run.SOMM.fill(0.0f);
+  startRequirementCall(run.tables);
   out.PROFLI = std::min(data.crop.PROFRA(run.NFASE), data.soil.PROFF(data.soil.NCAMAD));
 
   run.events = buildSeasonEvents(run.NFASE, data.crop.JULAN, data.crop.PROFRA, data.timeStep.ITEMPO,
@@ -145,14 +145,7 @@ void startPass(SeasonRun& run) {
   p.PROFB = p.PROFA;
   p.LCAM = run.firstLayer;
 
-  const DayAndMonth first = dateOf(data.calendar, run.JULAN()(1));
-  p.ID1 = first.day;
-  p.IM1 = monthPosition(first.month, data.calendar.MESINI);
-  p.IDEC1 = DECDEF(first.day);
-  p.IME0 = p.IM1;
-  p.IME0K = first.month;
-  p.IC = 3 * (p.IM1 - 1) + p.IDEC1;
-  p.IDECM = p.IDEC1;
+  startRequirementPass(run.tables, data.calendar, run.JULAN()(1));
 
   run.blocks.totals.SEASON_ETA = 0.0f;
   run.blocks.totals.SEASON_ETM = 0.0f;
@@ -160,7 +153,7 @@ void startPass(SeasonRun& run) {
   run.outcome.scalars.RKC31 = 0.0f;
 
   if (run.call.ISEQUE == 0)
-    startCurvePoints(run.blocks.points, run.call.IANO, first.month, run.NFASE, data.soil.IDADSO,
+    startCurvePoints(run.blocks.points, run.call.IANO, run.IMMES0, run.NFASE, data.soil.IDADSO,
                      static_cast<float>(run.JULAN()(1)), run.call.R00);
 }
 
@@ -284,7 +277,7 @@ void bookGivenDepths(SeasonRun& run, int32_t IREG0) {
     const DayAndMonth date = dateOf(cal, given.NDREGA(i));
     const int32_t column = 3 * (monthPosition(date.month, cal.MESINI) - 1) + DECDEF(date.day);
     run.blocks.requirements.CONSUM(run.call.IANK, column) += p.given.VOLAPL(i);
-    p.SOMT += p.given.VOLAPL(i);
+    run.tables.SOMT += p.given.VOLAPL(i);
   }
 }
 
@@ -397,10 +390,7 @@ bool periodStep(SeasonRun& run, int32_t K) {
   p.RUA = p.lines.RU(p.state.X);
   p.PROFA = p.PROFB;
 
-  if (data.timeStep.ITEMPO == 3 && code != EVENT_STAGE && code != EVENT_DAY && K > 1) {
-    ++p.IDECM;
-    if (p.IDECM > 3) p.IDECM = 1;
-  }
+  if (data.timeStep.ITEMPO == 3) advanceTenDay(run.tables, code, K);
 
   if (run.finalRun() && beginsPeriod(ev.NCODIG(K + 1))) {
     if (p.list.NCONT > 0) p.NREGTOT += p.list.NCONT;
@@ -441,7 +431,7 @@ bool runEvents(SeasonRun& run) {
       p.rain = data.climate.PRECIP(P);
       ++p.period;
       if (code == EVENT_PERIOD) p.state.X = static_cast<float>(ev.NPERID(K) - run.JULAN()(p.J));
-      if (data.timeStep.ITEMPO != 31) p.SOMDEC = 0.0f;
+      if (data.timeStep.ITEMPO != 31) run.tables.SOMDEC = 0.0f;
     }
     if (!periodStep(run, K)) return false;
   }

@@ -17,49 +17,6 @@ RequirementContext contextOf(const SeasonRun& run) {
                             run.call.ISEQUE,   run.call.ISECUL,          run.call.IANK};
 }
 
-// The tables' values as the pass keeps them, and back.
-RequirementTables tablesOf(const SeasonRun& run) {
-  const SeasonPass& p = run.pass;
-  RequirementTables t;
-  t.SOMM = run.SOMM;
-  t.SOMT = p.SOMT;
-  t.SOMR = p.SOMR;
-  t.SOMDEC = p.SOMDEC;
-  t.IC = p.IC;
-  t.ID1 = p.ID1;
-  t.IM1 = p.IM1;
-  t.IDEC1 = p.IDEC1;
-  t.IME0 = p.IME0;
-  t.IME0K = p.IME0K;
-  t.IDEC0 = p.IDEC0;
-  t.NCT = p.NCT;
-  t.IDECM = p.IDECM;
-  t.IMK = p.IMK;
-  t.IME = p.IME;
-  t.IDI = p.IDI;
-  t.REGA = p.REGD;
-  t.IDECR = p.IDECR;
-  return t;
-}
-
-void keepTables(SeasonRun& run, const RequirementTables& t) {
-  SeasonPass& p = run.pass;
-  run.SOMM = t.SOMM;
-  p.SOMT = t.SOMT;
-  p.SOMR = t.SOMR;
-  p.SOMDEC = t.SOMDEC;
-  p.IC = t.IC;
-  p.IME0 = t.IME0;
-  p.IME0K = t.IME0K;
-  p.IDEC0 = t.IDEC0;
-  p.NCT = t.NCT;
-  p.IMK = t.IMK;
-  p.IME = t.IME;
-  p.IDI = t.IDI;
-  p.REGD = t.REGA;
-  p.IDECR = t.IDECR;
-}
-
 }  // namespace
 
 void listComputedIrrigation(SeasonRun& run, int32_t i) {
@@ -79,10 +36,8 @@ void addToDailySums(SeasonRun& run, int32_t i) {
 }
 
 void requirementsAtPeriodEnd(SeasonRun& run, int32_t K) {
-  RequirementTables tables = tablesOf(run);
-  requirementPeriodEnd(run.rt, tables, contextOf(run), run.blocks.requirements, run.pass.list,
+  requirementPeriodEnd(run.rt, run.tables, contextOf(run), run.blocks.requirements, run.pass.list,
                        run.events.NPERID(K), K == run.events.N - 1);
-  keepTables(run, tables);
 }
 
 void endOfSeasonResults(SeasonRun& run) {
@@ -124,10 +79,8 @@ void endOfSeasonResults(SeasonRun& run) {
   b.RUTILlast = run.RUTILlast();
   b.HUMINI = data.scheme.HUMINI;
 
-  RequirementTables tables = tablesOf(run);
-  seasonEndResults(run.rt, in, tables, contextOf(run), run.blocks.requirements, run.blocks.totals,
+  seasonEndResults(run.rt, in, run.tables, contextOf(run), run.blocks.requirements, run.blocks.totals,
                    run.blocks.lines, run.outcome.scalars.QUEBRA, run.outcome.CAUDA0);
-  keepTables(run, tables);
 }
 
 void seasonGraphs(SeasonRun& /*run*/) {}

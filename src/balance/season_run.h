@@ -9,6 +9,7 @@
 #include "balance/balhid.h"
 #include "balance/given_calendar.h"
 #include "balance/period_balance.h"
+#include "balance/requirement_tables.h"
 #include "balance/restriction_book.h"
 #include "balance/season_events.h"
 #include "balance/soil_crop_context.h"
@@ -71,24 +72,11 @@ struct SeasonPass {
 
   // Season sums of the period step.
   float SOMP = 0.0f;          // rain
-  float SOMT = 0.0f;          // irrigation requirement (also added to by the requirement tables)
   float computedDepth = 0.0f; // depths of the computed irrigations
   int32_t NREGTOT = 0;        // computed irrigations, counted at period ends
   int32_t NCONT0 = 0;         // NCONT at the start of the stretch
   int32_t NPL = 1;            // period lines written
   float initialWater = 0.0f;  // total water of the profile at the start
-
-  // Requirement tables (ten-day and monthly steps, daily ten-day list).
-  int32_t IDECM = 0;          // ten-day period of the current step, ten-day runs
-  float SOMDEC = 0.0f;        // irrigation of the current climate period
-  float SOMR = 0.0f;          // running requirement of the current month
-  int32_t ID1 = 0, IM1 = 0, IDEC1 = 0;  // JULAN(1): day, month position, ten-day period
-  int32_t IME0 = 0, IME0K = 0, IDEC0 = 0, NCT = 0;
-  int32_t IMK = 0, IME = 0;
-  int32_t IC = 0;             // next ten-day column of CONSUM
-  FArray<int32_t, 32> IDECR{};
-  FArray<int32_t, kIrrigationListSlots> IDI{};
-  FArray<float, kIrrigationListSlots> REGD{};  // daily runs: depths of the open ten-day period (2..NCT)
 
   // Stage and month sums.
   IntervalSums stages;
@@ -111,7 +99,7 @@ struct SeasonRun {
   FArray<int32_t, 13> IPOIMES{};  // day before the first day of each month of the season
   int32_t LMESES = 1;        // months of the season + 1
   int32_t IMMES0 = 0;        // calendar month of JULAN(1)
-  FArray<float, 12> SOMM{};  // requirement of each month by its position in the water year
+  RequirementTables tables;  // the requirement tables: monthly sums over the call, the rest per pass
   SeasonEvents events;
   int32_t NG = 0;            // stage intervals over which the roots grow
   int32_t firstLayer = 1;    // layer that holds PROFRA(1)
