@@ -5,13 +5,11 @@
 #include <cstdint>
 #include <string>
 
+#include "common/series_slots.h"
 #include "frame/farray.h"
 
 namespace zorval {
 
-// Slots of a per-period series of a season: 372 days of a climate year (12
-// months of 31 slots) with room to spare.
-inline constexpr int32_t kSeriesSlots = 376;
 // The value of a climate slot without a value: a day that does not exist, or
 // a missing value.
 inline constexpr float kNoValue = -77.0f;

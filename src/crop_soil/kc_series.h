@@ -9,14 +9,12 @@
 
 #include "common/records_calendar.h"
 #include "common/records_capillary.h"
+#include "common/series_slots.h"
 #include "crop_soil/records_crop.h"
 #include "frame/farray.h"
 
 namespace zorval {
 
-// Slots of a per-time-step series of a season: 12 months, 36 ten-day periods
-// or up to 366 days, with room to spare.
-inline constexpr int32_t kSeriesSlots = 376;
 
 using SeriesArray = FArray<float, kSeriesSlots>;
 

@@ -98,7 +98,7 @@ void MainProgram::runReset() {
   state_.calendar.MESINI = 1;
   state_.calendar.MBIS = 2;
   state_.loop.ITERMI = 0;
-  state_.SOM_REG_DIA.fill(0.0f);
+  state_.requirements = SEASON_REQUIREMENTS{};  // every run starts from empty rows and daily sums
 }
 
 void MainProgram::openDiagnosticListing() {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "balance/records_season.h"
 #include "common/records_calendar.h"
 #include "common/records_capillary.h"
 #include "common/records_soil.h"
@@ -134,7 +135,7 @@ struct RUN_STATE {
   SOIL_PROFILE soil;
   STAGE_WATER_LIMITS stageLimits;
   CAPILLARY_RISE capillary;
-  FArray<float, 366> SOM_REG_DIA{};  // irrigation per day of the season, summed over a series
+  SEASON_REQUIREMENTS requirements;  // requirement rows of the years and daily sums of a series
   DRAINAGE_BOX_SETTINGS drainage;
   DATABASE_FILE_LISTS databases;
   MAIN_LOOP_STATE loop;
