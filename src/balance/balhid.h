@@ -66,6 +66,7 @@ struct SeasonCall {
   int32_t ISAI = 1;         // report destination: the results report
   float R00 = 0.0f;         // reserve of the root zone on JULAN(1), mm
   std::string CODFIC;       // the run's output code
+  std::string CODCUL;       // the crop's code, named if the crop cannot be balanced
   std::string DISCO;        // drive of the data folder (observed-moisture file)
 };
 

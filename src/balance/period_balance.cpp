@@ -233,8 +233,10 @@ ComputedPeriod::Step ComputedPeriod::refused() {
     return Step::Done;
   }
   const WATER_RESTRICTIONS& w = bk_.restrictions;
-  if (!noWaterHere_ && bk_.KLIM > 0 && bk_.KLIM <= w.NUMPER && w.IFIMLI(bk_.KLIM) + 1 <= s_.DIA1) {
-    const float t1 = std::max(static_cast<float>(w.IFIMLI(bk_.KLIM) + 1) - DX_, 0.0f);
+  // Only an end still ahead: at the end itself the refusal has had its say.
+  if (!noWaterHere_ && bk_.KLIM > 0 && bk_.KLIM <= w.NUMPER && w.IFIMLI(bk_.KLIM) + 1 <= s_.DIA1 &&
+      static_cast<float>(w.IFIMLI(bk_.KLIM) + 1) > DX_ + 0.0001f) {
+    const float t1 = static_cast<float>(w.IFIMLI(bk_.KLIM) + 1) - DX_;
     const float Rend = st_.R0 - s_.TAXSAI * t1;
     if (Rend >= L_.L(st_.X + t1)) {
       to_.SEASON_ETA += s_.ETM * t1;

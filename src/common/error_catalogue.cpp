@@ -93,8 +93,11 @@ void SUBERROS(Runtime& rt, int32_t code, const std::string& name) {
   // A code the catalogue does not hold still says that something failed.
   const std::string unknown = "ERRO (código " + std::to_string(code) + ")";
   if (lines.empty()) lines.emplace_back(unknown);
-  for (std::size_t i = 0; i < lines.size() && i < message.size(); ++i)
-    message[i] = fitField(" " + std::string(lines[i]), 80);
+  for (std::size_t i = 0; i < lines.size() && i < message.size(); ++i) {
+    std::string line(1, ' ');
+    line += lines[i];
+    message[i] = fitField(line, 80);
+  }
 
   int32_t row = 3;
   MENUT(rt, row, 1, message[0], 80, 1);

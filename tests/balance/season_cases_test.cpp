@@ -1,0 +1,403 @@
+// Seasons worked out by hand, the mends of the root front and of the
+// ten-day column of a given depth, and the edge cases of the driver.
+
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+#include "common/text_field.h"
+#include "frame/encoding.h"
+#include "frame/program_stop.h"
+#include "season_fixture.h"
+
+namespace zorval::testing_balance {
+namespace {
+
+// A daily climate file of one common year (2001), January to December, with
+// the same value every day; the day that does not exist holds -77.
+std::string constantDailyFile(float value) {
+  static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  std::ostringstream out;
+  out << " 31\n    1    1   12\n 2001\n";
+  char cell[16];
+  for (int d = 1; d <= 31; ++d) {
+    for (int m = 0; m < 12; ++m) {
+      std::snprintf(cell, sizeof cell, "%7.2f", d <= kDays[m] ? value : -77.0f);
+      out << cell;
+    }
+    out << "\n";
+  }
+  return out.str();
+}
+
+// A monthly climate file of one year from the given month position on.
+std::string monthlyFile(const std::vector<float>& values, int firstMonth = 1) {
+  std::ostringstream out;
+  out << "    1\n    1   " << firstMonth << "   " << (firstMonth + 10) % 12 + 1 << "\n2001\n";
+  char cell[16];
+  for (float v : values) {
+    std::snprintf(cell, sizeof cell, "%7.2f", v);
+    out << cell;
+  }
+  out << "\n";
+  return out.str();
+}
+
+// The hand-computed seasons: stage dates 01/01, 11/01, 21/01, roots of 0.5 m
+// in a soil of 100 mm/m (RU 50 mm), p 50 % (limit 25 mm), Kc 1, no rain.
+class HandSeason : public SeasonTest {
+ protected:
+  void SetUp() override {
+    SeasonTest::SetUp();
+    write("mao_CUL.txt",
+          "    1    3   A   B   C   \n 1/ 1\n11/ 1\n21/ 1\n  50.00  50.00  50.00\n"
+          "   0.50   0.50   0.50\n   1.00\n 1\n 2\n 1/ 1\n21/ 1\n   1.00   1.00\n");
+    write("cem_SOL.txt", " 1\n 1\n   0.00   1.00 100.00\n");
+    write("zero_PRE.txt", constantDailyFile(0.0f));
+  }
+  // The climate files hold one year: the reader says so and pauses.
+  SeasonSpec spec(const std::string& et0, const std::string& scheme) {
+    frame_.click(1, 1);
+    SeasonSpec s;
+    s.crop = "mao";
+    s.soil = "cem";
+    s.et0 = et0;
+    s.rain = "zero";
+    s.scheme = scheme;
+    s.years = "2001";
+    s.output = "mao_TODOS";
+    return s;
+  }
+  // The records of a block after the driver's first line.
+  std::vector<std::string> block(const std::string& type) const {
+    auto r = records("mao_TODOS_" + type + ".txt");
+    return std::vector<std::string>(r.begin() + 1, r.end());
+  }
+};
+
+TEST_F(HandSeason, GivenCalendarBlocksByteForByte) {
+  // ETm 1.5 mm/day, 15 mm on 06/01: on day 6 the reserve is 42.5 mm and takes
+  // 7.5 mm of the 15, the rest percolates; 11/01: 42.5; 21/01: 27.5.
+  write("um5_ET0.txt", constantDailyFile(1.5f));
+  write("mao3_ESQ.txt", "3\n1.0 0.0 0\n1\n 6/ 1\n      15.00\n");
+  driver_.run(spec("um5", "mao3"));
+  const std::string tabs = "\t       \t       \t       \t       \t       \t   50.0";
+  EXPECT_EQ(block("FAS"),
+            (std::vector<std::string>{
+                " POR FASES",
+                "      Períodos\t  Regas\tExcesso\t   SETc\t   SETm\t   SPre\t  Var_R\t   Sasc",
+                std::string(14, ' ') + tabs,
+                "  1/ 1 a 11/ 1\t   15.0\t    7.5\t   15.0\t   15.0\t    0.0\t   42.5\t    0.0",
+                " 11/ 1 a 21/ 1\t    0.0\t    0.0\t   15.0\t   15.0\t    0.0\t   27.5\t    0.0",
+                 " Total período\t   15.0\t    7.5\t   30.0\t   30.0\t    0.0\t  -22.5\t    0.0",
+                ""}));
+  EXPECT_EQ(block("MES"),
+            (std::vector<std::string>{
+                " POR MESES",
+                "         Meses\t  Regas\tExcesso\t   SETc\t   SETm\t   SPre\t  Var_R\t   Sasc",
+                std::string(14, ' ') + tabs,
+                "           JAN\t   15.0\t    7.5\t   30.0\t   30.0\t    0.0\t   27.5\t    0.0",
+                 " Total período\t   15.0\t    7.5\t   30.0\t   30.0\t    0.0\t  -22.5\t    0.0",
+                ""}));
+}
+
+TEST_F(HandSeason, MaximumYieldBlockByteForByte) {
+  // ETm 4 mm/day: the reserve meets the limit after 6.25 days and is filled
+  // back to 50 mm (25 mm) at days 7.25, 13.5 and 19.75; 11/01: 50 - 4 x 3.75
+  // = 35; 21/01: 50 - 4 x 1.25 = 45.
+  write("quatro_ET0.txt", constantDailyFile(4.0f));
+  write("mao1_ESQ.txt", "1\n1.0 0.0 0\n");
+  driver_.run(spec("quatro", "mao1"));
+  const auto fas = block("FAS");
+  ASSERT_EQ(fas.size(), 7u);
+  EXPECT_EQ(fas[3], "  1/ 1 a 11/ 1\t   25.0\t    0.0\t   40.0\t   40.0\t    0.0\t   35.0\t    0.0");
+  EXPECT_EQ(fas[4], " 11/ 1 a 21/ 1\t   50.0\t    0.0\t   40.0\t   40.0\t    0.0\t   45.0\t    0.0");
+  EXPECT_EQ(fas[5], " Total período\t   75.0\t    0.0\t   80.0\t   80.0\t    0.0\t   -5.0\t    0.0");
+  const auto mes = block("MES");
+  ASSERT_EQ(mes.size(), 6u);
+  EXPECT_EQ(mes[3], "           JAN\t   75.0\t    0.0\t   80.0\t   80.0\t    0.0\t   45.0\t    0.0");
+}
+
+TEST_F(HandSeason, SchemeAboveTwentyWritesWhatItsSchemeWrites) {
+  write("um5_ET0.txt", constantDailyFile(1.5f));
+  write("mao3_ESQ.txt", "3\n1.0 0.0 0\n1\n 6/ 1\n      15.00\n");
+  driver_.run(spec("um5", "mao3"));
+  const auto plain = records("mao_TODOS_FAS.txt");
+  SeasonSpec s = spec("um5", "mao3");
+  s.schemeOverride = 23;
+  frame_.click(1, 1);
+  driver_.run(s);
+  EXPECT_EQ(records("mao_TODOS_FAS.txt"), plain);
+}
+
+TEST_F(HandSeason, RefillPairHoldsTheReserveWithoutCountingWater) {
+  // Two refills in a row (05/01 and 15/01) hold the reserve on RU between
+  // them while ETm is charged: each stage misses (rain - ETm) x its held days.
+  write("um5_ET0.txt", constantDailyFile(1.5f));
+  write("encher_ESQ.txt", "3\n1.0 0.0 0\n2\n 5/ 1\n      -1.00\n15/ 1\n      -1.00\n");
+  driver_.run(spec("um5", "encher"));
+  const auto blocks = readBlocks(records("mao_TODOS_FAS.txt"));
+  ASSERT_EQ(blocks.size(), 1u);
+  const auto& b = blocks[0];
+  ASSERT_EQ(b.rows.size(), 2u);
+  auto residual = [](const TableLine& l, float before) {
+    return l.values[0] + l.values[4] + l.values[6] - l.values[2] - l.values[1] - (l.values[5] - before);
+  };
+  const float rain = 0.0f, ETm = 1.5f;
+  EXPECT_NEAR(residual(b.rows[0], b.initialWater), (rain - ETm) * 6.0f, 0.11f);  // held 05/01 to 11/01
+  EXPECT_NEAR(residual(b.rows[1], b.rows[0].values[5]), (rain - ETm) * 4.0f, 0.11f);  // to 15/01
+}
+
+// Scheme 5 writes no FAS or MES; its water adds up in the season sums.
+class NoIrrigation : public SeasonTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(NoIrrigation, SeasonSumsAddUp) {
+  SeasonSpec s;
+  s.et0 = s.rain = GetParam();
+  s.scheme = "sequeiro";
+  s.capillary = "constante";
+  s.output = std::string("seq") + GetParam() + "_TODOS";
+  s.years = std::string(GetParam()) == "beja_dia" ? "2019" : "1995";
+  const auto years = driver_.run(s);
+  ASSERT_EQ(years.size(), 1u);
+  EXPECT_FALSE(exists(s.output + "_FAS.txt"));
+  EXPECT_FALSE(exists(s.output + "_MES.txt"));
+  const SEASON_SUMS& w = years[0].outcome.sums;
+  EXPECT_GT(w.capillaryRise, 0.0f);
+  EXPECT_LT(w.ETa, w.ETm);
+  const float tol = std::max(0.5f, 0.002f * w.ETm) + 0.05f * 6.0f;
+  EXPECT_NEAR(w.rain + w.capillaryRise - w.ETa - w.percolationRain - w.percolationIrrigation,
+              w.finalWater - w.initialWater, tol);
+  EXPECT_EQ(w.irrigation, 0.0f);
+}
+INSTANTIATE_TEST_SUITE_P(ThreeSteps, NoIrrigation, ::testing::Values("beja_dia", "beja_dec", "beja"));
+
+// The root front: a month-long stage interval in which the roots go from 0.3
+// to 0.6 m through layers bottomed at 0.4 and 0.5 m of different water.
+TEST_F(SeasonTest, RootFrontCrossingTwoLayersInOneStretch) {
+  write("raiz_CUL.txt",
+        "    1    4   A   B   C   D   \n31/ 1\n28/ 2\n31/ 3\n30/ 4\n  50.00  50.00  50.00  50.00\n"
+        "   0.30   0.30   0.60   0.60\n   1.00\n 1\n 2\n31/ 1\n30/ 4\n   0.80   0.80\n");
+  write("camadas_SOL.txt",
+        " 1\n 3\n   0.00   0.40 100.00\n   0.40   0.50 200.00\n   0.50   1.00  50.00\n");
+  write("raiz_ET0.txt", monthlyFile({2, 2, 3, 4, 5, 6, 7, 7, 5, 3, 2, 2}));
+  write("raiz_PRE.txt", monthlyFile({60, 50, 40, 30, 20, 5, 0, 0, 20, 60, 70, 80}));
+  write("seco_ESQ.txt", "5\n1.0 0.5 0\n");
+  write("datas1_ESQ.txt", "3\n1.0 0.5 0\n1\n15/ 3\n      20.00\n");
+  for (const char* scheme : {"seco", "datas1"}) {
+    SCOPED_TRACE(scheme);
+    SeasonSpec s;
+    s.crop = "raiz";
+    s.soil = "camadas";
+    s.et0 = s.rain = "raiz";
+    s.scheme = scheme;
+    s.years = "2001";
+    s.output = "raiz_TODOS";
+    frame_.click(1, 1);
+    const auto years = driver_.run(s);
+    ASSERT_EQ(years.size(), 1u);
+    // RUTIL: 0.3 m: 30 mm; 0.6 m: 40 + 20 + 5 = 65 mm.
+    EXPECT_NEAR(years[0].RUend, 65.0f, 1e-3);
+    EXPECT_NEAR(years[0].RU1, 30.0f, 1e-3);
+    // The final total water is the reserve alone: RU reached RUTIL(NFASE).
+    EXPECT_NEAR(years[0].outcome.sums.finalWater, years[0].outcome.R0, 0.01f);
+    const SEASON_SUMS& w = years[0].outcome.sums;
+    EXPECT_NEAR(w.rain + w.irrigation + w.capillaryRise - w.ETa - w.percolationRain -
+                    w.percolationIrrigation,
+                w.finalWater - w.initialWater, 0.5f);
+    if (std::string(scheme) == "datas1") {
+      const auto blocks = readBlocks(records("raiz_TODOS_FAS.txt"));
+      ASSERT_EQ(blocks.size(), 1u);
+      float before = blocks[0].initialWater;
+      for (const auto& l : blocks[0].rows) {
+        EXPECT_NEAR(l.values[0] + l.values[4] + l.values[6] - l.values[2] - l.values[1],
+                    l.values[5] - before, 0.85f)
+            << l.label;
+        before = l.values[5];
+      }
+    }
+  }
+}
+
+// With a water year from October, a depth given on 12 July lands in column
+// 29: July is month 10 of that year, second ten-day period.
+TEST_F(SeasonTest, GivenDepthInTheColumnOfTheWaterYear) {
+  write("out_CUL.txt",
+        "    1    2   A   F   \n 1/ 6\n31/ 8\n  50.00  50.00\n   0.50   0.50\n   1.00\n 1\n 2\n 1/ 6\n31/ 8\n   1.00   1.00\n");
+  write("out_ET0.txt", monthlyFile({2, 2, 2, 3, 4, 5, 6, 7, 7, 5, 3, 2}, 10));
+  write("out_PRE.txt", monthlyFile({80, 90, 90, 70, 60, 40, 20, 5, 0, 0, 20, 50}, 10));
+  write("julho_ESQ.txt", "3\n0.5 0.5 0\n1\n12/ 7\n      30.00\n");
+  SeasonSpec s;
+  s.crop = "out";
+  s.soil = "franco";
+  s.et0 = s.rain = "out";
+  s.scheme = "julho";
+  s.years = "2001";
+  s.output = "out";
+  frame_.click(1, 1);
+  const auto years = driver_.run(s);
+  ASSERT_EQ(years.size(), 1u);
+  EXPECT_EQ(driver_.calendar.MESINI, 10);
+  EXPECT_FLOAT_EQ(years[0].row(29), 30.0f);
+  EXPECT_FLOAT_EQ(years[0].row(20), 0.0f);
+}
+
+// The driver's edge cases.
+TEST_F(SeasonTest, OutputCodeNamesTheGraphs) {
+  for (const auto& [codeGiven, expected] :
+       std::vector<std::pair<std::string, std::string>>{{"N", "graf_zorval"}, {"n", "graf_zorval"},
+                                                        {"no", "no"}}) {
+    SeasonSpec s;
+    s.output = codeGiven;
+    const auto years = driver_.run(s);
+    ASSERT_EQ(years.size(), 1u);
+    EXPECT_EQ(std::string(trimRight(years[0].outcome.graphBaseName)), expected);
+  }
+}
+
+TEST_F(SeasonTest, DeepestRootZoneIsTheSoilBottom) {
+  // milho roots reach 1.0 m; arenoso ends at 0.9 m, argiloso at 1.0 m.
+  SeasonSpec s;
+  s.soil = "arenoso";
+  EXPECT_FLOAT_EQ(driver_.run(s)[0].outcome.PROFLI, 0.9f);
+  s.soil = "argiloso";
+  EXPECT_FLOAT_EQ(driver_.run(s)[0].outcome.PROFLI, 1.0f);
+}
+
+TEST_F(SeasonTest, QuietFinalCallFillsResultsWithoutReportOrPoints) {
+  SeasonSpec s;
+  s.years = "1995-1996";
+  s.output = "quieto_TODOS";
+  const auto years = driver_.run(s);
+  ASSERT_EQ(years.size(), 2u);
+  EXPECT_EQ(driver_.points.NPT1, 0);
+  EXPECT_EQ(readBlocks(records("quieto_TODOS_FAS.txt")).size(), 2u);
+  for (const auto& y : years) {
+    EXPECT_GT(y.outcome.R0, 0.0f);
+    EXPECT_GT(y.totals.SEASON_ETM, 0.0f);
+    EXPECT_GT(y.outcome.sums.irrigation, 0.0f);
+  }
+  // Nothing of the balance reached the report.
+  for (const auto& r : records("quieto_TODOS_SAI.txt")) EXPECT_TRUE(trimRight(r).empty()) << r;
+  // A single year that is not quiet stores curve points.
+  s.years = "1995";
+  driver_.run(s);
+  EXPECT_GT(driver_.points.NPT1, 1);
+}
+
+TEST_F(SeasonTest, InitialKcPassStopsAtTheSecondStageDate) {
+  SeasonSpec s;
+  s.et0 = s.rain = "beja_dec";
+  s.output = "kc_TODOS";
+  s.IKCINI = 0;
+  const auto early = driver_.run(s);
+  ASSERT_EQ(early.size(), 1u);
+  // The pass ends after the stretch that reaches 10/05: no FAS, MES nor IRR line.
+  EXPECT_EQ(records("kc_TODOS_FAS.txt").size(), 1u);
+  EXPECT_EQ(records("kc_TODOS_MES.txt").size(), 1u);
+  EXPECT_TRUE(records("kc_TODOS_IRR.txt").empty());
+  const auto& r = early[0].outcome;
+  // Every computed irrigation of the initial stage is in the totals.
+  EXPECT_GT(r.scalars.NREGASINI, 0);
+  EXPECT_NEAR(r.scalars.SOMREGASINI, r.sums.irrigation, 1e-3);
+  EXPECT_EQ(r.scalars.RKC31, 0.0f);
+  // The final run of the same season gets the same stage 1.
+  s.IKCINI = kFinalRun;
+  const auto full = driver_.run(s);
+  const auto blocks = readBlocks(records("kc_TODOS_FAS.txt"));
+  ASSERT_EQ(blocks.size(), 1u);
+  EXPECT_NEAR(blocks[0].rows[0].values[0], r.scalars.SOMREGASINI, 0.05f);
+  EXPECT_NEAR(blocks[0].rows[0].values[5], r.sums.finalWater, 0.05f);
+}
+
+TEST_F(SeasonTest, SecondCropOfASequenceAddsToTheRequirementRow) {
+  SeasonSpec s;
+  s.scheme = "datas";
+  s.output = "seq";
+  const auto first = driver_.run(s);
+  float sumFirst = 0.0f;
+  for (int32_t c = 1; c <= 36; ++c) sumFirst += first[0].row(c);
+  EXPECT_GT(sumFirst, 0.0f);
+  // The same crop balanced again as the second of the year adds its depths.
+  s.ISECUL = 2;
+  s.ISEC = 2;
+  s.keepRequirements = true;
+  const auto second = driver_.run(s);
+  for (int32_t c = 1; c <= 36; ++c) EXPECT_FLOAT_EQ(second[0].row(c), 2.0f * first[0].row(c)) << c;
+  // A single crop clears the row first.
+  s.ISECUL = 1;
+  s.ISEC = 1;
+  const auto again = driver_.run(s);
+  for (int32_t c = 1; c <= 36; ++c) EXPECT_FLOAT_EQ(again[0].row(c), first[0].row(c)) << c;
+}
+
+// A stage of no days never reaches a division: the balance stops in order,
+// naming the crop (the crop reader refuses such a crop before).
+TEST_F(SeasonTest, EmptyStageIsAnOrderlyStop) {
+  SeasonSpec s;
+  s.output = "vazia";
+  driver_.run(s);
+  CROP_PARAMETERS crop = driver_.crop;
+  crop.NFASE = 3;
+  crop.JULAN(1) = crop.JULAN(2);
+  crop.JULAN(3) = crop.JULAN(1) + 30;
+  KC_SERIES kc;
+  CLIMATE_SERIES climate;
+  CAPILLARY_RISE rise;
+  SCHEME_HEADER header;
+  header.MENUGR = kSchemeNoIrrigation;
+  SCHEME_THRESHOLDS thresholds;
+  WATER_RESTRICTIONS restrictions;
+  TIME_STEP step = driver_.timeStep;
+  step.IPRINI = 1;
+  step.IPRFIM = 12;
+  const SeasonData data{crop, driver_.soil, driver_.limits, kc, climate, rise, driver_.calendar, step,
+                        header, thresholds, driver_.irrigations, restrictions};
+  SeasonCall call;
+  call.CODCUL = "milho";
+  SeasonBlocks blocks{driver_.requirements, driver_.totals, driver_.points, driver_.lines};
+  SeasonOutcome outcome;
+  EXPECT_THROW(BALHID(rt_, data, call, blocks, outcome), ProgramStop);
+  EXPECT_TRUE(frame_.showsText(frame_.activeWindow(), "milho"));
+}
+
+}  // namespace
+}  // namespace zorval::testing_balance
+
+namespace zorval::testing_balance {
+namespace {
+
+float seasonResidual(const SEASON_SUMS& w) {
+  return w.rain + w.irrigation + w.capillaryRise - w.ETa - w.percolationRain - w.percolationIrrigation -
+         (w.finalWater - w.initialWater);
+}
+
+// Growing roots: past the last layer RU stops at the soil bottom; with a dry
+// soil below the roots (fill fraction 0) they bring no water in.
+TEST_F(SeasonTest, RootsPastTheSoilAndDrySoilBelow) {
+  write("seco0_ESQ.txt", "1\n0.8 0.0 0\n");
+  struct Case {
+    const char* soil;
+    const char* scheme;
+  } cases[] = {{"arenoso", "maxrend"}, {"argiloso", "seco0"}, {"arenoso", "seco0"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.soil) + " " + c.scheme);
+    SeasonSpec s;
+    s.et0 = s.rain = "beja_dia";
+    s.years = "2019";
+    s.soil = c.soil;
+    s.scheme = c.scheme;
+    s.output = "raizes";
+    const auto years = driver_.run(s);
+    ASSERT_EQ(years.size(), 1u);
+    const SEASON_SUMS& w = years[0].outcome.sums;
+    EXPECT_NEAR(w.finalWater, years[0].outcome.R0, 0.01f);
+    EXPECT_NEAR(seasonResidual(w), 0.0f, std::max(0.5f, 0.002f * w.ETm));
+    if (std::string(c.scheme) == "seco0") {
+      EXPECT_FLOAT_EQ(w.initialWater, 0.8f * years[0].RU1);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zorval::testing_balance
