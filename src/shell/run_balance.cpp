@@ -33,6 +33,7 @@ void finalBalance(Runtime& rt, RUN_STATE& s) {
   call.ISAI = run.ISAI;
   call.R00 = run.R00;
   call.CODFIC = c.CODFIC;
+  call.CODCUL = c.CODCUL;
   call.DISCO = c.DISCO;
   SeasonBlocks blocks{s.requirements, run.totals, run.points, run.lines};
   SeasonOutcome outcome;
