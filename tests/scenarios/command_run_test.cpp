@@ -276,3 +276,21 @@ TEST(CommandRunSetUp, MonthlyKcOfATenDayRunAreSpreadOverTheirTenDayPeriods) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CommandRunSetUp, AnUnknownKcCodeIsACropReadError) {
+  CommandRun r(kConstant);
+  r.frame.click(5, 5);
+  r.frame.clickText("Opção 3");
+  r.frame.clickText("Opção 2: Códigos armazenados num ficheiro de comando");
+  r.frame.clickText("<aqui>");
+  r.frame.type("codigo9");
+  r.frame.clickText("<SIM>");
+  r.frame.click(1, 1);  // the pause under message 6
+  EXPECT_EQ(runLogic(r.frame, [&](Frame&) { r.program.run(); }, r.out), 14);
+  EXPECT_TRUE(r.frame.showsText(kScreenWindow, "ERRO ! na leitura do ficheiro com dados da cultura:"));
+  EXPECT_TRUE(r.frame.showsText(kScreenWindow, "codigo9"));
+}
+
+}  // namespace
