@@ -294,3 +294,27 @@ TEST(CommandRunSetUp, AnUnknownKcCodeIsACropReadError) {
 }
 
 }  // namespace
+
+namespace {
+
+// The constant season by hand: 01/04 to 30/09 of 2001 are day numbers 91 to
+// 273, 182 days of the balance; ETm = Kc x ET0 = 1.00 x 5.0 mm/day, so 910.0
+// mm. Scheme 1 keeps the soil above its limit, so ETc = ETm and their ratio
+// is 1.000; no restriction and irrigation up to harvest leave no yield loss.
+// It needs the season's end-of-season results in the balance: enable it once
+// they are part of the build.
+TEST(CommandRunSeason, DISABLED_AConstantSeasonGivesTheSameTotalsAtEveryTimeStep) {
+  for (const char* command : {"mensal", "decendial", "diario"}) {
+    SCOPED_TRACE(command);
+    CommandRun r(kConstant);
+    ASSERT_EQ(r.run(command), 0) << r.out.str();
+    const std::string report = r.start.read("resultados_zorval_SAI.txt");
+    EXPECT_NE(report.find(" Evapotranspiração máxima (ETm) = 910.0 mm\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("        \"        cultural (ETc) = 910.0 mm\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("ETc/ETm  = 1.000\n"), std::string::npos) << report;
+    EXPECT_EQ(report.find("Quebra"), std::string::npos);
+    EXPECT_EQ(report.find("produção"), std::string::npos);
+  }
+}
+
+}  // namespace
