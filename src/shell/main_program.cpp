@@ -256,7 +256,14 @@ MainProgram::Next MainProgram::simulation() {
 }
 
 MainProgram::Next MainProgram::afterRun(targets::RunExit exit) {
-  return exit == targets::RunExit::MenuPass ? Next::MenuPass : Next::RunReset;
+  switch (exit) {
+    case targets::RunExit::MenuPass:
+      return Next::MenuPass;
+    case targets::RunExit::RunTypeMenu:
+      return Next::Simulation;
+    default:
+      return Next::RunReset;
+  }
 }
 
 MainProgram::Next MainProgram::scenarios() {

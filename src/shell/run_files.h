@@ -3,16 +3,18 @@
 
 #include <cstdint>
 
+#include "balance/balhid.h"
 #include "common/runtime.h"
+#include "irrigation/capillary_file.h"
+#include "irrigation/restriction_file.h"
 
 namespace zorval {
 
 // Units of the files a simulation run keeps open.
 inline constexpr int kPerStageUnit = 45;
 inline constexpr int kPerMonthUnit = 46;
-inline constexpr int kIrrigationListUnit = 99;
-inline constexpr int kRestrictionUnit = 15;
-inline constexpr int kCapillaryUnit = 18;
+// The irrigation list (99), the restriction unit (15) and the capillary-rise
+// unit (18) are named where their files are read or written.
 // The diagnostic listing of observed soil moisture the season balance writes.
 inline constexpr int kDiagnosticUnit = 97;
 inline constexpr const char* kDiagnosticFileName = "diagnostico_zorval.txt";

@@ -4,21 +4,6 @@
 
 namespace zorval {
 
-FArray<std::string, 7> schemeTitles() {
-  static constexpr const char* kTitles[] = {
-      "REGA VISANDO O RENDIMENTO MÁXIMO (Esq. Tipo 1)",
-      "FIXAÇÃO DA OPORTUNIDADE E QUANTIDADE DE REGA (Esq. Tipo 2)",
-      "FIXAÇÃO DO DIA EM QUE SE REALIZA A REGA (Esq. Tipo 3)",
-      "CALENDARIO OPTIMO DE REGAS COM VOLUME FIXADO (Esq. Tipo 4)",
-      "CULTURA SEM REGA (Esq. Tipo 5)",
-      "CALCULO DAS NECESSIDADES GLOBAIS DE REGA (Esq. Tipo 6)",
-      "NECESSIDADES TEORICAS COM DEFICE (Esq. Tipo 7)",
-  };
-  FArray<std::string, 7> titles;
-  for (int k = 1; k <= 7; ++k) titles(k) = fitField(kTitles[k - 1], 60);
-  return titles;
-}
-
 FArray<std::string, 3> tenDayHeadings() {
   FArray<std::string, 3> headings;
   headings(1) = "1º DEC.";

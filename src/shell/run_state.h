@@ -13,6 +13,7 @@
 #include "common/file_names.h"
 #include "frame/farray.h"
 #include "menus/menus_main.h"
+#include "shell/run_records.h"
 
 namespace zorval {
 
@@ -115,8 +116,7 @@ struct RUN_FLAGS {
   int32_t stationChange = 0;
 };
 
-// Titles of the irrigation schemes, types 1 to 7.
-FArray<std::string, 7> schemeTitles();
+// The titles of the irrigation schemes, schemeTitles(), come with the scheme records.
 // Headings of the three ten-day periods of a month.
 FArray<std::string, 3> tenDayHeadings();
 // Month and ten-day tables of a common year, January first.
@@ -140,6 +140,7 @@ struct RUN_STATE {
   DATABASE_FILE_LISTS databases;
   MAIN_LOOP_STATE loop;
   RUN_FLAGS flags;
+  SIMULATION_RUN run;
 };
 
 }  // namespace zorval

@@ -1,5 +1,7 @@
 #include "shell/targets.h"
 
+#include "shell/run_driver.h"
+
 namespace zorval::targets {
 
 void FICHER(Runtime&, RUN_STATE&) {}
@@ -8,7 +10,7 @@ void FICHEP(Runtime&, RUN_STATE&) {}
 
 void FICSRA(Runtime&, RUN_STATE&, int32_t) {}
 
-RunExit simulationRun(Runtime&, RUN_STATE&) { return RunExit::RunReset; }
+RunExit simulationRun(Runtime& rt, RUN_STATE& state) { return runSimulation(rt, state); }
 
 void CENARIOS(Runtime&, const std::string&) {}
 

@@ -14,9 +14,9 @@
 namespace zorval::targets {
 
 // Where the main loop goes once a simulation run (or the P-ETc set-up) ends:
-// the run reset (which ends the program when the stop code is not 0), or
-// straight to a new menu pass.
-enum class RunExit { RunReset, MenuPass };
+// the run reset (which ends the program when the stop code is not 0),
+// straight to a new menu pass, or back to the run-type menu.
+enum class RunExit { RunReset, MenuPass, RunTypeMenu };
 
 // Crop and soil files; with MENUD = -8 the base data MENU2 asks for (MENUD is
 // then 0).

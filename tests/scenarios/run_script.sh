@@ -1,7 +1,9 @@
 #!/bin/sh
 # Runs zorval-script on a script in a fresh start folder and checks its exit
 # status and output. In the script: "# status N" is the status it must end
-# with; every "# shows TEXT" line is a text its printed windows must hold.
+# with; every "# shows TEXT" line is a text its printed windows must hold;
+# every "# file NAME TEXT" line names a file the run must have left in the
+# start folder, holding TEXT when one is given (plain ASCII, any line).
 set -u
 exe=$1
 script=$2
@@ -26,5 +28,18 @@ while IFS= read -r text; do
     fail=1
   fi
 done < wanted.txt
+sed -n 's/^# file //p' "$script" > files.txt
+while IFS= read -r line; do
+  name=${line%% *}
+  text=${line#"$name"}
+  text=${text# }
+  if [ ! -f "$name" ]; then
+    echo "missing file: $name"
+    fail=1
+  elif [ -n "$text" ] && ! grep -qF -- "$text" "$name"; then
+    echo "$name does not hold: $text"
+    fail=1
+  fi
+done < files.txt
 cd / && rm -rf "$dir"
 exit $fail

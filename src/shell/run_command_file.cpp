@@ -1,0 +1,222 @@
+#include "shell/run_command_file.h"
+
+#include <algorithm>
+
+#include "common/click_menus.h"
+#include "common/dates.h"
+#include "common/error_catalogue.h"
+#include "common/file_chooser.h"
+#include "common/file_names.h"
+#include "common/screen.h"
+#include "common/text_field.h"
+#include "crop_soil/crop_soil_files.h"
+
+namespace zorval {
+
+namespace {
+
+constexpr std::size_t kFolderSearchLength = 200;
+// The crop code of a missing or unreadable crop file of a sequence.
+constexpr int32_t kMsgCropRead = 6;
+
+// Reads the next line of the command file into a field of its width.
+CommandFileRead readField(Runtime& rt, std::string& field, std::size_t width) {
+  std::string line;
+  const IoStatus st = rt.units.readRecord(kCommandFileUnit, line);
+  if (st == IoStatus::End) return CommandFileRead::EndsEarly;
+  if (st != IoStatus::Ok) return CommandFileRead::Unreadable;
+  field = fitField(line, width);
+  return CommandFileRead::Ok;
+}
+
+// A code of the crop field, with the folder put in front of every code but the first.
+void storeCrop(FArray<std::string, 3>& CROPS, int32_t ISECUL, const std::string& folder, std::string_view code) {
+  const std::string full = ISECUL == 1 ? std::string(code) : folder + std::string(code);
+  CROPS(ISECUL) = fitField(full, kCodeLength);
+}
+
+}  // namespace
+
+std::string cropFieldFolder(std::string_view SOMCUL) {
+  const std::string_view head = SOMCUL.substr(0, std::min(SOMCUL.size(), kFolderSearchLength));
+  const std::size_t slash = head.rfind('/');
+  if (slash == std::string_view::npos) return {};
+  return std::string(head.substr(0, slash + 1));
+}
+
+void SELCUL(Runtime& rt, const std::string& /*DISCO*/, const std::string& SOMCUL, FArray<std::string, 3>& CROPS,
+            int32_t& ISECUL, int32_t& status) {
+  status = kCropListFound;
+  ISECUL = 0;
+  const std::string field = fitField(SOMCUL, kCropFieldLength);
+  // The table holds three crops: a longer list is refused whole.
+  if (std::count(field.begin(), field.end(), '+') >= kMaxCrops) {
+    status = kCropListTooLong;
+    return;
+  }
+  const std::string folder = cropFieldFolder(field);
+  auto check = [&](std::string_view code) {
+    ++ISECUL;
+    storeCrop(CROPS, ISECUL, folder, code);
+    int32_t missing = 0;
+    INQUER(rt, LIMPAM(CROPS(ISECUL), "CUL"), missing);
+    if (missing == 0) return true;
+    ENTER(rt);
+    status = kCropListMissingFile;
+    return false;
+  };
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < field.size(); ++i) {
+    if (field[i] != '+') continue;
+    if (!check(std::string_view(field).substr(start, i - start))) return;
+    start = i + 1;
+  }
+  check(std::string_view(field).substr(start));
+}
+
+CommandFileRead readCommandFile(Runtime& rt, FILE_CODE_SET& codes) {
+  CommandFileRead r = readField(rt, codes.comment, kCommentLength);
+  if (r != CommandFileRead::Ok) return r;
+  if ((r = readField(rt, codes.SOMCUL, kCropFieldLength)) != CommandFileRead::Ok) return r;
+  int32_t status = kCropListFound;
+  SELCUL(rt, codes.DISCO, codes.SOMCUL, codes.CROPS, codes.ISECUL, status);
+  if (status == kCropListMissingFile) return CommandFileRead::MissingCrop;
+  if (status == kCropListTooLong) return CommandFileRead::TooManyCrops;
+  for (std::string* code : {&codes.CODSOL, &codes.CODEVA, &codes.CODPRE, &codes.CODFIC})
+    if ((r = readField(rt, *code, kCodeLength)) != CommandFileRead::Ok) return r;
+  if ((r = readField(rt, codes.CARACT, kYearsFieldLength)) != CommandFileRead::Ok) return r;
+  for (int32_t k = 1; k <= codes.ISECUL; ++k) {
+    if ((r = readField(rt, codes.ESQS(k), kCodeLength)) != CommandFileRead::Ok) return r;
+    if ((r = readField(rt, codes.RESTRS(k), kCodeLength)) != CommandFileRead::Ok) return r;
+    if ((r = readField(rt, codes.ASCAPS(k), kCodeLength)) != CommandFileRead::Ok) return r;
+  }
+  return CommandFileRead::Ok;
+}
+
+void showCommandFileError(Runtime& rt, CommandFileRead what, const std::string& fileName) {
+  const char* text = "ERRO ! Uma linha do ficheiro de comando não pode ser lida:";
+  if (what == CommandFileRead::EndsEarly) text = "ERRO ! O ficheiro de comando termina antes de todos os seus códigos:";
+  if (what == CommandFileRead::TooManyCrops) text = "ERRO ! O ficheiro de comando indica mais de três culturas:";
+  SALTA(rt);
+  const Rgb kept = rt.frame.setTextColor(kRed);
+  rt.units.write(kScreenUnit, "(/, /, 1X, A, /, /, 1X, A, /, /, 1X, '=====> REVEJA O FICHEIRO DE COMANDO')",
+                 std::string(text), std::string(trimRight(fileName)));
+  rt.frame.setTextColor(kept);
+}
+
+bool readSequenceEnd(Runtime& rt, const std::string& cropCode, int32_t& IDCF, int32_t& IMCF) {
+  if (rt.units.open(kCropUnit, LIMPAM(cropCode, "CUL"), FileStatus::Old) != IoStatus::Ok) return false;
+  int32_t kind = 0, dates = 0;
+  bool good = rt.units.readFree(kCropUnit, kind, dates) == IoStatus::Ok && dates >= 1 && dates <= 6;
+  int32_t day = 0, month = 0;
+  for (int32_t i = 1; good && i <= dates; ++i) {
+    int32_t status = kDateValid, endFlag = 0;
+    LEDATAS(rt, kCropUnit, day, month, status, endFlag);
+    good = endFlag == 0 && status == kDateValid;
+  }
+  rt.units.close(kCropUnit);
+  if (!good) return false;
+  IDCF = day;
+  IMCF = month;
+  return true;
+}
+
+void showCommandFileCodes(Runtime& rt, const FILE_CODE_SET& codes, int32_t& answer) {
+  // Codes are written without their trailing blanks so that each keeps its
+  // row in a window narrower than the full fields.
+  auto cut = [](const std::string& code, std::size_t n) { return std::string(trimRight(fitField(code, n))); };
+  SALTA(rt);
+  rt.units.write(kScreenUnit, "(/, 1X, 70('_'), /, /, 1X, A70, /, 1X, 70('_'), /)", fitField(codes.comment, 70));
+  rt.units.write(kScreenUnit,
+                 "(/, 1X, 'Código da cultura -----------------> ', A, /, "
+                 "1X, '  \"    do solo --------------------> ', A, /, "
+                 "1X, '  \"    da estação meteorológica ---> ', A, /, "
+                 "1X, '  \"    do posto pluviométrico -----> ', A, /, "
+                 "1X, '  \"    do ficheiro de saída -------> ', A, /)",
+                 cut(codes.SOMCUL, 70), cut(codes.CODSOL, 72), cut(codes.CODEVA, 72), cut(codes.CODPRE, 72),
+                 cut(codes.CODFIC, 72));
+  rt.units.write(kScreenUnit, "(1X, 'Anos para a execução do balanço ---> ', A9, /)", codes.CARACT);
+  for (int32_t k = 1; k <= codes.ISECUL; ++k)
+    rt.units.write(kScreenUnit,
+                   "(1X, 'Código para o esquema de rega -----> ', A, /, "
+                   "1X, '  \"    para as restrições de água -> ', A, /, "
+                   "1X, '  \"    para a ascensão capilar ----> ', A)",
+                   cut(codes.ESQS(k), 42), cut(codes.RESTRS(k), 42), cut(codes.ASCAPS(k), 42));
+  MOUSECLI(rt, fitField("Clik <SIM> para confirmar ficheiro ou <NÃO> para outra opção", 80), 27, 2, 6, 10, 39, 43, 60,
+           1, answer);
+}
+
+RunFlow commandFileCodes(Runtime& rt, RUN_STATE& state) {
+  FILE_CODE_SET& codes = state.codes;
+  MAIN_LOOP_STATE& loop = state.loop;
+  codes.EXT = "REG";
+  codes.label = fitField("Ficheiro de comando => ", kPromptLabelLength);
+  MENUT(rt, 2, 1, "INDIQUE O CODIGO DO FICHEIRO DE COMANDO", 39, 1);
+  for (;;) {
+    int32_t listFlag = -1;
+    loop.IERRO = 0;
+    PERGCODIGO(rt, codes.CODREG, codes.label, "REG", listFlag, 1, loop.IERRO);
+    loop.IFLAG = listFlag;
+    if (loop.IERRO == 1) {
+      loop.IERRO = 0;
+      rt.units.write(kScreenUnit,
+                     "(/, /, /, /, 1X, 'No menu anterior escolha a opção 1 para introduzir', /, "
+                     "1X, 'os códigos dos ficheiros pelo teclado', /, 1X, 'ou', /, "
+                     "1X, 'volte ao menu inicial e escolha a opção 5 para mudar a pasta', /, "
+                     "1X, 'para a leitura dos ficheiros de dados')");
+      ENTER(rt);
+      return RunFlow::RunTypeMenu;
+    }
+    const std::string_view reply = trimRight(codes.CODREG);
+    // A blank reply goes back as "0" does, as at every file-code prompt.
+    if (reply == "0" || reply.empty()) {
+      loop.IBATCH = 0;
+      return RunFlow::RunTypeMenu;
+    }
+    const std::string name = LIMPAM(codes.CODREG, "REG");
+    int32_t missing = 0;
+    INQUER(rt, name, missing);
+    if (missing != 0) {
+      return stopRun(rt, state, kStopMissingCommandFile);
+    }
+    if (rt.units.open(kCommandFileUnit, name, FileStatus::Old) != IoStatus::Ok) continue;
+    state.run.commandFileName = name;
+    break;
+  }
+
+  const CommandFileRead read = readCommandFile(rt, codes);
+  if (read == CommandFileRead::MissingCrop) {
+    rt.units.close(kCommandFileUnit);
+    return stopRun(rt, state, kStopMissingCommandCrop);
+  }
+  if (read != CommandFileRead::Ok) {
+    showCommandFileError(rt, read, state.run.commandFileName);
+    ENTER(rt);
+    rt.units.close(kCommandFileUnit);
+    return RunFlow::RunTypeMenu;
+  }
+  if (codes.ISECUL > 1 &&
+      !readSequenceEnd(rt, codes.CROPS(codes.ISECUL), state.run.IDCF, state.flags.IMCF)) {
+    SUBERROS(rt, kMsgCropRead, codes.CROPS(codes.ISECUL));
+    ENTER(rt);
+    rt.units.close(kCommandFileUnit);
+    return stopRun(rt, state, kStopMissingCommandCrop);
+  }
+  rt.units.close(kCommandFileUnit);
+
+  const int32_t k = codes.ISEC;
+  codes.CODCUL = codes.CROPS(k);
+  codes.CODESQ = codes.ESQS(k);
+  codes.CODRES = codes.RESTRS(k);
+  codes.CODASC = codes.ASCAPS(k);
+
+  int32_t answer = 0;
+  showCommandFileCodes(rt, codes, answer);
+  if (answer != 1) {
+    codes.CARACT = fitField("", kYearsFieldLength);
+    return RunFlow::MainMenu;
+  }
+  return RunFlow::Go;
+}
+
+}  // namespace zorval

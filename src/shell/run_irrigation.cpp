@@ -1,0 +1,332 @@
+#include "shell/run_irrigation.h"
+
+#include <algorithm>
+
+#include "balance/balhid.h"
+#include "common/calendar.h"
+#include "common/capillary.h"
+#include "common/error_catalogue.h"
+#include "common/file_chooser.h"
+#include "common/file_names.h"
+#include "common/screen.h"
+#include "common/soil_water.h"
+#include "common/text_field.h"
+#include "crop_soil/crop_soil_files.h"
+#include "crop_soil/kc_daily.h"
+#include "crop_soil/kc_period.h"
+#include "irrigation/capillary_file.h"
+#include "irrigation/restriction_file.h"
+#include "irrigation/scheme_display.h"
+#include "irrigation/scheme_file.h"
+#include "shell/run_files.h"
+
+namespace zorval {
+
+namespace {
+
+constexpr int32_t kMsgSchemeOpen = 11;
+constexpr int32_t kMsgCapillaryOpen = 12;
+constexpr int32_t kMsgRestrictionOpen = 13;
+
+bool isNone(const std::string& code) {
+  const std::string_view c = trimRight(code);
+  return c == "N" || c == "n";
+}
+
+// A result file that cannot be created: its name, a pause, and the run's
+// files closed on the way back to the main menu.
+RunFlow cannotCreate(Runtime& rt, RUN_STATE& s, const std::string& name) {
+  SALTA(rt);
+  const Rgb kept = rt.frame.setTextColor(kRed);
+  rt.units.write(kScreenUnit,
+                 "(/, /, 1X, 'ERRO ! Não foi possível criar o ficheiro de resultados:', /, /, 1X, A, /, /, "
+                 "1X, '=====> VERIFIQUE SE A PASTA DE DADOS ACEITA FICHEIROS NOVOS OU INDIQUE OUTRO NOME')",
+                 std::string(trimRight(name)));
+  rt.frame.setTextColor(kept);
+  ENTER(rt);
+  return leaveRun(rt, s);
+}
+
+// Finds and opens a scheme, restriction or capillary-rise file of `code`: a
+// missing file, or one that cannot be opened (after its catalogue message and
+// a pause), leads to DIRETR for another code. False when the user gives up.
+bool openDataFile(Runtime& rt, int unit, std::string& code, const char* type, const char* pattern,
+                  const char* title, int32_t openMessage) {
+  for (;;) {
+    const std::string name = LIMPAM(code, type);
+    int32_t missing = 0;
+    INQUER(rt, name, missing);
+    if (missing == 0) {
+      if (rt.units.open(unit, name, FileStatus::Old) == IoStatus::Ok) return true;
+      SUBERROS(rt, openMessage, code);
+      ENTER(rt);
+    }
+    std::string reply(kCodeLength, ' ');
+    int32_t status = 0;
+    DIRETR(rt, pattern, title, reply, status);
+    if (status == 1 || status == 3) return false;
+    code = reply;
+  }
+}
+
+// The irrigation options asked on the screen. Their dialogue is not part of
+// the program yet: a run that needs them goes back to the main menu.
+RunFlow askIrrigationOptions(Runtime& rt, RUN_STATE& s) { return leaveRun(rt, s); }
+
+// After data that could not be read: the options are asked, and a command-file
+// run goes on as if its codes had been typed.
+RunFlow irrigationOptionsAfterReadError(Runtime& rt, RUN_STATE& s) {
+  ENTER(rt);
+  s.flags.IERR = 0;
+  s.run.IPABAL = 1;
+  if (s.loop.IBATCH == 1) s.loop.IBATCH = 0;
+  return askIrrigationOptions(rt, s);
+}
+
+class IrrigationData {
+ public:
+  IrrigationData(Runtime& rt, RUN_STATE& s) : rt_(rt), s_(s), run_(s.run), f_(s.flags), c_(s.codes) {}
+
+  RunFlow run() {
+    const RunFlow b = schemeStep();
+    if (b != RunFlow::Go) return b;
+    f_.stationChange = 0;
+    if (f_.IERR != 0) {
+      // A scheme file that cannot be read ends the run; reading it again
+      // after the pause would find the same file.
+      ENTER(rt_);
+      return stopRun(rt_, s_, kStopSchemeUnreadable);
+    }
+    RunFlow step = optionalFiles();
+    if (step != RunFlow::Go) return step;
+    if ((step = restrictions()) != RunFlow::Go) return step;
+    if ((step = capillaryRise()) != RunFlow::Go) return step;
+    echoInputs(rt_, s_);
+    summaryHeadings();
+    return RunFlow::Go;
+  }
+
+ private:
+  int32_t type() const { return run_.scheme.MENUGR; }
+
+  RunFlow schemeStep() {
+    if (s_.loop.IBATCH == 1 || run_.irrigationSource == 2) return readSchemeFile();
+    if ((run_.IPABAL >= 2 || f_.stationChange != 0) && run_.irrigationSource != 1) return RunFlow::Go;
+    return askIrrigationOptions(rt_, s_);
+  }
+
+  RunFlow readSchemeFile() {
+    if (!openDataFile(rt_, kSchemeUnit, c_.CODESQ, "ESQ", "*ESQ.txt", "O ESQUEMA DE REGA", kMsgSchemeOpen))
+      return leaveRun(rt_, s_);
+    SCHEME_HEADER& h = run_.scheme;
+    SCHEME_THRESHOLDS& t = run_.thresholds;
+    IRRIGATION_CALENDAR& cal = run_.irrigations;
+    const CROP_PARAMETERS& crop = run_.crop;
+    int32_t IERR = 0;
+    readSchemeHeader(rt_, kSchemeUnit, h, c_.CODESQ, IERR);
+    if (IERR == 0) {
+      if (type() == kSchemeThresholds || type() == kSchemeDeficitNeeds) {
+        int32_t NFASE = crop.NFASE;
+        LEESQU(rt_, kSchemeUnit, NFASE, t, c_.CODESQ, IERR);
+      } else {
+        ZEROS(kThresholdIntervals, t.SOLER);
+        ZEROS(kThresholdIntervals, t.PEROP);
+        t.DOTVOL = 0;
+        if (type() == kSchemeGlobalNeeds) {
+          for (int32_t k = 1; k <= std::min(crop.NFASE - 1, kThresholdIntervals); ++k) t.PEROP(k) = -1;
+          t.DOTVOL = 1;
+        }
+        ZEROS(kThresholdIntervals, t.PERRG);
+        ZEROS(kThresholdIntervals, t.HUMMI);
+        t.DOTPER = 0;
+        t.HUMMAI = 0;
+      }
+      cal.NREGPR = 0;
+      if (IERR == 0 && (type() == kSchemeFixedDates || type() == kSchemeOptimalCalendar)) {
+        LEPRO(rt_, kSchemeUnit, s_.calendar, cal, IERR, type());
+        if (IERR == 0 && cal.NREGPR > 0) {
+          run_.NR_INI = JULIAN(cal.IDPR(1), cal.IMPR(1), s_.calendar);
+          if (run_.NR_INI < crop.JULAN(1)) TESTA_PRO(crop.JULAN, cal, s_.calendar);
+        }
+      }
+    }
+    rt_.units.close(kSchemeUnit);
+    f_.IPAESQ = f_.IPAASC = f_.IPARES = 1;
+    const bool global = type() == kSchemeGlobalNeeds;
+    f_.IRESTR = isNone(c_.CODRES) || global ? 0 : 1;
+    f_.IASCAP = isNone(c_.CODASC) || global ? 0 : 1;
+    f_.IERR = IERR != 0 ? 1 : 0;
+    return RunFlow::Go;
+  }
+
+  RunFlow optionalFiles() {
+    rt_.units.close(kCropUnit);
+    const bool wanted = run_.ISAI > 0 && type() != kSchemeOptimalCalendar && type() != kSchemeNoIrrigation &&
+                        run_.ITODOS == 1 && c_.ISEC == 1 &&
+                        (run_.years.ISEQUE == 0 || run_.years.IANO == run_.years.IIANO);
+    if (!wanted) return RunFlow::Go;
+    const std::string code = c_.CODFIC;
+    for (auto [unit, type] : {std::pair{kStageSummaryUnit, "FAS"}, std::pair{kMonthSummaryUnit, "MES"},
+                              std::pair{kIrrigationListUnit, "IRR"}}) {
+      rt_.units.close(unit);
+      const std::string name = LIMPAM(code, type);
+      if (rt_.units.open(unit, name, FileStatus::Replace) != IoStatus::Ok) return cannotCreate(rt_, s_, name);
+    }
+    return RunFlow::Go;
+  }
+
+  RunFlow restrictions() {
+    WATER_RESTRICTIONS& r = run_.restrictions;
+    if (!((type() == kSchemeMaximumYield || type() == kSchemeThresholds) && f_.IRESTR == 1)) {
+      r.INTERV = 0;
+      r.NUMPER = 0;
+      return RunFlow::Go;
+    }
+    f_.IERR = 0;
+    if (rt_.units.isOpen(kRestrictionUnit)) {
+      rt_.units.rewind(kRestrictionUnit);
+    } else {
+      if (f_.IPARES == 2) f_.IPARES = 1;
+      if (!openDataFile(rt_, kRestrictionUnit, c_.CODRES, "RES", "*RES.txt", "AS RESTRIÇÕES DE ÁGUA PARA A REGA",
+                        kMsgRestrictionOpen))
+        return stopRun(rt_, s_, kStopRestrictionMissing);
+    }
+    int32_t IERR = 0;
+    LEREST(rt_, kRestrictionUnit, s_.calendar, r, IERR, 1.0f, c_.CODRES);
+    if (IERR != 0) {
+      f_.IPARES = 0;
+      return irrigationOptionsAfterReadError(rt_, s_);
+    }
+    if (c_.ISECUL > 1 || s_.loop.IBATCH == 1) rt_.units.close(kRestrictionUnit);
+    return RunFlow::Go;
+  }
+
+  RunFlow capillaryRise() {
+    if (f_.IASCAP != 1) return RunFlow::Go;
+    CAPILLARY_RISE& rise = s_.capillary;
+    if (rt_.units.isOpen(kCapillaryUnit)) {
+      rt_.units.rewind(kCapillaryUnit);
+    } else {
+      if (f_.IPAASC == 2) f_.IPAASC = 1;
+      if (!openDataFile(rt_, kCapillaryUnit, c_.CODASC, "ASC", "*ASC.txt", "OS VALORES DA ASCENSÃO CAPILAR",
+                        kMsgCapillaryOpen))
+        return stopRun(rt_, s_, kStopCapillaryMissing);
+    }
+    int32_t IERR = 0;
+    LEASCA(rt_, kCapillaryUnit, rise, IERR);
+    if (IERR != 0) {
+      f_.IPAASC = 0;
+      return irrigationOptionsAfterReadError(rt_, s_);
+    }
+    if (rise.NDIAC == -1) {
+      // A file without values: the run goes on without capillary rise and
+      // the file is not kept open for nothing.
+      rise.NDIAC = 0;
+      f_.IASCAP = -1;
+      rt_.units.close(kCapillaryUnit);
+    }
+    if ((c_.ISECUL > 1 && f_.IASCAP == 1) || (s_.loop.IBATCH == 1 && f_.IASCAP > 0))
+      rt_.units.close(kCapillaryUnit);
+    if (f_.IASCAP == 1) buildCapillarySeries(rt_, s_);
+    return RunFlow::Go;
+  }
+
+  void summaryHeadings() {
+    if (run_.ISAI != 1 || type() == kSchemeOptimalCalendar || type() == kSchemeNoIrrigation || run_.ITODOS != 1)
+      return;
+    for (int unit : {kStageSummaryUnit, kMonthSummaryUnit})
+      rt_.units.write(unit, "(1X, I4, 3X, A20, 3X, A20, 3X, A20, 3X, A20, 3X, A20)", run_.years.IANO,
+                      fitField(c_.CODCUL, 20), fitField(c_.CODSOL, 20), fitField(c_.CODEVA, 20),
+                      fitField(c_.CODPRE, 20), fitField(c_.CODESQ, 20));
+  }
+
+  Runtime& rt_;
+  RUN_STATE& s_;
+  SIMULATION_RUN& run_;
+  RUN_FLAGS& f_;
+  FILE_CODE_SET& c_;
+};
+
+}  // namespace
+
+int32_t ITODOS_OF(std::string_view CODFIC) {
+  const std::string_view c = trimRight(CODFIC);
+  if (c.size() < 7) return 0;
+  const std::string_view end = c.substr(c.size() - 6);
+  return end == "_TODOS" || end == "_todos" ? 1 : 0;
+}
+
+std::string resultsCode(const std::string& CODFIC) {
+  const std::string_view c = trimRight(CODFIC);
+  if (c.empty() || c == "N" || c == "n") return fitField(kDefaultResultsCode, kCodeLength);
+  return fitField(CODFIC, kCodeLength);
+}
+
+RunFlow openResultsReport(Runtime& rt, RUN_STATE& s) {
+  SIMULATION_RUN& run = s.run;
+  if (run.IPABAL != 0 && run.IPABAL != 7) return RunFlow::Go;
+  run.ITODOS = ITODOS_OF(s.codes.CODFIC);
+  run.ISAI = 1;
+  s.codes.CODFIC = resultsCode(s.codes.CODFIC);
+  const std::string name = LIMPAM(s.codes.CODFIC, "SAI");
+  if (rt.units.open(kResultsReportUnit, name, FileStatus::Replace) != IoStatus::Ok) return cannotCreate(rt, s, name);
+  return RunFlow::Go;
+}
+
+RunFlow irrigationData(Runtime& rt, RUN_STATE& state) { return IrrigationData(rt, state).run(); }
+
+void buildCapillarySeries(Runtime& rt, RUN_STATE& s) {
+  CAPILLARY_RISE& rise = s.capillary;
+  const CROP_PARAMETERS& crop = s.run.crop;
+  if (rise.NDIAC == 0) {
+    rise.RASC(2) = rise.RASC(1);
+    for (int32_t k = 1; k <= 2; ++k) {
+      rise.IDASC(k) = crop.ID(k);
+      rise.IMASC(k) = crop.IMF(k);
+    }
+    rise.GES.fill(rise.RASC(1));
+    s.run.IPT = 1;
+    return;
+  }
+  s.run.IPT = DEFASC(rise, s.calendar, crop.JULAN, crop.ID, crop.IMF, crop.NFASE);
+  if (s.run.IPT == 0) {
+    rise.GES.fill(0.0f);
+  } else if (s.timeStep.ITEMPO < 31) {
+    DCCULT(rt, s.timeStep, ratePoints(rise), s.calendar, rise.GES);
+  } else {
+    DCDIA(ratePoints(rise), s.calendar, rise.GES);
+  }
+}
+
+void echoInputs(Runtime& rt, RUN_STATE& s) {
+  SIMULATION_RUN& run = s.run;
+  const FILE_CODE_SET& c = s.codes;
+  if (run.ISAI != 1 || (run.years.ISEQUE != 0 && run.IANK > 1)) return;
+  const int u = kResultsReportUnit;
+  rt.units.writeRecord(u, "");
+  if (trimRight(c.CARACT).empty())
+    rt.units.write(u, "(1X, 'Balanço hídrico:', /, 1X, 'Ano ===============> ', I4)", run.years.IANO);
+  else
+    rt.units.write(u, "(1X, 'Balanço hídrico:', /, 1X, 'Ano ===============> ', A9)", fitField(c.CARACT, 9));
+  rt.units.write(u, "(1X, 'Cultura ===========> ', A58)", fitField(c.CODCUL, 58));
+  rt.units.write(u, "(1X, 'Solo ==============> ', A58)", fitField(c.CODSOL, 58));
+  rt.units.write(u, "(1X, 'Evapotranspiração => ', A58)", fitField(c.CODEVA, 58));
+  rt.units.write(u, "(1X, 'Precipitação ======> ', A58)", fitField(c.CODPRE, 58));
+  const SCHEME_HEADER& h = run.scheme;
+  constexpr int32_t kReportOnly = 1;
+  MOSINI(rt, h, kReportOnly, run.ISAI);
+  const int32_t type = h.MENUGR;
+  const CROP_PARAMETERS& crop = run.crop;
+  if (type == kSchemeThresholds || type == kSchemeGlobalNeeds || type == kSchemeDeficitNeeds)
+    MOSSLR(rt, run.thresholds, crop.ID, crop.IMF, crop.NFASE, kReportOnly, run.ISAI, s.soil.IDADSO);
+  // A long calendar is not listed in the report.
+  if (type == kSchemeFixedDates && run.irrigations.NREGPR < 7) MOSPRO(rt, run.irrigations, kReportOnly, run.ISAI);
+  if (type == kSchemeOptimalCalendar) MOSOPT(rt, run.irrigations, kReportOnly, run.ISAI);
+  if (s.flags.IRESTR > 0) {
+    int32_t IERR = 0;
+    MOSRES(rt, run.restrictions, s.calendar, kReportOnly, run.ISAI, 0, IERR);
+  }
+  if (s.flags.IASCAP > 0) MOSASC(rt, s.capillary, kReportOnly, run.ISAI);
+}
+
+}  // namespace zorval

@@ -1,0 +1,70 @@
+#pragma once
+// The data of one simulation run that the main program keeps beside its
+// codes and folders: the crop, the climate year, the crop coefficients, the
+// irrigation data of the current crop, and what the season balance hands
+// back. They keep their values from one run to the next unless a step of the
+// run sets them, so that a new balance on one element finds the others.
+
+#include <cstdint>
+#include <string>
+
+#include "balance/curve_points.h"
+#include "balance/period_lines.h"
+#include "balance/records_season.h"
+#include "balance/water_restrictions.h"
+#include "climate/records_climate.h"
+#include "crop_soil/kc_series.h"
+#include "crop_soil/records_crop.h"
+#include "irrigation/records_irrigation.h"
+
+namespace zorval {
+
+// The element a new balance changes (IPABAL); 0 is a run from the main menu.
+inline constexpr int32_t kNewRun = 0;
+
+struct SIMULATION_RUN {
+  // Years of the run and the climate series of the current year.
+  CLIMATE_YEARS years;          // IANO, IAN1, IIANO, IFANO, ISEQUE, ITERMI
+  CLIMATE_SERIES climate;
+  int32_t IANK = 1;             // index of the current year, the row of CONSUM
+  int32_t IPABAL = kNewRun;     // element changed by the new-balance menu
+  std::string commandFileName;  // name of the command file of the run, for the climate reader's messages
+
+  // The current crop and its crop coefficients.
+  CROP_PARAMETERS crop;
+  KC_SERIES kc;
+  int32_t IT1 = 0;              // time step of the Kc values as read
+  float VOLPREINI = 0.0f;       // automatic initial-stage Kc: least wetting depth, mm
+  float DIASPREINI = 0.0f;      // automatic initial-stage Kc: wetting events of the stage
+  int32_t NC1 = 0, NC2 = 0;     // water-year positions of the current crop's first and last stage months
+  int32_t NC11 = 0, IDI1 = 0;   // NC1 and the first stage day of the first crop
+  int32_t firstStageMonth = 0;  // IMF(1) of the first crop
+  int32_t firstStageDay = 0;    // JULAN(1) of the first crop
+  int32_t IPRI = 0, IPRF = 0;   // periods from the current crop to the end of a sequence
+  int32_t IDCF = 0;             // day of the last stage date of a sequence (its month is IMCF)
+  int32_t typedKc = 0;          // 1: the crop file is not read again once (typed initial Kc)
+
+  // Result files and the irrigation data of the current crop.
+  int32_t ITODOS = 0;           // 1: per-stage, per-month and irrigation-list files too
+  int32_t ISAI = 0;             // 1: the reports go to the results report
+  SCHEME_HEADER scheme;
+  SCHEME_THRESHOLDS thresholds;
+  IRRIGATION_CALENDAR irrigations;
+  WATER_RESTRICTIONS restrictions;
+  int32_t NR_INI = 0;           // day number of the first given irrigation
+  int32_t IPT = 0;              // 0: no capillary rise inside the season
+  int32_t irrigationSource = 0; // 1, 2: a typed sequence takes later crops' data from elsewhere
+
+  // The balance's own blocks and what its final run hands back.
+  SEASON_TOTALS totals;
+  CURVE_POINTS points;
+  PERIOD_LINES lines;
+  float R00 = 0.0f;             // initial reserve of the root zone, mm
+  float R0 = 0.0f;              // reserve at the end of the last balance, mm
+  float PROFLI = 0.0f;          // root depth at the end of the last balance, m
+  float CAUDA0 = 0.0f;          // highest peak-period flow of the year, l/s/ha
+  float QUEBRA = 0.0f;          // yield loss, a fraction
+  int32_t MGRAF = 0;
+};
+
+}  // namespace zorval

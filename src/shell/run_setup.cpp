@@ -1,0 +1,312 @@
+#include "shell/run_setup.h"
+
+#include "climate/climate_matrix.h"
+#include "climate/climate_run.h"
+#include "climate/year_extract.h"
+#include "common/calendar.h"
+#include "common/error_catalogue.h"
+#include "common/file_names.h"
+#include "common/screen.h"
+#include "common/soil_water.h"
+#include "common/text_field.h"
+#include "crop_soil/crop_soil_files.h"
+#include "crop_soil/crop_soil_names.h"
+#include "crop_soil/kc_daily.h"
+#include "crop_soil/kc_period.h"
+#include "menus/menus_main.h"
+
+namespace zorval {
+
+namespace {
+
+constexpr int32_t kMsgCropRead = 6;
+constexpr int32_t kHighestKcCode = 5;
+
+// Calendar month of a position in the water year.
+int32_t calendarMonth(int32_t MESINI, int32_t position) {
+  int32_t m = MESINI + position - 1;
+  while (m > 12) m -= 12;
+  return m;
+}
+
+class SetUp {
+ public:
+  SetUp(Runtime& rt, RUN_STATE& s) : rt_(rt), s_(s), run_(s.run), crop_(s.run.crop) {}
+
+  RunFlow pass(bool climateAgain) {
+    const int32_t IPABAL = run_.IPABAL;
+    const bool restart = s_.flags.firstCropRestart != 0;
+    if (climateAgain || IPABAL == 0 || IPABAL == 2 || IPABAL == 5 || IPABAL == 6 || restart) {
+      const RunFlow f = climate();
+      if (f != RunFlow::Go) return f;
+    }
+    const int32_t P = run_.IPABAL;  // a changed station has become a new run
+    if (P == 0 || P == 3 || restart) {
+      const RunFlow f = cropStep();
+      if (f != RunFlow::Go) return f;
+    }
+    if (!consultation() && (P == 0 || P == 4)) {
+      const RunFlow f = soilStep();
+      if (f != RunFlow::Go) return f;
+    }
+    if (!consultation() && (P == 0 || P == 3 || P == 4 || restart))
+      PARCUS(crop_.NFASE, s_.soil, crop_.PROFRA, crop_.RENDOP, s_.stageLimits);
+    if (P == 0 || P == 2 || P == 3)
+      for (int32_t i = 1; i <= crop_.NFASE; ++i) crop_.JULAN(i) = JULIAN(crop_.ID(i), crop_.IMF(i), s_.calendar);
+    const bool periods = P == 0 || P == 3 || (P == 2 && s_.timeStep.ITEMPO == 31) || restart;
+    if (periods) seasonPeriods();
+    // The season is checked before its Kc are built: a season that crosses
+    // the end of the climate year has no periods to build them on.
+    if (!seasonFits()) return trimClimateFiles();
+    if (periods) buildKc();
+    if (s_.calendar.MESINI + run_.climate.NCP2 - 1 < crop_.IMF(1)) return climateEndsBeforeCrop();
+    return RunFlow::Go;
+  }
+
+ private:
+  bool consultation() const { return s_.loop.MENUD == kConsultationMenu; }
+
+  RunFlow climate() {
+    MAIN_LOOP_STATE& loop = s_.loop;
+    FILE_CODE_SET& c = s_.codes;
+    loop.IREF = 0;
+    const int32_t IPP = consultation() ? 2 : run_.IPABAL;
+    run_.years.ITERMI = loop.ITERMI;
+    int32_t IESCR = 0, IERR = 0;
+    LEITUR(rt_, kRunBothFiles, c.NOMFIC, c.CODEVA, c.CODPRE, c.CARACT, loop.IBATCH, IPP, run_.commandFileName,
+           run_.years, s_.timeStep.ITEMPO, s_.calendar, run_.climate, loop.IREF, IESCR, IERR);
+    loop.ITERMI = run_.years.ITERMI;
+    if (IERR == kYearsDeclined) return leaveRun(rt_, s_);  // "0" at the year prompt: the user's way back
+    if (IERR != 0) {
+      ENTER(rt_);
+      return stopRun(rt_, s_, kStopClimate);
+    }
+    if (run_.IPABAL == 5 || run_.IPABAL == 6) {
+      run_.IPABAL = 0;
+      s_.flags.stationChange = 1;
+    }
+    return RunFlow::Go;
+  }
+
+  RunFlow cropStep() {
+    FILE_CODE_SET& c = s_.codes;
+    if (run_.typedKc == 0) {
+      int32_t IMUDA = 0, IERR = 0;
+      LEFICS(rt_, c.NOMFIC, crop_, s_.soil, IMUDA, kReadCrop, c.CODSOL, c.CODCUL, IERR, s_.calendar, 0);
+      run_.VOLPREINI = 0;
+      run_.DIASPREINI = 0;
+      if (IERR != 0) return stopRun(rt_, s_, kStopCrop);
+      // A Kc code the builders do not know would leave the previous crop's Kc in use.
+      if (crop_.IESCCC < 0 || crop_.IESCCC > kHighestKcCode) {
+        rt_.units.close(kCropUnit);
+        SUBERROS(rt_, kMsgCropRead, c.CODCUL);
+        ENTER(rt_);
+        return stopRun(rt_, s_, kStopCrop);
+      }
+      if (crop_.RKC(1) < 0 && (crop_.IESCCC == kKcStagePoints || crop_.IESCCC == kKcGivenDays)) {
+        run_.VOLPREINI = -crop_.RKC(1);
+        run_.DIASPREINI = crop_.RKC(2);
+        crop_.RKC(1) = 0.3f;
+        crop_.RKC(2) = 0.3f;
+      }
+    } else {
+      run_.typedKc = 0;
+    }
+    const CALENDAR_TABLES& cal = s_.calendar;
+    run_.NC1 = CONVME(cal.MESINI, crop_.IMF(1));
+    if (c.ISEC == 1) {
+      run_.NC11 = run_.NC1;
+      run_.IDI1 = crop_.ID(1);
+      run_.firstStageMonth = crop_.IMF(1);
+      run_.firstStageDay = crop_.JULAN(1);
+    }
+    s_.flags.ISEBAL = 0;
+    if (run_.years.ISEQUE == 1 && run_.IANK == 1 && c.ISEC == c.ISECUL && !consultation() &&
+        run_.firstStageDay == 1 && crop_.JULAN(crop_.NFASE) >= 364)
+      M_HUMIDADE_INICAL_SIM_NAO(rt_, s_.flags.ISEBAL);
+    run_.NC2 = CONVME(cal.MESINI, crop_.IMF(crop_.NFASE));
+
+    if (crop_.IESCCC == kKcPerPeriod) {
+      // The section is read by the crop files' own reader, which treats an
+      // early end as the error it is.
+      int32_t IERRCC = 0;
+      LECCPT(rt_, run_.IT1, run_.NC1, run_.NC2, run_.kc.DKC, IERRCC);
+      if (IERRCC != 0) return stopRun(rt_, s_, kStopKcPerPeriod);
+      SOMADI(s_.calendar, run_.IT1);
+    } else {
+      SOMADI(s_.calendar, s_.timeStep.ITEMPO);
+      run_.IT1 = s_.timeStep.ITEMPO;
+    }
+    return RunFlow::Go;
+  }
+
+  RunFlow soilStep() {
+    FILE_CODE_SET& c = s_.codes;
+    int32_t IMUDA = 0, IERR = 0;
+    LEFICS(rt_, c.NOMFIC, crop_, s_.soil, IMUDA, kReadSoil, c.CODSOL, c.CODCUL, IERR, s_.calendar, 0);
+    if (IERR == 0) return RunFlow::Go;
+    ENTER(rt_);
+    return stopRun(rt_, s_, kStopSoil);
+  }
+
+  void seasonPeriods() {
+    TIME_STEP& t = s_.timeStep;
+    DEFPER(t.ITEMPO, s_.calendar, crop_.NFASE, crop_.JULAN, t.IPRINI, t.IPRFIM);
+    if (s_.codes.ISECUL > 1) {
+      FArray<int32_t, 6> days = crop_.JULAN;
+      days(crop_.NFASE) = JULIAN(run_.IDCF, s_.flags.IMCF, s_.calendar);
+      int32_t first = run_.IPRI, last = run_.IPRF;
+      DEFPER(t.ITEMPO, s_.calendar, crop_.NFASE, days, first, last);
+      run_.IPRI = first;
+      run_.IPRF = last;
+    }
+  }
+
+  bool seasonFits() const {
+    const TIME_STEP& t = s_.timeStep;
+    if (t.IPRINI > t.IPRFIM) return false;
+    return !(s_.codes.ISECUL > 1 && t.IPRINI > run_.IPRF);
+  }
+
+  void buildKc() {
+    TIME_STEP& t = s_.timeStep;
+    SeriesArray& DKC = run_.kc.DKC;
+    switch (crop_.IESCCC) {
+      case kKcPerPeriod:
+        if (run_.IT1 != t.ITEMPO) {
+          DTEMPO(rt_, run_.IT1, s_.calendar, crop_.JULAN, t, DKC);
+          SOMADI(s_.calendar, t.ITEMPO);
+          run_.IT1 = t.ITEMPO;
+        }
+        break;
+      case kKcNoCuts:
+        crop_.NCORTE = 2;
+        crop_.IDCORT(1) = crop_.ID(1);
+        crop_.IMCORT(1) = crop_.IMF(1);
+        crop_.IDCORT(2) = crop_.ID(crop_.NFASE);
+        crop_.IMCORT(2) = crop_.IMF(crop_.NFASE);
+        [[fallthrough]];
+      case kKcStagePoints:
+      case kKcGivenDays:
+        if (t.ITEMPO == 31)
+          DCDIA(kcPoints(crop_), s_.calendar, DKC);
+        else
+          DCCULT(rt_, t, kcPoints(crop_), s_.calendar, DKC);
+        break;
+      case kKcCuts:
+        DCPRAD(t, crop_, s_.calendar, DKC);
+        break;
+      case kKcConstant:
+        for (int32_t k = t.IPRINI; k <= t.IPRFIM; ++k) DKC(k) = crop_.RKC(1);
+        break;
+      default:
+        break;
+    }
+  }
+
+  RunFlow trimClimateFiles() {
+    FILE_CODE_SET& c = s_.codes;
+    const int32_t lastMonth = c.ISECUL > 1 ? s_.flags.IMCF : crop_.IMF(crop_.NFASE);
+    showSeasonOutsideClimate(rt_, s_, lastMonth);
+    rt_.units.close(kCropUnit);
+    rt_.units.open(kExtractSourceEt0Unit, c.NOMFIC(3), FileStatus::Unknown);
+    rt_.units.close(kSoilUnit);
+    rt_.units.open(kExtractSourcePrecipUnit, c.NOMFIC(4), FileStatus::Unknown);
+    int32_t IERR = 0;
+    NOVFIC(rt_, crop_.IMF(1), lastMonth, IERR, c.CARACT, s_.loop.ITERMI);
+    if (IERR == 1) {
+      rt_.units.writeFree(kScreenUnit);
+      rt_.units.writeFree(kScreenUnit);
+      return stopRun(rt_, s_, kStopTrimming);
+    }
+    for (int unit = 1; unit <= 4; ++unit) rt_.units.close(unit);
+    c.NOMFIC(3) = fitField(kExtractEt0Name, kFileNameLength);
+    c.NOMFIC(4) = fitField(kExtractPrecipName, kFileNameLength);
+    run_.years.ISEQUE = 0;
+    ENTER(rt_);
+    return RunFlow::Restart;
+  }
+
+  RunFlow climateEndsBeforeCrop() {
+    SALTA(rt_);
+    rt_.units.write(kScreenUnit,
+                    "(/, /, /, /, /, 1X, 'ERRO!!!! ', /, 1X, 'O perído com dados meteorlógicos, com início no mês ', "
+                    "I2, ' e fim no mês ', I2, /, 1X, 'não abrange o período cultural que se inicia no dia ', I2, "
+                    "' do mês ', I2)",
+                    run_.climate.NCP1, run_.climate.NCP2, crop_.ID(1), crop_.IMF(1));
+    ENTER(rt_);
+    return stopRun(rt_, s_, kStopClimateBeforeCrop);
+  }
+
+  Runtime& rt_;
+  RUN_STATE& s_;
+  SIMULATION_RUN& run_;
+  CROP_PARAMETERS& crop_;
+};
+
+}  // namespace
+
+void buildRunFileNames(Runtime& rt, RUN_STATE& state) {
+  FILE_CODE_SET& c = state.codes;
+  int32_t namesOnly = 0;
+  ESCFIC(rt, c.CODCUL, c.CODSOL, c.NOMFIC, namesOnly, kReadCropAndSoil);
+  c.NOMFIC(3) = LIMPAM(c.CODEVA, "ET0");
+  c.NOMFIC(4) = LIMPAM(c.CODPRE, "PRE");
+}
+
+void showSeasonOutsideClimate(Runtime& rt, const RUN_STATE& state, int32_t lastMonth) {
+  const CALENDAR_TABLES& cal = state.calendar;
+  const CLIMATE_SERIES& cl = state.run.climate;
+  const CROP_PARAMETERS& crop = state.run.crop;
+  const FILE_CODE_SET& c = state.codes;
+  const int32_t p1 = calendarMonth(cal.MESINI, cl.NCP1), p2 = calendarMonth(cal.MESINI, cl.NCP2);
+  const int32_t e1 = calendarMonth(cal.MESINI, cl.NCE1), e2 = calendarMonth(cal.MESINI, cl.NCE2);
+  SALTA(rt);
+  if (c.ISECUL <= 1) {
+    rt.units.write(
+        kScreenUnit,
+        "(1X, 'ATENÇÃO! DADOS METEOROLOGICOS E CULTURAIS INCOMPATIVEIS ', /, 1X, 'CULTURA          : ', A60, /, "
+        "1X, 'EVAPOTRANSPIRACAO: ', A60, /, 1X, 'PRECIPITACAO     : ', A60, /, 1X, 78('-'), /, "
+        "1X, 'O período indicado para o ciclo vegetativo da cultura não', /, "
+        "1X, 'está contido dentro do período para que foram definidos os', /, 1X, 'dados meteorológicos.', /, /, "
+        "1X, 'CULTURA ==> Início -> mês ', I2, ';    Fim -> mês ', I2, /, "
+        "1X, 'PRECIPIT => Início -> mês ', I2, ';    Fim -> mês ', I2, /, "
+        "1X, 'EVAPOTR. => Início -> mês ', I2, ';    Fim -> mês ', I2, /, /, "
+        "1X, '- O 1º mês de dados meteorológicos deve ser anterior ou ', /, "
+        "1X, '  coincidente com o mês indicado para a sementeira ou para ', /, 1X, '  início da rega.', /, "
+        "1X, '- O último mês de dados meteorológicos deve ser coincidente', /, "
+        "1X, '  ou posterior à data indicada para a colheita ou para o ', /, 1X, '  final do período de rega.', /, "
+        "1X, 65('-'))",
+        fitField(c.CODCUL, 60), fitField(c.CODEVA, 60), fitField(c.CODPRE, 60), crop.IMF(1), lastMonth, p1, p2, e1,
+        e2);
+    return;
+  }
+  rt.units.write(
+      kScreenUnit,
+      "(1X, 'ATENÇÃO! DADOS METEOROLOGICOS E CULTURAIS INCOMPATIVEIS', /, 1X, 'SEQUENCIA        : ', A60, /, "
+      "1X, 'EVAPOTRANSPIRACAO: ', A60, /, 1X, 'PRECIPITACAO     : ', A60, /, 1X, 78('-'), /, "
+      "1X, 'O período indicado para a sequencia de culturas não está ', /, "
+      "1X, 'contido dentro do período para que foram definidos os', /, 1X, 'dados meteorológicos.', /, /, "
+      "1X, 'SEQUENC. => Início -> mês ', I2, ';    Fim -> mês ', I2, /, "
+      "1X, 'PRECIPIT => Início -> mês ', I2, ';    Fim -> mês ', I2, /, "
+      "1X, 'EVAPOTR. => Início -> mês ', I2, ';    Fim -> mês ', I2, /, /, "
+      "1X, '- O 1º mês de dados meteorológicos deve ser anterior ou ', /, "
+      "1X, '  coincidente com o mês indicado para a sementeira ou para ', /, "
+      "1X, '  início da rega da 1ª cultura.', /, "
+      "1X, '- O último mês de dados meteorológicos deve ser coincidente', /, "
+      "1X, '  ou posterior à data indicada para a colheita ou para o ', /, "
+      "1X, '  final do período de rega da ultima cultura', /, /, 1X, 65('-'))",
+      fitField(c.SOMCUL, 60), fitField(c.CODEVA, 60), fitField(c.CODPRE, 60), crop.IMF(1), lastMonth, p1, p2, e1, e2);
+}
+
+RunFlow RUN_SETUP(Runtime& rt, RUN_STATE& state) {
+  SetUp setUp(rt, state);
+  bool climateAgain = false;
+  for (;;) {
+    const RunFlow f = setUp.pass(climateAgain);
+    if (f != RunFlow::Restart) return f;
+    climateAgain = true;
+  }
+}
+
+}  // namespace zorval

@@ -1,0 +1,320 @@
+// Whole runs from command files on the in-memory frame, in a start folder of
+// the test's own that holds a copy of a fixture folder: the results report and
+// the optional result files an output code asks for, the irrigation data read
+// from files, and the set-up of the climate year and the crop coefficients.
+//
+// The constant fixture: a crop of constant Kc 1.00 from 01/04 to 30/09, one
+// soil layer of 100 mm/m down to 1 m, ET0 5.0 mm/day and no rain in every
+// period of 2001-2003 (monthly, ten-day and daily files), a type-1 scheme
+// with the profile full at the start and irrigation up to harvest.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <sstream>
+
+#include "frame/script/script_runner.h"
+#include "shell/main_program.h"
+#include "shell/run_driver.h"
+#include "temp_folder.h"
+
+using namespace zorval;
+using test::padded;
+using test::TempStartFolder;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// One program run on a copy of a fixture folder: the splash, "Opção 3", the
+// command file typed at the chooser's "<aqui>", <SIM>, "Opção 9", "Opção 7".
+// The run state is copied as the run ends, before the main loop resets it.
+struct CommandRun {
+  TempStartFolder start;
+  ScriptFrame frame;
+  Runtime rt{frame};
+  MainProgram program{rt};
+  std::ostringstream out;
+  std::unique_ptr<RUN_STATE> seen;
+  bool capillaryUnitOpen = false;
+  int status = -1;
+
+  explicit CommandRun(const std::string& fixture) {
+    fs::copy(fixture, start.path(), fs::copy_options::recursive);
+    program.targets().simulationRun = [this](Runtime& r, RUN_STATE& s) {
+      const targets::RunExit exit = runSimulation(r, s);
+      seen = std::make_unique<RUN_STATE>(s);
+      capillaryUnitOpen = r.units.isOpen(18);
+      return exit;
+    };
+  }
+
+  int run(const std::string& code) {
+    frame.click(5, 5);
+    frame.clickText("Opção 3");
+    frame.clickText("Opção 2: Códigos armazenados num ficheiro de comando");
+    frame.clickText("<aqui>");
+    frame.type(code);
+    frame.clickText("<SIM>");
+    frame.clickText("Opção 9");
+    frame.clickText("Opção 7");
+    status = runLogic(frame, [this](Frame&) { program.run(); }, out);
+    return status;
+  }
+
+  // The result files written, by name.
+  std::set<std::string> resultFiles() const {
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(start.path())) {
+      const std::string n = e.path().filename().string();
+      for (const char* end : {"_SAI.txt", "_FAS.txt", "_MES.txt", "_IRR.txt"})
+        if (n.size() > 8 && n.ends_with(end) && e.is_regular_file()) names.insert(n);
+    }
+    return names;
+  }
+};
+
+const std::string kConstant = std::string(ZORVAL_FIXTURES_DIR) + "/constante";
+
+TEST(CommandRunOutput, TheOutputCodeNamesTheResultFiles) {
+  struct Case {
+    const char* command;
+    std::set<std::string> files;
+  };
+  const Case cases[] = {
+      {"mensal", {"resultados_zorval_SAI.txt"}},    // "N"
+      {"decendial", {"resultados_zorval_SAI.txt"}}, // "n"
+      {"diario", {"resultados_zorval_SAI.txt"}},    // blank
+      {"todos", {"trigo_TODOS_SAI.txt", "trigo_TODOS_FAS.txt", "trigo_TODOS_MES.txt", "trigo_TODOS_IRR.txt"}},
+      {"todos_sequeiro", {"trigo_TODOS_SAI.txt"}},  // scheme type 5
+      {"seis_todos", {"_TODOS_SAI.txt"}},           // six characters only
+      {"misto", {"trigo_Todos_SAI.txt"}},           // mixed case
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    CommandRun r(kConstant);
+    ASSERT_EQ(r.run(c.command), 0) << r.out.str();
+    EXPECT_EQ(r.resultFiles(), c.files);
+  }
+}
+
+TEST(CommandRunOutput, PerStageAndPerMonthFilesBeginWithTheHeadingLine) {
+  CommandRun r(kConstant);
+  ASSERT_EQ(r.run("todos"), 0) << r.out.str();
+  // (1X, I4, 3X, A20 five times): the year, then crop, soil, ET0, rain and scheme codes.
+  std::string heading = " 2001";
+  for (int k = 0; k < 5; ++k) heading += "   " + padded("constante", 20);
+  for (const char* name : {"trigo_TODOS_FAS.txt", "trigo_TODOS_MES.txt"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(r.start.read(name).substr(0, heading.size() + 1), heading + "\n");
+  }
+}
+
+TEST(CommandRunOutput, TheExampleReportBeginsWithTheEchoOfTheInputs) {
+  CommandRun r(ZORVAL_EXAMPLES_DIR);
+  ASSERT_EQ(r.run("exemplo"), 0) << r.out.str();
+  const std::string expected =
+      "\n"
+      " Balanço hídrico:\n"
+      " Ano ===============> 1995     \n"
+      " Cultura ===========> " + padded("milho", 58) + "\n" +
+      " Solo ==============> " + padded("franco", 58) + "\n" +
+      " Evapotranspiração => " + padded("beja", 58) + "\n" +
+      " Precipitação ======> " + padded("beja", 58) + "\n" +
+      "\n"
+      "  " + padded("REGA VISANDO O RENDIMENTO MÁXIMO (Esq. Tipo 1)", 60) + "\n" +
+      " % da RU preenchida na zona inicial ------------------>  100.0\n"
+      " % da RU nas restantes camadas de solo --------------->  100.0\n"
+      " nº de dias, antes da colheita, para terminar a rega ->   0\n";
+  EXPECT_EQ(r.start.read("exemplo_SAI.txt").substr(0, expected.size()), expected);
+}
+
+TEST(CommandRunIrrigation, ASchemeTypeAboveTenCarriesItsCoefficient) {
+  CommandRun r(kConstant);
+  ASSERT_EQ(r.run("eficiencia"), 0) << r.out.str();
+  ASSERT_TRUE(r.seen);
+  EXPECT_EQ(r.seen->run.scheme.MENUGR, 3);
+  EXPECT_FLOAT_EQ(r.seen->run.scheme.PERSEM, 0.8f);
+  EXPECT_FLOAT_EQ(r.seen->run.scheme.HUMINI, 0.6f);
+  EXPECT_FLOAT_EQ(r.seen->run.scheme.RKLOC, 0.9f);
+  EXPECT_EQ(r.seen->run.irrigations.NREGPR, 2);
+  // A type-3 scheme reads no restriction, whatever its code.
+  EXPECT_EQ(r.seen->run.restrictions.INTERV, 0);
+  EXPECT_EQ(r.seen->run.restrictions.NUMPER, 0);
+}
+
+TEST(CommandRunIrrigation, GlobalRequirementsTurnRestrictionsAndCapillaryRiseOff) {
+  CommandRun r(kConstant);
+  ASSERT_EQ(r.run("globais"), 0) << r.out.str();
+  ASSERT_TRUE(r.seen);
+  EXPECT_EQ(r.seen->flags.IRESTR, 0);
+  EXPECT_EQ(r.seen->flags.IASCAP, 0);
+  EXPECT_FLOAT_EQ(r.seen->run.thresholds.PEROP(1), -1.0f);  // one interval between the two stage dates
+  EXPECT_FLOAT_EQ(r.seen->run.thresholds.DOTVOL, 1.0f);
+  const std::string report = r.start.read("resultados_zorval_SAI.txt");
+  EXPECT_NE(report.find(" Início da rega no Limite da Reserva Fac. Utilizável\n"), std::string::npos) << report;
+  EXPECT_NE(report.find(" Volume da rega: -------------------------->    1.0 mm\n"), std::string::npos) << report;
+  EXPECT_EQ(report.find("Intervalo mínimo"), std::string::npos);
+}
+
+TEST(CommandRunIrrigation, ARestrictionCodeWithAGivenCalendarIsNotRead) {
+  // The restriction file named does not exist: reading it would show the
+  // missing-file screen and wait for another code.
+  CommandRun r(kConstant);
+  ASSERT_EQ(r.run("datas_restricao"), 0) << r.out.str();
+  ASSERT_TRUE(r.seen);
+  EXPECT_EQ(r.seen->run.restrictions.INTERV, 0);
+  EXPECT_EQ(r.seen->run.restrictions.NUMPER, 0);
+}
+
+TEST(CommandRunIrrigation, AConstantCapillaryRiseFillsTheWholeSeries) {
+  CommandRun r(kConstant);
+  ASSERT_EQ(r.run("ascensao"), 0) << r.out.str();
+  ASSERT_TRUE(r.seen);
+  const CAPILLARY_RISE& rise = r.seen->capillary;
+  for (int k = 1; k <= 376; ++k) ASSERT_FLOAT_EQ(rise.GES(k), 1.5f) << k;
+  EXPECT_EQ(rise.IDASC(1), 1);
+  EXPECT_EQ(rise.IMASC(1), 4);
+  EXPECT_EQ(rise.IDASC(2), 30);
+  EXPECT_EQ(rise.IMASC(2), 9);
+  EXPECT_FALSE(r.capillaryUnitOpen);  // a command-file run closes it at once
+}
+
+TEST(CommandRunIrrigation, SixGivenIrrigationsAreListedSevenAreNot) {
+  struct Case {
+    const char* command;
+    bool listed;
+  };
+  for (const Case c : {Case{"seis", true}, Case{"sete", false}}) {
+    SCOPED_TRACE(c.command);
+    CommandRun r(kConstant);
+    ASSERT_EQ(r.run(c.command), 0) << r.out.str();
+    const std::string report = r.start.read("resultados_zorval_SAI.txt");
+    EXPECT_EQ(report.find("     1ª rega --> dia  1/ 6 ------>   20.0 mm\n") != std::string::npos, c.listed) << report;
+  }
+}
+
+TEST(CommandRunIrrigation, ACapillaryRiseFileWithoutValuesIsClosedAndNotUsed) {
+  CommandRun r(kConstant);
+  ASSERT_EQ(r.run("nenhuma"), 0) << r.out.str();
+  ASSERT_TRUE(r.seen);
+  EXPECT_EQ(r.seen->flags.IASCAP, -1);
+  EXPECT_EQ(r.seen->capillary.NDIAC, 0);
+  EXPECT_FALSE(r.capillaryUnitOpen);
+}
+
+TEST(CommandRunSetUp, ASpringCropFitsAnOctoberClimateYear) {
+  CommandRun r(kConstant);
+  ASSERT_EQ(r.run("primavera"), 0) << r.out.str();
+  ASSERT_TRUE(r.seen);
+  EXPECT_EQ(r.seen->calendar.MESINI, 10);
+  EXPECT_EQ(r.seen->run.NC1, 6);  // March is the sixth month from October
+  EXPECT_EQ(r.seen->codes.NOMFIC(3), padded("outubro_ET0.txt", 104));
+}
+
+TEST(CommandRunSetUp, AWinterCropRunsOnClimateFilesTrimmedToItsMonths) {
+  {
+    // The script ends at the pause under the incompatibility block.
+    CommandRun r(kConstant);
+    r.frame.click(5, 5);
+    r.frame.clickText("Opção 3");
+    r.frame.clickText("Opção 2: Códigos armazenados num ficheiro de comando");
+    r.frame.clickText("<aqui>");
+    r.frame.type("inverno");
+    r.frame.clickText("<SIM>");
+    ASSERT_EQ(runLogic(r.frame, [&](Frame&) { r.program.run(); }, r.out), kScriptRanDry);
+    const std::vector<std::string> lines = r.frame.screenLines(kScreenWindow);
+    auto shows = [&](const std::string& text) {
+      return std::find(lines.begin(), lines.end(), text) != lines.end();
+    };
+    EXPECT_TRUE(shows(" ATENÇÃO! DADOS METEOROLOGICOS E CULTURAIS INCOMPATIVEIS"));
+    EXPECT_TRUE(shows(" CULTURA ==> Início -> mês 10;    Fim -> mês  3"));
+    EXPECT_TRUE(shows(" PRECIPIT => Início -> mês  1;    Fim -> mês 12"));
+    EXPECT_TRUE(shows(" EVAPOTR. => Início -> mês  1;    Fim -> mês 12"));
+  }
+  CommandRun r(kConstant);
+  r.frame.click(5, 5);
+  r.frame.clickText("Opção 3");
+  r.frame.clickText("Opção 2: Códigos armazenados num ficheiro de comando");
+  r.frame.clickText("<aqui>");
+  r.frame.type("inverno");
+  r.frame.clickText("<SIM>");
+  r.frame.click(1, 1);  // the pause after the incompatibility block
+  r.frame.clickText("Opção 9");
+  r.frame.clickText("Opção 7");
+  ASSERT_EQ(runLogic(r.frame, [&](Frame&) { r.program.run(); }, r.out), 0) << r.out.str();
+  ASSERT_TRUE(r.seen);
+  EXPECT_EQ(r.seen->codes.NOMFIC(3), padded("NEWFILE_ET0.txt", 104));
+  EXPECT_EQ(r.seen->codes.NOMFIC(4), padded("NEWFILE_PRE.txt", 104));
+  EXPECT_EQ(r.seen->calendar.MESINI, 10);
+  EXPECT_TRUE(r.start.exists("NEWFILE_ET0.txt"));
+  EXPECT_TRUE(r.start.exists("resultados_zorval_SAI.txt"));
+}
+
+TEST(CommandRunSetUp, MonthlyKcOfATenDayRunAreSpreadOverTheirTenDayPeriods) {
+  CommandRun r(kConstant);
+  ASSERT_EQ(r.run("mensal_dec"), 0) << r.out.str();
+  ASSERT_TRUE(r.seen);
+  const RUN_STATE& s = *r.seen;
+  EXPECT_EQ(s.run.IT1, 3);
+  // April to September: each ten-day period takes its month's Kc.
+  const float kc[] = {0.40f, 0.60f, 0.80f, 1.00f, 1.10f, 0.90f};
+  for (int m = 4; m <= 9; ++m)
+    for (int d = 1; d <= 3; ++d) EXPECT_FLOAT_EQ(s.run.kc.DKC(3 * (m - 1) + d), kc[m - 4]) << m << " " << d;
+  // ISOMA holds the last day of each of the 36 ten-day periods of 2001.
+  const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  int end = 0;
+  for (int m = 1; m <= 12; ++m) {
+    EXPECT_EQ(s.calendar.ISOMA(3 * m - 2), end + 10);
+    EXPECT_EQ(s.calendar.ISOMA(3 * m - 1), end + 20);
+    end += days[m - 1];
+    EXPECT_EQ(s.calendar.ISOMA(3 * m), end);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CommandRunSetUp, AnUnknownKcCodeIsACropReadError) {
+  CommandRun r(kConstant);
+  r.frame.click(5, 5);
+  r.frame.clickText("Opção 3");
+  r.frame.clickText("Opção 2: Códigos armazenados num ficheiro de comando");
+  r.frame.clickText("<aqui>");
+  r.frame.type("codigo9");
+  r.frame.clickText("<SIM>");
+  r.frame.click(1, 1);  // the pause under message 6
+  EXPECT_EQ(runLogic(r.frame, [&](Frame&) { r.program.run(); }, r.out), 14);
+  EXPECT_TRUE(r.frame.showsText(kScreenWindow, "ERRO ! na leitura do ficheiro com dados da cultura:"));
+  EXPECT_TRUE(r.frame.showsText(kScreenWindow, "codigo9"));
+}
+
+}  // namespace
+
+namespace {
+
+// The constant season by hand: 01/04 to 30/09 of 2001 are day numbers 91 to
+// 273, 182 days of the balance; ETm = Kc x ET0 = 1.00 x 5.0 mm/day, so 910.0
+// mm. Scheme 1 keeps the soil above its limit, so ETc = ETm and their ratio
+// is 1.000; no restriction and irrigation up to harvest leave no yield loss.
+// It needs the season's end-of-season results in the balance: enable it once
+// they are part of the build.
+TEST(CommandRunSeason, DISABLED_AConstantSeasonGivesTheSameTotalsAtEveryTimeStep) {
+  for (const char* command : {"mensal", "decendial", "diario"}) {
+    SCOPED_TRACE(command);
+    CommandRun r(kConstant);
+    ASSERT_EQ(r.run(command), 0) << r.out.str();
+    const std::string report = r.start.read("resultados_zorval_SAI.txt");
+    EXPECT_NE(report.find(" Evapotranspiração máxima (ETm) = 910.0 mm\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("        \"        cultural (ETc) = 910.0 mm\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("ETc/ETm  = 1.000\n"), std::string::npos) << report;
+    EXPECT_EQ(report.find("Quebra"), std::string::npos);
+    EXPECT_EQ(report.find("produção"), std::string::npos);
+  }
+}
+
+}  // namespace

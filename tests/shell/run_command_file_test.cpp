@@ -1,0 +1,197 @@
+// The pieces of a command-file run: the crop field's folder and its split by
+// SELCUL, the reading of the command file at its widths, the end date of a
+// crop sequence, the output code's result files, and FECHA.
+
+#include <gtest/gtest.h>
+
+#include "common/help.h"
+#include "common/runtime.h"
+#include "common/screen.h"
+#include "frame/script/script_frame.h"
+#include "shell/run_command_file.h"
+#include "shell/run_files.h"
+#include "shell/run_irrigation.h"
+#include "temp_folder.h"
+
+using namespace zorval;
+using test::padded;
+using test::TempStartFolder;
+
+namespace {
+
+const char* kCrop = "    1    2   A   F\n 1/ 4\n30/ 9\n 50 50\n 0.5 0.5\n 1.0\n 5\n 1.0 1.0\n";
+
+TEST(CropFieldFolder, IsTheFieldUpToItsLastSlashWithinTwoHundredCharacters) {
+  struct Case {
+    std::string field;
+    std::string folder;
+  } cases[] = {
+      {"milho", ""},
+      {"dados/milho+trigo", "dados/"},
+      {"/home/eu/dados/milho+trigo+soja", "/home/eu/dados/"},
+      {"a/b/c", "a/b/"},
+      {std::string(199, 'x') + "/milho", std::string(199, 'x') + "/"},  // the slash is character 200
+      {std::string(200, 'x') + "/milho", ""},                           // character 201 is not looked at
+  };
+  for (const Case& c : cases) EXPECT_EQ(cropFieldFolder(padded(c.field, 296)), c.folder) << c.field;
+}
+
+TEST(SELCUL, SplitsTheFieldAndPutsTheFolderBeforeTheLaterCodes) {
+  TempStartFolder start;
+  start.makeDir("dados");
+  for (const char* name : {"dados/milho_CUL.txt", "dados/trigo_CUL.txt", "dados/soja_CUL.txt"}) start.write(name, kCrop);
+  ScriptFrame frame;
+  Runtime rt(frame);
+  FArray<std::string, 3> crops;
+  int32_t n = 0, status = -1;
+  SELCUL(rt, "  ", padded("dados/milho+trigo+soja", 296), crops, n, status);
+  EXPECT_EQ(status, kCropListFound);
+  EXPECT_EQ(n, 3);
+  EXPECT_EQ(crops(1), padded("dados/milho", 98));
+  EXPECT_EQ(crops(2), padded("dados/trigo", 98));
+  EXPECT_EQ(crops(3), padded("dados/soja", 98));
+}
+
+TEST(SELCUL, RefusesMoreThanThreeCropsBeforeTestingAny) {
+  TempStartFolder start;
+  ScriptFrame frame;  // no click: a missing-file pause would run the script dry
+  Runtime rt(frame);
+  FArray<std::string, 3> crops;
+  int32_t n = 0, status = -1;
+  SELCUL(rt, "  ", padded("a+b+c+d", 296), crops, n, status);
+  EXPECT_EQ(status, kCropListTooLong);
+  EXPECT_EQ(n, 0);
+  EXPECT_EQ(crops(1), "");
+}
+
+TEST(SELCUL, AMissingCropFileStopsTheCheckAfterAPause) {
+  TempStartFolder start;
+  start.write("milho_CUL.txt", kCrop);
+  ScriptFrame frame;
+  frame.click(1, 1);
+  Runtime rt(frame);
+  FArray<std::string, 3> crops;
+  int32_t n = 0, status = -1;
+  SELCUL(rt, "  ", padded("milho+falta+soja", 296), crops, n, status);
+  EXPECT_EQ(status, kCropListMissingFile);
+  EXPECT_EQ(n, 2);
+  EXPECT_TRUE(frame.showsText(kScreenWindow, "falta_CUL.txt"));
+}
+
+struct CommandFileCase {
+  const char* what;
+  std::string text;
+  CommandFileRead result;
+};
+
+TEST(ReadCommandFile, ReadsEveryLineAtItsWidth) {
+  TempStartFolder start;
+  start.write("milho_CUL.txt", kCrop);
+  start.write("trigo_CUL.txt", kCrop);
+  const std::string longCode(120, 'c');
+  start.write("c_REG.txt", "Comentário que passa dos setenta caracteres " + std::string(40, '-') + "\nmilho+trigo\n" +
+                               longCode + "\nbeja\nbeja\nsaida\n2001-2003XYZ\nesq1\nN\nn\nesq2\nres2\nasc2\nsobra\n");
+  ScriptFrame frame;
+  Runtime rt(frame);
+  ASSERT_EQ(rt.units.open(kCommandFileUnit, "c_REG.txt", FileStatus::Old), IoStatus::Ok);
+  FILE_CODE_SET codes;
+  ASSERT_EQ(readCommandFile(rt, codes), CommandFileRead::Ok);
+  EXPECT_EQ(codes.comment.size(), 70u);
+  EXPECT_EQ(codes.comment.substr(0, 12), "Comentário q");
+  EXPECT_EQ(codes.ISECUL, 2);
+  EXPECT_EQ(codes.CODSOL, longCode.substr(0, 98));
+  EXPECT_EQ(codes.CODEVA, padded("beja", 98));
+  EXPECT_EQ(codes.CODFIC, padded("saida", 98));
+  EXPECT_EQ(codes.CARACT, "2001-2003");
+  EXPECT_EQ(codes.ESQS(1), padded("esq1", 98));
+  EXPECT_EQ(codes.RESTRS(1), padded("N", 98));
+  EXPECT_EQ(codes.ASCAPS(1), padded("n", 98));
+  EXPECT_EQ(codes.ESQS(2), padded("esq2", 98));
+  EXPECT_EQ(codes.ASCAPS(2), padded("asc2", 98));
+}
+
+TEST(ReadCommandFile, FilesThatCannotBeUsed) {
+  const CommandFileCase cases[] = {
+      {"ends before the last triple", "c\nmilho+trigo\ns\ne\np\no\n2001\nesq\nN\nN\nesq\n", CommandFileRead::EndsEarly},
+      {"ends before the years", "c\nmilho\ns\ne\np\no\n", CommandFileRead::EndsEarly},
+      {"four crops", "c\nmilho+trigo+milho+trigo\ns\ne\np\no\n2001\n", CommandFileRead::TooManyCrops},
+      {"empty", "", CommandFileRead::EndsEarly},
+  };
+  for (const CommandFileCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempStartFolder start;
+    start.write("milho_CUL.txt", kCrop);
+    start.write("trigo_CUL.txt", kCrop);
+    start.write("c_REG.txt", c.text);
+    ScriptFrame frame;
+    Runtime rt(frame);
+    ASSERT_EQ(rt.units.open(kCommandFileUnit, "c_REG.txt", FileStatus::Old), IoStatus::Ok);
+    FILE_CODE_SET codes;
+    EXPECT_EQ(readCommandFile(rt, codes), c.result);
+  }
+}
+
+TEST(ReadSequenceEnd, TakesTheLastStageDateOfTheLastCrop) {
+  TempStartFolder start;
+  start.write("tres_CUL.txt", "    1    3   A   B   F\n 1/ 4\n15/ 6\n20/ 9\n");
+  start.write("torta_CUL.txt", "    1    3   A   B   F\n 1/ 4\nxx\n20/ 9\n");
+  start.write("curta_CUL.txt", "    1    3   A   B   F\n 1/ 4\n");
+  ScriptFrame frame;
+  Runtime rt(frame);
+  int32_t day = 0, month = 0;
+  EXPECT_TRUE(readSequenceEnd(rt, padded("tres", 98), day, month));
+  EXPECT_EQ(day, 20);
+  EXPECT_EQ(month, 9);
+  EXPECT_FALSE(rt.units.isOpen(1));
+  for (const char* bad : {"torta", "curta", "falta"}) {
+    day = month = 0;
+    EXPECT_FALSE(readSequenceEnd(rt, padded(bad, 98), day, month)) << bad;
+    EXPECT_EQ(day, 0) << bad;  // nothing unchecked reaches the sequence end
+    EXPECT_FALSE(rt.units.isOpen(1));
+  }
+}
+
+TEST(OutputCode, AskingForEveryResultFile) {
+  struct Case {
+    const char* code;
+    int32_t ITODOS;
+  } cases[] = {
+      {"trigo_TODOS", 1}, {"trigo_todos", 1}, {"a_TODOS", 1},  {"_TODOS", 0}, {"trigo_Todos", 0},
+      {"TODOS", 0},       {"trigo_TODOSx", 0}, {"", 0},        {"N", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ITODOS_OF(padded(c.code, 98)), c.ITODOS) << c.code;
+}
+
+TEST(OutputCode, NoneOrBlankNamesTheResultsAfterTheProgram) {
+  for (const char* none : {"N", "n", ""}) EXPECT_EQ(resultsCode(padded(none, 98)), padded("resultados_zorval", 98));
+  EXPECT_EQ(resultsCode(padded("trigo", 98)), padded("trigo", 98));
+  EXPECT_EQ(resultsCode(padded("No", 98)), padded("No", 98));
+}
+
+TEST(FECHA, ClosesTheUnitsItsArgumentsNameAndLeavesTheHelpFileOpen) {
+  struct Case {
+    int32_t ISAI, IRESTR, IASCAP;
+    bool results, restriction, capillary;
+  } cases[] = {
+      {1, 0, 0, false, true, true},
+      {0, 1, 0, true, false, true},
+      {0, 0, 1, true, true, false},
+      {0, 0, -1, true, true, true},  // a capillary-rise file without values is not FECHA's
+      {1, 1, 1, false, false, false},
+  };
+  for (const Case& c : cases) {
+    TempStartFolder start;
+    start.write("ajuda.txt", "x\n");
+    ScriptFrame frame;
+    Runtime rt(frame);
+    for (int unit : {10, 45, 46, 99, 15, 18}) rt.units.open(unit, "f" + std::to_string(unit) + ".txt", FileStatus::Replace);
+    rt.units.open(kHelpUnit, "ajuda.txt", FileStatus::Old);
+    FECHA(rt, c.ISAI, c.IRESTR, c.IASCAP);
+    for (int unit : {10, 45, 46, 99}) EXPECT_EQ(rt.units.isOpen(unit), c.results) << unit;
+    EXPECT_EQ(rt.units.isOpen(15), c.restriction);
+    EXPECT_EQ(rt.units.isOpen(18), c.capillary);
+    EXPECT_TRUE(rt.units.isOpen(kHelpUnit));
+  }
+}
+
+}  // namespace
