@@ -78,12 +78,6 @@ void closeMonthGroup(Runtime& rt, RequirementTables& t, const RequirementContext
 
 }  // namespace
 
-int32_t monthPosition(int32_t calendarMonth, int32_t MESINI) {
-  int32_t position = calendarMonth - MESINI + 1;
-  if (position <= 0) position += 12;
-  return position;
-}
-
 void startRequirementCall(RequirementTables& tables) { tables.SOMM = FArray<float, 12>{}; }
 
 void startRequirementPass(RequirementTables& tables, const CALENDAR_TABLES& calendar,

@@ -15,6 +15,7 @@
 
 #include "balance/period_balance.h"
 #include "balance/records_season.h"
+#include "common/calendar.h"
 #include "common/records_calendar.h"
 #include "common/runtime.h"
 #include "frame/farray.h"
@@ -55,8 +56,6 @@ struct RequirementTables {
   FArray<int32_t, 32> IDECR{};                  // ten-day period of each irrigation of the month
 };
 
-// Position of a calendar month in the water year that starts with MESINI.
-int32_t monthPosition(int32_t calendarMonth, int32_t MESINI);
 
 // Start of a call: the monthly sums are cleared.
 void startRequirementCall(RequirementTables& tables);

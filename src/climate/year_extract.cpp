@@ -93,8 +93,6 @@ bool renameOver(const char* finalName) {
 
 }  // namespace
 
-int32_t monthPosition(int32_t M1, int32_t NC1) { return (M1 - NC1 + 12) % 12 + 1; }
-
 void NEWFIL(Runtime& rt, int32_t M1, int32_t M2, int32_t NAN, int32_t NC1, int32_t ITEMP, int32_t sourceUnit,
             std::string& CARACT, int32_t IAN1, int32_t IAN2, int32_t ITERMI, int32_t& IERR) {
   IERR = 0;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/calendar.h"
 #include "common/runtime.h"
 
 namespace zorval {
@@ -18,8 +19,6 @@ inline constexpr int kExtractPrecipUnit = 34;
 inline constexpr const char* kExtractEt0Name = "NEWFILE_ET0.txt";
 inline constexpr const char* kExtractPrecipName = "NEWFILE_PRE.txt";
 
-// Position, counted from a file's first month NC1, of month M1 (1 to 12).
-int32_t monthPosition(int32_t M1, int32_t NC1);
 
 // With the ET0 file open on unit 3 and the precipitation file on unit 4, both
 // at their first line, writes "NEWFILE_ET0.txt" and "NEWFILE_PRE.txt" in the

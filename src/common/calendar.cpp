@@ -146,6 +146,8 @@ int32_t CONVME(int32_t m1, int32_t m2) {
   return n < 1 ? m2 - m1 + 13 : n;
 }
 
+int32_t monthPosition(int32_t calendarMonth, int32_t MESINI) { return CONVME(MESINI, calendarMonth); }
+
 int32_t DECDEF(int32_t day) {
   if (day <= 10) return 1;
   if (day <= 20) return 2;

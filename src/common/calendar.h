@@ -48,6 +48,10 @@ void DEFPER(int32_t ITEMPO, const CALENDAR_TABLES& cal, int32_t NFASE, const FAr
 // Months from m1 to m2, both included, across the year end when needed.
 int32_t CONVME(int32_t m1, int32_t m2);
 
+// Position of a calendar month in the water year that starts with MESINI
+// (1 = the reference month).
+int32_t monthPosition(int32_t calendarMonth, int32_t MESINI);
+
 // Ten-day period (1, 2 or 3) of a day of the month.
 int32_t DECDEF(int32_t day);
 

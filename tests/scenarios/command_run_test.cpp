@@ -301,9 +301,7 @@ namespace {
 // 273, 182 days of the balance; ETm = Kc x ET0 = 1.00 x 5.0 mm/day, so 910.0
 // mm. Scheme 1 keeps the soil above its limit, so ETc = ETm and their ratio
 // is 1.000; no restriction and irrigation up to harvest leave no yield loss.
-// It needs the season's end-of-season results in the balance: enable it once
-// they are part of the build.
-TEST(CommandRunSeason, DISABLED_AConstantSeasonGivesTheSameTotalsAtEveryTimeStep) {
+TEST(CommandRunSeason, AConstantSeasonGivesTheSameTotalsAtEveryTimeStep) {
   for (const char* command : {"mensal", "decendial", "diario"}) {
     SCOPED_TRACE(command);
     CommandRun r(kConstant);
