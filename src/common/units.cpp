@@ -69,7 +69,14 @@ namespace {
 bool loadRecords(const std::string& path, std::vector<std::string>& records, bool& cleanEnd) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
-  std::string all((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string all;
+  try {
+    // A file the system will not let us read (a device, a special file) is an
+    // open that failed, never an exception that escapes to the user.
+    all.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::exception&) {
+    return false;
+  }
   if (in.bad()) return false;
   records.clear();
   std::size_t start = 0;
