@@ -16,7 +16,9 @@ inline constexpr int kPerMonthUnit = 46;
 // The irrigation list (99), the restriction unit (15) and the capillary-rise
 // unit (18) are named where their files are read or written.
 // The diagnostic listing of observed soil moisture the season balance writes.
-inline constexpr int kDiagnosticUnit = 97;
+// It stays open from start to end, so it takes a unit no other file or window
+// of the program uses (97 is the window of a climate file's listing).
+inline constexpr int kDiagnosticUnit = 60;
 inline constexpr const char* kDiagnosticFileName = "diagnostico_zorval.txt";
 
 // Closes the result files (units 10, 99, 45, 46) when ISAI is not 0, the

@@ -19,6 +19,7 @@
 #include "frame/script/script_runner.h"
 #include "shell/main_program.h"
 #include "shell/run_driver.h"
+#include "shell/run_files.h"
 #include "temp_folder.h"
 
 using namespace zorval;
@@ -40,6 +41,7 @@ struct CommandRun {
   std::ostringstream out;
   std::unique_ptr<RUN_STATE> seen;
   bool capillaryUnitOpen = false;
+  bool diagnosticListingOpen = false;
   int status = -1;
 
   explicit CommandRun(const std::string& fixture) {
@@ -48,6 +50,8 @@ struct CommandRun {
       const targets::RunExit exit = runSimulation(r, s);
       seen = std::make_unique<RUN_STATE>(s);
       capillaryUnitOpen = r.units.isOpen(18);
+      // The listing opened at start stays a file through the climate window of the run.
+      diagnosticListingOpen = r.units.isOpen(kDiagnosticUnit) && r.units.windowOfUnit(kDiagnosticUnit) == -1;
       return exit;
     };
   }
@@ -181,6 +185,7 @@ TEST(CommandRunIrrigation, AConstantCapillaryRiseFillsTheWholeSeries) {
   EXPECT_EQ(rise.IDASC(2), 30);
   EXPECT_EQ(rise.IMASC(2), 9);
   EXPECT_FALSE(r.capillaryUnitOpen);  // a command-file run closes it at once
+  EXPECT_TRUE(r.diagnosticListingOpen);
 }
 
 TEST(CommandRunIrrigation, SixGivenIrrigationsAreListedSevenAreNot) {
