@@ -4,6 +4,7 @@
 
 #include "climate_fixture.h"
 #include "common/calendar.h"
+#include "common/text_field.h"
 #include "frame/program_stop.h"
 
 using namespace zorval;
@@ -262,4 +263,48 @@ TEST_F(MatrixTest, ListingOfAMonthlyRainFile) {
   EXPECT_EQ(listing[5].substr(0, 20), " 1991 =>  62.0  56.0");
   // (10 + 56 + 29) / 3 for February
   EXPECT_EQ(listing[7].substr(0, 20), " Médio=>  34.3  31.7");
+}
+
+TEST_F(MatrixTest, ListingOfATenDayEt0File) {
+  // Two years of January and February; the mean is the middle of the two.
+  write("d_ET0.txt",
+        "3\n2 1 2\n1990\n1.00 2.00\n1.10 2.10\n1.20 2.20\n"
+        "1991\n3.00 4.00\n3.10 4.10\n3.20 4.20\n");
+  ASSERT_EQ(rt.units.open(86, "", FileStatus::Scratch), IoStatus::Ok);
+  ASSERT_EQ(rt.units.open(1, "d_ET0.txt", FileStatus::Old), IoStatus::Ok);
+  int32_t it, nano, m1, m2, ian;
+  rt.units.readFree(1, it);
+  rt.units.readFree(1, nano, m1, m2);
+  rt.units.readFree(1, ian);
+  MUDREF(1, cal, 4);
+  SOMADI(cal, 3);
+  LEMET(rt, 3, 1, 2, cal, 1, nano, ian, 1, V, LVALI, LVALF, IDIF, IERR, 4, 1, "d_ET0.txt");
+  ASSERT_EQ(IERR, 0);
+  rt.units.rewind(86);
+  std::vector<std::string> listing;
+  for (std::string line; rt.units.readRecord(86, line) == IoStatus::Ok;) listing.push_back(line);
+  // Heading and its empty line; then per block an empty line, the month line
+  // labelled 2X, I4, 2X with the block's year, and the rows 1X, I1, "º dec.", 12F6.2.
+  const std::vector<std::string> expected = {
+      " VALORES DA EVAPOTRANSPIRAÇÃO (mm/dia)",
+      "",
+      "",
+      "  1990     JAN   FEV",
+      " 1º dec.  1.00  2.00",
+      " 2º dec.  1.10  2.10",
+      " 3º dec.  1.20  2.20",
+      "",
+      "  1991     JAN   FEV",
+      " 1º dec.  3.00  4.00",
+      " 2º dec.  3.10  4.10",
+      " 3º dec.  3.20  4.20",
+      "",
+      "An_médio   JAN   FEV",
+      " 1º dec.  2.00  3.00",
+      " 2º dec.  2.10  3.10",
+      " 3º dec.  2.20  3.20",
+  };
+  ASSERT_EQ(listing.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i)
+    EXPECT_EQ(std::string(trimRight(listing[i])), expected[i]) << i;
 }

@@ -407,3 +407,27 @@ TEST_F(LeiturTest, TheExampleFilesReadForARun) {
     }
   }
 }
+
+TEST_F(LeiturTest, CharacteristicsScreensOfARunAndOfAFileShownAlone) {
+  files(kEt0, kRain);
+  frame.type("1991");
+  run();
+  ASSERT_EQ(IERR, kClimateOk);
+  // 22X, "EVAPOTRANSPIRAÇÃO ", 19X, "PRECIPITAÇÃO "; A8 step names 29 columns apart.
+  EXPECT_TRUE(screenShows(std::string(22, ' ') + "EVAPOTRANSPIRAÇÃO " + std::string(19, ' ') + "PRECIPITAÇÃO"));
+  EXPECT_TRUE(screenShows(" Características dos ficheiros meteorológicos :"));
+  EXPECT_TRUE(screenShows(" - passo de tempo ==> mês     " + std::string(29, ' ') + "mês"));
+  EXPECT_TRUE(screenShows(" - primeiro ano ====> 1990" + std::string(33, ' ') + "1990"));
+  EXPECT_TRUE(screenShows(" - último ano ======> 1992" + std::string(33, ' ') + "1992"));
+
+  // The ET0 file alone, with no listing: its own characteristics screen.
+  IESCR = 0;
+  years.IANO = 4;
+  run(0, 0, kEt0FileAlone);
+  ASSERT_EQ(IERR, kClimateOk);
+  EXPECT_TRUE(screenShows(" CARACTERISTICAS DO FICHEIRO DE EVAPOTRANSPIRAÇÃO DE CODIGO \"estacao \" :"));
+  EXPECT_TRUE(screenShows(" - passo de tempo ==> mês"));
+  EXPECT_TRUE(screenShows(" - período anual  ==> Janeiro   a Dezembro"));
+  EXPECT_TRUE(screenShows(" - primeiro ano   ==> 1990"));
+  EXPECT_TRUE(screenShows(" - último ano     ==> 1992"));
+}

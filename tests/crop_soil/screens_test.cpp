@@ -104,6 +104,31 @@ TEST_F(CropScreens, MeadowShowsItsCutsAndAChangeKeepsTheFileOpen) {
   EXPECT_EQ(row(11), " Data para o 2º corte -----------------> 10/ 7");
 }
 
+TEST_F(CropScreens, ConstantKcCropShowsTheShortFormAndItsKc) {
+  put("relva_CUL.txt", "    3    2   A   F\n01/04\n30/09\n40 40\n0.3 0.3\n0.8\n5\n1.05 1.05\n");
+  frame_.clickText("<SIM>");
+  ASSERT_EQ(showCropFile("relva"), 0);
+  // The irrigation period of the short form, Ky with its "->" label, then the Kc.
+  EXPECT_EQ(row(5), " Início do período de rega ------------>  1/ 4");
+  EXPECT_EQ(row(6), " Fim do período de rega ---------------> 30/ 9");
+  EXPECT_EQ(row(7), " Profundidade das raízes -------------->   0.3 m");
+  EXPECT_EQ(row(8), " Reserva facilm/ utilizável ----------->  40.0% da R.U.");
+  EXPECT_EQ(row(10), " Coeficiente de sensibilidade hídrica ->  0.80");
+  EXPECT_EQ(row(12), " Coeficiente cultural ----------------->  1.05");
+}
+
+TEST_F(CropScreens, MeadowShowsTheKcBeforeACut) {
+  put("prado_CUL.txt",
+      "    2    2   A   F\n01/04\n30/09\n50 50\n0.4 0.4\n1\n3\n2\n15/05\n10/07\n0.9 0.95 0.4 1.05\n");
+  frame_.click(1, 1);
+  frame_.clickText("<SIM>");
+  ASSERT_EQ(showCropFile("prado"), 0);
+  EXPECT_EQ(row(2), " Coeficientes culturais:");
+  EXPECT_EQ(row(5), " Coef. cultural no final do período --->  0.95");
+  EXPECT_EQ(row(7), " Coef. cultural antes do corte  ------->  1.05");
+  EXPECT_EQ(row(10), " Data para o 1º corte -----------------> 15/ 5");
+}
+
 TEST_F(CropScreens, ChangeMenuOffersTheKcLineOnlyForKcCodesAboveZero) {
   put("batata_CUL.txt", "    1    2   A   F\n01/03\n31/07\n50 50\n0.2 0.6\n0\n0\n1 3 7\n");
   frame_.clickText("<NÃO>");
