@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "balance/report_lines.h"
+#include "balance/irrigation_list.h"
 #include "balance/season_results.h"
 #include "balance/season_run.h"
 #include "balance/season_summaries.h"
@@ -379,9 +380,9 @@ bool periodStep(SeasonRun& run, int32_t K) {
         run.outcome.scalars.SOMREGASINI += p.list.REGA(i);
         ++run.outcome.scalars.NREGASINI;
       }
-      if (run.finalRun() && run.call.ITODOS == 1) listComputedIrrigation(run, i);
-      addToDailySums(run, i);
     }
+    listStretchIrrigations(run.rt, {data.calendar, run.MENUGR, run.call.IANO, run.finalRun(), run.call.ITODOS},
+                           p.list, p.NCONT0, run.blocks.requirements);
   }
 
   if (!run.finalRun() && DIA1 > run.JULAN()(2) - 1) return false;

@@ -10,30 +10,12 @@ namespace zorval {
 
 namespace {
 
-bool computesIrrigations(int32_t MENUGR) { return MENUGR == 1 || MENUGR == 2 || MENUGR == 6; }
-
 RequirementContext contextOf(const SeasonRun& run) {
   return RequirementContext{run.data.calendar, run.data.timeStep.ITEMPO, run.MENUGR,
                             run.call.ISEQUE,   run.call.ISECUL,          run.call.IANK};
 }
 
 }  // namespace
-
-void listComputedIrrigation(SeasonRun& run, int32_t i) {
-  if (!computesIrrigations(run.MENUGR)) return;
-  const CALENDAR_TABLES& cal = run.data.calendar;
-  int32_t day = 0, month = 0, mesini = cal.MESINI;
-  INVJUL(day, month, run.pass.list.NODIRE(i), cal.IDIAS, cal.MBIS, mesini);
-  writeIrrigationListLine(run.rt, day, month, run.call.IANO, run.pass.list.REGA(i));
-}
-
-void addToDailySums(SeasonRun& run, int32_t i) {
-  // The passes of the initial-Kc iteration repeat the initial stage: only the
-  // final run's irrigations are the year's.
-  if (!computesIrrigations(run.MENUGR) || !run.finalRun()) return;
-  addToDailySums(run.blocks.requirements, run.data.calendar, run.pass.list.NODIRE(i),
-                 run.pass.list.REGA(i));
-}
 
 void requirementsAtPeriodEnd(SeasonRun& run, int32_t K) {
   requirementPeriodEnd(run.rt, run.tables, contextOf(run), run.blocks.requirements, run.pass.list,

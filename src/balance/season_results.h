@@ -11,15 +11,6 @@
 
 namespace zorval {
 
-// After the stretch of event K, for each computed irrigation i (NCONT0 + 1 to
-// NCONT) of the list, in order: its line in the irrigation list file (final
-// run, ITODOS = 1, schemes 1, 2 and 6).
-void listComputedIrrigation(SeasonRun& run, int32_t i);
-
-// The same irrigation, under scheme 6: its depth joins the daily sums of the
-// series, SOM_REG_DIA, on its day.
-void addToDailySums(SeasonRun& run, int32_t i);
-
 // After the stretch of event K of the final run, when the next event begins a
 // climate period: the requirement tables take the period's irrigations (the
 // ten-day columns of CONSUM, SOMM, SOMT and the report lines).
