@@ -225,6 +225,7 @@ MainProgram::Next MainProgram::baseData() {
   if (loop.MENU2 == 0) return Next::MenuPass;
   SALTA(rt_);
   state_.capillary.GES.fill(0.0f);
+  state_.run.kc.DKC.fill(0.0f);
   if (loop.MENU2 == 4) {
     loop.MENUG = 3;
     loop.MENUD = -90;

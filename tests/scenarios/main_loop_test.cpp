@@ -349,6 +349,25 @@ TEST(MainLoop, TheRunResetClearsTheRunAndTheMenuPassItsCodes) {
   EXPECT_EQ(seen[2].IKCINI, 20);
 }
 
+TEST(MainLoop, BaseDataConsultationStartsFromClearedKcAndCapillarySeries) {
+  TempStartFolder start;
+  Walk w;
+  // What an earlier run left behind.
+  w.program.state().run.kc.DKC(3) = 0.8f;
+  w.program.state().capillary.GES(3) = 1.2f;
+  float dkcSeen = -1, gesSeen = -1;
+  w.program.targets().FICHER = [&](Runtime&, RUN_STATE& s) {
+    dkcSeen = s.run.kc.DKC(3);
+    gesSeen = s.capillary.GES(3);
+    s.loop.MENUD = 0;
+  };
+  // Base-data menu rows: 6 "Opção 1", 14 "Opção 5: Volta ao menu anterior".
+  w.click(1).click(kOp2).click(6).click(14).click(kOp7);
+  EXPECT_EQ(w.run(), 0);
+  EXPECT_EQ(dkcSeen, 0.0f);
+  EXPECT_EQ(gesSeen, 0.0f);
+}
+
 TEST(MainLoop, ARunStepThatCannotGoOnEndsWithItsStopCodeAndFlushedFiles) {
   TempStartFolder start;
   Walk w;
