@@ -241,7 +241,7 @@ void FILAS(Runtime& rt, std::string_view pattern) {
   rt.frame.setTextColor(kLightGrey);
 
   std::error_code ec;
-  std::filesystem::directory_iterator folder(rt.frame.currentDir(), ec);
+  std::filesystem::directory_iterator folder(".", ec);
   std::vector<std::string> FILS;
   int32_t MAXSTRING = 0;
   if (!ec) {
