@@ -14,6 +14,9 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPrinter>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTimer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <functional>
@@ -314,6 +317,52 @@ TEST_F(QtFrameFiles, ATextWindowPrintsAsTextInWholeLines) {
   QStringList want;
   for (int i = 1; i <= 90; ++i) want << QStringLiteral("linha %1 AÇÃO").arg(i);
   EXPECT_EQ(printed, want);
+}
+
+// What "Gravar" offers: a window of text offers text first, a picture offers
+// pictures only, and a text name typed for a picture is refused with a
+// message box and no file.
+TEST_F(QtFrameFiles, TheSaveDialogOffersWhatTheWindowGives) {
+  QtFrame q;
+  q.setTextPosition(1, 1);
+  q.outText("CULTURA");
+  QStringList filters;
+  QString boxText;
+  QString typed;
+  QTimer answer;
+  answer.setInterval(20);
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+      filters = dialog->nameFilters();
+      filters.prepend(dialog->selectedNameFilter());
+      dialog->selectFile(typed);
+      static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, through the public base
+    } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      boxText = box->text();
+      box->accept();
+    }
+  });
+  answer.start();
+
+  typed = path("ecra.txt");
+  q.runStockAction(StockAction::Save);
+  ASSERT_GE(filters.size(), 2);
+  EXPECT_TRUE(filters[0].startsWith(QStringLiteral("Texto"))) << filters[0].toStdString();
+  EXPECT_TRUE(filters[1].startsWith(QStringLiteral("Texto")));
+  EXPECT_EQ(readAll(path("ecra.txt")), "CULTURA\n");
+
+  q.setColor(kBlack);
+  q.moveTo(0, 0);
+  q.lineTo(50, 50);
+  filters.clear();
+  typed = path("grafico.txt");
+  q.runStockAction(StockAction::Save);
+  ASSERT_GE(filters.size(), 2);
+  EXPECT_TRUE(filters[0].startsWith(QStringLiteral("Imagem PNG")));
+  for (const QString& f : filters) EXPECT_FALSE(f.startsWith(QStringLiteral("Texto")));
+  EXPECT_TRUE(boxText.contains(QStringLiteral("não pode ser gravada como texto"))) << boxText.toStdString();
+  EXPECT_FALSE(QFile::exists(path("grafico.txt")));
 }
 
 // The frame's standard dialogs speak Portuguese.
