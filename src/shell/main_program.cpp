@@ -48,10 +48,8 @@ void MainProgram::startUp() {
   MAIN_LOOP_STATE& loop = state_.loop;
   loop.stopCode = 0;
   state_.drainage.I_CAIXA_DREN = 0;
-  loop.IESCR = 0;
   loop.IFLAG = 0;
   loop.IBATCH = 1;
-  loop.IANLI = 0;
   rt_.ui.mouseMode = 1;
   loop.RKC31 = 0;
   loop.databasesRefreshed = 0;
@@ -93,6 +91,7 @@ void MainProgram::runReset() {
   if (state_.loop.stopCode != 0) stop(state_.loop.stopCode);
   RUN_FLAGS& flags = state_.flags;
   flags = RUN_FLAGS{};
+  state_.run.sequenceEnd = SEQUENCE_END{};
   state_.codes.ISECUL = 1;
   state_.codes.ISEC = 1;
   state_.calendar.MESINI = 1;

@@ -132,10 +132,7 @@ class IrrigationData {
         ZEROS(kThresholdIntervals, t.SOLER);
         ZEROS(kThresholdIntervals, t.PEROP);
         t.DOTVOL = 0;
-        if (type() == kSchemeGlobalNeeds) {
-          for (int32_t k = 1; k <= std::min(crop.NFASE - 1, kThresholdIntervals); ++k) t.PEROP(k) = -1;
-          t.DOTVOL = 1;
-        }
+        if (type() == kSchemeGlobalNeeds) PERNEC(crop.NFASE, t);
         ZEROS(kThresholdIntervals, t.PERRG);
         ZEROS(kThresholdIntervals, t.HUMMI);
         t.DOTPER = 0;
@@ -151,7 +148,7 @@ class IrrigationData {
       }
     }
     rt_.units.close(kSchemeUnit);
-    f_.IPAESQ = f_.IPAASC = f_.IPARES = 1;
+    f_.IPAASC = f_.IPARES = 1;
     const bool global = type() == kSchemeGlobalNeeds;
     f_.IRESTR = isNone(c_.CODRES) || global ? 0 : 1;
     f_.IASCAP = isNone(c_.CODASC) || global ? 0 : 1;
