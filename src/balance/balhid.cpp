@@ -9,6 +9,7 @@
 #include "balance/season_results.h"
 #include "balance/season_run.h"
 #include "balance/season_summaries.h"
+#include "balance/result_files.h"
 #include "common/calendar.h"
 #include "common/soil_water.h"
 #include "common/text_field.h"
@@ -363,7 +364,8 @@ bool periodStep(SeasonRun& run, int32_t K) {
         ++run.outcome.scalars.NREGASINI;
       }
     }
-    listStretchIrrigations(run.rt, {data.calendar, run.MENUGR, run.call.IANO, run.finalRun(), run.call.ITODOS},
+    const int32_t listed = writesSeasonFiles(run.call.ISAI, run.call.ITODOS, run.MENUGR0) ? 1 : 0;
+    listStretchIrrigations(run.rt, {data.calendar, run.MENUGR, run.call.IANO, run.finalRun(), listed},
                            p.list, p.NCONT0, run.blocks.requirements);
   }
 
@@ -443,8 +445,7 @@ void BALHID(Runtime& rt, const SeasonData& data, SeasonCall& call, SeasonBlocks&
   const bool wholeSeason = runEvents(*run);
   seasonSums(*run);
   if (wholeSeason) {
-    const bool files = call.ISAI == 1 && call.ITODOS == 1 && run->MENUGR0 != kSchemeOptimalCalendar &&
-                       run->MENUGR0 != kSchemeNoIrrigation;
+    const bool files = writesSeasonFiles(call.ISAI, call.ITODOS, run->MENUGR0);
     stageAndMonthTables(*run, files);
     endOfSeasonResults(*run);
     seasonGraphs(*run);

@@ -5,7 +5,7 @@
 namespace zorval {
 
 void writeIrrigationListLine(Runtime& rt, int32_t day, int32_t month, int32_t IANO, float depth) {
-  rt.units.write(kIrrigationListFileUnit, "(I2,A1,I2,A1,I4,A1,F6.1)", day, '\t', month, '\t', IANO,
+  rt.units.write(kIrrigationListUnit, "(I2,A1,I2,A1,I4,A1,F6.1)", day, '\t', month, '\t', IANO,
                  '\t', depth);
 }
 

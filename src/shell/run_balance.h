@@ -5,14 +5,12 @@
 
 #include <cstdint>
 
+#include "common/run_units.h"
 #include "common/runtime.h"
 #include "shell/run_flow.h"
 #include "shell/run_state.h"
 
 namespace zorval {
-
-// The window unit of the results report's window.
-inline constexpr int kResultsWindowUnit = 93;
 
 // The initial reserve R00 = RUTIL(1) x PERSEM, the year's peak flow collected
 // anew at the first crop, and the final run of the season balance, whose

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "balance/balhid.h"
+#include "balance/result_files.h"
 #include "common/calendar.h"
 #include "common/capillary.h"
 #include "common/error_catalogue.h"
@@ -158,8 +159,8 @@ class IrrigationData {
 
   RunFlow optionalFiles() {
     rt_.units.close(kCropUnit);
-    const bool wanted = run_.ISAI > 0 && type() != kSchemeOptimalCalendar && type() != kSchemeNoIrrigation &&
-                        run_.ITODOS == 1 && c_.ISEC == 1 &&
+    // Opened once a run, at its first crop and year.
+    const bool wanted = writesSeasonFiles(run_.ISAI, run_.ITODOS, type()) && c_.ISEC == 1 &&
                         (run_.years.ISEQUE == 0 || run_.years.IANO == run_.years.IIANO);
     if (!wanted) return RunFlow::Go;
     const std::string code = c_.CODFIC;
@@ -229,8 +230,7 @@ class IrrigationData {
   }
 
   void summaryHeadings() {
-    if (run_.ISAI != 1 || type() == kSchemeOptimalCalendar || type() == kSchemeNoIrrigation || run_.ITODOS != 1)
-      return;
+    if (!writesSeasonFiles(run_.ISAI, run_.ITODOS, type())) return;
     for (int unit : {kStageSummaryUnit, kMonthSummaryUnit})
       rt_.units.write(unit, "(1X, I4, 3X, A20, 3X, A20, 3X, A20, 3X, A20, 3X, A20)", run_.years.IANO,
                       fitField(c_.CODCUL, 20), fitField(c_.CODSOL, 20), fitField(c_.CODEVA, 20),
