@@ -8,6 +8,7 @@
 #include "frame/program_stop.h"
 #include "menus/menus_main.h"
 #include "shell/folder_settings.h"
+#include "shell/run_driver.h"
 #include "shell/run_files.h"
 #include "shell/startup.h"
 
@@ -89,15 +90,7 @@ void MainProgram::stop(int32_t code) {
 
 void MainProgram::runReset() {
   if (state_.loop.stopCode != 0) stop(state_.loop.stopCode);
-  RUN_FLAGS& flags = state_.flags;
-  flags = RUN_FLAGS{};
-  state_.run.sequenceEnd = SEQUENCE_END{};
-  state_.codes.ISECUL = 1;
-  state_.codes.ISEC = 1;
-  state_.calendar.MESINI = 1;
-  state_.calendar.MBIS = 2;
-  state_.loop.ITERMI = 0;
-  state_.requirements = SEASON_REQUIREMENTS{};  // every run starts from empty rows and daily sums
+  resetRunState(state_);
 }
 
 void MainProgram::openDiagnosticListing() {

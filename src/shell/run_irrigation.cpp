@@ -86,7 +86,8 @@ RunFlow irrigationOptionsAfterReadError(Runtime& rt, RUN_STATE& s) {
 
 class IrrigationData {
  public:
-  IrrigationData(Runtime& rt, RUN_STATE& s) : rt_(rt), s_(s), run_(s.run), f_(s.flags), c_(s.codes) {}
+  IrrigationData(Runtime& rt, RUN_STATE& s, InputEcho echo)
+      : rt_(rt), s_(s), run_(s.run), f_(s.flags), c_(s.codes), echo_(echo) {}
 
   RunFlow run() {
     const RunFlow b = schemeStep();
@@ -102,7 +103,7 @@ class IrrigationData {
     if (step != RunFlow::Go) return step;
     if ((step = restrictions()) != RunFlow::Go) return step;
     if ((step = capillaryRise()) != RunFlow::Go) return step;
-    echoInputs(rt_, s_);
+    if (echo_ == InputEcho::Written) echoInputs(rt_, s_);
     summaryHeadings();
     return RunFlow::Go;
   }
@@ -242,6 +243,7 @@ class IrrigationData {
   SIMULATION_RUN& run_;
   RUN_FLAGS& f_;
   FILE_CODE_SET& c_;
+  InputEcho echo_;
 };
 
 }  // namespace
@@ -270,7 +272,9 @@ RunFlow openResultsReport(Runtime& rt, RUN_STATE& s) {
   return RunFlow::Go;
 }
 
-RunFlow irrigationData(Runtime& rt, RUN_STATE& state) { return IrrigationData(rt, state).run(); }
+RunFlow irrigationData(Runtime& rt, RUN_STATE& state, InputEcho echo) {
+  return IrrigationData(rt, state, echo).run();
+}
 
 void buildCapillarySeries(Runtime& rt, RUN_STATE& s) {
   CAPILLARY_RISE& rise = s.capillary;
