@@ -240,12 +240,14 @@ void Surface::clear(bool areaOnly) {
     p.fillRect(area, toQColor(bg));
     markDirty(area);
     std::erase_if(texts_, [&](const GraphicsText& t) { return area.contains(t.at); });
+    rowsKnown_ = false;
   } else {
     image_.fill(toQColor(bg));
     scrollback_.clear();
     hasGraphics_ = false;
     hasDrawings_ = false;
     texts_.clear();
+    rowsKnown_ = false;
     dirty_ = image_.rect();
   }
   row_ = top_;
@@ -386,6 +388,7 @@ void Surface::floodFill(double x, double y, Rgb border) {
     for (int cx = x1; cx <= x2; ++cx) covered += seen[static_cast<std::size_t>(cy) * w + cx];
     return 2 * covered > x2 - x1 + 1;
   });
+  rowsKnown_ = false;
 }
 
 void Surface::drawText(const std::string& text) {
@@ -401,10 +404,13 @@ void Surface::drawText(const std::string& text) {
   markDirty(QRect(at.x() - 2, at.y() - 2, fm.horizontalAdvance(s) + 4, fm.height() + 4));
   hasGraphics_ = true;
   texts_.push_back({at, text, font_, drawColor});
+  rowsKnown_ = false;
 }
 
-std::vector<GraphicsTextRow> Surface::graphicsTextRows() const {
-  std::vector<GraphicsTextRow> rows;
+const std::vector<GraphicsTextRow>& Surface::graphicsTextRows() const {
+  if (rowsKnown_) return textRows_;
+  std::vector<GraphicsTextRow>& rows = textRows_;
+  rows.clear();
   std::vector<std::vector<const GraphicsText*>> members;
   for (const GraphicsText& t : texts_) {
     auto found = std::find_if(rows.begin(), rows.end(), [&](const GraphicsTextRow& r) { return r.top == t.at.y(); });
@@ -443,6 +449,7 @@ std::vector<GraphicsTextRow> Surface::graphicsTextRows() const {
     for (const GraphicsTextRow& other : rows)
       if (other.top > row.top && other.top <= row.bottom) row.bottom = other.top - 1;
   }
+  rowsKnown_ = true;
   return rows;
 }
 
@@ -454,7 +461,7 @@ std::vector<std::string> Surface::textLines() const {
     return s;
   };
   if (!texts_.empty()) {
-    for (GraphicsTextRow& row : graphicsTextRows()) lines.push_back(std::move(row.text));
+    for (const GraphicsTextRow& row : graphicsTextRows()) lines.push_back(row.text);
   } else {
     for (const auto& row : scrollback_) {
       std::string s;

@@ -113,8 +113,9 @@ class Surface {
   // window is a picture and gives no text.
   bool hasDrawings() const { return hasDrawings_; }
   const std::vector<GraphicsText>& graphicsTexts() const { return texts_; }
-  // The rows of graphics text, in the order they were first drawn in.
-  std::vector<GraphicsTextRow> graphicsTextRows() const;
+  // The rows of graphics text, in the order they were first drawn in (kept
+  // until the texts change: a selection drag asks at every move).
+  const std::vector<GraphicsTextRow>& graphicsTextRows() const;
   // The window as text, one line per row: its rows of graphics text when it
   // has any, else its text cells (the scroll-back first); trailing blanks and
   // empty lines at the end dropped. Empty for a picture.
@@ -154,6 +155,8 @@ class Surface {
   bool hasGraphics_ = false;
   bool hasDrawings_ = false;
   std::vector<GraphicsText> texts_;
+  mutable std::vector<GraphicsTextRow> textRows_;
+  mutable bool rowsKnown_ = false;
 };
 
 // Windows-1252 bytes as Unicode text, and back ('?' for what the code page
