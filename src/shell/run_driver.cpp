@@ -1,5 +1,8 @@
 #include "shell/run_driver.h"
 
+#include "balance/step_guard.h"
+#include "common/screen.h"
+
 #include "shell/run_balance.h"
 #include "shell/run_command_file.h"
 #include "shell/run_irrigation.h"
@@ -35,7 +38,14 @@ RunFlow commandFileRun(Runtime& rt, RUN_STATE& s) {
   if ((flow = RUN_SETUP(rt, s)) != RunFlow::Go) return flow;
   if ((flow = openResultsReport(rt, s)) != RunFlow::Go) return flow;
   if ((flow = irrigationData(rt, s)) != RunFlow::Go) return flow;
-  finalBalance(rt, s);
+  try {
+    finalBalance(rt, s);
+  } catch (const BalanceStalled&) {
+    // The balance has said where it stopped: a pause to read it, the run's
+    // files closed, and the main menu.
+    ENTER(rt);
+    return leaveRun(rt, s);
+  }
   return endOfRun(rt, s);
 }
 
