@@ -70,9 +70,7 @@ struct SeasonCall {
   std::string CODCUL;       // the crop's code, named if the crop cannot be balanced
   std::string DISCO;        // drive of the data folder (observed-moisture file)
   // The period balance of the computed schemes; a test may stand in for it.
-  void (*computedPeriod)(const PeriodStretch&, const StageThresholds&, const ComputedIrrigationRules&,
-                         ReserveState&, WaterTotals&, PeriodIrrigationList&, IrrigationPeak&,
-                         RestrictionBook&, CurveSink&) = BALSOL;
+  ComputedPeriodBalance computedPeriod = BALSOL;
 };
 
 // What the call returns.

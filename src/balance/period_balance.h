@@ -110,6 +110,13 @@ void BALSOL(const PeriodStretch& stretch, const StageThresholds& thresholds,
             PeriodIrrigationList& list, IrrigationPeak& peak, RestrictionBook& book,
             CurveSink& sink);
 
+// The signature of BALSOL, for those who hand the period balance on (a test
+// may give the season balance a stand-in).
+using ComputedPeriodBalance = void (*)(const PeriodStretch&, const StageThresholds&,
+                                       const ComputedIrrigationRules&, ReserveState&, WaterTotals&,
+                                       PeriodIrrigationList&, IrrigationPeak&, RestrictionBook&,
+                                       CurveSink&);
+
 // The sub-step walk below the limit.
 struct SubStepSearch {
   int32_t NDFIM = 0;         // sub-steps to walk at most

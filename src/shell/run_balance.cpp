@@ -35,6 +35,7 @@ void finalBalance(Runtime& rt, RUN_STATE& s) {
   call.CODFIC = c.CODFIC;
   call.CODCUL = c.CODCUL;
   call.DISCO = c.DISCO;
+  call.computedPeriod = run.computedPeriod;
   SeasonBlocks blocks{s.requirements, run.totals, run.points, run.lines};
   SeasonOutcome outcome;
   outcome.CAUDA0 = run.CAUDA0;

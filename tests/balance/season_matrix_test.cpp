@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "season_files.h"
@@ -115,6 +116,17 @@ TEST_P(SeasonMatrix, EndsClosesAndStaysInBounds) {
   // Yield loss: Ky (1 - ETa/ETm).
   EXPECT_NEAR(y.totals.SEASON_ETA_ETM, w.ETa / w.ETm, 1e-5f);
   EXPECT_NEAR(y.outcome.scalars.QUEBRA, 0.8f * (1.0f - w.ETa / w.ETm), 1e-5f);
+
+  // The printed yield-loss line, in %, when the loss is above 0.05 %.
+  const float loss = 100.0f * 0.8f * (1.0f - w.ETa / w.ETm);
+  int lossLines = 0;
+  for (const std::string& r : records(s.output + "_SAI.txt")) {
+    const auto at = r.find("Ky*(1-ETc/ETm) =");
+    if (at == std::string::npos) continue;
+    ++lossLines;
+    EXPECT_NEAR(std::strtof(r.c_str() + at + 16, nullptr), loss, 0.05f + 0.001f) << r;
+  }
+  EXPECT_EQ(lossLines, loss > 0.05f ? 1 : 0);
 
   if (c.scheme == 5) return;  // no per-stage or per-month file
   for (const char* type : {"FAS", "MES"}) {

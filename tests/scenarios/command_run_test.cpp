@@ -16,6 +16,8 @@
 #include <set>
 #include <sstream>
 
+#include "balance/step_guard.h"
+#include "common/screen.h"
 #include "frame/script/script_runner.h"
 #include "shell/main_program.h"
 #include "shell/run_driver.h"
@@ -362,4 +364,44 @@ TEST(CommandRunOutput, GlobalRequirementsPeakBlockNamesTheTenDayPeriod) {
   const auto first = report.find(title);
   ASSERT_NE(first, std::string::npos);
   EXPECT_EQ(report.find(title, first + 1), std::string::npos);
+}
+
+// The last guard of the season balance, reached through a whole run: a period
+// balance that never moves the time on. The run stops with the message naming
+// the crop, the year and the day, waits for a click, closes its files and
+// comes back to the main menu; the program goes on to its normal end.
+namespace {
+void frozenPeriod(const PeriodStretch& stretch, const StageThresholds&, const ComputedIrrigationRules&,
+                  ReserveState& state, WaterTotals&, PeriodIrrigationList&, IrrigationPeak&,
+                  RestrictionBook&, CurveSink&) {
+  for (;;) countBalanceSteps(state.steps, static_cast<float>(stretch.DIA0) + state.X);
+}
+}  // namespace
+
+TEST(CommandRunOutput, ABalanceThatDoesNotAdvanceEndsTheRunInOrder) {
+  CommandRun r(kConstant);
+  bool reportOpen = true;
+  std::string screen;
+  r.program.targets().simulationRun = [&](Runtime& rt, RUN_STATE& s) {
+    s.run.computedPeriod = frozenPeriod;
+    const targets::RunExit exit = runSimulation(rt, s);
+    reportOpen = rt.units.isOpen(kResultsReportUnit);
+    return exit;
+  };
+  ScriptFrame& f = r.frame;
+  f.click(5, 5);
+  f.clickText("Opção 3");
+  f.clickText("Opção 2: Códigos armazenados num ficheiro de comando");
+  f.clickText("<aqui>");
+  f.type("diario");
+  f.clickText("<SIM>");
+  f.expect("ERRO ! O balanço hídrico não avança:");
+  f.expect("cultura constante, ano 2001, dia  1/ 4");
+  f.click(1, 1);  // the pause after the message
+  f.expect("A) MENU INICIAL");
+  f.clickText("Opção 7");
+  EXPECT_EQ(runLogic(f, [&](Frame&) { r.program.run(); }, r.out), 0) << r.out.str();
+  EXPECT_FALSE(reportOpen);
+  // The report holds what the run wrote before the balance: the echo of the inputs.
+  EXPECT_NE(r.start.read("resultados_zorval_SAI.txt").find(" Balanço hídrico:"), std::string::npos);
 }
