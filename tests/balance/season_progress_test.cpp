@@ -17,6 +17,7 @@ struct StartCase {
   const char* roots;   // root depth at the three stage dates, the crop file's line
   const char* scheme;  // the scheme file's text
   bool rainLater;      // rain of 3 mm/day from 10 May; none before
+  const char* p = "  50.00  50.00  50.00";  // the crop file's line of p at the stage dates, %
 };
 
 class SeasonFromAnyStart : public SeasonTest, public ::testing::WithParamInterface<StartCase> {};
@@ -24,7 +25,7 @@ class SeasonFromAnyStart : public SeasonTest, public ::testing::WithParamInterfa
 // Stage dates 01/04, 01/06, 30/09; a two-metre soil of 100 mm/m; ETm 5 mm/day.
 TEST_P(SeasonFromAnyStart, EndsAndCloses) {
   const StartCase& c = GetParam();
-  write("raiz_CUL.txt", std::string("    1    3   A   B   C   \n 1/ 4\n 1/ 6\n30/ 9\n  50.00  50.00  50.00\n") +
+  write("raiz_CUL.txt", std::string("    1    3   A   B   C   \n 1/ 4\n 1/ 6\n30/ 9\n") + c.p + "\n" +
                             c.roots + "\n   1.00\n 1\n 2\n 1/ 4\n30/ 9\n   1.00   1.00\n");
   write("fundo_SOL.txt", " 1\n 1\n   0.00   2.00 100.00\n");
   write("cinco_ET0.txt", dailyClimateFile(5.0f));
@@ -69,7 +70,11 @@ INSTANTIATE_TEST_SUITE_P(
         // nothing to give: the next attempt waits for the next sub-step.
         StartCase{"razao_nada_a_dar", "   0.60   1.70   1.70", "2\n0.3 0.0 0\n3\n1\n0.9\n0.9\n1\n0.2\n", true},
         // Global requirements from a dry start with roots from nothing.
-        StartCase{"globais_sem_raiz", "   0.00   1.00   1.00", "6\n0.0 0.0 0\n", false}),
+        StartCase{"globais_sem_raiz", "   0.00   1.00   1.00", "6\n0.0 0.0 0\n", false},
+        // The limit falls to 0 at the second stage date (p 100 %) on a dry root zone.
+        StartCase{"limite_a_zero", "   0.60   1.70   1.70", "5\n0.0 0.0 0\n", true, "  50.00 100.00 100.00"},
+        StartCase{"limite_a_zero_sem_raiz", "   0.00   1.00   1.00", "5\n0.0 0.0 0\n", false, " 100.00  50.00  50.00"},
+        StartCase{"limite_a_zero_globais", "   0.60   1.70   1.70", "6\n0.0 0.0 0\n", true, "  50.00 100.00 100.00"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The last guard: a period balance that never moves the time on.
