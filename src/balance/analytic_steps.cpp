@@ -224,8 +224,8 @@ float straightToPeriodEnd(const BalanceLines& lines, float TAXSAI, float ETM, fl
     R = RMAX;
   }
   R0 = R;
-  PLOT(sink, static_cast<float>(endDay), R, 0.0f, meanRate(ETA, t), t > 0.0f && ETM > 0.0f ? ETA / (ETM * t) : 1.0f,
-       rain);
+  const float ratio = t > 0.0f && ETM > 0.0f ? ETA / (ETM * t) : 1.0f;
+  PLOT(sink, static_cast<float>(endDay), R, 0.0f, meanRate(ETA, t), ratio, rain);
   return ETA;
 }
 

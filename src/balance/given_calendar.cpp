@@ -125,12 +125,19 @@ void GivenPeriod::run() {
       Xmoved = st_.X;
       still = 0;
     } else if (++still > kStepsWithoutProgress) {
-      to_.SEASON_ETA += straightToPeriodEnd(L_, s_.TAXSAI, s_.ETM, st_.X, s_.DIA1, st_.R0, st_.HUMBAI,
+      // On the straight line to the next given irrigation or the period end,
+      // whichever comes first: a given depth is never passed over.
+      const int32_t d = std::max(std::min(nextDay(), s_.DIA1), static_cast<int32_t>(std::ceil(moment())));
+      to_.SEASON_ETA += straightToPeriodEnd(L_, s_.TAXSAI, s_.ETM, st_.X, d, st_.R0, st_.HUMBAI,
                                             s_.RUTILlast, to_.SSAVIT, s_.rain, sk_);
-      st_.X = static_cast<float>(s_.DIA1 - L_.JULAN1);
+      st_.X = static_cast<float>(d - L_.JULAN1);
       st_.KFLAG = st_.R0 < L_.L(st_.X) ? 1 : 0;
       st_.RS = L_.L(st_.X);
-      return;
+      if (d >= s_.DIA1) return;
+      Xmoved = st_.X;
+      still = 0;
+      step = Step::Apply;
+      continue;
     }
     switch (step) {
       case Step::Loop: step = loop(); break;

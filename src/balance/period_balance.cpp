@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/runtime.h"
 #include "balance/step_guard.h"
+#include "common/runtime.h"
 #include "common/soil_water.h"
 
 namespace zorval {
