@@ -44,13 +44,13 @@ bool readHeader(Runtime& rt, int unit, FileHeader& h) {
 // of one month; the months cross the end of December only when the first is
 // after the last.
 int32_t lastPosition(int32_t firstPosition, int32_t firstMonth, int32_t lastMonth) {
-  return firstPosition + (lastMonth - firstMonth) + (firstMonth > lastMonth ? 12 : 0);
+  return firstPosition + CONVME(firstMonth, lastMonth) - 1;
 }
 
 // The long name of a month position; positions past 12 are months of the
 // next calendar year.
 const std::string& longName(const CALENDAR_TABLES& cal, int32_t position) {
-  return cal.MES1((position - 1) % 12 + 1);
+  return cal.MES1(wrapMonth(position));
 }
 
 bool isDigits(std::string_view text) {
@@ -260,7 +260,7 @@ void LEITUR(Runtime& rt, int32_t MENUEP, const FArray<std::string, 5>& NOMFIC, s
   if (IREF == 0) {
     MUDREF(NCI, cal, kLeapCalendarYear);
     const CALENDAR_CONSTANTS& aux = calendarConstants();
-    for (int32_t i = 1; i <= 12; ++i) cal.MES1(i) = aux.MES1UX((NCI + i - 2) % 12 + 1);
+    for (int32_t i = 1; i <= 12; ++i) cal.MES1(i) = aux.MES1UX(calendarMonth(NCI, i));
     IREF = 1;
   }
 
