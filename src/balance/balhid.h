@@ -13,7 +13,7 @@
 #include "balance/curve_points.h"
 #include "balance/period_lines.h"
 #include "balance/records_season.h"
-#include "balance/water_restrictions.h"
+#include "irrigation/water_restrictions.h"
 #include "climate/records_climate.h"
 #include "common/records_calendar.h"
 #include "common/records_capillary.h"

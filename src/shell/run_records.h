@@ -11,7 +11,7 @@
 #include "balance/curve_points.h"
 #include "balance/period_lines.h"
 #include "balance/records_season.h"
-#include "balance/water_restrictions.h"
+#include "irrigation/water_restrictions.h"
 #include "climate/records_climate.h"
 #include "crop_soil/kc_series.h"
 #include "crop_soil/records_crop.h"
