@@ -34,9 +34,6 @@ inline constexpr int32_t kIrrigationListUnit = 99; // <code>_IRR.txt
 // The graph base name when the output code is "n" or "N".
 inline constexpr const char* DEFAULT_GRAPH_NAME = "graf_zorval";
 
-// The pass of the Kc iteration that is the final run.
-inline constexpr int32_t kFinalRun = 20;
-
 // The records the balance reads, lent for the call; none of them is written.
 struct SeasonData {
   const CROP_PARAMETERS& crop;             // NFASE, JULAN, PROFRA, RENDOP, RKY

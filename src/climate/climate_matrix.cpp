@@ -37,9 +37,9 @@ void showReadError(Runtime& rt, int32_t ITEMPO, const std::string& fileName, int
   SALTA(rt);
   const std::string name = fitField(fileName, 104);
   static constexpr const char* kHead = "(1X, \"ERRO na laitura do ficheiro meteorológico\", /, 1X, A104, /, 1X, \"Ano: \", I4";
-  if (ITEMPO == 1)
+  if (ITEMPO == kMonthlyStep)
     rt.units.write(kScreenUnit, std::string(kHead) + ")", name, year);
-  else if (ITEMPO == 3)
+  else if (ITEMPO == kTenDayStep)
     rt.units.write(kScreenUnit, std::string(kHead) + ", 5X, \"Decêndio nº: \", I2)", name, year, row);
   else
     rt.units.write(kScreenUnit, std::string(kHead) + ", 5X, \"Dia: \", I2)", name, year, row);
@@ -62,7 +62,7 @@ void divideByPeriodDays(FArray<float, 376>& V, const CALENDAR_TABLES& cal, int32
                         int32_t nStored, int32_t LI) {
   for (int32_t i = 0; i < nStored; ++i) {
     const int32_t k = LVALI + i * ITEMPO + LI;
-    V(k) /= static_cast<float>(ITEMPO == 1 ? cal.IDIAS(k) : cal.IDEC(k));
+    V(k) /= static_cast<float>(ITEMPO == kMonthlyStep ? cal.IDIAS(k) : cal.IDEC(k));
   }
 }
 
@@ -74,7 +74,7 @@ void LVAL(int32_t ITP, int32_t NCL1, int32_t NCL2, int32_t& LVALI, int32_t& LVAL
   // A daily file that starts after the reference month: its months take 31
   // slots each, so the slot before its first day is the number of days of
   // the months before it.
-  if (ITP == 31 && NCL1 > 1) IDIF = (NCL1 - 1) * 31 - ISOMA(NCL1 - 1);
+  if (ITP == kDailyStep && NCL1 > 1) IDIF = (NCL1 - 1) * 31 - ISOMA(NCL1 - 1);
   LVALI = (NCL1 - 1) * ITP - IDIF;
   LVALF = NCL2 * ITP - IDIF;
 }
@@ -98,7 +98,7 @@ void LEMET(Runtime& rt, int32_t ITEMPO, int32_t NCL1, int32_t NCL2, const CALEND
   const bool meanAsked = IANO == IAN + NANO;
   const bool forRun = MENUEP == kReadForRun;
   const bool listing = (MENUEP == kShowEt0 || MENUEP == kShowPrecip) && IESCR == 1;
-  const bool daily = ITEMPO == 31;
+  const bool daily = ITEMPO == kDailyStep;
   const bool perPeriodRain = forRun && !daily && unit == kPrecipUnit;
 
   const int32_t nMonths = NCL2 - NCL1 + 1;
@@ -113,7 +113,7 @@ void LEMET(Runtime& rt, int32_t ITEMPO, int32_t NCL1, int32_t NCL2, const CALEND
 
   if (listing) {
     std::string label;
-    if (ITEMPO != 1) rt.units.formatTo(label, "(2X, I4, 2X)", IAN);
+    if (ITEMPO != kMonthlyStep) rt.units.formatTo(label, "(2X, I4, 2X)", IAN);
     CABCAL(rt, MENUEP, cal.MES, NCL1, lastStored, ITEMPO, label, 1);
   }
 
@@ -124,7 +124,7 @@ void LEMET(Runtime& rt, int32_t ITEMPO, int32_t NCL1, int32_t NCL2, const CALEND
     // in messages and listings.
     const int32_t blockYear = IAN + J - 1;
     int32_t shownYear = blockYear;
-    if (J > 1 && ITEMPO != 1) {
+    if (J > 1 && ITEMPO != kMonthlyStep) {
       const IoStatus st = rt.units.readFree(unit, shownYear);
       if (st == IoStatus::End) {
         IERR = 8;
@@ -195,7 +195,7 @@ void LEMET(Runtime& rt, int32_t ITEMPO, int32_t NCL1, int32_t NCL2, const CALEND
   // Showing a file of one year: V holds that year.
   if (!forRun && NANO <= 1) return;
 
-  if (listing && ITEMPO != 1) CABCAL(rt, MENUEP, cal.MES, NCL1, lastStored, ITEMPO, "An_médio", 0);
+  if (listing && ITEMPO != kMonthlyStep) CABCAL(rt, MENUEP, cal.MES, NCL1, lastStored, ITEMPO, "An_médio", 0);
   for (int32_t LI = 1; LI <= ITEMPO; ++LI) {
     for (int32_t i = 0; i < nStored; ++i) {
       const int32_t k = LVALI + i * ITEMPO + LI;
@@ -224,7 +224,7 @@ void ACERTA(FArray<float, 376>& V, int32_t LVALI, int32_t LVALF) {
 }
 
 std::string DEFNOM(int32_t ITEMPO) {
-  std::string name = ITEMPO == 1 ? "mês" : ITEMPO == 3 ? "decêndio" : "dia";
+  std::string name = ITEMPO == kMonthlyStep ? "mês" : ITEMPO == kTenDayStep ? "decêndio" : "dia";
   return fitField(name, 98);
 }
 
@@ -233,15 +233,15 @@ void CABCAL(Runtime& rt, int32_t MENUEP, const FArray<std::string, 12>& MES, int
   if (K > 0) {
     if (!isPrecipitationListing(MENUEP))
       rt.units.write(kClimateListingUnit, "(1X, \"VALORES DA EVAPOTRANSPIRAÇÃO (mm/dia)\", /)");
-    else if (ITP == 1)
+    else if (ITP == kMonthlyStep)
       rt.units.write(kClimateListingUnit, "(1X, \"VALORES DA PRECIPITAÇÃO (mm/mês)\", /)");
-    else if (ITP == 3)
+    else if (ITP == kTenDayStep)
       rt.units.write(kClimateListingUnit, "(1X, \"VALORES DA PRECIPITAÇÃO (mm/decêndio)\", /)");
     else
       rt.units.write(kClimateListingUnit, "(1X, \"VALORES DA PRECIPITAÇÃO (mm/dia)\", /)");
   }
   if (K < 2) {
-    const std::string shown = ITP == 1 ? std::string(8, ' ') : fitField(label, 8);
+    const std::string shown = ITP == kMonthlyStep ? std::string(8, ' ') : fitField(label, 8);
     rt.units.write(kClimateListingUnit, "(/, A8, 12(3X, A3))", shown, slice(MES, NCL1, storedLastPosition(NCL2)));
   }
 }
@@ -251,12 +251,12 @@ void ESCMET(Runtime& rt, int32_t ITP, int32_t IAN, int32_t J, int32_t LVALI, int
   std::vector<float> values;
   for (int32_t k = LVALI + LI; k <= LVALF; k += ITP) values.push_back(V(k));
   const std::string fields = valueFields(MENUEP);
-  if (ITP == 1) {
+  if (ITP == kMonthlyStep) {
     if (meanFlag == 1)
       rt.units.write(kClimateListingUnit, "(1X, \"Médio=>\", " + fields + ")", values);
     else
       rt.units.write(kClimateListingUnit, "(1X, I4, \" =>\", " + fields + ")", IAN + J - 1, values);
-  } else if (ITP == 3) {
+  } else if (ITP == kTenDayStep) {
     rt.units.write(kClimateListingUnit, "(1X, I1, \"º dec.\", " + fields + ")", LI, values);
   } else {
     rt.units.write(kClimateListingUnit, "(1X, \"dia \", I2, 1X, " + fields + ")", LI, values);

@@ -35,7 +35,7 @@ bool readHeader(Runtime& rt, int unit, FileHeader& h) {
   if (rt.units.readFree(unit, h.IT) != IoStatus::Ok) return false;
   if (rt.units.readFree(unit, h.NANO, h.NCL1, h.NCL2) != IoStatus::Ok) return false;
   if (rt.units.readFree(unit, h.IAN) != IoStatus::Ok) return false;
-  const bool stepKnown = h.IT == 1 || h.IT == 3 || h.IT == 31;
+  const bool stepKnown = h.IT == kMonthlyStep || h.IT == kTenDayStep || h.IT == kDailyStep;
   const bool monthsKnown = h.NCL1 >= 1 && h.NCL1 <= 12 && h.NCL2 >= 1 && h.NCL2 <= 12;
   return stepKnown && monthsKnown && h.NANO >= 1;
 }
@@ -272,7 +272,7 @@ void LEITUR(Runtime& rt, int32_t MENUEP, const FArray<std::string, 5>& NOMFIC, s
                      "(/, /, 1X, \"ERRO ! Fic. da evapotranspiração de código \", '\"', A8, '\"', \" - passo de tempo \", "
                      "A8, /, 7X, \" \", '\"', \"    da precipitação      de código \", '\"', A8, '\"', "
                      "\" - passo de tempo \", A8)",
-                     fitField(CODEVA, 98), DEFNOM(e.IT), fitField(CODPRE, 98), DEFNOM(p.IT));
+                     fitField(CODEVA, kCodeLength), DEFNOM(e.IT), fitField(CODPRE, kCodeLength), DEFNOM(p.IT));
       IERR = kTimeStepsDiffer;
       endAfterError(rt, MENUEP);
       return;
@@ -408,12 +408,12 @@ void LEITUR(Runtime& rt, int32_t MENUEP, const FArray<std::string, 5>& NOMFIC, s
         rt.units.write(kScreenUnit,
                        "(/, 1X, \"CARACTERISTICAS DO FICHEIRO DE EVAPOTRANSPIRAÇÃO DE CODIGO \", '\"', A8, '\"', \" :\", "
                        "/, /, /)",
-                       fitField(CODEVA, 98));
+                       fitField(CODEVA, kCodeLength));
       else
         rt.units.write(kScreenUnit,
                        "(/, 1X, \"CARACTERISTICAS DO FICHEIRO DE PRECIPITAÇÃO DE CODIGO \", '\"', A8, '\"', \" :\", /, "
                        "/, /)",
-                       fitField(CODPRE, 98));
+                       fitField(CODPRE, kCodeLength));
       const int32_t firstPos = withEt0 ? series.NCE1 : series.NCP1;
       const int32_t lastPos = withEt0 ? series.NCE2 : series.NCP2;
       rt.units.write(kScreenUnit,
@@ -427,7 +427,7 @@ void LEITUR(Runtime& rt, int32_t MENUEP, const FArray<std::string, 5>& NOMFIC, s
   // the values read: a daily mean is read with 29 days and may lose the last
   // one; monthly and ten-day means take 28.
   int32_t calendarYear = years.IANO;
-  if (meanYear) calendarYear = ITEMPO == 31 ? kLeapCalendarYear : kCommonCalendarYear;
+  if (meanYear) calendarYear = ITEMPO == kDailyStep ? kLeapCalendarYear : kCommonCalendarYear;
   MUDREF(NCI, cal, calendarYear);
   SOMADI(cal, ITEMPO);
 
@@ -465,7 +465,7 @@ void LEITUR(Runtime& rt, int32_t MENUEP, const FArray<std::string, 5>& NOMFIC, s
     rt.units.close(kClimateListingUnit);
     rt.units.close(kEt0Unit);
     rt.units.close(kPrecipUnit);
-    if (ITEMPO != 31) return;
+    if (ITEMPO != kDailyStep) return;
     if (meanYear) settleMeanFebruary(cal, NCI, series, LVALI, LVALF);
     if (!missingDaysAgree(series, LVALI)) {
       SALTA(rt);
@@ -476,7 +476,7 @@ void LEITUR(Runtime& rt, int32_t MENUEP, const FArray<std::string, 5>& NOMFIC, s
                      "(1X, \"=====> REVEJA O FICHEIRO DE EVAPOTRANSPIRAÇÃO DE CODIGO \", '\"', A30, '\"', /, 8X, "
                      "\"OU O FICHEIRO DE PRECIPITAÇÃO DE CODIGO \", '\"', A30, '\"', /, /, 1X, "
                      "\"Ambos os ficheiros devem ter \", '\"', \"-77\", '\"', \" no mesmo dia\", '\"', \" juliano\", /, /)",
-                     fitField(CODEVA, 98), fitField(CODPRE, 98));
+                     fitField(CODEVA, kCodeLength), fitField(CODPRE, kCodeLength));
       IERR = kMissingDaysDiffer;
       return;
     }
