@@ -90,9 +90,13 @@ int32_t februarySlot(const CALENDAR_TABLES& cal, int32_t NCL1, int32_t NCL2, int
   return LVALI + (cal.MBIS - NCL1) * 31 + 29;
 }
 
-void LEMET(Runtime& rt, int32_t ITEMPO, int32_t NCL1, int32_t NCL2, const CALENDAR_TABLES& cal, int32_t unit,
-           int32_t NANO, int32_t IAN, int32_t MENUEP, FArray<float, 376>& V, int32_t& LVALI, int32_t& LVALF,
-           int32_t& IDIF, int32_t& IERR, int32_t IANO, int32_t IESCR, const std::string& fileName) {
+void LEMET(Runtime& rt, const CLIMATE_FILE& file, const CLIMATE_YEAR_ASKED& asked, const CALENDAR_TABLES& cal,
+           FArray<float, 376>& V, SERIES_SPAN& span, int32_t& IERR) {
+  const int32_t ITEMPO = file.ITEMPO, NCL1 = file.NCL1, NCL2 = file.NCL2, NANO = file.NANO, IAN = file.IAN;
+  const int32_t unit = file.unit, MENUEP = asked.MENUEP, IANO = asked.IANO, IESCR = asked.IESCR;
+  const std::string& fileName = file.fileName;
+  int32_t& LVALI = span.LVALI;
+  int32_t& LVALF = span.LVALF;
   IERR = 0;
   FArray<float, 376> SOM{};
   const bool meanAsked = IANO == IAN + NANO;
@@ -104,7 +108,7 @@ void LEMET(Runtime& rt, int32_t ITEMPO, int32_t NCL1, int32_t NCL2, const CALEND
   const int32_t nMonths = NCL2 - NCL1 + 1;
   const int32_t lastStored = storedLastPosition(NCL2);
   const int32_t nStored = lastStored - NCL1 + 1;
-  LVAL(ITEMPO, NCL1, lastStored, LVALI, LVALF, cal.ISOMA, IDIF);
+  LVAL(ITEMPO, NCL1, lastStored, LVALI, LVALF, cal.ISOMA, span.IDIF);
 
   // 29 February is found by the calendar; the mean of that day counts only
   // the years that hold a value there.
@@ -178,7 +182,7 @@ void LEMET(Runtime& rt, int32_t ITEMPO, int32_t NCL1, int32_t NCL2, const CALEND
         // Days 30 and 31 of February add -77 every year: their mean stays -77.
         SOM(k) += value;
       }
-      if (listing) ESCMET(rt, ITEMPO, IAN, J, LVALI, LVALF, V, LI, MENUEP, 0);
+      if (listing) ESCMET(rt, file, span, V, J, LI, MENUEP, 0);
       if (perPeriodRain) divideByPeriodDays(V, cal, ITEMPO, LVALI, nStored, LI);
     }
     if (forRun && !meanAsked && blockYear == IANO) return;
@@ -204,7 +208,7 @@ void LEMET(Runtime& rt, int32_t ITEMPO, int32_t NCL1, int32_t NCL2, const CALEND
       else
         V(k) = SOM(k) / static_cast<float>(NANO);
     }
-    if (listing) ESCMET(rt, ITEMPO, IAN, NANO, LVALI, LVALF, V, LI, MENUEP, 1);
+    if (listing) ESCMET(rt, file, span, V, NANO, LI, MENUEP, 1);
     if (perPeriodRain) divideByPeriodDays(V, cal, ITEMPO, LVALI, nStored, LI);
   }
 }
@@ -246,10 +250,11 @@ void CABCAL(Runtime& rt, int32_t MENUEP, const FArray<std::string, 12>& MES, int
   }
 }
 
-void ESCMET(Runtime& rt, int32_t ITP, int32_t IAN, int32_t J, int32_t LVALI, int32_t LVALF,
-            const FArray<float, 376>& V, int32_t LI, int32_t MENUEP, int32_t meanFlag) {
+void ESCMET(Runtime& rt, const CLIMATE_FILE& file, const SERIES_SPAN& span, const FArray<float, 376>& V, int32_t J,
+            int32_t LI, int32_t MENUEP, int32_t meanFlag) {
+  const int32_t ITP = file.ITEMPO, IAN = file.IAN;
   std::vector<float> values;
-  for (int32_t k = LVALI + LI; k <= LVALF; k += ITP) values.push_back(V(k));
+  for (int32_t k = span.LVALI + LI; k <= span.LVALF; k += ITP) values.push_back(V(k));
   const std::string fields = valueFields(MENUEP);
   if (ITP == kMonthlyStep) {
     if (meanFlag == 1)

@@ -72,11 +72,14 @@ class SetUp {
     MAIN_LOOP_STATE& loop = s_.loop;
     FILE_CODE_SET& c = s_.codes;
     loop.IREF = 0;
-    const int32_t IPP = consultation() ? kNewBalanceYear : run_.IPABAL;
     run_.years.ITERMI = loop.ITERMI;
     int32_t IESCR = 0, IERR = 0;
-    LEITUR(rt_, kRunBothFiles, c.NOMFIC, c.CODEVA, c.CODPRE, c.CARACT, loop.IBATCH, IPP, run_.commandFileName,
-           run_.years, s_.timeStep.ITEMPO, s_.calendar, run_.climate, loop.IREF, IESCR, IERR);
+    const CLIMATE_FILES files{kRunBothFiles, c.NOMFIC, c.CODEVA, c.CODPRE};
+    // A consultation, like a new balance of another year, takes one year.
+    YEAR_CHOICE choice{c.CARACT, loop.IBATCH, consultation() || run_.IPABAL == kNewBalanceYear,
+                       run_.commandFileName};
+    CLIMATE_READING out{run_.years, s_.timeStep.ITEMPO, s_.calendar, run_.climate, loop.IREF};
+    LEITUR(rt_, files, choice, out, IESCR, IERR);
     loop.ITERMI = run_.years.ITERMI;
     if (IERR == kYearsDeclined) return leaveRun(rt_, s_);  // "0" at the year prompt: the user's way back
     if (IERR != 0) {

@@ -63,8 +63,11 @@ std::vector<SeasonYear> SeasonDriver::run(const SeasonSpec& spec) {
   for (int32_t IANK = 1;; ++IANK) {
     // Climate of the year.
     int32_t IREF = 0, IESCR = 0, IERR = 0;
-    LEITUR(rt_, kRunBothFiles, NOMFIC, CODEVA, CODPRE, CARACT, 0, 0, "", years, timeStep.ITEMPO,
-           calendar, climate, IREF, IESCR, IERR);
+    const std::string noCommandFile;
+    const CLIMATE_FILES files{kRunBothFiles, NOMFIC, CODEVA, CODPRE};
+    YEAR_CHOICE choice{CARACT, 0, false, noCommandFile};
+    CLIMATE_READING reading{years, timeStep.ITEMPO, calendar, climate, IREF};
+    LEITUR(rt_, files, choice, reading, IESCR, IERR);
     EXPECT_EQ(IERR, 0) << "climate files";
     if (IERR != 0) break;
 
