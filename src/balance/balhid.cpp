@@ -9,6 +9,7 @@
 #include "balance/season_results.h"
 #include "balance/season_run.h"
 #include "balance/season_summaries.h"
+#include "balance/result_files.h"
 #include "common/calendar.h"
 #include "common/soil_water.h"
 #include "common/text_field.h"
@@ -27,24 +28,6 @@ bool beginsPeriod(int32_t code) {
   return code == EVENT_PERIOD || code == EVENT_STAGE_AND_PERIOD || code == EVENT_DAY_AND_PERIOD;
 }
 bool beginsStage(int32_t code) { return code == EVENT_STAGE || code == EVENT_STAGE_AND_PERIOD; }
-
-// Position of a calendar month in the water year that starts at MESINI.
-int32_t monthPosition(int32_t month, int32_t MESINI) {
-  int32_t position = month - MESINI + 1;
-  if (position <= 0) position += 12;
-  return position;
-}
-
-struct DayAndMonth {
-  int32_t day = 0;
-  int32_t month = 0;
-};
-DayAndMonth dateOf(const CALENDAR_TABLES& calendar, int32_t dayNumber) {
-  DayAndMonth d;
-  int32_t MESINI = calendar.MESINI;
-  INVJUL(d.day, d.month, dayNumber, calendar.IDIAS, calendar.MBIS, MESINI);
-  return d;
-}
 
 float listedDepth(const PeriodIrrigationList& list) {
   float sum = 0.0f;
@@ -69,7 +52,7 @@ void fillSeasonMonths(SeasonRun& run) {
   int32_t j = 0;
   for (int32_t p = p1; p <= p2; ++p) {
     ++j;
-    const int32_t month = (p + cal.MESINI - 2) % 12 + 1;
+    const int32_t month = calendarMonth(cal.MESINI, p);
     run.IPOIMES(j) = JULIAN(1, month, cal.IDIAS, cal.MBIS, cal.MESINI) - 1;
   }
   run.LMESES = j + 1;
@@ -276,7 +259,7 @@ void bookGivenDepths(SeasonRun& run, int32_t IREG0) {
   for (int32_t i = IREG0; i <= p.given.IREG - 1; ++i) {
     if (i > given.NREGPR || i > kMaxGivenIrrigations) break;
     const DayAndMonth date = dateOf(cal, given.NDREGA(i));
-    const int32_t column = 3 * (monthPosition(date.month, cal.MESINI) - 1) + DECDEF(date.day);
+    const int32_t column = tenDayColumn(date.day, date.month, cal.MESINI);
     run.blocks.requirements.CONSUM(run.call.IANK, column) += p.given.VOLAPL(i);
     run.tables.SOMT += p.given.VOLAPL(i);
   }
@@ -381,7 +364,8 @@ bool periodStep(SeasonRun& run, int32_t K) {
         ++run.outcome.scalars.NREGASINI;
       }
     }
-    listStretchIrrigations(run.rt, {data.calendar, run.MENUGR, run.call.IANO, run.finalRun(), run.call.ITODOS},
+    const int32_t listed = writesSeasonFiles(run.call.ISAI, run.call.ITODOS, run.MENUGR0) ? 1 : 0;
+    listStretchIrrigations(run.rt, {data.calendar, run.MENUGR, run.call.IANO, run.finalRun(), listed},
                            p.list, p.NCONT0, run.blocks.requirements);
   }
 
@@ -461,8 +445,7 @@ void BALHID(Runtime& rt, const SeasonData& data, SeasonCall& call, SeasonBlocks&
   const bool wholeSeason = runEvents(*run);
   seasonSums(*run);
   if (wholeSeason) {
-    const bool files = call.ISAI == 1 && call.ITODOS == 1 && run->MENUGR0 != kSchemeOptimalCalendar &&
-                       run->MENUGR0 != kSchemeNoIrrigation;
+    const bool files = writesSeasonFiles(call.ISAI, call.ITODOS, run->MENUGR0);
     stageAndMonthTables(*run, files);
     endOfSeasonResults(*run);
     seasonGraphs(*run);

@@ -18,6 +18,7 @@
 #include "common/records_calendar.h"
 #include "common/records_capillary.h"
 #include "common/records_soil.h"
+#include "common/run_units.h"
 #include "common/runtime.h"
 #include "crop_soil/kc_series.h"
 #include "crop_soil/records_crop.h"
@@ -25,11 +26,8 @@
 
 namespace zorval {
 
-// Units of the result files the balance writes to; the caller opens them
-// (and writes the first line of each block) before the call.
-inline constexpr int32_t kStageSummaryUnit = 45;   // <code>_FAS.txt
-inline constexpr int32_t kMonthSummaryUnit = 46;   // <code>_MES.txt
-inline constexpr int32_t kIrrigationListUnit = 99; // <code>_IRR.txt
+// The result files the balance writes to (common/run_units.h) are opened by
+// the caller, which also writes the first line of each block, before the call.
 
 // The graph base name when the output code is "n" or "N".
 inline constexpr const char* DEFAULT_GRAPH_NAME = "graf_zorval";

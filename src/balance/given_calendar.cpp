@@ -15,18 +15,6 @@ constexpr float kNoValue = -1.0f;
 // An amount of at least this is a depth in mm; below it, a fraction of RU.
 constexpr float kDepthInMm = 1.001f;
 
-struct DayAndMonth {
-  int32_t day = 0;
-  int32_t month = 0;
-};
-
-DayAndMonth dateOf(const CALENDAR_TABLES& tables, int32_t dayNumber) {
-  DayAndMonth d;
-  int32_t MESINI = tables.MESINI;
-  INVJUL(d.day, d.month, dayNumber, tables.IDIAS, tables.MBIS, MESINI);
-  return d;
-}
-
 // Mean moisture (%) of the root zone on a day for a reserve, for soils given by
 // field capacity and wilting point; 0 for the others (never written).
 float rootZoneMoisture(const CurveSink& sink, float day, float reserve) {

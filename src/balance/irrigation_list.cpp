@@ -5,7 +5,7 @@
 namespace zorval {
 
 void writeIrrigationListLine(Runtime& rt, int32_t day, int32_t month, int32_t IANO, float depth) {
-  rt.units.write(kIrrigationListFileUnit, "(I2,A1,I2,A1,I4,A1,F6.1)", day, '\t', month, '\t', IANO,
+  rt.units.write(kIrrigationListUnit, "(I2,A1,I2,A1,I4,A1,F6.1)", day, '\t', month, '\t', IANO,
                  '\t', depth);
 }
 
@@ -29,8 +29,8 @@ void listStretchIrrigations(Runtime& rt, const IrrigationListContext& ctx,
   if (!ctx.finalRun) return;
   for (int32_t i = NCONT0 + 1; i <= list.NCONT; ++i) {
     if (ctx.ITODOS == 1) {
-      int32_t day = 0, month = 0, mesini = ctx.calendar.MESINI;
-      INVJUL(day, month, list.NODIRE(i), ctx.calendar.IDIAS, ctx.calendar.MBIS, mesini);
+      int32_t day = 0, month = 0;
+      INVJUL(day, month, list.NODIRE(i), ctx.calendar);
       writeIrrigationListLine(rt, day, month, ctx.IANO, list.REGA(i));
     }
     addToDailySums(requirements, ctx.calendar, list.NODIRE(i), list.REGA(i));

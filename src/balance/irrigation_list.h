@@ -8,11 +8,10 @@
 #include "balance/period_balance.h"
 #include "balance/records_season.h"
 #include "common/records_calendar.h"
+#include "common/run_units.h"
 #include "common/runtime.h"
 
 namespace zorval {
-
-inline constexpr int32_t kIrrigationListFileUnit = 99;
 
 // One computed irrigation: day, month, year and depth (mm).
 void writeIrrigationListLine(Runtime& rt, int32_t day, int32_t month, int32_t IANO, float depth);

@@ -56,12 +56,6 @@ void closeOpenPeriod(Runtime& rt, RequirementTables& t, const RequirementContext
   t.SOMM(t.IME0) += S;
 }
 
-// Date of a day number of the water year.
-void dateOf(int32_t dayNumber, const CALENDAR_TABLES& cal, int32_t& day, int32_t& month) {
-  int32_t mesini = cal.MESINI;
-  INVJUL(day, month, dayNumber, cal.IDIAS, cal.MBIS, mesini);
-}
-
 // One group of consecutive irrigations of a month in the same ten-day period.
 void closeMonthGroup(Runtime& rt, RequirementTables& t, const RequirementContext& ctx,
                      FArray<float, 3>& SOM, int32_t first, int32_t last) {
@@ -83,7 +77,7 @@ void startRequirementCall(RequirementTables& tables) { tables.SOMM = FArray<floa
 void startRequirementPass(RequirementTables& tables, const CALENDAR_TABLES& calendar,
                           int32_t firstStageDay) {
   int32_t month = 0;
-  dateOf(firstStageDay, calendar, tables.ID1, month);
+  INVJUL(tables.ID1, month, firstStageDay, calendar);
   tables.IM1 = monthPosition(month, calendar.MESINI);
   tables.IDEC1 = DECDEF(tables.ID1);
   tables.IC = 3 * (tables.IM1 - 1) + tables.IDEC1;
@@ -138,8 +132,7 @@ void SOMREG(Runtime& rt, RequirementTables& t, const RequirementContext& ctx,
     }
     t.NCT = 2;
     t.IME0 = IME;
-    t.IME0K = IME + ctx.calendar.MESINI - 1;
-    if (t.IME0K > 12) t.IME0K -= 12;
+    t.IME0K = calendarMonth(ctx.calendar.MESINI, IME);
   } else if (d == t.IDEC0) {
     t.NCT += 1;
   } else {
@@ -188,7 +181,7 @@ void requirementPeriodEnd(Runtime& rt, RequirementTables& t, const RequirementCo
   for (int32_t k = 1; k <= NCONT; ++k) {
     t.SOMDEC += list.REGA(k);
     int32_t day = 0;
-    dateOf(list.NODIRE(k), ctx.calendar, day, t.IMK);
+    INVJUL(day, t.IMK, list.NODIRE(k), ctx.calendar);
     t.IME = monthPosition(t.IMK, ctx.calendar.MESINI);
     if (daily) {
       SOMREG(rt, t, ctx, req, t.IME, DECDEF(day), day, list.REGA(k));
@@ -221,7 +214,7 @@ void requirementPeriodEnd(Runtime& rt, RequirementTables& t, const RequirementCo
     if (!daily) t.IME0 = t.IME;
   } else if (monthly && ctx.MENUGR != 3) {
     int32_t day = 0;
-    dateOf(firstDay, ctx.calendar, day, t.IMK);
+    INVJUL(day, t.IMK, firstDay, ctx.calendar);
     t.IME = monthPosition(t.IMK, ctx.calendar.MESINI);
     SEPREG(rt, t, ctx, req, 0);
   }

@@ -36,9 +36,8 @@ constexpr const char* PEAK_SINGLE_LAYOUT =
 
 // Ten-day position 1..36 of a day number of the water year.
 int32_t tenDayPosition(int32_t dayNumber, const CALENDAR_TABLES& calendar) {
-  int32_t day = 0, month = 0, mesini = calendar.MESINI;
-  INVJUL(day, month, dayNumber, calendar.IDIAS, calendar.MBIS, mesini);
-  return 3 * (monthPosition(month, calendar.MESINI) - 1) + DECDEF(day);
+  const DayAndMonth d = dateOf(calendar, dayNumber);
+  return tenDayColumn(d.day, d.month, calendar.MESINI);
 }
 
 }  // namespace
@@ -186,8 +185,8 @@ void seasonEndResults(Runtime& rt, const SeasonEndInputs& in, RequirementTables&
   const int32_t D = peakPeriod - 3 * M;
   rt.units.write(R, PEAK_TEN_DAY_LAYOUT, CAUDAL, mmPerDay, D, M + 1);
   if (in.NREGTOT > 1) {
-    int32_t day = 0, month = 0, mesini = ctx.calendar.MESINI;
-    INVJUL(day, month, peak.IPONT1, ctx.calendar.IDIAS, ctx.calendar.MBIS, mesini);
+    int32_t day = 0, month = 0;
+    INVJUL(day, month, peak.IPONT1, ctx.calendar);
     rt.units.write(R, PEAK_INTERVAL_LAYOUT, CAUDAL, mmPerDay, day, month,
                    peak.RPONT2 - peak.RPONT1);
   } else {

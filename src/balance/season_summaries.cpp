@@ -44,7 +44,7 @@ void writeStageTable(SeasonRun& run) {
   const int32_t unit = kStageSummaryUnit;
   rt.units.write(unit, STAGE_HEADING_LAYOUT, TAB, TAB, TAB, TAB, TAB, TAB, TAB);
   rt.units.write(unit, INITIAL_WATER_LAYOUT, TAB, TAB, TAB, TAB, TAB, TAB, run.pass.initialWater);
-  CALENDAR_TABLES calendar = run.data.calendar;
+  const CALENDAR_TABLES& calendar = run.data.calendar;
   TableColumns c;
   for (int32_t k = 1; k <= run.NFASE - 1; ++k) {
     int32_t d1 = 0, m1 = 0, d2 = 0, m2 = 0;
@@ -67,9 +67,7 @@ void writeMonthTable(SeasonRun& run) {
   rt.units.write(unit, INITIAL_WATER_LAYOUT, TAB, TAB, TAB, TAB, TAB, TAB, run.pass.initialWater);
   TableColumns c;
   for (int32_t j = 1; j <= run.LMESES - 1; ++j) {
-    int32_t m = j + run.IMMES0 - run.data.calendar.MESINI;
-    while (m > 12) m -= 12;
-    while (m < 1) m += 12;
+    const int32_t m = wrapMonth(j + run.IMMES0 - run.data.calendar.MESINI);
     const std::string name = run.data.calendar.MES(m);
     rt.units.write(unit, MONTH_LINE_LAYOUT, name, TAB, s.SSSREG(j), TAB, s.SOMDEF(j), TAB,
                    s.FASETA(j), TAB, s.FASETM(j), TAB, s.FASEPRE(j), TAB, s.VARRESERV(j), TAB,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/calendar.h"
 #include "common/screen.h"
 #include "common/text_field.h"
 #include "frame/program_stop.h"
@@ -14,11 +15,6 @@ namespace {
 // The months of a file that a series can hold: a series has the 12 months of
 // the water year, so months past position 12 are read and passed over.
 int32_t storedLastPosition(int32_t NCL2) { return std::min(NCL2, 12); }
-
-// Calendar month of a month position of the run's calendar.
-int32_t calendarMonth(const CALENDAR_TABLES& cal, int32_t position) {
-  return (cal.MESINI + position - 2) % 12 + 1;
-}
 
 // Every comma up to the last non-blank character becomes a point: rows may
 // be written with decimal commas.
@@ -77,12 +73,6 @@ void LVAL(int32_t ITP, int32_t NCL1, int32_t NCL2, int32_t& LVALI, int32_t& LVAL
   if (ITP == kDailyStep && NCL1 > 1) IDIF = (NCL1 - 1) * 31 - ISOMA(NCL1 - 1);
   LVALI = (NCL1 - 1) * ITP - IDIF;
   LVALF = NCL2 * ITP - IDIF;
-}
-
-int32_t daysOfMonth(int32_t month, int32_t year) {
-  static constexpr int32_t kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (month == 2 && year % 4 == 0) return 29;
-  return kDays[(month - 1) % 12];
 }
 
 int32_t februarySlot(const CALENDAR_TABLES& cal, int32_t NCL1, int32_t NCL2, int32_t LVALI) {
@@ -167,8 +157,8 @@ void LEMET(Runtime& rt, const CLIMATE_FILE& file, const CLIMATE_YEAR_ASKED& aske
         const int32_t k = LVALI + i * ITEMPO + LI;
         const float value = row[static_cast<std::size_t>(i)];
         if (forRun && daily && value == kNoValue) {
-          const int32_t month = calendarMonth(cal, NCL1 + i);
-          if (LI <= daysOfMonth(month, blockYear)) {
+          const int32_t month = calendarMonth(cal.MESINI, NCL1 + i);
+          if (LI <= daysInMonth(month, blockYear)) {
             IERR = 7;
             showMissingDayError(rt, fileName, shownYear, LI, month);
             return;

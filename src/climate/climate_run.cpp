@@ -50,7 +50,7 @@ int32_t lastPosition(int32_t firstPosition, int32_t firstMonth, int32_t lastMont
 // The long name of a month position; positions past 12 are months of the
 // next calendar year.
 const std::string& longName(const CALENDAR_TABLES& cal, int32_t position) {
-  return cal.MES1((position - 1) % 12 + 1);
+  return cal.MES1(wrapMonth(position));
 }
 
 bool isDigits(std::string_view text) {
@@ -296,7 +296,7 @@ class ClimateCall {
     if (out_.IREF == 0) {
       MUDREF(NCI_, out_.cal, kLeapCalendarYear);
       const CALENDAR_CONSTANTS& aux = calendarConstants();
-      for (int32_t i = 1; i <= 12; ++i) out_.cal.MES1(i) = aux.MES1UX((NCI_ + i - 2) % 12 + 1);
+      for (int32_t i = 1; i <= 12; ++i) out_.cal.MES1(i) = aux.MES1UX(calendarMonth(NCI_, i));
       out_.IREF = 1;
     }
   }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <span>
 
+#include "common/calendar.h"
 #include "common/error_catalogue.h"
 #include "common/text_field.h"
 #include "common/units.h"
@@ -102,7 +103,7 @@ void NEWFIL(Runtime& rt, int32_t M1, int32_t M2, int32_t NAN, int32_t NC1, int32
   // In the copy a year takes the number of the source year in which its
   // February lies.
   const int32_t P = monthPosition(M1, NC1);
-  const int32_t februaryPosition = NC1 < 3 ? 3 - NC1 : 15 - NC1;
+  const int32_t februaryPosition = monthPosition(2, NC1);
   int32_t shift = 0;
   int32_t first = IAN1;
   int32_t last = IAN2;
@@ -122,7 +123,9 @@ void NEWFIL(Runtime& rt, int32_t M1, int32_t M2, int32_t NAN, int32_t NC1, int32
   }
 
   rt.units.rewind(outputUnit);
-  const int32_t cropMonths = M1 < M2 ? M2 - M1 + 1 : M2 - M1 + 13;
+  // Equal first and last months are a season that comes back to its month a
+  // year later.
+  const int32_t cropMonths = M1 == M2 ? 13 : CONVME(M1, M2);
   const int32_t copyYears = cropMonths > 13 - P ? NAN - 1 : NAN;
   rt.units.write(outputUnit, "(3I5)", ITEMP);
   rt.units.write(outputUnit, "(3I5)", copyYears, M1, M1 == 1 ? M1 + 11 : M1 - 1);

@@ -16,9 +16,11 @@ void checkMonth(int32_t month) {
 // counted (no century rule: 1900 is a leap year).
 bool isLeapYear(int32_t year) { return year % 4 == 0; }
 
+// Days of each calendar month of a common year, January first.
+constexpr int32_t kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
 CALENDAR_CONSTANTS buildCalendarConstants() {
   CALENDAR_CONSTANTS aux;
-  static constexpr int32_t kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   static constexpr const char* kShort[12] = {"JAN", "FEV", "MAR", "ABR", "MAI", "JUN",
                                              "JUL", "AGO", "SET", "OUT", "NOV", "DEZ"};
   static constexpr const char* kLong[12] = {"Janeiro", "Fevereiro", "Março",    "Abril",   "Maio",     "Junho",
@@ -49,8 +51,7 @@ void MUDREF(int32_t referenceMonth, CALENDAR_TABLES& cal, int32_t year, const CA
   checkMonth(referenceMonth);
   cal.MESINI = referenceMonth;
   for (int32_t i = 1; i <= 12; ++i) {
-    int32_t m = referenceMonth + i - 1;
-    if (m > 12) m -= 12;
+    const int32_t m = calendarMonth(referenceMonth, i);
     cal.MES(i) = aux.MESAUX(m);
     cal.IDIAS(i) = aux.IDIAUX(m);
     if (m == 2) cal.MBIS = i;
@@ -80,7 +81,7 @@ int32_t JULIAN(int32_t day, int32_t month, const FArray<int32_t, 12>& IDIAS, int
   checkMonth(MESINI);
   checkMonth(MBIS);
   // A month before the reference month belongs to the next calendar year.
-  const int32_t k = month >= MESINI ? month - MESINI + 1 : month - MESINI + 13;
+  const int32_t k = monthPosition(month, MESINI);
   int32_t dayNumber = 0;
   for (int32_t i = 1; i < k; ++i) dayNumber += IDIAS(i);
   if (day > 0) dayNumber += day;
@@ -92,7 +93,7 @@ int32_t JULIAN(int32_t day, int32_t month, const CALENDAR_TABLES& cal) {
 }
 
 void INVJUL(int32_t& day, int32_t& month, int32_t dayNumber, const FArray<int32_t, 12>& IDIAS, int32_t MBIS,
-            int32_t& MESINI) {
+            int32_t MESINI) {
   if (MESINI == 0) MESINI = 12;
   checkMonth(MESINI);
   checkMonth(MBIS);
@@ -104,14 +105,20 @@ void INVJUL(int32_t& day, int32_t& month, int32_t dayNumber, const FArray<int32_
     if (MBIS == 2) {
       month = i;
     } else {
-      month = i <= 13 - MESINI ? MESINI + i - 1 : i + MESINI - 13;
+      month = calendarMonth(MESINI, i);
     }
     return;
   }
 }
 
-void INVJUL(int32_t& day, int32_t& month, int32_t dayNumber, CALENDAR_TABLES& cal) {
+void INVJUL(int32_t& day, int32_t& month, int32_t dayNumber, const CALENDAR_TABLES& cal) {
   INVJUL(day, month, dayNumber, cal.IDIAS, cal.MBIS, cal.MESINI);
+}
+
+DayAndMonth dateOf(const CALENDAR_TABLES& cal, int32_t dayNumber) {
+  DayAndMonth d;
+  INVJUL(d.day, d.month, dayNumber, cal);
+  return d;
 }
 
 void DEFPER(int32_t ITEMPO, const CALENDAR_TABLES& cal, int32_t NFASE, const FArray<int32_t, 6>& JULAN,
@@ -148,6 +155,22 @@ int32_t CONVME(int32_t m1, int32_t m2) {
 
 int32_t monthPosition(int32_t calendarMonth, int32_t MESINI) { return CONVME(MESINI, calendarMonth); }
 
+int32_t wrapMonth(int32_t month) { return ((month - 1) % 12 + 12) % 12 + 1; }
+
+int32_t calendarMonth(int32_t MESINI, int32_t position) { return wrapMonth(MESINI + position - 1); }
+
+int32_t tenDayColumn(int32_t day, int32_t month, int32_t MESINI) {
+  return 3 * (monthPosition(month, MESINI) - 1) + DECDEF(day);
+}
+
+int32_t daysInMonth(int32_t month, int32_t year) {
+  checkMonth(month);
+  if (month == 2 && isLeapYear(year)) return 29;
+  return kDays[month - 1];
+}
+
+int32_t longestMonth(int32_t month) { return daysInMonth(month, 4); }
+
 int32_t DECDEF(int32_t day) {
   if (day <= 10) return 1;
   if (day <= 20) return 2;
@@ -158,9 +181,8 @@ SEASON_DATE_CHECK checkSeasonDate(int32_t dayNumber, const FArray<int32_t, 6>& J
                                   const CALENDAR_TABLES& cal) {
   SEASON_DATE_CHECK check;
   if (dayNumber >= JULAN(1) && dayNumber <= JULAN(NFASE)) return check;
-  int32_t mesini = cal.MESINI;
-  INVJUL(check.IDIA, check.IMES, JULAN(1), cal.IDIAS, cal.MBIS, mesini);
-  INVJUL(check.IDIA1, check.IMES1, JULAN(NFASE), cal.IDIAS, cal.MBIS, mesini);
+  INVJUL(check.IDIA, check.IMES, JULAN(1), cal);
+  INVJUL(check.IDIA1, check.IMES1, JULAN(NFASE), cal);
   check.IERR = 1;
   return check;
 }

@@ -33,10 +33,19 @@ int32_t JULIAN(int32_t day, int32_t month, const CALENDAR_TABLES& cal);
 
 // Date of a day number. A number of 0 or less falls in the reference month
 // (day = the number itself); a number past the end of the year leaves day and
-// month as they were. A MESINI of 0 means December and is set to 12.
+// month as they were. A MESINI of 0 is read as December; the tables are only
+// read.
 void INVJUL(int32_t& day, int32_t& month, int32_t dayNumber, const FArray<int32_t, 12>& IDIAS, int32_t MBIS,
-            int32_t& MESINI);
-void INVJUL(int32_t& day, int32_t& month, int32_t dayNumber, CALENDAR_TABLES& cal);
+            int32_t MESINI);
+void INVJUL(int32_t& day, int32_t& month, int32_t dayNumber, const CALENDAR_TABLES& cal);
+
+// The day and month of a day number, as INVJUL gives them; 0/0 for a number
+// past the end of the year.
+struct DayAndMonth {
+  int32_t day = 0;
+  int32_t month = 0;
+};
+DayAndMonth dateOf(const CALENDAR_TABLES& cal, int32_t dayNumber);
 
 // First and last period of the crop season: the periods that hold the first
 // and the last stage date. A stage date past the end of the water year finds
@@ -51,6 +60,25 @@ int32_t CONVME(int32_t m1, int32_t m2);
 // Position of a calendar month in the water year that starts with MESINI
 // (1 = the reference month).
 int32_t monthPosition(int32_t calendarMonth, int32_t MESINI);
+
+// Calendar month (1 to 12) of a month count that runs past December or
+// before January: 13 is January of the next year, 0 December of the last.
+int32_t wrapMonth(int32_t month);
+
+// Calendar month at a position of the water year that starts with MESINI;
+// positions past 12 are months of the next calendar year.
+int32_t calendarMonth(int32_t MESINI, int32_t position);
+
+// Column of a date among the 36 ten-day periods of the water year.
+int32_t tenDayColumn(int32_t day, int32_t month, int32_t MESINI);
+
+// Days of a calendar month in a year: February has 29 days in years divisible
+// by 4, as the program has always counted (no century rule).
+int32_t daysInMonth(int32_t month, int32_t year);
+
+// Days of a calendar month in the longest year (29 for February): a date typed
+// before the calendar of a season is known is checked against them.
+int32_t longestMonth(int32_t month);
 
 // Ten-day period (1, 2 or 3) of a day of the month.
 int32_t DECDEF(int32_t day);

@@ -10,12 +10,10 @@
 #include <cstdint>
 #include <string>
 
+#include "common/run_units.h"
 #include "common/runtime.h"
 
 namespace zorval {
-
-// The results report of a simulation run.
-inline constexpr int kResultsReportUnit = 10;
 
 // Clears the whole active window with its background colour.
 void SALTA(Runtime& rt);

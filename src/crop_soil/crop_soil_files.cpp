@@ -246,8 +246,9 @@ bool hasAutomaticInitialKc(const CROP_PARAMETERS& crop) {
 
 INITIAL_KC_RAIN takeAutomaticInitialKc(CROP_PARAMETERS& crop) {
   INITIAL_KC_RAIN rain;
-  rain.IVOLPREINI = static_cast<int32_t>(-crop.RKC(1));
-  rain.NDIASPREINI = static_cast<int32_t>(crop.RKC(2));
+  if (!hasAutomaticInitialKc(crop)) return rain;
+  rain.VOLPREINI = -crop.RKC(1);
+  rain.DIASPREINI = crop.RKC(2);
   crop.RKC(1) = 0.3f;
   crop.RKC(2) = 0.3f;
   return rain;

@@ -80,11 +80,13 @@ FArray<int32_t, 6> cropCalendarDays(const CROP_PARAMETERS& crop);
 bool hasAutomaticInitialKc(const CROP_PARAMETERS& crop);
 
 struct INITIAL_KC_RAIN {
-  int32_t IVOLPREINI = 0;   // Pmi: the smallest rain (mm) that wets the soil
-  int32_t NDIASPREINI = 0;  // Ndc: rain days of the initial stage
+  float VOLPREINI = 0.0f;   // Pmi: the smallest rain (mm) that wets the soil
+  float DIASPREINI = 0.0f;  // Ndc: rain days of the initial stage
 };
-// Takes the coding out of RKC(1) and RKC(2) and puts 0.3 in both places, the
-// start value the initial-stage iteration works from.
+// For a crop that asks for the automatic initial-stage Kc: takes the coding
+// out of RKC(1) and RKC(2), as real values, and puts 0.3 in both places, the
+// start value the initial-stage iteration works from. Any other crop is left
+// as it is and gives 0 and 0.
 INITIAL_KC_RAIN takeAutomaticInitialKc(CROP_PARAMETERS& crop);
 
 // The screens that show a crop or a soil just read (used by LEFICS with IESCR 1).

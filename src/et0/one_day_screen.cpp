@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "common/calendar.h"
 #include "common/click_menus.h"
 #include "common/screen.h"
 #include "common/text_field.h"
@@ -277,14 +278,8 @@ void showResult(Runtime& rt, const std::string& date) {
 }  // namespace
 
 int32_t oneDayOfYear(int32_t IDIA, int32_t IMES, int32_t IANO) {
-  FArray<int32_t, 12> IDIA0;
-  const int32_t lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  for (int32_t m = 1; m <= 12; ++m) IDIA0(m) = lengths[m - 1];
-  // Every year divisible by 4 has a 29 February, 1900 included, as the
-  // program has always counted.
-  IDIA0(2) = IANO % 4 == 0 ? 29 : 28;
   int32_t day = IDIA;
-  for (int32_t m = 1; m < IMES; ++m) day += IDIA0(m);
+  for (int32_t m = 1; m < IMES; ++m) day += daysInMonth(m, IANO);
   return day;
 }
 

@@ -19,13 +19,9 @@ constexpr int32_t kCapillaryReadMessage = 5;
 constexpr int32_t kCapillaryEndMessage = 505;
 constexpr float kMaxRate = 10;  // mm/day
 
-// Days of each calendar month in the longest year, for dates typed before the
-// calendar of a season is known.
-constexpr int32_t kLongestMonth[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
 int32_t monthLength(const CALENDAR_TABLES& cal, int32_t month) {
   const int32_t days = cal.IDIAS(CONVME(cal.MESINI, month));
-  return days > 0 ? days : kLongestMonth[month - 1];
+  return days > 0 ? days : longestMonth(month);
 }
 
 bool isSeparator(char c) { return c == ' ' || c == '\t' || c == ','; }

@@ -19,10 +19,6 @@ constexpr const char* kDateLayout = "(I2,'/',I2)";
 constexpr const char* kStartPrompt = "(/, 1X, 'Dia e mês do início do período (ex 05/07) ========> ', $)";
 constexpr const char* kEndPrompt = "(1X, 'Dia e mês do final do período (ex 09/09)  ========> ', $)";
 
-// Days of each calendar month in the longest year: a date typed with no crop
-// season known is checked against them.
-constexpr int32_t kLongestMonth[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
 enum class DateReply { Valid, Again, Back };
 
 // A date typed with no crop season known: a day 0 steps back; a blank reply,
@@ -35,7 +31,7 @@ DateReply readDateWithoutSeason(Runtime& rt, int32_t& day, int32_t& month) {
   int32_t m = -1;
   const int32_t status = LEDAT(reply, d, m);
   if (d == 0) return DateReply::Back;
-  if (status != kDateValid || d > kLongestMonth[m - 1]) return DateReply::Again;
+  if (status != kDateValid || d > longestMonth(m)) return DateReply::Again;
   day = d;
   month = m;
   return DateReply::Valid;
@@ -48,11 +44,6 @@ bool readFileDate(Runtime& rt, int32_t unit, int32_t& day, int32_t& month) {
   int32_t endFlag = 0;
   LEDATAS(rt, unit, day, month, status, endFlag);
   return endFlag == 0 && status == kDateValid;
-}
-
-void dateOf(int32_t dayNumber, const CALENDAR_TABLES& cal, int32_t& day, int32_t& month) {
-  int32_t MESINI = cal.MESINI;
-  INVJUL(day, month, dayNumber, cal.IDIAS, cal.MBIS, MESINI);
 }
 
 }  // namespace
@@ -329,8 +320,8 @@ void MOSRES(Runtime& rt, WATER_RESTRICTIONS& r, const CALENDAR_TABLES& cal, int3
         return;
       }
     } else {
-      dateOf(r.INTINI, cal, d1, m1);
-      dateOf(r.INTFIM, cal, d2, m2);
+      INVJUL(d1, m1, r.INTINI, cal);
+      INVJUL(d2, m2, r.INTFIM, cal);
     }
     echoLine(rt, screenFlag, reportFlag,
              "(/, 1X, 'Intervalo mínimo entre regas -----------------> ', I2, ' dias', /, 1X, "
@@ -352,8 +343,8 @@ void MOSRES(Runtime& rt, WATER_RESTRICTIONS& r, const CALENDAR_TABLES& cal, int3
         return;
       }
     } else {
-      dateOf(r.INICLI(i), cal, d1, m1);
-      dateOf(r.IFIMLI(i), cal, d2, m2);
+      INVJUL(d1, m1, r.INICLI(i), cal);
+      INVJUL(d2, m2, r.IFIMLI(i), cal);
     }
     echoLine(rt, screenFlag, reportFlag,
              "(1X, 'Volume máximo disponível -->', F6.1, 'mm ;    de ', I2, '/', I2, ' a ', I2, '/', I2)", r.VOL(i),

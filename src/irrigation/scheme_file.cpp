@@ -177,7 +177,7 @@ void LEESQU(Runtime& rt, int32_t unit, int32_t& NFASE, SCHEME_THRESHOLDS& thresh
     for (int32_t i = 1; i <= NFASE - 1; ++i)
       if (rt.units.readFree(unit, (*values)(i)) != IoStatus::Ok) return fail();
   if (thresholds.MENUOP == 5)
-    for (int32_t i = 1; i <= NFASE - 1; ++i) thresholds.PEROP(i) = -1;
+    for (int32_t i = 1; i <= std::min(NFASE - 1, kThresholdIntervals); ++i) thresholds.PEROP(i) = -1;
 
   if (rt.units.readFree(unit, thresholds.MENUDT) != IoStatus::Ok) return fail();
   float* depth = nullptr;

@@ -9,6 +9,7 @@
 #include "frame/program_stop.h"
 #include "menus/menus_main.h"
 #include "shell/folder_settings.h"
+#include "shell/run_driver.h"
 #include "shell/run_files.h"
 #include "shell/run_setup.h"
 #include "shell/startup.h"
@@ -50,10 +51,8 @@ void MainProgram::startUp() {
   MAIN_LOOP_STATE& loop = state_.loop;
   loop.stopCode = 0;
   state_.drainage.I_CAIXA_DREN = 0;
-  loop.IESCR = 0;
   loop.IFLAG = 0;
   loop.IBATCH = 1;
-  loop.IANLI = 0;
   rt_.ui.mouseMode = 1;
   loop.RKC31 = 0;
   loop.databasesRefreshed = 0;
@@ -93,14 +92,7 @@ void MainProgram::stop(int32_t code) {
 
 void MainProgram::runReset() {
   if (state_.loop.stopCode != 0) stop(state_.loop.stopCode);
-  RUN_FLAGS& flags = state_.flags;
-  flags = RUN_FLAGS{};
-  state_.codes.ISECUL = 1;
-  state_.codes.ISEC = 1;
-  state_.calendar.MESINI = 1;
-  state_.calendar.MBIS = 2;
-  state_.loop.ITERMI = 0;
-  state_.requirements = SEASON_REQUIREMENTS{};  // every run starts from empty rows and daily sums
+  resetRunState(state_);
 }
 
 void MainProgram::openDiagnosticListing() {

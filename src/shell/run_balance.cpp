@@ -9,7 +9,7 @@
 
 namespace zorval {
 
-void finalBalance(Runtime& rt, RUN_STATE& s) {
+SeasonCall finalBalanceCall(RUN_STATE& s, SeasonOutcome& outcome) {
   SIMULATION_RUN& run = s.run;
   const FILE_CODE_SET& c = s.codes;
   run.R00 = s.stageLimits.RUTIL(1) * run.scheme.PERSEM;
@@ -17,11 +17,8 @@ void finalBalance(Runtime& rt, RUN_STATE& s) {
   // Every crop goes straight to the final run.
   s.loop.IKCINI = kFinalRun;
   run.VOLPREINI = 0;
-
   s.capillary.IASCAP = s.flags.IASCAP;
-  const SeasonData data{run.crop,   s.soil,          s.stageLimits,  run.kc,         run.climate,
-                        s.capillary, s.calendar,     s.timeStep,     run.scheme,     run.thresholds,
-                        run.irrigations, run.restrictions};
+
   SeasonCall call;
   call.IANO = run.years.IANO;
   call.IANK = run.IANK;
@@ -35,12 +32,20 @@ void finalBalance(Runtime& rt, RUN_STATE& s) {
   call.CODFIC = c.CODFIC;
   call.CODCUL = c.CODCUL;
   call.DISCO = c.DISCO;
-  SeasonBlocks blocks{s.requirements, run.totals, run.points, run.lines};
-  SeasonOutcome outcome;
   outcome.CAUDA0 = run.CAUDA0;
   outcome.scalars.RKC31 = s.loop.RKC31;
-  BALHID(rt, data, call, blocks, outcome);
+  return call;
+}
 
+SeasonData seasonData(const RUN_STATE& s) {
+  const SIMULATION_RUN& run = s.run;
+  return SeasonData{run.crop,   s.soil,          s.stageLimits,  run.kc,         run.climate,
+                    s.capillary, s.calendar,     s.timeStep,     run.scheme,     run.thresholds,
+                    run.irrigations, run.restrictions};
+}
+
+void keepFinalBalance(RUN_STATE& s, const SeasonCall& call, const SeasonOutcome& outcome) {
+  SIMULATION_RUN& run = s.run;
   run.years.ISEQUE = call.ISEQUE;
   run.QUEBRA = outcome.scalars.QUEBRA;
   run.R0 = outcome.R0;
@@ -48,6 +53,14 @@ void finalBalance(Runtime& rt, RUN_STATE& s) {
   run.CAUDA0 = outcome.CAUDA0;
   run.MGRAF = outcome.MGRAF;
   s.loop.RKC31 = outcome.scalars.RKC31;
+}
+
+void finalBalance(Runtime& rt, RUN_STATE& s) {
+  SeasonOutcome outcome;
+  SeasonCall call = finalBalanceCall(s, outcome);
+  SeasonBlocks blocks{s.requirements, s.run.totals, s.run.points, s.run.lines};
+  BALHID(rt, seasonData(s), call, blocks, outcome);
+  keepFinalBalance(s, call, outcome);
 }
 
 RunFlow endOfRun(Runtime& rt, RUN_STATE& s) {

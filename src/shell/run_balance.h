@@ -5,19 +5,30 @@
 
 #include <cstdint>
 
+#include "balance/balhid.h"
+#include "common/run_units.h"
 #include "common/runtime.h"
 #include "shell/run_flow.h"
 #include "shell/run_state.h"
 
 namespace zorval {
 
-// The window unit of the results report's window.
-inline constexpr int kResultsWindowUnit = 93;
+// The final run of the season balance from the run state: the initial reserve
+// R00 = RUTIL(1) x PERSEM, the year's peak flow collected anew at the first
+// crop, the final pass of the Kc iteration. Sets them in the state, primes
+// `outcome` with what the balance takes in (CAUDA0, RKC31) and returns the
+// call.
+SeasonCall finalBalanceCall(RUN_STATE& state, SeasonOutcome& outcome);
 
-// The initial reserve R00 = RUTIL(1) x PERSEM, the year's peak flow collected
-// anew at the first crop, and the final run of the season balance, whose
-// results (QUEBRA, R0, PROFLI, CAUDA0, RKC31, MGRAF, the requirement row and
-// the season totals) stay in the run state.
+// The records the balance reads, lent from the run state.
+SeasonData seasonData(const RUN_STATE& state);
+
+// What the final run handed back (QUEBRA, R0, PROFLI, CAUDA0, RKC31, MGRAF,
+// ISEQUE), kept in the run state.
+void keepFinalBalance(RUN_STATE& state, const SeasonCall& call, const SeasonOutcome& outcome);
+
+// The final run of the season balance, whose results (those above, the
+// requirement row and the season totals) stay in the run state.
 void finalBalance(Runtime& rt, RUN_STATE& state);
 
 // The results report in the "Resultados" window, then the new-balance menu

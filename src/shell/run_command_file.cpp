@@ -196,7 +196,7 @@ RunFlow commandFileCodes(Runtime& rt, RUN_STATE& state) {
     return RunFlow::RunTypeMenu;
   }
   if (codes.ISECUL > 1 &&
-      !readSequenceEnd(rt, codes.CROPS(codes.ISECUL), state.run.IDCF, state.flags.IMCF)) {
+      !readSequenceEnd(rt, codes.CROPS(codes.ISECUL), state.run.sequenceEnd.IDCF, state.run.sequenceEnd.IMCF)) {
     SUBERROS(rt, kMsgCropRead, codes.CROPS(codes.ISECUL));
     ENTER(rt);
     rt.units.close(kCommandFileUnit);

@@ -1,8 +1,9 @@
 #include "shell/run_driver.h"
 
+#include "crop_soil/crop_soil_files.h"
+#include "crop_soil/crop_soil_names.h"
 #include "shell/run_balance.h"
 #include "shell/run_command_file.h"
-#include "shell/run_irrigation.h"
 #include "shell/run_setup.h"
 
 namespace zorval {
@@ -32,9 +33,7 @@ RunFlow commandFileRun(Runtime& rt, RUN_STATE& s) {
   RunFlow flow = commandFileCodes(rt, s);
   if (flow != RunFlow::Go) return flow;
   buildRunFileNames(rt, s);
-  if ((flow = RUN_SETUP(rt, s)) != RunFlow::Go) return flow;
-  if ((flow = openResultsReport(rt, s)) != RunFlow::Go) return flow;
-  if ((flow = irrigationData(rt, s)) != RunFlow::Go) return flow;
+  if ((flow = seasonPass(rt, s)) != RunFlow::Go) return flow;
   finalBalance(rt, s);
   return endOfRun(rt, s);
 }
@@ -45,6 +44,53 @@ targets::RunExit runSimulation(Runtime& rt, RUN_STATE& s) {
   if (s.loop.MENUD == kConsultationMenu || s.loop.IBATCH != 1) return targets::RunExit::RunReset;
   startRun(s);
   return exitOf(commandFileRun(rt, s));
+}
+
+void resetRunState(RUN_STATE& s) {
+  s.flags = RUN_FLAGS{};
+  s.run.sequenceEnd = SEQUENCE_END{};
+  s.codes.ISECUL = 1;
+  s.codes.ISEC = 1;
+  s.calendar.MESINI = 1;
+  s.calendar.MBIS = 2;
+  s.loop.ITERMI = 0;
+  s.requirements = SEASON_REQUIREMENTS{};  // every run starts from empty rows and daily sums
+}
+
+void startRunOnCodes(Runtime& rt, RUN_STATE& s) {
+  s.loop.IBATCH = 1;
+  s.loop.ITERMI = 1;
+  startRun(s);
+  buildRunFileNames(rt, s);
+}
+
+RunFlow seasonPass(Runtime& rt, RUN_STATE& s, InputEcho echo) {
+  RunFlow flow = RUN_SETUP(rt, s);
+  if (flow != RunFlow::Go) return flow;
+  if ((flow = openResultsReport(rt, s)) != RunFlow::Go) return flow;
+  return irrigationData(rt, s, echo);
+}
+
+bool nextYearOfSeries(Runtime& rt, RUN_STATE& s) {
+  SIMULATION_RUN& run = s.run;
+  FILE_CODE_SET& c = s.codes;
+  if (run.years.ISEQUE == 0 && c.ISECUL == 1) return false;
+  ++run.IANK;
+  ++run.years.IANO;
+  if (run.years.IANO > run.years.IFANO) return false;
+  if (c.ISECUL > 1) {
+    c.ISEC = 1;
+    c.CODCUL = c.CROPS(1);
+    c.CODASC = c.ASCAPS(1);
+    c.CODRES = c.RESTRS(1);
+    c.CODESQ = c.ESQS(1);
+    int32_t namesOnly = 0;
+    ESCFIC(rt, c.CODCUL, c.CODSOL, c.NOMFIC, namesOnly, kReadCropAndSoil);
+    s.flags.firstCropRestart = 1;
+    if (s.loop.IBATCH == 0 && run.IANK > 1) run.irrigationSource = 2;
+  }
+  run.IPABAL = 2;
+  return true;
 }
 
 }  // namespace zorval

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "balance/balhid.h"
+#include "balance/result_files.h"
 #include "common/calendar.h"
 #include "common/capillary.h"
 #include "common/error_catalogue.h"
@@ -85,7 +86,8 @@ RunFlow irrigationOptionsAfterReadError(Runtime& rt, RUN_STATE& s) {
 
 class IrrigationData {
  public:
-  IrrigationData(Runtime& rt, RUN_STATE& s) : rt_(rt), s_(s), run_(s.run), f_(s.flags), c_(s.codes) {}
+  IrrigationData(Runtime& rt, RUN_STATE& s, InputEcho echo)
+      : rt_(rt), s_(s), run_(s.run), f_(s.flags), c_(s.codes), echo_(echo) {}
 
   RunFlow run() {
     const RunFlow b = schemeStep();
@@ -101,7 +103,7 @@ class IrrigationData {
     if (step != RunFlow::Go) return step;
     if ((step = restrictions()) != RunFlow::Go) return step;
     if ((step = capillaryRise()) != RunFlow::Go) return step;
-    echoInputs(rt_, s_);
+    if (echo_ == InputEcho::Written) echoInputs(rt_, s_);
     summaryHeadings();
     return RunFlow::Go;
   }
@@ -132,10 +134,7 @@ class IrrigationData {
         ZEROS(kThresholdIntervals, t.SOLER);
         ZEROS(kThresholdIntervals, t.PEROP);
         t.DOTVOL = 0;
-        if (type() == kSchemeGlobalNeeds) {
-          for (int32_t k = 1; k <= std::min(crop.NFASE - 1, kThresholdIntervals); ++k) t.PEROP(k) = -1;
-          t.DOTVOL = 1;
-        }
+        if (type() == kSchemeGlobalNeeds) PERNEC(crop.NFASE, t);
         ZEROS(kThresholdIntervals, t.PERRG);
         ZEROS(kThresholdIntervals, t.HUMMI);
         t.DOTPER = 0;
@@ -151,7 +150,7 @@ class IrrigationData {
       }
     }
     rt_.units.close(kSchemeUnit);
-    f_.IPAESQ = f_.IPAASC = f_.IPARES = 1;
+    f_.IPAASC = f_.IPARES = 1;
     const bool global = type() == kSchemeGlobalNeeds;
     f_.IRESTR = isNone(c_.CODRES) || global ? 0 : 1;
     f_.IASCAP = isNone(c_.CODASC) || global ? 0 : 1;
@@ -161,8 +160,8 @@ class IrrigationData {
 
   RunFlow optionalFiles() {
     rt_.units.close(kCropUnit);
-    const bool wanted = run_.ISAI > 0 && type() != kSchemeOptimalCalendar && type() != kSchemeNoIrrigation &&
-                        run_.ITODOS == 1 && c_.ISEC == 1 &&
+    // Opened once a run, at its first crop and year.
+    const bool wanted = writesSeasonFiles(run_.ISAI, run_.ITODOS, type()) && c_.ISEC == 1 &&
                         (run_.years.ISEQUE == 0 || run_.years.IANO == run_.years.IIANO);
     if (!wanted) return RunFlow::Go;
     const std::string code = c_.CODFIC;
@@ -232,8 +231,7 @@ class IrrigationData {
   }
 
   void summaryHeadings() {
-    if (run_.ISAI != 1 || type() == kSchemeOptimalCalendar || type() == kSchemeNoIrrigation || run_.ITODOS != 1)
-      return;
+    if (!writesSeasonFiles(run_.ISAI, run_.ITODOS, type())) return;
     for (int unit : {kStageSummaryUnit, kMonthSummaryUnit})
       rt_.units.write(unit, "(1X, I4, 3X, A20, 3X, A20, 3X, A20, 3X, A20, 3X, A20)", run_.years.IANO,
                       fitField(c_.CODCUL, 20), fitField(c_.CODSOL, 20), fitField(c_.CODEVA, 20),
@@ -245,6 +243,7 @@ class IrrigationData {
   SIMULATION_RUN& run_;
   RUN_FLAGS& f_;
   FILE_CODE_SET& c_;
+  InputEcho echo_;
 };
 
 }  // namespace
@@ -273,7 +272,9 @@ RunFlow openResultsReport(Runtime& rt, RUN_STATE& s) {
   return RunFlow::Go;
 }
 
-RunFlow irrigationData(Runtime& rt, RUN_STATE& state) { return IrrigationData(rt, state).run(); }
+RunFlow irrigationData(Runtime& rt, RUN_STATE& state, InputEcho echo) {
+  return IrrigationData(rt, state, echo).run();
+}
 
 void buildCapillarySeries(Runtime& rt, RUN_STATE& s) {
   CAPILLARY_RISE& rise = s.capillary;

@@ -38,10 +38,16 @@ std::string resultsCode(const std::string& CODFIC);
 // menu.
 RunFlow openResultsReport(Runtime& rt, RUN_STATE& state);
 
+// Whether the irrigation-data step echoes the run's inputs to the results
+// report. A run always does; a season driven for its balance alone (the
+// season tests) leaves the echo out, so that the report holds the balance's
+// lines only.
+enum class InputEcho { Written, LeftOut };
+
 // The irrigation data of the current crop, the optional result files, the
 // restrictions, the capillary rise and its series, the echo of the inputs and
 // the summaries' heading line.
-RunFlow irrigationData(Runtime& rt, RUN_STATE& state);
+RunFlow irrigationData(Runtime& rt, RUN_STATE& state, InputEcho echo = InputEcho::Written);
 
 // GES from the capillary-rise data of the run: a constant value everywhere
 // (its two dated points take the first two stage dates), or the dated values

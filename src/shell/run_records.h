@@ -20,6 +20,12 @@
 
 namespace zorval {
 
+// The last stage date of the last crop of a sequence, from the command file.
+struct SEQUENCE_END {
+  int32_t IDCF = 0;  // day
+  int32_t IMCF = 0;  // month
+};
+
 struct SIMULATION_RUN {
   // Years of the run and the climate series of the current year.
   CLIMATE_YEARS years;          // IANO, IAN1, IIANO, IFANO, ISEQUE, ITERMI
@@ -35,11 +41,9 @@ struct SIMULATION_RUN {
   float VOLPREINI = 0.0f;       // automatic initial-stage Kc: least wetting depth, mm
   float DIASPREINI = 0.0f;      // automatic initial-stage Kc: wetting events of the stage
   int32_t NC1 = 0, NC2 = 0;     // water-year positions of the current crop's first and last stage months
-  int32_t NC11 = 0, IDI1 = 0;   // NC1 and the first stage day of the first crop
-  int32_t firstStageMonth = 0;  // IMF(1) of the first crop
   int32_t firstStageDay = 0;    // JULAN(1) of the first crop
   int32_t IPRI = 0, IPRF = 0;   // periods from the current crop to the end of a sequence
-  int32_t IDCF = 0;             // day of the last stage date of a sequence (its month is IMCF)
+  SEQUENCE_END sequenceEnd;     // cleared by the run reset
   int32_t typedKc = 0;          // 1: the crop file is not read again once (typed initial Kc)
 
   // Result files and the irrigation data of the current crop.

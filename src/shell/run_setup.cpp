@@ -22,13 +22,6 @@ namespace {
 constexpr int32_t kMsgCropRead = 6;
 constexpr int32_t kHighestKcCode = 5;
 
-// Calendar month of a position in the water year.
-int32_t calendarMonth(int32_t MESINI, int32_t position) {
-  int32_t m = MESINI + position - 1;
-  while (m > 12) m -= 12;
-  return m;
-}
-
 class SetUp {
  public:
   SetUp(Runtime& rt, RUN_STATE& s) : rt_(rt), s_(s), run_(s.run), crop_(s.run.crop) {}
@@ -108,23 +101,15 @@ class SetUp {
         ENTER(rt_);
         return stopRun(rt_, s_, kStopCrop);
       }
-      if (crop_.RKC(1) < 0 && (crop_.IESCCC == kKcStagePoints || crop_.IESCCC == kKcGivenDays)) {
-        run_.VOLPREINI = -crop_.RKC(1);
-        run_.DIASPREINI = crop_.RKC(2);
-        crop_.RKC(1) = 0.3f;
-        crop_.RKC(2) = 0.3f;
-      }
+      const INITIAL_KC_RAIN rain = takeAutomaticInitialKc(crop_);
+      run_.VOLPREINI = rain.VOLPREINI;
+      run_.DIASPREINI = rain.DIASPREINI;
     } else {
       run_.typedKc = 0;
     }
     const CALENDAR_TABLES& cal = s_.calendar;
     run_.NC1 = CONVME(cal.MESINI, crop_.IMF(1));
-    if (c.ISEC == 1) {
-      run_.NC11 = run_.NC1;
-      run_.IDI1 = crop_.ID(1);
-      run_.firstStageMonth = crop_.IMF(1);
-      run_.firstStageDay = crop_.JULAN(1);
-    }
+    if (c.ISEC == 1) run_.firstStageDay = crop_.JULAN(1);
     s_.flags.ISEBAL = 0;
     if (run_.years.ISEQUE == 1 && run_.IANK == 1 && c.ISEC == c.ISECUL && !consultation() &&
         run_.firstStageDay == 1 && crop_.JULAN(crop_.NFASE) >= 364)
@@ -159,7 +144,7 @@ class SetUp {
     DEFPER(t.ITEMPO, s_.calendar, crop_.NFASE, crop_.JULAN, t.IPRINI, t.IPRFIM);
     if (s_.codes.ISECUL > 1) {
       FArray<int32_t, 6> days = crop_.JULAN;
-      days(crop_.NFASE) = JULIAN(run_.IDCF, s_.flags.IMCF, s_.calendar);
+      days(crop_.NFASE) = JULIAN(run_.sequenceEnd.IDCF, run_.sequenceEnd.IMCF, s_.calendar);
       int32_t first = run_.IPRI, last = run_.IPRF;
       DEFPER(t.ITEMPO, s_.calendar, crop_.NFASE, days, first, last);
       run_.IPRI = first;
@@ -211,7 +196,7 @@ class SetUp {
 
   RunFlow trimClimateFiles() {
     FILE_CODE_SET& c = s_.codes;
-    const int32_t lastMonth = c.ISECUL > 1 ? s_.flags.IMCF : crop_.IMF(crop_.NFASE);
+    const int32_t lastMonth = c.ISECUL > 1 ? run_.sequenceEnd.IMCF : crop_.IMF(crop_.NFASE);
     showSeasonOutsideClimate(rt_, s_, lastMonth);
     rt_.units.close(kCropUnit);
     rt_.units.open(kExtractSourceEt0Unit, c.NOMFIC(3), FileStatus::Unknown);

@@ -93,8 +93,6 @@ struct MAIN_LOOP_STATE {
   int32_t databasesRefreshed = 0;  // 1 once the database tables of the data folder have been converted
   int32_t IKCINI = kFinalRun;
   float RKC31 = 0;
-  int32_t IESCR = 0;
-  int32_t IANLI = 0;
   int32_t IFLAG = 0;       // list mode of the file-code prompt
   int32_t IERRO = 0;       // status of the file-code prompt
   int32_t folderLossReported = 0;  // the lost data folder has been reported
@@ -102,13 +100,9 @@ struct MAIN_LOOP_STATE {
 
 // Flags and counters of a run, reset before every run.
 struct RUN_FLAGS {
-  int32_t NEWFILE = 0;
-  int32_t IMCF = 0;
-  int32_t barGraphOpen = 0;  // a bar-graph window is open
   int32_t IPARES = 0;
   int32_t ISEBAL = 0;
   int32_t IPAASC = 0;
-  int32_t IPAESQ = 0;
   int32_t IRESTR = 0;
   int32_t IASCAP = 0;
   int32_t IERR = 0;
@@ -116,21 +110,12 @@ struct RUN_FLAGS {
   int32_t stationChange = 0;
 };
 
-// The titles of the irrigation schemes, schemeTitles(), come with the scheme records.
-// Headings of the three ten-day periods of a month.
-FArray<std::string, 3> tenDayHeadings();
-// Month and ten-day tables of a common year, January first.
-CALENDAR_CONSTANTS commonYearTables();
-
 // Everything the main program owns.
 struct RUN_STATE {
   FILE_CODE_SET codes;
   DATA_FOLDER_SETTINGS folders;
   GRAPH_WINDOW_SIZE graphSize;
   CALENDAR_TABLES calendar;
-  CALENDAR_CONSTANTS constants = commonYearTables();
-  FArray<std::string, 3> CABEC = tenDayHeadings();
-  FArray<std::string, 7> ESQUEM = schemeTitles();
   TIME_STEP timeStep;
   SOIL_PROFILE soil;
   STAGE_WATER_LIMITS stageLimits;

@@ -31,13 +31,13 @@ class ReportFiles : public ::testing::Test {
     MUDREF(1, cal_, 2001);
     ASSERT_EQ(rt_.units.open(kResultsReportUnit, (dir_ / "t_SAI.txt").string(), FileStatus::New),
               IoStatus::Ok);
-    ASSERT_EQ(rt_.units.open(kIrrigationListFileUnit, (dir_ / "t_IRR.txt").string(),
+    ASSERT_EQ(rt_.units.open(kIrrigationListUnit, (dir_ / "t_IRR.txt").string(),
                              FileStatus::New),
               IoStatus::Ok);
   }
   void TearDown() override {
     rt_.units.close(kResultsReportUnit);
-    rt_.units.close(kIrrigationListFileUnit);
+    rt_.units.close(kIrrigationListUnit);
     std::filesystem::remove_all(dir_);
   }
 
@@ -50,7 +50,7 @@ class ReportFiles : public ::testing::Test {
   }
   std::vector<std::string> report() { return fileRecords(kResultsReportUnit, "t_SAI.txt"); }
   std::vector<std::string> irrigationList() {
-    return fileRecords(kIrrigationListFileUnit, "t_IRR.txt");
+    return fileRecords(kIrrigationListUnit, "t_IRR.txt");
   }
   RequirementContext context(int32_t ITEMPO, int32_t MENUGR = 1, int32_t ISEQUE = 0,
                              int32_t ISECUL = 1) const {

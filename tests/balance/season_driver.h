@@ -1,10 +1,11 @@
 #pragma once
 // A season driver for the tests: runs one crop in one year, or in each year of
-// a series, from data files of the current folder, as a run of the program
-// does: the climate reader, the crop and soil reader, the stage water limits,
-// the stage day numbers, the season's periods, Kc per period, the capillary
-// rise per period and the irrigation files; then, for each year, the first
-// line of each result file's block and the season balance.
+// a series, from data files of the current folder, through the program's own
+// steps of a run on codes set as a command file sets them: the run set-up,
+// the results report, the irrigation data and the first line of each result
+// file's block, the final balance's call, and the next year of a series. The
+// tests may change what the balance is given (see SeasonSpec); the report
+// holds the balance's lines alone, without the echo of the inputs.
 
 #include <cstdint>
 #include <string>

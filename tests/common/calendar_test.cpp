@@ -190,7 +190,71 @@ TEST(INVJUL, AReferenceMonthOfZeroIsDecember) {
   INVJUL(day, month, 32, cal);  // 31 days of December, then 1 January
   EXPECT_EQ(day, 1);
   EXPECT_EQ(month, 1);
-  EXPECT_EQ(cal.MESINI, 12);
+  // The calendar is lent to be read: the 0 is read as December, not mended.
+  EXPECT_EQ(cal.MESINI, 0);
+  const DayAndMonth d = dateOf(cal, 32);
+  EXPECT_EQ(d.day, 1);
+  EXPECT_EQ(d.month, 1);
+}
+
+TEST(dateOf, ADayPastTheYearIsNoDate) {
+  const CALENDAR_TABLES cal = rotated(10, 2001);
+  const DayAndMonth inside = dateOf(cal, 93);  // 31 + 30 + 31 days of October to December, then 1 January
+  EXPECT_EQ(inside.day, 1);
+  EXPECT_EQ(inside.month, 1);
+  const DayAndMonth past = dateOf(cal, 366);
+  EXPECT_EQ(past.day, 0);
+  EXPECT_EQ(past.month, 0);
+}
+
+TEST(calendarMonth, MonthAtAPositionOfTheWaterYear) {
+  struct Case {
+    int32_t MESINI, position, month;
+  };
+  // October is position 1 of a water year from October: January is 4, and
+  // position 13 is October again (the next year's).
+  for (const Case& c : {Case{10, 1, 10}, Case{10, 3, 12}, Case{10, 4, 1}, Case{10, 12, 9}, Case{10, 13, 10},
+                        Case{1, 12, 12}, Case{12, 2, 1}, Case{3, 23, 1}}) {
+    EXPECT_EQ(calendarMonth(c.MESINI, c.position), c.month) << c.MESINI << " " << c.position;
+    if (c.position <= 12) {
+      EXPECT_EQ(monthPosition(c.month, c.MESINI), c.position) << c.MESINI << " " << c.month;
+    }
+  }
+}
+
+TEST(wrapMonth, CountsBeforeJanuaryAndPastDecember) {
+  struct Case {
+    int32_t count, month;
+  };
+  for (const Case& c : {Case{1, 1}, Case{12, 12}, Case{13, 1}, Case{24, 12}, Case{25, 1}, Case{0, 12}, Case{-1, 11},
+                        Case{-11, 1}, Case{-12, 12}})
+    EXPECT_EQ(wrapMonth(c.count), c.month) << c.count;
+}
+
+TEST(tenDayColumn, ColumnOfADateAmongTheThirtySixPeriods) {
+  struct Case {
+    int32_t day, month, MESINI, column;
+  };
+  // From October: 5 October is column 1, 15 December is 3 x 2 + 2 = 8, 25
+  // September, in the last month, is 36.
+  for (const Case& c : {Case{5, 10, 10, 1}, Case{15, 12, 10, 8}, Case{25, 9, 10, 36}, Case{10, 1, 1, 1},
+                        Case{11, 1, 1, 2}, Case{31, 12, 1, 36}})
+    EXPECT_EQ(tenDayColumn(c.day, c.month, c.MESINI), c.column) << c.day << "/" << c.month << " from " << c.MESINI;
+}
+
+TEST(daysInMonth, MonthLengthsOfCommonAndLeapYears) {
+  const int32_t common[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  int32_t total = 0, leapTotal = 0;
+  for (int32_t m = 1; m <= 12; ++m) {
+    EXPECT_EQ(daysInMonth(m, 2001), common[m - 1]) << m;
+    total += daysInMonth(m, 2001);
+    leapTotal += daysInMonth(m, 1900);  // every fourth year, 1900 included, as the program has always counted
+    EXPECT_EQ(longestMonth(m), m == 2 ? 29 : common[m - 1]) << m;
+  }
+  EXPECT_EQ(total, 365);
+  EXPECT_EQ(leapTotal, 366);
+  EXPECT_THROW(daysInMonth(13, 2001), ArrayBoundError);
+  EXPECT_THROW(longestMonth(0), ArrayBoundError);
 }
 
 TEST(INVJUL, RoundTripsEveryDayOfEveryReferenceMonth) {

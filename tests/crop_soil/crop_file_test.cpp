@@ -79,11 +79,42 @@ TEST_F(CropFile, AutomaticInitialKcIsANegativeFirstValueWithPmiAndNdc) {
   EXPECT_EQ(crop_.FASE(4), 'E');
   ASSERT_TRUE(hasAutomaticInitialKc(crop_));
   const INITIAL_KC_RAIN rain = takeAutomaticInitialKc(crop_);
-  EXPECT_EQ(rain.IVOLPREINI, 10);
-  EXPECT_EQ(rain.NDIASPREINI, 4);
+  EXPECT_FLOAT_EQ(rain.VOLPREINI, 10.0f);
+  EXPECT_FLOAT_EQ(rain.DIASPREINI, 4.0f);
   EXPECT_FLOAT_EQ(crop_.RKC(1), 0.3f);
   EXPECT_FLOAT_EQ(crop_.RKC(2), 0.3f);
   EXPECT_FLOAT_EQ(crop_.RKC(3), 1.15f);
+}
+
+TEST(takeAutomaticInitialKc, KeepsTheRealValuesAndLeavesOtherCropsAlone) {
+  struct Case {
+    const char* name;
+    int32_t IESCCC;
+    float RKC1, RKC2;
+    bool automatic;
+    float VOLPREINI, DIASPREINI;
+  };
+  // A depth of 2.5 mm stays 2.5 mm: the wetting threshold is a real depth.
+  const Case cases[] = {
+      {"stage points, whole numbers", kKcStagePoints, -10.0f, 4.0f, true, 10.0f, 4.0f},
+      {"given days, a depth with decimals", kKcGivenDays, -2.5f, 3.0f, true, 2.5f, 3.0f},
+      {"stage points, a Kc value", kKcStagePoints, 0.35f, 0.4f, false, 0.0f, 0.0f},
+      {"constant Kc, a negative value is no coding", kKcConstant, -1.0f, 4.0f, false, 0.0f, 0.0f},
+      {"no cuts, a negative value is no coding", kKcNoCuts, -5.0f, 2.0f, false, 0.0f, 0.0f},
+  };
+  for (const Case& c : cases) {
+    CROP_PARAMETERS crop;
+    crop.IESCCC = c.IESCCC;
+    crop.RKC(1) = c.RKC1;
+    crop.RKC(2) = c.RKC2;
+    crop.RKC(3) = 1.1f;
+    const INITIAL_KC_RAIN rain = takeAutomaticInitialKc(crop);
+    EXPECT_FLOAT_EQ(rain.VOLPREINI, c.VOLPREINI) << c.name;
+    EXPECT_FLOAT_EQ(rain.DIASPREINI, c.DIASPREINI) << c.name;
+    EXPECT_FLOAT_EQ(crop.RKC(1), c.automatic ? 0.3f : c.RKC1) << c.name;
+    EXPECT_FLOAT_EQ(crop.RKC(2), c.automatic ? 0.3f : c.RKC2) << c.name;
+    EXPECT_FLOAT_EQ(crop.RKC(3), 1.1f) << c.name;
+  }
 }
 
 TEST_F(CropFile, MeadowWithCutsAndMeadowWithoutCuts) {
