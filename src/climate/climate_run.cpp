@@ -554,8 +554,8 @@ class ClimateCall {
     rt_.units.close(fileUnit);
     MENUT(rt_, 8, 3, "Para ler o ficheiro cilk em \"Ver resultados\"  na barra de menus, em cima", 72, 1);
     int32_t answer = 1;
-    MOUSECLI(rt_, fitField("Clik <aqui> para continuar ou <aqui> para análise gráfica dos dados", 80), 10, 3, 6, 11,
-             31, 36, 1, 1, answer);
+    MOUSECLI(rt_, fitField("Clik <aqui> para continuar ou <aqui> para análise gráfica dos dados", 80), {10, 3},
+             {6, 11}, {31, 36}, {1, 1}, answer);
     if (answer != 1) IESCR_ = 2;
   }
 

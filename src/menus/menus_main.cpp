@@ -30,7 +30,7 @@ int32_t showMenu(Runtime& rt, std::initializer_list<MenuLine> lines, int32_t R, 
     IBAND(n) = l.code;
   }
   int32_t code = 0;
-  MENUS(rt, n, R, C, lastCol, LINHAS, IBAND, finalRow, finalCol, code);
+  MENUS(rt, n, {R, C}, lastCol, LINHAS, IBAND, {finalRow, finalCol}, code);
   return code;
 }
 
