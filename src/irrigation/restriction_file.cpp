@@ -111,7 +111,7 @@ class RestrictionDialogue {
       }
     }
     int32_t status = kDateValid;
-    LEDIME(rt_, IDIA_, IMES_, status, dayNumber, cal_, JULAN_, NFASE_, 1);
+    LEDIME(rt_, IDIA_, IMES_, status, dayNumber, cal_, {JULAN_, NFASE_}, 1);
     if (status == kDateEndOfDates) return Reply::Back;
     return status == kDateValid ? Reply::Valid : Reply::Again;
   }
