@@ -32,8 +32,10 @@ void CQUADR(Runtime& rt, int32_t MENUGR, int32_t IDADSO, int32_t ISEQUE) {
   }
 }
 
-void ESCREV(Runtime& rt, int32_t IDADSO, int32_t day, int32_t month, int32_t IREG, float depth,
-            float excess, float reserve, float RU, float RAZZ, float moisture) {
+void ESCREV(Runtime& rt, int32_t IDADSO, const IRRIGATION_LINE& line) {
+  const int32_t IREG = line.IREG, day = line.day, month = line.month;
+  const float depth = line.depth, excess = line.excess, reserve = line.reserve, RU = line.RU;
+  const float RAZZ = line.RAZZ, moisture = line.moisture;
   if (IREG == 16 || IREG == 31 || IREG == 46) CQUADR(rt, 3, IDADSO, 0);
   // A root zone without available water is empty whatever it holds.
   const float percentOfRU = RU > 0.0f ? 100.0f * reserve / RU : 0.0f;

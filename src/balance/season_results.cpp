@@ -61,8 +61,9 @@ void endOfSeasonResults(SeasonRun& run) {
   b.RUTILlast = run.RUTILlast();
   b.HUMINI = data.scheme.HUMINI;
 
-  seasonEndResults(run.rt, in, run.tables, contextOf(run), run.blocks.requirements, run.blocks.totals,
-                   run.blocks.lines, run.outcome.scalars.QUEBRA, run.outcome.CAUDA0);
+  seasonEndResults(run.rt, in, run.tables, contextOf(run),
+                   {run.blocks.requirements, run.blocks.totals, run.blocks.lines, run.outcome.scalars.QUEBRA,
+                    run.outcome.CAUDA0});
 }
 
 void seasonGraphs(SeasonRun& /*run*/) {}

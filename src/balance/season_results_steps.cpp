@@ -132,8 +132,12 @@ int32_t peakTenDayPeriod(const SEASON_REQUIREMENTS& requirements, int32_t IANK,
 }
 
 void seasonEndResults(Runtime& rt, const SeasonEndInputs& in, RequirementTables& tables,
-                      const RequirementContext& ctx, SEASON_REQUIREMENTS& requirements,
-                      SEASON_TOTALS& totals, PERIOD_LINES& lines, float& QUEBRA, float& CAUDA0) {
+                      const RequirementContext& ctx, SeasonEndOutputs out) {
+  SEASON_REQUIREMENTS& requirements = out.requirements;
+  SEASON_TOTALS& totals = out.totals;
+  PERIOD_LINES& lines = out.lines;
+  float& QUEBRA = out.QUEBRA;
+  float& CAUDA0 = out.CAUDA0;
   const bool loud = ctx.ISEQUE == 0;
   const CROP_PARAMETERS& crop = in.crop;
   const int32_t lastStageDay = crop.JULAN(crop.NFASE);
