@@ -176,7 +176,8 @@ void NOVFIC(Runtime& rt, int32_t M1, int32_t M2, int32_t& IERR, std::string& CAR
     return;
   }
   // Rows of a year block are held in a table of 51 rows.
-  if (e.ITEMP != kMonthlyStep && e.ITEMP != kTenDayStep && e.ITEMP != kDailyStep) return showUnreadable(rt, kExtractSourceEt0Unit, false);
+  if (e.ITEMP != kMonthlyStep && e.ITEMP != kTenDayStep && e.ITEMP != kDailyStep)
+    return showUnreadable(rt, kExtractSourceEt0Unit, false);
   if (!readSourceHeader(rt, kExtractSourceEt0Unit, e)) return;
   if (!readSourceHeader(rt, kExtractSourcePrecipUnit, p)) return;
 

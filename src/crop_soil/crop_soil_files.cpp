@@ -170,7 +170,8 @@ bool cropHalf(Runtime& rt, const CROP_SOIL_READ& read, const CALENDAR_TABLES& ca
 bool readSoil(Runtime& rt, SOIL_PROFILE& soil) {
   if (rt.units.readFree(kSoilUnit, soil.IDADSO) != IoStatus::Ok) return false;
   if (rt.units.readFree(kSoilUnit, soil.NCAMAD) != IoStatus::Ok) return false;
-  if (soil.IDADSO < kSoilAvailableWater || soil.IDADSO > kSoilPercentWeight || soil.NCAMAD < 1 || soil.NCAMAD > 10) return false;
+  if (soil.IDADSO < kSoilAvailableWater || soil.IDADSO > kSoilPercentWeight) return false;
+  if (soil.NCAMAD < 1 || soil.NCAMAD > 10) return false;
   for (int32_t i = 1; i <= soil.NCAMAD; ++i) {
     IoStatus st = IoStatus::Ok;
     if (soil.IDADSO == kSoilAvailableWater)

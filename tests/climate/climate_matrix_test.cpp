@@ -30,7 +30,8 @@ class MatrixTest : public ClimateTest {
     SOMADI(cal, it);
     const int32_t last = m2 - m1 + 1 + (m1 > m2 ? 12 : 0);
     SERIES_SPAN span;
-    LEMET(rt, CLIMATE_FILE{unit, it, m1, last, nano, ian, name}, CLIMATE_YEAR_ASKED{MENUEP, IANO, 0}, cal, V, span, IERR);
+    LEMET(rt, CLIMATE_FILE{unit, it, m1, last, nano, ian, name}, CLIMATE_YEAR_ASKED{MENUEP, IANO, 0}, cal, V, span,
+          IERR);
     LVALI = span.LVALI;
     LVALF = span.LVALF;
     IDIF = span.IDIF;
