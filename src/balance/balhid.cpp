@@ -6,10 +6,10 @@
 
 #include "balance/report_lines.h"
 #include "balance/irrigation_list.h"
+#include "balance/result_files.h"
 #include "balance/season_results.h"
 #include "balance/season_run.h"
 #include "balance/season_summaries.h"
-#include "balance/result_files.h"
 #include "common/calendar.h"
 #include "common/soil_water.h"
 #include "common/text_field.h"

@@ -44,7 +44,7 @@ bool readHeader(Runtime& rt, int unit, FileHeader& h) {
 // of one month; the months cross the end of December only when the first is
 // after the last.
 int32_t lastPosition(int32_t firstPosition, int32_t firstMonth, int32_t lastMonth) {
-  return firstPosition + (lastMonth - firstMonth) + (firstMonth > lastMonth ? 12 : 0);
+  return firstPosition + CONVME(firstMonth, lastMonth) - 1;
 }
 
 // The long name of a month position; positions past 12 are months of the

@@ -20,7 +20,7 @@ namespace {
 
 std::string code(const std::string& c) { return fitField(c, kCodeLength); }
 
-// The codes of the spec as a command file gives them to a run: one crop, "N"
+// The codes of a SeasonSpec as a command file gives them to a run: one crop, "N"
 // for no restriction or capillary-rise file.
 void setCodes(const SeasonSpec& spec, FILE_CODE_SET& c) {
   c.CODCUL = c.CROPS(1) = code(spec.crop);
@@ -65,7 +65,7 @@ std::vector<SeasonYear> SeasonDriver::run(const SeasonSpec& spec) {
     call.ISECUL = spec.ISECUL;
     call.ISEC = spec.ISEC;
     if (spec.R00 >= 0.0f) call.R00 = spec.R00;
-    // The balance is given the output code as the spec has it: a run renames
+    // The balance is given the output code as the SeasonSpec has it: a run renames
     // "N" before, and the tests pin the balance's own reading of it.
     call.CODFIC = code(spec.output);
     SeasonBlocks blocks{requirements, totals, points, lines};
