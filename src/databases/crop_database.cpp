@@ -1,5 +1,6 @@
 #include "databases/crop_database.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
@@ -41,7 +42,10 @@ float capAtYearEnd(float days) { return days == 365.0f ? 364.0f : days; }
 // sowing month (the sowing date is its day of the month): N = whole part of
 // (days - 1), the sowing day plus N.
 int32_t dayFromSowingMonth(float days, int32_t IDSEM) {
-  return IDSEM + static_cast<int32_t>(std::trunc(days - 1.0f));
+  // Any value past two years is as far out of the crop's year as any other,
+  // and stays a whole number that fits.
+  constexpr float kFarOut = 2.0f * kYearDays;
+  return IDSEM + static_cast<int32_t>(std::trunc(std::min(days, kFarOut) - 1.0f));
 }
 
 // The 8 lines of one record. Lines 6 and 7 hold the Kc points; kept on the
