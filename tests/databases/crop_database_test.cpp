@@ -392,3 +392,17 @@ TEST_F(CropDatabase, FileThatCannotBeWrittenShownOnceAndTheConversionEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CropDatabase, NameListHoldsFiftyWhileEveryRecordIsWritten) {
+  std::vector<CropRow> rows(52);
+  for (std::size_t i = 0; i < rows.size(); ++i) rows[i].code = "c" + std::to_string(i + 1);
+  putCrops(rows);
+  convert();
+  EXPECT_EQ(names_.count, kMaxCropNames);
+  EXPECT_EQ(names_.NOME_CULTURAS(50).substr(0, 4), "c50 ");
+  EXPECT_TRUE(exists("c52_CUL.txt"));
+}
+
+}  // namespace
