@@ -111,7 +111,7 @@ void SOLDEC(const TenDayLengths& IDEC, const MonthlyValues& V, int32_t k, float 
   const int32_t m = wrapMonth(M);
   const int32_t firstOfMonth = 3 * (m - 1) + 1;
   const int32_t p = firstOfMonth + k - 1;
-  int32_t before = 0;       // days of the year before the period
+  int32_t before = 0;         // days of the year before the period
   int32_t beforeInMonth = 0;  // days of the month before the period
   for (int32_t i = 1; i < p; ++i) {
     before += IDEC(i);
