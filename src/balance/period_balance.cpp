@@ -155,8 +155,8 @@ ComputedPeriod::Step ComputedPeriod::deplete() {
   if (st_.KFLAG == 1) return Step::BelowLimit;
 
   RF_ = st_.R0 - s_.TAXSAI * DME_;
-  const int32_t flag = RMAIS(RF_, RMAX_, RMIN_, L_, s_.TAXSAI, st_.X, st_.R0, s_.DIA1, to_.SSAVIT,
-                             st_.HUMBAI, s_.RUTILlast, s_.ETM, s_.rain, sk_);
+  const int32_t flag =
+      RMAIS(s_.aboveLimit(s_.DIA1), RF_, RMAX_, RMIN_, st_.X, {st_.R0, st_.HUMBAI, to_.SSAVIT}, sk_);
   if (flag == 1 || flag == 2) {
     endAtPeriodEnd();
     return Step::Done;
@@ -194,7 +194,7 @@ ComputedPeriod::Step ComputedPeriod::deplete() {
     }
   }
   const ThresholdMeeting meet =
-      RMEDIO(st_.R0, RMI0, DECLB, s_.TAXSAI, st_.X, L_.JULAN1, s_.DIA1, s_.ETM, s_.rain, sk_);
+      RMEDIO(s_.aboveLimit(s_.DIA1), st_.R0, RMI0, DECLB, st_.X, sk_);
   to_.SEASON_ETA += s_.ETM * (meet.X1 - st_.X);
   st_.X = meet.X1;
   DME_ = meet.remaining;
@@ -247,8 +247,8 @@ ComputedPeriod::Step ComputedPeriod::refused() {
     return Step::BelowLimit;
 
   RMIN_ = L_.L(xEnd());
-  const int32_t flag = RMAIS(RF_, RMAX_, RMIN_, L_, s_.TAXSAI, st_.X, st_.R0, s_.DIA1, to_.SSAVIT,
-                             st_.HUMBAI, s_.RUTILlast, s_.ETM, s_.rain, sk_);
+  const int32_t flag =
+      RMAIS(s_.aboveLimit(s_.DIA1), RF_, RMAX_, RMIN_, st_.X, {st_.R0, st_.HUMBAI, to_.SSAVIT}, sk_);
   if (flag == 1 || flag == 2) {
     endAtPeriodEnd();
     return Step::Done;
@@ -272,8 +272,7 @@ ComputedPeriod::Step ComputedPeriod::refused() {
       return Step::Irrigate;
     }
   }
-  const ThresholdMeeting meet = RMEDIO(st_.R0, L_.RMIN0, L_.DECLBA, s_.TAXSAI, st_.X, L_.JULAN1,
-                                       s_.DIA1, s_.ETM, s_.rain, sk_);
+  const ThresholdMeeting meet = RMEDIO(s_.aboveLimit(s_.DIA1), st_.R0, L_.RMIN0, L_.DECLBA, st_.X, sk_);
   to_.SEASON_ETA += s_.ETM * (meet.X1 - st_.X);
   st_.X = meet.X1;
   DME_ = meet.remaining;
@@ -319,8 +318,8 @@ ComputedPeriod::Step ComputedPeriod::belowLimit() {
 }
 
 void ComputedPeriod::straightToEnd() {
-  to_.SEASON_ETA += straightToPeriodEnd(L_, s_.TAXSAI, s_.ETM, st_.X, s_.DIA1, st_.R0, st_.HUMBAI,
-                                        s_.RUTILlast, to_.SSAVIT, s_.rain, sk_);
+  to_.SEASON_ETA +=
+      straightToPeriodEnd(s_.aboveLimit(s_.DIA1), st_.X, {st_.R0, st_.HUMBAI, to_.SSAVIT}, sk_);
   st_.X = xEnd();
   st_.KFLAG = st_.R0 < L_.L(st_.X) ? 1 : 0;
   st_.RS = L_.L(st_.X);
@@ -450,7 +449,7 @@ DetregResult DETREG(const PeriodStretch& stretch, const StageThresholds& thresho
                     WaterTotals& totals, const IrrigationPeak& peak, RestrictionBook& book,
                     int32_t& IREGLI, CurveSink& sink) {
   const BalanceLines& L = stretch.lines;
-  const BelowLimitRates rates = belowLimitRates(stretch.ETM, stretch.P, stretch.GG);
+  const BelowLimitRates rates = stretch.belowLimit();
   const float lastDay = static_cast<float>(sink.soil.JULAN(sink.soil.NFASE) - rules.NATEFI);
   const bool seasonStart = stretch.DIA0 == sink.soil.JULAN(1);
   DetregResult r;
@@ -462,8 +461,8 @@ DetregResult DETREG(const PeriodStretch& stretch, const StageThresholds& thresho
     search.stretch.TEMPO += search.T;
     const float RTstart = search.RT0;
     const float Xstart = X;
-    const SubStepResult sub = RMENOS(L, rates, search.T, search.RT0, X, search.stretch,
-                                     totals.SEASON_ETA, totals.ASCCAP, stretch.rain, sink);
+    const SubStepResult sub =
+        RMENOS(L, rates, search.T, search.RT0, X, search.stretch, {totals.SEASON_ETA, totals.ASCCAP}, sink);
     r.subSteps = j;
     r.RT1 = sub.RT1;
     r.RAZ = sub.RAZ;

@@ -28,6 +28,11 @@ struct PeriodStretch {
   float rain = 0.0f;      // the period's rain value, kept with the curve points
   float RUTILlast = 0.0f; // RUTIL(NFASE), the available water of the deepest root zone
 
+  // What a step above the limit that ends by endDay reads of the stretch.
+  AboveLimitStep aboveLimit(int32_t endDay) const { return {lines, TAXSAI, ETM, rain, endDay, RUTILlast}; }
+  // The rates below the limit.
+  BelowLimitRates belowLimit() const { return belowLimitRates(ETM, P, GG, rain); }
+
   // P and TAXSAI for the fill fraction HUMBAI of the soil below. The balance
   // calls it again wherever water overflowing from the root zone changes
   // HUMBAI inside the stretch: the growing roots then take in the wetter soil
