@@ -30,9 +30,9 @@ float waterAtMoisture(const CurveSink& sink, float moisture, float day) {
 class ComputedPeriod {
  public:
   ComputedPeriod(const PeriodStretch& s, const StageThresholds& th, const ComputedIrrigationRules& ru,
-                 ReserveState& st, WaterTotals& to, PeriodIrrigationList& li, IrrigationPeak& pk,
-                 RestrictionBook& bk, CurveSink& sk)
-      : s_(s), th_(th), ru_(ru), st_(st), to_(to), li_(li), pk_(pk), bk_(bk), sk_(sk), L_(s_.lines) {}
+                 const PeriodBooks& books)
+      : s_(s), th_(th), ru_(ru), books_(books), st_(books.state), to_(books.totals), li_(books.list),
+        pk_(books.peak), bk_(books.book), sk_(books.sink), L_(s_.lines) {}
 
   void run();
 
@@ -61,6 +61,7 @@ class ComputedPeriod {
   PeriodStretch s_;  // its rates follow the soil below when an overfill wets it
   const StageThresholds& th_;
   const ComputedIrrigationRules& ru_;
+  const PeriodBooks books_;  // the books below, handed on whole to the sub-step walk
   ReserveState& st_;
   WaterTotals& to_;
   PeriodIrrigationList& li_;
@@ -294,7 +295,7 @@ ComputedPeriod::Step ComputedPeriod::belowLimit() {
   search.stretch.R00 = st_.KFLAG == 1 ? search.RT0 : st_.RS;
   search.dateAtSeasonStart = !seasonStartTried_;
   const DetregResult r =
-      DETREG(s_, th_, ru_, search, st_.X, to_, pk_, bk_, IREGLI_, sk_);
+      DETREG(s_, th_, ru_, search, books_, IREGLI_);
   countBalanceSteps(st_.steps, moment(), r.subSteps);
   st_.RS = search.stretch.RS;
   if (r.IFLAG == 1) {
@@ -438,16 +439,18 @@ StageThresholds stageThresholds(const SCHEME_THRESHOLDS& scheme, int32_t J) {
 }
 
 void BALSOL(const PeriodStretch& stretch, const StageThresholds& thresholds,
-            const ComputedIrrigationRules& rules, ReserveState& state, WaterTotals& totals,
-            PeriodIrrigationList& list, IrrigationPeak& peak, RestrictionBook& book,
-            CurveSink& sink) {
-  ComputedPeriod(stretch, thresholds, rules, state, totals, list, peak, book, sink).run();
+            const ComputedIrrigationRules& rules, const PeriodBooks& books) {
+  ComputedPeriod(stretch, thresholds, rules, books).run();
 }
 
 DetregResult DETREG(const PeriodStretch& stretch, const StageThresholds& thresholds,
-                    const ComputedIrrigationRules& rules, SubStepSearch& search, float& X,
-                    WaterTotals& totals, const IrrigationPeak& peak, RestrictionBook& book,
-                    int32_t& IREGLI, CurveSink& sink) {
+                    const ComputedIrrigationRules& rules, SubStepSearch& search, const PeriodBooks& books,
+                    int32_t& IREGLI) {
+  float& X = books.state.X;
+  WaterTotals& totals = books.totals;
+  const IrrigationPeak& peak = books.peak;
+  RestrictionBook& book = books.book;
+  CurveSink& sink = books.sink;
   const BalanceLines& L = stretch.lines;
   const BelowLimitRates rates = stretch.belowLimit();
   const float lastDay = static_cast<float>(sink.soil.JULAN(sink.soil.NFASE) - rules.NATEFI);
