@@ -6,6 +6,7 @@
 #include "balance/step_guard.h"
 #include "common/runtime.h"
 #include "common/soil_water.h"
+#include "irrigation/records_irrigation.h"
 
 namespace zorval {
 
@@ -133,7 +134,7 @@ ComputedPeriod::Step ComputedPeriod::start() {
     const bool under = R < L_.RMIN0 || (R == L_.RMIN0 && st_.KFLAG == 1) ||
                        R < th_.PERREG * L_.RMAX0 || R < RHU0_;
     const bool criterion =
-        th_.PERROP < 0.0f || ru_.MENUGR == 1 || th_.PERREG * L_.RMAX0 > L_.RMIN0;
+        th_.PERROP < 0.0f || ru_.MENUGR == kSchemeMaximumYield || th_.PERREG * L_.RMAX0 > L_.RMIN0;
     if (under && criterion) {
       firstDay_ = true;
       // The ETa/ETm ratio of the moment, for the depth of one day of ETa.
@@ -203,7 +204,7 @@ ComputedPeriod::Step ComputedPeriod::deplete() {
   DX_ = moment();
 
   // Criteria 1 and 4 act only below the limit.
-  if (!(th_.PERREG > 0.0f || th_.HUMMIN > 0.0f || th_.PERROP < 0.0f || ru_.MENUGR == 1))
+  if (!(th_.PERREG > 0.0f || th_.HUMMIN > 0.0f || th_.PERROP < 0.0f || ru_.MENUGR == kSchemeMaximumYield))
     return Step::BelowLimit;
   return Step::AttemptTests;
 }
@@ -211,7 +212,7 @@ ComputedPeriod::Step ComputedPeriod::deplete() {
 ComputedPeriod::Step ComputedPeriod::attemptTests() {
   RU1_ = L_.RU(st_.X);
   const float R = st_.R0;
-  bool due = th_.PERREG * RU1_ >= R - 0.0001f || th_.PERROP < 0.0f || ru_.MENUGR == 1;
+  bool due = th_.PERREG * RU1_ >= R - 0.0001f || th_.PERROP < 0.0f || ru_.MENUGR == kSchemeMaximumYield;
   if (th_.HUMMIN > 0.0f && waterAtMoisture(sk_, th_.HUMMIN, DX_) > R - 0.0001f) due = true;
   return due ? Step::Attempt : Step::BelowLimit;
 }
@@ -331,7 +332,7 @@ void ComputedPeriod::straightToEnd() {
 float ComputedPeriod::targetReserve() const {
   float RMM = 0.0f;
   if (ru_.HUMMAI > 0.0f) RMM = waterAtMoisture(sk_, ru_.HUMMAI, DX_);
-  if (ru_.MENUGR == 1) RMM = RU1_;
+  if (ru_.MENUGR == kSchemeMaximumYield) RMM = RU1_;
   if (ru_.DOTPER > 0.0f) RMM = ru_.DOTPER * RU1_;
   if (ru_.DOTVOL > 0.0f) {
     if (ru_.DOTVOL <= 2.0f && (st_.KFLAG == 1 || firstDay_)) {
@@ -484,7 +485,7 @@ DetregResult DETREG(const PeriodStretch& stretch, const StageThresholds& thresho
                (thresholds.PERROP > 0.0f && sub.RT1 <= L.L(X) * thresholds.PERROP);
     if (!due && thresholds.HUMMIN != 0.0f)
       due = sub.RT1 <= waterAtMoisture(sink, thresholds.HUMMIN, r.DX);
-    if (!due) due = thresholds.PERROP < 0.0f || rules.MENUGR == 1;
+    if (!due) due = thresholds.PERROP < 0.0f || rules.MENUGR == kSchemeMaximumYield;
     if (due) {
       book.PASLIM(r.DX);
       r.IFLREG = book.RESTRI(r.DX, peak.REGANT, peak.ISREG, rules.DOTVOL, IREGLI);
