@@ -158,7 +158,7 @@ class Et0PenReport : public ::testing::Test {
   Runtime rt{frame};
 };
 
-// One piece of a report line: a fixed text, or a number in a field of the
+// One segment of a report line: a fixed text, or a number in a field of the
 // given width, expected within a tolerance.
 struct Text {
   std::string text;
@@ -168,16 +168,16 @@ struct Number {
   double value;
   double tolerance;
 };
-using Piece = std::variant<Text, Number>;
+using Segment = std::variant<Text, Number>;
 
-void expectLine(const std::string& line, const std::vector<Piece>& pieces, int lineNumber) {
+void expectLine(const std::string& line, const std::vector<Segment>& segments, int lineNumber) {
   std::size_t at = 0;
-  for (const Piece& piece : pieces) {
-    if (const Text* text = std::get_if<Text>(&piece)) {
+  for (const Segment& segment : segments) {
+    if (const Text* text = std::get_if<Text>(&segment)) {
       EXPECT_EQ(line.substr(at, text->text.size()), text->text) << "line " << lineNumber << " at " << at;
       at += text->text.size();
     } else {
-      const Number& n = std::get<Number>(piece);
+      const Number& n = std::get<Number>(segment);
       const std::string field = line.substr(at, static_cast<std::size_t>(n.width));
       EXPECT_EQ(field.size(), static_cast<std::size_t>(n.width)) << "line " << lineNumber;
       EXPECT_NEAR(std::strtod(field.c_str(), nullptr), n.value, n.tolerance)
@@ -199,7 +199,7 @@ TEST_F(Et0PenReport, NineLinesOfTheWorkedDay) {
   const std::string gap(10, ' ');
   // Numbers from the hand computation above; F10.5 shows five decimals, F10.2 two.
   const double f5 = 1.5e-5;  // half a unit of the last decimal, and a little for single precision
-  const std::vector<std::vector<Piece>> expected = {
+  const std::vector<std::vector<Segment>> expected = {
       {Text{" fu  ="}, Number{10, 0.85325, f5}, Text{gap + "delta="}, Number{10, 2.2008232, f5}},
       {Text{" gama="}, Number{10, 0.66349478, f5}, Text{gap + "w    ="}, Number{10, 0.76835855, f5}},
       {Text{" Pa  ="}, Number{10, 998.88, 0.006}, Text{gap + "Lc   ="}, Number{10, 2430.60, 0.006}},
