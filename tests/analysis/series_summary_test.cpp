@@ -216,6 +216,22 @@ TEST_F(SeriesSummaryTest, NeedsFileThatCouldNotBeCreatedIsNamedAndTheReportIsWho
   EXPECT_EQ(screen.back(), " ERRO ! Não foi possível escrever o ficheiro: SERIE_FRQ.txt");
 }
 
+// The folder of the needs file goes away before the file is closed, so its
+// records cannot be put on disk: the file is named on the screen.
+TEST_F(SeriesSummaryTest, NeedsFileThatCannotBeWrittenAtCloseIsNamed) {
+  fourYears();
+  std::filesystem::create_directories(dir_ / "gone");
+  ASSERT_EQ(rt_.units.open(kSeriesNeedsUnit, path("gone/t_FRQ.txt"), FileStatus::New), IoStatus::Ok);
+  std::filesystem::remove_all(dir_ / "gone");
+  RESSEQ(rt_, window(2001, 2004), req_, cal_.MES, kSummaryToReport, SOMM_, "SERIE_FRQ.txt");
+
+  EXPECT_FALSE(rt_.units.isOpen(kSeriesNeedsUnit));
+  EXPECT_EQ(report(), fourYearReport());
+  const Lines screen = frame_.screenLines(kScreenWindow);
+  ASSERT_FALSE(screen.empty());
+  EXPECT_EQ(screen.back(), " ERRO ! Não foi possível escrever o ficheiro: SERIE_FRQ.txt");
+}
+
 // The file as the project scenarios read it back: the months from line 2,
 // then per year a line that reads as a number and three lines of cells whose
 // fields after the label are the ten-day values, a mark reading as no number;
@@ -394,7 +410,12 @@ TEST_F(SeriesSummaryTest, HundredYearsPutTheMeanYearInRow101) {
 TEST_F(SeriesSummaryTest, ScreenModeShowsTheTablesWithPauses) {
   fourYears();
   openNeeds();
+  frame_.expect("2001/2004");
+  frame_.expect(" 2003");
   frame_.click(1, 1);  // after the third year
+  frame_.expect("           MAI   JUN   JUL");
+  frame_.expect(" 2004");
+  frame_.expect(" 3º dec.  28.8  38.5   0.0");
   frame_.click(1, 1);  // before the frequency analysis
   run(window(2001, 2004), kSummaryToScreen);
 
