@@ -67,13 +67,14 @@ void AUTO_ACTUALIZA(Runtime& rt, DATABASE_FILE_LISTS& lists, int32_t mode, const
     const std::string NOMBASE = LIMPAM(code, "BAS");
     std::string title;
     bool converted = false;
-    // Each kind's converter, when the title names it and the kind is built.
+    // The converter of a kind the title names. A kind whose converter is not
+    // built yet is still a kind of database, not a title in error.
     auto convert = [&](const DATABASE_CONVERTER& converter) {
+      converted = true;
       if (!converter) return false;
       MADE_FILES made;
       int32_t ierr = 0;
       converter(rt, NOMBASE, made, ierr);
-      converted = true;
       return true;
     };
     if (readTitle(rt, NOMBASE, title)) {

@@ -22,7 +22,8 @@ inline constexpr int32_t kImportRealTime = 2;
 // files it makes, and a status that no converter sets.
 using DATABASE_CONVERTER = std::function<void(Runtime&, const std::string&, MADE_FILES&, int32_t&)>;
 
-// The converter of each kind. A kind without a converter is not recognised.
+// The converter of each kind. A kind without a converter is recognised and
+// left as it is: nothing is written or listed for it.
 struct DATABASE_CONVERTERS {
   DATABASE_CONVERTER crops;     // "C" in column 18 of the title
   DATABASE_CONVERTER soils;     // "S" in column 18
@@ -32,7 +33,8 @@ struct DATABASE_CONVERTERS {
   DATABASE_CONVERTER plots;        // "P" in column 19, real-time only
 };
 
-// The converters built so far: crops and soils.
+// The converters built so far: crops and soils; scheme and command
+// databases are recognised and left for now.
 DATABASE_CONVERTERS defaultConverters();
 
 // Converts every database of the current folder, in the order of the

@@ -82,6 +82,15 @@ TEST_F(Import, EachDatabaseGoesToTheConverterOfItsKindLetter) {
         << screens[i];
 }
 
+TEST_F(Import, KindWithoutItsConverterIsLeftWithoutMessage) {
+  putDatabase("esquemas_BAS.txt", "BASE DE DADOS DE ESQ. DE REGA", {"pleno\t1"});
+  putDatabase("comandos_BAS.txt", "BASE DE DADOS DAS FICHAS", {"exemplo\tmilho"});
+  AUTO_ACTUALIZA(rt_, lists_, kImportThisSystem, DATABASE_CONVERTERS{});
+  EXPECT_TRUE(pauseScreens().empty());
+  EXPECT_EQ(lists_.NF_CUL + lists_.NF_SOL, 0);
+  EXPECT_EQ(folderNames(), (std::vector<std::string>{"comandos_BAS.txt", "esquemas_BAS.txt"}));
+}
+
 TEST_F(Import, FolderWithoutDatabasesChangesNothing) {
   put("milho_CUL.txt", "qualquer coisa");
   lists_.NF_CUL = 3;
