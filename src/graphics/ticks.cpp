@@ -113,7 +113,6 @@ void DEFINEXTICKS(int32_t MESI, double& XMA, double& XMI, X_TICKS& ticks, int32_
 
   ticks.NXPTICKS = 0;
   ticks.NXGTICKS = 1;
-  ticks.XTICKG(1) = XMI;
 
   // The month holding XMI. A minimum past the end of the calendar year lies
   // in no month; the axis then starts at December.
