@@ -273,8 +273,10 @@ TEST(BarChart, BalanceChartColoursAndLegend) {
 
 TEST(BarChart, BalanceChartOfPositiveValuesStandsOnZero) {
   Chart c;
-  // 20 to 60: y from 0 to 60 (step 10), window from -12 to 72.
-  const auto drawn = c.draw(kBarsBalance, {1, 11, 21, 32}, {20, 40, 60, 0});
+  // 20 to 60, the closing point too: y from 0 to 60 (step 10), window from
+  // -12 to 72. From the smallest value it would be 20 to 60 and the bars
+  // would reach below the axis.
+  const auto drawn = c.draw(kBarsBalance, {1, 11, 21, 32}, {20, 40, 60, 30});
   expectNear(only(drawn, "coords")[0].v, {-5.2, -12, 38.2, 72});
   expectNear(only(drawn, "line")[0].v, {1, 0, 32, 0});
   for (const Drawn& b : borders(drawn)) EXPECT_GE(std::min(b.v[1], b.v[3]), 0.0);
