@@ -1,7 +1,7 @@
 #include "graphics/ticks.h"
 
 #include <cmath>
-#include <limits>
+#include <string_view>
 
 #include "common/layout.h"
 
@@ -109,7 +109,7 @@ void DEFINEXTICKS(int32_t MESI, double& XMA, double& XMI, X_TICKS& ticks, int32_
     IDEC(3 * m - 1) = 10;
     IDEC(3 * m) = static_cast<float>(IMES(m) - 20);
   }
-  static const std::string kNames = "JanFevMarAbrMaiJunJulAgoSetOutNovDez";
+  constexpr std::string_view kNames = "JanFevMarAbrMaiJunJulAgoSetOutNovDez";
 
   ticks.NXPTICKS = 0;
   ticks.NXGTICKS = 1;
