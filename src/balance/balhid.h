@@ -13,7 +13,7 @@
 #include "balance/curve_points.h"
 #include "balance/period_lines.h"
 #include "balance/records_season.h"
-#include "balance/water_restrictions.h"
+#include "irrigation/water_restrictions.h"
 #include "climate/records_climate.h"
 #include "common/records_calendar.h"
 #include "common/records_capillary.h"
@@ -31,9 +31,6 @@ namespace zorval {
 
 // The graph base name when the output code is "n" or "N".
 inline constexpr const char* DEFAULT_GRAPH_NAME = "graf_zorval";
-
-// The pass of the Kc iteration that is the final run.
-inline constexpr int32_t kFinalRun = 20;
 
 // The records the balance reads, lent for the call; none of them is written.
 struct SeasonData {

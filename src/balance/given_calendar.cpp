@@ -19,7 +19,7 @@ constexpr float kDepthInMm = 1.001f;
 // field capacity and wilting point; 0 for the others (never written).
 float rootZoneMoisture(const CurveSink& sink, float day, float reserve) {
   const SOIL_PROFILE& profile = sink.soil.profile;
-  if (profile.IDADSO <= 1) return 0.0f;
+  if (profile.IDADSO <= kSoilAvailableWater) return 0.0f;
   const float depth = std::min(sink.soil.rootDepthOn(day), profile.PROFF(profile.NCAMAD));
   return HUMIDA(profile, depth, reserve);
 }

@@ -1,5 +1,6 @@
 #include "balance/report_lines.h"
 
+#include "common/records_soil.h"
 #include "common/screen.h"
 
 namespace zorval {
@@ -10,9 +11,9 @@ void CQUADR(Runtime& rt, int32_t MENUGR, int32_t IDADSO, int32_t ISEQUE) {
     case 3:
       SALTAS(rt);
       rt.units.write(kResultsReportUnit, GIVEN_CALENDAR_TITLE_LAYOUT);
-      if (IDADSO == 1)
+      if (IDADSO == kSoilAvailableWater)
         rt.units.write(kResultsReportUnit, GIVEN_CALENDAR_HEADER_KIND1_LAYOUT);
-      else if (IDADSO == 2)
+      else if (IDADSO == kSoilPercentVolume)
         rt.units.write(kResultsReportUnit, GIVEN_CALENDAR_HEADER_KIND2_LAYOUT);
       else
         rt.units.write(kResultsReportUnit, GIVEN_CALENDAR_HEADER_KIND3_LAYOUT);
@@ -37,7 +38,7 @@ void ESCREV(Runtime& rt, int32_t IDADSO, int32_t day, int32_t month, int32_t IRE
   // A root zone without available water is empty whatever it holds.
   const float percentOfRU = RU > 0.0f ? 100.0f * reserve / RU : 0.0f;
   const bool wide = IREG >= 100;
-  if (IDADSO <= 1)
+  if (IDADSO <= kSoilAvailableWater)
     rt.units.write(kResultsReportUnit,
                    wide ? IRRIGATION_LINE_KIND1_WIDE_LAYOUT : IRRIGATION_LINE_KIND1_LAYOUT, IREG,
                    day, month, depth, excess, reserve, RAZZ, percentOfRU);

@@ -173,8 +173,8 @@ void SEPREG(Runtime& rt, RequirementTables& t, const RequirementContext& ctx,
 void requirementPeriodEnd(Runtime& rt, RequirementTables& t, const RequirementContext& ctx,
                           SEASON_REQUIREMENTS& req, const PeriodIrrigationList& list,
                           int32_t firstDay, bool lastStretch) {
-  const bool daily = ctx.ITEMPO == 31;
-  const bool monthly = ctx.ITEMPO == 1;
+  const bool daily = ctx.ITEMPO == kDailyStep;
+  const bool monthly = ctx.ITEMPO == kMonthlyStep;
   const bool tenDay = !daily && !monthly;
   const int32_t NCONT = list.NCONT;
 

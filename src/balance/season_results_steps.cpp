@@ -71,7 +71,7 @@ void completePeriodLines(PERIOD_LINES& lines, int32_t NL, const SeasonEvents& ev
                          const SOIL_PROFILE& soil, const STAGE_WATER_LIMITS& limits, float PROFLI) {
   const int32_t NG = rootGrowthIntervals(crop);
   lines.NPERL = NL + (crop.NFASE - NG - 1);
-  const bool moisture = soil.IDADSO > 1;
+  const bool moisture = soil.IDADSO > kSoilAvailableWater;
   for (int32_t P = 1; P <= NL; ++P) {
     lines.NPERIODOS(P) = events.NPERID(P);
     if (!moisture) continue;
@@ -97,7 +97,7 @@ void completePeriodLines(PERIOD_LINES& lines, int32_t NL, const SeasonEvents& ev
 void closeDailyRequirementTable(Runtime& rt, RequirementTables& tables,
                                 const RequirementContext& ctx, SEASON_REQUIREMENTS& requirements,
                                 int32_t lastStageDay, int32_t NREGTOT) {
-  if (ctx.ITEMPO != 31 || NREGTOT < 1) return;
+  if (ctx.ITEMPO != kDailyStep || NREGTOT < 1) return;
   int32_t d = DECDEF(lastStageDay);
   int32_t IME = monthPosition(tables.IMK, ctx.calendar.MESINI);
   if (d == 3) {

@@ -78,7 +78,7 @@ void PART1(Runtime& rt, const SeasonBudget& b, RequirementTables& tables,
       if (tables.SOMM(I) <= 0.0f) continue;
       if (ctx.MENUGR != 5 && loud) rt.units.write(R, MONTH_LAYOUT, ctx.calendar.MES(I), tables.SOMM(I));
       // Ten-day and monthly runs already hold the season's sum.
-      if (ctx.ITEMPO == 31) tables.SOMT += tables.SOMM(I);
+      if (ctx.ITEMPO == kDailyStep) tables.SOMT += tables.SOMM(I);
     }
     if (loud && ctx.MENUGR != 5) rt.units.write(R, CONSUMED_LAYOUT, tables.SOMT);
   }

@@ -135,12 +135,12 @@ void NEWFIL(Runtime& rt, int32_t M1, int32_t M2, int32_t NAN, int32_t NC1, int32
   int32_t IAN = IAN1;
   for (int32_t K = 1; K <= NAN; ++K) {
     if (K < NAN) {
-      if (K == 1 && ITEMP == 1) rt.units.write(outputUnit, "(3I5)", IAN1 + shift);
+      if (K == 1 && ITEMP == kMonthlyStep) rt.units.write(outputUnit, "(3I5)", IAN1 + shift);
       if (K == 1 && !readYear(rt, sourceUnit, VANT, ITEMP)) {
         IERR = 1;
         return;
       }
-      if (ITEMP != 1) {
+      if (ITEMP != kMonthlyStep) {
         if (rt.units.readFree(sourceUnit, IAN) != IoStatus::Ok) {
           IERR = 1;
           return;
@@ -151,7 +151,7 @@ void NEWFIL(Runtime& rt, int32_t M1, int32_t M2, int32_t NAN, int32_t NC1, int32
         IERR = 1;
         return;
       }
-    } else if (ITEMP != 1) {
+    } else if (ITEMP != kMonthlyStep) {
       rt.units.write(outputUnit, "(3I5)", IAN + shift);
     }
     for (int32_t J = 1; J <= ITEMP; ++J) {
@@ -179,7 +179,7 @@ void NOVFIC(Runtime& rt, int32_t M1, int32_t M2, int32_t& IERR, std::string& CAR
     return;
   }
   // Rows of a year block are held in a table of 51 rows.
-  if (e.ITEMP != 1 && e.ITEMP != 3 && e.ITEMP != 31) return showUnreadable(rt, kExtractSourceEt0Unit, false);
+  if (e.ITEMP != kMonthlyStep && e.ITEMP != kTenDayStep && e.ITEMP != kDailyStep) return showUnreadable(rt, kExtractSourceEt0Unit, false);
   if (!readSourceHeader(rt, kExtractSourceEt0Unit, e)) return;
   if (!readSourceHeader(rt, kExtractSourcePrecipUnit, p)) return;
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "balance/water_restrictions.h"
+#include "irrigation/water_restrictions.h"
 #include "common/records_calendar.h"
 #include "common/runtime.h"
 #include "frame/farray.h"

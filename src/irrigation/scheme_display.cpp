@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/records_soil.h"
 #include "common/screen.h"
 #include "irrigation/echo_lines.h"
 
@@ -69,7 +70,7 @@ void MOSSLR(Runtime& rt, const SCHEME_THRESHOLDS& t, const FArray<int32_t, 6>& I
     SUBIND(rt, NFASE, screenFlag, ISAI, ID, IMF, t.PEROP, 1, ID(1));
   }
   if (t.HUMMI(1) != 0) {
-    if (IDADSO == 2) {
+    if (IDADSO == kSoilPercentVolume) {
       echoLine(rt, screenFlag, ISAI, "(/, 1X, 'Teor de humidade (% volúmica) a partir da qual se rega ')");
     } else {
       echoLine(rt, screenFlag, ISAI, "(/, 1X, 'Teor de humidade (% ponderal) a partir da qual se rega ')");
