@@ -11,6 +11,11 @@ inline constexpr int32_t kStageSummaryUnit = 45;    // <code>_FAS.txt, the per-s
 inline constexpr int32_t kMonthSummaryUnit = 46;    // <code>_MES.txt, the per-month summaries
 inline constexpr int32_t kIrrigationListUnit = 99;  // <code>_IRR.txt, the irrigation list
 
+// Every result file of a run: opened staged, put in place together when the
+// run ends well, dropped when it fails, stops or is abandoned.
+inline constexpr int32_t kRunResultUnits[] = {kResultsReportUnit, kStageSummaryUnit, kMonthSummaryUnit,
+                                              kIrrigationListUnit};
+
 // The window that shows the results report at the end of a run.
 inline constexpr int32_t kResultsWindowUnit = 93;
 

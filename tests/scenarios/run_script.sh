@@ -3,7 +3,8 @@
 # status and output. In the script: "# status N" is the status it must end
 # with; every "# shows TEXT" line is a text its printed windows must hold;
 # every "# file NAME TEXT" line names a file the run must have left in the
-# start folder, holding TEXT when one is given (plain ASCII, any line).
+# start folder, holding TEXT when one is given (plain ASCII, any line);
+# every "# nofile NAME" line names a file the run must not have left there.
 set -u
 exe=$1
 script=$2
@@ -41,5 +42,12 @@ while IFS= read -r line; do
     fail=1
   fi
 done < files.txt
+sed -n 's/^# nofile //p' "$script" > nofiles.txt
+while IFS= read -r name; do
+  if [ -e "$name" ]; then
+    echo "file left that should not be: $name"
+    fail=1
+  fi
+done < nofiles.txt
 cd / && rm -rf "$dir"
 exit $fail
