@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
-
-#include <csignal>
 
 #include <chrono>
 #include <filesystem>
@@ -11,6 +8,7 @@
 #include <sstream>
 
 #include "common/runtime.h"
+#include "file_size_limit.h"
 #include "frame/program_stop.h"
 #include "frame/script/script_frame.h"
 
@@ -270,29 +268,7 @@ TEST_F(UnitsTest, RowsOfValuesWithTabsFromABuiltList) {
 
 namespace {
 
-// A disk that takes no file beyond `bytes`: the process's file-size limit,
-// so that a write past it fails as on a full disk, for any user. The limit
-// and the signal it would raise are put back when the guard ends.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-    ::getrlimit(RLIMIT_FSIZE, &previous_);
-    rlimit limit = previous_;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &previous_);
-    std::signal(SIGXFSZ, previousSignal_);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
- private:
-  rlimit previous_{};
-  void (*previousSignal_)(int) = SIG_DFL;
-};
+using zorval::test::FileSizeLimit;
 
 constexpr rlim_t kDiskRoom = 4096;
 // 200 records of 40 characters and their "\n": 8200 bytes, twice the room.
