@@ -45,7 +45,7 @@ inline constexpr int kScreenUnit = -1;
 
 enum class FileStatus {
   Old,      // the file must exist
-  New,      // created, or emptied when it exists
+  New,      // created when missing; an existing file is written over whole when flushed
   Replace,  // the same as New
   Unknown,  // opened when it exists (its records kept), created otherwise
   Scratch,  // a temporary file, removed when closed
