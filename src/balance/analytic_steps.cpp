@@ -207,6 +207,28 @@ SubStepResult RMENOS(const BalanceLines& lines, const BelowLimitRates& rates, fl
   return r;
 }
 
+float straightToPeriodEnd(const BalanceLines& lines, float TAXSAI, float ETM, float X, int32_t endDay,
+                          float& R0, float& HUMBAI, float RUTILlast, float& SSAVIT, float rain,
+                          CurveSink& sink) {
+  const float xEnd = static_cast<float>(endDay - lines.JULAN1);
+  const float t = std::max(xEnd - X, 0.0f);
+  const float RMAX = lines.RU(xEnd);
+  float R = R0 - TAXSAI * t;
+  float ETA = ETM * t;
+  if (R < 0.0f) {
+    // The water runs out: ETa is what the reserve held and what came in.
+    ETA = std::max(R0 + (ETM - TAXSAI) * t, 0.0f);
+    R = 0.0f;
+  } else if (R > RMAX) {
+    SSAVIT += DISTRB(R - RMAX, RUTILlast, RMAX, HUMBAI);
+    R = RMAX;
+  }
+  R0 = R;
+  const float ratio = t > 0.0f && ETM > 0.0f ? ETA / (ETM * t) : 1.0f;
+  PLOT(sink, static_cast<float>(endDay), R, 0.0f, meanRate(ETA, t), ratio, rain);
+  return ETA;
+}
+
 int32_t subStepCount(float timeLeft) {
   const auto n = static_cast<int32_t>(std::floor(10.0f * timeLeft + 1e-3f));
   return std::max(n, 0);

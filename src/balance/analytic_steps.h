@@ -109,6 +109,15 @@ SubStepResult RMENOS(const BalanceLines& lines, const BelowLimitRates& rates, fl
                      float& X, BelowLimitStretch& stretch, float& SEASON_ETA, float& ASCCAP,
                      float rain, CurveSink& sink);
 
+// The rest of the period on the straight line, where the closed-form steps
+// cannot move the time on (a chord of no length, limits and rates at 0): the
+// reserve moves at the net rate TAXSAI from X to the period end, never below 0
+// (ETa then takes only the water there is) nor above RU (the excess fills the
+// soil below and percolates, added to SSAVIT). Returns the ETa of the rest.
+float straightToPeriodEnd(const BalanceLines& lines, float TAXSAI, float ETM, float X, int32_t endDay,
+                          float& R0, float& HUMBAI, float RUTILlast, float& SSAVIT, float rain,
+                          CurveSink& sink);
+
 // Number of 0.1-day sub-steps in the time left: floor(10 t + 0.001). In single
 // precision the time left often comes out a hair short (201 - 200.3 gives
 // 0.699997): plain truncation would leave the last tenth of the period

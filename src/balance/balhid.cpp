@@ -10,6 +10,7 @@
 #include "balance/season_results.h"
 #include "balance/season_run.h"
 #include "balance/season_summaries.h"
+#include "balance/step_guard.h"
 #include "common/calendar.h"
 #include "common/soil_water.h"
 #include "common/text_field.h"
@@ -23,6 +24,10 @@ namespace {
 // stage rates would divide by a stage of no days.
 constexpr const char* EMPTY_STAGE_LAYOUT =
     "(/,1X,'ERRO ! A cultura tem uma fase com zero dias (duas datas de fase iguais):',/,1X,A)";
+
+// Written when a pass of the balance stops advancing (the last guard).
+constexpr const char* STALLED_LAYOUT =
+    "(/,1X,'ERRO ! O balanço hídrico não avança:',/,1X,'cultura ',A,', ano ',I4,', dia ',I2,'/',I2)";
 
 bool beginsPeriod(int32_t code) {
   return code == EVENT_PERIOD || code == EVENT_STAGE_AND_PERIOD || code == EVENT_DAY_AND_PERIOD;
@@ -280,9 +285,8 @@ bool periodStep(SeasonRun& run, int32_t K) {
   storePeriodLine(run, K);
 
   const float DECLCI = p.lines.DECLCI;
-  const float GANHO = (DECLCI > 1e-4f && p.state.HUMBAI > 1e-4f) ? DECLCI * p.state.HUMBAI : 0.0f;
-  const float P = p.rain + GANHO;
-  float TAXSAI = p.ETM - P;
+  const float P = p.rain + inflowFromBelow(DECLCI, p.state.HUMBAI);
+  const float TAXSAI = p.ETM - P;
 
   if (K == 1) firstEvent(run, TAXSAI);
 
@@ -300,20 +304,16 @@ bool periodStep(SeasonRun& run, int32_t K) {
 
   const float R0INI = p.state.R0;
   const float HUMBAI0 = p.state.HUMBAI;
-  // The limit's slope may cancel the net rate on the way to the limit; a rate
-  // of exactly 0 would divide by it in both balances.
-  if (std::fabs(TAXSAI) < 1e-6f) TAXSAI = 1e-6f;
 
   PeriodStretch stretch;
   stretch.DIA0 = DIA0;
   stretch.DIA1 = DIA1;
   stretch.lines = p.lines;
   stretch.ETM = p.ETM;
-  stretch.P = P;
-  stretch.TAXSAI = TAXSAI;
   stretch.GG = p.GG;
   stretch.rain = p.rain;
   stretch.RUTILlast = run.RUTILlast();
+  stretch.followSoilBelow(p.state.HUMBAI);
 
   const bool given = givenCalendar(run.MENUGR);
   float depthBefore = 0.0f;
@@ -335,7 +335,8 @@ bool periodStep(SeasonRun& run, int32_t K) {
     rules.HUMMAI = data.thresholds.HUMMAI;
     rules.NATEFI = data.scheme.NATEFI;
     rules.factor = 1.0f;
-    BALSOL(stretch, p.thresholds, rules, p.state, p.water, p.list, p.peak, run.book, run.sink);
+    run.call.computedPeriod(stretch, p.thresholds, rules, p.state, p.water, p.list, p.peak, run.book,
+                            run.sink);
     p.computedDepth += listedDepth(p.list) - depthBefore;
   }
   run.blocks.totals.SEASON_ETA = p.water.SEASON_ETA;
@@ -442,7 +443,16 @@ void BALHID(Runtime& rt, const SeasonData& data, SeasonCall& call, SeasonBlocks&
   setUpCall(*run);
   startRun(*run);
   startPass(*run);
-  const bool wholeSeason = runEvents(*run);
+  bool wholeSeason = false;
+  try {
+    wholeSeason = runEvents(*run);
+  } catch (const BalanceStalled& stalled) {
+    const DayAndMonth d = dateOf(data.calendar, static_cast<int32_t>(std::floor(stalled.day)));
+    rt.units.write(kScreenUnit, STALLED_LAYOUT, std::string(trimRight(call.CODCUL)), call.IANO, d.day,
+                   d.month);
+    run->MENUGR = run->MENUGR0;
+    throw;
+  }
   seasonSums(*run);
   if (wholeSeason) {
     const bool files = writesSeasonFiles(call.ISAI, call.ITODOS, run->MENUGR0);

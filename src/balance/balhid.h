@@ -11,6 +11,7 @@
 #include <string>
 
 #include "balance/curve_points.h"
+#include "balance/period_balance.h"
 #include "balance/period_lines.h"
 #include "balance/records_season.h"
 #include "irrigation/water_restrictions.h"
@@ -63,6 +64,8 @@ struct SeasonCall {
   std::string CODFIC;       // the run's output code
   std::string CODCUL;       // the crop's code, named if the crop cannot be balanced
   std::string DISCO;        // drive of the data folder (observed-moisture file)
+  // The period balance of the computed schemes; a test may stand in for it.
+  ComputedPeriodBalance computedPeriod = BALSOL;
 };
 
 // What the call returns.
@@ -85,6 +88,9 @@ struct SeasonBlocks {
 };
 
 // One call: set-up, the passes over the season, the end-of-season results.
+// A pass that stops advancing (the last guard, step_guard.h) is reported on
+// the screen with the crop, the year and the day, and BalanceStalled goes on
+// to the caller, which closes the run.
 void BALHID(Runtime& rt, const SeasonData& data, SeasonCall& call, SeasonBlocks& blocks,
             SeasonOutcome& outcome);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "balance/report_lines.h"
+#include "balance/step_guard.h"
 #include "common/calendar.h"
 #include "common/soil_water.h"
 
@@ -12,6 +13,10 @@ namespace zorval {
 namespace {
 
 constexpr float kNoValue = -1.0f;
+// A walk that has not moved the time on by this much (days) in this many steps
+// cannot advance on its own: the rest of the period goes on the straight line.
+constexpr float kProgress = 1e-4f;
+constexpr int32_t kStepsWithoutProgress = 100;
 // An amount of at least this is a depth in mm; below it, a fraction of RU.
 constexpr float kDepthInMm = 1.001f;
 
@@ -55,7 +60,7 @@ class GivenPeriod {
  public:
   GivenPeriod(const PeriodStretch& s, const IRRIGATION_CALENDAR& c, const CALENDAR_TABLES& t,
               ReserveState& st, WaterTotals& to, GivenCalendarPass& p, CurveSink& sk)
-      : s_(s), c_(c), t_(t), st_(st), to_(to), p_(p), sk_(sk), L_(s.lines) {}
+      : s_(s), c_(c), t_(t), st_(st), to_(to), p_(p), sk_(sk), L_(s_.lines) {}
 
   void run();
 
@@ -78,7 +83,7 @@ class GivenPeriod {
   // Two refills in a row hold the reserve on RU between them.
   bool heldOnRU() const { return p_.IREG > 1 && isRefill(c_, p_.IREG) && isRefill(c_, p_.IREG - 1); }
 
-  const PeriodStretch& s_;
+  PeriodStretch s_;  // its rates follow the soil below when an overfill wets it
   const IRRIGATION_CALENDAR& c_;
   const CALENDAR_TABLES& t_;
   ReserveState& st_;
@@ -99,7 +104,29 @@ void GivenPeriod::run() {
     p_.RAZZ = (st_.KFLAG == 1 && limit > 0.0f) ? st_.R0 / limit : 1.0f;
     step = Step::Apply;
   }
+  float Xmoved = st_.X;
+  int32_t still = 0;
   while (step != Step::Done) {
+    s_.followSoilBelow(st_.HUMBAI);
+    countBalanceSteps(st_.steps, moment());
+    if (st_.X >= Xmoved + kProgress) {
+      Xmoved = st_.X;
+      still = 0;
+    } else if (++still > kStepsWithoutProgress) {
+      // On the straight line to the next given irrigation or the period end,
+      // whichever comes first: a given depth is never passed over.
+      const int32_t d = std::max(std::min(nextDay(), s_.DIA1), static_cast<int32_t>(std::ceil(moment())));
+      to_.SEASON_ETA += straightToPeriodEnd(L_, s_.TAXSAI, s_.ETM, st_.X, d, st_.R0, st_.HUMBAI,
+                                            s_.RUTILlast, to_.SSAVIT, s_.rain, sk_);
+      st_.X = static_cast<float>(d - L_.JULAN1);
+      st_.KFLAG = st_.R0 < L_.L(st_.X) ? 1 : 0;
+      st_.RS = L_.L(st_.X);
+      if (d >= s_.DIA1) return;
+      Xmoved = st_.X;
+      still = 0;
+      step = Step::Apply;
+      continue;
+    }
     switch (step) {
       case Step::Loop: step = loop(); break;
       case Step::UntilIrrigation: step = untilIrrigation(); break;
@@ -229,6 +256,7 @@ GivenPeriod::Step GivenPeriod::below() {
   for (int32_t j = 1; j <= grid.NDFIM; ++j) {
     if (j > 1) T = 0.1f;
     stretch.TEMPO += T;
+    countBalanceSteps(st_.steps, moment());
     const SubStepResult sub =
         RMENOS(L_, rates, T, RT0, st_.X, stretch, to_.SEASON_ETA, to_.ASCCAP, s_.rain, sk_);
     RT0 = sub.RT1;

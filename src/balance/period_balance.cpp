@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "balance/step_guard.h"
 #include "common/runtime.h"
 #include "common/soil_water.h"
 
@@ -11,6 +12,13 @@ namespace zorval {
 namespace {
 
 constexpr float kNoValue = -1.0f;
+
+// A walk that has not moved the time on by this much (days) in this many steps
+// cannot advance on its own: the rest of the period goes on the straight line.
+// The steps a sound walk takes at one moment (a threshold met, an attempt, an
+// irrigation, the return to the depletion) are a handful.
+constexpr float kProgress = 1e-4f;
+constexpr int32_t kStepsWithoutProgress = 100;
 
 // Water held in the root zone at a moisture (%) on a real day number.
 float waterAtMoisture(const CurveSink& sink, float moisture, float day) {
@@ -24,7 +32,7 @@ class ComputedPeriod {
   ComputedPeriod(const PeriodStretch& s, const StageThresholds& th, const ComputedIrrigationRules& ru,
                  ReserveState& st, WaterTotals& to, PeriodIrrigationList& li, IrrigationPeak& pk,
                  RestrictionBook& bk, CurveSink& sk)
-      : s_(s), th_(th), ru_(ru), st_(st), to_(to), li_(li), pk_(pk), bk_(bk), sk_(sk), L_(s.lines) {}
+      : s_(s), th_(th), ru_(ru), st_(st), to_(to), li_(li), pk_(pk), bk_(bk), sk_(sk), L_(s_.lines) {}
 
   void run();
 
@@ -48,8 +56,9 @@ class ComputedPeriod {
     st_.X = xEnd();
   }
   float targetReserve() const;
+  void straightToEnd();
 
-  const PeriodStretch& s_;
+  PeriodStretch s_;  // its rates follow the soil below when an overfill wets it
   const StageThresholds& th_;
   const ComputedIrrigationRules& ru_;
   ReserveState& st_;
@@ -62,6 +71,7 @@ class ComputedPeriod {
 
   bool firstDay_ = false;  // an attempt on the season's first day, before any depletion
   bool noWaterHere_ = false;  // the irrigation due at this moment had nothing to give
+  bool seasonStartTried_ = false;  // an irrigation has been tried at the season's first moment
   int32_t IREGLI_ = 0;
   float DME_ = 0.0f;       // time left in the stretch
   float RMAX_ = 0.0f;      // RU at the stretch end
@@ -77,7 +87,18 @@ class ComputedPeriod {
 
 void ComputedPeriod::run() {
   Step step = start();
+  float Xmoved = st_.X;
+  int32_t still = 0;
   while (step != Step::Done) {
+    s_.followSoilBelow(st_.HUMBAI);
+    countBalanceSteps(st_.steps, moment());
+    if (st_.X >= Xmoved + kProgress) {
+      Xmoved = st_.X;
+      still = 0;
+    } else if (++still > kStepsWithoutProgress) {
+      straightToEnd();
+      return;
+    }
     switch (step) {
       case Step::Deplete: step = deplete(); break;
       case Step::AttemptTests: step = attemptTests(); break;
@@ -272,8 +293,10 @@ ComputedPeriod::Step ComputedPeriod::belowLimit() {
   search.stretch.RS = st_.RS;
   search.stretch.TEMPO = 0.0f;
   search.stretch.R00 = st_.KFLAG == 1 ? search.RT0 : st_.RS;
+  search.dateAtSeasonStart = !seasonStartTried_;
   const DetregResult r =
       DETREG(s_, th_, ru_, search, st_.X, to_, pk_, bk_, IREGLI_, sk_);
+  countBalanceSteps(st_.steps, moment(), r.subSteps);
   st_.RS = search.stretch.RS;
   if (r.IFLAG == 1) {
     st_.R0 = r.RT1;
@@ -293,6 +316,14 @@ ComputedPeriod::Step ComputedPeriod::belowLimit() {
   RAZ_ = r.RAZ;
   PLOT(sk_, DX_, RT0_, kNoValue, kNoValue, kNoValue, kNoValue);
   return Step::Irrigate;
+}
+
+void ComputedPeriod::straightToEnd() {
+  to_.SEASON_ETA += straightToPeriodEnd(L_, s_.TAXSAI, s_.ETM, st_.X, s_.DIA1, st_.R0, st_.HUMBAI,
+                                        s_.RUTILlast, to_.SSAVIT, s_.rain, sk_);
+  st_.X = xEnd();
+  st_.KFLAG = st_.R0 < L_.L(st_.X) ? 1 : 0;
+  st_.RS = L_.L(st_.X);
 }
 
 // The reserve the irrigation aims at; when several rules are set the later
@@ -316,6 +347,9 @@ float ComputedPeriod::targetReserve() const {
 
 ComputedPeriod::Step ComputedPeriod::irrigate() {
   noWaterHere_ = false;
+  // Whatever it gives, the season's first moment has had its irrigation: a
+  // later one found in the first sub-step is not dated back to it again.
+  if (s_.DIA0 == sk_.soil.JULAN(1) && st_.X < 0.00001f) seasonStartTried_ = true;
   const float RMM = targetReserve();
   if (RMM <= RT0_) {
     // Nothing to give. Above the limit the same test would fire again at the
@@ -392,6 +426,14 @@ ComputedPeriod::Step ComputedPeriod::afterIrrigation() {
 
 }  // namespace
 
+void PeriodStretch::followSoilBelow(float HUMBAI) {
+  P = rain + inflowFromBelow(lines.DECLCI, HUMBAI);
+  TAXSAI = ETM - P;
+  // The limit's slope may cancel the net rate on the way to the limit; a rate
+  // of exactly 0 would divide by it in both balances.
+  if (std::fabs(TAXSAI) < 1e-6f) TAXSAI = 1e-6f;
+}
+
 StageThresholds stageThresholds(const SCHEME_THRESHOLDS& scheme, int32_t J) {
   return {scheme.SOLER(J), scheme.PERRG(J), scheme.PEROP(J), scheme.HUMMI(J)};
 }
@@ -422,6 +464,7 @@ DetregResult DETREG(const PeriodStretch& stretch, const StageThresholds& thresho
     const float Xstart = X;
     const SubStepResult sub = RMENOS(L, rates, search.T, search.RT0, X, search.stretch,
                                      totals.SEASON_ETA, totals.ASCCAP, stretch.rain, sink);
+    r.subSteps = j;
     r.RT1 = sub.RT1;
     r.RAZ = sub.RAZ;
     if (sub.IFLAG == 1) {
@@ -432,8 +475,11 @@ DetregResult DETREG(const PeriodStretch& stretch, const StageThresholds& thresho
     r.RU1 = L.RU(X);
     r.DX = static_cast<float>(L.JULAN1) + X;
 
-    bool due = sub.RAZ <= thresholds.SOLEIR || sub.RT1 <= r.RU1 * thresholds.PERREG ||
-               sub.RT1 <= L.L(X) * thresholds.PERROP;
+    // A criterion not in use holds 0 and never fires: a dry root zone (or a
+    // sub-step with no time for a ratio) would otherwise meet it.
+    bool due = (thresholds.SOLEIR > 0.0f && sub.RAZ <= thresholds.SOLEIR) ||
+               (thresholds.PERREG > 0.0f && sub.RT1 <= r.RU1 * thresholds.PERREG) ||
+               (thresholds.PERROP > 0.0f && sub.RT1 <= L.L(X) * thresholds.PERROP);
     if (!due && thresholds.HUMMIN != 0.0f)
       due = sub.RT1 <= waterAtMoisture(sink, thresholds.HUMMIN, r.DX);
     if (!due) due = thresholds.PERROP < 0.0f || rules.MENUGR == 1;
@@ -444,7 +490,8 @@ DetregResult DETREG(const PeriodStretch& stretch, const StageThresholds& thresho
     if (r.DX >= lastDay) r.IFLREG = 0;
 
     if (r.IFLREG == 1) {
-      if (seasonStart && j == 1 && Xstart < 0.00001f && rules.DOTVOL != 0.9f) {
+      if (seasonStart && search.dateAtSeasonStart && j == 1 && Xstart < 0.00001f &&
+          rules.DOTVOL != 0.9f) {
         // Due from the season's first moment: the irrigation is given at the
         // start, so the sub-step just walked never took place.
         totals.SEASON_ETA -= sub.ETA;

@@ -27,7 +27,19 @@ struct PeriodStretch {
   float GG = 0.0f;        // capillary-rise potential, mm/day
   float rain = 0.0f;      // the period's rain value, kept with the curve points
   float RUTILlast = 0.0f; // RUTIL(NFASE), the available water of the deepest root zone
+
+  // P and TAXSAI for the fill fraction HUMBAI of the soil below. The balance
+  // calls it again wherever water overflowing from the root zone changes
+  // HUMBAI inside the stretch: the growing roots then take in the wetter soil
+  // from that moment on, as the soil below is counted.
+  void followSoilBelow(float HUMBAI);
 };
+
+// Water the growing roots take in from the soil below, mm/day: RU grows by
+// DECLCI a day and the new soil holds the fraction HUMBAI of its available water.
+inline float inflowFromBelow(float DECLCI, float HUMBAI) {
+  return (DECLCI > 1e-4f && HUMBAI > 1e-4f) ? DECLCI * HUMBAI : 0.0f;
+}
 
 // What the balance carries from stretch to stretch.
 struct ReserveState {
@@ -36,6 +48,7 @@ struct ReserveState {
   int32_t KFLAG = 0;    // 1 = the reserve is below the limit
   float RS = 0.0f;      // limit value at the start of the current below-limit stretch
   float HUMBAI = 0.0f;  // fill fraction of the soil below the root front
+  int32_t steps = 0;    // steps of the pass so far, sub-steps included (the last guard)
 };
 
 // Season totals the period balances add to, mm.
@@ -97,6 +110,13 @@ void BALSOL(const PeriodStretch& stretch, const StageThresholds& thresholds,
             PeriodIrrigationList& list, IrrigationPeak& peak, RestrictionBook& book,
             CurveSink& sink);
 
+// The signature of BALSOL, for those who hand the period balance on (a test
+// may give the season balance a stand-in).
+using ComputedPeriodBalance = void (*)(const PeriodStretch&, const StageThresholds&,
+                                       const ComputedIrrigationRules&, ReserveState&, WaterTotals&,
+                                       PeriodIrrigationList&, IrrigationPeak&, RestrictionBook&,
+                                       CurveSink&);
+
 // The sub-step walk below the limit.
 struct SubStepSearch {
   int32_t NDFIM = 0;         // sub-steps to walk at most
@@ -104,6 +124,7 @@ struct SubStepSearch {
   float RT0 = 0.0f;          // reserve at the start of the next sub-step
   int32_t IPASSA = 1;        // 1 = the sub-steps after the first are 0.1 day long
   BelowLimitStretch stretch; // the below-limit stretch and what gathered since the last point
+  bool dateAtSeasonStart = true;  // false once an irrigation has been tried at the season start
 };
 
 struct DetregResult {
@@ -113,6 +134,7 @@ struct DetregResult {
   float RAZ = 1.0f;     // ETa/ETm of the last sub-step
   int32_t IFLAG = 0;    // 1 = the reserve came back to the limit
   int32_t IFLREG = 0;   // 1 = an irrigation is due and allowed at DX
+  int32_t subSteps = 0; // sub-steps walked
 };
 
 // Walks the sub-steps until the reserve comes back to the limit, an

@@ -185,6 +185,12 @@ void seasonEndResults(Runtime& rt, const SeasonEndInputs& in, RequirementTables&
   const int32_t D = peakPeriod - 3 * M;
   rt.units.write(R, PEAK_TEN_DAY_LAYOUT, CAUDAL, mmPerDay, D, M + 1);
   if (in.NREGTOT > 1) {
+    // The line names the irrigation that opened the peak interval. When no
+    // interval between two irrigations of more than a day set a peak (scheme
+    // 6 irrigating every day), there is no such irrigation to name, and the
+    // single-irrigation text would say what is not so: the ten-day line
+    // above stands alone.
+    if (peak.IPONT1 <= 0 || peak.RPONT2 - peak.RPONT1 <= 0.0f) return;
     int32_t day = 0, month = 0;
     INVJUL(day, month, peak.IPONT1, ctx.calendar);
     rt.units.write(R, PEAK_INTERVAL_LAYOUT, CAUDAL, mmPerDay, day, month,

@@ -32,6 +32,7 @@ SeasonCall finalBalanceCall(RUN_STATE& s, SeasonOutcome& outcome) {
   call.CODFIC = c.CODFIC;
   call.CODCUL = c.CODCUL;
   call.DISCO = c.DISCO;
+  call.computedPeriod = run.computedPeriod;
   outcome.CAUDA0 = run.CAUDA0;
   outcome.scalars.RKC31 = s.loop.RKC31;
   return call;

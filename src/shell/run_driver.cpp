@@ -1,5 +1,7 @@
 #include "shell/run_driver.h"
 
+#include "balance/step_guard.h"
+#include "common/screen.h"
 #include "crop_soil/crop_soil_files.h"
 #include "crop_soil/crop_soil_names.h"
 #include "shell/run_balance.h"
@@ -34,7 +36,14 @@ RunFlow commandFileRun(Runtime& rt, RUN_STATE& s) {
   if (flow != RunFlow::Go) return flow;
   buildRunFileNames(rt, s);
   if ((flow = seasonPass(rt, s)) != RunFlow::Go) return flow;
-  finalBalance(rt, s);
+  try {
+    finalBalance(rt, s);
+  } catch (const BalanceStalled&) {
+    // The balance has said where it stopped: a pause to read it, the run's
+    // files closed, and the main menu.
+    ENTER(rt);
+    return leaveRun(rt, s);
+  }
   return endOfRun(rt, s);
 }
 

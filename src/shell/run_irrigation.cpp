@@ -304,7 +304,7 @@ void echoInputs(Runtime& rt, RUN_STATE& s) {
   const FILE_CODE_SET& c = s.codes;
   if (run.ISAI != 1 || (run.years.ISEQUE != 0 && run.IANK > 1)) return;
   const int u = kResultsReportUnit;
-  rt.units.writeRecord(u, "");
+  rt.units.write(u, "(/)");  // two empty records: the slash ends one, the layout's end the other
   if (trimRight(c.CARACT).empty())
     rt.units.write(u, "(1X, 'Balanço hídrico:', /, 1X, 'Ano ===============> ', I4)", run.years.IANO);
   else

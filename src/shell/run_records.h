@@ -9,6 +9,7 @@
 #include <string>
 
 #include "balance/curve_points.h"
+#include "balance/period_balance.h"
 #include "balance/period_lines.h"
 #include "balance/records_season.h"
 #include "climate/records_climate.h"
@@ -39,6 +40,7 @@ struct SIMULATION_RUN {
   KC_SERIES kc;
   int32_t IT1 = 0;              // time step of the Kc values as read
   float VOLPREINI = 0.0f;       // automatic initial-stage Kc: least wetting depth, mm
+  ComputedPeriodBalance computedPeriod = BALSOL;  // the season balance's period balance (tests stand in)
   float DIASPREINI = 0.0f;      // automatic initial-stage Kc: wetting events of the stage
   int32_t NC1 = 0, NC2 = 0;     // water-year positions of the current crop's first and last stage months
   int32_t firstStageDay = 0;    // JULAN(1) of the first crop

@@ -595,3 +595,53 @@ TEST_F(CurvePoints, StartLeavesTheMoistureCountOfAnAvailableWaterSoilAlone) {
 
 }  // namespace
 }  // namespace zorval
+
+namespace zorval {
+namespace {
+
+// ---------------------------------------------------------------- the straight line to the period end
+
+struct StraightCase {
+  const char* name;
+  float R0, TAXSAI, ETM;  // reserve, net rate, ETm; P = ETM - TAXSAI
+  float HUMBAI;           // soil below, RU from 40 to 60 mm, RUTIL(NFASE) 100 mm
+  float R1, ETA, percolation, HUMBAI1;
+};
+
+// From X = 2 to the end at day 12 (10 days), RU(x) = 40 + 2 x.
+TEST_F(AnalyticSteps, StraightLineToThePeriodEndKeepsTheReserveInBoundsAndTheWater) {
+  const StraightCase cases[] = {
+      // 30 - 2 x 10 = 10 mm: ETa = ETm for the 10 days.
+      {"falls within", 30.0f, 2.0f, 3.0f, 0.0f, 10.0f, 30.0f, 0.0f, 0.0f},
+      // 10 - 3 x 10 < 0: the reserve runs dry, ETa = 10 + 1 x 10 = 20 mm.
+      {"runs dry", 10.0f, 3.0f, 4.0f, 0.0f, 0.0f, 20.0f, 0.0f, 0.0f},
+      // 50 + 4 x 10 = 90 > RU 64: 26 mm to the soil below (room 36), no percolation.
+      {"overflows into the soil below", 50.0f, -4.0f, 1.0f, 0.0f, 64.0f, 10.0f, 0.0f, 26.0f / 36.0f},
+      // The same with the soil below full: all 26 mm percolate.
+      {"overflows and percolates", 50.0f, -4.0f, 1.0f, 1.0f, 64.0f, 10.0f, 26.0f, 1.0f},
+  };
+  for (const StraightCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    BalanceLines lines;
+    lines.JULAN1 = 0;
+    lines.RMAX0 = 40.0f;
+    lines.DECLCI = 2.0f;
+    lines.RMIN0 = 20.0f;
+    lines.DECLBA = 1.0f;
+    float R = c.R0, HUMBAI = c.HUMBAI, SSAVIT = 0.0f;
+    const float ETA =
+        straightToPeriodEnd(lines, c.TAXSAI, c.ETM, 2.0f, 12, R, HUMBAI, 100.0f, SSAVIT, 0.0f, sink);
+    EXPECT_NEAR(R, c.R1, kWaterTolerance);
+    EXPECT_NEAR(ETA, c.ETA, kWaterTolerance);
+    EXPECT_NEAR(SSAVIT, c.percolation, kWaterTolerance);
+    EXPECT_NEAR(HUMBAI, c.HUMBAI1, 1e-5f);
+    EXPECT_LE(ETA, c.ETM * 10.0f + kWaterTolerance);
+    // The water: the root zone's change and what went below.
+    const float P = c.ETM - c.TAXSAI;
+    const float below = (HUMBAI - c.HUMBAI) * (100.0f - 64.0f);
+    EXPECT_NEAR(R - c.R0, P * 10.0f - ETA - SSAVIT - below, kWaterTolerance);
+  }
+}
+
+}  // namespace
+}  // namespace zorval

@@ -8,6 +8,7 @@
 #include "common/text_field.h"
 #include "frame/encoding.h"
 #include "frame/program_stop.h"
+#include "season_files.h"
 #include "season_fixture.h"
 
 namespace zorval::testing_balance {
@@ -165,9 +166,8 @@ TEST_P(NoIrrigation, SeasonSumsAddUp) {
   const SEASON_SUMS& w = years[0].outcome.sums;
   EXPECT_GT(w.capillaryRise, 0.0f);
   EXPECT_LT(w.ETa, w.ETm);
-  const float tol = std::max(0.5f, 0.002f * w.ETm) + 0.05f * 6.0f;
   EXPECT_NEAR(w.rain + w.capillaryRise - w.ETa - w.percolationRain - w.percolationIrrigation,
-              w.finalWater - w.initialWater, tol);
+              w.finalWater - w.initialWater, closureTolerance(366));
   EXPECT_EQ(w.irrigation, 0.0f);
 }
 INSTANTIATE_TEST_SUITE_P(ThreeSteps, NoIrrigation, ::testing::Values("beja_dia", "beja_dec", "beja"));
@@ -204,14 +204,15 @@ TEST_F(SeasonTest, RootFrontCrossingTwoLayersInOneStretch) {
     const SEASON_SUMS& w = years[0].outcome.sums;
     EXPECT_NEAR(w.rain + w.irrigation + w.capillaryRise - w.ETa - w.percolationRain -
                     w.percolationIrrigation,
-                w.finalWater - w.initialWater, 0.5f);
+                w.finalWater - w.initialWater, closureTolerance(90));
     if (std::string(scheme) == "datas1") {
       const auto blocks = readBlocks(records("raiz_TODOS_FAS.txt"));
       ASSERT_EQ(blocks.size(), 1u);
       float before = blocks[0].initialWater;
       for (const auto& l : blocks[0].rows) {
+        // Seven printed values, each rounded to 0.05 mm.
         EXPECT_NEAR(l.values[0] + l.values[4] + l.values[6] - l.values[2] - l.values[1],
-                    l.values[5] - before, 0.85f)
+                    l.values[5] - before, closureTolerance(90) + 7 * 0.05f)
             << l.label;
         before = l.values[5];
       }
@@ -392,7 +393,7 @@ TEST_F(SeasonTest, RootsPastTheSoilAndDrySoilBelow) {
     ASSERT_EQ(years.size(), 1u);
     const SEASON_SUMS& w = years[0].outcome.sums;
     EXPECT_NEAR(w.finalWater, years[0].outcome.R0, 0.01f);
-    EXPECT_NEAR(seasonResidual(w), 0.0f, std::max(0.5f, 0.002f * w.ETm));
+    EXPECT_NEAR(seasonResidual(w), 0.0f, closureTolerance(366));
     if (std::string(c.scheme) == "seco0") {
       EXPECT_FLOAT_EQ(w.initialWater, 0.8f * years[0].RU1);
     }

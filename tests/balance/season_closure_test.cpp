@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "season_files.h"
 #include "season_fixture.h"
 
 namespace zorval::testing_balance {
@@ -17,9 +18,10 @@ float inflowLessOutflow(const TableLine& l) {
   return l.values[Regas] + l.values[SPre] + l.values[Sasc] - l.values[SETc] - l.values[Excesso];
 }
 
-// max(0.5 mm, 0.2 % of SETm), plus 0.05 mm for each printed value in the sum.
-float tolerance(const SummaryBlock& b, int printedValues) {
-  return std::max(0.5f, 0.002f * b.total.values[SETm]) + 0.05f * static_cast<float>(printedValues);
+// The rounding of the printing, half a unit of the last digit (0.05 mm) for
+// each printed value in the sum, over the rounding of a year's sums in memory.
+float tolerance(const SummaryBlock&, int printedValues) {
+  return closureTolerance(366) + 0.05f * static_cast<float>(printedValues);
 }
 
 void expectCloses(const SummaryBlock& b, const std::string& what) {

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "common/calendar.h"
+#include "season_files.h"
 #include "season_fixture.h"
 
 namespace zorval::testing_balance {
@@ -225,8 +226,8 @@ TEST_P(BudgetClosure, BlockElevenClosesAndAgrees) {
     EXPECT_FALSE(valueOf(r, kConsumed) || valueOf(r, kSupplied));
   }
 
-  const float ETm = y.totals.SEASON_ETM;
-  const float tolerance = std::max(0.5f, 0.002f * ETm) + 0.05f * static_cast<float>(b.printed);
+  // Half a unit of the last printed digit for each printed value.
+  const float tolerance = closureTolerance(366) + 0.05f * static_cast<float>(b.printed);
   const float in = b.rain + b.irrigation + b.capillary;
   const float out = b.ETa + b.lost + b.rainLost;
   EXPECT_NEAR(in - out, b.ruEnd - b.ruStart, tolerance);

@@ -23,6 +23,8 @@
 #include <set>
 #include <sstream>
 
+#include "balance/step_guard.h"
+#include "common/screen.h"
 #include "frame/script/script_runner.h"
 #include "shell/main_program.h"
 #include "shell/run_balance.h"
@@ -184,7 +186,9 @@ TEST(CommandRunOutput, PerStageAndPerMonthFilesBeginWithTheHeadingLine) {
 TEST(CommandRunOutput, TheExampleReportBeginsWithTheEchoOfTheInputs) {
   CommandRun r(ZORVAL_EXAMPLES_DIR);
   ASSERT_EQ(r.run("exemplo"), 0) << r.out.str();
+  // The layout "(/)" leaves two empty lines before the heading.
   const std::string expected =
+      "\n"
       "\n"
       " Balanço hídrico:\n"
       " Ano ===============> 1995     \n"
@@ -519,3 +523,83 @@ TEST(CommandRunResultFiles, AFullDiskIsAFailedRunThatLeavesTheEarlierFilesAsThey
 }
 
 }  // namespace
+
+// Scheme 6 irrigates a meadow day after day: no interval between two
+// irrigations of more than a day sets a peak, so the peak block holds the
+// ten-day line alone, for the ten-day period of the largest requirement per
+// day; never a line naming an irrigation on day 0 over 0 days.
+TEST(CommandRunOutput, GlobalRequirementsPeakBlockNamesTheTenDayPeriod) {
+  CommandRun r(ZORVAL_EXAMPLES_DIR);
+  r.start.write("ponta_REG.txt", "Luzerna em Beja, ano médio, necessidades globais\nluzerna\nfranco\nbeja\nbeja\n"
+                                 "ponta\nMEDIO\nglobais\nN\nN\n");
+  ASSERT_EQ(r.run("ponta"), 0) << r.out.str();
+  ASSERT_TRUE(r.seen);
+  const std::string report = r.start.read("ponta_SAI.txt");
+  // The largest requirement per day over the ten-day periods of the season,
+  // the first of equal ones.
+  const auto& cal = r.seen->calendar;
+  const auto& consum = r.seen->requirements.CONSUM;
+  float best = 0.0f;
+  int32_t T = 0;
+  for (int32_t t = 1; t <= 36; ++t) {
+    const float rate = consum(1, t) / static_cast<float>(cal.IDEC(t));
+    if (rate > best) {
+      best = rate;
+      T = t;
+    }
+  }
+  ASSERT_GT(T, 0);
+  const int32_t M = (T - 1) / 3;
+  char line[160];
+  std::snprintf(line, sizeof line, "       calculado para o %dº decendio do mês %2d", T - 3 * M, M + 1);
+  EXPECT_NE(report.find(line), std::string::npos) << line;
+  std::snprintf(line, sizeof line, " Caudal fictício contínuo =%6.3f l/s/ha", best * 0.11574f);
+  EXPECT_NE(report.find(line), std::string::npos) << line;
+  EXPECT_EQ(report.find("calculado para a rega de  0/"), std::string::npos);
+  EXPECT_EQ(report.find("Como só existe uma rega"), std::string::npos);
+  // One peak block.
+  const std::string title = "NECESSIDADES NO PERIODO DE PONTA :";
+  const auto first = report.find(title);
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_EQ(report.find(title, first + 1), std::string::npos);
+}
+
+// The last guard of the season balance, reached through a whole run: a period
+// balance that never moves the time on. The run stops with the message naming
+// the crop, the year and the day, waits for a click, closes its files and
+// comes back to the main menu; the program goes on to its normal end.
+namespace {
+void frozenPeriod(const PeriodStretch& stretch, const StageThresholds&, const ComputedIrrigationRules&,
+                  ReserveState& state, WaterTotals&, PeriodIrrigationList&, IrrigationPeak&,
+                  RestrictionBook&, CurveSink&) {
+  for (;;) countBalanceSteps(state.steps, static_cast<float>(stretch.DIA0) + state.X);
+}
+}  // namespace
+
+TEST(CommandRunOutput, ABalanceThatDoesNotAdvanceEndsTheRunInOrder) {
+  CommandRun r(kConstant);
+  bool reportOpen = true;
+  std::string screen;
+  r.program.targets().simulationRun = [&](Runtime& rt, RUN_STATE& s) {
+    s.run.computedPeriod = frozenPeriod;
+    const targets::RunExit exit = runSimulation(rt, s);
+    reportOpen = rt.units.isOpen(kResultsReportUnit);
+    return exit;
+  };
+  ScriptFrame& f = r.frame;
+  f.click(5, 5);
+  f.clickText("Opção 3");
+  f.clickText("Opção 2: Códigos armazenados num ficheiro de comando");
+  f.clickText("<aqui>");
+  f.type("diario");
+  f.clickText("<SIM>");
+  f.expect("ERRO ! O balanço hídrico não avança:");
+  f.expect("cultura constante, ano 2001, dia  1/ 4");
+  f.click(1, 1);  // the pause after the message
+  f.expect("A) MENU INICIAL");
+  f.clickText("Opção 7");
+  EXPECT_EQ(runLogic(f, [&](Frame&) { r.program.run(); }, r.out), 0) << r.out.str();
+  EXPECT_FALSE(reportOpen);
+  // A run that stops puts no report in place: there was none before it.
+  EXPECT_FALSE(r.start.exists("resultados_zorval_SAI.txt"));
+}

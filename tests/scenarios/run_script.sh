@@ -3,8 +3,11 @@
 # status and output. In the script: "# status N" is the status it must end
 # with; every "# shows TEXT" line is a text its printed windows must hold;
 # every "# file NAME TEXT" line names a file the run must have left in the
-# start folder, holding TEXT when one is given (plain ASCII, any line);
-# every "# nofile NAME" line names a file the run must not have left there.
+# start folder, holding TEXT when one is given (plain ASCII, any line); every
+# "# nofile NAME" line names a file the run must not have left there; every
+# "# budget NAME" line names a results report whose water budget must close:
+# supplied + rain + capillary rise - ETa - losses = final - initial reserve,
+# within the rounding of its eight printed values (0.05 mm each).
 set -u
 exe=$1
 script=$2
@@ -49,5 +52,27 @@ while IFS= read -r name; do
     fail=1
   fi
 done < nofiles.txt
+sed -n 's/^# budget //p' "$script" > budgets.txt
+while IFS= read -r name; do
+  if ! LC_ALL=C awk '
+      function value(line) { sub(/ mm.*$/, "", line); n = split(line, f, " "); return f[n] + 0 }
+      /Volume fornecido no per/ { supplied = value($0) }
+      /VARIA/ { inside = 1 }
+      inside && /Reserva utiliz/ && !/facilmente/ && /no inicio/ { start += value($0) }
+      inside && /Reserva utiliz/ && !/facilmente/ && /no final/ { end = value($0); seen = 1 }
+      inside && /Volume perdido por excesso/ { lost = value($0) }
+      inside && /acumulada durante o per/ && /Precipita/ { rain = value($0) }
+      inside && /em execsso/ { rainLost = value($0) }
+      inside && /Evapotransp. acumulada/ { eta = value($0) }
+      inside && /capilar durante/ { rise = value($0); inside = 0 }
+      END {
+        r = supplied + rain + rise - eta - lost - rainLost - (end - start)
+        printf "budget: %.1f + %.1f + %.1f - %.1f - %.1f - %.1f - (%.1f - %.1f) = %.2f\n", supplied, rain, rise, eta, lost, rainLost, end, start, r
+        exit !(seen && r <= 0.4 && r >= -0.4)
+      }' "$name"; then
+    echo "$name: the water budget does not close"
+    fail=1
+  fi
+done < budgets.txt
 cd / && rm -rf "$dir"
 exit $fail
