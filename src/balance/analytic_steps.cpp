@@ -34,9 +34,10 @@ float reserveUnderMovingLimit(float R00, float L0, float Lt, float s, float B, f
 
 }  // namespace
 
-void PLOT(CURVE_POINTS& points, const SoilCropContext& soil, int32_t ISEQUE, float T, float R,
-          float ACP, float ETAP, float RAZ, float PP) {
-  if (ISEQUE == 1) return;
+void PLOT(CurveSink& sink, float T, float R, float ACP, float ETAP, float RAZ, float PP) {
+  if (sink.ISEQUE == 1) return;
+  CURVE_POINTS& points = sink.points;
+  const SoilCropContext& soil = sink.soil;
   appendReservePoint(points, T, R);
   const SOIL_PROFILE& profile = soil.profile;
   if (profile.IDADSO < kSoilPercentVolume) return;

@@ -40,11 +40,7 @@ struct CurveSink {
 // when the soil is given by field capacity and wilting point. A full table
 // drops the point and marks the graph cut; a root zone without depth has no
 // moisture (-1).
-void PLOT(CURVE_POINTS& points, const SoilCropContext& soil, int32_t ISEQUE, float T, float R,
-          float ACP, float ETAP, float RAZ, float PP);
-inline void PLOT(CurveSink& sink, float T, float R, float ACP, float ETAP, float RAZ, float PP) {
-  PLOT(sink.points, sink.soil, sink.ISEQUE, T, R, ACP, ETAP, RAZ, PP);
-}
+void PLOT(CurveSink& sink, float T, float R, float ACP, float ETAP, float RAZ, float PP);
 
 // Water W that leaves the root zone fills the soil below it (bounds Q and Rb,
 // fill fraction S, in/out) before it percolates; returns the percolation.

@@ -72,7 +72,7 @@ void setUpCall(SeasonRun& run) {
   const std::string_view code = trimBlanks(run.call.CODFIC);
   out.graphBaseName = (code == "n" || code == "N") ? std::string(DEFAULT_GRAPH_NAME) : run.call.CODFIC;
 
-  run.MENUGR = data.scheme.MENUGR > 20 ? data.scheme.MENUGR - 20 : data.scheme.MENUGR;
+  run.MENUGR = schemeInUse(data.scheme.MENUGR);
   run.MENUGR0 = run.MENUGR;
   run.NFASE = data.crop.NFASE;
 

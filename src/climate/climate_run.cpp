@@ -478,24 +478,32 @@ class ClimateCall {
     rt_.units.close(kClimateListingUnit);
     rt_.units.open(kClimateListingUnit, "", FileStatus::Scratch);
 
-    int32_t status = 0;
     if (withEt0_) {
       const CLIMATE_FILE file = climateFile(kEt0Unit, e_, series.NCE1, series.NCE2, files_.NOMFIC(3));
-      LEMET(rt_, file, yearAsked(e_), cal, series.ET0, et0Span_, status);
-      if (status != 0) {
-        SUBERROS(rt_, status == 7 ? 17 : 15, files_.CODEVA);
-        return kEt0FileUnreadable;
-      }
+      if (!readSeries(file, e_, series.ET0, et0Span_, {17, 15}, files_.CODEVA)) return kEt0FileUnreadable;
     }
     if (withPrecip_) {
       const CLIMATE_FILE file = climateFile(kPrecipUnit, p_, series.NCP1, series.NCP2, files_.NOMFIC(4));
-      LEMET(rt_, file, yearAsked(p_), cal, series.PRECIP, precipSpan_, status);
-      if (status != 0) {
-        SUBERROS(rt_, status == 7 ? 16 : 14, files_.CODPRE);
-        return kPrecipFileUnreadable;
-      }
+      if (!readSeries(file, p_, series.PRECIP, precipSpan_, {16, 14}, files_.CODPRE)) return kPrecipFileUnreadable;
     }
     return kClimateOk;
+  }
+
+  // The catalogue messages of a file that cannot be read: a value that
+  // cannot be read, and a file that ends early.
+  struct ReadMessages {
+    int32_t badValue = 0;
+    int32_t endsEarly = 0;
+  };
+
+  // One file's year into `values`; false after its message.
+  bool readSeries(const CLIMATE_FILE& file, const FileHeader& h, FArray<float, 376>& values, SERIES_SPAN& span,
+                  ReadMessages messages, const std::string& code) {
+    int32_t status = 0;
+    LEMET(rt_, file, yearAsked(h), out_.cal, values, span, status);
+    if (status == 0) return true;
+    SUBERROS(rt_, status == 7 ? messages.badValue : messages.endsEarly, code);
+    return false;
   }
 
   CLIMATE_FILE climateFile(int32_t unit, const FileHeader& h, int32_t NCL1, int32_t NCL2,
@@ -554,8 +562,8 @@ class ClimateCall {
     rt_.units.close(fileUnit);
     MENUT(rt_, 8, 3, "Para ler o ficheiro cilk em \"Ver resultados\"  na barra de menus, em cima", 72, 1);
     int32_t answer = 1;
-    MOUSECLI(rt_, fitField("Clik <aqui> para continuar ou <aqui> para análise gráfica dos dados", 80), 10, 3, 6, 11,
-             31, 36, 1, 1, answer);
+    MOUSECLI(rt_, fitField("Clik <aqui> para continuar ou <aqui> para análise gráfica dos dados", 80), {10, 3},
+             {6, 11}, {31, 36}, {1, 1}, answer);
     if (answer != 1) IESCR_ = 2;
   }
 

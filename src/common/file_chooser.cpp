@@ -322,8 +322,8 @@ void PERGCODIGO(Runtime& rt, std::string& CODIGO, std::string_view label, std::s
     if (KKFLAG == 3) {
       if (dataFileExists(LIMPAM(CODIGO, fileType))) return;
       int32_t button = 0;
-      MOUSECLI(rt, fitField("Clik <SIM> se o código está correcto <NÃO> para alterar", 80), 8, 1, 6, 10, 38, 42, 1,
-               1, button);
+      MOUSECLI(rt, fitField("Clik <SIM> se o código está correcto <NÃO> para alterar", 80), {8, 1}, {6, 10}, {38, 42},
+               {1, 1}, button);
       IERR = button == 1 ? 0 : 2;
       return;
     }

@@ -121,8 +121,11 @@ void closeCropUnlessPerPeriod(Runtime& rt, const CROP_PARAMETERS& crop) {
 }
 
 // Returns false when the reading has to stop.
-bool cropHalf(Runtime& rt, const FILE_NAMES& NOMFIC, CROP_PARAMETERS& crop, int32_t& IMUDA, int32_t MENCUL,
-              const std::string& CODCUL, int32_t& IERR, const CALENDAR_TABLES& cal, int32_t IESCR) {
+bool cropHalf(Runtime& rt, const CROP_SOIL_READ& read, const CALENDAR_TABLES& cal, CROP_PARAMETERS& crop,
+              int32_t& IMUDA, int32_t& IERR) {
+  const FILE_NAMES& NOMFIC = read.NOMFIC;
+  const std::string& CODCUL = read.CODCUL;
+  const int32_t MENCUL = read.MENCUL, IESCR = read.IESCR;
   int32_t missing = 0;
   INQUER(rt, NOMFIC(1), missing);
   if (missing != 0) {
@@ -167,7 +170,8 @@ bool cropHalf(Runtime& rt, const FILE_NAMES& NOMFIC, CROP_PARAMETERS& crop, int3
 bool readSoil(Runtime& rt, SOIL_PROFILE& soil) {
   if (rt.units.readFree(kSoilUnit, soil.IDADSO) != IoStatus::Ok) return false;
   if (rt.units.readFree(kSoilUnit, soil.NCAMAD) != IoStatus::Ok) return false;
-  if (soil.IDADSO < kSoilAvailableWater || soil.IDADSO > kSoilPercentWeight || soil.NCAMAD < 1 || soil.NCAMAD > 10) return false;
+  if (soil.IDADSO < kSoilAvailableWater || soil.IDADSO > kSoilPercentWeight) return false;
+  if (soil.NCAMAD < 1 || soil.NCAMAD > 10) return false;
   for (int32_t i = 1; i <= soil.NCAMAD; ++i) {
     IoStatus st = IoStatus::Ok;
     if (soil.IDADSO == kSoilAvailableWater)
@@ -186,8 +190,11 @@ bool readSoil(Runtime& rt, SOIL_PROFILE& soil) {
   return true;
 }
 
-void soilHalf(Runtime& rt, const FILE_NAMES& NOMFIC, const CROP_PARAMETERS& crop, SOIL_PROFILE& soil,
-              int32_t& IMUDA, int32_t MENCUL, const std::string& CODSOL, int32_t& IERR, int32_t IESCR) {
+void soilHalf(Runtime& rt, const CROP_SOIL_READ& read, const CROP_PARAMETERS& crop, SOIL_PROFILE& soil,
+              int32_t& IMUDA, int32_t& IERR) {
+  const FILE_NAMES& NOMFIC = read.NOMFIC;
+  const std::string& CODSOL = read.CODSOL;
+  const int32_t MENCUL = read.MENCUL, IESCR = read.IESCR;
   int32_t missing = 0;
   INQUER(rt, NOMFIC(2), missing);
   if (missing != 0) {
@@ -254,14 +261,13 @@ INITIAL_KC_RAIN takeAutomaticInitialKc(CROP_PARAMETERS& crop) {
   return rain;
 }
 
-void LEFICS(Runtime& rt, const FILE_NAMES& NOMFIC, CROP_PARAMETERS& crop, SOIL_PROFILE& soil, int32_t& IMUDA,
-            int32_t MENCUL, const std::string& CODSOL, const std::string& CODCUL, int32_t& IERR,
-            const CALENDAR_TABLES& cal, int32_t IESCR) {
+void LEFICS(Runtime& rt, const CROP_SOIL_READ& read, const CALENDAR_TABLES& cal, CROP_PARAMETERS& crop,
+            SOIL_PROFILE& soil, int32_t& IMUDA, int32_t& IERR) {
   IERR = 0;
-  if (MENCUL <= kReadCrop) {
-    if (!cropHalf(rt, NOMFIC, crop, IMUDA, MENCUL, CODCUL, IERR, cal, IESCR)) return;
+  if (read.MENCUL <= kReadCrop) {
+    if (!cropHalf(rt, read, cal, crop, IMUDA, IERR)) return;
   }
-  soilHalf(rt, NOMFIC, crop, soil, IMUDA, MENCUL, CODSOL, IERR, IESCR);
+  soilHalf(rt, read, crop, soil, IMUDA, IERR);
 }
 
 void LECCPT(Runtime& rt, int32_t& ITEMPO, int32_t NC1, int32_t NC2, FArray<float, kMaxKcPoints>& DKC,

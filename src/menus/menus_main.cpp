@@ -30,7 +30,7 @@ int32_t showMenu(Runtime& rt, std::initializer_list<MenuLine> lines, int32_t R, 
     IBAND(n) = l.code;
   }
   int32_t code = 0;
-  MENUS(rt, n, R, C, lastCol, LINHAS, IBAND, finalRow, finalCol, code);
+  MENUS(rt, n, {R, C}, lastCol, LINHAS, IBAND, {finalRow, finalCol}, code);
   return code;
 }
 
@@ -136,31 +136,31 @@ void M_MENU_INICIAL_ZORVAL(Runtime& rt, int32_t& MENUG, std::string& DIRET, std:
 void M_TIPO_FICHEIRO(Runtime& rt, int32_t& MENUD) {
   MENUT(rt, 2, 9, "B)INDICAÇÃO DO TIPO DE FICHEIRO:", 32, 1);
   MENUD = showMenu(rt,
-                   {{"Opção 1A Ficheiros de dados agronómicos:", 1},
-                    {"         Criar ou ler: a) solos; b) culturas", 1},
+                   {{"Opção 1A Ficheiros de dados agronómicos:", kFileTypeCropSoil},
+                    {"         Criar ou ler: a) solos; b) culturas", kFileTypeCropSoil},
                     {"", -1},
-                    {"Opção 2: Ficheiro de dados meteorológicos sobre:", 2},
-                    {"         a)precipitação; b)evapotranspiração (inclui cálculo)", 2},
+                    {"Opção 2: Ficheiro de dados meteorológicos sobre:", kFileTypeClimate},
+                    {"         a)precipitação; b)evapotranspiração (inclui cálculo)", kFileTypeClimate},
                     {"", -1},
-                    {"Opção 3: Ficheiros característicos da rega sobre:", 3},
-                    {"         a)esquema de rega; b)restrições de água; c)ascensão capilar", 3},
+                    {"Opção 3: Ficheiros característicos da rega sobre:", kFileTypeIrrigation},
+                    {"         a)esquema de rega; b)restrições de água; c)ascensão capilar", kFileTypeIrrigation},
                     {"", -1},
-                    {"Opção 4: Volta ao menu inicial", 0}},
+                    {"Opção 4: Volta ao menu inicial", kFileTypeBack}},
                    5, 9, 76, 1, 1);
 }
 
 void M_DADOS_DE_BASE_DO_BALANCO(Runtime& rt, int32_t& MENU2) {
   MENUT(rt, 2, 9, "T) DADOS DE BASE PARA O BALANÇO HIDRICO", 39, 1);
   MENU2 = showMenu(rt,
-                   {{"Opção 1: Parâmetros hidrológicos do solo e da cultura", 1},
+                   {{"Opção 1: Parâmetros hidrológicos do solo e da cultura", kBaseDataParameters},
                     {"", -1},
-                    {"Opção 2: Valores de Kc interpolados para os intervalos de tempo Pt", 2},
+                    {"Opção 2: Valores de Kc interpolados para os intervalos de tempo Pt", kBaseDataKc},
                     {"", -1},
-                    {"Opção 3: Valores de G interpolados para os intervalos de tempo Pt", 3},
+                    {"Opção 3: Valores de G interpolados para os intervalos de tempo Pt", kBaseDataCapillaryRise},
                     {"", -1},
-                    {"Opção 4: P-ETc durante o período de rega (deficit e/ou superavit)", 4},
+                    {"Opção 4: P-ETc durante o período de rega (deficit e/ou superavit)", kBaseDataRainDeficit},
                     {"", -1},
-                    {"Opção 5: Volta ao menu anterior", 0}},
+                    {"Opção 5: Volta ao menu anterior", kBaseDataBack}},
                    5, 9, 76, 16, 1);
 }
 

@@ -177,24 +177,24 @@ MainProgram::Next MainProgram::fileWork() {
     state_.calendar.MESINI = 1;
     if (loop.MENUD >= 0) {
       if (loop.M_CALC_ET0 == 1)
-        loop.MENUD = 2;
+        loop.MENUD = kFileTypeClimate;
       else
         M_TIPO_FICHEIRO(rt_, loop.MENUD);
     }
     switch (loop.MENUD) {
-      case 0:
+      case kFileTypeBack:
         return Next::MenuPass;
-      case 1:
-      case -8:
+      case kFileTypeCropSoil:
+      case kFileTypeBaseData:
         targets_.FICHER(rt_, state_);
         if (loop.MENU2 > 0) {
           loop.MENUG = kMainBaseData;
           return Next::BaseData;
         }
         // A base-data showing that left MENUD negative must not skip the menu.
-        loop.MENUD = 0;
+        loop.MENUD = kFileTypeBack;
         break;
-      case 2:
+      case kFileTypeClimate:
         targets_.FICHEP(rt_, state_);
         if (loop.M_CALC_ET0 == 1) {
           loop.M_CALC_ET0 = 0;
@@ -202,7 +202,7 @@ MainProgram::Next MainProgram::fileWork() {
         }
         if (loop.IRETURN != 0) return Next::MenuPass;
         break;
-      case 3:
+      case kFileTypeIrrigation:
         targets_.FICSRA(rt_, state_, 1);
         break;
       default:
@@ -216,11 +216,11 @@ MainProgram::Next MainProgram::baseData() {
   loop.MENUD = 0;
   loop.IREF = 0;
   M_DADOS_DE_BASE_DO_BALANCO(rt_, loop.MENU2);
-  if (loop.MENU2 == 0) return Next::MenuPass;
+  if (loop.MENU2 == kBaseDataBack) return Next::MenuPass;
   SALTA(rt_);
   state_.capillary.GES.fill(0.0f);
   state_.run.kc.DKC.fill(0.0f);
-  if (loop.MENU2 == 4) {
+  if (loop.MENU2 == kBaseDataRainDeficit) {
     loop.MENUG = kMainSimulation;
     loop.MENUD = kConsultationMenu;
     loop.IBATCH = 0;
@@ -228,7 +228,7 @@ MainProgram::Next MainProgram::baseData() {
     return afterRun(targets_.simulationRun(rt_, state_));
   }
   loop.MENUG = kMainFileWork;
-  loop.MENUD = -8;
+  loop.MENUD = kFileTypeBaseData;
   return Next::FileWork;
 }
 

@@ -90,7 +90,7 @@ class SetUp {
     FILE_CODE_SET& c = s_.codes;
     if (run_.typedKc == 0) {
       int32_t IMUDA = 0, IERR = 0;
-      LEFICS(rt_, c.NOMFIC, crop_, s_.soil, IMUDA, kReadCrop, c.CODSOL, c.CODCUL, IERR, s_.calendar, 0);
+      LEFICS(rt_, {kReadCrop, c.NOMFIC, c.CODSOL, c.CODCUL, 0}, s_.calendar, crop_, s_.soil, IMUDA, IERR);
       run_.VOLPREINI = 0;
       run_.DIASPREINI = 0;
       if (IERR != 0) return stopRun(rt_, s_, kStopCrop);
@@ -133,7 +133,7 @@ class SetUp {
   RunFlow soilStep() {
     FILE_CODE_SET& c = s_.codes;
     int32_t IMUDA = 0, IERR = 0;
-    LEFICS(rt_, c.NOMFIC, crop_, s_.soil, IMUDA, kReadSoil, c.CODSOL, c.CODCUL, IERR, s_.calendar, 0);
+    LEFICS(rt_, {kReadSoil, c.NOMFIC, c.CODSOL, c.CODCUL, 0}, s_.calendar, crop_, s_.soil, IMUDA, IERR);
     if (IERR == 0) return RunFlow::Go;
     ENTER(rt_);
     return stopRun(rt_, s_, kStopSoil);
