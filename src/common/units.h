@@ -98,8 +98,10 @@ class Units {
   // its name, and only when all are written are they renamed over their
   // names. Units that are not open, not staged or unchanged since their last
   // commit are passed over. Error, with the path of the file that could not
-  // be written in `failedFile`, leaves every file as it was; the units stay
-  // open with their records, so a later commit may try again.
+  // be written in `failedFile`: a file the disk would not take leaves every
+  // file as it was (only a rename refused after all were written leaves the
+  // ones before it in place); the units stay open with their records, so a
+  // later commit may try again.
   [[nodiscard]] IoStatus commit(std::span<const int> units, std::string& failedFile);
   bool isOpen(int unit) const;
   // The path of the file open on the unit; empty for a window or a closed unit.
