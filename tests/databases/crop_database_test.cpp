@@ -406,3 +406,19 @@ TEST_F(CropDatabase, NameListHoldsFiftyWhileEveryRecordIsWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CropDatabase, CodeWithAccentsNamesItsFile) {
+  CropRow r;
+  r.code = "feijão";
+  putCrops({r});
+  convert();
+  EXPECT_EQ(names_.count, 1);
+  CROP_PARAMETERS crop;
+  EXPECT_EQ(readBack("feijão", crop), 0);
+  EXPECT_EQ(crop.NCORTE, 5);
+  for (const std::string& name : folderNames()) EXPECT_EQ(name.find(".novo"), std::string::npos) << name;
+}
+
+}  // namespace
