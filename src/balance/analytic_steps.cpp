@@ -39,7 +39,7 @@ void PLOT(CURVE_POINTS& points, const SoilCropContext& soil, int32_t ISEQUE, flo
   if (ISEQUE == 1) return;
   appendReservePoint(points, T, R);
   const SOIL_PROFILE& profile = soil.profile;
-  if (profile.IDADSO < 2) return;
+  if (profile.IDADSO < kSoilPercentVolume) return;
 
   float depth = soil.rootDepthOn(T);
   if (profile.PROFF(profile.NCAMAD) < depth) depth = profile.PROFF(profile.NCAMAD);

@@ -72,7 +72,7 @@ void setUpCall(SeasonRun& run) {
   const std::string_view code = trimBlanks(run.call.CODFIC);
   out.graphBaseName = (code == "n" || code == "N") ? std::string(DEFAULT_GRAPH_NAME) : run.call.CODFIC;
 
-  run.MENUGR = data.scheme.MENUGR > 20 ? data.scheme.MENUGR - 20 : data.scheme.MENUGR;
+  run.MENUGR = schemeInUse(data.scheme.MENUGR);
   run.MENUGR0 = run.MENUGR;
   run.NFASE = data.crop.NFASE;
 
@@ -99,7 +99,7 @@ void startRun(SeasonRun& run) {
   const SeasonData& data = run.data;
   const SOIL_PROFILE& soil = data.soil;
   const float PROFRA1 = data.crop.PROFRA(1);
-  if (run.call.ISEQUE == 0 && soil.IDADSO > 1) {
+  if (run.call.ISEQUE == 0 && soil.IDADSO > kSoilAvailableWater) {
     run.HUMINI0 = PROFRA1 < 1e-5f ? soil.CE(1) + data.scheme.HUMINI * (soil.CC(1) - soil.CE(1))
                                   : HUMIDA(soil, PROFRA1, run.call.R00);
     run.DESPRO(1) = PROFRA1;
@@ -224,7 +224,7 @@ void storePeriodLine(SeasonRun& run, int32_t K) {
   ++p.NPL;
   run.blocks.lines.DESRFU(p.NPL) = p.RFB;
   run.blocks.lines.DESRU(p.NPL) = p.RUB;
-  if (run.call.ISEQUE == 0 && run.data.soil.IDADSO > 1) run.DESPRO(p.NPL) = p.PROFB;
+  if (run.call.ISEQUE == 0 && run.data.soil.IDADSO > kSoilAvailableWater) run.DESPRO(p.NPL) = p.PROFB;
 }
 
 void firstEvent(SeasonRun& run, float TAXSAI) {
@@ -238,7 +238,7 @@ void firstEvent(SeasonRun& run, float TAXSAI) {
   else
     p.state.KFLAG = 1;
 
-  if (run.call.ISEQUE != 0 || run.data.soil.IDADSO <= 1) return;
+  if (run.call.ISEQUE != 0 || run.data.soil.IDADSO <= kSoilAvailableWater) return;
   CURVE_POINTS& pts = run.blocks.points;
   pts.NPT2 = 1;
   pts.DIAXHU(1) = static_cast<float>(run.JULAN()(1));
@@ -290,13 +290,13 @@ bool periodStep(SeasonRun& run, int32_t K) {
 
   if (K == 1) firstEvent(run, TAXSAI);
 
-  const int32_t NDPER = data.timeStep.ITEMPO == 31 ? 1 : DIA1 - DIA0;
+  const int32_t NDPER = data.timeStep.ITEMPO == kDailyStep ? 1 : DIA1 - DIA0;
   p.SOMP += p.rain * static_cast<float>(NDPER);
   run.blocks.totals.SEASON_ETM += p.ETM * static_cast<float>(NDPER);
 
   if (beginsPeriod(code)) {
     p.list.NCONT = 0;
-    if (data.timeStep.ITEMPO == 1)
+    if (data.timeStep.ITEMPO == kMonthlyStep)
       for (int32_t i = 1; i <= 50; ++i) p.list.REGA(i) = 0.0f;
   }
 
@@ -376,7 +376,7 @@ bool periodStep(SeasonRun& run, int32_t K) {
   p.RUA = p.lines.RU(p.state.X);
   p.PROFA = p.PROFB;
 
-  if (data.timeStep.ITEMPO == 3) advanceTenDay(run.tables, code, K);
+  if (data.timeStep.ITEMPO == kTenDayStep) advanceTenDay(run.tables, code, K);
 
   if (run.finalRun() && beginsPeriod(ev.NCODIG(K + 1))) {
     if (p.list.NCONT > 0) p.NREGTOT += p.list.NCONT;
@@ -417,7 +417,7 @@ bool runEvents(SeasonRun& run) {
       p.rain = data.climate.PRECIP(P);
       ++p.period;
       if (code == EVENT_PERIOD) p.state.X = static_cast<float>(ev.NPERID(K) - run.JULAN()(p.J));
-      if (data.timeStep.ITEMPO != 31) run.tables.SOMDEC = 0.0f;
+      if (data.timeStep.ITEMPO != kDailyStep) run.tables.SOMDEC = 0.0f;
     }
     if (!periodStep(run, K)) return false;
   }

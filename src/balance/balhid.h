@@ -14,7 +14,7 @@
 #include "balance/period_balance.h"
 #include "balance/period_lines.h"
 #include "balance/records_season.h"
-#include "balance/water_restrictions.h"
+#include "irrigation/water_restrictions.h"
 #include "climate/records_climate.h"
 #include "common/records_calendar.h"
 #include "common/records_capillary.h"
@@ -32,9 +32,6 @@ namespace zorval {
 
 // The graph base name when the output code is "n" or "N".
 inline constexpr const char* DEFAULT_GRAPH_NAME = "graf_zorval";
-
-// The pass of the Kc iteration that is the final run.
-inline constexpr int32_t kFinalRun = 20;
 
 // The records the balance reads, lent for the call; none of them is written.
 struct SeasonData {

@@ -1,5 +1,7 @@
 #include "balance/curve_points.h"
 
+#include "common/records_soil.h"
+
 namespace zorval {
 
 void startCurvePoints(CURVE_POINTS& points, int32_t year, int32_t firstMonth, int32_t NFASE,
@@ -11,7 +13,7 @@ void startCurvePoints(CURVE_POINTS& points, int32_t year, int32_t firstMonth, in
   points.NPT1 = 1;
   points.DIAX(1) = firstDay;
   points.R0X(1) = R00;
-  if (IDADSO > 1) points.NPT2 = 1;
+  if (IDADSO > kSoilAvailableWater) points.NPT2 = 1;
 }
 
 void appendReservePoint(CURVE_POINTS& points, float T, float R) {

@@ -24,7 +24,7 @@ constexpr float kDepthInMm = 1.001f;
 // field capacity and wilting point; 0 for the others (never written).
 float rootZoneMoisture(const CurveSink& sink, float day, float reserve) {
   const SOIL_PROFILE& profile = sink.soil.profile;
-  if (profile.IDADSO <= 1) return 0.0f;
+  if (profile.IDADSO <= kSoilAvailableWater) return 0.0f;
   const float depth = std::min(sink.soil.rootDepthOn(day), profile.PROFF(profile.NCAMAD));
   return HUMIDA(profile, depth, reserve);
 }
@@ -200,8 +200,9 @@ void GivenPeriod::applyOnFullRootZone(int32_t d, float RMAREG) {
     to_.EXCESS += SOBRA;
   }
   if (sk_.ISEQUE == 0 && VOLU > 0.0f)
-    ESCREV(sk_.soil.rt, sk_.soil.profile.IDADSO, date.day, date.month, IREG, VOLU, SOBRA, RMAREG,
-           RMAREG, p_.RAZZ, SOLHUM);
+    ESCREV(sk_.soil.rt, sk_.soil.profile.IDADSO,
+           {.IREG = IREG, .day = date.day, .month = date.month, .depth = VOLU, .excess = SOBRA, .reserve = RMAREG,
+            .RU = RMAREG, .RAZZ = p_.RAZZ, .moisture = SOLHUM});
   followPeak(p_, c_, IREG, VOLU);
   if (sk_.ISEQUE == 0) {
     appendReservePoint(sk_.points, static_cast<float>(d), RMAREG + SOBRA);
@@ -358,8 +359,9 @@ void REGPRO(const PeriodStretch& stretch, const IRRIGATION_CALENDAR& calendar,
   }
 
   if (sink.ISEQUE == 0 && VOLU > 0.0f)
-    ESCREV(sink.soil.rt, sink.soil.profile.IDADSO, date.day, date.month, IREG, VOLU, SOBRA, RP1,
-           RTM, pass.RAZZ, SOLHUM);
+    ESCREV(sink.soil.rt, sink.soil.profile.IDADSO,
+           {.IREG = IREG, .day = date.day, .month = date.month, .depth = VOLU, .excess = SOBRA, .reserve = RP1,
+            .RU = RTM, .RAZZ = pass.RAZZ, .moisture = SOLHUM});
   ++pass.IREG;
 }
 

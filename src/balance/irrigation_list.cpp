@@ -1,6 +1,7 @@
 #include "balance/irrigation_list.h"
 
 #include "common/calendar.h"
+#include "irrigation/records_irrigation.h"
 
 namespace zorval {
 
@@ -23,7 +24,8 @@ void addToDailySums(SEASON_REQUIREMENTS& requirements, const CALENDAR_TABLES& ca
 void listStretchIrrigations(Runtime& rt, const IrrigationListContext& ctx,
                             const PeriodIrrigationList& list, int32_t NCONT0,
                             SEASON_REQUIREMENTS& requirements) {
-  if (ctx.MENUGR != 1 && ctx.MENUGR != 2 && ctx.MENUGR != 6) return;
+  if (ctx.MENUGR != kSchemeMaximumYield && ctx.MENUGR != kSchemeThresholds && ctx.MENUGR != kSchemeGlobalNeeds)
+    return;
   // The passes of the initial-Kc iteration repeat the initial stage: only the
   // final run's irrigations are the year's.
   if (!ctx.finalRun) return;

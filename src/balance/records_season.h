@@ -9,6 +9,10 @@
 
 namespace zorval {
 
+// The pass of the initial-Kc iteration (IKCINI) that is the final run; the
+// quiet passes before it count from 0.
+inline constexpr int32_t kFinalRun = 20;
+
 // Rows of the requirement matrix: one per year of a series (at most 100) and
 // row 101, which only ever holds the mean of a 100-year series.
 inline constexpr int32_t kRequirementYears = 100;

@@ -67,10 +67,24 @@ inline constexpr const char* IRRIGATION_LINE_WIDE_LAYOUT =
 // Nothing when the pass is quiet (ISEQUE not 0).
 void CQUADR(Runtime& rt, int32_t MENUGR, int32_t IDADSO, int32_t ISEQUE);
 
+// A given irrigation applied, as its line shows it: its number IREG, its
+// date, the depth and the excess (mm), the reserve and RU of the moment before
+// it, RAZZ and the soil moisture.
+struct IRRIGATION_LINE {
+  int32_t IREG = 0;
+  int32_t day = 0;
+  int32_t month = 0;
+  float depth = 0.0f;
+  float excess = 0.0f;
+  float reserve = 0.0f;
+  float RU = 0.0f;
+  float RAZZ = 0.0f;
+  float moisture = 0.0f;
+};
+
 // One line of a given irrigation applied, after the header again before the
-// irrigations numbered 16, 31 and 46. reserve and RU are those of the moment
-// before the irrigation; moisture is written for soil kinds 2 and 3 only.
-void ESCREV(Runtime& rt, int32_t IDADSO, int32_t day, int32_t month, int32_t IREG, float depth,
-            float excess, float reserve, float RU, float RAZZ, float moisture);
+// irrigations numbered 16, 31 and 46; moisture is written for soil kinds 2
+// and 3 only.
+void ESCREV(Runtime& rt, int32_t IDADSO, const IRRIGATION_LINE& line);
 
 }  // namespace zorval

@@ -4,6 +4,7 @@
 
 #include "common/calendar.h"
 #include "common/screen.h"
+#include "irrigation/records_irrigation.h"
 
 namespace zorval {
 
@@ -50,7 +51,7 @@ void closeOpenPeriod(Runtime& rt, RequirementTables& t, const RequirementContext
   if (!quiet(ctx)) {
     writeRequirementLine(rt, ctx.calendar.MES(t.IME0), t.IDEC0, slice(t.IDI, 2, t.NCT), t.IME0K,
                          slice(t.REGA, 2, t.NCT));
-    if (ctx.MENUGR == 6) writeRequirementTotal(rt, S, false);
+    if (ctx.MENUGR == kSchemeGlobalNeeds) writeRequirementTotal(rt, S, false);
   }
   t.IC += 1;
   t.SOMM(t.IME0) += S;
@@ -66,7 +67,7 @@ void closeMonthGroup(Runtime& rt, RequirementTables& t, const RequirementContext
   if (!quiet(ctx)) {
     writeRequirementLine(rt, ctx.calendar.MES(t.IME), period, slice(t.IDI, first, last), t.IMK,
                          slice(t.REGA, first, last));
-    if (ctx.MENUGR == 6) writeRequirementTotal(rt, SOM(period), false);
+    if (ctx.MENUGR == kSchemeGlobalNeeds) writeRequirementTotal(rt, SOM(period), false);
   }
 }
 
@@ -173,8 +174,8 @@ void SEPREG(Runtime& rt, RequirementTables& t, const RequirementContext& ctx,
 void requirementPeriodEnd(Runtime& rt, RequirementTables& t, const RequirementContext& ctx,
                           SEASON_REQUIREMENTS& req, const PeriodIrrigationList& list,
                           int32_t firstDay, bool lastStretch) {
-  const bool daily = ctx.ITEMPO == 31;
-  const bool monthly = ctx.ITEMPO == 1;
+  const bool daily = ctx.ITEMPO == kDailyStep;
+  const bool monthly = ctx.ITEMPO == kMonthlyStep;
   const bool tenDay = !daily && !monthly;
   const int32_t NCONT = list.NCONT;
 
@@ -202,7 +203,7 @@ void requirementPeriodEnd(Runtime& rt, RequirementTables& t, const RequirementCo
       if (!quiet(ctx)) {
         writeRequirementLine(rt, ctx.calendar.MES(t.IME), t.IDECM, slice(t.IDI, 1, NCONT), t.IMK,
                              slice(t.REGA, 1, NCONT));
-        if (ctx.MENUGR == 6) writeRequirementTotal(rt, t.SOMDEC, true);
+        if (ctx.MENUGR == kSchemeGlobalNeeds) writeRequirementTotal(rt, t.SOMDEC, true);
       }
     }
     if (!daily && t.SOMR > 0.0f && (monthly || t.IME0 != t.IME)) {
@@ -212,14 +213,14 @@ void requirementPeriodEnd(Runtime& rt, RequirementTables& t, const RequirementCo
     }
     if (tenDay) t.SOMR += t.SOMDEC;
     if (!daily) t.IME0 = t.IME;
-  } else if (monthly && ctx.MENUGR != 3) {
+  } else if (monthly && ctx.MENUGR != kSchemeFixedDates) {
     int32_t day = 0;
     INVJUL(day, t.IMK, firstDay, ctx.calendar);
     t.IME = monthPosition(t.IMK, ctx.calendar.MESINI);
     SEPREG(rt, t, ctx, req, 0);
   }
 
-  if (tenDay && ctx.MENUGR != 3) {
+  if (tenDay && ctx.MENUGR != kSchemeFixedDates) {
     storeColumn(req, ctx, t.IC, t.SOMDEC);
     t.IC += 1;
   }

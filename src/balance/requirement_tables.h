@@ -25,7 +25,7 @@ namespace zorval {
 // What the tables read of the call and the pass.
 struct RequirementContext {
   const CALENDAR_TABLES& calendar;  // MES, MESINI, IDIAS, MBIS
-  int32_t ITEMPO = 31;              // 1 monthly, 3 ten-day, 31 daily
+  int32_t ITEMPO = kDailyStep;      // kMonthlyStep, kTenDayStep or kDailyStep
   int32_t MENUGR = 1;               // scheme in use
   int32_t ISEQUE = 0;               // 1 = quiet: no line
   int32_t ISECUL = 1;               // crops in the year; above 1 the columns add up

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "balance/water_restrictions.h"
+#include "irrigation/water_restrictions.h"
 
 namespace zorval {
 

@@ -5,7 +5,7 @@
 namespace zorval {
 
 bool writesSeasonFiles(int32_t ISAI, int32_t ITODOS, int32_t MENUGR) {
-  const int32_t type = MENUGR > 20 ? MENUGR - 20 : MENUGR;
+  const int32_t type = schemeInUse(MENUGR);
   return ISAI == 1 && ITODOS == 1 && type != kSchemeOptimalCalendar && type != kSchemeNoIrrigation;
 }
 

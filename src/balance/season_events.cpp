@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "common/records_calendar.h"
+
 namespace zorval {
 
 namespace {
-
-constexpr int32_t DAILY = 31;
 
 void addEvent(SeasonEvents& events, int32_t day, int32_t code) {
   ++events.N;
@@ -16,19 +16,22 @@ void addEvent(SeasonEvents& events, int32_t day, int32_t code) {
 
 }  // namespace
 
-void PERDIA(int32_t firstDay, int32_t lastDay, int32_t ITEMPO, const FArray<float, 6>& PROFRA,
-            const FArray<int32_t, 6>& JULAN, int32_t NFASE, const FArray<int32_t, 36>& ISOMA,
-            int32_t IPRINI, SeasonEvents& events, int32_t& J, int32_t& NPT) {
+void PERDIA(const EVENT_SEASON& season, int32_t firstDay, int32_t lastDay, SeasonEvents& events, int32_t& J,
+            int32_t& NPT) {
+  const FArray<int32_t, 6>& JULAN = season.JULAN;
+  const FArray<float, 6>& PROFRA = season.PROFRA;
+  const FArray<int32_t, 36>& ISOMA = season.ISOMA;
+  const int32_t NFASE = season.NFASE, ITEMPO = season.ITEMPO;
   events.N = 0;
   addEvent(events, JULAN(1), EVENT_STAGE_AND_PERIOD);
   J = 2;
-  NPT = IPRINI;
+  NPT = season.IPRINI;
   // Nothing follows the last stage date.
   const int32_t last = std::min(lastDay, JULAN(NFASE));
   for (int32_t day = firstDay + 1; day <= last; ++day) {
     int32_t code = 0;
     if (day == JULAN(J)) {
-      if (ITEMPO == DAILY) {
+      if (ITEMPO == kDailyStep) {
         code = EVENT_STAGE_AND_PERIOD;
       } else if (day == ISOMA(NPT) + 1 || day == JULAN(NFASE)) {
         code = EVENT_STAGE_AND_PERIOD;
@@ -37,7 +40,7 @@ void PERDIA(int32_t firstDay, int32_t lastDay, int32_t ITEMPO, const FArray<floa
         code = EVENT_STAGE;
       }
       ++J;
-    } else if (ITEMPO == DAILY) {
+    } else if (ITEMPO == kDailyStep) {
       code = (PROFRA(J) != PROFRA(J - 1)) ? EVENT_DAY_AND_PERIOD : EVENT_PERIOD;
     } else if (day == ISOMA(NPT) + 1) {
       code = EVENT_DAY_AND_PERIOD;
@@ -57,15 +60,15 @@ SeasonEvents buildSeasonEvents(int32_t NFASE, const FArray<int32_t, 6>& JULAN,
   for (int32_t i = 1; i <= NFASE - 1; ++i)
     if (PROFRA(i) != PROFRA(i + 1)) ++growing;
 
+  const EVENT_SEASON season{NFASE, JULAN, PROFRA, ITEMPO, IPRINI, ISOMA};
   int32_t J = 2;
   int32_t period = IPRINI;
-  if (ITEMPO == DAILY) {
-    PERDIA(IPRINI, IPRFIM, ITEMPO, PROFRA, JULAN, NFASE, ISOMA, IPRINI, events, J, period);
+  if (ITEMPO == kDailyStep) {
+    PERDIA(season, IPRINI, IPRFIM, events, J, period);
     return events;
   }
   if (growing > 0) {
-    PERDIA(JULAN(1), JULAN(growing + 1), ITEMPO, PROFRA, JULAN, NFASE, ISOMA, IPRINI, events, J,
-           period);
+    PERDIA(season, JULAN(1), JULAN(growing + 1), events, J, period);
     if (growing + 1 >= NFASE) return events;
   } else {
     addEvent(events, JULAN(1), EVENT_STAGE_AND_PERIOD);

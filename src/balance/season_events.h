@@ -27,12 +27,23 @@ struct SeasonEvents {
   int32_t N = 0;                               // number of events
 };
 
+// The season the events are placed in: its NFASE stage dates JULAN and root
+// depths PROFRA, the time step, the first period and the last day ISOMA(k)
+// of each period k.
+struct EVENT_SEASON {
+  int32_t NFASE = 0;
+  const FArray<int32_t, 6>& JULAN;
+  const FArray<float, 6>& PROFRA;
+  int32_t ITEMPO = 0;
+  int32_t IPRINI = 0;
+  const FArray<int32_t, 36>& ISOMA;
+};
+
 // Starts the list with the first stage date and adds every day from
 // firstDay + 1 to lastDay (never past the last stage date). J is the next stage
 // date not yet placed, NPT the period that holds the last day placed.
-void PERDIA(int32_t firstDay, int32_t lastDay, int32_t ITEMPO, const FArray<float, 6>& PROFRA,
-            const FArray<int32_t, 6>& JULAN, int32_t NFASE, const FArray<int32_t, 36>& ISOMA,
-            int32_t IPRINI, SeasonEvents& events, int32_t& J, int32_t& NPT);
+void PERDIA(const EVENT_SEASON& season, int32_t firstDay, int32_t lastDay, SeasonEvents& events, int32_t& J,
+            int32_t& NPT);
 
 // The whole list of a season: day by day in a daily run; in a monthly or
 // ten-day run day by day over the first C stage intervals (C = the number of

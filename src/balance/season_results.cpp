@@ -5,6 +5,7 @@
 #include "balance/season_results_steps.h"
 #include "balance/water_budget.h"
 #include "common/calendar.h"
+#include "irrigation/records_irrigation.h"
 
 namespace zorval {
 
@@ -25,7 +26,7 @@ void requirementsAtPeriodEnd(SeasonRun& run, int32_t K) {
 void endOfSeasonResults(SeasonRun& run) {
   const SeasonData& data = run.data;
   const SeasonPass& p = run.pass;
-  const bool given = run.MENUGR == 3 || run.MENUGR == 4;
+  const bool given = run.MENUGR == kSchemeFixedDates || run.MENUGR == kSchemeOptimalCalendar;
 
   SeasonEndInputs in{data.crop, data.soil, data.limits, run.events, run.DESPRO, 1, 0.0f, 0, 0, 0,
                      0.0f, IrrigationPeak{}, SeasonBudget{}};
@@ -61,8 +62,9 @@ void endOfSeasonResults(SeasonRun& run) {
   b.RUTILlast = run.RUTILlast();
   b.HUMINI = data.scheme.HUMINI;
 
-  seasonEndResults(run.rt, in, run.tables, contextOf(run), run.blocks.requirements, run.blocks.totals,
-                   run.blocks.lines, run.outcome.scalars.QUEBRA, run.outcome.CAUDA0);
+  seasonEndResults(run.rt, in, run.tables, contextOf(run),
+                   {run.blocks.requirements, run.blocks.totals, run.blocks.lines, run.outcome.scalars.QUEBRA,
+                    run.outcome.CAUDA0});
 }
 
 void seasonGraphs(SeasonRun& /*run*/) {}

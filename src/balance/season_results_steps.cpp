@@ -3,6 +3,7 @@
 #include "common/calendar.h"
 #include "common/screen.h"
 #include "common/soil_water.h"
+#include "irrigation/records_irrigation.h"
 
 namespace zorval {
 
@@ -71,7 +72,7 @@ void completePeriodLines(PERIOD_LINES& lines, int32_t NL, const SeasonEvents& ev
                          const SOIL_PROFILE& soil, const STAGE_WATER_LIMITS& limits, float PROFLI) {
   const int32_t NG = rootGrowthIntervals(crop);
   lines.NPERL = NL + (crop.NFASE - NG - 1);
-  const bool moisture = soil.IDADSO > 1;
+  const bool moisture = soil.IDADSO > kSoilAvailableWater;
   for (int32_t P = 1; P <= NL; ++P) {
     lines.NPERIODOS(P) = events.NPERID(P);
     if (!moisture) continue;
@@ -97,7 +98,7 @@ void completePeriodLines(PERIOD_LINES& lines, int32_t NL, const SeasonEvents& ev
 void closeDailyRequirementTable(Runtime& rt, RequirementTables& tables,
                                 const RequirementContext& ctx, SEASON_REQUIREMENTS& requirements,
                                 int32_t lastStageDay, int32_t NREGTOT) {
-  if (ctx.ITEMPO != 31 || NREGTOT < 1) return;
+  if (ctx.ITEMPO != kDailyStep || NREGTOT < 1) return;
   int32_t d = DECDEF(lastStageDay);
   int32_t IME = monthPosition(tables.IMK, ctx.calendar.MESINI);
   if (d == 3) {
@@ -108,7 +109,7 @@ void closeDailyRequirementTable(Runtime& rt, RequirementTables& tables,
 }
 
 void announceGivenIrrigations(Runtime& rt, int32_t MENUGR, int32_t NREGPR) {
-  if (MENUGR != 3) return;
+  if (MENUGR != kSchemeFixedDates) return;
   const bool titled = (NREGPR >= 12 && NREGPR <= 15) || (NREGPR >= 27 && NREGPR <= 30) ||
                       (NREGPR >= 42 && NREGPR <= 45);
   if (titled) rt.units.write(kScreenUnit, GIVEN_TITLE_SCREEN_LAYOUT);
@@ -132,8 +133,12 @@ int32_t peakTenDayPeriod(const SEASON_REQUIREMENTS& requirements, int32_t IANK,
 }
 
 void seasonEndResults(Runtime& rt, const SeasonEndInputs& in, RequirementTables& tables,
-                      const RequirementContext& ctx, SEASON_REQUIREMENTS& requirements,
-                      SEASON_TOTALS& totals, PERIOD_LINES& lines, float& QUEBRA, float& CAUDA0) {
+                      const RequirementContext& ctx, SeasonEndOutputs out) {
+  SEASON_REQUIREMENTS& requirements = out.requirements;
+  SEASON_TOTALS& totals = out.totals;
+  PERIOD_LINES& lines = out.lines;
+  float& QUEBRA = out.QUEBRA;
+  float& CAUDA0 = out.CAUDA0;
   const bool loud = ctx.ISEQUE == 0;
   const CROP_PARAMETERS& crop = in.crop;
   const int32_t lastStageDay = crop.JULAN(crop.NFASE);
@@ -161,8 +166,9 @@ void seasonEndResults(Runtime& rt, const SeasonEndInputs& in, RequirementTables&
   float tenDayRate = 0.0f;
   const int32_t peakPeriod =
       peakTenDayPeriod(requirements, ctx.IANK, ctx.calendar, firstPeriod, lastPeriod, tenDayRate);
-  if (ctx.MENUGR == 6) CAUDAL = tenDayRate;
-  const bool computedScheme = ctx.MENUGR == 1 || ctx.MENUGR == 2 || ctx.MENUGR == 5 || ctx.MENUGR == 6;
+  if (ctx.MENUGR == kSchemeGlobalNeeds) CAUDAL = tenDayRate;
+  const bool computedScheme = ctx.MENUGR == kSchemeMaximumYield || ctx.MENUGR == kSchemeThresholds ||
+                              ctx.MENUGR == kSchemeNoIrrigation || ctx.MENUGR == kSchemeGlobalNeeds;
   if (computedScheme && in.NREGTOT == 1) {
     const float interval = static_cast<float>(lastStageDay - in.NATEFI) - peak.REGANT;
     if (interval > 0.0f) CAUDAL = tables.SOMT / interval;
@@ -176,7 +182,8 @@ void seasonEndResults(Runtime& rt, const SeasonEndInputs& in, RequirementTables&
   // Peak lines: only where the depth is a day's worth of water (scheme 6 and
   // depth rule 4 of scheme 2, or a fixed depth below 2 mm).
   const bool dayDepthRule =
-      (ctx.MENUGR == 2 || ctx.MENUGR == 6) && in.DOTVOL > 0.0f && in.DOTVOL < 2.0f;
+      (ctx.MENUGR == kSchemeThresholds || ctx.MENUGR == kSchemeGlobalNeeds) && in.DOTVOL > 0.0f &&
+      in.DOTVOL < 2.0f;
   if (!loud || !dayDepthRule || peak.IPONT2 == lastStageDay || CAUDAL < 0.005f ||
       peak.IPONT1 == peak.IPONT2)
     return;

@@ -89,9 +89,19 @@ struct SeasonEndInputs {
   SeasonBudget budget;                  // the totals of block 11
 };
 
-// Steps 1 to 10, in their order. CAUDA0 is the year's largest flow so far.
+// What the end of the season writes: the requirement row, the season's
+// totals, the water-limit lines, the yield loss, and the year's largest flow
+// so far (in and out).
+struct SeasonEndOutputs {
+  SEASON_REQUIREMENTS& requirements;
+  SEASON_TOTALS& totals;
+  PERIOD_LINES& lines;
+  float& QUEBRA;
+  float& CAUDA0;
+};
+
+// Steps 1 to 10, in their order.
 void seasonEndResults(Runtime& rt, const SeasonEndInputs& in, RequirementTables& tables,
-                      const RequirementContext& ctx, SEASON_REQUIREMENTS& requirements,
-                      SEASON_TOTALS& totals, PERIOD_LINES& lines, float& QUEBRA, float& CAUDA0);
+                      const RequirementContext& ctx, SeasonEndOutputs out);
 
 }  // namespace zorval

@@ -1,6 +1,7 @@
 #include "balance/water_budget.h"
 
 #include "common/screen.h"
+#include "irrigation/records_irrigation.h"
 
 namespace zorval {
 
@@ -57,7 +58,7 @@ bool irrigationEfficiency(float SVOL, float EXCESS, float& efficiency) {
 void PART1(Runtime& rt, const SeasonBudget& b, RequirementTables& tables,
            const RequirementContext& ctx, SEASON_REQUIREMENTS& requirements) {
   const bool loud = ctx.ISEQUE == 0;
-  if (ctx.MENUGR == 3) {
+  if (ctx.MENUGR == kSchemeFixedDates) {
     if (loud) {
       rt.units.write(R, SUPPLIED_LAYOUT, b.SVOL);
       rt.units.write(R, LOST_GIVEN_LAYOUT, b.EXCESS);
@@ -68,7 +69,8 @@ void PART1(Runtime& rt, const SeasonBudget& b, RequirementTables& tables,
         rt.units.write(R, EFFICIENCY_NONE_LAYOUT, "     -");
     }
   } else {
-    const bool requirementScheme = ctx.MENUGR == 1 || ctx.MENUGR == 2 || ctx.MENUGR == 6;
+    const bool requirementScheme =
+        ctx.MENUGR == kSchemeMaximumYield || ctx.MENUGR == kSchemeThresholds || ctx.MENUGR == kSchemeGlobalNeeds;
     if (requirementScheme && loud) {
       SALTAD(rt);
       SALTAS(rt);
@@ -76,11 +78,12 @@ void PART1(Runtime& rt, const SeasonBudget& b, RequirementTables& tables,
     }
     for (int32_t I = 1; I <= 12; ++I) {
       if (tables.SOMM(I) <= 0.0f) continue;
-      if (ctx.MENUGR != 5 && loud) rt.units.write(R, MONTH_LAYOUT, ctx.calendar.MES(I), tables.SOMM(I));
+      if (ctx.MENUGR != kSchemeNoIrrigation && loud)
+        rt.units.write(R, MONTH_LAYOUT, ctx.calendar.MES(I), tables.SOMM(I));
       // Ten-day and monthly runs already hold the season's sum.
-      if (ctx.ITEMPO == 31) tables.SOMT += tables.SOMM(I);
+      if (ctx.ITEMPO == kDailyStep) tables.SOMT += tables.SOMM(I);
     }
-    if (loud && ctx.MENUGR != 5) rt.units.write(R, CONSUMED_LAYOUT, tables.SOMT);
+    if (loud && ctx.MENUGR != kSchemeNoIrrigation) rt.units.write(R, CONSUMED_LAYOUT, tables.SOMT);
   }
 
   if (ctx.ISECUL == 1)

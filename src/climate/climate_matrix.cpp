@@ -33,9 +33,9 @@ void showReadError(Runtime& rt, int32_t ITEMPO, const std::string& fileName, int
   SALTA(rt);
   const std::string name = fitField(fileName, 104);
   static constexpr const char* kHead = "(1X, \"ERRO na laitura do ficheiro meteorológico\", /, 1X, A104, /, 1X, \"Ano: \", I4";
-  if (ITEMPO == 1)
+  if (ITEMPO == kMonthlyStep)
     rt.units.write(kScreenUnit, std::string(kHead) + ")", name, year);
-  else if (ITEMPO == 3)
+  else if (ITEMPO == kTenDayStep)
     rt.units.write(kScreenUnit, std::string(kHead) + ", 5X, \"Decêndio nº: \", I2)", name, year, row);
   else
     rt.units.write(kScreenUnit, std::string(kHead) + ", 5X, \"Dia: \", I2)", name, year, row);
@@ -58,7 +58,7 @@ void divideByPeriodDays(FArray<float, 376>& V, const CALENDAR_TABLES& cal, int32
                         int32_t nStored, int32_t LI) {
   for (int32_t i = 0; i < nStored; ++i) {
     const int32_t k = LVALI + i * ITEMPO + LI;
-    V(k) /= static_cast<float>(ITEMPO == 1 ? cal.IDIAS(k) : cal.IDEC(k));
+    V(k) /= static_cast<float>(ITEMPO == kMonthlyStep ? cal.IDIAS(k) : cal.IDEC(k));
   }
 }
 
@@ -70,7 +70,7 @@ void LVAL(int32_t ITP, int32_t NCL1, int32_t NCL2, int32_t& LVALI, int32_t& LVAL
   // A daily file that starts after the reference month: its months take 31
   // slots each, so the slot before its first day is the number of days of
   // the months before it.
-  if (ITP == 31 && NCL1 > 1) IDIF = (NCL1 - 1) * 31 - ISOMA(NCL1 - 1);
+  if (ITP == kDailyStep && NCL1 > 1) IDIF = (NCL1 - 1) * 31 - ISOMA(NCL1 - 1);
   LVALI = (NCL1 - 1) * ITP - IDIF;
   LVALF = NCL2 * ITP - IDIF;
 }
@@ -80,21 +80,25 @@ int32_t februarySlot(const CALENDAR_TABLES& cal, int32_t NCL1, int32_t NCL2, int
   return LVALI + (cal.MBIS - NCL1) * 31 + 29;
 }
 
-void LEMET(Runtime& rt, int32_t ITEMPO, int32_t NCL1, int32_t NCL2, const CALENDAR_TABLES& cal, int32_t unit,
-           int32_t NANO, int32_t IAN, int32_t MENUEP, FArray<float, 376>& V, int32_t& LVALI, int32_t& LVALF,
-           int32_t& IDIF, int32_t& IERR, int32_t IANO, int32_t IESCR, const std::string& fileName) {
+void LEMET(Runtime& rt, const CLIMATE_FILE& file, const CLIMATE_YEAR_ASKED& asked, const CALENDAR_TABLES& cal,
+           FArray<float, 376>& V, SERIES_SPAN& span, int32_t& IERR) {
+  const int32_t ITEMPO = file.ITEMPO, NCL1 = file.NCL1, NCL2 = file.NCL2, NANO = file.NANO, IAN = file.IAN;
+  const int32_t unit = file.unit, MENUEP = asked.MENUEP, IANO = asked.IANO, IESCR = asked.IESCR;
+  const std::string& fileName = file.fileName;
+  int32_t& LVALI = span.LVALI;
+  int32_t& LVALF = span.LVALF;
   IERR = 0;
   FArray<float, 376> SOM{};
   const bool meanAsked = IANO == IAN + NANO;
   const bool forRun = MENUEP == kReadForRun;
   const bool listing = (MENUEP == kShowEt0 || MENUEP == kShowPrecip) && IESCR == 1;
-  const bool daily = ITEMPO == 31;
+  const bool daily = ITEMPO == kDailyStep;
   const bool perPeriodRain = forRun && !daily && unit == kPrecipUnit;
 
   const int32_t nMonths = NCL2 - NCL1 + 1;
   const int32_t lastStored = storedLastPosition(NCL2);
   const int32_t nStored = lastStored - NCL1 + 1;
-  LVAL(ITEMPO, NCL1, lastStored, LVALI, LVALF, cal.ISOMA, IDIF);
+  LVAL(ITEMPO, NCL1, lastStored, LVALI, LVALF, cal.ISOMA, span.IDIF);
 
   // 29 February is found by the calendar; the mean of that day counts only
   // the years that hold a value there.
@@ -103,7 +107,7 @@ void LEMET(Runtime& rt, int32_t ITEMPO, int32_t NCL1, int32_t NCL2, const CALEND
 
   if (listing) {
     std::string label;
-    if (ITEMPO != 1) rt.units.formatTo(label, "(2X, I4, 2X)", IAN);
+    if (ITEMPO != kMonthlyStep) rt.units.formatTo(label, "(2X, I4, 2X)", IAN);
     CABCAL(rt, MENUEP, cal.MES, NCL1, lastStored, ITEMPO, label, 1);
   }
 
@@ -114,7 +118,7 @@ void LEMET(Runtime& rt, int32_t ITEMPO, int32_t NCL1, int32_t NCL2, const CALEND
     // in messages and listings.
     const int32_t blockYear = IAN + J - 1;
     int32_t shownYear = blockYear;
-    if (J > 1 && ITEMPO != 1) {
+    if (J > 1 && ITEMPO != kMonthlyStep) {
       const IoStatus st = rt.units.readFree(unit, shownYear);
       if (st == IoStatus::End) {
         IERR = 8;
@@ -168,7 +172,7 @@ void LEMET(Runtime& rt, int32_t ITEMPO, int32_t NCL1, int32_t NCL2, const CALEND
         // Days 30 and 31 of February add -77 every year: their mean stays -77.
         SOM(k) += value;
       }
-      if (listing) ESCMET(rt, ITEMPO, IAN, J, LVALI, LVALF, V, LI, MENUEP, 0);
+      if (listing) ESCMET(rt, file, span, V, J, LI, MENUEP, 0);
       if (perPeriodRain) divideByPeriodDays(V, cal, ITEMPO, LVALI, nStored, LI);
     }
     if (forRun && !meanAsked && blockYear == IANO) return;
@@ -185,7 +189,7 @@ void LEMET(Runtime& rt, int32_t ITEMPO, int32_t NCL1, int32_t NCL2, const CALEND
   // Showing a file of one year: V holds that year.
   if (!forRun && NANO <= 1) return;
 
-  if (listing && ITEMPO != 1) CABCAL(rt, MENUEP, cal.MES, NCL1, lastStored, ITEMPO, "An_médio", 0);
+  if (listing && ITEMPO != kMonthlyStep) CABCAL(rt, MENUEP, cal.MES, NCL1, lastStored, ITEMPO, "An_médio", 0);
   for (int32_t LI = 1; LI <= ITEMPO; ++LI) {
     for (int32_t i = 0; i < nStored; ++i) {
       const int32_t k = LVALI + i * ITEMPO + LI;
@@ -194,7 +198,7 @@ void LEMET(Runtime& rt, int32_t ITEMPO, int32_t NCL1, int32_t NCL2, const CALEND
       else
         V(k) = SOM(k) / static_cast<float>(NANO);
     }
-    if (listing) ESCMET(rt, ITEMPO, IAN, NANO, LVALI, LVALF, V, LI, MENUEP, 1);
+    if (listing) ESCMET(rt, file, span, V, NANO, LI, MENUEP, 1);
     if (perPeriodRain) divideByPeriodDays(V, cal, ITEMPO, LVALI, nStored, LI);
   }
 }
@@ -214,7 +218,7 @@ void ACERTA(FArray<float, 376>& V, int32_t LVALI, int32_t LVALF) {
 }
 
 std::string DEFNOM(int32_t ITEMPO) {
-  std::string name = ITEMPO == 1 ? "mês" : ITEMPO == 3 ? "decêndio" : "dia";
+  std::string name = ITEMPO == kMonthlyStep ? "mês" : ITEMPO == kTenDayStep ? "decêndio" : "dia";
   return fitField(name, 98);
 }
 
@@ -223,30 +227,31 @@ void CABCAL(Runtime& rt, int32_t MENUEP, const FArray<std::string, 12>& MES, int
   if (K > 0) {
     if (!isPrecipitationListing(MENUEP))
       rt.units.write(kClimateListingUnit, "(1X, \"VALORES DA EVAPOTRANSPIRAÇÃO (mm/dia)\", /)");
-    else if (ITP == 1)
+    else if (ITP == kMonthlyStep)
       rt.units.write(kClimateListingUnit, "(1X, \"VALORES DA PRECIPITAÇÃO (mm/mês)\", /)");
-    else if (ITP == 3)
+    else if (ITP == kTenDayStep)
       rt.units.write(kClimateListingUnit, "(1X, \"VALORES DA PRECIPITAÇÃO (mm/decêndio)\", /)");
     else
       rt.units.write(kClimateListingUnit, "(1X, \"VALORES DA PRECIPITAÇÃO (mm/dia)\", /)");
   }
   if (K < 2) {
-    const std::string shown = ITP == 1 ? std::string(8, ' ') : fitField(label, 8);
+    const std::string shown = ITP == kMonthlyStep ? std::string(8, ' ') : fitField(label, 8);
     rt.units.write(kClimateListingUnit, "(/, A8, 12(3X, A3))", shown, slice(MES, NCL1, storedLastPosition(NCL2)));
   }
 }
 
-void ESCMET(Runtime& rt, int32_t ITP, int32_t IAN, int32_t J, int32_t LVALI, int32_t LVALF,
-            const FArray<float, 376>& V, int32_t LI, int32_t MENUEP, int32_t meanFlag) {
+void ESCMET(Runtime& rt, const CLIMATE_FILE& file, const SERIES_SPAN& span, const FArray<float, 376>& V, int32_t J,
+            int32_t LI, int32_t MENUEP, int32_t meanFlag) {
+  const int32_t ITP = file.ITEMPO, IAN = file.IAN;
   std::vector<float> values;
-  for (int32_t k = LVALI + LI; k <= LVALF; k += ITP) values.push_back(V(k));
+  for (int32_t k = span.LVALI + LI; k <= span.LVALF; k += ITP) values.push_back(V(k));
   const std::string fields = valueFields(MENUEP);
-  if (ITP == 1) {
+  if (ITP == kMonthlyStep) {
     if (meanFlag == 1)
       rt.units.write(kClimateListingUnit, "(1X, \"Médio=>\", " + fields + ")", values);
     else
       rt.units.write(kClimateListingUnit, "(1X, I4, \" =>\", " + fields + ")", IAN + J - 1, values);
-  } else if (ITP == 3) {
+  } else if (ITP == kTenDayStep) {
     rt.units.write(kClimateListingUnit, "(1X, I1, \"º dec.\", " + fields + ")", LI, values);
   } else {
     rt.units.write(kClimateListingUnit, "(1X, \"dia \", I2, 1X, " + fields + ")", LI, values);

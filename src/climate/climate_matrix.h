@@ -49,19 +49,44 @@ int32_t daysOfMonth(int32_t month, int32_t year);
 // position NCL1 to NCL2 (at most 12), or 0 when February is not among them.
 int32_t februarySlot(const CALENDAR_TABLES& cal, int32_t NCL1, int32_t NCL2, int32_t LVALI);
 
-// Reads, from the file open on `unit` and positioned at its first year block,
-// the year IANO (or the mean of all years when IANO = IAN + NANO) of the months
-// at positions NCL1..NCL2 into V, in the calendar `cal` (MUDREF and SOMADI
-// done). MENUEP 0 reads for a run (precipitation on unit 2 of a monthly or
+// A climate file as LEMET reads it: open on `unit`, positioned at its first
+// year block; its time step, the positions NCL1..NCL2 of its months in the
+// water year, its NANO years from IAN, and its name for messages.
+struct CLIMATE_FILE {
+  int32_t unit = 0;
+  int32_t ITEMPO = 0;
+  int32_t NCL1 = 0, NCL2 = 0;
+  int32_t NANO = 0, IAN = 0;
+  std::string fileName;
+};
+
+// What LEMET is asked: the reading mode MENUEP, the year IANO (IAN + NANO
+// for the mean of all years) and, when a file is shown, IESCR 1 for its
+// listing.
+struct CLIMATE_YEAR_ASKED {
+  int32_t MENUEP = kReadForRun;
+  int32_t IANO = 0;
+  int32_t IESCR = 0;
+};
+
+// The slots a file fills in a series, as LVAL gives them.
+struct SERIES_SPAN {
+  int32_t LVALI = 0;
+  int32_t LVALF = 0;
+  int32_t IDIF = 0;
+};
+
+// Reads, from the file `file`, the year asked (or the mean of all years) of
+// the months at positions NCL1..NCL2 into V, in the calendar `cal` (MUDREF
+// and SOMADI done); `span` receives the slots filled. MENUEP 0 reads for a run (precipitation on unit 2 of a monthly or
 // ten-day file becomes mm/day; a year not in the file is an orderly stop);
 // 1 and 2 show an ET0 or precipitation file and, with IESCR = 1, write its
 // listing on unit 86. Months past position 12 are read and passed over.
 // IERR: 0 done, 7 a value that cannot be read (message and pause shown; in a
 // daily file read for a run, also -77 on a day that exists), 8 the file
 // ended before a row or year line (nothing shown).
-void LEMET(Runtime& rt, int32_t ITEMPO, int32_t NCL1, int32_t NCL2, const CALENDAR_TABLES& cal, int32_t unit,
-           int32_t NANO, int32_t IAN, int32_t MENUEP, FArray<float, 376>& V, int32_t& LVALI, int32_t& LVALF,
-           int32_t& IDIF, int32_t& IERR, int32_t IANO, int32_t IESCR, const std::string& fileName);
+void LEMET(Runtime& rt, const CLIMATE_FILE& file, const CLIMATE_YEAR_ASKED& asked, const CALENDAR_TABLES& cal,
+           FArray<float, 376>& V, SERIES_SPAN& span, int32_t& IERR);
 
 // Removes the -77 slots of a daily series between LVALI + 1 and LVALF: later
 // slots move up, and the slots freed at the end, up to LVALF, become 0.
@@ -77,7 +102,7 @@ void CABCAL(Runtime& rt, int32_t MENUEP, const FArray<std::string, 12>& MES, int
             int32_t ITP, const std::string& label, int32_t K);
 
 // The listing line of row LI of year block J (the mean year with meanFlag 1).
-void ESCMET(Runtime& rt, int32_t ITP, int32_t IAN, int32_t J, int32_t LVALI, int32_t LVALF,
-            const FArray<float, 376>& V, int32_t LI, int32_t MENUEP, int32_t meanFlag);
+void ESCMET(Runtime& rt, const CLIMATE_FILE& file, const SERIES_SPAN& span, const FArray<float, 376>& V, int32_t J,
+            int32_t LI, int32_t MENUEP, int32_t meanFlag);
 
 }  // namespace zorval

@@ -35,7 +35,7 @@ bool readHeader(Runtime& rt, int unit, FileHeader& h) {
   if (rt.units.readFree(unit, h.IT) != IoStatus::Ok) return false;
   if (rt.units.readFree(unit, h.NANO, h.NCL1, h.NCL2) != IoStatus::Ok) return false;
   if (rt.units.readFree(unit, h.IAN) != IoStatus::Ok) return false;
-  const bool stepKnown = h.IT == 1 || h.IT == 3 || h.IT == 31;
+  const bool stepKnown = h.IT == kMonthlyStep || h.IT == kTenDayStep || h.IT == kDailyStep;
   const bool monthsKnown = h.NCL1 >= 1 && h.NCL1 <= 12 && h.NCL2 >= 1 && h.NCL2 <= 12;
   return stepKnown && monthsKnown && h.NANO >= 1;
 }
@@ -100,8 +100,8 @@ void showCharacteristics(Runtime& rt, const CALENDAR_TABLES& cal, const FileHead
   rt.units.write(kScreenUnit, "(1X, \"- último ano ======> \", I4, 33X, I4, /, /)", e.lastYear(), p.lastYear());
 }
 
-void askYears(Runtime& rt, int32_t IPP, int32_t first, int32_t last) {
-  if (IPP == 2) {
+void askYears(Runtime& rt, bool oneYearOnly, int32_t first, int32_t last) {
+  if (oneYearOnly) {
     rt.units.write(kScreenUnit,
                    "(/, 1X, \"Escolha um ano para realizar o balanço hídrico (ex: \", I4, \")\", /, 1X, "
                    "\"ou escreva MEDIO para trabalhar com valores do ano médio ========> \", $)",
@@ -195,312 +195,398 @@ bool isMeanYearWord(const std::string& CARACT) {
   return f == "medio" || f == "MEDIO" || f == "mean" || f == "MEAN";
 }
 
-void LEITUR(Runtime& rt, int32_t MENUEP, const FArray<std::string, 5>& NOMFIC, std::string& CODEVA,
-            std::string& CODPRE, std::string& CARACT, int32_t IBATCH, int32_t IPP,
-            const std::string& commandFileName, CLIMATE_YEARS& years, int32_t& ITEMPO, CALENDAR_TABLES& cal,
-            CLIMATE_SERIES& series, int32_t& IREF, int32_t& IESCR, int32_t& IERR) {
-  IERR = kClimateOk;
-  const bool withEt0 = MENUEP == kRunBothFiles || MENUEP == kEt0FileAlone;
-  const bool withPrecip = MENUEP == kRunBothFiles || MENUEP == kPrecipFileAlone;
+namespace {
 
-  // Opening.
-  if (withEt0 && !openClimateFile(rt, kEt0Unit, NOMFIC(3), 18, CODEVA)) {
-    IERR = kEt0FileMissing;
-    return;
-  }
-  if (withPrecip && !openClimateFile(rt, kPrecipUnit, NOMFIC(4), 19, CODPRE)) {
-    if (withEt0) rt.units.close(kEt0Unit);
-    IERR = kPrecipFileMissing;
-    return;
-  }
+// The steps of one call of LEITUR, in the order it walks through them: open
+// the files, read their headers, place their months in the water year, choose
+// the years (a run) or show the file's characteristics (a file shown alone),
+// read the year, then finish the run's series or show the file's listing.
+// Each step that fails has shown its message and returns the status.
+class ClimateCall {
+ public:
+  ClimateCall(Runtime& rt, const CLIMATE_FILES& files, YEAR_CHOICE& choice, CLIMATE_READING& out, int32_t& IESCR)
+      : rt_(rt), files_(files), choice_(choice), out_(out), IESCR_(IESCR), MENUEP_(files.MENUEP),
+        withEt0_(MENUEP_ == kRunBothFiles || MENUEP_ == kEt0FileAlone),
+        withPrecip_(MENUEP_ == kRunBothFiles || MENUEP_ == kPrecipFileAlone) {}
 
-  // Headers.
-  FileHeader e, p;
-  if (withEt0) {
-    if (!readHeader(rt, kEt0Unit, e)) {
-      SUBERROS(rt, 17, CODEVA);
-      IERR = kEt0FileUnreadable;
-      endAfterError(rt, MENUEP);
-      return;
+  int32_t run() {
+    int32_t IERR = openFiles();
+    if (IERR != kClimateOk) return IERR;
+    IERR = readHeaders();
+    if (IERR != kClimateOk) return failed(IERR);
+    placeMonths();
+    if (MENUEP_ == kRunBothFiles) {
+      IERR = chooseYears();
+      if (IERR != kClimateOk) return failed(IERR);
+    } else {
+      showFileAlone();
     }
-    ITEMPO = e.IT;
-    years.IAN1 = e.IAN;
-  }
-  if (withPrecip) {
-    if (!readHeader(rt, kPrecipUnit, p)) {
-      SUBERROS(rt, 16, CODPRE);
-      IERR = kPrecipFileUnreadable;
-      endAfterError(rt, MENUEP);
-      return;
+    IERR = readYear();
+    if (IERR != kClimateOk) {
+      rt_.units.close(kClimateListingUnit);
+      return failed(IERR);
     }
-    if (MENUEP == kPrecipFileAlone) ITEMPO = p.IT;
+    if (MENUEP_ == kRunBothFiles) return finishRun();
+    showListing();
+    return kClimateOk;
   }
 
-  // Reference month and the positions of each file's months.
-  int32_t NCI = 0;
-  if (MENUEP == kRunBothFiles) {
-    NCI = e.NCL1;
-    series.NCE1 = 1;
-    series.NCP1 = p.NCL1 - e.NCL1 + 1;
-    if (p.NCL1 < e.NCL1) {
-      NCI = p.NCL1;
+ private:
+  // How one pass of the years prompt ends.
+  enum class Pass { Chosen, AskAgain, Restart, Declined };
+
+  // A run closes both files after an error; a file shown alone stays open,
+  // rewound, for the caller.
+  int32_t failed(int32_t IERR) {
+    endAfterError(rt_, MENUEP_);
+    return IERR;
+  }
+
+  int32_t openFiles() {
+    if (withEt0_ && !openClimateFile(rt_, kEt0Unit, files_.NOMFIC(3), 18, files_.CODEVA)) return kEt0FileMissing;
+    if (withPrecip_ && !openClimateFile(rt_, kPrecipUnit, files_.NOMFIC(4), 19, files_.CODPRE)) {
+      if (withEt0_) rt_.units.close(kEt0Unit);
+      return kPrecipFileMissing;
+    }
+    return kClimateOk;
+  }
+
+  int32_t readHeaders() {
+    if (withEt0_) {
+      if (!readHeader(rt_, kEt0Unit, e_)) {
+        SUBERROS(rt_, 17, files_.CODEVA);
+        return kEt0FileUnreadable;
+      }
+      out_.ITEMPO = e_.IT;
+      out_.years.IAN1 = e_.IAN;
+    }
+    if (withPrecip_) {
+      if (!readHeader(rt_, kPrecipUnit, p_)) {
+        SUBERROS(rt_, 16, files_.CODPRE);
+        return kPrecipFileUnreadable;
+      }
+      if (MENUEP_ == kPrecipFileAlone) out_.ITEMPO = p_.IT;
+    }
+    return kClimateOk;
+  }
+
+  // The reference month (the earlier first month of the files) and the
+  // positions of each file's months; the first call also names the months.
+  void placeMonths() {
+    CLIMATE_SERIES& series = out_.series;
+    if (MENUEP_ == kRunBothFiles) {
+      NCI_ = e_.NCL1;
+      series.NCE1 = 1;
+      series.NCP1 = p_.NCL1 - e_.NCL1 + 1;
+      if (p_.NCL1 < e_.NCL1) {
+        NCI_ = p_.NCL1;
+        series.NCP1 = 1;
+        series.NCE1 = e_.NCL1 - p_.NCL1 + 1;
+      }
+    } else if (MENUEP_ == kEt0FileAlone) {
+      NCI_ = e_.NCL1;
+      series.NCE1 = 1;
+    } else {
+      NCI_ = p_.NCL1;
       series.NCP1 = 1;
-      series.NCE1 = e.NCL1 - p.NCL1 + 1;
     }
-  } else if (MENUEP == kEt0FileAlone) {
-    NCI = e.NCL1;
-    series.NCE1 = 1;
-  } else {
-    NCI = p.NCL1;
-    series.NCP1 = 1;
-  }
-  if (withEt0) series.NCE2 = lastPosition(series.NCE1, e.NCL1, e.NCL2);
-  if (withPrecip) series.NCP2 = lastPosition(series.NCP1, p.NCL1, p.NCL2);
+    if (withEt0_) series.NCE2 = lastPosition(series.NCE1, e_.NCL1, e_.NCL2);
+    if (withPrecip_) series.NCP2 = lastPosition(series.NCP1, p_.NCL1, p_.NCL2);
 
-  if (IREF == 0) {
-    MUDREF(NCI, cal, kLeapCalendarYear);
-    const CALENDAR_CONSTANTS& aux = calendarConstants();
-    for (int32_t i = 1; i <= 12; ++i) cal.MES1(i) = aux.MES1UX(calendarMonth(NCI, i));
-    IREF = 1;
+    if (out_.IREF == 0) {
+      MUDREF(NCI_, out_.cal, kLeapCalendarYear);
+      const CALENDAR_CONSTANTS& aux = calendarConstants();
+      for (int32_t i = 1; i <= 12; ++i) out_.cal.MES1(i) = aux.MES1UX(calendarMonth(NCI_, i));
+      out_.IREF = 1;
+    }
   }
 
-  bool meanYear = false;
-  if (MENUEP == kRunBothFiles) {
-    if (e.IT != p.IT) {
-      SALTA(rt);
-      rt.units.write(kScreenUnit,
-                     "(/, /, 1X, \"ERRO ! Fic. da evapotranspiração de código \", '\"', A8, '\"', \" - passo de tempo \", "
-                     "A8, /, 7X, \" \", '\"', \"    da precipitação      de código \", '\"', A8, '\"', "
-                     "\" - passo de tempo \", A8)",
-                     fitField(CODEVA, 98), DEFNOM(e.IT), fitField(CODPRE, 98), DEFNOM(p.IT));
-      IERR = kTimeStepsDiffer;
-      endAfterError(rt, MENUEP);
-      return;
+  // The years of a run, among the years both files hold.
+  int32_t chooseYears() {
+    if (e_.IT != p_.IT) {
+      SALTA(rt_);
+      rt_.units.write(kScreenUnit,
+                      "(/, /, 1X, \"ERRO ! Fic. da evapotranspiração de código \", '\"', A8, '\"', \" - passo de tempo \", "
+                      "A8, /, 7X, \" \", '\"', \"    da precipitação      de código \", '\"', A8, '\"', "
+                      "\" - passo de tempo \", A8)",
+                      fitField(files_.CODEVA, kCodeLength), DEFNOM(e_.IT), fitField(files_.CODPRE, kCodeLength),
+                      DEFNOM(p_.IT));
+      return kTimeStepsDiffer;
     }
-
-    // The choice of years, among the years both files hold.
-    const int32_t first = std::max(e.IAN, p.IAN);
-    const int32_t last = std::min(e.lastYear(), p.lastYear());
-    bool fromCommandFile = IBATCH == 1;
-    bool chosen = false;
-    while (!chosen) {
-      if (years.ITERMI == 0) showCharacteristics(rt, cal, e, p, series);
+    CLIMATE_YEARS& years = out_.years;
+    const int32_t first = std::max(e_.IAN, p_.IAN);
+    const int32_t last = std::min(e_.lastYear(), p_.lastYear());
+    fromCommandFile_ = choice_.IBATCH == 1;
+    for (Pass pass = Pass::Restart; pass != Pass::Chosen;) {
+      if (years.ITERMI == 0) showCharacteristics(rt_, out_.cal, e_, p_, out_.series);
       if (last < first) {
-        SALTA(rt);
-        rt.units.write(kScreenUnit,
-                       "(/, 79('_'), /, /, 1X, \"ERRO ! Não há anos comuns nos ficheiros de evapotranspiração e de "
-                       "precipitação\", /, /, 79('_'), /, /)");
-        IERR = kNoCommonYear;
-        endAfterError(rt, MENUEP);
-        return;
+        SALTA(rt_);
+        rt_.units.write(kScreenUnit,
+                        "(/, 79('_'), /, /, 1X, \"ERRO ! Não há anos comuns nos ficheiros de evapotranspiração e de "
+                        "precipitação\", /, /, 79('_'), /, /)");
+        return kNoCommonYear;
       }
       if (last == first) {
         years.ISEQUE = 0;
         if (years.ITERMI == 0) {
-          rt.units.write(kScreenUnit, "(/, 1X, \"Dispõe apenas de dados referentes ao ano de \", I4)", first);
-          ENTER(rt);
+          rt_.units.write(kScreenUnit, "(/, 1X, \"Dispõe apenas de dados referentes ao ano de \", I4)", first);
+          ENTER(rt_);
         }
         years.IANO = years.IIANO = years.IFANO = first;
         break;
       }
-
-      bool restart = false;
-      while (!chosen && !restart) {
-        if (years.ITERMI == 0) askYears(rt, IPP, first, last);
-        if (years.ISEQUE != 0) {
-          chosen = true;  // a sequence under way: the caller has set IANO
-          break;
-        }
-
-        if (fromCommandFile) {
-          if (!isMeanYearWord(CARACT) && yearsShape(CARACT) == YearsShape::Bad) {
-            showBadCommandYears(rt, commandFileName);
-            years.ITERMI = 0;
-            CARACT = std::string(9, ' ');
-            fromCommandFile = false;
-            restart = true;
-            break;
-          }
-        } else {
-          // A choice kept from the previous run is the reply.
-          const char c0 = CARACT.empty() ? ' ' : CARACT[0];
-          if (c0 != '1' && c0 != '2' && c0 != 'm' && c0 != 'M') {
-            if (rt.units.read(kScreenUnit, "(A9)", fixedText(CARACT, 9)) != IoStatus::Ok) continue;
-          }
-          CARACT = fitField(CARACT, 9);
-          bool refused = false;
-          if (trimRight(CARACT).empty() && IPP != 2) {
-            rt.units.formatTo(CARACT, "(I4, \"-\", I4)", first, last);
-          } else if (isMeanYearWord(CARACT)) {
-            // Taken below.
-          } else if (CARACT[0] == '0') {
-            if (IPP != 2) {
-              IERR = kYearsDeclined;
-              endAfterError(rt, MENUEP);
-              return;
-            }
-            refused = true;
-          } else {
-            const YearsShape shape = yearsShape(CARACT);
-            refused = shape == YearsShape::Bad || (IPP == 2 && shape == YearsShape::Sequence);
-          }
-          if (refused) {
-            CARACT = std::string(9, ' ');
-            continue;
-          }
-        }
-
-        // The years of an accepted field.
-        CARACT = fitField(CARACT, 9);
-        if (isMeanYearWord(CARACT)) {
-          years.ISEQUE = 0;
-          years.IANO = years.IIANO = years.IFANO = last + 1;
-          meanYear = true;
-          chosen = true;
-        } else if (CARACT[4] == '-') {
-          years.IIANO = yearAt(CARACT, 0);
-          years.IFANO = yearAt(CARACT, 5);
-          if (years.IIANO < first || years.IFANO > last) {
-            rt.units.write(kScreenUnit,
-                           "(/, /, 1X, \"ERRO ! A sequência de anos indicada para a análise frequencial, deve\", /, 8X, "
-                           "\"estar compreendida entre \", I4, \" e \", I4, /, 1X, "
-                           "\"=====> REINTRODUZA AQUELA SEQUENCIA \", /, /)",
-                           first, last);
-            ENTER(rt);
-            CARACT = std::string(9, ' ');
-            years.ITERMI = 0;
-            fromCommandFile = false;
-            restart = true;
-          } else {
-            years.ISEQUE = 1;
-            years.ITERMI = 1;
-            years.IANO = years.IIANO;
-            chosen = true;
-          }
-        } else {
-          years.ISEQUE = 0;
-          years.IANO = years.IIANO = years.IFANO = yearAt(CARACT, 0);
-          if (years.IANO >= first && years.IANO <= last) {
-            chosen = true;
-          } else if (fromCommandFile) {
-            showBadCommandYears(rt, commandFileName);
-            CARACT = std::string(9, ' ');
-            years.ITERMI = 0;
-            fromCommandFile = false;
-            restart = true;
-          } else {
-            CARACT = std::string(9, ' ');
-          }
-        }
-      }
+      do {
+        pass = promptPass(first, last);
+        if (pass == Pass::Declined) return kYearsDeclined;
+      } while (pass == Pass::AskAgain);
     }
-    meanYear = years.IANO == last + 1;
-  } else {
-    // One file shown alone.
-    const FileHeader& h = withEt0 ? e : p;
-    if (h.NANO == 1) years.IANO = h.IAN;
-    std::string& otherCode = withEt0 ? CODPRE : CODEVA;
+    meanYear_ = years.IANO == last + 1;
+    return kClimateOk;
+  }
+
+  // One pass of the years prompt: the question, then the field of the command
+  // file or the reply typed.
+  Pass promptPass(int32_t first, int32_t last) {
+    CLIMATE_YEARS& years = out_.years;
+    if (years.ITERMI == 0) askYears(rt_, choice_.oneYearOnly, first, last);
+    if (years.ISEQUE != 0) return Pass::Chosen;  // a sequence under way: the caller has set IANO
+    if (fromCommandFile_) {
+      if (!isMeanYearWord(choice_.CARACT) && yearsShape(choice_.CARACT) == YearsShape::Bad) return badCommandYears();
+    } else {
+      const Pass typed = typedReply(first, last);
+      if (typed != Pass::Chosen) return typed;
+    }
+    return takeYears(first, last);
+  }
+
+  // The reply at the prompt (a choice kept from the previous run is the
+  // reply); Chosen when the field is one to take.
+  Pass typedReply(int32_t first, int32_t last) {
+    std::string& CARACT = choice_.CARACT;
+    const char c0 = CARACT.empty() ? ' ' : CARACT[0];
+    if (c0 != '1' && c0 != '2' && c0 != 'm' && c0 != 'M') {
+      if (rt_.units.read(kScreenUnit, "(A9)", fixedText(CARACT, 9)) != IoStatus::Ok) return Pass::AskAgain;
+    }
+    CARACT = fitField(CARACT, 9);
+    bool refused = false;
+    if (trimRight(CARACT).empty() && !choice_.oneYearOnly) {
+      rt_.units.formatTo(CARACT, "(I4, \"-\", I4)", first, last);
+    } else if (isMeanYearWord(CARACT)) {
+      // Taken as it is.
+    } else if (CARACT[0] == '0') {
+      if (!choice_.oneYearOnly) return Pass::Declined;
+      refused = true;
+    } else {
+      const YearsShape shape = yearsShape(CARACT);
+      refused = shape == YearsShape::Bad || (choice_.oneYearOnly && shape == YearsShape::Sequence);
+    }
+    if (!refused) return Pass::Chosen;
+    CARACT = std::string(9, ' ');
+    return Pass::AskAgain;
+  }
+
+  // The years of an accepted field: the mean year, a sequence or one year.
+  Pass takeYears(int32_t first, int32_t last) {
+    CLIMATE_YEARS& years = out_.years;
+    std::string& CARACT = choice_.CARACT;
+    CARACT = fitField(CARACT, 9);
+    if (isMeanYearWord(CARACT)) {
+      years.ISEQUE = 0;
+      years.IANO = years.IIANO = years.IFANO = last + 1;
+      return Pass::Chosen;
+    }
+    if (CARACT[4] == '-') {
+      years.IIANO = yearAt(CARACT, 0);
+      years.IFANO = yearAt(CARACT, 5);
+      if (years.IIANO < first || years.IFANO > last) {
+        rt_.units.write(kScreenUnit,
+                        "(/, /, 1X, \"ERRO ! A sequência de anos indicada para a análise frequencial, deve\", /, 8X, "
+                        "\"estar compreendida entre \", I4, \" e \", I4, /, 1X, "
+                        "\"=====> REINTRODUZA AQUELA SEQUENCIA \", /, /)",
+                        first, last);
+        ENTER(rt_);
+        CARACT = std::string(9, ' ');
+        years.ITERMI = 0;
+        fromCommandFile_ = false;
+        return Pass::Restart;
+      }
+      years.ISEQUE = 1;
+      years.ITERMI = 1;
+      years.IANO = years.IIANO;
+      return Pass::Chosen;
+    }
+    years.ISEQUE = 0;
+    years.IANO = years.IIANO = years.IFANO = yearAt(CARACT, 0);
+    if (years.IANO >= first && years.IANO <= last) return Pass::Chosen;
+    if (fromCommandFile_) return badCommandYears();
+    CARACT = std::string(9, ' ');
+    return Pass::AskAgain;
+  }
+
+  // A years field of the command file that cannot be taken: the user types
+  // the years instead, after the characteristics screen again.
+  Pass badCommandYears() {
+    showBadCommandYears(rt_, choice_.commandFileName);
+    choice_.CARACT = std::string(9, ' ');
+    out_.years.ITERMI = 0;
+    fromCommandFile_ = false;
+    return Pass::Restart;
+  }
+
+  // The characteristics screen of a file shown alone, unless the dialogue
+  // that has just created it asks for none.
+  void showFileAlone() {
+    const FileHeader& h = withEt0_ ? e_ : p_;
+    if (h.NANO == 1) out_.years.IANO = h.IAN;
+    std::string& otherCode = withEt0_ ? files_.CODPRE : files_.CODEVA;
     if (sameField(otherCode, kNoCharacteristics)) {
       otherCode = std::string(otherCode.size(), ' ');
-    } else if (years.ITERMI == 0) {
-      SALTA(rt);
-      if (withEt0)
-        rt.units.write(kScreenUnit,
-                       "(/, 1X, \"CARACTERISTICAS DO FICHEIRO DE EVAPOTRANSPIRAÇÃO DE CODIGO \", '\"', A8, '\"', \" :\", "
-                       "/, /, /)",
-                       fitField(CODEVA, 98));
-      else
-        rt.units.write(kScreenUnit,
-                       "(/, 1X, \"CARACTERISTICAS DO FICHEIRO DE PRECIPITAÇÃO DE CODIGO \", '\"', A8, '\"', \" :\", /, "
-                       "/, /)",
-                       fitField(CODPRE, 98));
-      const int32_t firstPos = withEt0 ? series.NCE1 : series.NCP1;
-      const int32_t lastPos = withEt0 ? series.NCE2 : series.NCP2;
-      rt.units.write(kScreenUnit,
-                     "(1X, \"- passo de tempo ==> \", A8, /, /, 1X, \"- período anual  ==> \", A9, \" a \", A9, /, /, 1X, "
-                     "\"- primeiro ano   ==> \", I4, /, /, 1X, \"- último ano     ==> \", I4, /, /)",
-                     DEFNOM(h.IT), longName(cal, firstPos), longName(cal, lastPos), h.IAN, h.lastYear());
-    }
-  }
-
-  // The calendar of the year read. The mean year's February is settled with
-  // the values read: a daily mean is read with 29 days and may lose the last
-  // one; monthly and ten-day means take 28.
-  int32_t calendarYear = years.IANO;
-  if (meanYear) calendarYear = ITEMPO == 31 ? kLeapCalendarYear : kCommonCalendarYear;
-  MUDREF(NCI, cal, calendarYear);
-  SOMADI(cal, ITEMPO);
-
-  rt.units.close(kClimateListingUnit);
-  rt.units.open(kClimateListingUnit, "", FileStatus::Scratch);
-
-  FArray<int32_t, 2> LVALI{}, LVALF{};
-  int32_t IDIF = 0, status = 0;
-  if (withEt0) {
-    const int32_t asked = meanYear ? e.IAN + e.NANO : years.IANO;
-    LEMET(rt, ITEMPO, series.NCE1, series.NCE2, cal, kEt0Unit, e.NANO, e.IAN, MENUEP, series.ET0, LVALI(1), LVALF(1),
-          IDIF, status, asked, IESCR, NOMFIC(3));
-    if (status != 0) {
-      SUBERROS(rt, status == 7 ? 17 : 15, CODEVA);
-      IERR = kEt0FileUnreadable;
-      rt.units.close(kClimateListingUnit);
-      endAfterError(rt, MENUEP);
       return;
     }
-  }
-  if (withPrecip) {
-    const int32_t asked = meanYear ? p.IAN + p.NANO : years.IANO;
-    LEMET(rt, ITEMPO, series.NCP1, series.NCP2, cal, kPrecipUnit, p.NANO, p.IAN, MENUEP, series.PRECIP, LVALI(2),
-          LVALF(2), IDIF, status, asked, IESCR, NOMFIC(4));
-    if (status != 0) {
-      SUBERROS(rt, status == 7 ? 16 : 14, CODPRE);
-      IERR = kPrecipFileUnreadable;
-      rt.units.close(kClimateListingUnit);
-      endAfterError(rt, MENUEP);
-      return;
-    }
+    if (out_.years.ITERMI != 0) return;
+    SALTA(rt_);
+    if (withEt0_)
+      rt_.units.write(kScreenUnit,
+                      "(/, 1X, \"CARACTERISTICAS DO FICHEIRO DE EVAPOTRANSPIRAÇÃO DE CODIGO \", '\"', A8, '\"', \" :\", "
+                      "/, /, /)",
+                      fitField(files_.CODEVA, kCodeLength));
+    else
+      rt_.units.write(kScreenUnit,
+                      "(/, 1X, \"CARACTERISTICAS DO FICHEIRO DE PRECIPITAÇÃO DE CODIGO \", '\"', A8, '\"', \" :\", /, "
+                      "/, /)",
+                      fitField(files_.CODPRE, kCodeLength));
+    const CLIMATE_SERIES& series = out_.series;
+    const int32_t firstPos = withEt0_ ? series.NCE1 : series.NCP1;
+    const int32_t lastPos = withEt0_ ? series.NCE2 : series.NCP2;
+    rt_.units.write(kScreenUnit,
+                    "(1X, \"- passo de tempo ==> \", A8, /, /, 1X, \"- período anual  ==> \", A9, \" a \", A9, /, /, 1X, "
+                    "\"- primeiro ano   ==> \", I4, /, /, 1X, \"- último ano     ==> \", I4, /, /)",
+                    DEFNOM(h.IT), longName(out_.cal, firstPos), longName(out_.cal, lastPos), h.IAN, h.lastYear());
   }
 
-  if (MENUEP == kRunBothFiles) {
-    rt.units.close(kClimateListingUnit);
-    rt.units.close(kEt0Unit);
-    rt.units.close(kPrecipUnit);
-    if (ITEMPO != 31) return;
-    if (meanYear) settleMeanFebruary(cal, NCI, series, LVALI, LVALF);
+  // The calendar of the year read, then the year itself. The mean year's
+  // February is settled with the values read: a daily mean is read with 29
+  // days and may lose the last one; monthly and ten-day means take 28.
+  int32_t readYear() {
+    CALENDAR_TABLES& cal = out_.cal;
+    CLIMATE_SERIES& series = out_.series;
+    int32_t calendarYear = out_.years.IANO;
+    if (meanYear_) calendarYear = out_.ITEMPO == kDailyStep ? kLeapCalendarYear : kCommonCalendarYear;
+    MUDREF(NCI_, cal, calendarYear);
+    SOMADI(cal, out_.ITEMPO);
+
+    rt_.units.close(kClimateListingUnit);
+    rt_.units.open(kClimateListingUnit, "", FileStatus::Scratch);
+
+    if (withEt0_) {
+      const CLIMATE_FILE file = climateFile(kEt0Unit, e_, series.NCE1, series.NCE2, files_.NOMFIC(3));
+      if (!readSeries(file, e_, series.ET0, et0Span_, {17, 15}, files_.CODEVA)) return kEt0FileUnreadable;
+    }
+    if (withPrecip_) {
+      const CLIMATE_FILE file = climateFile(kPrecipUnit, p_, series.NCP1, series.NCP2, files_.NOMFIC(4));
+      if (!readSeries(file, p_, series.PRECIP, precipSpan_, {16, 14}, files_.CODPRE)) return kPrecipFileUnreadable;
+    }
+    return kClimateOk;
+  }
+
+  // The catalogue messages of a file that cannot be read: a value that
+  // cannot be read, and a file that ends early.
+  struct ReadMessages {
+    int32_t badValue = 0;
+    int32_t endsEarly = 0;
+  };
+
+  // One file's year into `values`; false after its message.
+  bool readSeries(const CLIMATE_FILE& file, const FileHeader& h, FArray<float, 376>& values, SERIES_SPAN& span,
+                  ReadMessages messages, const std::string& code) {
+    int32_t status = 0;
+    LEMET(rt_, file, yearAsked(h), out_.cal, values, span, status);
+    if (status == 0) return true;
+    SUBERROS(rt_, status == 7 ? messages.badValue : messages.endsEarly, code);
+    return false;
+  }
+
+  CLIMATE_FILE climateFile(int32_t unit, const FileHeader& h, int32_t NCL1, int32_t NCL2,
+                           const std::string& name) const {
+    return CLIMATE_FILE{unit, out_.ITEMPO, NCL1, NCL2, h.NANO, h.IAN, name};
+  }
+
+  CLIMATE_YEAR_ASKED yearAsked(const FileHeader& h) const {
+    return CLIMATE_YEAR_ASKED{MENUEP_, meanYear_ ? h.IAN + h.NANO : out_.years.IANO, IESCR_};
+  }
+
+  // A run's series: both files closed; a daily run checks that the files
+  // miss the same days, then closes the gaps of both series.
+  int32_t finishRun() {
+    CLIMATE_SERIES& series = out_.series;
+    rt_.units.close(kClimateListingUnit);
+    rt_.units.close(kEt0Unit);
+    rt_.units.close(kPrecipUnit);
+    if (out_.ITEMPO != kDailyStep) return kClimateOk;
+    FArray<int32_t, 2> LVALI{}, LVALF{};
+    LVALI(1) = et0Span_.LVALI;
+    LVALF(1) = et0Span_.LVALF;
+    LVALI(2) = precipSpan_.LVALI;
+    LVALF(2) = precipSpan_.LVALF;
+    if (meanYear_) settleMeanFebruary(out_.cal, NCI_, series, LVALI, LVALF);
     if (!missingDaysAgree(series, LVALI)) {
-      SALTA(rt);
-      rt.units.write(kScreenUnit,
-                     "(/, /, 1X, \"ERRO!! Os ficheiros de evapotranspiração e precipitação devem ter o\", /, 8X, "
-                     "\"código -77 nos mesmos períodos\")");
-      rt.units.write(kScreenUnit,
-                     "(1X, \"=====> REVEJA O FICHEIRO DE EVAPOTRANSPIRAÇÃO DE CODIGO \", '\"', A30, '\"', /, 8X, "
-                     "\"OU O FICHEIRO DE PRECIPITAÇÃO DE CODIGO \", '\"', A30, '\"', /, /, 1X, "
-                     "\"Ambos os ficheiros devem ter \", '\"', \"-77\", '\"', \" no mesmo dia\", '\"', \" juliano\", /, /)",
-                     fitField(CODEVA, 98), fitField(CODPRE, 98));
-      IERR = kMissingDaysDiffer;
-      return;
+      SALTA(rt_);
+      rt_.units.write(kScreenUnit,
+                      "(/, /, 1X, \"ERRO!! Os ficheiros de evapotranspiração e precipitação devem ter o\", /, 8X, "
+                      "\"código -77 nos mesmos períodos\")");
+      rt_.units.write(kScreenUnit,
+                      "(1X, \"=====> REVEJA O FICHEIRO DE EVAPOTRANSPIRAÇÃO DE CODIGO \", '\"', A30, '\"', /, 8X, "
+                      "\"OU O FICHEIRO DE PRECIPITAÇÃO DE CODIGO \", '\"', A30, '\"', /, /, 1X, "
+                      "\"Ambos os ficheiros devem ter \", '\"', \"-77\", '\"', \" no mesmo dia\", '\"', \" juliano\", /, /)",
+                      fitField(files_.CODEVA, kCodeLength), fitField(files_.CODPRE, kCodeLength));
+      return kMissingDaysDiffer;
     }
     ACERTA(series.ET0, LVALI(1), LVALF(1));
     ACERTA(series.PRECIP, LVALI(2), LVALF(2));
-    return;
+    return kClimateOk;
   }
 
-  // One file shown alone.
-  const int fileUnit = withEt0 ? kEt0Unit : kPrecipUnit;
-  if (IESCR != 1) {
-    rt.units.close(kClimateListingUnit);
-    rt.units.close(fileUnit);
-    return;
+  // A file shown alone: its listing in a results window when asked for, and
+  // the choice between going on and the bar graph.
+  void showListing() {
+    const int fileUnit = withEt0_ ? kEt0Unit : kPrecipUnit;
+    if (IESCR_ != 1) {
+      rt_.units.close(kClimateListingUnit);
+      rt_.units.close(fileUnit);
+      return;
+    }
+    rt_.units.rewind(kClimateListingUnit);
+    RESULTADOS(rt_, kClimateListingUnit, kClimateListingWindowUnit, withEt0_ ? files_.NOMFIC(3) : files_.NOMFIC(4),
+               1);
+    rt_.units.close(kClimateListingUnit);
+    rt_.units.close(fileUnit);
+    MENUT(rt_, 8, 3, "Para ler o ficheiro cilk em \"Ver resultados\"  na barra de menus, em cima", 72, 1);
+    int32_t answer = 1;
+    MOUSECLI(rt_, fitField("Clik <aqui> para continuar ou <aqui> para análise gráfica dos dados", 80), {10, 3},
+             {6, 11}, {31, 36}, {1, 1}, answer);
+    if (answer != 1) IESCR_ = 2;
   }
-  rt.units.rewind(kClimateListingUnit);
-  RESULTADOS(rt, kClimateListingUnit, kClimateListingWindowUnit, withEt0 ? NOMFIC(3) : NOMFIC(4), 1);
-  rt.units.close(kClimateListingUnit);
-  rt.units.close(fileUnit);
-  MENUT(rt, 8, 3, "Para ler o ficheiro cilk em \"Ver resultados\"  na barra de menus, em cima", 72, 1);
-  int32_t answer = 1;
-  MOUSECLI(rt, fitField("Clik <aqui> para continuar ou <aqui> para análise gráfica dos dados", 80), 10, 3, 6, 11, 31,
-           36, 1, 1, answer);
-  if (answer != 1) IESCR = 2;
+
+  Runtime& rt_;
+  const CLIMATE_FILES& files_;
+  YEAR_CHOICE& choice_;
+  CLIMATE_READING& out_;
+  int32_t& IESCR_;
+  const int32_t MENUEP_;
+  const bool withEt0_;
+  const bool withPrecip_;
+  FileHeader e_, p_;
+  int32_t NCI_ = 0;
+  bool meanYear_ = false;
+  bool fromCommandFile_ = false;
+  SERIES_SPAN et0Span_, precipSpan_;
+};
+
+}  // namespace
+
+void LEITUR(Runtime& rt, const CLIMATE_FILES& files, YEAR_CHOICE& choice, CLIMATE_READING& out, int32_t& IESCR,
+            int32_t& IERR) {
+  IERR = ClimateCall(rt, files, choice, out, IESCR).run();
 }
 
 }  // namespace zorval

@@ -45,21 +45,44 @@ enum : int32_t {
 // "MEAN", the whole field.
 bool isMeanYearWord(const std::string& CARACT);
 
-// Mode MENUEP 0 (a run, both files), 1 (the ET0 file alone) or 2 (the
-// precipitation file alone) on the names NOMFIC(3) (ET0) and NOMFIC(4)
-// (precipitation); CODEVA and CODPRE are the codes shown in messages.
-// CARACT: the years field (9 characters), kept by the caller; blank when
-// nothing has been chosen yet. IBATCH 1: the years come from the command file
-// `commandFileName` (named in the message of a bad years field). IPP 2: only
-// one year or the mean year may be chosen.
-// Out: ITEMPO, the calendar of the year (MESINI, MBIS, IDIAS, IDEC, MES,
-// ISOMA; MES1 while IREF is 0, which then becomes 1), the series (ET0 and/or
-// PRECIP in mm/day, NCE1/NCE2/NCP1/NCP2), the years chosen in `years`.
-// IESCR in modes 1 and 2: 1 shows a listing (and becomes 2 when the user asks
-// for the graph), 0 reads only. IERR: the status codes above.
-void LEITUR(Runtime& rt, int32_t MENUEP, const FArray<std::string, 5>& NOMFIC, std::string& CODEVA,
-            std::string& CODPRE, std::string& CARACT, int32_t IBATCH, int32_t IPP,
-            const std::string& commandFileName, CLIMATE_YEARS& years, int32_t& ITEMPO, CALENDAR_TABLES& cal,
-            CLIMATE_SERIES& series, int32_t& IREF, int32_t& IESCR, int32_t& IERR);
+// The files of a call: NOMFIC(3) the ET0 file, NOMFIC(4) the precipitation
+// file; CODEVA and CODPRE are the codes shown in messages. Mode MENUEP:
+// kRunBothFiles (a run), kEt0FileAlone or kPrecipFileAlone (a file shown).
+struct CLIMATE_FILES {
+  int32_t MENUEP = kRunBothFiles;
+  const FArray<std::string, 5>& NOMFIC;
+  std::string& CODEVA;  // a kNoCharacteristics code of the other kind is cleared
+  std::string& CODPRE;
+};
+
+// How the years of a run are chosen. CARACT: the years field (9 characters),
+// kept by the caller; blank when nothing has been chosen yet. IBATCH 1: the
+// years come from the command file `commandFileName` (named in the message
+// of a bad years field). oneYearOnly: one year or the mean year may be
+// chosen, never a sequence nor the "0" that leaves the run.
+struct YEAR_CHOICE {
+  std::string& CARACT;
+  int32_t IBATCH = 0;
+  bool oneYearOnly = false;
+  const std::string& commandFileName;
+};
+
+// What a call leaves for the run: ITEMPO, the calendar of the year (MESINI,
+// MBIS, IDIAS, IDEC, MES, ISOMA; MES1 while IREF is 0, which then becomes 1),
+// the series (ET0 and/or PRECIP in mm/day, NCE1/NCE2/NCP1/NCP2) and the
+// years chosen.
+struct CLIMATE_READING {
+  CLIMATE_YEARS& years;
+  int32_t& ITEMPO;
+  CALENDAR_TABLES& cal;
+  CLIMATE_SERIES& series;
+  int32_t& IREF;
+};
+
+// IESCR in modes kEt0FileAlone and kPrecipFileAlone: 1 shows a listing (and
+// becomes 2 when the user asks for the graph), 0 reads only. IERR: the
+// status codes above.
+void LEITUR(Runtime& rt, const CLIMATE_FILES& files, YEAR_CHOICE& choice, CLIMATE_READING& out, int32_t& IESCR,
+            int32_t& IERR);
 
 }  // namespace zorval

@@ -18,11 +18,6 @@ namespace fs = std::filesystem;
 constexpr int32_t kMaxRows = 51;
 using YearRows = FArray2<float, kMaxRows, 12>;
 
-struct SourceHeader {
-  int32_t ITEMP = 0, NAN = 0, NC1 = 0, NC2 = 0, IAN1 = 0;
-  int32_t lastYear() const { return NAN + IAN1 - 1; }
-};
-
 // One row of 12 values, taken whole and read with decimal commas as points.
 bool readRow(Runtime& rt, int unit, YearRows& rows, int32_t J) {
   std::string line;
@@ -53,7 +48,7 @@ void showUnreadable(Runtime& rt, int unit, bool endOfFile) {
 }
 
 // The header of one source. False after a message on the screen.
-bool readSourceHeader(Runtime& rt, int unit, SourceHeader& h) {
+bool readSourceHeader(Runtime& rt, int unit, EXTRACT_SOURCE& h) {
   const char* kind = unit == kExtractSourceEt0Unit ? "ET0" : "PRE";
   IoStatus st = rt.units.readFree(unit, h.NAN, h.NC1, h.NC2);
   if (st == IoStatus::Ok && (h.NC1 < 1 || h.NC1 > 12 || h.NC2 < 1 || h.NC2 > 12 || h.NAN < 1)) st = IoStatus::Error;
@@ -94,8 +89,10 @@ bool renameOver(const char* finalName) {
 
 }  // namespace
 
-void NEWFIL(Runtime& rt, int32_t M1, int32_t M2, int32_t NAN, int32_t NC1, int32_t ITEMP, int32_t sourceUnit,
-            std::string& CARACT, int32_t IAN1, int32_t IAN2, int32_t ITERMI, int32_t& IERR) {
+void NEWFIL(Runtime& rt, int32_t M1, int32_t M2, const EXTRACT_SOURCE& source, int32_t sourceUnit,
+            std::string& CARACT, int32_t ITERMI, int32_t& IERR) {
+  const int32_t NAN = source.NAN, NC1 = source.NC1, ITEMP = source.ITEMP, IAN1 = source.IAN1;
+  const int32_t IAN2 = source.lastYear();
   IERR = 0;
   const int outputUnit = sourceUnit == kExtractSourceEt0Unit ? kExtractEt0Unit : kExtractPrecipUnit;
   const bool et0 = sourceUnit == kExtractSourceEt0Unit;
@@ -135,12 +132,12 @@ void NEWFIL(Runtime& rt, int32_t M1, int32_t M2, int32_t NAN, int32_t NC1, int32
   int32_t IAN = IAN1;
   for (int32_t K = 1; K <= NAN; ++K) {
     if (K < NAN) {
-      if (K == 1 && ITEMP == 1) rt.units.write(outputUnit, "(3I5)", IAN1 + shift);
+      if (K == 1 && ITEMP == kMonthlyStep) rt.units.write(outputUnit, "(3I5)", IAN1 + shift);
       if (K == 1 && !readYear(rt, sourceUnit, VANT, ITEMP)) {
         IERR = 1;
         return;
       }
-      if (ITEMP != 1) {
+      if (ITEMP != kMonthlyStep) {
         if (rt.units.readFree(sourceUnit, IAN) != IoStatus::Ok) {
           IERR = 1;
           return;
@@ -151,7 +148,7 @@ void NEWFIL(Runtime& rt, int32_t M1, int32_t M2, int32_t NAN, int32_t NC1, int32
         IERR = 1;
         return;
       }
-    } else if (ITEMP != 1) {
+    } else if (ITEMP != kMonthlyStep) {
       rt.units.write(outputUnit, "(3I5)", IAN + shift);
     }
     for (int32_t J = 1; J <= ITEMP; ++J) {
@@ -169,7 +166,7 @@ void NEWFIL(Runtime& rt, int32_t M1, int32_t M2, int32_t NAN, int32_t NC1, int32
 
 void NOVFIC(Runtime& rt, int32_t M1, int32_t M2, int32_t& IERR, std::string& CARACT, int32_t ITERMI) {
   IERR = 1;
-  SourceHeader e, p;
+  EXTRACT_SOURCE e, p;
   const IoStatus stE = rt.units.readFree(kExtractSourceEt0Unit, e.ITEMP);
   const IoStatus stP = rt.units.readFree(kExtractSourcePrecipUnit, p.ITEMP);
   if (stE != IoStatus::Ok) return showUnreadable(rt, kExtractSourceEt0Unit, stE == IoStatus::End);
@@ -179,12 +176,13 @@ void NOVFIC(Runtime& rt, int32_t M1, int32_t M2, int32_t& IERR, std::string& CAR
     return;
   }
   // Rows of a year block are held in a table of 51 rows.
-  if (e.ITEMP != 1 && e.ITEMP != 3 && e.ITEMP != 31) return showUnreadable(rt, kExtractSourceEt0Unit, false);
+  if (e.ITEMP != kMonthlyStep && e.ITEMP != kTenDayStep && e.ITEMP != kDailyStep)
+    return showUnreadable(rt, kExtractSourceEt0Unit, false);
   if (!readSourceHeader(rt, kExtractSourceEt0Unit, e)) return;
   if (!readSourceHeader(rt, kExtractSourcePrecipUnit, p)) return;
 
   const struct {
-    const SourceHeader& h;
+    const EXTRACT_SOURCE& h;
     int sourceUnit;
     int outputUnit;
     const char* name;
@@ -196,7 +194,7 @@ void NOVFIC(Runtime& rt, int32_t M1, int32_t M2, int32_t& IERR, std::string& CAR
       return;
     }
     int32_t status = 0;
-    NEWFIL(rt, M1, M2, c.h.NAN, c.h.NC1, c.h.ITEMP, c.sourceUnit, CARACT, c.h.IAN1, c.h.lastYear(), ITERMI, status);
+    NEWFIL(rt, M1, M2, c.h, c.sourceUnit, CARACT, ITERMI, status);
     if (status != 0) {
       // A short copy would be read as if whole: nothing is kept of it.
       discard(rt, c.outputUnit);

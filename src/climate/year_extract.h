@@ -33,13 +33,19 @@ inline constexpr const char* kExtractPrecipName = "NEWFILE_PRE.txt";
 // read or is missing.
 void NOVFIC(Runtime& rt, int32_t M1, int32_t M2, int32_t& IERR, std::string& CARACT, int32_t ITERMI);
 
+// The header of a source file of an extract: its time step, number of years,
+// first and last month, and first year.
+struct EXTRACT_SOURCE {
+  int32_t ITEMP = 0, NAN = 0, NC1 = 0, NC2 = 0, IAN1 = 0;
+  int32_t lastYear() const { return NAN + IAN1 - 1; }
+};
+
 // Writes one copy from the source open on `sourceUnit` (3 or 4, positioned
-// after its three header lines) to the output open on unit 33 or 34. NAN,
-// NC1, ITEMP, IAN1 and IAN2 are the source's number of years, first month,
-// time step, first and last year (the source holds 12 months). IERR 1 when
+// after its three header lines, which `source` holds; the source holds 12
+// months) to the output open on unit 33 or 34. IERR 1 when
 // the source ends early or holds a value that cannot be read (nothing shown);
 // the units are then left open for the caller. Both are closed on success.
-void NEWFIL(Runtime& rt, int32_t M1, int32_t M2, int32_t NAN, int32_t NC1, int32_t ITEMP,
-            int32_t sourceUnit, std::string& CARACT, int32_t IAN1, int32_t IAN2, int32_t ITERMI, int32_t& IERR);
+void NEWFIL(Runtime& rt, int32_t M1, int32_t M2, const EXTRACT_SOURCE& source, int32_t sourceUnit,
+            std::string& CARACT, int32_t ITERMI, int32_t& IERR);
 
 }  // namespace zorval

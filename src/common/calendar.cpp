@@ -67,7 +67,7 @@ void MUDREF(int32_t referenceMonth, CALENDAR_TABLES& cal, int32_t year, const CA
 }
 
 void SOMADI(CALENDAR_TABLES& cal, int32_t ITEMPO) {
-  if (ITEMPO == 1 || ITEMPO == 31) {
+  if (ITEMPO == kMonthlyStep || ITEMPO == kDailyStep) {
     cal.ISOMA(1) = cal.IDIAS(1);
     for (int32_t i = 2; i <= 12; ++i) cal.ISOMA(i) = cal.ISOMA(i - 1) + cal.IDIAS(i);
   } else {
@@ -125,18 +125,18 @@ void DEFPER(int32_t ITEMPO, const CALENDAR_TABLES& cal, int32_t NFASE, const FAr
             int32_t& IPRINI, int32_t& IPRFIM) {
   const int32_t first = JULAN(1);
   const int32_t last = JULAN(NFASE);
-  if (ITEMPO == 31) {
+  if (ITEMPO == kDailyStep) {
     IPRINI = first;
     IPRFIM = last;
     return;
   }
-  if (ITEMPO != 1 && ITEMPO != 3) return;
-  const int32_t periods = ITEMPO == 1 ? 12 : 36;
+  if (ITEMPO != kMonthlyStep && ITEMPO != kTenDayStep) return;
+  const int32_t periods = ITEMPO == kMonthlyStep ? 12 : 36;
   bool firstFound = false;
   bool lastFound = false;
   int32_t sum = 0;
   for (int32_t k = 1; k <= periods; ++k) {
-    sum += ITEMPO == 1 ? cal.IDIAS(k) : cal.IDEC(k);
+    sum += ITEMPO == kMonthlyStep ? cal.IDIAS(k) : cal.IDEC(k);
     if (!firstFound && sum >= first) {
       IPRINI = k;
       firstFound = true;

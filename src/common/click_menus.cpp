@@ -38,8 +38,9 @@ void requireButton(int32_t first, int32_t last, int32_t after, const char* routi
 
 }  // namespace
 
-void MENUS(Runtime& rt, int32_t N, int32_t R, int32_t C, int32_t lastCol, const MenuLines& LINHAS,
-           const MenuCodes& IBAND, int32_t finalRow, int32_t finalCol, int32_t& code) {
+void MENUS(Runtime& rt, int32_t N, TextPosition origin, int32_t lastCol, const MenuLines& LINHAS,
+           const MenuCodes& IBAND, TextPosition leaveAt, int32_t& code) {
+  const int32_t R = origin.row, C = origin.col, finalRow = leaveAt.row, finalCol = leaveAt.col;
   if (N < 1 || N > static_cast<int32_t>(MenuLines::size()))
     throw std::invalid_argument("MENUS: a menu has 1 to 25 lines");
   rt.frame.setTextColor(kBlack);
@@ -63,8 +64,10 @@ void MENUS(Runtime& rt, int32_t N, int32_t R, int32_t C, int32_t lastCol, const 
                            static_cast<int16_t>(finalCol == 0 ? C : finalCol));
 }
 
-void MOUSECLI(Runtime& rt, const std::string& LINHA, int32_t row, int32_t C, int32_t p1, int32_t p2, int32_t p3,
-              int32_t p4, int32_t finalRow, int32_t finalCol, int32_t& answer) {
+void MOUSECLI(Runtime& rt, const std::string& LINHA, TextPosition at, ButtonSpan yes, ButtonSpan no,
+              TextPosition leaveAt, int32_t& answer) {
+  const int32_t row = at.row, C = at.col, p1 = yes.first, p2 = yes.last, p3 = no.first, p4 = no.last;
+  const int32_t finalRow = leaveAt.row, finalCol = leaveAt.col;
   requireButtonLine(LINHA, "MOUSECLI");
   requireButton(p1, p2, 0, "MOUSECLI");
   requireButton(p3, p4, p2, "MOUSECLI");
@@ -97,8 +100,9 @@ void MOUSECLI(Runtime& rt, const std::string& LINHA, int32_t row, int32_t C, int
   }
 }
 
-void MOUSECLIN(Runtime& rt, int32_t n, const std::string& LINHA, int32_t row, int32_t C, const ButtonColumns& ICOL,
-               int32_t finalRow, int32_t finalCol, int32_t& answer) {
+void MOUSECLIN(Runtime& rt, int32_t n, const std::string& LINHA, TextPosition at, const ButtonColumns& ICOL,
+               TextPosition leaveAt, int32_t& answer) {
+  const int32_t row = at.row, C = at.col, finalRow = leaveAt.row, finalCol = leaveAt.col;
   if (n < 1 || n > static_cast<int32_t>(ButtonColumns::rows()))
     throw std::invalid_argument("MOUSECLIN: a line has 1 to 5 buttons");
   requireButtonLine(LINHA, "MOUSECLIN");

@@ -123,7 +123,9 @@ void LEDATAS(Runtime& rt, int32_t unit, int32_t& day, int32_t& month, int32_t& s
 }
 
 void LEDIME(Runtime& rt, int32_t& day, int32_t& month, int32_t& status, int32_t& dayNumber,
-            const CALENDAR_TABLES& cal, const FArray<int32_t, 6>& JULAN, int32_t NFASE, int32_t screenFlag) {
+            const CALENDAR_TABLES& cal, const SEASON_STAGES& season, int32_t screenFlag) {
+  const FArray<int32_t, 6>& JULAN = season.JULAN;
+  const int32_t NFASE = season.NFASE;
   status = kDateValid;
   if (screenFlag == 1) {
     int32_t read = kDateValid;

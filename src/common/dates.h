@@ -39,6 +39,12 @@ inline constexpr int32_t kKeyboardUnit = 0;
 // status 1. Otherwise the line (its first 80 characters) goes to LEDAT.
 void LEDATAS(Runtime& rt, int32_t unit, int32_t& day, int32_t& month, int32_t& status, int32_t& endFlag);
 
+// The stage day numbers of a crop season, JULAN(1..NFASE), lent for a check.
+struct SEASON_STAGES {
+  const FArray<int32_t, 6>& JULAN;
+  int32_t NFASE = 0;
+};
+
 // A season date, read from the keyboard when the screen flag is 1 and
 // validated: the day must exist in its month of the water year and lie inside
 // the crop season. A blank reply keeps the caller's day and month and
@@ -47,7 +53,7 @@ void LEDATAS(Runtime& rt, int32_t unit, int32_t& day, int32_t& month, int32_t& s
 // outside the season; then the status is 1 and, with the screen flag 1, the
 // warning of VPERID is on the screen.
 void LEDIME(Runtime& rt, int32_t& day, int32_t& month, int32_t& status, int32_t& dayNumber,
-            const CALENDAR_TABLES& cal, const FArray<int32_t, 6>& JULAN, int32_t NFASE, int32_t screenFlag);
+            const CALENDAR_TABLES& cal, const SEASON_STAGES& season, int32_t screenFlag);
 
 // A season date typed as a reply, validated: a blank reply keeps the caller's
 // day and month and validates them again, and gives 2 when the caller's day

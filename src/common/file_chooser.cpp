@@ -199,7 +199,7 @@ void FILATES(Runtime& rt, std::string_view pattern, std::string& CODIGO, std::st
   for (;;) {
     ClickEvent press = rt.frame.waitLeftClick();
     if (press.x == 1 && press.y == 0) {
-      CODIGO = std::string(98, ' ');
+      CODIGO = std::string(kCodeLength, ' ');
       return;
     }
     int32_t row = press.y / kCellHeight + 1;
@@ -207,11 +207,11 @@ void FILATES(Runtime& rt, std::string_view pattern, std::string& CODIGO, std::st
     if (row == 1 && col >= 38 && col <= 43) {
       std::string typed;
       rt.units.readRecord(kScreenUnit, typed);
-      CODIGO = fitField(typed, 98);
+      CODIGO = fitField(typed, kCodeLength);
       return;
     }
     if (row == 1 && col >= 68 && col <= 73) {
-      CODIGO = fitField("0", 98);
+      CODIGO = fitField("0", kCodeLength);
       return;
     }
     if (row == labelRow && col >= 24) return;
@@ -224,7 +224,7 @@ void FILATES(Runtime& rt, std::string_view pattern, std::string& CODIGO, std::st
       continue;
     }
     if (int32_t k = chooser.entryAt(row, col); k > 0) {
-      CODIGO = fitField(list.FILS[static_cast<std::size_t>(k - 1)], 98);
+      CODIGO = fitField(list.FILS[static_cast<std::size_t>(k - 1)], kCodeLength);
       writeAt(rt, labelRow, 24, fitField(trimRight(CODIGO), 57), entry);
       rt.frame.setTextPosition(static_cast<int16_t>(labelRow + 1), 1);
     }
@@ -278,14 +278,14 @@ void PERGCODIGO(Runtime& rt, std::string& CODIGO, std::string_view label, std::s
   for (;;) {
     bool fits = true;
     if (IIFLAG < 0) {
-      CODIGO = fitField("?", 98);
+      CODIGO = fitField("?", kCodeLength);
       IIFLAG = 0;
     } else {
       rt.units.write(kScreenUnit, "(/, A23, $)", fitField(label, 23));
       std::string reply;
       if (rt.units.readRecord(kScreenUnit, reply) != IoStatus::Ok) continue;
       fits = codeFitsFileName(reply);
-      CODIGO = fitField(reply, 98);
+      CODIGO = fitField(reply, kCodeLength);
     }
     if (unchecked()) return;
 
@@ -322,8 +322,8 @@ void PERGCODIGO(Runtime& rt, std::string& CODIGO, std::string_view label, std::s
     if (KKFLAG == 3) {
       if (dataFileExists(LIMPAM(CODIGO, fileType))) return;
       int32_t button = 0;
-      MOUSECLI(rt, fitField("Clik <SIM> se o código está correcto <NÃO> para alterar", 80), 8, 1, 6, 10, 38, 42, 1,
-               1, button);
+      MOUSECLI(rt, fitField("Clik <SIM> se o código está correcto <NÃO> para alterar", 80), {8, 1}, {6, 10}, {38, 42},
+               {1, 1}, button);
       IERR = button == 1 ? 0 : 2;
       return;
     }
@@ -362,7 +362,7 @@ void DIRETR(Runtime& rt, std::string_view FILAXP, std::string_view TITULO, std::
 
   std::string reply;
   rt.units.readRecord(kScreenUnit, reply);
-  NFIC = fitField(fitField(reply, 80), 98);
+  NFIC = fitField(fitField(reply, 80), kCodeLength);
   if (isAnswer(NFIC, "?")) {
     int32_t found = 0;
     FILATES(rt, pattern, NFIC, label, kChooserPick, found);

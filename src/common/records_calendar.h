@@ -30,8 +30,14 @@ struct CALENDAR_CONSTANTS {
   FArray<std::string, 12> MES1UX{};
 };
 
-// The time step of a run (values per month: 1 monthly, 3 ten-day, 31 daily)
-// with the first and last period of the crop season.
+// The time step of a run as the files give it: the number of values a month
+// has.
+inline constexpr int32_t kMonthlyStep = 1;
+inline constexpr int32_t kTenDayStep = 3;
+inline constexpr int32_t kDailyStep = 31;
+
+// The time step of a run (kMonthlyStep, kTenDayStep or kDailyStep) with the
+// first and last period of the crop season.
 struct TIME_STEP {
   int32_t ITEMPO = 0;
   int32_t IPRINI = 0;

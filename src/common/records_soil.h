@@ -8,10 +8,14 @@
 
 namespace zorval {
 
+// The kind of a soil's data (IDADSO), as its file gives it.
+inline constexpr int32_t kSoilAvailableWater = 1;  // available water of each layer
+inline constexpr int32_t kSoilPercentVolume = 2;   // field capacity and wilting point in % volume
+inline constexpr int32_t kSoilPercentWeight = 3;   // the same in % weight, with bulk density
+
 // A soil as its file gives it: up to 10 layers from the surface down.
 struct SOIL_PROFILE {
-  int32_t IDADSO = 0;          // 1 available water; 2 field capacity and wilting point in % volume;
-                               // 3 the same in % weight, with bulk density
+  int32_t IDADSO = 0;          // kind of data: kSoilAvailableWater, kSoilPercentVolume, kSoilPercentWeight
   int32_t NCAMAD = 0;          // number of layers, 1 to 10
   FArray<float, 10> PROFI{};   // top depth of each layer (m)
   FArray<float, 10> PROFF{};   // bottom depth of each layer (m)

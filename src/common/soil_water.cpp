@@ -31,7 +31,7 @@ void forEachPart(const SOIL_PROFILE& soil, float depth, Visit visit) {
 // Moisture in % of weight is turned into % of volume by the bulk density;
 // HUMIDA and INV_HUMIDA weigh every kind but 2 that way.
 float weightOfPart(const SOIL_PROFILE& soil, int32_t layer, float thickness) {
-  return soil.IDADSO == 2 ? thickness : thickness * soil.DA(layer);
+  return soil.IDADSO == kSoilPercentVolume ? thickness : thickness * soil.DA(layer);
 }
 
 }  // namespace
@@ -76,7 +76,7 @@ float RESERV(const SOIL_PROFILE& soil, float moisture, float depth) {
   float water = 0.0f;
   forEachPart(soil, depth, [&](int32_t j, float thickness) {
     float part = 10.0f * thickness * (moisture - soil.CE(j));
-    if (soil.IDADSO == 3) part *= soil.DA(j);
+    if (soil.IDADSO == kSoilPercentWeight) part *= soil.DA(j);
     water += part;
   });
   return water;

@@ -36,9 +36,11 @@ float DETETA_NUM(std::string_view cell) {
   return value ? *value : kCellNotNumber;
 }
 
-void LELINHACAR_N(Runtime& rt, int32_t unit, int32_t N, char CARSEP, std::span<float> V,
-                  std::span<std::string> VCAR, std::size_t textLength, int32_t& status, int32_t option,
-                  int32_t& NF) {
+void LELINHACAR_N(Runtime& rt, int32_t unit, int32_t N, const CELL_LINE_FORMAT& format, std::span<float> V,
+                  std::span<std::string> VCAR, int32_t& status, int32_t& NF) {
+  const char CARSEP = format.CARSEP;
+  const std::size_t textLength = format.textLength;
+  const int32_t option = format.option;
   if (N < 0) N = 0;
   if (static_cast<std::size_t>(N) > V.size()) throwArrayBound(N, static_cast<long>(V.size()), "V ");
   if (static_cast<std::size_t>(N) > VCAR.size()) throwArrayBound(N, static_cast<long>(VCAR.size()), "VCAR ");

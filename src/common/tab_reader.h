@@ -32,6 +32,14 @@ inline constexpr int32_t kLineRead = 0;
 inline constexpr int32_t kLineReadError = 1;
 inline constexpr int32_t kLineEndOrEmpty = 2;
 
+// How a line of cells is read: the separator, the length of each cell's
+// text and the option for the separators that begin a line.
+struct CELL_LINE_FORMAT {
+  char CARSEP = '\t';
+  std::size_t textLength = 0;
+  int32_t option = 0;
+};
+
 // Reads one record of `unit` and splits it at CARSEP into at most N cells.
 // V(1..N) and VCAR(1..N) are the first N elements of the spans (pass
 // slice(V, 1, N) for an FArray); each text is cut or blank-padded to
@@ -41,9 +49,8 @@ inline constexpr int32_t kLineEndOrEmpty = 2;
 // number of cells stored. Status 0 when at least one cell was stored; 2 at the
 // end of the file or for a line without cells; 1 when the record cannot be
 // read, after "Erro no ficheiro de dados" on the screen.
-void LELINHACAR_N(Runtime& rt, int32_t unit, int32_t N, char CARSEP, std::span<float> V,
-                  std::span<std::string> VCAR, std::size_t textLength, int32_t& status, int32_t option,
-                  int32_t& NF);
+void LELINHACAR_N(Runtime& rt, int32_t unit, int32_t N, const CELL_LINE_FORMAT& format, std::span<float> V,
+                  std::span<std::string> VCAR, int32_t& status, int32_t& NF);
 
 // The value of one cell: 0 for an empty cell; the number it spells when,
 // blanks around it left out, it holds only digits and at most one point,

@@ -99,6 +99,9 @@ bool createEmpty(const std::string& path) {
 
 }  // namespace
 
+UnitNotOpen::UnitNotOpen(int unit)
+    : std::logic_error("write to unit " + std::to_string(unit) + ", which is not open"), unit_(unit) {}
+
 Units::Units(Frame& frame) : frame_(frame) {}
 
 Units::~Units() {
@@ -295,18 +298,18 @@ IoStatus Units::putRecords(int unit, const std::vector<std::string>& records, bo
 IoStatus Units::writeItems(int unit, std::string_view layoutText, std::span<const OutItem> items) {
   const Layout& l = layouts_.get(layoutText);
   FormattedRecords out = formatRecords(l, items);
-  if (!isOpen(unit)) return IoStatus::Error;
+  if (!isOpen(unit)) throw UnitNotOpen(unit);
   return putRecords(unit, out.records, out.keepOpen);
 }
 
 IoStatus Units::writeFreeItems(int unit, std::span<const OutItem> items) {
   std::string record = formatFree(items);
-  if (!isOpen(unit)) return IoStatus::Error;
+  if (!isOpen(unit)) throw UnitNotOpen(unit);
   return putRecords(unit, {record}, false);
 }
 
 IoStatus Units::writeRecord(int unit, std::string_view text) {
-  if (!isOpen(unit)) return IoStatus::Error;
+  if (!isOpen(unit)) throw UnitNotOpen(unit);
   return putRecords(unit, {std::string(text)}, false);
 }
 

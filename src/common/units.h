@@ -21,6 +21,7 @@
 #include <map>
 #include <memory>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,18 @@ enum class FileStatus {
 };
 
 enum class CloseMode { Keep, Delete };
+
+// A write to a unit that is not open: output that would be lost without a
+// trace. It is a fault of the program, never of the user's data, so it is
+// thrown rather than returned for the caller to drop.
+class UnitNotOpen : public std::logic_error {
+ public:
+  explicit UnitNotOpen(int unit);
+  int unit() const { return unit_; }
+
+ private:
+  int unit_;
+};
 
 // A file name (trailing blanks dropped) matched without regard to letter case:
 // the path of the existing file, or the name made absolute when none matches.
@@ -85,7 +98,8 @@ class Units {
   IoStatus backspace(int unit);  // back one record; nothing at the first
 
   // --- Writing -------------------------------------------------------------------
-  // write(10, "(1X, I4, 3X, A20)", iano, codcul): Error when the unit is not open.
+  // write(10, "(1X, I4, 3X, A20)", iano, codcul). A unit that is not open
+  // throws UnitNotOpen: a caller whose file may be missing asks isOpen first.
   template <typename... T>
   IoStatus write(int unit, std::string_view layout, const T&... items) {
     const OutItem list[] = {OutItem(items)..., OutItem(0)};

@@ -144,13 +144,13 @@ void showSoil(Runtime& rt, const SOIL_PROFILE& soil, const std::string& CODSOL) 
   for (int32_t i = 1; i <= soil.NCAMAD; ++i) {
     // The layer number in full: one digit up to the ninth layer, two for the tenth.
     const std::string number = i < 10 ? "I1" : "I2";
-    if (soil.IDADSO == 1)
+    if (soil.IDADSO == kSoilAvailableWater)
       u.write(kScreenUnit, "(1X, " + number + ", \"ª camada  \", 3(F10.2, 6X))", i, soil.PROFI(i), soil.PROFF(i),
               soil.RU(i));
-    else if (soil.IDADSO == 2)
+    else if (soil.IDADSO == kSoilPercentVolume)
       u.write(kScreenUnit, "(1X, " + number + ", \"ª camada  \", 4(F9.2, 5X))", i, soil.PROFI(i), soil.PROFF(i),
               soil.CC(i), soil.CE(i));
-    else if (soil.IDADSO == 3)
+    else if (soil.IDADSO == kSoilPercentWeight)
       u.write(kScreenUnit, "(1X, " + number + ", \"ª camada  \", 5(F9.2, 5X))", i, soil.PROFI(i), soil.PROFF(i),
               soil.CC(i), soil.CE(i), soil.DA(i));
   }
@@ -158,16 +158,16 @@ void showSoil(Runtime& rt, const SOIL_PROFILE& soil, const std::string& CODSOL) 
 
 void writeSoilTableHeader(Runtime& rt, int32_t IDADSO, bool typing) {
   Units& u = rt.units;
-  if (IDADSO == 1) {
+  if (IDADSO == kSoilAvailableWater) {
     u.write(kScreenUnit,
             "(1X, 57(\"-\"), /, 1X, \"            Profundidade   Profundidade  Capacidade \", /, 1X, "
             "\"            inicial (m)    final (m)     utilizável(mm/m)\", /, 1X, 57(\"-\"))");
-  } else if (IDADSO == 2) {
+  } else if (IDADSO == kSoilPercentVolume) {
     u.write(kScreenUnit,
             "(1X, 65(\"-\"), /, 1X, \"            Profundidade  Profundidade  Capacidade  Coeficiente de\", /, 1X, "
             "\"               inicial       final      de campo    emurchecimento\", /, 1X, "
             "\"                 (m)          (m)      (% volúmica)  (% volúmica) \", /, 1X, 66(\"-\"))");
-  } else if (IDADSO == 3) {
+  } else if (IDADSO == kSoilPercentWeight) {
     const char* units = typing ? "\"                 (m)          (m)      (% ponderal)  (% ponderal)   (g/cm³) \""
                                : "\"                 (m)          (m)           (%)   (%)        (g/cm3) \"";
     u.write(kScreenUnit,

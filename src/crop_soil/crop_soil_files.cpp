@@ -121,8 +121,11 @@ void closeCropUnlessPerPeriod(Runtime& rt, const CROP_PARAMETERS& crop) {
 }
 
 // Returns false when the reading has to stop.
-bool cropHalf(Runtime& rt, const FILE_NAMES& NOMFIC, CROP_PARAMETERS& crop, int32_t& IMUDA, int32_t MENCUL,
-              const std::string& CODCUL, int32_t& IERR, const CALENDAR_TABLES& cal, int32_t IESCR) {
+bool cropHalf(Runtime& rt, const CROP_SOIL_READ& read, const CALENDAR_TABLES& cal, CROP_PARAMETERS& crop,
+              int32_t& IMUDA, int32_t& IERR) {
+  const FILE_NAMES& NOMFIC = read.NOMFIC;
+  const std::string& CODCUL = read.CODCUL;
+  const int32_t MENCUL = read.MENCUL, IESCR = read.IESCR;
   int32_t missing = 0;
   INQUER(rt, NOMFIC(1), missing);
   if (missing != 0) {
@@ -167,18 +170,19 @@ bool cropHalf(Runtime& rt, const FILE_NAMES& NOMFIC, CROP_PARAMETERS& crop, int3
 bool readSoil(Runtime& rt, SOIL_PROFILE& soil) {
   if (rt.units.readFree(kSoilUnit, soil.IDADSO) != IoStatus::Ok) return false;
   if (rt.units.readFree(kSoilUnit, soil.NCAMAD) != IoStatus::Ok) return false;
-  if (soil.IDADSO < 1 || soil.IDADSO > 3 || soil.NCAMAD < 1 || soil.NCAMAD > 10) return false;
+  if (soil.IDADSO < kSoilAvailableWater || soil.IDADSO > kSoilPercentWeight) return false;
+  if (soil.NCAMAD < 1 || soil.NCAMAD > 10) return false;
   for (int32_t i = 1; i <= soil.NCAMAD; ++i) {
     IoStatus st = IoStatus::Ok;
-    if (soil.IDADSO == 1)
+    if (soil.IDADSO == kSoilAvailableWater)
       st = rt.units.readFree(kSoilUnit, soil.PROFI(i), soil.PROFF(i), soil.RU(i));
-    else if (soil.IDADSO == 3)
+    else if (soil.IDADSO == kSoilPercentWeight)
       st = rt.units.readFree(kSoilUnit, soil.PROFI(i), soil.PROFF(i), soil.CC(i), soil.CE(i), soil.DA(i));
     else
       st = rt.units.readFree(kSoilUnit, soil.PROFI(i), soil.PROFF(i), soil.CC(i), soil.CE(i));
     if (st != IoStatus::Ok) return false;
     if (soil.PROFF(i) < soil.PROFI(i)) return false;
-    if (soil.IDADSO != 1) {
+    if (soil.IDADSO != kSoilAvailableWater) {
       if (soil.CE(i) > soil.CC(i)) return false;
       soil.RU(i) = layerAvailableWater(soil.IDADSO, soil.CC(i), soil.CE(i), soil.DA(i));
     }
@@ -186,8 +190,11 @@ bool readSoil(Runtime& rt, SOIL_PROFILE& soil) {
   return true;
 }
 
-void soilHalf(Runtime& rt, const FILE_NAMES& NOMFIC, const CROP_PARAMETERS& crop, SOIL_PROFILE& soil,
-              int32_t& IMUDA, int32_t MENCUL, const std::string& CODSOL, int32_t& IERR, int32_t IESCR) {
+void soilHalf(Runtime& rt, const CROP_SOIL_READ& read, const CROP_PARAMETERS& crop, SOIL_PROFILE& soil,
+              int32_t& IMUDA, int32_t& IERR) {
+  const FILE_NAMES& NOMFIC = read.NOMFIC;
+  const std::string& CODSOL = read.CODSOL;
+  const int32_t MENCUL = read.MENCUL, IESCR = read.IESCR;
   int32_t missing = 0;
   INQUER(rt, NOMFIC(2), missing);
   if (missing != 0) {
@@ -229,7 +236,7 @@ void soilHalf(Runtime& rt, const FILE_NAMES& NOMFIC, const CROP_PARAMETERS& crop
 
 float layerAvailableWater(int32_t IDADSO, float CC, float CE, float DA) {
   const float perVolume = (CC - CE) * 10.0f;
-  return IDADSO == 3 ? perVolume * DA : perVolume;
+  return IDADSO == kSoilPercentWeight ? perVolume * DA : perVolume;
 }
 
 FArray<int32_t, 6> cropCalendarDays(const CROP_PARAMETERS& crop) {
@@ -254,14 +261,13 @@ INITIAL_KC_RAIN takeAutomaticInitialKc(CROP_PARAMETERS& crop) {
   return rain;
 }
 
-void LEFICS(Runtime& rt, const FILE_NAMES& NOMFIC, CROP_PARAMETERS& crop, SOIL_PROFILE& soil, int32_t& IMUDA,
-            int32_t MENCUL, const std::string& CODSOL, const std::string& CODCUL, int32_t& IERR,
-            const CALENDAR_TABLES& cal, int32_t IESCR) {
+void LEFICS(Runtime& rt, const CROP_SOIL_READ& read, const CALENDAR_TABLES& cal, CROP_PARAMETERS& crop,
+            SOIL_PROFILE& soil, int32_t& IMUDA, int32_t& IERR) {
   IERR = 0;
-  if (MENCUL <= kReadCrop) {
-    if (!cropHalf(rt, NOMFIC, crop, IMUDA, MENCUL, CODCUL, IERR, cal, IESCR)) return;
+  if (read.MENCUL <= kReadCrop) {
+    if (!cropHalf(rt, read, cal, crop, IMUDA, IERR)) return;
   }
-  soilHalf(rt, NOMFIC, crop, soil, IMUDA, MENCUL, CODSOL, IERR, IESCR);
+  soilHalf(rt, read, crop, soil, IMUDA, IERR);
 }
 
 void LECCPT(Runtime& rt, int32_t& ITEMPO, int32_t NC1, int32_t NC2, FArray<float, kMaxKcPoints>& DKC,
@@ -269,7 +275,7 @@ void LECCPT(Runtime& rt, int32_t& ITEMPO, int32_t NC1, int32_t NC2, FArray<float
   IERRCC = 0;
   int32_t storedFirst = 0, storedLast = 0;
   bool readable = rt.units.readFree(kCropUnit, ITEMPO, storedFirst, storedLast) == IoStatus::Ok;
-  if (readable && ITEMPO != 1 && ITEMPO != 3) {
+  if (readable && ITEMPO != kMonthlyStep && ITEMPO != kTenDayStep) {
     rt.units.write(kScreenUnit,
                    "(/, /, /, /, /, 1X, \"ERRO ! O programa só admite coeficientes culturais indicados por período\", "
                    "/, 8X, \"de tempo, quando se faz o balanço decendial ou diário\", /, /, 1X, "
@@ -279,9 +285,9 @@ void LECCPT(Runtime& rt, int32_t& ITEMPO, int32_t NC1, int32_t NC2, FArray<float
     return;
   }
   // The stored month pair is not used: the season's months come from the stage dates.
-  if (readable && ITEMPO == 1 && NC1 <= NC2) {
+  if (readable && ITEMPO == kMonthlyStep && NC1 <= NC2) {
     readable = rt.units.readFree(kCropUnit, slice(DKC, NC1, NC2)) == IoStatus::Ok;
-  } else if (readable && ITEMPO == 3) {
+  } else if (readable && ITEMPO == kTenDayStep) {
     for (int32_t m = NC1; readable && m <= NC2; ++m)
       readable = rt.units.readFree(kCropUnit, slice(DKC, 3 * m - 2, 3 * m)) == IoStatus::Ok;
   }

@@ -44,6 +44,16 @@ inline constexpr int32_t kSoilMissing = 4;
 inline constexpr int32_t kChangeCropUnreadable = 7;
 inline constexpr int32_t kChangeSoil = 8;
 
+// What LEFICS is asked to read (MENCUL), from which files, the codes its
+// messages name, and IESCR 1 to show the file read.
+struct CROP_SOIL_READ {
+  int32_t MENCUL = kReadCropAndSoil;
+  const FILE_NAMES& NOMFIC;
+  const std::string& CODSOL;
+  const std::string& CODCUL;
+  int32_t IESCR = 0;
+};
+
 // Reads the crop file NOMFIC(1) and/or the soil file NOMFIC(2) as MENCUL says.
 // Stage day numbers JULAN are counted on the calendar `cal` (IDIAS, MBIS,
 // MESINI). With IESCR 1 and MENCUL 1 or 2 the file read is shown and the user
@@ -57,9 +67,8 @@ inline constexpr int32_t kChangeSoil = 8;
 // count outside 2..376 (codes 1 and 2) or 0..376 (other codes) (message 6);
 // a soil kind outside 1..3, a layer count outside 1..10, a layer bottom above
 // its top, a wilting point above field capacity (message 8).
-void LEFICS(Runtime& rt, const FILE_NAMES& NOMFIC, CROP_PARAMETERS& crop, SOIL_PROFILE& soil, int32_t& IMUDA,
-            int32_t MENCUL, const std::string& CODSOL, const std::string& CODCUL, int32_t& IERR,
-            const CALENDAR_TABLES& cal, int32_t IESCR);
+void LEFICS(Runtime& rt, const CROP_SOIL_READ& read, const CALENDAR_TABLES& cal, CROP_PARAMETERS& crop,
+            SOIL_PROFILE& soil, int32_t& IMUDA, int32_t& IERR);
 
 // The Kc-per-period section of a crop with Kc code 0, read from the crop unit
 // left open by LEFICS: its time-step code (1 monthly, 3 ten-day) goes to

@@ -63,7 +63,7 @@ void DCPRAD(const TIME_STEP& step, const CROP_PARAMETERS& crop, const CALENDAR_T
   for (int32_t k = 1; k <= cuts; ++k) LDIA(k) = JULIAN(crop.IDCORT(k), crop.IMCORT(k), cal);
   const int32_t firstDay = crop.JULAN(1);
 
-  if (step.ITEMPO >= 31) {
+  if (step.ITEMPO >= kDailyStep) {
     int32_t K = 1;  // the next cut
     // A cut dated before the season has nothing to do with it.
     while (K <= cuts && LDIA(K) < firstDay) ++K;

@@ -148,13 +148,13 @@ float VALMEDINI(int32_t N, int32_t IPRINI, const FArray<int32_t, 6>& JULAN, cons
                 const CALENDAR_TABLES& cal, int32_t ITEMPO, int32_t flag) {
   // Periods of the step; a daily step takes each day of the year as one.
   int32_t periods = ITEMPO * 12;
-  if (ITEMPO != 1 && ITEMPO != 3) {
+  if (ITEMPO != kMonthlyStep && ITEMPO != kTenDayStep) {
     periods = 0;
     for (int32_t m = 1; m <= 12; ++m) periods += cal.IDIAS(m);
   }
   const auto lengthOf = [&](int32_t P) -> int32_t {
-    if (ITEMPO == 1) return cal.IDIAS(P);
-    if (ITEMPO == 3) return cal.IDEC(P);
+    if (ITEMPO == kMonthlyStep) return cal.IDIAS(P);
+    if (ITEMPO == kTenDayStep) return cal.IDEC(P);
     return 1;
   };
   const int32_t stageStart = JULAN(N);

@@ -76,16 +76,16 @@ void DTEMPO(Runtime& rt, int32_t IT1, const CALENDAR_TABLES& cal, const FArray<i
             const TIME_STEP& target, SeriesArray& DKC) {
   const int32_t ITEMPO = target.ITEMPO;
   if (IT1 == ITEMPO) return;
-  if (ITEMPO != 1 && ITEMPO != 3 && ITEMPO != 31) stopTimeStep(rt);
+  if (ITEMPO != kMonthlyStep && ITEMPO != kTenDayStep && ITEMPO != kDailyStep) stopTimeStep(rt);
   // The crop file keeps per-period coefficients monthly or per ten-day period
   // only; any other stored step would not fit the work table.
-  if (IT1 != 1 && IT1 != 3) stopTimeStep(rt);
+  if (IT1 != kMonthlyStep && IT1 != kTenDayStep) stopTimeStep(rt);
 
   const int32_t storedPeriods = IT1 * 12;
   FArray<float, 36> work;
   for (int32_t k = 1; k <= storedPeriods; ++k) work(k) = DKC(k);
 
-  if (ITEMPO == 31) {
+  if (ITEMPO == kDailyStep) {
     int32_t J = 1;
     while (J < storedPeriods && JULAN(1) > cal.ISOMA(J)) ++J;
     for (int32_t I = target.IPRINI; I <= target.IPRFIM; ++I) {
@@ -93,7 +93,7 @@ void DTEMPO(Runtime& rt, int32_t IT1, const CALENDAR_TABLES& cal, const FArray<i
       if (I == cal.ISOMA(J)) ++J;
     }
     for (int32_t I = 1; I < target.IPRINI; ++I) DKC(I) = 0.0f;
-  } else if (ITEMPO == 1) {
+  } else if (ITEMPO == kMonthlyStep) {
     for (int32_t m = 1; m <= 12; ++m) {
       // Only the ten-day periods of the season hold a coefficient; the others
       // read 0 and do not count.

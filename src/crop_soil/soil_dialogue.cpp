@@ -34,15 +34,15 @@ int32_t askLayerCount(Runtime& rt) {
 // One layer typed on its row; false when the reply has to be asked again.
 bool readLayer(Runtime& rt, SOIL_PROFILE& soil, int32_t i) {
   IoStatus st = IoStatus::Ok;
-  if (soil.IDADSO == 1)
+  if (soil.IDADSO == kSoilAvailableWater)
     st = rt.units.readFree(kScreenUnit, soil.PROFF(i), soil.RU(i));
-  else if (soil.IDADSO == 2)
+  else if (soil.IDADSO == kSoilPercentVolume)
     st = rt.units.readFree(kScreenUnit, soil.PROFF(i), soil.CC(i), soil.CE(i));
   else
     st = rt.units.readFree(kScreenUnit, soil.PROFF(i), soil.CC(i), soil.CE(i), soil.DA(i));
   if (st != IoStatus::Ok) return false;
-  if (soil.IDADSO == 1 && (soil.RU(i) < 0.0f || soil.RU(i) > 300.0f)) return false;
-  if (soil.IDADSO != 1 && soil.CE(i) >= soil.CC(i)) return false;
+  if (soil.IDADSO == kSoilAvailableWater && (soil.RU(i) < 0.0f || soil.RU(i) > 300.0f)) return false;
+  if (soil.IDADSO != kSoilAvailableWater && soil.CE(i) >= soil.CC(i)) return false;
   // A layer of no thickness is accepted; one whose bottom lies above its top
   // (the first layer's included) would not be read back.
   return soil.PROFF(i) >= soil.PROFI(i);
@@ -93,9 +93,9 @@ IoStatus writeSoilFile(Runtime& rt, int32_t unit, const SOIL_PROFILE& soil) {
   IoStatus st = u.writeFree(unit, soil.IDADSO);
   if (st == IoStatus::Ok) st = u.writeFree(unit, soil.NCAMAD);
   for (int32_t i = 1; st == IoStatus::Ok && i <= soil.NCAMAD; ++i) {
-    if (soil.IDADSO == 1)
+    if (soil.IDADSO == kSoilAvailableWater)
       st = u.write(unit, "(6F7.2)", soil.PROFI(i), soil.PROFF(i), soil.RU(i));
-    else if (soil.IDADSO == 3)
+    else if (soil.IDADSO == kSoilPercentWeight)
       st = u.write(unit, "(6F7.2)", soil.PROFI(i), soil.PROFF(i), soil.CC(i), soil.CE(i), soil.DA(i));
     else
       st = u.write(unit, "(6F7.2)", soil.PROFI(i), soil.PROFF(i), soil.CC(i), soil.CE(i));

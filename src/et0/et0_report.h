@@ -23,7 +23,7 @@ inline constexpr int32_t kEt0ReportUnit = 13;
 // factor, and the terms from the slope of the vapour pressure curve to ET0.
 // The longwave field is printed as -Rnl, so that Rn = Rns plus that field; a
 // value too wide for its field is a run of asterisks. Returns the status of
-// the last write (Error when the unit is not open).
+// the last write; a unit that is not open throws UnitNotOpen.
 IoStatus writeEt0MonReport(Runtime& rt, int32_t unit, const Et0MonTerms& terms);
 
 // The message lines (one or two) that tell why a method refused a day; empty

@@ -135,15 +135,14 @@ void datedRates(Runtime& rt, int32_t unit, int32_t& IERR, const CALENDAR_TABLES&
 
 }  // namespace
 
-void PERASC(Runtime& rt, int32_t unit, int32_t& IERR, const CALENDAR_TABLES& cal, int32_t NFASE,
-            const FArray<int32_t, 6>& JULAN, const FArray<int32_t, 6>& ID, const FArray<float, 6>& PROFRA,
+void PERASC(Runtime& rt, int32_t unit, int32_t& IERR, const CALENDAR_TABLES& cal, const DIALOGUE_CROP& crop,
             int32_t option) {
   IERR = 0;
   SALTA(rt);
   if (option == 1) {
     constantRate(rt, unit, IERR);
   } else {
-    datedRates(rt, unit, IERR, cal, NFASE, JULAN, ID, PROFRA);
+    datedRates(rt, unit, IERR, cal, crop.NFASE, crop.JULAN, crop.ID, crop.PROFRA);
   }
 }
 

@@ -21,13 +21,20 @@ inline constexpr int32_t kMaxTypedRates = 26;
 // A file holds at most this many: fitting them to the season adds two.
 inline constexpr int32_t kMaxFileRates = kMaxDatedRatesInFile - 2;
 
+// The crop a dialogue orders its dates by: NFASE stage dates (day ID(i), day
+// number JULAN(i); ID(1) = 0 when none is known) and the root depths PROFRA.
+struct DIALOGUE_CROP {
+  int32_t NFASE = 0;
+  const FArray<int32_t, 6>& JULAN;
+  const FArray<int32_t, 6>& ID;
+  const FArray<float, 6>& PROFRA;
+};
+
 // Asks the capillary rise at the keyboard and writes the file from its current
 // position: option 1 one constant G, any other option dated values. The crop
-// (NFASE, JULAN, ID, PROFRA; ID(1) = 0 when none is known) orders the dates and
-// gives the root depth shown in the G prompt. IERR: 0 written and confirmed;
-// 1 the user went back.
-void PERASC(Runtime& rt, int32_t unit, int32_t& IERR, const CALENDAR_TABLES& cal, int32_t NFASE,
-            const FArray<int32_t, 6>& JULAN, const FArray<int32_t, 6>& ID, const FArray<float, 6>& PROFRA,
+// orders the dates and gives the root depth shown in the G prompt. IERR: 0
+// written and confirmed; 1 the user went back.
+void PERASC(Runtime& rt, int32_t unit, int32_t& IERR, const CALENDAR_TABLES& cal, const DIALOGUE_CROP& crop,
             int32_t option);
 
 // Reads the file from its current position into NDIAC, IDASC, IMASC and RASC.

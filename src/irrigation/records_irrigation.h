@@ -23,6 +23,13 @@ inline constexpr int32_t kSchemeGlobalNeeds = 6;      // global irrigation requi
 inline constexpr int32_t kSchemeDeficitNeeds = 7;     // read like type 2; no dialogue makes it
 inline constexpr int32_t kSchemeTypes = 7;
 
+// A scheme code above 20 handed to the season balance behaves exactly as the
+// code less 20.
+inline constexpr int32_t kSchemeCodeOffset = 20;
+inline constexpr int32_t schemeInUse(int32_t MENUGR) {
+  return MENUGR > kSchemeCodeOffset ? MENUGR - kSchemeCodeOffset : MENUGR;
+}
+
 // The titles of the scheme types, each 60 characters, blank-padded.
 inline FArray<std::string, kSchemeTypes> schemeTitles() {
   FArray<std::string, kSchemeTypes> t;

@@ -111,7 +111,7 @@ class RestrictionDialogue {
       }
     }
     int32_t status = kDateValid;
-    LEDIME(rt_, IDIA_, IMES_, status, dayNumber, cal_, JULAN_, NFASE_, 1);
+    LEDIME(rt_, IDIA_, IMES_, status, dayNumber, cal_, {JULAN_, NFASE_}, 1);
     if (status == kDateEndOfDates) return Reply::Back;
     return status == kDateValid ? Reply::Valid : Reply::Again;
   }
@@ -297,16 +297,18 @@ int32_t RestrictionDialogue::periods(bool continuation, int32_t day, int32_t mon
 
 }  // namespace
 
-void PERRES(Runtime& rt, int32_t unit, WATER_RESTRICTIONS& work, const CALENDAR_TABLES& cal,
-            FArray<int32_t, 6>& JULAN, int32_t NFASE, int32_t MENULI, int32_t& IERR, int32_t day, int32_t month) {
+void PERRES(Runtime& rt, int32_t unit, int32_t MENULI, WATER_RESTRICTIONS& work, const CALENDAR_TABLES& cal,
+            const RESTRICTION_SEASON& season, int32_t& IERR) {
+  FArray<int32_t, 6>& JULAN = season.JULAN;
   IERR = 0;
   const bool continuation = JULAN(1) == 0;
   if (!continuation) {
     SALTA(rt);
     rt.units.writeFree(unit, MENULI);
   }
-  RestrictionDialogue dialogue(rt, unit, work, cal, JULAN, NFASE);
-  IERR = MENULI == kRestrictionInterval ? dialogue.interval() : dialogue.periods(continuation, day, month);
+  RestrictionDialogue dialogue(rt, unit, work, cal, JULAN, season.NFASE);
+  IERR = MENULI == kRestrictionInterval ? dialogue.interval()
+                                        : dialogue.periods(continuation, season.day, season.month);
 }
 
 void MOSRES(Runtime& rt, WATER_RESTRICTIONS& r, const CALENDAR_TABLES& cal, int32_t screenFlag, int32_t reportFlag,

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "balance/water_restrictions.h"
+#include "irrigation/water_restrictions.h"
 #include "common/records_calendar.h"
 #include "common/runtime.h"
 #include "frame/farray.h"
@@ -41,11 +41,18 @@ void LEREST(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, WATER_RESTRIC
 //  0    continuation of kind 2: period 1 starts on `day`/`month` (its day
 //       number becomes JULAN(1), and NFASE = 2, JULAN(2) = 365 are expected
 //       of the caller), the dialogue goes on at its last date.
-// `work` holds INTERV, INTINI, INTFIM and NUMPER as typed; its arrays are not
-// filled. IERR: 0 written; 1 the user gave up (an interval or a count of 0),
-// the file then closed.
-void PERRES(Runtime& rt, int32_t unit, WATER_RESTRICTIONS& work, const CALENDAR_TABLES& cal,
-            FArray<int32_t, 6>& JULAN, int32_t NFASE, int32_t MENULI, int32_t& IERR, int32_t day, int32_t month);
+// `season` holds JULAN(1..NFASE) and, for a continuation, the first date of
+// period 1. `work` holds INTERV, INTINI, INTFIM and NUMPER as typed; its
+// arrays are not filled. IERR: 0 written; 1 the user gave up (an interval or
+// a count of 0), the file then closed.
+struct RESTRICTION_SEASON {
+  FArray<int32_t, 6>& JULAN;
+  int32_t NFASE = 0;
+  int32_t day = 0;    // continuation: first day of period 1
+  int32_t month = 0;  // and its month
+};
+void PERRES(Runtime& rt, int32_t unit, int32_t MENULI, WATER_RESTRICTIONS& work, const CALENDAR_TABLES& cal,
+            const RESTRICTION_SEASON& season, int32_t& IERR);
 
 // Shows the restriction. Source flag 0: the dates come from the day numbers
 // of `restrictions`. Source flag 1: the file on `unit` stands after its record

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/records_soil.h"
 #include "common/screen.h"
 #include "irrigation/echo_lines.h"
 
@@ -32,9 +33,11 @@ void MOSINI(Runtime& rt, const SCHEME_HEADER& header, int32_t screenFlag, int32_
            "(1X, 'nº de dias, antes da colheita, para terminar a rega -> ', I3)", header.NATEFI);
 }
 
-void SUBIND(Runtime& rt, int32_t NFASE, int32_t screenFlag, int32_t ISAI, const FArray<int32_t, 6>& ID,
-            const FArray<int32_t, 6>& IMF, const FArray<float, kThresholdIntervals>& VECT, int32_t percentFlag,
-            int32_t ID1) {
+void SUBIND(Runtime& rt, const STAGE_DATES& stages, int32_t screenFlag, int32_t ISAI,
+            const FArray<float, kThresholdIntervals>& VECT, int32_t percentFlag, int32_t ID1) {
+  const FArray<int32_t, 6>& ID = stages.ID;
+  const FArray<int32_t, 6>& IMF = stages.IMF;
+  const int32_t NFASE = stages.NFASE;
   const int32_t intervals = std::min(NFASE - 1, kThresholdIntervals);
   for (int32_t I = 1; I <= intervals; ++I) {
     if (ID1 != 0) {
@@ -58,23 +61,23 @@ void MOSSLR(Runtime& rt, const SCHEME_THRESHOLDS& t, const FArray<int32_t, 6>& I
   if (t.PEROP(1) < 0) echoLine(rt, screenFlag, ISAI, "(/, 1X, 'Início da rega no Limite da Reserva Fac. Utilizável')");
   if (t.SOLER(1) != 0) {
     echoLine(rt, screenFlag, ISAI, "(/, 1X, 'Relação ETc/ETm que desencadeia a rega :')");
-    SUBIND(rt, NFASE, screenFlag, ISAI, ID, IMF, t.SOLER, 0, ID(1));
+    SUBIND(rt, {ID, IMF, NFASE}, screenFlag, ISAI, t.SOLER, 0, ID(1));
   }
   if (t.PERRG(1) != 0) {
     echoLine(rt, screenFlag, ISAI, "(/, 1X, 'Percentagem da R.U. que desencadeia a rega :')");
-    SUBIND(rt, NFASE, screenFlag, ISAI, ID, IMF, t.PERRG, 1, ID(1));
+    SUBIND(rt, {ID, IMF, NFASE}, screenFlag, ISAI, t.PERRG, 1, ID(1));
   }
   if (t.PEROP(1) > 0) {
     echoLine(rt, screenFlag, ISAI, "(/, 1X, '% do Limite de Rend. Optimo que desencadeia a rega :')");
-    SUBIND(rt, NFASE, screenFlag, ISAI, ID, IMF, t.PEROP, 1, ID(1));
+    SUBIND(rt, {ID, IMF, NFASE}, screenFlag, ISAI, t.PEROP, 1, ID(1));
   }
   if (t.HUMMI(1) != 0) {
-    if (IDADSO == 2) {
+    if (IDADSO == kSoilPercentVolume) {
       echoLine(rt, screenFlag, ISAI, "(/, 1X, 'Teor de humidade (% volúmica) a partir da qual se rega ')");
     } else {
       echoLine(rt, screenFlag, ISAI, "(/, 1X, 'Teor de humidade (% ponderal) a partir da qual se rega ')");
     }
-    SUBIND(rt, NFASE, screenFlag, ISAI, ID, IMF, t.HUMMI, 0, ID(1));
+    SUBIND(rt, {ID, IMF, NFASE}, screenFlag, ISAI, t.HUMMI, 0, ID(1));
   }
   if (t.DOTPER != 0)
     echoLine(rt, screenFlag, ISAI, "(/, 1X, 'Volume da rega: --> variável até se atingir ', F5.1, '% da R.U.')",

@@ -21,12 +21,18 @@ void MOSINI(Runtime& rt, const SCHEME_HEADER& header, int32_t screenFlag, int32_
 void MOSSLR(Runtime& rt, const SCHEME_THRESHOLDS& thresholds, const FArray<int32_t, 6>& ID,
             const FArray<int32_t, 6>& IMF, int32_t NFASE, int32_t screenFlag, int32_t ISAI, int32_t IDADSO);
 
-// One line per interval of the threshold array VECT, in % when percentFlag is
-// 1. With no crop known (ID1 = 0) the lines name the phase number and go to
-// the screen only.
-void SUBIND(Runtime& rt, int32_t NFASE, int32_t screenFlag, int32_t ISAI, const FArray<int32_t, 6>& ID,
-            const FArray<int32_t, 6>& IMF, const FArray<float, kThresholdIntervals>& VECT, int32_t percentFlag,
-            int32_t ID1);
+// The stage dates of a crop, day ID(i) of month IMF(i), i = 1..NFASE.
+struct STAGE_DATES {
+  const FArray<int32_t, 6>& ID;
+  const FArray<int32_t, 6>& IMF;
+  int32_t NFASE = 0;
+};
+
+// One line per interval between the stage dates of the threshold array VECT,
+// in % when percentFlag is 1. With no crop known (ID1 = 0) the lines name the
+// phase number and go to the screen only.
+void SUBIND(Runtime& rt, const STAGE_DATES& stages, int32_t screenFlag, int32_t ISAI,
+            const FArray<float, kThresholdIntervals>& VECT, int32_t percentFlag, int32_t ID1);
 
 // The given irrigations of a type-3 calendar, in mm or in % of RU; a pause and
 // a cleared screen after every 25 lines.

@@ -44,7 +44,7 @@ void M_ALTERACAO_PARAMETROS_CULTURAIS(Runtime& rt, int32_t& code, int32_t NCORTE
   m.add("Todo o ficheiro ", 6);
   m.blank();
   m.add("Nenhum valor a alterar", 7);
-  MENUS(rt, m.n, 4, 9, 80, m.lines, m.codes, 0, 0, code);
+  MENUS(rt, m.n, {4, 9}, 80, m.lines, m.codes, {0, 0}, code);
   for (int k = 0; k < 7; ++k) rt.units.writeRecord(kScreenUnit, "");
 }
 
@@ -64,7 +64,7 @@ void M_TIPO_PARAMETROS_SOLO(Runtime& rt, int32_t& code) {
   m.add("Opção 5: Ajuda", kHelpCode);
   for (;;) {
     MENUT(rt, 2, 9, "I) PARAMETROS PEDOLOGICOS:", 26, 1);
-    MENUS(rt, m.n, 3, 9, 80, m.lines, m.codes, 0, 0, code);
+    MENUS(rt, m.n, {3, 9}, 80, m.lines, m.codes, {0, 0}, code);
     if (code != kHelpCode) return;
     int32_t status = 0;
     LEHELP(rt, "<NAO DISPONIVEL>", kHelpUnit, status);

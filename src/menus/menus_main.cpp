@@ -30,7 +30,7 @@ int32_t showMenu(Runtime& rt, std::initializer_list<MenuLine> lines, int32_t R, 
     IBAND(n) = l.code;
   }
   int32_t code = 0;
-  MENUS(rt, n, R, C, lastCol, LINHAS, IBAND, finalRow, finalCol, code);
+  MENUS(rt, n, {R, C}, lastCol, LINHAS, IBAND, {finalRow, finalCol}, code);
   return code;
 }
 
@@ -115,52 +115,52 @@ void M_MENU_INICIAL_ZORVAL(Runtime& rt, int32_t& MENUG, std::string& DIRET, std:
                     NXPIXEL, NYPIXEL);
   MENUT(rt, 25, 8, std::string(80, ' '), 80, 0);
   MENUG = showMenu(rt,
-                   {{"Opção 1: Trabalho com ficheiros de dados", 1},
+                   {{"Opção 1: Trabalho com ficheiros de dados", kMainFileWork},
                     {"", -1},
-                    {"Opção 2: Consulta dos dados de base do balanço hídrico", 2},
+                    {"Opção 2: Consulta dos dados de base do balanço hídrico", kMainBaseData},
                     {"", -1},
-                    {"Opção 3: Simulação da rega", 3},
+                    {"Opção 3: Simulação da rega", kMainSimulation},
                     {"", -1},
-                    {"Opção 4: Calculo da evapotranspiração de referência", 4},
+                    {"Opção 4: Calculo da evapotranspiração de referência", kMainEt0},
                     {"", -1},
-                    {"Opção 5: Muda a pasta para leitura dos ficheiros de de dados", 0},
+                    {"Opção 5: Muda a pasta para leitura dos ficheiros de de dados", kMainFolderChange},
                     {"", -1},
-                    {sizeLine, 6},
+                    {sizeLine, kMainGraphSize},
                     {"", -1},
-                    {"Opção 7: FIM DO PROGRAMA", 5},
-                    {"", 7},
-                    {"", 7}},
+                    {"Opção 7: FIM DO PROGRAMA", kMainEnd},
+                    {"", kMainScenarios},
+                    {"", kMainScenarios}},
                    9, 9, 70, 1, 1);
 }
 
 void M_TIPO_FICHEIRO(Runtime& rt, int32_t& MENUD) {
   MENUT(rt, 2, 9, "B)INDICAÇÃO DO TIPO DE FICHEIRO:", 32, 1);
   MENUD = showMenu(rt,
-                   {{"Opção 1A Ficheiros de dados agronómicos:", 1},
-                    {"         Criar ou ler: a) solos; b) culturas", 1},
+                   {{"Opção 1A Ficheiros de dados agronómicos:", kFileTypeCropSoil},
+                    {"         Criar ou ler: a) solos; b) culturas", kFileTypeCropSoil},
                     {"", -1},
-                    {"Opção 2: Ficheiro de dados meteorológicos sobre:", 2},
-                    {"         a)precipitação; b)evapotranspiração (inclui cálculo)", 2},
+                    {"Opção 2: Ficheiro de dados meteorológicos sobre:", kFileTypeClimate},
+                    {"         a)precipitação; b)evapotranspiração (inclui cálculo)", kFileTypeClimate},
                     {"", -1},
-                    {"Opção 3: Ficheiros característicos da rega sobre:", 3},
-                    {"         a)esquema de rega; b)restrições de água; c)ascensão capilar", 3},
+                    {"Opção 3: Ficheiros característicos da rega sobre:", kFileTypeIrrigation},
+                    {"         a)esquema de rega; b)restrições de água; c)ascensão capilar", kFileTypeIrrigation},
                     {"", -1},
-                    {"Opção 4: Volta ao menu inicial", 0}},
+                    {"Opção 4: Volta ao menu inicial", kFileTypeBack}},
                    5, 9, 76, 1, 1);
 }
 
 void M_DADOS_DE_BASE_DO_BALANCO(Runtime& rt, int32_t& MENU2) {
   MENUT(rt, 2, 9, "T) DADOS DE BASE PARA O BALANÇO HIDRICO", 39, 1);
   MENU2 = showMenu(rt,
-                   {{"Opção 1: Parâmetros hidrológicos do solo e da cultura", 1},
+                   {{"Opção 1: Parâmetros hidrológicos do solo e da cultura", kBaseDataParameters},
                     {"", -1},
-                    {"Opção 2: Valores de Kc interpolados para os intervalos de tempo Pt", 2},
+                    {"Opção 2: Valores de Kc interpolados para os intervalos de tempo Pt", kBaseDataKc},
                     {"", -1},
-                    {"Opção 3: Valores de G interpolados para os intervalos de tempo Pt", 3},
+                    {"Opção 3: Valores de G interpolados para os intervalos de tempo Pt", kBaseDataCapillaryRise},
                     {"", -1},
-                    {"Opção 4: P-ETc durante o período de rega (deficit e/ou superavit)", 4},
+                    {"Opção 4: P-ETc durante o período de rega (deficit e/ou superavit)", kBaseDataRainDeficit},
                     {"", -1},
-                    {"Opção 5: Volta ao menu anterior", 0}},
+                    {"Opção 5: Volta ao menu anterior", kBaseDataBack}},
                    5, 9, 76, 16, 1);
 }
 
@@ -179,23 +179,23 @@ void M_HUMIDADE_INICAL_SIM_NAO(Runtime& rt, int32_t& ISEBAL) {
 void M_ALTERA_1ELEMENTO_NOVOBAL(Runtime& rt, int32_t& IPABAL) {
   MENUT(rt, 2, 9, "Z) NOVO BALANÇO HIDRICO ALTERANDO APENAS UM DOS SEGUINTES ELEMENTOS:", 68, 1);
   IPABAL = showMenu(rt,
-                    {{"Opção 1: Dados característicos da rega", 1},
+                    {{"Opção 1: Dados característicos da rega", kNewBalanceIrrigation},
                      {"", -1},
-                     {"Opção 2: Ano", 2},
+                     {"Opção 2: Ano", kNewBalanceYear},
                      {"", -1},
-                     {"Opção 3: Cultura", 3},
+                     {"Opção 3: Cultura", kNewBalanceCrop},
                      {"", -1},
-                     {"Opção 4: Nome do solo", 4},
+                     {"Opção 4: Nome do solo", kNewBalanceSoil},
                      {"", -1},
-                     {"Opção 5: Estação meteorológica", 5},
+                     {"Opção 5: Estação meteorológica", kNewBalanceEt0Station},
                      {"", -1},
-                     {"Opção 6: Posto pluviométrico", 6},
+                     {"Opção 6: Posto pluviométrico", kNewBalanceRainStation},
                      {"", -1},
-                     {"Opção 7: Nome do ficheiro de saída", 7},
+                     {"Opção 7: Nome do ficheiro de saída", kNewBalanceOutputName},
                      {"", -1},
-                     {"Opção 8: Cria um ficheiro de comando", 8},
+                     {"Opção 8: Cria um ficheiro de comando", kNewBalanceCommandFile},
                      {"", -1},
-                     {"Opção 9: Volta ao início do programa", 0},
+                     {"Opção 9: Volta ao início do programa", kNewRun},
                      {"", -1},
                      {std::string(57, '-'), -1},
                      {"", -1},

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/runtime.h"
+#include "menus/menu_codes.h"
 
 namespace zorval {
 
@@ -34,9 +35,7 @@ std::string folderSettingsFileName(const std::string& DIRET0);
 // leaves the start folder as the data folder.
 void readFolderSettings(Runtime& rt, std::string& DIRET, std::string& DIRET0, int32_t& NXPIXEL, int32_t& NYPIXEL);
 
-// "A) MENU INICIAL". Codes: 1 file work, 2 base data, 3 simulation, 4 ET0,
-// 0 ("Opção 5") folder change, 6 graph size, 5 ("Opção 7") end, 7 the two
-// blank lines below the last option (scenarios). On the first display
+// "A) MENU INICIAL": the kMain... codes of menu_codes.h. On the first display
 // (IDEF = 0) it reads the data-folder settings; IDEF is then 1.
 void M_MENU_INICIAL_ZORVAL(Runtime& rt, int32_t& MENUG, std::string& DIRET, std::string& DIRET0, int32_t& IDEF,
                            int32_t& NXPIXEL, int32_t& NYPIXEL);
@@ -53,8 +52,8 @@ void M_DADOS_DE_BASE_DO_BALANCO(Runtime& rt, int32_t& MENU2);
 // of the year before left: 1 yes, 0 no.
 void M_HUMIDADE_INICAL_SIM_NAO(Runtime& rt, int32_t& ISEBAL);
 
-// "Z) NOVO BALANÇO HIDRICO ...": 1 to 7 the element to change, 8 write a
-// command file, 0 back to the main menu.
+// "Z) NOVO BALANÇO HIDRICO ...": the element to change (kNewBalance...), a
+// command file to write (kNewBalanceCommandFile) or back to the main menu (kNewRun).
 void M_ALTERA_1ELEMENTO_NOVOBAL(Runtime& rt, int32_t& IPABAL);
 
 // "S) IDENTIFICAÇÃO DOS CODIGOS DOS FICHEIROS DE DADOS": 1 typed codes,

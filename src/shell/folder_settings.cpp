@@ -59,8 +59,8 @@ void DEFEIT(Runtime& rt, std::string& DISCO, int32_t /*IDEF*/, const std::string
     f.setTextColor(kBlack);
 
     int32_t answer = 0;
-    MOUSECLI(rt, fitField("Clik <SIM> para alterar ou <NÃO> para manter a pasta atual", 80), 12, 4, 6, 10, 28, 32, 42,
-             1, answer);
+    MOUSECLI(rt, fitField("Clik <SIM> para alterar ou <NÃO> para manter a pasta atual", 80), {12, 4}, {6, 10}, {28, 32},
+             {42, 1}, answer);
     if (answer != 1) return;
 
     for (;;) {

@@ -5,11 +5,13 @@
 #include "common/help.h"
 #include "common/screen.h"
 #include "common/text_field.h"
+#include "balance/records_season.h"
 #include "frame/program_stop.h"
 #include "menus/menus_main.h"
 #include "shell/folder_settings.h"
 #include "shell/run_driver.h"
 #include "shell/run_files.h"
+#include "shell/run_setup.h"
 #include "shell/startup.h"
 
 namespace zorval {
@@ -118,49 +120,49 @@ MainProgram::Next MainProgram::menuPass() {
   DATA_FOLDER_SETTINGS& folders = state_.folders;
   state_.codes.CARACT = fitField("", kYearsFieldLength);
   loop.MENUD = 0;
-  loop.IKCINI = 20;
+  loop.IKCINI = kFinalRun;
   openDiagnosticListing();
 
   if (loop.IBATCH == 99) {
-    loop.MENUG = 3;
+    loop.MENUG = kMainSimulation;
   } else {
     M_MENU_INICIAL_ZORVAL(rt_, loop.MENUG, folders.DIRET, folders.DIRET0, loop.IDEF, state_.graphSize.NXPIXEL,
                           state_.graphSize.NYPIXEL);
   }
-  if (loop.MENUG == 5) {
+  if (loop.MENUG == kMainEnd) {
     FECHA(rt_, 1, 1, 1);
     rt_.units.flushAll();
     FIM(rt_, folders.DIRET0);
   }
   enterDataFolder();
 
-  if (loop.MENUG == 7) return scenarios();
-  if (loop.MENUG != 0 && loop.databasesRefreshed == 0) {
+  if (loop.MENUG == kMainScenarios) return scenarios();
+  if (loop.MENUG != kMainFolderChange && loop.databasesRefreshed == 0) {
     targets_.AUTO_ACTUALIZA(rt_, state_.databases, kModel);
     loop.databasesRefreshed = 1;
   }
   switch (loop.MENUG) {
-    case 0:
+    case kMainFolderChange:
       DEFEIT(rt_, state_.codes.DISCO, loop.IDEF, folders.DIRET0, folders.DIRET, kModel, state_.graphSize);
       state_.codes.DISCO = "  ";
       loop.databasesRefreshed = 0;
       loop.folderLossReported = 0;
       return Next::MenuPass;
-    case 6:
+    case kMainGraphSize:
       targets_.TAMANHO_GRAF(rt_, folders.DIRET, folders.DIRET0, state_.graphSize);
       ALTERA_DIR(rt_, folders.DIRET, folders.DIRET0, state_.graphSize);
       return Next::MenuPass;
-    case 4:
-      loop.MENUG = 1;
+    case kMainEt0:
+      loop.MENUG = kMainFileWork;
       loop.M_CALC_ET0 = 1;
       loop.MENU2 = 0;
       return Next::FileWork;
-    case 2:
+    case kMainBaseData:
       return Next::BaseData;
-    case 1:
+    case kMainFileWork:
       loop.MENU2 = 0;
       return Next::FileWork;
-    case 3:
+    case kMainSimulation:
       return Next::Simulation;
     default:
       return Next::MenuPass;
@@ -175,24 +177,24 @@ MainProgram::Next MainProgram::fileWork() {
     state_.calendar.MESINI = 1;
     if (loop.MENUD >= 0) {
       if (loop.M_CALC_ET0 == 1)
-        loop.MENUD = 2;
+        loop.MENUD = kFileTypeClimate;
       else
         M_TIPO_FICHEIRO(rt_, loop.MENUD);
     }
     switch (loop.MENUD) {
-      case 0:
+      case kFileTypeBack:
         return Next::MenuPass;
-      case 1:
-      case -8:
+      case kFileTypeCropSoil:
+      case kFileTypeBaseData:
         targets_.FICHER(rt_, state_);
         if (loop.MENU2 > 0) {
-          loop.MENUG = 2;
+          loop.MENUG = kMainBaseData;
           return Next::BaseData;
         }
         // A base-data showing that left MENUD negative must not skip the menu.
-        loop.MENUD = 0;
+        loop.MENUD = kFileTypeBack;
         break;
-      case 2:
+      case kFileTypeClimate:
         targets_.FICHEP(rt_, state_);
         if (loop.M_CALC_ET0 == 1) {
           loop.M_CALC_ET0 = 0;
@@ -200,7 +202,7 @@ MainProgram::Next MainProgram::fileWork() {
         }
         if (loop.IRETURN != 0) return Next::MenuPass;
         break;
-      case 3:
+      case kFileTypeIrrigation:
         targets_.FICSRA(rt_, state_, 1);
         break;
       default:
@@ -214,19 +216,19 @@ MainProgram::Next MainProgram::baseData() {
   loop.MENUD = 0;
   loop.IREF = 0;
   M_DADOS_DE_BASE_DO_BALANCO(rt_, loop.MENU2);
-  if (loop.MENU2 == 0) return Next::MenuPass;
+  if (loop.MENU2 == kBaseDataBack) return Next::MenuPass;
   SALTA(rt_);
   state_.capillary.GES.fill(0.0f);
   state_.run.kc.DKC.fill(0.0f);
-  if (loop.MENU2 == 4) {
-    loop.MENUG = 3;
-    loop.MENUD = -90;
+  if (loop.MENU2 == kBaseDataRainDeficit) {
+    loop.MENUG = kMainSimulation;
+    loop.MENUD = kConsultationMenu;
     loop.IBATCH = 0;
     loop.ITERMI = 0;
     return afterRun(targets_.simulationRun(rt_, state_));
   }
-  loop.MENUG = 1;
-  loop.MENUD = -8;
+  loop.MENUG = kMainFileWork;
+  loop.MENUD = kFileTypeBaseData;
   return Next::FileWork;
 }
 

@@ -69,8 +69,8 @@ RunFlow endOfRun(Runtime& rt, RUN_STATE& s) {
   for (;;) {
     int32_t code = 0;
     M_ALTERA_1ELEMENTO_NOVOBAL(rt, code);
-    if (code != 0) continue;
-    s.run.IPABAL = 0;
+    if (code != kNewRun) continue;
+    s.run.IPABAL = kNewRun;
     FECHA(rt, s.run.ISAI, 0, 0);
     s.codes.CARACT = fitField("", kYearsFieldLength);
     s.loop.stopCode = 0;

@@ -142,8 +142,8 @@ void showCommandFileCodes(Runtime& rt, const FILE_CODE_SET& codes, int32_t& answ
                    "1X, '  \"    para as restrições de água -> ', A, /, "
                    "1X, '  \"    para a ascensão capilar ----> ', A)",
                    cut(codes.ESQS(k), 42), cut(codes.RESTRS(k), 42), cut(codes.ASCAPS(k), 42));
-  MOUSECLI(rt, fitField("Clik <SIM> para confirmar ficheiro ou <NÃO> para outra opção", 80), 27, 2, 6, 10, 39, 43, 60,
-           1, answer);
+  MOUSECLI(rt, fitField("Clik <SIM> para confirmar ficheiro ou <NÃO> para outra opção", 80), {27, 2}, {6, 10}, {39, 43},
+           {60, 1}, answer);
 }
 
 RunFlow commandFileCodes(Runtime& rt, RUN_STATE& state) {

@@ -98,7 +98,7 @@ bool nextYearOfSeries(Runtime& rt, RUN_STATE& s) {
     s.flags.firstCropRestart = 1;
     if (s.loop.IBATCH == 0 && run.IANK > 1) run.irrigationSource = 2;
   }
-  run.IPABAL = 2;
+  run.IPABAL = kNewBalanceYear;  // the next year of the sequence, as a new balance of the year
   return true;
 }
 

@@ -79,7 +79,7 @@ RunFlow askIrrigationOptions(Runtime& rt, RUN_STATE& s) { return leaveRun(rt, s)
 RunFlow irrigationOptionsAfterReadError(Runtime& rt, RUN_STATE& s) {
   ENTER(rt);
   s.flags.IERR = 0;
-  s.run.IPABAL = 1;
+  s.run.IPABAL = kNewBalanceIrrigation;
   if (s.loop.IBATCH == 1) s.loop.IBATCH = 0;
   return askIrrigationOptions(rt, s);
 }
@@ -113,7 +113,7 @@ class IrrigationData {
 
   RunFlow schemeStep() {
     if (s_.loop.IBATCH == 1 || run_.irrigationSource == 2) return readSchemeFile();
-    if ((run_.IPABAL >= 2 || f_.stationChange != 0) && run_.irrigationSource != 1) return RunFlow::Go;
+    if ((run_.IPABAL >= kNewBalanceYear || f_.stationChange != 0) && run_.irrigationSource != 1) return RunFlow::Go;
     return askIrrigationOptions(rt_, s_);
   }
 
@@ -263,7 +263,7 @@ std::string resultsCode(const std::string& CODFIC) {
 
 RunFlow openResultsReport(Runtime& rt, RUN_STATE& s) {
   SIMULATION_RUN& run = s.run;
-  if (run.IPABAL != 0 && run.IPABAL != 7) return RunFlow::Go;
+  if (run.IPABAL != kNewRun && run.IPABAL != kNewBalanceOutputName) return RunFlow::Go;
   run.ITODOS = ITODOS_OF(s.codes.CODFIC);
   run.ISAI = 1;
   s.codes.CODFIC = resultsCode(s.codes.CODFIC);
@@ -292,7 +292,7 @@ void buildCapillarySeries(Runtime& rt, RUN_STATE& s) {
   s.run.IPT = DEFASC(rise, s.calendar, crop.JULAN, crop.ID, crop.IMF, crop.NFASE);
   if (s.run.IPT == 0) {
     rise.GES.fill(0.0f);
-  } else if (s.timeStep.ITEMPO < 31) {
+  } else if (s.timeStep.ITEMPO < kDailyStep) {
     DCCULT(rt, s.timeStep, ratePoints(rise), s.calendar, rise.GES);
   } else {
     DCDIA(ratePoints(rise), s.calendar, rise.GES);

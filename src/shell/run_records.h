@@ -12,16 +12,14 @@
 #include "balance/period_balance.h"
 #include "balance/period_lines.h"
 #include "balance/records_season.h"
-#include "balance/water_restrictions.h"
 #include "climate/records_climate.h"
 #include "crop_soil/kc_series.h"
 #include "crop_soil/records_crop.h"
 #include "irrigation/records_irrigation.h"
+#include "irrigation/water_restrictions.h"
+#include "menus/menu_codes.h"
 
 namespace zorval {
-
-// The element a new balance changes (IPABAL); 0 is a run from the main menu.
-inline constexpr int32_t kNewRun = 0;
 
 // The last stage date of the last crop of a sequence, from the command file.
 struct SEQUENCE_END {
@@ -34,7 +32,7 @@ struct SIMULATION_RUN {
   CLIMATE_YEARS years;          // IANO, IAN1, IIANO, IFANO, ISEQUE, ITERMI
   CLIMATE_SERIES climate;
   int32_t IANK = 1;             // index of the current year, the row of CONSUM
-  int32_t IPABAL = kNewRun;     // element changed by the new-balance menu
+  int32_t IPABAL = kNewRun;     // element changed by the new-balance menu (menu_codes.h)
   std::string commandFileName;  // name of the command file of the run, for the climate reader's messages
 
   // The current crop and its crop coefficients.

@@ -29,24 +29,26 @@ class SetUp {
   RunFlow pass(bool climateAgain) {
     const int32_t IPABAL = run_.IPABAL;
     const bool restart = s_.flags.firstCropRestart != 0;
-    if (climateAgain || IPABAL == 0 || IPABAL == 2 || IPABAL == 5 || IPABAL == 6 || restart) {
+    if (climateAgain || IPABAL == kNewRun || IPABAL == kNewBalanceYear || IPABAL == kNewBalanceEt0Station ||
+        IPABAL == kNewBalanceRainStation || restart) {
       const RunFlow f = climate();
       if (f != RunFlow::Go) return f;
     }
     const int32_t P = run_.IPABAL;  // a changed station has become a new run
-    if (P == 0 || P == 3 || restart) {
+    if (P == kNewRun || P == kNewBalanceCrop || restart) {
       const RunFlow f = cropStep();
       if (f != RunFlow::Go) return f;
     }
-    if (!consultation() && (P == 0 || P == 4)) {
+    if (!consultation() && (P == kNewRun || P == kNewBalanceSoil)) {
       const RunFlow f = soilStep();
       if (f != RunFlow::Go) return f;
     }
-    if (!consultation() && (P == 0 || P == 3 || P == 4 || restart))
+    if (!consultation() && (P == kNewRun || P == kNewBalanceCrop || P == kNewBalanceSoil || restart))
       PARCUS(crop_.NFASE, s_.soil, crop_.PROFRA, crop_.RENDOP, s_.stageLimits);
-    if (P == 0 || P == 2 || P == 3)
+    if (P == kNewRun || P == kNewBalanceYear || P == kNewBalanceCrop)
       for (int32_t i = 1; i <= crop_.NFASE; ++i) crop_.JULAN(i) = JULIAN(crop_.ID(i), crop_.IMF(i), s_.calendar);
-    const bool periods = P == 0 || P == 3 || (P == 2 && s_.timeStep.ITEMPO == 31) || restart;
+    const bool periods =
+        P == kNewRun || P == kNewBalanceCrop || (P == kNewBalanceYear && s_.timeStep.ITEMPO == kDailyStep) || restart;
     if (periods) seasonPeriods();
     // The season is checked before its Kc are built: a season that crosses
     // the end of the climate year has no periods to build them on.
@@ -63,19 +65,22 @@ class SetUp {
     MAIN_LOOP_STATE& loop = s_.loop;
     FILE_CODE_SET& c = s_.codes;
     loop.IREF = 0;
-    const int32_t IPP = consultation() ? 2 : run_.IPABAL;
     run_.years.ITERMI = loop.ITERMI;
     int32_t IESCR = 0, IERR = 0;
-    LEITUR(rt_, kRunBothFiles, c.NOMFIC, c.CODEVA, c.CODPRE, c.CARACT, loop.IBATCH, IPP, run_.commandFileName,
-           run_.years, s_.timeStep.ITEMPO, s_.calendar, run_.climate, loop.IREF, IESCR, IERR);
+    const CLIMATE_FILES files{kRunBothFiles, c.NOMFIC, c.CODEVA, c.CODPRE};
+    // A consultation, like a new balance of another year, takes one year.
+    YEAR_CHOICE choice{c.CARACT, loop.IBATCH, consultation() || run_.IPABAL == kNewBalanceYear,
+                       run_.commandFileName};
+    CLIMATE_READING out{run_.years, s_.timeStep.ITEMPO, s_.calendar, run_.climate, loop.IREF};
+    LEITUR(rt_, files, choice, out, IESCR, IERR);
     loop.ITERMI = run_.years.ITERMI;
     if (IERR == kYearsDeclined) return leaveRun(rt_, s_);  // "0" at the year prompt: the user's way back
     if (IERR != 0) {
       ENTER(rt_);
       return stopRun(rt_, s_, kStopClimate);
     }
-    if (run_.IPABAL == 5 || run_.IPABAL == 6) {
-      run_.IPABAL = 0;
+    if (run_.IPABAL == kNewBalanceEt0Station || run_.IPABAL == kNewBalanceRainStation) {
+      run_.IPABAL = kNewRun;
       s_.flags.stationChange = 1;
     }
     return RunFlow::Go;
@@ -85,7 +90,7 @@ class SetUp {
     FILE_CODE_SET& c = s_.codes;
     if (run_.typedKc == 0) {
       int32_t IMUDA = 0, IERR = 0;
-      LEFICS(rt_, c.NOMFIC, crop_, s_.soil, IMUDA, kReadCrop, c.CODSOL, c.CODCUL, IERR, s_.calendar, 0);
+      LEFICS(rt_, {kReadCrop, c.NOMFIC, c.CODSOL, c.CODCUL, 0}, s_.calendar, crop_, s_.soil, IMUDA, IERR);
       run_.VOLPREINI = 0;
       run_.DIASPREINI = 0;
       if (IERR != 0) return stopRun(rt_, s_, kStopCrop);
@@ -128,7 +133,7 @@ class SetUp {
   RunFlow soilStep() {
     FILE_CODE_SET& c = s_.codes;
     int32_t IMUDA = 0, IERR = 0;
-    LEFICS(rt_, c.NOMFIC, crop_, s_.soil, IMUDA, kReadSoil, c.CODSOL, c.CODCUL, IERR, s_.calendar, 0);
+    LEFICS(rt_, {kReadSoil, c.NOMFIC, c.CODSOL, c.CODCUL, 0}, s_.calendar, crop_, s_.soil, IMUDA, IERR);
     if (IERR == 0) return RunFlow::Go;
     ENTER(rt_);
     return stopRun(rt_, s_, kStopSoil);
@@ -173,7 +178,7 @@ class SetUp {
         [[fallthrough]];
       case kKcStagePoints:
       case kKcGivenDays:
-        if (t.ITEMPO == 31)
+        if (t.ITEMPO == kDailyStep)
           DCDIA(kcPoints(crop_), s_.calendar, DKC);
         else
           DCCULT(rt_, t, kcPoints(crop_), s_.calendar, DKC);

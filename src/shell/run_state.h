@@ -91,7 +91,7 @@ struct MAIN_LOOP_STATE {
   int32_t IREF = 0;
   int32_t stopCode = 0;    // not 0: the run reset ends the program
   int32_t databasesRefreshed = 0;  // 1 once the database tables of the data folder have been converted
-  int32_t IKCINI = 20;
+  int32_t IKCINI = kFinalRun;
   float RKC31 = 0;
   int32_t IFLAG = 0;       // list mode of the file-code prompt
   int32_t IERRO = 0;       // status of the file-code prompt

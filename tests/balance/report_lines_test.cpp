@@ -91,14 +91,14 @@ TEST_F(ReportLines, HeaderOfEachScheme) {
 }
 
 TEST_F(ReportLines, IrrigationLineOfEachSoilKind) {
-  ESCREV(rt, 1, 6, 1, 1, 15.0f, 7.5f, 42.5f, 50.0f, 1.0f, 0.0f);
+  ESCREV(rt, 1, {1, 6, 1, 15.0f, 7.5f, 42.5f, 50.0f, 1.0f, 0.0f});
   // kind 1 ends at column 64, after the percentage
   EXPECT_EQ(records(), std::vector<std::string>{
                            "  1ª rega  6/ 1      15.0      7.5     42.5       1.00      85.0"});
-  ESCREV(rt, 2, 28, 12, 9, 123.44f, 0.0f, 12.5f, 100.0f, 0.456f, 12.34f);
+  ESCREV(rt, 2, {9, 28, 12, 123.44f, 0.0f, 12.5f, 100.0f, 0.456f, 12.34f});
   EXPECT_EQ(records(), std::vector<std::string>{"  9ª rega 28/12     123.4      0.0     12.5      "
                                                 " 0.46      12.5      12.3"});
-  ESCREV(rt, 3, 1, 3, 12, 10.0f, 0.0f, 30.0f, 60.0f, 0.75f, 20.0f);
+  ESCREV(rt, 3, {12, 1, 3, 10.0f, 0.0f, 30.0f, 60.0f, 0.75f, 20.0f});
   EXPECT_EQ(records(), std::vector<std::string>{" 12ª rega  1/ 3      10.0      0.0     30.0      "
                                                 " 0.75      50.0      20.0"});
 }
@@ -108,7 +108,8 @@ TEST_F(ReportLines, HeaderRepeatedBeforeLines16_31And46) {
     const std::string number = (n < 10 ? " " : "") + std::to_string(n);
     return " " + number + "ª rega  6/ 1      15.0      0.0     42.5       1.00      85.0";
   };
-  for (int32_t n : {15, 16, 17, 31, 46, 61}) ESCREV(rt, 2, 6, 1, n, 15.0f, 0.0f, 42.5f, 50.0f, 1.0f, 18.5f);
+  for (int32_t n : {15, 16, 17, 31, 46, 61})
+    ESCREV(rt, 2, {n, 6, 1, 15.0f, 0.0f, 42.5f, 50.0f, 1.0f, 18.5f});
   const std::string moisture = "      18.5";
   const std::vector<std::string> header = join({kFiveEmpty, kCalendarTitle, calendarHeader(2)});
   EXPECT_EQ(records(), join({{line(15) + moisture}, header, {line(16) + moisture, line(17) + moisture},
@@ -117,8 +118,8 @@ TEST_F(ReportLines, HeaderRepeatedBeforeLines16_31And46) {
 }
 
 TEST_F(ReportLines, IrrigationNumbersFrom100) {
-  ESCREV(rt, 1, 6, 1, 100, 15.0f, 0.0f, 42.5f, 50.0f, 1.0f, 0.0f);
-  ESCREV(rt, 1, 6, 1, 349, 15.0f, 0.0f, 42.5f, 50.0f, 1.0f, 0.0f);
+  ESCREV(rt, 1, {100, 6, 1, 15.0f, 0.0f, 42.5f, 50.0f, 1.0f, 0.0f});
+  ESCREV(rt, 1, {349, 6, 1, 15.0f, 0.0f, 42.5f, 50.0f, 1.0f, 0.0f});
   EXPECT_EQ(records(), (std::vector<std::string>{
                            "100ª rega  6/ 1      15.0      0.0     42.5       1.00      85.0",
                            "349ª rega  6/ 1      15.0      0.0     42.5       1.00      85.0"}));

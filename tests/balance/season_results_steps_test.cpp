@@ -54,7 +54,7 @@ class SeasonEndTest : public ReportFiles {
   }
   // The end of the season; the report from block 12 on.
   Lines run(const SeasonEndInputs& in, const RequirementContext& ctx) {
-    seasonEndResults(rt_, in, tables_, ctx, req_, totals_, lines_, QUEBRA_, CAUDA0_);
+    seasonEndResults(rt_, in, tables_, ctx, {req_, totals_, lines_, QUEBRA_, CAUDA0_});
     return reportFromBlock12();
   }
   Lines reportFromBlock12() {
@@ -109,7 +109,7 @@ TEST_F(SeasonEndTest, YieldLossLineOnlyAboveFiveHundredthsOfAPercent) {
   for (const LossCase& c : cases) {
     crop_.RKY = c.RKY;
     totals_.SEASON_ETA = c.ETa;
-    seasonEndResults(rt_, inputs(), tables_, context(31), req_, totals_, lines_, QUEBRA_, CAUDA0_);
+    seasonEndResults(rt_, inputs(), tables_, context(31), {req_, totals_, lines_, QUEBRA_, CAUDA0_});
     EXPECT_NEAR(QUEBRA_, c.QUEBRA, 2e-6f) << c.RKY << " " << c.ETa;
   }
   Lines lossLines;
@@ -135,10 +135,9 @@ TEST_F(SeasonEndTest, QuietPassKeepsResultsAndWritesNothing) {
 TEST_F(SeasonEndTest, YearKeepsTheLargestPeakFlow) {
   SeasonEndInputs in = inputs();
   in.peak.CAUDAL = 0.60f / 0.11574f;
-  seasonEndResults(rt_, in, tables_, context(31), req_, totals_, lines_, QUEBRA_, CAUDA0_);
+  seasonEndResults(rt_, in, tables_, context(31), {req_, totals_, lines_, QUEBRA_, CAUDA0_});
   in.peak.CAUDAL = 0.45f / 0.11574f;
-  seasonEndResults(rt_, in, tables_, context(31, 1, 0, 2), req_, totals_, lines_, QUEBRA_,
-                   CAUDA0_);
+  seasonEndResults(rt_, in, tables_, context(31, 1, 0, 2), {req_, totals_, lines_, QUEBRA_, CAUDA0_});
   EXPECT_NEAR(CAUDA0_, 0.60f, 1e-6f);
   EXPECT_EQ(req_.CONSUM(1, 37), CAUDA0_);
 }
@@ -200,8 +199,7 @@ TEST_F(SeasonEndTest, PeakLinesOnlyForADayOfWater) {
     in.peak.RPONT2 = 200.5f;
     CAUDA0_ = 0.0f;
     // A monthly run: no closing registration of a daily table.
-    seasonEndResults(rt_, in, tables_, context(1, c.MENUGR), req, totals_, lines_, QUEBRA_,
-                     CAUDA0_);
+    seasonEndResults(rt_, in, tables_, context(1, c.MENUGR), {req, totals_, lines_, QUEBRA_, CAUDA0_});
     EXPECT_NEAR(req.CONSUM(1, 37), 4.0f * 0.11574f, 1e-6f);
   }
   Lines peakLines;

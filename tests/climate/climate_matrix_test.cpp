@@ -29,8 +29,17 @@ class MatrixTest : public ClimateTest {
     MUDREF(1, cal, calendarYear);
     SOMADI(cal, it);
     const int32_t last = m2 - m1 + 1 + (m1 > m2 ? 12 : 0);
-    LEMET(rt, it, m1, last, cal, unit, nano, ian, MENUEP, V, LVALI, LVALF, IDIF, IERR, IANO, 0, name);
+    lemet(CLIMATE_FILE{unit, it, m1, last, nano, ian, name}, CLIMATE_YEAR_ASKED{MENUEP, IANO, 0});
     rt.units.close(unit);
+  }
+
+  // LEMET on the file as it is positioned, the slots it fills kept in the fixture.
+  void lemet(const CLIMATE_FILE& file, const CLIMATE_YEAR_ASKED& asked) {
+    SERIES_SPAN span;
+    LEMET(rt, file, asked, cal, V, span, IERR);
+    LVALI = span.LVALI;
+    LVALF = span.LVALF;
+    IDIF = span.IDIF;
   }
 };
 
@@ -214,7 +223,7 @@ TEST_F(MatrixTest, February29IsFoundByTheCalendarInAFileAcrossTheYearEnd) {
   rt.units.readFree(1, ian);
   MUDREF(10, cal, 1996);
   SOMADI(cal, 31);
-  LEMET(rt, 31, 1, 12, cal, 1, nano, ian, 0, V, LVALI, LVALF, IDIF, IERR, 1996, 0, "o_ET0.txt");
+  lemet(CLIMATE_FILE{1, 31, 1, 12, nano, ian, "o_ET0.txt"}, CLIMATE_YEAR_ASKED{0, 1996, 0});
   ASSERT_EQ(IERR, 0);
   EXPECT_EQ(februarySlot(cal, 1, 12, LVALI), 4 * 31 + 29);
   EXPECT_NEAR(V(4 * 31 + 29), dailyValue(29, 2, 1996), 1e-4);
@@ -249,7 +258,7 @@ TEST_F(MatrixTest, ListingOfAMonthlyRainFile) {
   rt.units.readFree(2, ian);
   MUDREF(1, cal, 4);
   SOMADI(cal, 1);
-  LEMET(rt, 1, 1, 12, cal, 2, nano, ian, 2, V, LVALI, LVALF, IDIF, IERR, 4, 1, "m_PRE.txt");
+  lemet(CLIMATE_FILE{2, 1, 1, 12, nano, ian, "m_PRE.txt"}, CLIMATE_YEAR_ASKED{2, 4, 1});
   ASSERT_EQ(IERR, 0);
   rt.units.rewind(86);
   std::vector<std::string> listing;
@@ -278,7 +287,7 @@ TEST_F(MatrixTest, ListingOfATenDayEt0File) {
   rt.units.readFree(1, ian);
   MUDREF(1, cal, 4);
   SOMADI(cal, 3);
-  LEMET(rt, 3, 1, 2, cal, 1, nano, ian, 1, V, LVALI, LVALF, IDIF, IERR, 4, 1, "d_ET0.txt");
+  lemet(CLIMATE_FILE{1, 3, 1, 2, nano, ian, "d_ET0.txt"}, CLIMATE_YEAR_ASKED{1, 4, 1});
   ASSERT_EQ(IERR, 0);
   rt.units.rewind(86);
   std::vector<std::string> listing;

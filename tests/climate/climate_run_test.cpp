@@ -41,8 +41,11 @@ class LeiturTest : public ClimateTest {
     NOMFIC(4) = fitField("posto_PRE.txt", 104);
   }
   void run(int32_t IPP = 0, int32_t IBATCH = 0, int32_t MENUEP = 0) {
-    LEITUR(rt, MENUEP, NOMFIC, CODEVA, CODPRE, CARACT, IBATCH, IPP, "anual_REG.txt", years, ITEMPO, cal, series, IREF,
-           IESCR, IERR);
+    const std::string commandFile = "anual_REG.txt";
+    const CLIMATE_FILES files{MENUEP, NOMFIC, CODEVA, CODPRE};
+    YEAR_CHOICE choice{CARACT, IBATCH, IPP == 2, commandFile};
+    CLIMATE_READING out{years, ITEMPO, cal, series, IREF};
+    LEITUR(rt, files, choice, out, IESCR, IERR);
   }
 };
 

@@ -111,7 +111,7 @@ TEST_F(ClickTest, MenusTakesOnlyPressesOnChoosableLinesWithinTheColumns) {
       f.click(c.p.a, c.p.b);
     f.click(4, 9);
     int32_t code = -5;
-    MENUS(r, 22, 3, 9, 47, m.lines, m.codes, 0, 0, code);
+    MENUS(r, 22, {3, 9}, 47, m.lines, m.codes, {0, 0}, code);
     EXPECT_EQ(code, c.code);
     EXPECT_EQ(f.pendingEvents(), c.code == 1 ? 0u : 1u);
   }
@@ -124,7 +124,7 @@ TEST_F(ClickTest, MenusDrawsBlackLinesAndTheDarkRedHint) {
   frame.outText("OLD");
   frame.click(4, 9);
   int32_t code = -5;
-  MENUS(rt, 22, 3, 9, 47, m.lines, m.codes, 1, 1, code);
+  MENUS(rt, 22, {3, 9}, 47, m.lines, m.codes, {1, 1}, code);
   EXPECT_EQ(row(4), std::string(8, ' ') + "Opção 1: Dados característicos da rega");
   EXPECT_EQ(row(24), std::string(8, ' ') + "Terminou o balanço Hídrico");
   EXPECT_EQ(row(28), std::string(49, ' ') + "click sobre a operação a escolher");
@@ -157,7 +157,7 @@ TEST_F(ClickTest, MenusFinalPositionDefaults) {
     }
     f.click(12, 10);  // line 5
     int32_t code = -5;
-    MENUS(r, 9, 7, 9, 30, lines, codes, c.finalRow, c.finalCol, code);
+    MENUS(r, 9, {7, 9}, 30, lines, codes, {c.finalRow, c.finalCol}, code);
     EXPECT_EQ(code, 5);
     EXPECT_EQ(f.textPosition(), c.expected);
   }
@@ -173,7 +173,7 @@ TEST_F(ClickTest, MenusPixelZeroIgnoredEvenOnALineAtRowOneColumnOne) {
   frame.clickPixel(0, 0);
   frame.clickPixel(1, 0);
   int32_t code = -5;
-  MENUS(rt, 1, 0, 1, 80, lines, codes, 1, 1, code);
+  MENUS(rt, 1, {0, 1}, 80, lines, codes, {1, 1}, code);
   EXPECT_EQ(code, 3);
   EXPECT_EQ(frame.pendingEvents(), 0u);
 }
@@ -182,8 +182,8 @@ TEST_F(ClickTest, MenusLimitsAreProgrammingErrors) {
   MenuLines lines;
   MenuCodes codes;
   int32_t code = 0;
-  EXPECT_THROW(MENUS(rt, 26, 3, 9, 47, lines, codes, 0, 0, code), std::invalid_argument);
-  EXPECT_THROW(MENUS(rt, 0, 3, 9, 47, lines, codes, 0, 0, code), std::invalid_argument);
+  EXPECT_THROW(MENUS(rt, 26, {3, 9}, 47, lines, codes, {0, 0}, code), std::invalid_argument);
+  EXPECT_THROW(MENUS(rt, 0, {3, 9}, 47, lines, codes, {0, 0}, code), std::invalid_argument);
 }
 
 // "Clik <SIM> se os valores estão correctos <NÃO> para alterar " on row 28
@@ -207,8 +207,8 @@ TEST_F(ClickTest, MousecliAnswersOneOrZeroAndIgnoresTheRest) {
     Runtime r{f};
     for (const Press& p : c.presses) f.click(p.a, p.b);
     int32_t answer = -5;
-    MOUSECLI(r, fitField("Clik <SIM> se os valores estão correctos <NÃO> para alterar ", 80), 28, 6, 6, 10, 42, 46,
-             1, 1, answer);
+    MOUSECLI(r, fitField("Clik <SIM> se os valores estão correctos <NÃO> para alterar ", 80), {28, 6}, {6, 10},
+             {42, 46}, {1, 1}, answer);
     EXPECT_EQ(answer, c.answer);
     EXPECT_EQ(f.pendingEvents(), 0u);
   }
@@ -220,7 +220,7 @@ TEST_F(ClickTest, MousecliColoursAndPosition) {
   int32_t answer = -5;
   // A longer field shows only its first 80 characters.
   std::string line = fitField("Clik <SIM> se os valores estão correctos <NÃO> para alterar ", 80) + "XYZ";
-  MOUSECLI(rt, line, 28, 6, 6, 10, 42, 46, 1, 1, answer);
+  MOUSECLI(rt, line, {28, 6}, {6, 10}, {42, 46}, {1, 1}, answer);
   EXPECT_EQ(row(28), "     Clik <SIM> se os valores estão correctos <NÃO> para alterar");
   EXPECT_EQ(color(28, 6), kRed);  // the text before the first button keeps the caller's colour
   EXPECT_EQ(color(28, 11), kBlue);
@@ -237,7 +237,7 @@ TEST_F(ClickTest, MousecliAndMouseclinTakePixelZeroAsRowOneColumnOne) {
   const std::string line = fitField("<SIM> <NÃO>", 80);
   frame.clickPixel(0, 0);
   int32_t answer = -5;
-  MOUSECLI(rt, line, 1, 1, 1, 5, 7, 11, 1, 1, answer);
+  MOUSECLI(rt, line, {1, 1}, {1, 5}, {7, 11}, {1, 1}, answer);
   EXPECT_EQ(answer, 1);
 
   ButtonColumns icol;
@@ -246,7 +246,7 @@ TEST_F(ClickTest, MousecliAndMouseclinTakePixelZeroAsRowOneColumnOne) {
   icol(2, 1) = 7;
   icol(2, 2) = 11;
   frame.clickPixel(0, 0);
-  MOUSECLIN(rt, 2, line, 1, 1, icol, 1, 1, answer);
+  MOUSECLIN(rt, 2, line, {1, 1}, icol, {1, 1}, answer);
   EXPECT_EQ(answer, 1);
 }
 
@@ -283,7 +283,7 @@ TEST_F(MenuLeCria, FirstButtonIsColumnsElevenToTwentySix) {
       f.click(c.p.a, c.p.b);
     f.click(3, 60);
     int32_t answer = -5;
-    MOUSECLIN(r, 3, line, 3, 3, icol, 20, 1, answer);
+    MOUSECLIN(r, 3, line, {3, 3}, icol, {20, 1}, answer);
     EXPECT_EQ(answer, c.answer);
   }
 }
@@ -292,7 +292,7 @@ TEST_F(MenuLeCria, DrawsButtonsBlueAndStaysAfterTheLastButton) {
   frame.setTextColor(kRed);
   frame.click(3, 11);
   int32_t answer = -5;
-  MOUSECLIN(rt, 3, line, 3, 3, icol, 20, 1, answer);
+  MOUSECLIN(rt, 3, line, {3, 3}, icol, {20, 1}, answer);
   EXPECT_EQ(row(3), "  Clik em <criar ficheiro> ou <ler ficheiro existente> ou <voltar>");
   EXPECT_EQ(color(3, 3), kRed);
   EXPECT_EQ(color(3, 10), kRed);
@@ -310,7 +310,7 @@ TEST_F(ClickTest, MouseclinWithTextAfterTheLastButtonMovesToTheFinalPosition) {
   icol(1, 2) = 3;
   frame.click(5, 2);
   int32_t answer = -5;
-  MOUSECLIN(rt, 1, fitField("<a> e depois", 80), 5, 1, icol, 20, 4, answer);
+  MOUSECLIN(rt, 1, fitField("<a> e depois", 80), {5, 1}, icol, {20, 4}, answer);
   EXPECT_EQ(answer, 1);
   EXPECT_EQ(row(5), "<a> e depois");
   EXPECT_EQ(color(5, 5), kBlack);
@@ -381,18 +381,18 @@ TEST_F(ClickTest, ButtonLineLimitsAreProgrammingErrors) {
   EXPECT_THROW(MOUSECLIK(rt, fitField("<a> <b>", 80), 1, 1, 81, 1, 1, answer), std::invalid_argument);
   EXPECT_THROW(MOUSECLIK(rt, fitField("no buttons", 80), 1, 1, 80, 1, 1, answer), std::invalid_argument);
   EXPECT_THROW(MOUSECLIK(rt, "<a> <b>", 1, 1, 7, 1, 1, answer), std::invalid_argument);  // short line
-  EXPECT_THROW(MOUSECLI(rt, "<a> <b>", 1, 1, 1, 3, 5, 7, 1, 1, answer), std::invalid_argument);
-  EXPECT_THROW(MOUSECLI(rt, fitField("<a> <b>", 80), 1, 1, 1, 1, 5, 7, 1, 1, answer), std::invalid_argument);
+  EXPECT_THROW(MOUSECLI(rt, "<a> <b>", {1, 1}, {1, 3}, {5, 7}, {1, 1}, answer), std::invalid_argument);
+  EXPECT_THROW(MOUSECLI(rt, fitField("<a> <b>", 80), {1, 1}, {1, 1}, {5, 7}, {1, 1}, answer), std::invalid_argument);
 
   ButtonColumns icol;
   for (int i = 1; i <= 5; ++i) {
     icol(i, 1) = 4 * i - 3;
     icol(i, 2) = 4 * i - 1;
   }
-  EXPECT_THROW(MOUSECLIN(rt, 6, fitField("", 80), 1, 1, icol, 1, 1, answer), std::invalid_argument);
-  EXPECT_THROW(MOUSECLIN(rt, 0, fitField("", 80), 1, 1, icol, 1, 1, answer), std::invalid_argument);
-  EXPECT_THROW(MOUSECLIN(rt, 5, "short", 1, 1, icol, 1, 1, answer), std::invalid_argument);
+  EXPECT_THROW(MOUSECLIN(rt, 6, fitField("", 80), {1, 1}, icol, {1, 1}, answer), std::invalid_argument);
+  EXPECT_THROW(MOUSECLIN(rt, 0, fitField("", 80), {1, 1}, icol, {1, 1}, answer), std::invalid_argument);
+  EXPECT_THROW(MOUSECLIN(rt, 5, "short", {1, 1}, icol, {1, 1}, answer), std::invalid_argument);
   icol(2, 2) = icol(2, 1);  // a button of one character
-  EXPECT_THROW(MOUSECLIN(rt, 5, fitField("", 80), 1, 1, icol, 1, 1, answer), std::invalid_argument);
+  EXPECT_THROW(MOUSECLIN(rt, 5, fitField("", 80), {1, 1}, icol, {1, 1}, answer), std::invalid_argument);
   EXPECT_EQ(frame.pendingEvents(), 0u);
 }

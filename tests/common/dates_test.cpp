@@ -299,7 +299,7 @@ TEST_F(SeasonDateReply, LedimeReadsAndValidatesASeasonDate) {
     Runtime rt(frame);
     frame.type(c.reply);
     int32_t day = c.day, month = c.month, status = -1, dayNumber = -1;
-    LEDIME(rt, day, month, status, dayNumber, cal, julan, 3, 1);
+    LEDIME(rt, day, month, status, dayNumber, cal, {julan, 3}, 1);
     const std::string name = '"' + c.reply + "\" over " + std::to_string(c.day) + "/" + std::to_string(c.month);
     EXPECT_EQ(status, c.status) << name;
     EXPECT_EQ(dayNumber, c.dayNumber) << name;
@@ -326,7 +326,7 @@ TEST_F(SeasonDateReply, LedimeWithoutTheScreenValidatesTheCallersDateQuietly) {
     ScriptFrame frame;
     Runtime rt(frame);
     int32_t day = c.day, month = c.month, status = -1, dayNumber = -1;
-    LEDIME(rt, day, month, status, dayNumber, cal, julan, 3, 0);
+    LEDIME(rt, day, month, status, dayNumber, cal, {julan, 3}, 0);
     EXPECT_EQ(status, c.status) << c.day << "/" << c.month;
     EXPECT_EQ(dayNumber, c.dayNumber) << c.day << "/" << c.month;
     EXPECT_TRUE(frame.screenLines(kScreenWindow).empty()) << c.day << "/" << c.month;

@@ -163,7 +163,7 @@ TEST_F(ResultsWindowTest, TheScreenWindowIsActiveAfterwards) {
   codes(1) = 1;
   frame.click(4, 9);
   int32_t code = -1;
-  MENUS(rt, 1, 3, 9, 47, lines, codes, 1, 1, code);
+  MENUS(rt, 1, {3, 9}, 47, lines, codes, {1, 1}, code);
   EXPECT_EQ(frame.rowText(kScreenWindow, 4), "        Opção 1");
   EXPECT_TRUE(frame.screenLines(window(kReportWindowUnit)).empty());
 }

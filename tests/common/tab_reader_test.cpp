@@ -40,7 +40,7 @@ class TabReaderTest : public ::testing::Test {
 
   // Reads one line with N = 8 and texts of `length` characters.
   void readLine(int32_t option, std::size_t length = 10) {
-    LELINHACAR_N(rt_, kUnit, 8, '\t', slice(V_, 1, 8), slice(VCAR_, 1, 8), length, status_, option, NF_);
+    LELINHACAR_N(rt_, kUnit, 8, {'\t', length, option}, slice(V_, 1, 8), slice(VCAR_, 1, 8), status_, NF_);
   }
 
   std::string text(int i) const;

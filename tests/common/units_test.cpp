@@ -48,9 +48,17 @@ class UnitsTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(UnitsTest, WriteToAnUnopenedUnitIsReportedAndMakesNoFile) {
+  // A write that would go nowhere is a fault of the program: it throws, so
+  // no caller can drop it, and it leaves no file behind.
   EXPECT_FALSE(rt_.units.isOpen(10));
-  EXPECT_EQ(rt_.units.write(10, "(I4)", 5), IoStatus::Error);
-  EXPECT_EQ(rt_.units.writeFree(10, "x"), IoStatus::Error);
+  EXPECT_THROW(rt_.units.write(10, "(I4)", 5), UnitNotOpen);
+  EXPECT_THROW(rt_.units.writeFree(10, "x"), UnitNotOpen);
+  EXPECT_THROW(rt_.units.writeRecord(10, "x"), UnitNotOpen);
+  try {
+    rt_.units.write(10, "(I4)", 5);
+  } catch (const UnitNotOpen& e) {
+    EXPECT_EQ(e.unit(), 10);
+  }
   std::string line;
   EXPECT_EQ(rt_.units.readRecord(10, line), IoStatus::Error);
   int32_t n = 0;
@@ -59,9 +67,13 @@ TEST_F(UnitsTest, WriteToAnUnopenedUnitIsReportedAndMakesNoFile) {
   EXPECT_TRUE(names().empty());
   fs::path before = fs::current_path();
   fs::current_path(dir_);
-  EXPECT_EQ(rt_.units.write(10, "(I4)", 5), IoStatus::Error);
+  EXPECT_THROW(rt_.units.write(10, "(I4)", 5), UnitNotOpen);
   fs::current_path(before);
   EXPECT_TRUE(names().empty());
+  // A closed unit is not open either.
+  ASSERT_EQ(rt_.units.open(10, (dir_ / "x.txt").string(), FileStatus::New), IoStatus::Ok);
+  rt_.units.close(10, CloseMode::Delete);
+  EXPECT_THROW(rt_.units.writeFree(10, 1), UnitNotOpen);
 }
 
 TEST_F(UnitsTest, NamesMatchWithoutRegardToCase) {

@@ -30,7 +30,7 @@ class CropFile : public DataFolder {
     FILE_NAMES names;
     names(1) = code + "_CUL.txt";
     int32_t IERR = -1;
-    LEFICS(rt_, names, crop_, soil_, IMUDA_, kReadCrop, "", code, IERR, cal_, IESCR);
+    LEFICS(rt_, {kReadCrop, names, "", code, IESCR}, cal_, crop_, soil_, IMUDA_, IERR);
     return IERR;
   }
   CROP_PARAMETERS crop_;

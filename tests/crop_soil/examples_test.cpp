@@ -37,7 +37,7 @@ TEST_F(Examples, CropFilesOfEveryKindAndKcCode) {
     CROP_PARAMETERS crop;
     SOIL_PROFILE soil;
     int32_t IMUDA = 0, IERR = -1;
-    LEFICS(rt_, names, crop, soil, IMUDA, kReadCrop, "", c.code, IERR, cal_, 0);
+    LEFICS(rt_, {kReadCrop, names, "", c.code, 0}, cal_, crop, soil, IMUDA, IERR);
     ASSERT_EQ(IERR, 0) << c.code;
     EXPECT_EQ(crop.ICULT, c.ICULT) << c.code;
     EXPECT_EQ(crop.NFASE, c.NFASE) << c.code;
@@ -68,7 +68,7 @@ TEST_F(Examples, SoilFilesOfTheThreeDataKinds) {
     CROP_PARAMETERS crop;
     SOIL_PROFILE soil;
     int32_t IMUDA = 0, IERR = -1;
-    LEFICS(rt_, names, crop, soil, IMUDA, kReadSoil, c.code, "", IERR, cal_, 0);
+    LEFICS(rt_, {kReadSoil, names, c.code, "", 0}, cal_, crop, soil, IMUDA, IERR);
     ASSERT_EQ(IERR, 0) << c.code;
     EXPECT_EQ(soil.IDADSO, c.IDADSO) << c.code;
     EXPECT_EQ(soil.NCAMAD, c.NCAMAD) << c.code;

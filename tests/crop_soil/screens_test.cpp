@@ -22,7 +22,7 @@ class CropScreens : public DataFolder {
     FILE_NAMES names;
     names(1) = code + "_CUL.txt";
     int32_t IERR = -1;
-    LEFICS(rt_, names, crop_, soil_, IMUDA_, kReadCrop, "", code, IERR, cal_, 1);
+    LEFICS(rt_, {kReadCrop, names, "", code, 1}, cal_, crop_, soil_, IMUDA_, IERR);
     return IERR;
   }
   CROP_PARAMETERS crop_;

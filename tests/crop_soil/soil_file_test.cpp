@@ -18,7 +18,7 @@ class SoilFile : public DataFolder {
     FILE_NAMES names;
     names(2) = code + "_SOL.txt";
     int32_t IERR = -1;
-    LEFICS(rt_, names, crop_, soil_, IMUDA_, MENCUL, code, "", IERR, cal_, IESCR);
+    LEFICS(rt_, {MENCUL, names, code, "", IESCR}, cal_, crop_, soil_, IMUDA_, IERR);
     return IERR;
   }
   CROP_PARAMETERS crop_;
@@ -89,7 +89,7 @@ TEST_F(SoilFile, MissingSoilAfterAPerPeriodCropClosesTheCropToo) {
   names(1) = "batata_CUL.txt";
   names(2) = "nenhum_SOL.txt";
   int32_t IERR = -1;
-  LEFICS(rt_, names, crop_, soil_, IMUDA_, kReadCropAndSoil, "nenhum", "batata", IERR, cal_, 0);
+  LEFICS(rt_, {kReadCropAndSoil, names, "nenhum", "batata", 0}, cal_, crop_, soil_, IMUDA_, IERR);
   EXPECT_EQ(IERR, kSoilMissing);
   EXPECT_FALSE(rt_.units.isOpen(kCropUnit));
   EXPECT_TRUE(frame_.showsText(kScreenWindow, "nenhum_SOL.txt"));
@@ -139,7 +139,7 @@ class SoilDialogue : public DataFolder {
     CROP_PARAMETERS crop;
     SOIL_PROFILE soil;
     int32_t IMUDA = 0, IERR = -1;
-    LEFICS(rt_, names, crop, soil, IMUDA, kReadSoil, "s", "", IERR, cal_, 0);
+    LEFICS(rt_, {kReadSoil, names, "s", "", 0}, cal_, crop, soil, IMUDA, IERR);
     EXPECT_EQ(IERR, 0);
     return soil;
   }
@@ -236,7 +236,7 @@ TEST_F(SoilDialogue, RewritingTheSoilShownKeepsItUntilTheNewOneIsConfirmed) {
   SOIL_PROFILE soil;
   int32_t IMUDA = 0, IERR = -1;
   frame_.clickText("<NÃO>");
-  LEFICS(rt_, names, crop, soil, IMUDA, kReadSoil, "velho", "", IERR, cal_, 1);
+  LEFICS(rt_, {kReadSoil, names, "velho", "", 1}, cal_, crop, soil, IMUDA, IERR);
   ASSERT_EQ(IMUDA, kChangeSoil);
   // The way back: the file as it was, the unit left to the caller.
   frame_.clickText("Opção 4: Volta ao menu anterior");

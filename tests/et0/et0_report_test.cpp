@@ -99,7 +99,7 @@ TEST_F(Et0Report, NetRadiationLeavesTheBalanceFieldsAtZero) {
 
 TEST_F(Et0Report, ClosedUnitIsAnError) {
   rt.units.close(kEt0ReportUnit);
-  EXPECT_EQ(writeEt0MonReport(rt, kEt0ReportUnit, Et0MonTerms{}), IoStatus::Error);
+  EXPECT_THROW(writeEt0MonReport(rt, kEt0ReportUnit, Et0MonTerms{}), UnitNotOpen);
 }
 
 TEST(Et0StatusMessage, EveryRefusalHasAMessage) {

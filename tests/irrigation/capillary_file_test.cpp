@@ -29,7 +29,7 @@ class Capillary : public IrrigationFiles {
         frame_.type(r);
       }
     }
-    PERASC(rt_, kCapillaryUnit, IERR, cal_, NFASE, JULAN, ID, PROFRA, option);
+    PERASC(rt_, kCapillaryUnit, IERR, cal_, {NFASE, JULAN, ID, PROFRA}, option);
     EXPECT_EQ(frame_.pendingEvents(), 0u);
     rt_.units.close(kCapillaryUnit);
     return records("g_ASC.txt");

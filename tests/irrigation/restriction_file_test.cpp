@@ -42,7 +42,7 @@ class Restrictions : public IrrigationFiles {
   std::vector<std::string> dialogue(int32_t MENULI, const std::vector<std::string>& replies, int32_t& IERR) {
     openNew(kRestrictionUnit, "r_RES.txt");
     script(replies);
-    PERRES(rt_, kRestrictionUnit, work, cal_, JULAN, NFASE, MENULI, IERR, 0, 0);
+    PERRES(rt_, kRestrictionUnit, MENULI, work, cal_, {JULAN, NFASE, 0, 0}, IERR);
     EXPECT_EQ(frame_.pendingEvents(), 0u);
     rt_.units.close(kRestrictionUnit);
     return records("r_RES.txt");
@@ -167,7 +167,7 @@ TEST_F(Restrictions, AnIntervalOrACountOfZeroGivesUpAndClosesTheFile) {
     int32_t IERR = -1;
     openNew(kRestrictionUnit, "z_RES.txt");
     frame_.type("0");
-    PERRES(rt_, kRestrictionUnit, work, cal_, JULAN, NFASE, MENULI, IERR, 0, 0);
+    PERRES(rt_, kRestrictionUnit, MENULI, work, cal_, {JULAN, NFASE, 0, 0}, IERR);
     EXPECT_EQ(IERR, 1);
     EXPECT_FALSE(rt_.units.isOpen(kRestrictionUnit));
     expectRecords(records("z_RES.txt"), {std::to_string(MENULI)});
@@ -224,7 +224,7 @@ TEST_F(Restrictions, WithoutACropThePeriodsAreAskedInTwoCalls) {
   openNew(kRestrictionUnit, "n_RES.txt");
   JULAN(1) = -1;
   frame_.type("2");
-  PERRES(rt_, kRestrictionUnit, work, cal_, JULAN, NFASE, 2, IERR, 0, 0);
+  PERRES(rt_, kRestrictionUnit, 2, work, cal_, {JULAN, NFASE, 0, 0}, IERR);
   EXPECT_EQ(IERR, 0);
   EXPECT_TRUE(screenShows(" 1º PERIODO :"));
   EXPECT_TRUE(screenShows(" Dia e mês do início do período (ex 05/07) ========>"));
@@ -235,7 +235,7 @@ TEST_F(Restrictions, WithoutACropThePeriodsAreAskedInTwoCalls) {
   JULAN(1) = 0;
   JULAN(2) = 365;
   script({"31/07", "60", "01/08", "31/08", "40", "#SIM"});
-  PERRES(rt_, kRestrictionUnit, work, july, JULAN, 2, 2, IERR, 5, 7);
+  PERRES(rt_, kRestrictionUnit, 2, work, july, {JULAN, 2, 5, 7}, IERR);
   EXPECT_EQ(IERR, 0);
   EXPECT_EQ(JULAN(1), 5);
   rt_.units.close(kRestrictionUnit);

@@ -430,3 +430,11 @@ TEST(Pernec, SetsTheLimitOnEveryIntervalAndTheMarkerDepth) {
 }
 
 }  // namespace
+
+TEST(SchemeInUse, ACodeAbove20IsTheCodeLess20) {
+  struct Case {
+    int32_t code, inUse;
+  };
+  const Case cases[] = {{1, 1}, {6, 6}, {7, 7}, {20, 20}, {21, 1}, {23, 3}, {26, 6}};
+  for (const Case& c : cases) EXPECT_EQ(schemeInUse(c.code), c.inUse) << c.code;
+}

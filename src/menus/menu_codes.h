@@ -1,0 +1,49 @@
+#pragma once
+// The codes the menus of the main program return, named once for the menus
+// that return them and the main program that acts on them. The numbers are
+// those the program has always used; the option number printed in a line is
+// not its code.
+
+#include <cstdint>
+
+namespace zorval {
+
+// "A) MENU INICIAL" (MENUG).
+inline constexpr int32_t kMainFolderChange = 0;  // "Opção 5"
+inline constexpr int32_t kMainFileWork = 1;
+inline constexpr int32_t kMainBaseData = 2;
+inline constexpr int32_t kMainSimulation = 3;
+inline constexpr int32_t kMainEt0 = 4;
+inline constexpr int32_t kMainEnd = 5;           // "Opção 7"
+inline constexpr int32_t kMainGraphSize = 6;
+inline constexpr int32_t kMainScenarios = 7;     // the blank lines below the last option
+
+// "B)INDICAÇÃO DO TIPO DE FICHEIRO:" (MENUD); 0 is back to the main menu.
+inline constexpr int32_t kFileTypeBack = 0;
+inline constexpr int32_t kFileTypeCropSoil = 1;
+inline constexpr int32_t kFileTypeClimate = 2;
+inline constexpr int32_t kFileTypeIrrigation = 3;
+// Not a line of the menu: the base data are shown through the crop and soil
+// files, with the menu left out.
+inline constexpr int32_t kFileTypeBaseData = -8;
+
+// "T) DADOS DE BASE PARA O BALANÇO HIDRICO" (MENU2); 0 is back.
+inline constexpr int32_t kBaseDataBack = 0;
+inline constexpr int32_t kBaseDataParameters = 1;
+inline constexpr int32_t kBaseDataKc = 2;
+inline constexpr int32_t kBaseDataCapillaryRise = 3;
+inline constexpr int32_t kBaseDataRainDeficit = 4;  // P-ETc over the irrigation season
+
+// "Z) NOVO BALANÇO HIDRICO ..." (IPABAL): the element a new balance changes.
+// kNewRun is also a run started from the main menu.
+inline constexpr int32_t kNewRun = 0;
+inline constexpr int32_t kNewBalanceIrrigation = 1;
+inline constexpr int32_t kNewBalanceYear = 2;
+inline constexpr int32_t kNewBalanceCrop = 3;
+inline constexpr int32_t kNewBalanceSoil = 4;
+inline constexpr int32_t kNewBalanceEt0Station = 5;
+inline constexpr int32_t kNewBalanceRainStation = 6;
+inline constexpr int32_t kNewBalanceOutputName = 7;
+inline constexpr int32_t kNewBalanceCommandFile = 8;
+
+}  // namespace zorval
