@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs; does nothing when they are all there.
+# Installs the Debian packages the build needs; does nothing when they are all
+# there. With the argument "tests", also what the tests use (pdftotext reads
+# back the text of printed pages).
 set -euo pipefail
-packages=(cmake ninja-build g++ pkg-config libgtest-dev googletest qt6-base-dev libgl-dev)
+packages=(cmake ninja-build g++ pkg-config libgtest-dev googletest qt6-base-dev libgl-dev
+          qt6-translations-l10n)
+if [ "${1:-}" = "tests" ]; then packages+=(poppler-utils); fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -7,6 +7,7 @@
 #include "common/error_catalogue.h"
 #include "common/text_field.h"
 #include "common/units.h"
+#include "frame/encoding.h"
 #include "frame/farray.h"
 
 namespace zorval {
@@ -38,7 +39,9 @@ bool readYear(Runtime& rt, int unit, YearRows& rows, int32_t ITEMP) {
 }
 
 // The file's name for messages: the name of the file open on the unit.
-std::string sourceName(Runtime& rt, int unit) { return fs::path(rt.units.fileOfUnit(unit)).filename().string(); }
+std::string sourceName(Runtime& rt, int unit) {
+  return utf8ToCp1252(fs::path(rt.units.fileOfUnit(unit)).filename().string());
+}
 
 // The code of the "end of file" and "cannot be read" messages of each file kind.
 void showUnreadable(Runtime& rt, int unit, bool endOfFile) {

@@ -18,7 +18,7 @@ FILE_LIST listDataFiles(const Frame& frame, std::string_view pattern) {
   // "*CUL.txt" stands for the files named by a code: code + "_CUL.txt".
   std::string ending = glob;
   if (!glob.empty() && glob.front() == '*') {
-    ending = "_" + glob.substr(1);
+    ending.front() = '_';  // the "*" becomes the "_" before the type
     glob = "*" + ending;
   }
   FILE_LIST list;
@@ -241,7 +241,7 @@ void FILAS(Runtime& rt, std::string_view pattern) {
   rt.frame.setTextColor(kLightGrey);
 
   std::error_code ec;
-  std::filesystem::directory_iterator folder(rt.frame.currentDir(), ec);
+  std::filesystem::directory_iterator folder(".", ec);
   std::vector<std::string> FILS;
   int32_t MAXSTRING = 0;
   if (!ec) {

@@ -275,7 +275,7 @@ static void incrementDigits(std::string& s) {
     }
     s[i] = '0';
   }
-  s.insert(0, "1");
+  s.insert(s.begin(), '1');
 }
 
 // The digits of |a| with `decimals` decimals, rounded half away from zero from
@@ -306,12 +306,17 @@ std::string formatFixed(double value, int width, int decimals) {
     intPart = digits.substr(0, p);
     fracPart = digits.substr(p + 1);
   }
-  std::string body = "." + fracPart;
-  if (intPart != "0") body.insert(0, intPart);
+  // Built from the left: GCC 12 takes a prepend to a string for an overlapping
+  // copy and warns.
+  std::string body = negative ? "-" : "";
   std::size_t sign = negative ? 1 : 0;
   // The zero before the point is optional: written when the field has room.
-  if (intPart == "0" && static_cast<int>(body.size() + sign) < width) body.insert(0, "0");
-  if (negative) body.insert(0, "-");
+  if (intPart != "0")
+    body += intPart;
+  else if (static_cast<int>(1 + fracPart.size() + sign) < width)
+    body += '0';
+  body += '.';
+  body += fracPart;
   return rightJustify(body, width);
 }
 
@@ -337,7 +342,8 @@ std::string formatGeneral(double value, int width, int decimals, int expDigits) 
   std::string expText = std::to_string(std::abs(exp10));
   if (static_cast<int>(expText.size()) < expDigits)
     expText.insert(0, static_cast<std::size_t>(expDigits) - expText.size(), '0');
-  std::string out = (value < 0 ? "-" : "") + s.substr(0, e) + "E" + (exp10 < 0 ? "-" : "+") + expText;
+  std::string out = value < 0 ? "-" : "";
+  out.append(s, 0, e).append(exp10 < 0 ? "E-" : "E+").append(expText);
   return rightJustify(out, width);
 }
 

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "common/text_field.h"
+#include "frame/encoding.h"
 
 namespace zorval {
 
@@ -18,8 +19,8 @@ namespace fs = std::filesystem;
 
 ResolvedName resolveFileName(const std::string& name) {
   std::error_code ec;
-  // Names often come from blank-padded fields.
-  fs::path p{std::string(trimRight(name))};
+  // Names often come from blank-padded fields; they go to the file system in its encoding.
+  fs::path p{toSystemName(std::string(trimRight(name)))};
   if (p.is_relative()) p = fs::current_path(ec) / p;
   if (fs::exists(p, ec)) return {p.string(), true};
   // Walk the path, matching each missing part against its folder case-blind.
@@ -78,6 +79,12 @@ bool loadRecords(const std::string& path, std::vector<std::string>& records, boo
     return false;
   }
   if (in.bad()) return false;
+  // A file saved in UTF-8 by a text editor reads as the same characters; a
+  // record added to it then rewrites it whole, so that it is never half in
+  // one encoding and half in the other.
+  std::string text = fileTextToInternal(all);
+  const bool converted = text != all;
+  all = std::move(text);
   records.clear();
   std::size_t start = 0;
   while (start < all.size()) {
@@ -88,7 +95,7 @@ bool loadRecords(const std::string& path, std::vector<std::string>& records, boo
     records.emplace_back(all, start, len);
     start = nl == std::string::npos ? all.size() : nl + 1;
   }
-  cleanEnd = all.empty() || all.back() == '\n';
+  cleanEnd = !converted && (all.empty() || all.back() == '\n');
   return true;
 }
 

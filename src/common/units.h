@@ -12,6 +12,11 @@
 // failure never leaves it half written. Records end with "\n" in the file; a
 // "\r" at the end of a record read is dropped.
 //
+// Files are written in Windows-1252, the program's own encoding. A file read
+// whose bytes are UTF-8 holding characters outside ASCII (as a Linux text
+// editor saves it) is converted to Windows-1252; any other file is read byte
+// for byte. Names go to the file system in UTF-8.
+//
 // File names are matched without regard to letter case: opening "a_cul.txt"
 // finds "A_CUL.TXT", and creating a file whose name exists in another case
 // writes over that file. Relative names are relative to the current folder at
@@ -60,7 +65,8 @@ class UnitNotOpen : public std::logic_error {
 };
 
 // A file name (trailing blanks dropped) matched without regard to letter case:
-// the path of the existing file, or the name made absolute when none matches.
+// the path of the existing file, or the name made absolute when none matches,
+// in the file system's encoding (UTF-8), ready to be opened.
 struct ResolvedName {
   std::string path;
   bool exists = false;
@@ -85,7 +91,8 @@ class Units {
   // always is), a window is closed. Closing a unit that is not open does nothing.
   IoStatus close(int unit, CloseMode mode = CloseMode::Keep);
   bool isOpen(int unit) const;
-  // The path of the file open on the unit; empty for a window or a closed unit.
+  // The path of the file open on the unit, in the file system's encoding;
+  // empty for a window or a closed unit.
   std::string fileOfUnit(int unit) const;
   // The frame window of a window unit (kScreenWindow's for the screen unit); -1 otherwise.
   int windowOfUnit(int unit) const;

@@ -65,16 +65,18 @@ void askLayers(Runtime& rt, SOIL_PROFILE& soil) {
 // The file replaced only when the whole soil is written.
 bool replaceSoilFile(Runtime& rt, const std::string& NOMFIC, const SOIL_PROFILE& soil) {
   const ResolvedName target = resolveFileName(NOMFIC);
-  const std::string temporary = target.path + ".novo";
+  // The units take names in the program's encoding, as NOMFIC is.
+  const std::string temporary = std::string(trimRight(NOMFIC)) + ".novo";
   // The unit may still hold the old file, read by LEFICS.
   rt.units.close(kSoilUnit);
   bool ok = rt.units.open(kNewSoilUnit, temporary, FileStatus::New) == IoStatus::Ok;
   ok = ok && writeSoilFile(rt, kNewSoilUnit, soil) == IoStatus::Ok;
   ok = rt.units.close(kNewSoilUnit) == IoStatus::Ok && ok;
   std::error_code ec;
-  if (ok) fs::rename(temporary, target.path, ec);
+  const std::string temporaryPath = resolveFileName(temporary).path;
+  if (ok) fs::rename(temporaryPath, target.path, ec);
   if (!ok || ec) {
-    fs::remove(temporary, ec);
+    fs::remove(temporaryPath, ec);
     return false;
   }
   return true;

@@ -27,11 +27,47 @@ void appendUtf8(std::string& out, char32_t cp) {
   }
 }
 
-char toCp1252(char32_t cp) {
+// The Windows-1252 byte of a code point; nothing when the code page has none.
+std::optional<char> cp1252Byte(char32_t cp) {
   if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
   for (int i = 0; i < 32; ++i)
     if (kHigh[i] == cp) return static_cast<char>(0x80 + i);
-  return '?';
+  return std::nullopt;
+}
+
+char toCp1252(char32_t cp) { return cp1252Byte(cp).value_or('?'); }
+
+// Strict UTF-8: the shortest form of each code point, no surrogates, nothing
+// past U+10FFFF. Calls `take` for each code point; false on the first fault.
+template <class F>
+bool decodeUtf8(const std::string& bytes, F take) {
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    const auto c = static_cast<unsigned char>(bytes[i]);
+    int extra = 0;
+    char32_t cp = 0, least = 0;
+    if (c < 0x80) {
+      cp = c;
+    } else if ((c & 0xE0) == 0xC0) {
+      extra = 1, cp = c & 0x1F, least = 0x80;
+    } else if ((c & 0xF0) == 0xE0) {
+      extra = 2, cp = c & 0x0F, least = 0x800;
+    } else if ((c & 0xF8) == 0xF0) {
+      extra = 3, cp = c & 0x07, least = 0x10000;
+    } else {
+      return false;
+    }
+    if (i + extra >= bytes.size() + (extra == 0 ? 1 : 0)) return false;
+    for (int k = 1; k <= extra; ++k) {
+      const auto cc = static_cast<unsigned char>(bytes[i + k]);
+      if ((cc & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (cc & 0x3F);
+    }
+    if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+    if (!take(cp)) return false;
+    i += extra + 1;
+  }
+  return true;
 }
 }  // namespace
 
@@ -69,6 +105,44 @@ std::string utf8ToCp1252(const std::string& utf8) {
     out += ok ? toCp1252(cp) : '?';
     i += ok ? extra + 1 : 1;
   }
+  return out;
+}
+
+std::string toSystemName(const std::string& internal) { return cp1252ToUtf8(internal); }
+
+std::optional<std::string> fromSystemName(const std::string& system) {
+  std::string out;
+  out.reserve(system.size());
+  const bool held = decodeUtf8(system, [&](char32_t cp) {
+    const std::optional<char> byte = cp1252Byte(cp);
+    if (byte) out += *byte;
+    return byte.has_value();
+  });
+  if (!held) return std::nullopt;
+  return out;
+}
+
+bool isUtf8BeyondAscii(const std::string& bytes) {
+  bool beyond = false;
+  const bool valid = decodeUtf8(bytes, [&](char32_t cp) {
+    beyond = beyond || cp >= 0x80;
+    return true;
+  });
+  return valid && beyond;
+}
+
+std::string fileTextToInternal(const std::string& bytes) {
+  static const std::string kByteOrderMark = "\xEF\xBB\xBF";
+  const bool marked = bytes.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0;
+  const std::string body = marked ? bytes.substr(kByteOrderMark.size()) : bytes;
+  if (!marked && !isUtf8BeyondAscii(body)) return bytes;
+  std::string out;
+  out.reserve(body.size());
+  if (!decodeUtf8(body, [&](char32_t cp) {
+        out += toCp1252(cp);
+        return true;
+      }))
+    return bytes;  // a mark before bytes that are not UTF-8: the file as it is
   return out;
 }
 

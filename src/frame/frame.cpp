@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
+#include "frame/encoding.h"
 #include "frame/farray.h"
 
 namespace zorval {
@@ -61,29 +63,44 @@ bool matchPattern(const std::string& name, const std::string& pattern) {
   return p == pattern.size();
 }
 
+// Names cross to the file system in its own encoding (UTF-8) and come back
+// in the program's (Windows-1252).
 std::string Frame::currentDir() const {
   std::error_code ec;
-  return fs::current_path(ec).string();
+  const std::string system = fs::current_path(ec).string();
+  if (std::optional<std::string> held = fromSystemName(system)) return *held;
+  return utf8ToCp1252(system);  // shown as well as it can be; entering it again fails
 }
 
-bool Frame::changeDir(const std::string& path) {
+bool Frame::changeDir(const std::string& path, DirChange* why) {
+  DirChange result = DirChange::Done;
   std::error_code ec;
-  fs::current_path(path, ec);
-  return !ec;
+  const fs::path before = fs::current_path(ec);
+  fs::current_path(toSystemName(path), ec);
+  if (ec) {
+    result = DirChange::NotEntered;
+  } else if (!fromSystemName(fs::current_path(ec).string())) {
+    // A folder the program could not name again is no folder to work in.
+    fs::current_path(before, ec);
+    result = DirChange::NameNotHeld;
+  }
+  if (why) *why = result;
+  return result == DirChange::Done;
 }
 
 bool Frame::fileExists(const std::string& path) const {
   std::error_code ec;
-  return fs::exists(path, ec);
+  return fs::exists(toSystemName(path), ec);
 }
 
 std::vector<std::string> Frame::listFiles(const std::string& dir, const std::string& pattern) const {
   std::vector<std::string> names;
   std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(dir.empty() ? "." : dir, ec)) {
+  for (const auto& entry : fs::directory_iterator(dir.empty() ? fs::path(".") : fs::path(toSystemName(dir)), ec)) {
     if (!entry.is_regular_file(ec)) continue;
-    std::string name = entry.path().filename().string();
-    if (matchPattern(name, pattern)) names.push_back(name);
+    // A name the program cannot hold could not be opened by the name shown.
+    std::optional<std::string> name = fromSystemName(entry.path().filename().string());
+    if (name && matchPattern(*name, pattern)) names.push_back(*name);
   }
   auto folded = [](std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), fold);

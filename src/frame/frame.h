@@ -72,6 +72,13 @@ enum class StockAction {
   WindowList,
 };
 
+// What a change of folder came to.
+enum class DirChange {
+  Done,
+  NotEntered,   // no such folder, or one that cannot be entered
+  NameNotHeld,  // its name holds a character the program's text cannot hold
+};
+
 // The standard screen window: menus, prompts and messages.
 inline constexpr int kScreenWindow = 0;
 
@@ -156,9 +163,12 @@ class Frame {
   virtual void remapPalette(const std::vector<Rgb>& colors) = 0;
 
   // --- Directories -----------------------------------------------------------
-  // Shared by every frame: they work on the real file system.
+  // Shared by every frame: they work on the real file system. Names are
+  // Windows-1252 here and UTF-8 on the file system: they are converted on the
+  // way out and on the way back. A folder whose name cannot be held in
+  // Windows-1252 is not entered; files with such names are not listed.
   virtual std::string currentDir() const;
-  virtual bool changeDir(const std::string& path);
+  virtual bool changeDir(const std::string& path, DirChange* why = nullptr);
   virtual bool fileExists(const std::string& path) const;
   // Names of the files in `dir` whose names match `pattern` ("*" and "?"),
   // without regard to letter case, sorted by name case-folded.

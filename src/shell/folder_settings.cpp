@@ -14,13 +14,25 @@ void writeAt(Runtime& rt, int row, int col, const std::string& text) {
 }
 
 // Enters a typed folder; its absolute path, when it fits the folder field.
-bool enterFolder(Runtime& rt, const std::string& typed, std::string& absolute) {
-  if (typed.size() > kFolderLength) return false;
+// Otherwise the message that says why, and the folder is left as it was.
+bool enterFolder(Runtime& rt, const std::string& typed, std::string& absolute, std::string& refusal) {
+  const char* const kTooLong = "ERRO ! O caminho da pasta tem mais de 264 caracteres";
+  if (typed.size() > kFolderLength) {
+    refusal = kTooLong;
+    return false;
+  }
   const std::string before = rt.frame.currentDir();
-  if (!rt.frame.changeDir(typed)) return false;
+  DirChange why = DirChange::Done;
+  if (!rt.frame.changeDir(typed, &why)) {
+    refusal = why == DirChange::NameNotHeld
+                  ? "ERRO ! O nome da pasta tem caracteres que o programa não pode representar"
+                  : "ERRO ! A pasta indicada não existe ou não pode ser aberta";
+    return false;
+  }
   absolute = rt.frame.currentDir();
   if (absolute.size() <= kFolderLength) return true;
   rt.frame.changeDir(before);
+  refusal = kTooLong;
   return false;
 }
 
@@ -73,13 +85,18 @@ void DEFEIT(Runtime& rt, std::string& DISCO, int32_t /*IDEF*/, const std::string
       const std::string typed(trimRight(reply));
       if (typed == "0") break;  // the dialogue again, from its question
       if (typed.empty()) return;
-      std::string absolute;
-      if (enterFolder(rt, typed, absolute)) {
+      std::string absolute, refusal;
+      if (enterFolder(rt, typed, absolute, refusal)) {
         DIRET = fitField(absolute, kFolderLength);
         ALTERA_DIR(rt, DIRET, DIRET0, size);
         return;
       }
+      // The typed path is cleared for another try, under the reason it failed.
       writeAt(rt, 16, 6, std::string(95, ' '));
+      writeAt(rt, 18, 2, std::string(80, ' '));
+      const Rgb kept = f.setTextColor(kRed);
+      writeAt(rt, 18, 2, refusal);
+      f.setTextColor(kept);
     }
   }
 }

@@ -152,13 +152,20 @@ RunFlow commandFileCodes(Runtime& rt, RUN_STATE& state) {
   codes.EXT = "REG";
   codes.label = fitField("Ficheiro de comando => ", kPromptLabelLength);
   MENUT(rt, 2, 1, "INDIQUE O CODIGO DO FICHEIRO DE COMANDO", 39, 1);
+  // The list opens at once and a picked or typed code comes back unchecked.
+  // After a code whose file is missing, the missing-file screen invites
+  // another reply, and the prompt under it checks what is typed: a slip of
+  // the keyboard must not end the program and lose the user's windows.
+  int32_t listFlag = -1;
+  int32_t mode = 1;
   for (;;) {
-    int32_t listFlag = -1;
     loop.IERRO = 0;
-    PERGCODIGO(rt, codes.CODREG, codes.label, "REG", listFlag, 1, loop.IERRO);
+    PERGCODIGO(rt, codes.CODREG, codes.label, "REG", listFlag, mode, loop.IERRO);
     loop.IFLAG = listFlag;
     if (loop.IERRO == 1) {
       loop.IERRO = 0;
+      // Under the missing-file screen the prompt has told the user already.
+      if (mode == 2) return RunFlow::RunTypeMenu;
       rt.units.write(kScreenUnit,
                      "(/, /, /, /, 1X, 'No menu anterior escolha a opção 1 para introduzir', /, "
                      "1X, 'os códigos dos ficheiros pelo teclado', /, 1X, 'ou', /, "
@@ -168,18 +175,25 @@ RunFlow commandFileCodes(Runtime& rt, RUN_STATE& state) {
       return RunFlow::RunTypeMenu;
     }
     const std::string_view reply = trimRight(codes.CODREG);
-    // A blank reply goes back as "0" does, as at every file-code prompt.
+    // A blank reply goes back as "0" does, as at every file-code prompt; under
+    // the missing-file screen, to the main menu that the screen names.
     if (reply == "0" || reply.empty()) {
       loop.IBATCH = 0;
-      return RunFlow::RunTypeMenu;
+      return mode == 2 ? RunFlow::MainMenu : RunFlow::RunTypeMenu;
     }
     const std::string name = LIMPAM(codes.CODREG, "REG");
     int32_t missing = 0;
     INQUER(rt, name, missing);
     if (missing != 0) {
-      return stopRun(rt, state, kStopMissingCommandFile);
+      listFlag = 0;
+      mode = 2;
+      continue;
     }
-    if (rt.units.open(kCommandFileUnit, name, FileStatus::Old) != IoStatus::Ok) continue;
+    if (rt.units.open(kCommandFileUnit, name, FileStatus::Old) != IoStatus::Ok) {
+      listFlag = -1;
+      mode = 1;
+      continue;
+    }
     state.run.commandFileName = name;
     break;
   }

@@ -24,8 +24,7 @@ inline constexpr int kCommandFileUnit = 20;
 // Most crops a crop field may hold.
 inline constexpr int32_t kMaxCrops = 3;
 
-// Stop codes of a command-file run.
-inline constexpr int32_t kStopMissingCommandFile = 60;
+// Stop code of a command-file run whose crop file is missing.
 inline constexpr int32_t kStopMissingCommandCrop = 20;
 
 // SELCUL statuses.
@@ -70,8 +69,9 @@ void showCommandFileCodes(Runtime& rt, const FILE_CODE_SET& codes, int32_t& answ
 // The command-file branch of a run, from the prompt to the confirmed codes
 // (CODCUL, CODESQ, CODRES, CODASC of the current crop set): Go on <SIM>;
 // RunTypeMenu when there is no command file, for "0" or blank, or for a file
-// that cannot be used; MainMenu on <NÃO> (CARACT blank); Stop with the stop
-// code set for a missing command file (60) or crop (20).
+// that cannot be used; MainMenu on <NÃO> (CARACT blank), and for "0" or blank
+// asked again under the missing-file screen of a code whose file does not
+// exist; Stop with the stop code set for a missing crop file (20).
 RunFlow commandFileCodes(Runtime& rt, RUN_STATE& state);
 
 }  // namespace zorval

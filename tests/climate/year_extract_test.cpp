@@ -27,7 +27,7 @@ std::string monthlyEt0() {
 std::string monthlyRain() {
   std::string text = "1\n6 1 12\n1990\n";
   for (int y = 0; y < 6; ++y) {
-    for (int m = 1; m <= 12; ++m) text += " " + std::to_string(y * 100 + m);
+    for (int m = 1; m <= 12; ++m) text.append(" ").append(std::to_string(y * 100 + m));
     text += "\n";
   }
   return text;
@@ -107,7 +107,7 @@ TEST_F(ExtractTest, TenDayFilesCarryTheirYearLines) {
   for (int y = 0; y < 2; ++y) {
     if (y == 1) text += "2001\n";
     for (int row = 1; row <= 3; ++row) {
-      for (int m = 1; m <= 12; ++m) text += " " + std::to_string(y * 1000 + m * 10 + row);
+      for (int m = 1; m <= 12; ++m) text.append(" ").append(std::to_string(y * 1000 + m * 10 + row));
       text += "\n";
     }
   }

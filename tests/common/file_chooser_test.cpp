@@ -38,7 +38,7 @@ class DataFolder : public ::testing::Test {
   void putCrops(int n) const {
     for (int i = 1; i <= n; ++i) {
       std::string number = std::to_string(i);
-      put("c" + std::string(3 - number.size(), '0') + number + "_CUL.txt");
+      put(std::string("c").append(3 - number.size(), '0').append(number).append("_CUL.txt"));
     }
   }
 
@@ -253,7 +253,7 @@ TEST_F(DataFolder, ListOnlyModeShowsTheFirstPageAndReturns) {
 }
 
 TEST_F(DataFolder, FilasListsOnePageOfAnExtension) {
-  for (int i = 1; i <= 150; ++i) put("f" + std::to_string(1000 + i) + ".CUL");
+  for (int i = 1; i <= 150; ++i) put(std::string("f").append(std::to_string(1000 + i)).append(".CUL"));
   put("outro.SOL");
   FILAS(rt_, "*.CUL");
   EXPECT_EQ(row(2), "         Ficheiros com extensão  *.CUL encontrados na directoria corrente");

@@ -216,8 +216,9 @@ TEST_F(FileScreens, ExisteForAFileToRead) {
   std::vector<std::string> shown;
   for (const std::string& line : frame_.screenLines(kScreenWindow))
     if (!line.empty()) shown.push_back(line);
-  EXPECT_EQ(shown, (std::vector<std::string>{" " + std::string(55, '-'), " Nesta directoria não encontro o ficheiro-->",
-                                             " trigo_CUL.txt", " " + std::string(55, '-')}));
+  const std::string dashes = std::string(" ").append(55, '-');
+  EXPECT_EQ(shown, (std::vector<std::string>{dashes, " Nesta directoria não encontro o ficheiro-->", " trigo_CUL.txt",
+                                             dashes}));
   EXPECT_EQ(row(2), "");
 }
 

@@ -77,7 +77,7 @@ TEST_F(ResultsWindowTest, HeightFollowsTheNumberOfLines) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lines);
-    show(writeLines("f" + std::to_string(c.lines) + ".txt", c.lines));
+    show(writeLines(std::string("f").append(std::to_string(c.lines)).append(".txt"), c.lines));
     EXPECT_EQ(lastConfig(window(kReportWindowUnit)), c.config);
     EXPECT_EQ(frame.graphicTexts(window(kReportWindowUnit)).size(), static_cast<std::size_t>(c.lines));
   }

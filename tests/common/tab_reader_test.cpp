@@ -152,14 +152,15 @@ TEST_F(TabReaderTest, LongLinesAreReadWholeAndTheNextCallReadsTheNextLine) {
   std::string line;
   for (int i = 1; i <= 6; ++i) line += std::to_string(i) + filler + "\t";
   line += "42,5";
-  line += "\t" + std::string(2000 - line.size() - 1 - 4, ' ') + "17,5";
+  const std::size_t blanks = 2000 - line.size() - 1 - 4;
+  line.append("\t").append(blanks, ' ').append("17,5");
   ASSERT_EQ(line.size(), 2000u);
   openTable(line + "\nfim\t1\n");
   readLine(0, 30);
   EXPECT_EQ(status_, 0);
   ASSERT_EQ(NF_, 8);
   EXPECT_EQ(V_(1), -9999.0f);  // "1xxx..." is text
-  EXPECT_EQ(VCAR_(1), "1" + filler.substr(0, 29));
+  EXPECT_EQ(VCAR_(1), std::string("1").append(filler, 0, 29));
   EXPECT_FLOAT_EQ(V_(7), 42.5f);
   EXPECT_FLOAT_EQ(V_(8), 17.5f);  // the blanks before it are left out
   readLine(0, 30);

@@ -43,3 +43,37 @@ TEST(Directories, ListingIsSortedCaseFoldedAndChangeDirReports) {
   fs::current_path(before);
   fs::remove_all(dir);
 }
+
+// Names cross to the file system in UTF-8: a folder "dados_água" made there
+// is entered by its name in the program's encoding, lists its files in that
+// encoding, and a folder whose name the code page cannot hold is refused.
+TEST(Directories, NamesCrossToTheFileSystemInUtf8) {
+  fs::path base = fs::temp_directory_path() / ("zorval_names_test_" + std::to_string(::getpid()));
+  fs::remove_all(base);
+  const fs::path water = base / "dados_\xc3\xa1gua";  // UTF-8 on disk
+  const fs::path cjk = base / "dados_\xe4\xb8\xad";
+  fs::create_directories(water);
+  fs::create_directories(cjk);
+  std::ofstream(water / "\xc3\x89vora_REG.txt") << "x\n";
+  std::ofstream(water / "\xe4\xb8\xad_REG.txt") << "x\n";
+  ScriptFrame f;
+  fs::path before = fs::current_path();
+  const std::string internalBase = base.string();  // plain ASCII
+
+  DirChange why = DirChange::Done;
+  ASSERT_TRUE(f.changeDir(internalBase + "/dados_água", &why));
+  EXPECT_EQ(why, DirChange::Done);
+  EXPECT_EQ(f.currentDir(), internalBase + "/dados_água");  // Windows-1252 bytes
+  EXPECT_EQ(f.listFiles("", "*_REG.txt"), std::vector<std::string>{"Évora_REG.txt"});
+  EXPECT_TRUE(f.fileExists("Évora_REG.txt"));
+
+  EXPECT_FALSE(f.changeDir(internalBase + "/dados_nada", &why));
+  EXPECT_EQ(why, DirChange::NotEntered);
+  // Reached through a link of a plain name: the folder entered is the CJK one.
+  fs::create_directory_symlink(cjk, base / "atalho");
+  EXPECT_FALSE(f.changeDir(internalBase + "/atalho", &why));
+  EXPECT_EQ(why, DirChange::NameNotHeld);
+  EXPECT_EQ(f.currentDir(), internalBase + "/dados_água");  // left where it was
+  fs::current_path(before);
+  fs::remove_all(base);
+}

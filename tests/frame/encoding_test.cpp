@@ -47,3 +47,53 @@ TEST(FontOptions, ReadsTheProgramsOptionStrings) {
   EXPECT_FALSE(parseFontOptions("t'Courier", spec));
   EXPECT_FALSE(parseFontOptions("hx", spec));
 }
+
+// Names from the file system: UTF-8 that Windows-1252 can hold comes back in
+// it; anything else is refused whole, never guessed.
+TEST(Encoding, SystemNamesComeBackOnlyWhenTheCodePageHoldsThem) {
+  struct Case {
+    const char* system;
+    const char* internal;  // nullptr: refused
+  } cases[] = {
+      {"dados_\xc3\xa1gua", "dados_água"},         // á, two bytes in UTF-8, one here
+      {"\xc3\x89vora \xe2\x82\xac", "Évora €"},    // the euro sign sits at 0x80
+      {"plain", "plain"},
+      {"", ""},
+      {"dados_\xe4\xb8\xad", nullptr},            // a CJK character
+      {"dados_\xc5\x82", nullptr},                 // Polish ł: not in the code page
+      {"dados_\xe1gua", nullptr},                  // Latin-1 bytes: not UTF-8
+      {"\xc0\xaf", nullptr},                       // an overlong "/"
+      {"\xed\xa0\x80", nullptr},                   // a surrogate
+      {"abc\xc3", nullptr},                        // cut in the middle of a character
+  };
+  for (const auto& c : cases) {
+    std::optional<std::string> got = fromSystemName(c.system);
+    if (c.internal) {
+      ASSERT_TRUE(got.has_value()) << c.system;
+      EXPECT_EQ(*got, c.internal);
+      EXPECT_EQ(toSystemName(*got), c.system);
+    } else {
+      EXPECT_FALSE(got.has_value()) << c.system;
+    }
+  }
+}
+
+// A data file in UTF-8 with letters outside ASCII is read as those letters; a
+// file of Windows-1252 bytes (not valid UTF-8) or of plain ASCII as it is.
+TEST(Encoding, FileTextsInUtf8AreConvertedAndOthersKept) {
+  struct Case {
+    const char* bytes;
+    const char* internal;
+  } cases[] = {
+      {"\xc3\x89vora m\xc3\xa1ximo\n", "Évora máximo\n"},
+      {"\xef\xbb\xbf" "milho\n", "milho\n"},                 // a byte-order mark, dropped
+      {"\xc9vora m\xe1ximo\n", "\xc9vora m\xe1ximo\n"},      // Windows-1252 already
+      {"milho\nfranco\n", "milho\nfranco\n"},
+      {"caf\xc3\xa9 \xe4\xb8\xad\n", "café ?\n"},            // a character the code page has not
+      {"\xc3\xa9t\xe9\n", "\xc3\xa9t\xe9\n"},                // UTF-8 then a Latin byte: not UTF-8
+  };
+  for (const auto& c : cases) EXPECT_EQ(fileTextToInternal(c.bytes), c.internal) << c.bytes;
+  EXPECT_TRUE(isUtf8BeyondAscii("\xc3\xa1"));
+  EXPECT_FALSE(isUtf8BeyondAscii("abc"));
+  EXPECT_FALSE(isUtf8BeyondAscii("\xe1"));
+}

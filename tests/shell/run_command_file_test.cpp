@@ -184,7 +184,7 @@ TEST(FECHA, ClosesTheUnitsItsArgumentsNameAndLeavesTheHelpFileOpen) {
     start.write("ajuda.txt", "x\n");
     ScriptFrame frame;
     Runtime rt(frame);
-    for (int unit : {10, 45, 46, 99, 15, 18}) rt.units.open(unit, "f" + std::to_string(unit) + ".txt", FileStatus::Replace);
+    for (int unit : {10, 45, 46, 99, 15, 18}) rt.units.open(unit, std::string("f").append(std::to_string(unit)).append(".txt"), FileStatus::Replace);
     rt.units.open(kHelpUnit, "ajuda.txt", FileStatus::Old);
     FECHA(rt, c.ISAI, c.IRESTR, c.IASCAP);
     for (int unit : {10, 45, 46, 99}) EXPECT_EQ(rt.units.isOpen(unit), c.results) << unit;

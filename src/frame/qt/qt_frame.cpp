@@ -8,6 +8,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -20,10 +23,13 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QThread>
 #include <QTimer>
+#include <QTranslator>
+#include <algorithm>
 #include <atomic>
 #include <exception>
 #include <optional>
@@ -423,16 +429,19 @@ void QtFrame::runStockAction(StockAction action) {
     case StockAction::Save: {
       const QString text = QStringLiteral("Texto (*.txt)"), png = QStringLiteral("Imagem PNG (*.png)"),
                     bmp = QStringLiteral("Imagem BMP (*.bmp)");
-      QString chosen = w.surface.hasGraphics() ? png : text;
+      // A window of text offers text first; a picture offers only pictures.
+      const bool givesText = w.surface.givesText();
+      QString chosen = givesText ? text : png;
+      const QString filters = givesText ? text + QStringLiteral(";;") + png + QStringLiteral(";;") + bmp
+                                        : png + QStringLiteral(";;") + bmp;
       QString name = shownTitle(w.surface.title()).trimmed();
       QString path = QFileDialog::getSaveFileName(gui_->main, QStringLiteral("Gravar"),
-                                                  name.isEmpty() ? QStringLiteral("janela") : name,
-                                                  text + QStringLiteral(";;") + png + QStringLiteral(";;") + bmp, &chosen);
+                                                  name.isEmpty() ? QStringLiteral("janela") : name, filters, &chosen);
       if (path.isEmpty()) break;
       if (QFileInfo(path).suffix().isEmpty())
         path += chosen == png ? QStringLiteral(".png") : chosen == bmp ? QStringLiteral(".bmp") : QStringLiteral(".txt");
-      if (!saveWindow(cur, path))
-        QMessageBox::warning(gui_->main, QStringLiteral("Gravar"), QStringLiteral("Não foi possível gravar %1").arg(path));
+      QString why;
+      if (!saveWindow(cur, path, &why)) QMessageBox::warning(gui_->main, QStringLiteral("Gravar"), why);
       break;
     }
     case StockAction::Exit:
@@ -450,10 +459,13 @@ void QtFrame::runStockAction(StockAction action) {
     case StockAction::Copy: {
       if (!w.view->hasSelection()) break;
       auto* data = new QMimeData;
-      auto kind = w.view->selectionKind();
-      if (w.view->wholeSelected() || kind == qt::SurfaceView::Select::Text) data->setText(w.view->selectedText());
-      if (w.view->wholeSelected() || kind == qt::SurfaceView::Select::Graphics)
-        data->setImageData(w.view->selectedImage());
+      const auto kind = w.view->selectionKind();
+      const bool whole = w.view->wholeSelected();
+      // Text from a window of text; the picture of the whole window, or of
+      // what the user selected as graphics.
+      if (w.surface.givesText() && (whole || kind == qt::SurfaceView::Select::Text))
+        data->setText(w.view->selectedText());
+      if (whole || kind == qt::SurfaceView::Select::Graphics) data->setImageData(w.view->selectedImage());
       QGuiApplication::clipboard()->setMimeData(data);
       break;
     }
@@ -487,40 +499,128 @@ void QtFrame::runStockAction(StockAction action) {
   }
 }
 
-// A window with graphics saves as a picture; text saves as Windows-1252 text,
-// the scroll-back first, without trailing blanks and blank rows at the end.
-bool QtFrame::saveWindow(int w, const QString& path) const {
+// Any window saves as a picture; a window of text (text cells, or graphics
+// text such as the results report) also as Windows-1252 text, one line per
+// row. Text asked of a picture is refused: an empty file would pass for a
+// saved one.
+bool QtFrame::saveWindow(int w, const QString& path, QString* why) const {
   Window& x = win(w);
+  auto fail = [&](const QString& message) {
+    if (why) *why = message;
+    return false;
+  };
+  const QString cannot = QStringLiteral("Não foi possível gravar %1").arg(path);
   QString suffix = QFileInfo(path).suffix().toLower();
-  if (suffix == QLatin1String("png") || suffix == QLatin1String("bmp"))
-    return x.surface.image().save(path, suffix == QLatin1String("png") ? "PNG" : "BMP");
-  std::vector<std::string> lines;
-  for (const auto& row : x.surface.scrollback()) {
-    std::string s;
-    for (const auto& c : row) s += c.ch;
-    lines.push_back(rtrim(s));
+  if (suffix == QLatin1String("png") || suffix == QLatin1String("bmp")) {
+    if (x.view->contentImage().save(path, suffix == QLatin1String("png") ? "PNG" : "BMP")) return true;
+    return fail(cannot);
   }
-  for (int r = 1; r <= x.surface.rows(); ++r) lines.push_back(rtrim(x.surface.rowText(r)));
-  while (!lines.empty() && lines.back().empty()) lines.pop_back();
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-  for (const auto& line : lines) {
-    if (file.write(line.data(), static_cast<qint64>(line.size())) < 0 || file.write("\n", 1) != 1) return false;
+  if (!x.surface.givesText())
+    return fail(QStringLiteral("Esta janela tem gráficos e não pode ser gravada como texto.\n"
+                               "Grave-a como imagem (.png ou .bmp)."));
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return fail(cannot);
+  for (const std::string& line : x.surface.textLines()) {
+    file.write(line.data(), static_cast<qint64>(line.size()));
+    file.write("\n", 1);
   }
-  return file.flush();
+  if (!file.commit()) return fail(cannot);
+  return true;
 }
 
-// The window fills the page width; a tall window goes on as many pages as it needs.
+namespace {
+
+// A line of a printed page: its top and height in window pixels, and its
+// texts, each at its own place, font and colour.
+struct PrintRun {
+  int x = 0;
+  QString text;
+  QFont font;
+  QColor color;
+};
+struct PrintLine {
+  int top = 0, height = 0;
+  std::vector<PrintRun> runs;
+};
+
+// The lines of a window of text: rows of graphics text, or rows of cells
+// (the scroll-back first) down to the last one that shows something.
+std::vector<PrintLine> printLines(const qt::Surface& surface) {
+  std::vector<PrintLine> lines;
+  if (!surface.graphicsTexts().empty()) {
+    std::vector<qt::GraphicsTextRow> rows = surface.graphicsTextRows();
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.top < b.top; });
+    const int offset = static_cast<int>(surface.scrollback().size()) * kCellHeight;
+    for (const auto& row : rows) {
+      PrintLine line{row.top + offset, row.bottom - row.top + 1, {}};
+      line.runs.push_back({row.left, fromCp1252(row.text), row.font, qt::toQColor(row.color)});
+      lines.push_back(std::move(line));
+    }
+    return lines;
+  }
+  // Each run of one colour starts at its own cell.
+  const QFont font = qt::cellFont();
+  auto addRow = [&](int top, auto cellAt, int cols) {
+    PrintLine line{top, kCellHeight, {}};
+    int c = 1;
+    while (c <= cols) {
+      const qt::TextCell& first = cellAt(c);
+      int end = c;
+      std::string bytes;
+      while (end <= cols && cellAt(end).fg == first.fg) bytes += cellAt(end++).ch;
+      while (!bytes.empty() && bytes.back() == ' ') bytes.pop_back();
+      std::size_t lead = bytes.find_first_not_of(' ');
+      if (lead != std::string::npos)
+        line.runs.push_back({(c - 1 + static_cast<int>(lead)) * kCellWidth, fromCp1252(bytes.substr(lead)), font,
+                             qt::toQColor(first.fg)});
+      c = end;
+    }
+    lines.push_back(std::move(line));
+  };
+  const auto& sb = surface.scrollback();
+  for (std::size_t k = 0; k < sb.size(); ++k)
+    addRow(static_cast<int>(k) * kCellHeight, [&](int c) -> const qt::TextCell& { return sb[k][c - 1]; },
+           static_cast<int>(sb[k].size()));
+  const int sbHeight = static_cast<int>(sb.size()) * kCellHeight;
+  for (int r = 1; r <= surface.rows(); ++r)
+    addRow(sbHeight + (r - 1) * kCellHeight, [&](int c) -> const qt::TextCell& { return surface.cell(r, c); },
+           surface.cols());
+  while (!lines.empty() && lines.back().runs.empty()) lines.pop_back();
+  return lines;
+}
+
+}  // namespace
+
+// The window fills the page width. A window of text is printed as text, a
+// page holding whole lines only; a picture goes on as many pages as it needs.
 void QtFrame::printWindow(int w, QPrinter& printer) const {
-  QImage img = win(w).view->contentImage();
+  Window& x = win(w);
+  QImage img = x.view->contentImage();
   QPainter painter(&printer);
   QRect page = painter.viewport();
   double scale = static_cast<double>(page.width()) / img.width();
-  int slice = std::max(1, static_cast<int>(page.height() / scale));
-  for (int y = 0; y < img.height(); y += slice) {
-    if (y > 0) printer.newPage();
-    int h = std::min(slice, img.height() - y);
-    painter.drawImage(QRectF(0, 0, img.width() * scale, h * scale), img, QRectF(0, y, img.width(), h));
+  if (!x.surface.givesText()) {
+    int slice = std::max(1, static_cast<int>(page.height() / scale));
+    for (int y = 0; y < img.height(); y += slice) {
+      if (y > 0) printer.newPage();
+      int h = std::min(slice, img.height() - y);
+      painter.drawImage(QRectF(0, 0, img.width() * scale, h * scale), img, QRectF(0, y, img.width(), h));
+    }
+    return;
+  }
+  const double pageHeight = page.height() / scale;  // in window pixels
+  painter.scale(scale, scale);
+  int pageTop = 0;
+  for (const PrintLine& line : printLines(x.surface)) {
+    if (line.top + line.height - pageTop > pageHeight && line.top > pageTop) {
+      printer.newPage();
+      pageTop = line.top;
+    }
+    for (const PrintRun& run : line.runs) {
+      painter.setFont(run.font);
+      painter.setPen(run.color);
+      painter.drawText(QPointF(run.x, line.top - pageTop + QFontMetricsF(run.font).ascent()), run.text);
+    }
   }
 }
 
@@ -936,10 +1036,30 @@ bool QtFrame::askCloseBox(int exitCode, const std::string& what) {
 
 // --- Start -----------------------------------------------------------------------------------------
 
+bool loadPortugueseTranslations() {
+  static bool loaded = false;
+  if (loaded) return true;
+  auto* app = QCoreApplication::instance();
+  if (!app) return false;
+  const QString dir = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  // The European Portuguese catalogue speaks as the program does ("Ficheiro",
+  // "Guardar"); the Brazilian one, installed first and so asked last, gives
+  // the texts the other lacks.
+  for (const char* name : {"qtbase_pt_BR", "qt_pt_PT"}) {
+    auto* t = new QTranslator(app);
+    if (t->load(QString::fromLatin1(name), dir) && QCoreApplication::installTranslator(t))
+      loaded = true;
+    else
+      delete t;
+  }
+  return loaded;
+}
+
 int runQtFrame(int argc, char** argv, const std::function<bool(Frame&)>& startupHook,
                const std::function<void(Frame&)>& logic, const std::function<void(QtFrame&)>& shown) {
   std::unique_ptr<QApplication> app;
   if (!QApplication::instance()) app = std::make_unique<QApplication>(argc, argv);
+  loadPortugueseTranslations();
   QtFrame frame;
   // A hook that declines leaves the frame with what it has set so far.
   if (startupHook) startupHook(frame);

@@ -82,8 +82,9 @@ class QtFrame : public Frame {
   // The menu titles and the items of one menu, as shown ("&Ficheiro").
   std::vector<std::string> menuTitles() const;  // Windows-1252
   QMenu* menu(int number) const;
-  // What the stock actions do, on a given window.
-  bool saveWindow(int win, const QString& path) const;
+  // What the stock actions do, on a given window. A save that fails or is
+  // refused says why in `why`.
+  bool saveWindow(int win, const QString& path, QString* why = nullptr) const;
   void printWindow(int win, QPrinter& printer) const;
   // The window the stock actions act on: the sub-window the user last
   // activated, else the program's active window.
@@ -179,6 +180,10 @@ class QtFrame : public Frame {
   static constexpr int kMaxPosted = 4096;
   mutable std::exception_ptr postError_;
 };
+
+// Loads Qt's own Portuguese texts, so that the standard dialogs (files,
+// printing) speak the program's language; false when none is installed.
+bool loadPortugueseTranslations();
 
 // Starts the frame: creates the QApplication (unless one exists), calls the
 // start-up hook on the GUI thread before the window is shown (it places the

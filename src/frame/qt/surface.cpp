@@ -239,10 +239,15 @@ void Surface::clear(bool areaOnly) {
     QPainter p(&image_);
     p.fillRect(area, toQColor(bg));
     markDirty(area);
+    std::erase_if(texts_, [&](const GraphicsText& t) { return area.contains(t.at); });
+    rowsKnown_ = false;
   } else {
     image_.fill(toQColor(bg));
     scrollback_.clear();
     hasGraphics_ = false;
+    hasDrawings_ = false;
+    texts_.clear();
+    rowsKnown_ = false;
     dirty_ = image_.rect();
   }
   row_ = top_;
@@ -301,7 +306,7 @@ void Surface::lineTo(double x, double y) {
   markDirty(QRect(a, b).normalized().adjusted(-1, -1, 1, 1));
   gx_ = x;
   gy_ = y;
-  hasGraphics_ = true;
+  hasGraphics_ = hasDrawings_ = true;
 }
 
 void Surface::rectangle(bool filled, double x1, double y1, double x2, double y2) {
@@ -316,7 +321,7 @@ void Surface::rectangle(bool filled, double x1, double y1, double x2, double y2)
     }
   }
   markDirty(r.adjusted(-1, -1, 1, 1));
-  hasGraphics_ = true;
+  hasGraphics_ = hasDrawings_ = true;
 }
 
 void Surface::ellipse(bool filled, double x1, double y1, double x2, double y2) {
@@ -328,7 +333,7 @@ void Surface::ellipse(bool filled, double x1, double y1, double x2, double y2) {
     p.drawEllipse(r.x(), r.y(), r.width() - 1, r.height() - 1);
   }
   markDirty(r.adjusted(-1, -1, 1, 1));
-  hasGraphics_ = true;
+  hasGraphics_ = hasDrawings_ = true;
 }
 
 // Scan-line fill of the 4-connected region around the point, bounded by the
@@ -372,6 +377,18 @@ void Surface::floodFill(double x, double y, Rgb border) {
   }
   markDirty(filled);
   hasGraphics_ = true;
+  // A text the fill painted over is gone: most of its middle row was filled.
+  std::erase_if(texts_, [&](const GraphicsText& t) {
+    QFontMetrics fm(t.font);
+    const int cy = t.at.y() + fm.height() / 2;
+    if (cy < 0 || cy >= h) return false;
+    const int x1 = std::max(0, t.at.x()), x2 = std::min(w - 1, t.at.x() + fm.horizontalAdvance(fromCp1252(t.text)) - 1);
+    if (x2 < x1) return false;
+    int covered = 0;
+    for (int cx = x1; cx <= x2; ++cx) covered += seen[static_cast<std::size_t>(cy) * w + cx];
+    return 2 * covered > x2 - x1 + 1;
+  });
+  rowsKnown_ = false;
 }
 
 void Surface::drawText(const std::string& text) {
@@ -386,6 +403,75 @@ void Surface::drawText(const std::string& text) {
   }
   markDirty(QRect(at.x() - 2, at.y() - 2, fm.horizontalAdvance(s) + 4, fm.height() + 4));
   hasGraphics_ = true;
+  texts_.push_back({at, text, font_, drawColor});
+  rowsKnown_ = false;
+}
+
+const std::vector<GraphicsTextRow>& Surface::graphicsTextRows() const {
+  if (rowsKnown_) return textRows_;
+  std::vector<GraphicsTextRow>& rows = textRows_;
+  rows.clear();
+  std::vector<std::vector<const GraphicsText*>> members;
+  for (const GraphicsText& t : texts_) {
+    auto found = std::find_if(rows.begin(), rows.end(), [&](const GraphicsTextRow& r) { return r.top == t.at.y(); });
+    if (found == rows.end()) {
+      rows.push_back({});
+      rows.back().top = t.at.y();
+      members.emplace_back();
+      found = rows.end() - 1;
+    }
+    members[static_cast<std::size_t>(found - rows.begin())].push_back(&t);
+  }
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    auto& m = members[i];
+    std::stable_sort(m.begin(), m.end(), [](const GraphicsText* a, const GraphicsText* b) { return a->at.x() < b->at.x(); });
+    GraphicsTextRow& row = rows[i];
+    row.font = m.front()->font;
+    row.color = m.front()->color;
+    row.left = m.front()->at.x();
+    row.charWidth = std::max(1.0, averageWidth(row.font));
+    int height = 0;
+    // Each text goes to the column its position stands on, over what lies there.
+    std::string line;
+    for (const GraphicsText* t : m) {
+      height = std::max(height, QFontMetrics(t->font).height());
+      const auto col = static_cast<std::size_t>(std::lround((t->at.x() - row.left) / row.charWidth));
+      if (line.size() < col + t->text.size()) line.resize(col + t->text.size(), ' ');
+      line.replace(col, t->text.size(), t->text);
+    }
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    row.text = std::move(line);
+    row.bottom = row.top + height - 1;
+  }
+  // A row ends where the next row down begins, so rows drawn closer than the
+  // font's height do not overlap.
+  for (GraphicsTextRow& row : rows) {
+    for (const GraphicsTextRow& other : rows)
+      if (other.top > row.top && other.top <= row.bottom) row.bottom = other.top - 1;
+  }
+  rowsKnown_ = true;
+  return rows;
+}
+
+std::vector<std::string> Surface::textLines() const {
+  std::vector<std::string> lines;
+  if (hasDrawings_) return lines;
+  auto trimmed = [](std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+  };
+  if (!texts_.empty()) {
+    for (const GraphicsTextRow& row : graphicsTextRows()) lines.push_back(row.text);
+  } else {
+    for (const auto& row : scrollback_) {
+      std::string s;
+      for (const auto& c : row) s += c.ch;
+      lines.push_back(trimmed(s));
+    }
+    for (int r = 1; r <= rows_; ++r) lines.push_back(trimmed(rowText(r)));
+  }
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  return lines;
 }
 
 // The closest font the system has: the family asked for, or one of the same

@@ -26,6 +26,25 @@ struct TextCell {
 };
 using TextRow = std::vector<TextCell>;
 
+// A text drawn as graphics, kept beside the pixels so that a window of
+// graphics text (the results report) saves, copies, selects and prints as text.
+struct GraphicsText {
+  QPoint at;         // top-left corner, image pixels
+  std::string text;  // Windows-1252
+  QFont font;
+  Rgb color;
+};
+
+// One row of graphics text: the texts whose top edge stands on the same pixel row.
+struct GraphicsTextRow {
+  int top = 0, bottom = 0;  // image pixels, bottom included
+  int left = 0;             // where the row's first character starts
+  double charWidth = 8;     // the pitch of its characters
+  std::string text;         // Windows-1252, the row's texts in place, trailing blanks dropped
+  QFont font;
+  Rgb color;
+};
+
 // Rows kept after they scrolled off the top of the window.
 inline constexpr int kScrollbackRows = 2000;
 // The largest drawing area a window may ask for, in pixels (about 128 MB of
@@ -88,8 +107,20 @@ class Surface {
   bool selectFont(const std::string& options);
   FontInfo fontInfo() const;
   int textWidth(const std::string& text) const;
-  // Graphics drawn since the last whole clear: such a window saves as a picture.
+  // Graphics drawn since the last whole clear (texts included).
   bool hasGraphics() const { return hasGraphics_; }
+  // Lines, rectangles or ellipses drawn since the last whole clear: such a
+  // window is a picture and gives no text.
+  bool hasDrawings() const { return hasDrawings_; }
+  const std::vector<GraphicsText>& graphicsTexts() const { return texts_; }
+  // The rows of graphics text, in the order they were first drawn in (kept
+  // until the texts change: a selection drag asks at every move).
+  const std::vector<GraphicsTextRow>& graphicsTextRows() const;
+  // The window as text, one line per row: its rows of graphics text when it
+  // has any, else its text cells (the scroll-back first); trailing blanks and
+  // empty lines at the end dropped. Empty for a picture.
+  bool givesText() const { return !hasDrawings_; }
+  std::vector<std::string> textLines() const;
 
   // --- Changes for the view -----------------------------------------------------
   // The image area changed since the last call (empty when none).
@@ -122,6 +153,10 @@ class Surface {
   QFont font_;
   std::string fontFace_;
   bool hasGraphics_ = false;
+  bool hasDrawings_ = false;
+  std::vector<GraphicsText> texts_;
+  mutable std::vector<GraphicsTextRow> textRows_;
+  mutable bool rowsKnown_ = false;
 };
 
 // Windows-1252 bytes as Unicode text, and back ('?' for what the code page

@@ -6,6 +6,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "frame/encoding.h"
 
@@ -114,7 +116,42 @@ QRect snapToCells(const QRect& r) {
   int rr = (r.right() / kCellWidth + 1) * kCellWidth, b = (r.bottom() / kCellHeight + 1) * kCellHeight;
   return QRect(QPoint(l, t), QPoint(rr - 1, b - 1));
 }
+
+// The characters of a row of graphics text that a span of pixels covers.
+std::pair<int, int> charsCovered(const GraphicsTextRow& row, int left, int right) {
+  const int first = std::max(0, static_cast<int>(std::floor((left - row.left) / row.charWidth)));
+  const int last = static_cast<int>(std::floor((right - row.left) / row.charWidth));
+  return {first, last};
+}
 }  // namespace
+
+std::vector<GraphicsTextRow> SurfaceView::textRowsInView() const {
+  std::vector<GraphicsTextRow> rows = surface_.graphicsTextRows();
+  const int sb = scrollbackHeight();
+  for (GraphicsTextRow& r : rows) {
+    r.top += sb;
+    r.bottom += sb;
+  }
+  std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.top < b.top; });
+  return rows;
+}
+
+// A window of graphics text is selected along its own rows and characters;
+// a window of text cells along its cells.
+QRect SurfaceView::snapText(const QRect& r) const {
+  std::vector<GraphicsTextRow> rows = textRowsInView();
+  if (rows.empty()) return snapToCells(r) & rect();
+  QRect snapped;
+  for (const GraphicsTextRow& row : rows) {
+    if (row.bottom < r.top() || row.top > r.bottom()) continue;
+    auto [first, last] = charsCovered(row, r.left(), r.right());
+    const int x1 = row.left + static_cast<int>(std::lround(first * row.charWidth));
+    const int x2 = row.left + static_cast<int>(std::lround((last + 1) * row.charWidth)) - 1;
+    if (x2 < x1) continue;
+    snapped |= QRect(QPoint(x1, row.top), QPoint(x2, row.bottom));
+  }
+  return snapped & rect();
+}
 
 void SurfaceView::mousePressEvent(QMouseEvent* event) {
   setFocus(Qt::MouseFocusReason);
@@ -141,7 +178,7 @@ void SurfaceView::mouseMoveEvent(QMouseEvent* event) {
   if (!dragging_) return;
   QRect old = selection_;
   QRect r = QRect(dragStart_, event->position().toPoint()).normalized() & rect();
-  selection_ = selecting_ == Select::Text && !r.isEmpty() ? snapToCells(r) & rect() : r;
+  selection_ = selecting_ == Select::Text && !r.isEmpty() ? snapText(r) : r;
   update((old | selection_).adjusted(-1, -1, 1, 1));
 }
 
@@ -165,6 +202,16 @@ void SurfaceView::startSelection(Select kind) {
   update();
 }
 
+void SurfaceView::selectRect(Select kind, const QRect& r) {
+  QRect area = r.normalized() & rect();
+  selection_ = kind == Select::Text && !area.isEmpty() ? snapText(area) : area;
+  selecting_ = Select::None;
+  selectedKind_ = kind;
+  wholeSelected_ = false;
+  dragging_ = false;
+  update();
+}
+
 void SurfaceView::selectAll() {
   selecting_ = Select::None;
   selection_ = rect();
@@ -176,11 +223,30 @@ void SurfaceView::selectAll() {
 
 QString SurfaceView::selectedText() const {
   if (selection_.isEmpty()) return {};
+  QStringList lines;
+  if (wholeSelected_) {
+    for (const std::string& line : surface_.textLines()) lines << fromCp1252(line);
+    return lines.join(QLatin1Char('\n'));
+  }
+  if (!surface_.givesText()) return {};
+  std::vector<GraphicsTextRow> rows = textRowsInView();
+  if (!rows.empty()) {
+    for (const GraphicsTextRow& row : rows) {
+      if (row.bottom < selection_.top() || row.top > selection_.bottom()) continue;
+      auto [first, last] = charsCovered(row, selection_.left(), selection_.right());
+      std::string bytes;
+      if (first < static_cast<int>(row.text.size()) && last >= first)
+        bytes = row.text.substr(static_cast<std::size_t>(first), static_cast<std::size_t>(last - first + 1));
+      while (!bytes.empty() && bytes.back() == ' ') bytes.pop_back();
+      lines << fromCp1252(bytes);
+    }
+    while (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+    return lines.join(QLatin1Char('\n'));
+  }
   const auto& sb = surface_.scrollback();
   int sbRows = static_cast<int>(sb.size());
   int c1 = selection_.left() / kCellWidth + 1;
   int c2 = std::min(selection_.right() / kCellWidth + 1, surface_.cols());
-  QStringList lines;
   for (int k = selection_.top() / kCellHeight; k <= selection_.bottom() / kCellHeight; ++k) {
     std::string bytes;
     for (int c = c1; c <= c2; ++c) {

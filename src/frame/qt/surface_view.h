@@ -31,7 +31,12 @@ class SurfaceView : public QWidget {
   void startSelection(Select kind);
   void selectAll();
   bool hasSelection() const { return !selection_.isEmpty(); }
-  // The selected text (whole rows of cells, Unicode) and picture.
+  // Selects the pixels of a rectangle (widget pixels) as a drag of the given
+  // kind would, snapped as the drag snaps.
+  void selectRect(Select kind, const QRect& r);
+  QRect selection() const { return selection_; }
+  // The selected text (Unicode): the whole window's text lines, or the rows of
+  // graphics text or of cells the selection covers; and the picture.
   QString selectedText() const;
   QImage selectedImage();
   Select selectionKind() const { return selectedKind_; }
@@ -50,6 +55,8 @@ class SurfaceView : public QWidget {
 
  private:
   QSize contentSize() const;
+  std::vector<GraphicsTextRow> textRowsInView() const;
+  QRect snapText(const QRect& r) const;
   void paintRow(QPainter& p, const TextRow& row, int y);
 
   Surface& surface_;

@@ -14,6 +14,11 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPrinter>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTimer>
+#include <QProcess>
+#include <QStandardPaths>
 #include <functional>
 
 #include "frame/qt/qt_frame.h"
@@ -204,12 +209,15 @@ TEST_F(QtFrameFiles, SavesATextWindowAsWindows1252TextAndAPictureAsPng) {
   EXPECT_FALSE(QImage(path("ecra.bmp")).isNull());
 }
 
-TEST_F(QtFrameFiles, PrintsATallWindowOnSeveralPages) {
+TEST_F(QtFrameFiles, PrintsATallPictureOnSeveralPages) {
   QtFrame q;
   WindowConfig cfg;
   cfg.pixelsX = 740;
   cfg.pixelsY = 6000;
   ASSERT_TRUE(q.setWindowConfig(kScreenWindow, cfg));
+  q.setColor(kBlack);
+  q.moveTo(0, 0);
+  q.lineTo(739, 5999);
   QPrinter printer(QPrinter::ScreenResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(path("janela.pdf"));
@@ -229,6 +237,139 @@ TEST_F(QtFrameGui, SelectAllAndCopyPutTheWindowOnTheClipboard) {
   q.runStockAction(StockAction::Copy);
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("\n   CULTURA"));
   EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
+}
+
+}  // namespace
+
+namespace {
+
+std::string readAll(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return "<missing>";
+  return f.readAll().toStdString();
+}
+
+// A window of graphics text, as the results window draws its report: rows 15
+// pixels apart in a fixed-pitch font of 9-pixel characters from x = 1.
+TEST_F(QtFrameFiles, AWindowOfGraphicsTextSavesItsRowsAndAPictureRefusesText) {
+  QtFrame q;
+  const int h = q.openWindow("Resultados");
+  q.setActiveWindow(h);
+  ASSERT_GT(q.selectFont("t'Courier'h14w9'b'f"), 0);
+  q.setColor(kBlack);
+  auto line = [&](double x, double y, const std::string& text) {
+    q.moveTo(x, y);
+    q.drawText(text);
+  };
+  line(1, 15, "linha um      ");
+  line(1, 30, std::string(80, ' '));
+  line(1, 45, "OPÇÃO");
+  line(1, 60, "A");
+  line(1 + 4 * 9, 60, "B");  // the same row, four characters on
+  ASSERT_TRUE(q.saveWindow(h, path("texto.txt")));
+  EXPECT_EQ(readAll(path("texto.txt")), "linha um\n\nOP\xC7\xC3O\nA   B\n");
+
+  // A fill over everything (the results window reused) leaves no old row behind.
+  q.setColor(kWhite);
+  q.floodFill(0, 0, kBlue);
+  q.setColor(kBlack);
+  line(1, 15, "novo");
+  ASSERT_TRUE(q.saveWindow(h, path("texto.txt")));
+  EXPECT_EQ(readAll(path("texto.txt")), "novo\n");
+
+  // A line makes it a picture: text is refused with a reason and no file,
+  // a picture is saved.
+  q.moveTo(0, 0);
+  q.lineTo(100, 100);
+  QString why;
+  EXPECT_FALSE(q.saveWindow(h, path("grafico.txt"), &why));
+  EXPECT_TRUE(why.contains(QStringLiteral("imagem")));
+  EXPECT_FALSE(QFile::exists(path("grafico.txt")));
+  EXPECT_TRUE(q.saveWindow(h, path("grafico.png")));
+  EXPECT_FALSE(QImage(path("grafico.png")).isNull());
+}
+
+// A window of text cells prints as text: a PDF reader finds its rows, the
+// scroll-back first, each whole on one page.
+TEST_F(QtFrameFiles, ATextWindowPrintsAsTextInWholeLines) {
+  QtFrame q;
+  std::string text;
+  for (int i = 1; i <= 90; ++i) text += "linha " + std::to_string(i) + " AÇÃO\n";
+  q.writeStream(kScreenWindow, text);  // 60 rows: 31 scroll off the top
+  ASSERT_GT(q.scrollbackRows(kScreenWindow), 0);
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path("texto.pdf"));
+  q.printWindow(kScreenWindow, printer);
+
+  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils) is installed by scripts/install-deps.sh";
+  QProcess extract;
+  extract.start(pdftotext, {QStringLiteral("-layout"), path("texto.pdf"), QStringLiteral("-")});
+  ASSERT_TRUE(extract.waitForFinished(30000));
+  QStringList pages = QString::fromUtf8(extract.readAllStandardOutput()).split(QLatin1Char('\f'));
+  if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
+  EXPECT_GE(pages.size(), 2);  // 90 rows of 16 pixels run past one page of a 800-pixel width
+  QStringList printed;
+  for (const QString& page : pages)
+    for (const QString& l : page.split(QLatin1Char('\n')))
+      if (!l.trimmed().isEmpty()) printed << l.simplified();
+  QStringList want;
+  for (int i = 1; i <= 90; ++i) want << QStringLiteral("linha %1 AÇÃO").arg(i);
+  EXPECT_EQ(printed, want);
+}
+
+// What "Gravar" offers: a window of text offers text first, a picture offers
+// pictures only, and a text name typed for a picture is refused with a
+// message box and no file.
+TEST_F(QtFrameFiles, TheSaveDialogOffersWhatTheWindowGives) {
+  QtFrame q;
+  q.setTextPosition(1, 1);
+  q.outText("CULTURA");
+  QStringList filters;
+  QString boxText;
+  QString typed;
+  QTimer answer;
+  answer.setInterval(20);
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+      filters = dialog->nameFilters();
+      filters.prepend(dialog->selectedNameFilter());
+      dialog->selectFile(typed);
+      static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, through the public base
+    } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      boxText = box->text();
+      box->accept();
+    }
+  });
+  answer.start();
+
+  typed = path("ecra.txt");
+  q.runStockAction(StockAction::Save);
+  ASSERT_GE(filters.size(), 2);
+  EXPECT_TRUE(filters[0].startsWith(QStringLiteral("Texto"))) << filters[0].toStdString();
+  EXPECT_TRUE(filters[1].startsWith(QStringLiteral("Texto")));
+  EXPECT_EQ(readAll(path("ecra.txt")), "CULTURA\n");
+
+  q.setColor(kBlack);
+  q.moveTo(0, 0);
+  q.lineTo(50, 50);
+  filters.clear();
+  typed = path("grafico.txt");
+  q.runStockAction(StockAction::Save);
+  ASSERT_GE(filters.size(), 2);
+  EXPECT_TRUE(filters[0].startsWith(QStringLiteral("Imagem PNG")));
+  for (const QString& f : filters) EXPECT_FALSE(f.startsWith(QStringLiteral("Texto")));
+  EXPECT_TRUE(boxText.contains(QStringLiteral("não pode ser gravada como texto"))) << boxText.toStdString();
+  EXPECT_FALSE(QFile::exists(path("grafico.txt")));
+}
+
+// The frame's standard dialogs speak Portuguese.
+TEST_F(QtFrameGui, QtsOwnTextsArePortuguese) {
+  ASSERT_TRUE(loadPortugueseTranslations()) << "qt6-translations-l10n is installed by scripts/install-deps.sh";
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
+  EXPECT_TRUE(QCoreApplication::translate("QFileDialog", "Save As").endsWith(QStringLiteral(" Como"), Qt::CaseInsensitive));
 }
 
 }  // namespace

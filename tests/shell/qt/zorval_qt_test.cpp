@@ -12,11 +12,22 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QTest>
+#include <QClipboard>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTimer>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "frame/encoding.h"
 #include "frame/qt/qt_frame.h"
 #include "frame/qt/surface_view.h"
 #include "shell/main_program.h"
@@ -130,6 +141,160 @@ TEST(ZorvalOnTheDesktop, MenuBarSplashMainMenuAndTheEnd) {
   EXPECT_EQ(code, 0);
   ASSERT_TRUE(box);
   EXPECT_TRUE(box->text().contains(QLatin1String("0")));
+}
+
+// Clicks the first cell of the screen window, top to bottom, that shows
+// `text`, once the program waits for a click.
+bool clickText(QtFrame& q, const std::string& text, int offset = 0) {
+  if (!QTest::qWaitFor([&] { return q.waitingFor() == QtFrame::Waiting::Click; }, kWaitMs)) return false;
+  QTest::qWait(50);  // the drawing calls posted before the wait have run
+  for (int row = 1; row <= 60; ++row) {
+    const std::size_t at = q.rowText(kScreenWindow, row).find(text);
+    if (at == std::string::npos) continue;
+    qt::SurfaceView* screen = q.view(kScreenWindow);
+    QTest::mouseClick(screen, Qt::LeftButton, Qt::NoModifier, screen->cellInView(row, static_cast<int>(at) + 1 + offset).center());
+    return true;
+  }
+  return false;
+}
+
+bool screenShows(QtFrame& q, const std::string& text) {
+  for (int row = 1; row <= 60; ++row)
+    if (q.rowText(kScreenWindow, row).find(text) != std::string::npos) return true;
+  return false;
+}
+
+// The lines of a file of Windows-1252 text, as the results window shows
+// them: each cut to 80 characters, trailing blanks and empty lines at the
+// end dropped.
+QStringList reportLines(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  QStringList lines;
+  std::string line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    line = line.substr(0, 80);
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    lines << QString::fromStdString(cp1252ToUtf8(line));
+  }
+  while (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+  return lines;
+}
+
+QStringList nonEmpty(const QStringList& lines) {
+  QStringList out;
+  for (const QString& l : lines)
+    if (!l.trimmed().isEmpty()) out << l;
+  return out;
+}
+
+// The example run on the desktop frame: its report, drawn as graphics text in
+// the "Resultados" window, saves as the report file's own lines, copies as
+// them, selects along its rows, and prints to a PDF that holds them as text,
+// each line whole on one page.
+TEST(ZorvalOnTheDesktop, TheResultsWindowGivesTheReportAsText) {
+  ensureQtApp();
+  test::TempStartFolder start;
+  std::filesystem::copy(ZORVAL_EXAMPLES_DIR, start.path(), std::filesystem::copy_options::recursive);
+  std::unique_ptr<BoxAnswer> box;
+  auto checks = [&](QtFrame& q) {
+    box = std::make_unique<BoxAnswer>(QMessageBox::Yes);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return q.waitingFor() == QtFrame::Waiting::Click; }, kWaitMs));
+    QTest::mouseClick(q.view(1), Qt::LeftButton, Qt::NoModifier, QPoint(200, 200));  // the splash
+    ASSERT_TRUE(clickText(q, "Opção 3"));
+    ASSERT_TRUE(clickText(q, "Opção 2: Códigos armazenados num ficheiro de comando"));
+    ASSERT_TRUE(clickText(q, "exemplo"));
+    ASSERT_TRUE(clickText(q, "Ficheiro de comando => ", 24));  // right of the label: the pick is confirmed
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screenShows(q, "Milho em Beja no ano de 1995"); }, kWaitMs));
+    ASSERT_TRUE(clickText(q, "<SIM>"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screenShows(q, "Z) NOVO BALAN"); }, kWaitMs));
+    QTest::qWait(100);
+
+    int results = -1;
+    for (int h = 1; h < 20 && results < 0; ++h) {
+      try {
+        if (q.subWindow(h)->windowTitle() == QStringLiteral("Resultados")) results = h;
+      } catch (const std::logic_error&) {
+      }
+    }
+    ASSERT_GT(results, 0);
+    const QStringList want = reportLines(start.sub("exemplo_SAI.txt"));
+    ASSERT_GT(want.size(), 80);  // the report runs past one printed page
+
+    // Saved as text: the report's lines, in Windows-1252 as every file the program writes.
+    const QString saved = QString::fromStdString(start.sub("relatorio.txt"));
+    QString why;
+    ASSERT_TRUE(q.saveWindow(results, saved, &why)) << why.toStdString();
+    std::ifstream in(start.sub("relatorio.txt"), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    QStringList got = QString::fromStdString(cp1252ToUtf8(bytes)).split(QLatin1Char('\n'));
+    ASSERT_EQ(got.takeLast(), QString());  // every line ends with its new-line
+    EXPECT_EQ(got, want);
+
+    // The whole window copied: the same text.
+    q.mdiArea()->setActiveSubWindow(q.subWindow(results));
+    ASSERT_EQ(q.currentWindow(), results);
+    q.runStockAction(StockAction::SelectAll);
+    q.runStockAction(StockAction::Copy);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), want.join(QLatin1Char('\n')));
+
+    // A selection snaps to the report's rows, 15 pixels apart from y = 15, and
+    // to its 9-pixel characters from x = 1: a box over rows 3 and 4 (y 45 to
+    // 74), from the middle of character 2 to the middle of character 12.
+    qt::SurfaceView* view = q.view(results);
+    view->selectRect(qt::SurfaceView::Select::Text, QRect(QPoint(1 + 9 + 4, 47), QPoint(1 + 11 * 9 + 4, 62)));
+    EXPECT_EQ(view->selection().top(), 45);
+    EXPECT_EQ(view->selection().bottom(), 74);
+    EXPECT_EQ(view->selection().left(), 10);
+    EXPECT_EQ(view->selection().right(), 1 + 12 * 9 - 1);
+    QStringList rows = view->selectedText().split(QLatin1Char('\n'));
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0], want[2].mid(1, 11).trimmed().isEmpty() ? QString() : want[2].mid(1, 11).remove(QRegularExpression(QStringLiteral(" +$"))));
+    EXPECT_EQ(rows[1], want[3].mid(1, 11).remove(QRegularExpression(QStringLiteral(" +$"))));
+
+    // Printed to a PDF: text that a PDF reader finds, and pages of whole lines.
+    const QString pdf = QStringLiteral(ZORVAL_TEST_OUTPUT_DIR "/zorval_resultados.pdf");  // left for a look
+    {
+      QPrinter printer(QPrinter::HighResolution);
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(pdf);
+      q.printWindow(results, printer);
+    }
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    ASSERT_FALSE(pdftotext.isEmpty()) << "pdftotext (poppler-utils) is installed by scripts/install-deps.sh";
+    QProcess extract;
+    extract.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(extract.waitForFinished(kWaitMs));
+    const QString text = QString::fromUtf8(extract.readAllStandardOutput());
+    QStringList pages = text.split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
+    EXPECT_GE(pages.size(), 2);
+    // Every printed line is a whole line of the report, the pages in order
+    // give every line once, and each page's last line is the one before the
+    // next page's first.
+    const QStringList wanted = nonEmpty(want);
+    QStringList printed;
+    for (const QString& page : pages) {
+      QStringList lines = nonEmpty(page.split(QLatin1Char('\n')));
+      ASSERT_FALSE(lines.isEmpty());
+      for (const QString& l : lines) printed << l.simplified();
+    }
+    QStringList simplified;
+    for (const QString& l : wanted) simplified << l.simplified();
+    EXPECT_EQ(printed, simplified);
+
+    ASSERT_TRUE(clickText(q, "Opção 9"));
+    ASSERT_TRUE(clickText(q, "Opção 7"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return q.isClosed(); }, kWaitMs));
+    if (!q.isClosed()) q.closeFrame();
+  };
+  // A failed check closes the frame, so that it cannot leave the test waiting.
+  auto drive = [&](QtFrame& q) {
+    checks(q);
+    if (!q.isClosed()) q.closeFrame();
+  };
+  int code = runQtFrame(0, nullptr, INITIALSETTINGS, runZorval, drive);
+  EXPECT_EQ(code, 0);
 }
 
 }  // namespace
