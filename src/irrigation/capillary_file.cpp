@@ -183,7 +183,7 @@ void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR) {
       const std::string rest = line.substr(stop);
       const bool rateOnLine = rest.find_first_not_of(" \t,") != std::string::npos;
       const IoStatus read =
-          rateOnLine ? rt.units.readFreeFrom(rest, rise.RASC(i)) : rt.units.readFree(unit, rise.RASC(i));
+          rateOnLine ? rt.units.readFreeFromData(rest, rise.RASC(i)) : rt.units.readFree(unit, rise.RASC(i));
       // A rate missing from a line of the file is a bad value, not its end.
       if (read != IoStatus::Ok) return fail(rateOnLine ? IoStatus::Error : read);
       continue;

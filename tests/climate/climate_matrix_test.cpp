@@ -149,7 +149,9 @@ TEST_F(MatrixTest, EndsOfDataAndUnreadableValues) {
     int32_t year;
     int32_t ierr;
   } cases[] = {
-      {"1\n1 1 3\n2001\n1.0 2.0\n", 2001, 8},                        // a row one value short
+      {"1\n1 1 3\n2001\n1.0 2.0\n", 2001, 7},                        // a row one value short
+      {"1\n1 1 3\n2001\n1.0 2.0 3.0 4.0\n", 2001, 7},                // a row one value long
+      {"1\n1 1 3\n2001\n", 2001, 8},                                 // no row at all
       {"3\n2 1 1\n2001\n1\n2\n3\n", 2002, 8},                         // no year line
       {"3\n1 1 1\n2001\n1\n2\n", 2001, 8},                            // the block ends between rows
       {"1\n2 1 2\n2001\n1.0 x\n1 1\n", 2001, 7},                      // a value that cannot be read

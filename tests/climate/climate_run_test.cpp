@@ -261,7 +261,7 @@ TEST_F(LeiturTest, FilesOfDifferentMonths) {
   EXPECT_EQ(series.NCE2, 12);
   EXPECT_EQ(series.NCP1, 3);
   EXPECT_EQ(series.NCP2, 12);
-  EXPECT_EQ(series.PRECIP(2), -1.0f);  // not a month of the rain file: left alone
+  EXPECT_EQ(series.PRECIP(2), 0.0f);  // not a month of the rain file: cleared, nothing of before kept
   EXPECT_FLOAT_EQ(series.PRECIP(3), 1.0f);
   EXPECT_FLOAT_EQ(series.PRECIP(12), 1.0f);
 
@@ -277,8 +277,8 @@ TEST_F(LeiturTest, FilesOfDifferentMonths) {
   EXPECT_EQ(series.NCE2, 21);
   EXPECT_FLOAT_EQ(series.ET0(10), 10.0f);
   EXPECT_FLOAT_EQ(series.ET0(12), 12.0f);
-  EXPECT_EQ(series.ET0(9), -1.0f);
-  EXPECT_EQ(series.ET0(13), -1.0f);
+  EXPECT_EQ(series.ET0(9), 0.0f);
+  EXPECT_EQ(series.ET0(13), 0.0f);
 
   // Equal first and last months: a year of one month.
   files("1\n2 5 5\n1990\n5\n6\n", "1\n2 5 5\n1990\n31\n62\n");
