@@ -64,6 +64,13 @@ void divideByPeriodDays(FArray<float, 376>& V, const CALENDAR_TABLES& cal, int32
   }
 }
 
+// ET0 and rain are never below 0; -77 is the mark of a slot without a value.
+bool hasNegativeValue(const std::vector<float>& row) {
+  for (float v : row)
+    if (v < 0.0f && v != kNoValue) return true;
+  return false;
+}
+
 // The values of a row, as the blanks and TABs separate them.
 int32_t valuesOnRow(const std::string& line) {
   int32_t count = 0;
@@ -164,7 +171,7 @@ void LEMET(Runtime& rt, const CLIMATE_FILE& file, const CLIMATE_YEAR_ASKED& aske
       const IoStatus st = rt.units.readFreeFrom(line, std::span<float>(row.data(), static_cast<std::size_t>(nMonths)));
       // A row of one value more or less than the file's months would put every
       // later value in another month: the row is refused, not read.
-      if (st != IoStatus::Ok || valuesOnRow(line) != nMonths) {
+      if (st != IoStatus::Ok || valuesOnRow(line) != nMonths || hasNegativeValue(row)) {
         IERR = 7;
         showReadError(rt, ITEMPO, fileName, shownYear, LI);
         return;

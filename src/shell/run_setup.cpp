@@ -1,6 +1,7 @@
 #include "shell/run_setup.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include "climate/climate_matrix.h"
@@ -273,9 +274,9 @@ class SetUp {
     };
     name(3, et0);
     name(4, rain);
-    rt_.units.write(kScreenUnit,
-                    "(1X, 'do período cultural que vai de ', I2.2, '/', I2.2, ' a ', I2.2, '/', I2.2, '.')",
-                    crop_.ID(1), crop_.IMF(1), lastDay, lastMonth);
+    char season[64];
+    std::snprintf(season, sizeof season, "%02d/%02d a %02d/%02d.", crop_.ID(1), crop_.IMF(1), lastDay, lastMonth);
+    rt_.units.write(kScreenUnit, "(1X, 'do período cultural que vai de ', A)", std::string(season));
     ENTER(rt_);
     return stopRun(rt_, s_, kStopClimateBeforeCrop);
   }
