@@ -193,8 +193,9 @@ void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR) {
     if (IoStatus read = rt.units.readFree(unit, rise.IDASC(i), rise.IMASC(i), rise.RASC(i)); read != IoStatus::Ok)
       return fail(read);
     // The day and the month index the calendar when the rates are spread over the season.
-    if (rise.IDASC(i) < 1 || rise.IDASC(i) > 31 || rise.IMASC(i) < 1 || rise.IMASC(i) > 12)
-      return fail(IoStatus::Error);
+    if (rise.IMASC(i) < 1 || rise.IMASC(i) > 12) return fail(IoStatus::Error);
+    // A day the month never has (31 6) would move the rate into the next month.
+    if (rise.IDASC(i) < 1 || rise.IDASC(i) > longestMonth(rise.IMASC(i))) return fail(IoStatus::Error);
   }
 }
 
