@@ -34,9 +34,10 @@ float reserveUnderMovingLimit(float R00, float L0, float Lt, float s, float B, f
 
 }  // namespace
 
-void PLOT(CURVE_POINTS& points, const SoilCropContext& soil, int32_t ISEQUE, float T, float R,
-          float ACP, float ETAP, float RAZ, float PP) {
-  if (ISEQUE == 1) return;
+void PLOT(CurveSink& sink, float T, float R, float ACP, float ETAP, float RAZ, float PP) {
+  if (sink.ISEQUE == 1) return;
+  CURVE_POINTS& points = sink.points;
+  const SoilCropContext& soil = sink.soil;
   appendReservePoint(points, T, R);
   const SOIL_PROFILE& profile = soil.profile;
   if (profile.IDADSO < kSoilPercentVolume) return;
@@ -71,10 +72,12 @@ float DISTRB(float W, float Q, float Rb, float& S) {
   return 0.0f;
 }
 
-int32_t RMAIS(float RF, float RMAX, float RMIN, const BalanceLines& lines, float TAXSAI, float X,
-              float& R0, int32_t endDay, float& SSAVIT, float& HUMBAI, float RUTILlast, float ETM,
-              float rain, CurveSink& sink) {
-  const float T0 = static_cast<float>(endDay);
+int32_t RMAIS(const AboveLimitStep& step, float RF, float RMAX, float RMIN, float X, const AboveLimitWater& water,
+              CurveSink& sink) {
+  const BalanceLines& lines = step.lines;
+  const float TAXSAI = step.TAXSAI, ETM = step.ETM, rain = step.rain;
+  float& R0 = water.R0;
+  const float T0 = static_cast<float>(step.endDay);
   if (RF >= RMAX) {
     if (RF == RMAX) {
       PLOT(sink, T0, RMAX, 0.0f, ETM, 1.0f, rain);
@@ -85,7 +88,7 @@ int32_t RMAIS(float RF, float RMAX, float RMIN, const BalanceLines& lines, float
         const float xs = (R0 - lines.RMAX0 + TAXSAI * X) / rising;
         PLOT(sink, static_cast<float>(lines.JULAN1) + xs, lines.RU(xs), 0.0f, ETM, 1.0f, rain);
       }
-      SSAVIT += DISTRB(RF - RMAX, RUTILlast, RMAX, HUMBAI);
+      water.SSAVIT += DISTRB(RF - RMAX, step.RUTILlast, RMAX, water.HUMBAI);
       PLOT(sink, T0, RMAX, 0.0f, ETM, 1.0f, rain);
     }
     R0 = RMAX;
@@ -99,10 +102,10 @@ int32_t RMAIS(float RF, float RMAX, float RMIN, const BalanceLines& lines, float
   return 0;
 }
 
-ThresholdMeeting RMEDIO(float& R, float RMI0, float DECLB, float TAXSAI, float X, int32_t JULAN1,
-                        int32_t endDay, float ETM, float rain, CurveSink& sink) {
-  const float start = static_cast<float>(JULAN1);
-  const float end = static_cast<float>(endDay);
+ThresholdMeeting RMEDIO(const AboveLimitStep& step, float& R, float RMI0, float DECLB, float X, CurveSink& sink) {
+  const float TAXSAI = step.TAXSAI, ETM = step.ETM, rain = step.rain;
+  const float start = static_cast<float>(step.lines.JULAN1);
+  const float end = static_cast<float>(step.endDay);
   const float threshold = RMI0 + DECLB * X;
   if (R < threshold) return {X, end - (start + X)};
 
@@ -131,9 +134,9 @@ ThresholdMeeting RMEDIO(float& R, float RMI0, float DECLB, float TAXSAI, float X
   return {X1, end - T};
 }
 
-SubStepResult RMENOS(const BalanceLines& lines, const BelowLimitRates& rates, float& T, float RT0,
-                     float& X, BelowLimitStretch& stretch, float& SEASON_ETA, float& ASCCAP,
-                     float rain, CurveSink& sink) {
+SubStepResult RMENOS(const BalanceLines& lines, const BelowLimitRates& rates, float& T, float RT0, float& X,
+                     BelowLimitStretch& stretch, const BelowLimitSums& sums, CurveSink& sink) {
+  const float rain = rates.rain;
   const float s = lines.DECLBA;
   const float Xstart = X;
   float dt = T;
@@ -171,9 +174,9 @@ SubStepResult RMENOS(const BalanceLines& lines, const BelowLimitRates& rates, fl
     break;
   }
 
-  SEASON_ETA += r.ETA;
+  sums.SEASON_ETA += r.ETA;
   stretch.SOMETA += r.ETA;
-  ASCCAP += r.CAP;
+  sums.ASCCAP += r.CAP;
   stretch.SOMCAP += r.CAP;
   stretch.SOMAT += dt;
   T = dt;
@@ -207,9 +210,11 @@ SubStepResult RMENOS(const BalanceLines& lines, const BelowLimitRates& rates, fl
   return r;
 }
 
-float straightToPeriodEnd(const BalanceLines& lines, float TAXSAI, float ETM, float X, int32_t endDay,
-                          float& R0, float& HUMBAI, float RUTILlast, float& SSAVIT, float rain,
-                          CurveSink& sink) {
+float straightToPeriodEnd(const AboveLimitStep& step, float X, const AboveLimitWater& water, CurveSink& sink) {
+  const BalanceLines& lines = step.lines;
+  const float TAXSAI = step.TAXSAI, ETM = step.ETM;
+  const int32_t endDay = step.endDay;
+  float& R0 = water.R0;
   const float xEnd = static_cast<float>(endDay - lines.JULAN1);
   const float t = std::max(xEnd - X, 0.0f);
   const float RMAX = lines.RU(xEnd);
@@ -220,12 +225,12 @@ float straightToPeriodEnd(const BalanceLines& lines, float TAXSAI, float ETM, fl
     ETA = std::max(R0 + (ETM - TAXSAI) * t, 0.0f);
     R = 0.0f;
   } else if (R > RMAX) {
-    SSAVIT += DISTRB(R - RMAX, RUTILlast, RMAX, HUMBAI);
+    water.SSAVIT += DISTRB(R - RMAX, step.RUTILlast, RMAX, water.HUMBAI);
     R = RMAX;
   }
   R0 = R;
   const float ratio = t > 0.0f && ETM > 0.0f ? ETA / (ETM * t) : 1.0f;
-  PLOT(sink, static_cast<float>(endDay), R, 0.0f, meanRate(ETA, t), ratio, rain);
+  PLOT(sink, static_cast<float>(endDay), R, 0.0f, meanRate(ETA, t), ratio, step.rain);
   return ETA;
 }
 

@@ -40,15 +40,33 @@ struct CurveSink {
 // when the soil is given by field capacity and wilting point. A full table
 // drops the point and marks the graph cut; a root zone without depth has no
 // moisture (-1).
-void PLOT(CURVE_POINTS& points, const SoilCropContext& soil, int32_t ISEQUE, float T, float R,
-          float ACP, float ETAP, float RAZ, float PP);
-inline void PLOT(CurveSink& sink, float T, float R, float ACP, float ETAP, float RAZ, float PP) {
-  PLOT(sink.points, sink.soil, sink.ISEQUE, T, R, ACP, ETAP, RAZ, PP);
-}
+void PLOT(CurveSink& sink, float T, float R, float ACP, float ETAP, float RAZ, float PP);
 
 // Water W that leaves the root zone fills the soil below it (bounds Q and Rb,
 // fill fraction S, in/out) before it percolates; returns the percolation.
 float DISTRB(float W, float Q, float Rb, float& S);
+
+// What a closed-form step above the limit reads of its stretch: the lines,
+// the net rate TAXSAI = ETm - P (mm/day), ETm, the period's rain kept with the
+// curve points, the day the step ends by, and RUTIL(NFASE), the bound of the
+// soil below the root zone.
+struct AboveLimitStep {
+  const BalanceLines& lines;
+  float TAXSAI = 0.0f;
+  float ETM = 0.0f;
+  float rain = 0.0f;
+  int32_t endDay = 0;
+  float RUTILlast = 0.0f;
+};
+
+// The water such a step moves: the reserve of the root zone (mm), the fill
+// fraction of the soil below, and the percolation while rain lifts the
+// reserve above RU (mm).
+struct AboveLimitWater {
+  float& R0;
+  float& HUMBAI;
+  float& SSAVIT;
+};
 
 // The rest of the period above the limit in one step. RF is the reserve the
 // period would end with at the net rate; RMAX and RMIN are the available water
@@ -56,9 +74,8 @@ float DISTRB(float W, float Q, float Rb, float& S);
 // at the available water (excess to the soil below and percolation, added to
 // SSAVIT), 2 when it ends between threshold and available water, 0 when it
 // meets the threshold inside the period (nothing changed).
-int32_t RMAIS(float RF, float RMAX, float RMIN, const BalanceLines& lines, float TAXSAI, float X,
-              float& R0, int32_t endDay, float& SSAVIT, float& HUMBAI, float RUTILlast, float ETM,
-              float rain, CurveSink& sink);
+int32_t RMAIS(const AboveLimitStep& step, float RF, float RMAX, float RMIN, float X, const AboveLimitWater& water,
+              CurveSink& sink);
 
 struct ThresholdMeeting {
   float X1 = 0.0f;         // time since JULAN1 at which the threshold is met
@@ -66,21 +83,21 @@ struct ThresholdMeeting {
 };
 
 // Straight depletion at TAXSAI from X down to the threshold line
-// RMI0 + DECLB x. The caller adds ETM (X1 - X) to the season ETa and moves X to
+// RMI0 + DECLB x, x counted from the lines' JULAN1. The caller adds ETM (X1 - X) to the season ETa and moves X to
 // X1. A threshold that the line would meet only after the period's end (more
 // than 0.003 day, or never) is taken as met at the period's end, on the
 // straight line, and the balance goes on.
-ThresholdMeeting RMEDIO(float& R, float RMI0, float DECLB, float TAXSAI, float X, int32_t JULAN1,
-                        int32_t endDay, float ETM, float rain, CurveSink& sink);
+ThresholdMeeting RMEDIO(const AboveLimitStep& step, float& R, float RMI0, float DECLB, float X, CurveSink& sink);
 
 struct BelowLimitRates {
   float ETM = 0.0f;  // maximum crop evapotranspiration, mm/day
   float GG = 0.0f;   // capillary-rise potential, mm/day
   float B = 0.0f;    // ETM + GG
   float C = 0.0f;    // P + GG
+  float rain = 0.0f; // the period's rain, kept with the curve points
 };
-inline BelowLimitRates belowLimitRates(float ETM, float P, float GG) {
-  return {ETM, GG, ETM + GG, P + GG};
+inline BelowLimitRates belowLimitRates(float ETM, float P, float GG, float rain = 0.0f) {
+  return {ETM, GG, ETM + GG, P + GG, rain};
 }
 
 // The current stretch below the limit and what has gathered since the last
@@ -94,6 +111,12 @@ struct BelowLimitStretch {
   float SOMETA = 0.0f;  // ETa since the last point
 };
 
+// The season sums a sub-step adds to, mm.
+struct BelowLimitSums {
+  float& SEASON_ETA;
+  float& ASCCAP;
+};
+
 struct SubStepResult {
   float RT1 = 0.0f;   // reserve at the sub-step end
   float ETA = 0.0f;   // ETa of the sub-step, mm
@@ -105,18 +128,16 @@ struct SubStepResult {
 // One sub-step of length T (normally 0.1 day) below the limit, from the reserve
 // RT0 at X. A return to the limit shortens the sub-step to end at the crossing
 // (T and X then tell where), with the reserve 0.00002 mm above the limit.
-SubStepResult RMENOS(const BalanceLines& lines, const BelowLimitRates& rates, float& T, float RT0,
-                     float& X, BelowLimitStretch& stretch, float& SEASON_ETA, float& ASCCAP,
-                     float rain, CurveSink& sink);
+SubStepResult RMENOS(const BalanceLines& lines, const BelowLimitRates& rates, float& T, float RT0, float& X,
+                     BelowLimitStretch& stretch, const BelowLimitSums& sums, CurveSink& sink);
 
 // The rest of the period on the straight line, where the closed-form steps
 // cannot move the time on (a chord of no length, limits and rates at 0): the
-// reserve moves at the net rate TAXSAI from X to the period end, never below 0
-// (ETa then takes only the water there is) nor above RU (the excess fills the
-// soil below and percolates, added to SSAVIT). Returns the ETa of the rest.
-float straightToPeriodEnd(const BalanceLines& lines, float TAXSAI, float ETM, float X, int32_t endDay,
-                          float& R0, float& HUMBAI, float RUTILlast, float& SSAVIT, float rain,
-                          CurveSink& sink);
+// reserve moves at the net rate TAXSAI from X to the step's end day, never
+// below 0 (ETa then takes only the water there is) nor above RU (the excess
+// fills the soil below and percolates, added to SSAVIT). Returns the ETa of
+// the rest.
+float straightToPeriodEnd(const AboveLimitStep& step, float X, const AboveLimitWater& water, CurveSink& sink);
 
 // Number of 0.1-day sub-steps in the time left: floor(10 t + 0.001). In single
 // precision the time left often comes out a hair short (201 - 200.3 gives

@@ -335,8 +335,7 @@ bool periodStep(SeasonRun& run, int32_t K) {
     rules.HUMMAI = data.thresholds.HUMMAI;
     rules.NATEFI = data.scheme.NATEFI;
     rules.factor = 1.0f;
-    run.call.computedPeriod(stretch, p.thresholds, rules, p.state, p.water, p.list, p.peak, run.book,
-                            run.sink);
+    run.call.computedPeriod(stretch, p.thresholds, rules, {p.state, p.water, p.list, p.peak, run.book, run.sink});
     p.computedDepth += listedDepth(p.list) - depthBefore;
   }
   run.blocks.totals.SEASON_ETA = p.water.SEASON_ETA;

@@ -116,8 +116,7 @@ void GivenPeriod::run() {
       // On the straight line to the next given irrigation or the period end,
       // whichever comes first: a given depth is never passed over.
       const int32_t d = std::max(std::min(nextDay(), s_.DIA1), static_cast<int32_t>(std::ceil(moment())));
-      to_.SEASON_ETA += straightToPeriodEnd(L_, s_.TAXSAI, s_.ETM, st_.X, d, st_.R0, st_.HUMBAI,
-                                            s_.RUTILlast, to_.SSAVIT, s_.rain, sk_);
+      to_.SEASON_ETA += straightToPeriodEnd(s_.aboveLimit(d), st_.X, {st_.R0, st_.HUMBAI, to_.SSAVIT}, sk_);
       st_.X = static_cast<float>(d - L_.JULAN1);
       st_.KFLAG = st_.R0 < L_.L(st_.X) ? 1 : 0;
       st_.RS = L_.L(st_.X);
@@ -146,8 +145,8 @@ GivenPeriod::Step GivenPeriod::loop() {
   const float RMAX = L_.RU(xEnd);
   const float RMIN = L_.L(xEnd);
   const float RF = heldOnRU() ? RMAX : st_.R0 - s_.TAXSAI * DME_;
-  const int32_t flag = RMAIS(RF, RMAX, RMIN, L_, s_.TAXSAI, st_.X, st_.R0, s_.DIA1, to_.SSAVIT,
-                             st_.HUMBAI, s_.RUTILlast, s_.ETM, s_.rain, sk_);
+  const int32_t flag =
+      RMAIS(s_.aboveLimit(s_.DIA1), RF, RMAX, RMIN, st_.X, {st_.R0, st_.HUMBAI, to_.SSAVIT}, sk_);
   if (flag == 1 || flag == 2) {
     to_.SEASON_ETA += s_.ETM * DME_;
     st_.KFLAG = 0;
@@ -164,8 +163,8 @@ GivenPeriod::Step GivenPeriod::untilIrrigation() {
   const float RMIREG = L_.L(xd);
   const float RMAREG = L_.RU(xd);
   const float RFREG = heldOnRU() ? RMAREG : st_.R0 - s_.TAXSAI * t;
-  const int32_t flag = RMAIS(RFREG, RMAREG, RMIREG, L_, s_.TAXSAI, st_.X, st_.R0, d, to_.SSAVIT,
-                             st_.HUMBAI, s_.RUTILlast, s_.ETM, s_.rain, sk_);
+  const int32_t flag =
+      RMAIS(s_.aboveLimit(d), RFREG, RMAREG, RMIREG, st_.X, {st_.R0, st_.HUMBAI, to_.SSAVIT}, sk_);
   if (flag == 0) return Step::ToLimit;
 
   p_.RAZZ = 1.0f;
@@ -215,8 +214,7 @@ GivenPeriod::Step GivenPeriod::toLimit() {
   const float Rstart = st_.R0;
   const int32_t NPT1 = sk_.points.NPT1;
   const int32_t NPT2 = sk_.points.NPT2;
-  const ThresholdMeeting meet = RMEDIO(st_.R0, L_.RMIN0, L_.DECLBA, s_.TAXSAI, st_.X, L_.JULAN1,
-                                       s_.DIA1, s_.ETM, s_.rain, sk_);
+  const ThresholdMeeting meet = RMEDIO(s_.aboveLimit(s_.DIA1), st_.R0, L_.RMIN0, L_.DECLBA, st_.X, sk_);
   float X1 = meet.X1;
   const float nextWhole = std::floor(X1) + 1.0f;
   if (nextWhole - st_.X < 0.001f) X1 = nextWhole;
@@ -246,7 +244,7 @@ GivenPeriod::Step GivenPeriod::toLimit() {
 GivenPeriod::Step GivenPeriod::below() {
   DME_ = std::max(timeLeft(), 0.0f);
   const BelowLimitGrid grid = belowLimitGrid(st_.X, DME_);
-  const BelowLimitRates rates = belowLimitRates(s_.ETM, s_.P, s_.GG);
+  const BelowLimitRates rates = s_.belowLimit();
   BelowLimitStretch stretch;
   stretch.RS = st_.RS;
   stretch.TEMPO = 0.0f;
@@ -259,7 +257,7 @@ GivenPeriod::Step GivenPeriod::below() {
     stretch.TEMPO += T;
     countBalanceSteps(st_.steps, moment());
     const SubStepResult sub =
-        RMENOS(L_, rates, T, RT0, st_.X, stretch, to_.SEASON_ETA, to_.ASCCAP, s_.rain, sk_);
+        RMENOS(L_, rates, T, RT0, st_.X, stretch, {to_.SEASON_ETA, to_.ASCCAP}, sk_);
     RT0 = sub.RT1;
     p_.RAZZ = sub.RAZ;
     st_.RS = stretch.RS;

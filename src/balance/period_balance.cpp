@@ -6,6 +6,7 @@
 #include "balance/step_guard.h"
 #include "common/runtime.h"
 #include "common/soil_water.h"
+#include "irrigation/records_irrigation.h"
 
 namespace zorval {
 
@@ -30,9 +31,9 @@ float waterAtMoisture(const CurveSink& sink, float moisture, float day) {
 class ComputedPeriod {
  public:
   ComputedPeriod(const PeriodStretch& s, const StageThresholds& th, const ComputedIrrigationRules& ru,
-                 ReserveState& st, WaterTotals& to, PeriodIrrigationList& li, IrrigationPeak& pk,
-                 RestrictionBook& bk, CurveSink& sk)
-      : s_(s), th_(th), ru_(ru), st_(st), to_(to), li_(li), pk_(pk), bk_(bk), sk_(sk), L_(s_.lines) {}
+                 const PeriodBooks& books)
+      : s_(s), th_(th), ru_(ru), books_(books), st_(books.state), to_(books.totals), li_(books.list),
+        pk_(books.peak), bk_(books.book), sk_(books.sink), L_(s_.lines) {}
 
   void run();
 
@@ -61,6 +62,7 @@ class ComputedPeriod {
   PeriodStretch s_;  // its rates follow the soil below when an overfill wets it
   const StageThresholds& th_;
   const ComputedIrrigationRules& ru_;
+  const PeriodBooks books_;  // the books below, handed on whole to the sub-step walk
   ReserveState& st_;
   WaterTotals& to_;
   PeriodIrrigationList& li_;
@@ -132,7 +134,7 @@ ComputedPeriod::Step ComputedPeriod::start() {
     const bool under = R < L_.RMIN0 || (R == L_.RMIN0 && st_.KFLAG == 1) ||
                        R < th_.PERREG * L_.RMAX0 || R < RHU0_;
     const bool criterion =
-        th_.PERROP < 0.0f || ru_.MENUGR == 1 || th_.PERREG * L_.RMAX0 > L_.RMIN0;
+        th_.PERROP < 0.0f || ru_.MENUGR == kSchemeMaximumYield || th_.PERREG * L_.RMAX0 > L_.RMIN0;
     if (under && criterion) {
       firstDay_ = true;
       // The ETa/ETm ratio of the moment, for the depth of one day of ETa.
@@ -155,8 +157,8 @@ ComputedPeriod::Step ComputedPeriod::deplete() {
   if (st_.KFLAG == 1) return Step::BelowLimit;
 
   RF_ = st_.R0 - s_.TAXSAI * DME_;
-  const int32_t flag = RMAIS(RF_, RMAX_, RMIN_, L_, s_.TAXSAI, st_.X, st_.R0, s_.DIA1, to_.SSAVIT,
-                             st_.HUMBAI, s_.RUTILlast, s_.ETM, s_.rain, sk_);
+  const int32_t flag =
+      RMAIS(s_.aboveLimit(s_.DIA1), RF_, RMAX_, RMIN_, st_.X, {st_.R0, st_.HUMBAI, to_.SSAVIT}, sk_);
   if (flag == 1 || flag == 2) {
     endAtPeriodEnd();
     return Step::Done;
@@ -194,7 +196,7 @@ ComputedPeriod::Step ComputedPeriod::deplete() {
     }
   }
   const ThresholdMeeting meet =
-      RMEDIO(st_.R0, RMI0, DECLB, s_.TAXSAI, st_.X, L_.JULAN1, s_.DIA1, s_.ETM, s_.rain, sk_);
+      RMEDIO(s_.aboveLimit(s_.DIA1), st_.R0, RMI0, DECLB, st_.X, sk_);
   to_.SEASON_ETA += s_.ETM * (meet.X1 - st_.X);
   st_.X = meet.X1;
   DME_ = meet.remaining;
@@ -202,7 +204,7 @@ ComputedPeriod::Step ComputedPeriod::deplete() {
   DX_ = moment();
 
   // Criteria 1 and 4 act only below the limit.
-  if (!(th_.PERREG > 0.0f || th_.HUMMIN > 0.0f || th_.PERROP < 0.0f || ru_.MENUGR == 1))
+  if (!(th_.PERREG > 0.0f || th_.HUMMIN > 0.0f || th_.PERROP < 0.0f || ru_.MENUGR == kSchemeMaximumYield))
     return Step::BelowLimit;
   return Step::AttemptTests;
 }
@@ -210,7 +212,7 @@ ComputedPeriod::Step ComputedPeriod::deplete() {
 ComputedPeriod::Step ComputedPeriod::attemptTests() {
   RU1_ = L_.RU(st_.X);
   const float R = st_.R0;
-  bool due = th_.PERREG * RU1_ >= R - 0.0001f || th_.PERROP < 0.0f || ru_.MENUGR == 1;
+  bool due = th_.PERREG * RU1_ >= R - 0.0001f || th_.PERROP < 0.0f || ru_.MENUGR == kSchemeMaximumYield;
   if (th_.HUMMIN > 0.0f && waterAtMoisture(sk_, th_.HUMMIN, DX_) > R - 0.0001f) due = true;
   return due ? Step::Attempt : Step::BelowLimit;
 }
@@ -247,8 +249,8 @@ ComputedPeriod::Step ComputedPeriod::refused() {
     return Step::BelowLimit;
 
   RMIN_ = L_.L(xEnd());
-  const int32_t flag = RMAIS(RF_, RMAX_, RMIN_, L_, s_.TAXSAI, st_.X, st_.R0, s_.DIA1, to_.SSAVIT,
-                             st_.HUMBAI, s_.RUTILlast, s_.ETM, s_.rain, sk_);
+  const int32_t flag =
+      RMAIS(s_.aboveLimit(s_.DIA1), RF_, RMAX_, RMIN_, st_.X, {st_.R0, st_.HUMBAI, to_.SSAVIT}, sk_);
   if (flag == 1 || flag == 2) {
     endAtPeriodEnd();
     return Step::Done;
@@ -272,8 +274,7 @@ ComputedPeriod::Step ComputedPeriod::refused() {
       return Step::Irrigate;
     }
   }
-  const ThresholdMeeting meet = RMEDIO(st_.R0, L_.RMIN0, L_.DECLBA, s_.TAXSAI, st_.X, L_.JULAN1,
-                                       s_.DIA1, s_.ETM, s_.rain, sk_);
+  const ThresholdMeeting meet = RMEDIO(s_.aboveLimit(s_.DIA1), st_.R0, L_.RMIN0, L_.DECLBA, st_.X, sk_);
   to_.SEASON_ETA += s_.ETM * (meet.X1 - st_.X);
   st_.X = meet.X1;
   DME_ = meet.remaining;
@@ -295,7 +296,7 @@ ComputedPeriod::Step ComputedPeriod::belowLimit() {
   search.stretch.R00 = st_.KFLAG == 1 ? search.RT0 : st_.RS;
   search.dateAtSeasonStart = !seasonStartTried_;
   const DetregResult r =
-      DETREG(s_, th_, ru_, search, st_.X, to_, pk_, bk_, IREGLI_, sk_);
+      DETREG(s_, th_, ru_, search, books_, IREGLI_);
   countBalanceSteps(st_.steps, moment(), r.subSteps);
   st_.RS = search.stretch.RS;
   if (r.IFLAG == 1) {
@@ -319,8 +320,8 @@ ComputedPeriod::Step ComputedPeriod::belowLimit() {
 }
 
 void ComputedPeriod::straightToEnd() {
-  to_.SEASON_ETA += straightToPeriodEnd(L_, s_.TAXSAI, s_.ETM, st_.X, s_.DIA1, st_.R0, st_.HUMBAI,
-                                        s_.RUTILlast, to_.SSAVIT, s_.rain, sk_);
+  to_.SEASON_ETA +=
+      straightToPeriodEnd(s_.aboveLimit(s_.DIA1), st_.X, {st_.R0, st_.HUMBAI, to_.SSAVIT}, sk_);
   st_.X = xEnd();
   st_.KFLAG = st_.R0 < L_.L(st_.X) ? 1 : 0;
   st_.RS = L_.L(st_.X);
@@ -331,7 +332,7 @@ void ComputedPeriod::straightToEnd() {
 float ComputedPeriod::targetReserve() const {
   float RMM = 0.0f;
   if (ru_.HUMMAI > 0.0f) RMM = waterAtMoisture(sk_, ru_.HUMMAI, DX_);
-  if (ru_.MENUGR == 1) RMM = RU1_;
+  if (ru_.MENUGR == kSchemeMaximumYield) RMM = RU1_;
   if (ru_.DOTPER > 0.0f) RMM = ru_.DOTPER * RU1_;
   if (ru_.DOTVOL > 0.0f) {
     if (ru_.DOTVOL <= 2.0f && (st_.KFLAG == 1 || firstDay_)) {
@@ -439,18 +440,20 @@ StageThresholds stageThresholds(const SCHEME_THRESHOLDS& scheme, int32_t J) {
 }
 
 void BALSOL(const PeriodStretch& stretch, const StageThresholds& thresholds,
-            const ComputedIrrigationRules& rules, ReserveState& state, WaterTotals& totals,
-            PeriodIrrigationList& list, IrrigationPeak& peak, RestrictionBook& book,
-            CurveSink& sink) {
-  ComputedPeriod(stretch, thresholds, rules, state, totals, list, peak, book, sink).run();
+            const ComputedIrrigationRules& rules, const PeriodBooks& books) {
+  ComputedPeriod(stretch, thresholds, rules, books).run();
 }
 
 DetregResult DETREG(const PeriodStretch& stretch, const StageThresholds& thresholds,
-                    const ComputedIrrigationRules& rules, SubStepSearch& search, float& X,
-                    WaterTotals& totals, const IrrigationPeak& peak, RestrictionBook& book,
-                    int32_t& IREGLI, CurveSink& sink) {
+                    const ComputedIrrigationRules& rules, SubStepSearch& search, const PeriodBooks& books,
+                    int32_t& IREGLI) {
+  float& X = books.state.X;
+  WaterTotals& totals = books.totals;
+  const IrrigationPeak& peak = books.peak;
+  RestrictionBook& book = books.book;
+  CurveSink& sink = books.sink;
   const BalanceLines& L = stretch.lines;
-  const BelowLimitRates rates = belowLimitRates(stretch.ETM, stretch.P, stretch.GG);
+  const BelowLimitRates rates = stretch.belowLimit();
   const float lastDay = static_cast<float>(sink.soil.JULAN(sink.soil.NFASE) - rules.NATEFI);
   const bool seasonStart = stretch.DIA0 == sink.soil.JULAN(1);
   DetregResult r;
@@ -462,8 +465,8 @@ DetregResult DETREG(const PeriodStretch& stretch, const StageThresholds& thresho
     search.stretch.TEMPO += search.T;
     const float RTstart = search.RT0;
     const float Xstart = X;
-    const SubStepResult sub = RMENOS(L, rates, search.T, search.RT0, X, search.stretch,
-                                     totals.SEASON_ETA, totals.ASCCAP, stretch.rain, sink);
+    const SubStepResult sub =
+        RMENOS(L, rates, search.T, search.RT0, X, search.stretch, {totals.SEASON_ETA, totals.ASCCAP}, sink);
     r.subSteps = j;
     r.RT1 = sub.RT1;
     r.RAZ = sub.RAZ;
@@ -482,7 +485,7 @@ DetregResult DETREG(const PeriodStretch& stretch, const StageThresholds& thresho
                (thresholds.PERROP > 0.0f && sub.RT1 <= L.L(X) * thresholds.PERROP);
     if (!due && thresholds.HUMMIN != 0.0f)
       due = sub.RT1 <= waterAtMoisture(sink, thresholds.HUMMIN, r.DX);
-    if (!due) due = thresholds.PERROP < 0.0f || rules.MENUGR == 1;
+    if (!due) due = thresholds.PERROP < 0.0f || rules.MENUGR == kSchemeMaximumYield;
     if (due) {
       book.PASLIM(r.DX);
       r.IFLREG = book.RESTRI(r.DX, peak.REGANT, peak.ISREG, rules.DOTVOL, IREGLI);

@@ -28,6 +28,11 @@ struct PeriodStretch {
   float rain = 0.0f;      // the period's rain value, kept with the curve points
   float RUTILlast = 0.0f; // RUTIL(NFASE), the available water of the deepest root zone
 
+  // What a step above the limit that ends by endDay reads of the stretch.
+  AboveLimitStep aboveLimit(int32_t endDay) const { return {lines, TAXSAI, ETM, rain, endDay, RUTILlast}; }
+  // The rates below the limit.
+  BelowLimitRates belowLimit() const { return belowLimitRates(ETM, P, GG, rain); }
+
   // P and TAXSAI for the fill fraction HUMBAI of the soil below. The balance
   // calls it again wherever water overflowing from the root zone changes
   // HUMBAI inside the stretch: the growing roots then take in the wetter soil
@@ -102,20 +107,28 @@ struct ComputedIrrigationRules {
   float factor = 1.0f;   // a depth charged to a restriction volume is multiplied by it
 };
 
+// The books the balance of a stretch keeps: the reserve it carries, the
+// season totals, the irrigation list, the peak rate, the restriction volumes
+// and the curve points.
+struct PeriodBooks {
+  ReserveState& state;
+  WaterTotals& totals;
+  PeriodIrrigationList& list;
+  IrrigationPeak& peak;
+  RestrictionBook& book;
+  CurveSink& sink;
+};
+
 // One call per stretch: carries the reserve from DIA0 to DIA1, finds the
 // irrigations due, asks the restrictions, applies the depth rule, lists the
 // irrigations, follows the peak rate and adds to the season totals.
 void BALSOL(const PeriodStretch& stretch, const StageThresholds& thresholds,
-            const ComputedIrrigationRules& rules, ReserveState& state, WaterTotals& totals,
-            PeriodIrrigationList& list, IrrigationPeak& peak, RestrictionBook& book,
-            CurveSink& sink);
+            const ComputedIrrigationRules& rules, const PeriodBooks& books);
 
 // The signature of BALSOL, for those who hand the period balance on (a test
 // may give the season balance a stand-in).
 using ComputedPeriodBalance = void (*)(const PeriodStretch&, const StageThresholds&,
-                                       const ComputedIrrigationRules&, ReserveState&, WaterTotals&,
-                                       PeriodIrrigationList&, IrrigationPeak&, RestrictionBook&,
-                                       CurveSink&);
+                                       const ComputedIrrigationRules&, const PeriodBooks&);
 
 // The sub-step walk below the limit.
 struct SubStepSearch {
@@ -137,13 +150,13 @@ struct DetregResult {
   int32_t subSteps = 0; // sub-steps walked
 };
 
-// Walks the sub-steps until the reserve comes back to the limit, an
-// irrigation is due and allowed, or the sub-steps run out. IREGLI tells which
-// restriction volume caps and pays for the irrigation allowed.
+// Walks the sub-steps from the moment books.state.X, which it moves on,
+// until the reserve comes back to the limit, an irrigation is due and
+// allowed, or the sub-steps run out. IREGLI tells which restriction volume
+// caps and pays for the irrigation allowed.
 DetregResult DETREG(const PeriodStretch& stretch, const StageThresholds& thresholds,
-                    const ComputedIrrigationRules& rules, SubStepSearch& search, float& X,
-                    WaterTotals& totals, const IrrigationPeak& peak, RestrictionBook& book,
-                    int32_t& IREGLI, CurveSink& sink);
+                    const ComputedIrrigationRules& rules, SubStepSearch& search, const PeriodBooks& books,
+                    int32_t& IREGLI);
 
 // The 0.1-day grid of the sub-steps below the limit over the time DME left
 // from X: a first sub-step of length T that brings the walk back onto the

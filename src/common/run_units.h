@@ -10,6 +10,7 @@ inline constexpr int32_t kResultsReportUnit = 10;   // <code>_SAI.txt, the resul
 inline constexpr int32_t kStageSummaryUnit = 45;    // <code>_FAS.txt, the per-stage summaries
 inline constexpr int32_t kMonthSummaryUnit = 46;    // <code>_MES.txt, the per-month summaries
 inline constexpr int32_t kIrrigationListUnit = 99;  // <code>_IRR.txt, the irrigation list
+inline constexpr int32_t kSeriesNeedsUnit = 54;     // <code>_FRQ.txt, the needs of a series of years
 
 // The window that shows the results report at the end of a run.
 inline constexpr int32_t kResultsWindowUnit = 93;

@@ -28,30 +28,33 @@ float E0(float T) {
   return 0.611f * std::exp(17.27f * T / (T + 237.3f));
 }
 
-void SOLDAV(float latitude, float& RA, float& N, int32_t day, int32_t method) {
+float latitudeShortOfPole(float latitude) {
   // 90 degrees times 3.1415927 / 180 lands just past pi/2 in single
   // precision, where tan changes sign and would put the pole's summer in the
-  // dark: the latitude stops at the last float short of either pole.
+  // dark.
   const float poleLatitude = 1.5707962f;
-  latitude = std::clamp(latitude, -poleLatitude, poleLatitude);
+  return std::clamp(latitude, -poleLatitude, poleLatitude);
+}
+
+float sunsetHourAngle(float latitude, float declination) {
+  const float x = -std::tan(latitudeShortOfPole(latitude)) * std::tan(declination);
+  return std::acos(std::clamp(x, -1.0f, 1.0f));  // FAO-56 eq. 25
+}
+
+void SOLDAV(float latitude, float& RA, float& N, int32_t day, int32_t method) {
+  latitude = latitudeShortOfPole(latitude);
   const float J = static_cast<float>(day);
-  // Beyond the polar circles -tan(phi) tan(delta) leaves [-1, 1]: the sun stays
-  // down all day (ws = 0) or up all day (ws = pi).
-  auto sunsetAngle = [latitude](float declination) {
-    const float x = -std::tan(latitude) * std::tan(declination);
-    return std::acos(std::clamp(x, -1.0f, 1.0f));  // FAO-56 eq. 25
-  };
   if (method == 1) {
     const float delta = 0.409f * std::sin(0.017214f * J - 1.39f);  // eq. 24
     const float dr = 1.0f + 0.033f * std::cos(0.017214f * J);       // eq. 23
-    const float ws = sunsetAngle(delta);
+    const float ws = sunsetHourAngle(latitude, delta);
     N = 7.63943f * ws;  // eq. 34
     RA = 37.586f * dr *
          (ws * std::sin(latitude) * std::sin(delta) + std::cos(latitude) * std::cos(delta) * std::sin(ws));  // eq. 21
   } else {
     const float e = 1.0f - 0.01673f * std::cos(0.017214f * J);
     const float delta = 0.4093f * std::sin(0.01721f * J - 1.405f);
-    const float ws = sunsetAngle(delta);
+    const float ws = sunsetHourAngle(latitude, delta);
     N = 7.6394f * ws + 0.1f;
     RA = 15.54f * (ws * std::sin(delta) * std::sin(latitude) + std::cos(delta) * std::cos(latitude) * std::sin(ws)) /
          (e * e);

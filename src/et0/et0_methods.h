@@ -34,6 +34,16 @@ enum class Et0Status : int32_t {
 // n/N; 4: solar radiation Rs; 5: net shortwave radiation Rns; 6 or more: net
 // radiation Rn.
 
+// A latitude in radians stopped at the last float short of either pole, where
+// tan would change sign; every solar routine takes its latitude through it.
+float latitudeShortOfPole(float latitude);
+
+// Sunset hour angle ws = arccos(-tan(phi) tan(delta)) in radians (FAO-56
+// eq. 25), for a latitude and a declination in radians. Beyond the polar
+// circles the argument leaves [-1, 1]: there the sun stays down all day
+// (ws = 0) or up all day (ws = pi).
+float sunsetHourAngle(float latitude, float declination);
+
 // e0(T) = 0.611 exp(17.27 T / (T + 237.3)), kPa (FAO-56 eq. 11).
 float E0(float T);
 

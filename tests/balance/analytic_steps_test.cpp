@@ -105,8 +105,8 @@ TEST_F(AnalyticSteps, RmaisClosesThePeriodAboveTheLimit) {
     float R0 = c.R0;
     float SSAVIT = 0.0f;
     float HUMBAI = c.HUMBAI;
-    const int32_t flag = RMAIS(RF, lines.RU(10.0f), lines.L(10.0f), lines, TAXSAI, X, R0, 110,
-                               SSAVIT, HUMBAI, c.RUTILlast, c.ETM, c.P, sink);
+    const int32_t flag = RMAIS({lines, TAXSAI, c.ETM, c.P, 110, c.RUTILlast}, RF, lines.RU(10.0f), lines.L(10.0f),
+                               X, {R0, HUMBAI, SSAVIT}, sink);
     EXPECT_EQ(flag, c.flag) << c.name;
     EXPECT_FLOAT_EQ(R0, c.R_after) << c.name;
     EXPECT_FLOAT_EQ(SSAVIT, c.percolation) << c.name;
@@ -135,8 +135,8 @@ TEST_F(AnalyticSteps, RmaisFindsTheReserveMeetingAGrowingRootZone) {
   BalanceLines lines{100, 80.0f, 2.0f, 40.0f, 1.0f};
   float R0 = 70.0f, SSAVIT = 0.0f, HUMBAI = 0.2f;
   const float TAXSAI = -5.0f;
-  const int32_t flag = RMAIS(70.0f + 50.0f, 100.0f, 50.0f, lines, TAXSAI, 0.0f, R0, 110, SSAVIT,
-                             HUMBAI, 150.0f, 5.0f, 10.0f, sink);
+  const int32_t flag =
+      RMAIS({lines, TAXSAI, 5.0f, 10.0f, 110, 150.0f}, 70.0f + 50.0f, 100.0f, 50.0f, 0.0f, {R0, HUMBAI, SSAVIT}, sink);
   EXPECT_EQ(flag, 1);
   ASSERT_EQ(points->NPT1, 3);
   EXPECT_NEAR(points->DIAX(2), 100.0f + 10.0f / 3.0f, 1e-4f);
@@ -177,7 +177,8 @@ TEST_F(AnalyticSteps, RmedioMeetsTheThresholdLine) {
   for (const auto& c : cases) {
     points->NPT1 = 1;
     float R = c.R;
-    const ThresholdMeeting m = RMEDIO(R, c.RMI0, c.DECLB, c.TAXSAI, c.X, 100, c.endDay, 5.0f, 2.0f, sink);
+    const BalanceLines lines{100, 0.0f, 0.0f, 0.0f, 0.0f};
+    const ThresholdMeeting m = RMEDIO({lines, c.TAXSAI, 5.0f, 2.0f, c.endDay, 0.0f}, R, c.RMI0, c.DECLB, c.X, sink);
     EXPECT_NEAR(m.X1, c.X1, 1e-4f) << c.name;
     EXPECT_NEAR(R, c.R_after, 1e-4f) << c.name;
     EXPECT_NEAR(m.remaining, c.remaining, 1e-4f) << c.name;
@@ -222,10 +223,12 @@ BelowRun walkBelow(const BalanceLines& lines, const BelowLimitRates& rates, floa
   BelowRun run;
   run.R = R0;
   run.X = X0;
+  BelowLimitRates withRain = rates;
+  withRain.rain = rain;
   for (int32_t i = 0; i < steps; ++i) {
     float T = (i == 0) ? firstStep : 0.1f;
     stretch.TEMPO += T;
-    const SubStepResult r = RMENOS(lines, rates, T, run.R, run.X, stretch, run.eta, run.rise, rain, sink);
+    const SubStepResult r = RMENOS(lines, withRain, T, run.R, run.X, stretch, {run.eta, run.rise}, sink);
     run.R = r.RT1;
     run.lastT = T;
     if (r.IFLAG == 1) {
@@ -333,7 +336,8 @@ TEST_F(AnalyticSteps, RmenosSubStepIdentityMatchesTheIntegralOfRoverL) {
     BalanceLines lines{1, 100.0f, 0.0f, c.L, 0.0f};
     BelowLimitStretch stretch{c.L, c.dt, c.R0, 0.0f, 0.0f, 0.0f};
     float T = c.dt, X = 0.3f, eta = 0.0f, rise = 0.0f;
-    const SubStepResult r = RMENOS(lines, belowLimitRates(c.ETM, c.P, c.G), T, c.R0, X, stretch, eta, rise, c.P, sink);
+    const SubStepResult r =
+        RMENOS(lines, belowLimitRates(c.ETM, c.P, c.G, c.P), T, c.R0, X, stretch, {eta, rise}, sink);
     const ConstantLimitSolution exact = constantLimit(c.R0, c.L, c.ETM, c.P, c.G, c.dt);
     EXPECT_NEAR(r.RT1, exact.R, 1e-4);
     EXPECT_NEAR(r.ETA, exact.ETa, 1e-4);
@@ -437,7 +441,7 @@ TEST_F(AnalyticSteps, RmenosRecordsAShortenedSubStepAndStopsAtTheLastStageDate) 
   EXPECT_NEAR(points->DIAX(2), 100.25f, 1e-5f);
   // A sub-step that would run past the last stage date (day 101) ends on it.
   float T = 0.1f, X = 0.95f, eta = 0.0f, rise = 0.0f;
-  RMENOS(lines, belowLimitRates(5.0f, 0.0f, 0.0f), T, 40.0f, X, stretch, eta, rise, 0.0f, sink);
+  RMENOS(lines, belowLimitRates(5.0f, 0.0f, 0.0f, 0.0f), T, 40.0f, X, stretch, {eta, rise}, sink);
   EXPECT_FLOAT_EQ(X, 1.0f);
 }
 
@@ -630,7 +634,7 @@ TEST_F(AnalyticSteps, StraightLineToThePeriodEndKeepsTheReserveInBoundsAndTheWat
     lines.DECLBA = 1.0f;
     float R = c.R0, HUMBAI = c.HUMBAI, SSAVIT = 0.0f;
     const float ETA =
-        straightToPeriodEnd(lines, c.TAXSAI, c.ETM, 2.0f, 12, R, HUMBAI, 100.0f, SSAVIT, 0.0f, sink);
+        straightToPeriodEnd({lines, c.TAXSAI, c.ETM, 0.0f, 12, 100.0f}, 2.0f, {R, HUMBAI, SSAVIT}, sink);
     EXPECT_NEAR(R, c.R1, kWaterTolerance);
     EXPECT_NEAR(ETA, c.ETA, kWaterTolerance);
     EXPECT_NEAR(SSAVIT, c.percolation, kWaterTolerance);

@@ -86,7 +86,7 @@ class PeriodBalance : public ::testing::Test {
     peak = IrrigationPeak{};
     peak.REGANT = static_cast<float>(JULAN(1));
     book = std::make_unique<RestrictionBook>(c.restrictions);
-    BALSOL(s, c.th, c.rules, state, totals, list, peak, *book, sink);
+    BALSOL(s, c.th, c.rules, {state, totals, list, peak, *book, sink});
 
     SCOPED_TRACE(c.name);
     ASSERT_EQ(list.NCONT, static_cast<int32_t>(c.entries.size()));

@@ -79,9 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The last guard: a period balance that never moves the time on.
 void frozenPeriod(const PeriodStretch& stretch, const StageThresholds&, const ComputedIrrigationRules&,
-                  ReserveState& state, WaterTotals&, PeriodIrrigationList&, IrrigationPeak&,
-                  RestrictionBook&, CurveSink&) {
-  for (;;) countBalanceSteps(state.steps, static_cast<float>(stretch.DIA0) + state.X);
+                  const PeriodBooks& books) {
+  for (;;) countBalanceSteps(books.state.steps, static_cast<float>(stretch.DIA0) + books.state.X);
 }
 
 TEST_F(SeasonTest, ABalanceThatDoesNotAdvanceStopsInOrder) {

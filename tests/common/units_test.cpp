@@ -281,3 +281,27 @@ TEST_F(UnitsTest, DISABLED_BenchmarkTenThousandLineReport) {
   EXPECT_EQ(std::count(std::istreambuf_iterator<char>(std::ifstream(path("bench_SAI.txt")).rdbuf()), {}, '\n'),
             10000);
 }
+
+// A file saved in UTF-8 reads as the program's letters; a record added to it
+// rewrites the whole file in Windows-1252, never half in each encoding. A
+// file in Windows-1252 is read byte for byte and appended to as it is.
+TEST_F(UnitsTest, AUtf8FileReadsAsItsLettersAndIsWrittenBackInWindows1252) {
+  put("evora_REG.txt", "Milho em \xc3\x89vora\nm\xc3\xa1ximo\n");
+  ASSERT_EQ(rt_.units.open(20, path("evora_REG.txt"), FileStatus::Unknown), IoStatus::Ok);
+  std::string line;
+  ASSERT_EQ(rt_.units.readRecord(20, line), IoStatus::Ok);
+  EXPECT_EQ(line, "Milho em Évora");
+  ASSERT_EQ(rt_.units.readRecord(20, line), IoStatus::Ok);
+  EXPECT_EQ(line, "máximo");
+  ASSERT_EQ(rt_.units.writeRecord(20, "ação"), IoStatus::Ok);
+  ASSERT_EQ(rt_.units.close(20), IoStatus::Ok);
+  EXPECT_EQ(get("evora_REG.txt"), "Milho em \xc9vora\nm\xe1ximo\na\xe7\xe3o\n");
+
+  put("beja_REG.txt", "Milho em Beja: m\xe1ximo\n");
+  ASSERT_EQ(rt_.units.open(20, path("beja_REG.txt"), FileStatus::Unknown), IoStatus::Ok);
+  ASSERT_EQ(rt_.units.readRecord(20, line), IoStatus::Ok);
+  EXPECT_EQ(line, "Milho em Beja: máximo");
+  ASSERT_EQ(rt_.units.writeRecord(20, "fim"), IoStatus::Ok);
+  ASSERT_EQ(rt_.units.close(20), IoStatus::Ok);
+  EXPECT_EQ(get("beja_REG.txt"), "Milho em Beja: m\xe1ximo\nfim\n");
+}

@@ -372,9 +372,8 @@ TEST(CommandRunOutput, GlobalRequirementsPeakBlockNamesTheTenDayPeriod) {
 // comes back to the main menu; the program goes on to its normal end.
 namespace {
 void frozenPeriod(const PeriodStretch& stretch, const StageThresholds&, const ComputedIrrigationRules&,
-                  ReserveState& state, WaterTotals&, PeriodIrrigationList&, IrrigationPeak&,
-                  RestrictionBook&, CurveSink&) {
-  for (;;) countBalanceSteps(state.steps, static_cast<float>(stretch.DIA0) + state.X);
+                  const PeriodBooks& books) {
+  for (;;) countBalanceSteps(books.state.steps, static_cast<float>(stretch.DIA0) + books.state.X);
 }
 }  // namespace
 

@@ -15,7 +15,9 @@
 #include <QTest>
 #include <QTimer>
 #include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "frame/qt/qt_frame.h"
 #include "frame/qt/surface_view.h"
@@ -73,6 +75,14 @@ class BoxAnswer {
   QString text_;
   bool defaultNo_ = false;
 };
+
+// Holds a logic that ends at once until the checks are under way. Otherwise
+// the end-of-logic box can open before the checks start, which then run
+// inside the box's own event loop: the box is answered but cannot return
+// until the checks do, and the checks wait for a close that needs its answer.
+void waitForChecks(const std::atomic<bool>& started) {
+  for (int i = 0; i < kWaitMs && !started; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
 
 bool waitFor(QtFrame& q, QtFrame::Waiting what) {
   return QTest::qWaitFor([&] { return q.waitingFor() == what; }, kWaitMs);
@@ -201,13 +211,16 @@ TEST(QtFrameRun, ClosingTheFrameReleasesALogicThatWaits) {
 TEST(QtFrameRun, AFailureOfTheLogicIsShownAndYesClosesTheFrame) {
   test::ensureQtApp();
   std::unique_ptr<BoxAnswer> box;
-  auto logic = [](Frame& f) {
+  std::atomic<bool> started{false};
+  auto logic = [&](Frame& f) {
+    waitForChecks(started);
     f.outText("antes");
     throw std::runtime_error("ficheiro ilegível");
   };
   bool closedByItself = false;
   auto checks = [&](QtFrame& q) {
     box = std::make_unique<BoxAnswer>(QMessageBox::Yes);
+    started = true;
     closedByItself = QTest::qWaitFor([&] { return q.isClosed(); }, kWaitMs);
   };
   int code = runQtFrame(0, nullptr, buildMenuBar, logic, drive(checks));
@@ -227,13 +240,16 @@ TEST(QtFrameRun, AFailedDrawingCallEndsTheLogicAtItsNextWait) {
   test::ensureQtApp();
   std::unique_ptr<BoxAnswer> box;
   std::atomic<bool> pastTheWait{false};
+  std::atomic<bool> started{false};
   auto logic = [&](Frame& f) {
+    waitForChecks(started);
     f.setActiveWindow(99);
     f.textPosition();
     pastTheWait = true;
   };
   auto checks = [&](QtFrame& q) {
     box = std::make_unique<BoxAnswer>(QMessageBox::Yes);
+    started = true;
     EXPECT_TRUE(QTest::qWaitFor([&] { return q.isClosed(); }, kWaitMs));
   };
   int code = runQtFrame(0, nullptr, buildMenuBar, logic, drive(checks));
