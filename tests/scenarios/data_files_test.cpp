@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <sstream>
+#include <utility>
 
 #include "common/screen.h"
 #include "frame/script/script_runner.h"
@@ -30,15 +31,20 @@ struct ExampleRun {
   MainProgram program{rt};
   std::ostringstream out;
 
-  ExampleRun() { fs::copy(ZORVAL_EXAMPLES_DIR, start.path(), fs::copy_options::recursive); }
+  std::string command = "exemplo";
 
-  // The command file "exemplo" confirmed; then the clicks that end the run.
+  ExampleRun() { fs::copy(ZORVAL_EXAMPLES_DIR, start.path(), fs::copy_options::recursive); }
+  ExampleRun(const std::string& fixture, std::string code) : command(std::move(code)) {
+    fs::copy(fixture, start.path(), fs::copy_options::recursive);
+  }
+
+  // The command file confirmed; then the clicks that end the run.
   int run(bool refused) {
     frame.click(5, 5);
     frame.clickText("Opção 3");
     frame.clickText("Opção 2: Códigos armazenados num ficheiro de comando");
     frame.clickText("<aqui>");
-    frame.type("exemplo");
+    frame.type(command);
     frame.clickText("<SIM>");
     if (refused) {
       frame.click(1, 1);  // the pause after the message
@@ -145,6 +151,37 @@ TEST(ExampleDataFiles, AMissingValueOnAMonthOfTheSeasonIsRefused) {
   EXPECT_TRUE(r.frame.showsText(kScreenWindow, "O ficheiro meteorológico beja_PRE.txt")) << r.out.str();
   EXPECT_TRUE(r.frame.showsText(kScreenWindow, "não tem valores para os meses 7")) << r.out.str();
   EXPECT_FALSE(r.frame.showsText(kScreenWindow, "O ficheiro meteorológico beja_ET0.txt")) << r.out.str();
+}
+
+TEST(ExampleDataFiles, AMissingTenDayValueCountsOnlyInTheYearRun) {
+  // The constant crop from 01/04 to 30/09 in 2001, ten-day files of
+  // 2001-2003: -77 on a ten-day period of August.
+  const std::string fixture = std::string(ZORVAL_FIXTURES_DIR) + "/constante";
+  struct Case {
+    int row;  // the line of the file that takes the -77
+    bool refused;
+  } cases[] = {
+      {5, true},    // the second ten-day period of 2001, the year run
+      {10, false},  // the third of 2002: a year the run does not read
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    ExampleRun r(fixture, "decendial");
+    std::istringstream in(r.start.read("constante_dec_ET0.txt"));
+    std::string line, text;
+    for (int n = 1; std::getline(in, line); ++n) {
+      if (n == c.row) line.replace(7 * 7, 7, " -77.00");
+      text += line + "\n";
+    }
+    r.start.write("constante_dec_ET0.txt", text);
+    const int status = r.run(c.refused);
+    EXPECT_EQ(status != 0, c.refused) << r.out.str();
+    EXPECT_EQ(r.frame.showsText(kScreenWindow, "O ficheiro meteorológico constante_dec_ET0.txt"), c.refused)
+        << r.out.str();
+    if (c.refused) {
+      EXPECT_TRUE(r.frame.showsText(kScreenWindow, "não tem valores para os meses 8")) << r.out.str();
+    }
+  }
 }
 
 }  // namespace
