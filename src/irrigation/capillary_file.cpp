@@ -199,6 +199,15 @@ void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR) {
   }
 }
 
+bool checkCapillaryDates(Runtime& rt, const CAPILLARY_RISE& rise, const CALENDAR_TABLES& cal) {
+  for (int32_t i = 1; i <= rise.NDIAC; ++i) {
+    if (rise.IDASC(i) <= monthLength(cal, rise.IMASC(i))) continue;
+    SUBERROS(rt, kCapillaryReadMessage, "");
+    return false;
+  }
+  return true;
+}
+
 void MOSASC(Runtime& rt, const CAPILLARY_RISE& rise, int32_t screenFlag, int32_t reportFlag) {
   if (rise.NDIAC == 0) {
     echoLine(rt, screenFlag, reportFlag,

@@ -235,3 +235,18 @@ TEST_F(Capillary, MosascWritesTheConstantOrTheDatedRatesToTheReport) {
 }
 
 }  // namespace
+
+TEST_F(Capillary, DatedValuesMustLieOnDaysOfTheRunsCalendar) {
+  // 29 February: a day of 2000's calendar, not of 2001's.
+  CAPILLARY_RISE rise;
+  rise.NDIAC = 2;
+  rise.IDASC(1) = 1, rise.IMASC(1) = 2;
+  rise.IDASC(2) = 29, rise.IMASC(2) = 2;
+  CALENDAR_TABLES leap;
+  MUDREF(1, leap, 2000);
+  EXPECT_TRUE(checkCapillaryDates(rt_, rise, leap));
+  EXPECT_FALSE(frame_.showsText(kScreenWindow, kReadMessage));
+  MUDREF(1, cal_, 2001);
+  EXPECT_FALSE(checkCapillaryDates(rt_, rise, cal_));
+  EXPECT_TRUE(frame_.showsText(kScreenWindow, kReadMessage));
+}
