@@ -460,7 +460,10 @@ IoStatus Units::readFreeItems(int unit, std::span<const InItem> items) {
   bool known = false;
   NextRecord next = recordSource(unit, known);
   if (!known) return IoStatus::Error;
-  return readFreeRecords(items, next);
+  // Every data file takes a decimal comma as the climate files always did.
+  const Unit* u = unit == kScreenUnit ? nullptr : find(unit);
+  const bool dataFile = u && !u->isWindow;
+  return readFreeRecords(items, next, dataFile ? DecimalComma::Point : DecimalComma::Separator);
 }
 
 IoStatus Units::readRecord(int unit, std::string& line) {
@@ -484,8 +487,8 @@ IoStatus Units::readFromItems(const std::string& source, std::string_view layout
   return readRecords(layouts_.get(layoutText), items, singleRecord(source));
 }
 
-IoStatus Units::readFreeFromItems(const std::string& source, std::span<const InItem> items) {
-  return readFreeRecords(items, singleRecord(source));
+IoStatus Units::readFreeFromItems(const std::string& source, std::span<const InItem> items, DecimalComma comma) {
+  return readFreeRecords(items, singleRecord(source), comma);
 }
 
 }  // namespace zorval

@@ -185,7 +185,14 @@ class Units {
     const InItem list[] = {InItem(std::forward<T>(targets))..., InItem(dummy_)};
     return readFreeFromItems(source, std::span<const InItem>(list, sizeof...(T)));
   }
-  IoStatus readFreeFromItems(const std::string& source, std::span<const InItem> items);
+  // The same for a record taken from a data file: a decimal comma is a point.
+  template <typename... T>
+  IoStatus readFreeFromData(const std::string& source, T&&... targets) {
+    const InItem list[] = {InItem(std::forward<T>(targets))..., InItem(dummy_)};
+    return readFreeFromItems(source, std::span<const InItem>(list, sizeof...(T)), DecimalComma::Point);
+  }
+  IoStatus readFreeFromItems(const std::string& source, std::span<const InItem> items,
+                             DecimalComma comma = DecimalComma::Separator);
 
   // The parsed layout for a text, parsed once.
   const Layout& layout(std::string_view text) { return layouts_.get(text); }

@@ -213,6 +213,7 @@ class IrrigationData {
     }
     int32_t IERR = 0;
     LEASCA(rt_, kCapillaryUnit, rise, IERR);
+    if (IERR == 0 && !checkCapillaryDates(rt_, rise, s_.calendar)) IERR = 1;
     if (IERR != 0) {
       f_.IPAASC = 0;
       return irrigationOptionsAfterReadError(rt_, s_);
