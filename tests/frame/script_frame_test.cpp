@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <stdexcept>
 
 #include "frame/program_stop.h"
 #include "frame/script/script_runner.h"
@@ -180,19 +181,49 @@ TEST(ScriptRunner, ParsesEveryKindOfLine) {
 }
 
 TEST(ScriptRunner, ExitStatusesOfAScriptedRun) {
-  auto logic = [](Frame& f) {
-    f.setTextPosition(2, 1);
-    f.outText("A) MENU INICIAL");
-    f.waitLeftClick();
-    throw ProgramStop(7);
+  // The program's own stop codes are small numbers; the script's outcomes
+  // take 250 and up, so a stop of 3 (a missing soil) is no longer read as a
+  // script that ran dry. The windows are printed whatever the outcome.
+  auto stopWith = [](int code) {
+    return [code](Frame& f) {
+      f.setTextPosition(2, 1);
+      f.outText("A) MENU INICIAL");
+      f.waitLeftClick();
+      throw ProgramStop(code);
+    };
   };
-  std::ostringstream out;
-  EXPECT_EQ(runScript(logic, "expect \"MENU INICIAL\"\nclick 1 1\n", out), 7);
-  EXPECT_NE(out.str().find("A) MENU INICIAL"), std::string::npos);  // screen printed at the end
-  EXPECT_EQ(runScript(logic, "expect \"MENU FINAL\"\nclick 1 1\n", out), kScriptExpectFailed);
-  EXPECT_EQ(runScript(logic, "", out), kScriptRanDry);
-  EXPECT_EQ(runScript(logic, "bogus\n", out), kScriptBadScript);
-  EXPECT_EQ(runScript([](Frame&) {}, "expect \"nothing\"\n", out), kScriptExpectFailed);
+  auto throwsError = [](Frame& f) {
+    f.outText("A) MENU INICIAL");
+    throw std::out_of_range("index 0 outside 1..12");
+  };
+  struct Case {
+    const char* what;
+    Logic logic;
+    const char* script;
+    int status;
+    const char* printed;  // a text the output must hold
+  };
+  const Case cases[] = {
+      {"a stop of the program", stopWith(7), "expect \"MENU INICIAL\"\nclick 1 1\n", 7, "A) MENU INICIAL"},
+      {"a stop whose code was the old ran-dry code", stopWith(3), "click 1 1\n", 3, "A) MENU INICIAL"},
+      {"a stop whose code was the old expect code", stopWith(4), "click 1 1\n", 4, "A) MENU INICIAL"},
+      {"the end of the program", [](Frame& f) { f.outText("FIM"); }, "", 0, "FIM"},
+      {"a failed expect", stopWith(7), "expect \"MENU FINAL\"\nclick 1 1\n", 251, "A) MENU INICIAL"},
+      {"a click on a text not shown", stopWith(7), "click \"MENU FINAL\"\n", 251, "A) MENU INICIAL"},
+      {"an expect left after the end", [](Frame&) {}, "expect \"nothing\"\n", 251, "=== window"},
+      {"a script that runs dry", stopWith(7), "", 250, "A) MENU INICIAL"},
+      {"a bad script line", stopWith(7), "click 1 1\nbogus\n", 252, "script line 2"},
+      {"a bad script prints the windows too", stopWith(7), "bogus\n", 252, "=== window"},
+      {"an error the program did not catch", throwsError, "", 253, "A) MENU INICIAL"},
+  };
+  for (const Case& c : cases) {
+    std::ostringstream out;
+    EXPECT_EQ(runScript(c.logic, c.script, out), c.status) << c.what;
+    EXPECT_NE(out.str().find(c.printed), std::string::npos) << c.what << "\n" << out.str();
+  }
+  EXPECT_EQ(kScriptRanDry, 250);
+  EXPECT_EQ(kScriptExpectFailed, 251);
+  EXPECT_EQ(kScriptBadScript, 252);
 }
 
 TEST(ScriptRunner, DumpPrintsUtf8) {

@@ -89,38 +89,33 @@ int runLogic(ScriptFrame& frame, const Logic& logic, std::ostream& out) {
     frame.finishScript();
   } catch (const ScriptExhausted& e) {
     out << "script: " << e.what() << "\n";
-    frame.dump(out);
-    return kScriptRanDry;
+    status = kScriptRanDry;
   } catch (const ExpectFailed& e) {
     out << "script: " << e.what() << "\n";
-    frame.dump(out);
-    return kScriptExpectFailed;
+    status = kScriptExpectFailed;
   } catch (const ScriptMismatch& e) {
     out << "script: " << e.what() << "\n";
-    frame.dump(out);
-    return kScriptExpectFailed;
+    status = kScriptExpectFailed;
   } catch (const std::exception& e) {
     out << "internal error: " << e.what() << "\n";
-    frame.dump(out);
-    return kScriptInternalError;
+    status = kScriptInternalError;
   }
+  frame.dump(out);
   return status;
 }
 
 int runScript(const Logic& logic, const std::string& scriptUtf8, std::ostream& out) {
   std::vector<ScriptEvent> events;
+  ScriptFrame frame;
   try {
     events = parseScript(scriptUtf8);
   } catch (const ScriptSyntaxError& e) {
     out << e.what() << "\n";
+    frame.dump(out);
     return kScriptBadScript;
   }
-  ScriptFrame frame;
   for (const auto& e : events) frame.push(e);
-  int status = runLogic(frame, logic, out);
-  if (status != kScriptRanDry && status != kScriptExpectFailed && status != kScriptInternalError)
-    frame.dump(out);
-  return status;
+  return runLogic(frame, logic, out);
 }
 
 }  // namespace zorval

@@ -15,11 +15,14 @@
 
 namespace zorval {
 
-// Exit statuses of a scripted run besides the program's own exit code.
-inline constexpr int kScriptRanDry = 3;
-inline constexpr int kScriptExpectFailed = 4;
-inline constexpr int kScriptBadScript = 2;
-inline constexpr int kScriptInternalError = 5;
+// Exit statuses of a scripted run besides the program's own exit code. The
+// program's stops use small codes (3 a missing soil, 20 a missing crop of a
+// command file, ...), so the script's own outcomes take codes no stop uses:
+// a status tells at once whether the program or the script ended the run.
+inline constexpr int kScriptRanDry = 250;        // the program waits for input the script does not have
+inline constexpr int kScriptExpectFailed = 251;  // an `expect` (or a click on a text) did not find its text
+inline constexpr int kScriptBadScript = 252;     // a script line that cannot be read, or no script
+inline constexpr int kScriptInternalError = 253; // the program failed with an error it did not catch
 
 class ScriptSyntaxError : public std::runtime_error {
  public:
@@ -33,11 +36,13 @@ using Logic = std::function<void(Frame&)>;
 
 // Runs the logic to its end: a normal return is exit code 0, a ProgramStop
 // its own code. The frame is then asked whether to close. Returns the exit
-// status; diagnostics and dumps go to `out`.
+// status; diagnostics and the windows go to `out`, which gets every window's
+// text whatever the outcome.
 int runLogic(ScriptFrame& frame, const Logic& logic, std::ostream& out);
 
 // Parses the script, feeds it to a fresh ScriptFrame and runs the logic;
-// every window is printed at the end.
+// every window is printed at the end, a bad script's too (the frame as it
+// stands before the program starts).
 int runScript(const Logic& logic, const std::string& scriptUtf8, std::ostream& out);
 
 }  // namespace zorval
