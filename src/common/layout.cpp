@@ -15,6 +15,9 @@ namespace zorval {
 namespace {
 
 constexpr int kMaxCount = 10000;  // widths and repeats beyond this are typing errors
+// Groups are parsed by recursion: a layout nested deeper than any record needs
+// is refused before it can exhaust the stack.
+constexpr int kMaxGroupDepth = 16;
 
 LayoutToken makeToken(LayoutToken::Kind kind, int width = 0, int decimals = 0, std::string literal = {}) {
   LayoutToken t{kind, width, decimals, std::move(literal)};
@@ -96,9 +99,15 @@ class Parser {
       switch (c) {
         case '(':
           ++i_;
+          if (depth_ == kMaxGroupDepth) fail("groups nested deeper than " + std::to_string(kMaxGroupDepth));
           node.group = true;
           node.repeat = count < 0 ? 1 : count;
+          ++depth_;
           node.children = parseList(true);
+          --depth_;
+          // An empty group repeated makes no record but would be walked
+          // through as often as its counts multiply.
+          if (node.children.empty()) fail("an empty group");
           break;
         case '\'':
         case '"':
@@ -181,6 +190,7 @@ class Parser {
 
   std::string_view s_;
   std::size_t i_ = 0;
+  int depth_ = 0;  // groups open at the current position
 };
 
 void unroll(const std::vector<Node>& nodes, std::vector<LayoutToken>& out, bool top, std::size_t& revertAt) {
@@ -227,6 +237,8 @@ Layout Layout::parse(std::string_view text) {
   Layout layout;
   unroll(nodes, layout.tokens, true, layout.revertAt);
   for (const LayoutToken& t : layout.tokens) layout.hasData = layout.hasData || t.isData();
+  for (std::size_t k = layout.revertAt; k < layout.tokens.size(); ++k)
+    layout.revertHasData = layout.revertHasData || layout.tokens[k].isData();
   return layout;
 }
 
@@ -385,6 +397,9 @@ FormattedRecords formatRecords(const Layout& layout, std::span<const OutItem> it
   for (;;) {
     if (t == tokens.size()) {
       if (cur.done()) break;
+      // The part the layout starts again at must take an item, or the
+      // records would follow one another for ever.
+      if (!layout.revertHasData) throw LayoutError("record layout whose repeated part holds no data descriptor given more items");
       endRecord();  // reversion: a new record, back to the last outer group
       t = layout.revertAt;
       continue;
@@ -448,6 +463,7 @@ IoStatus readRecords(const Layout& layout, std::span<const InItem> items, const 
   for (;;) {
     if (t == tokens.size()) {
       if (cur.done()) return IoStatus::Ok;
+      if (!layout.revertHasData) throw LayoutError("record layout whose repeated part holds no data descriptor given more items");
       if (IoStatus st = next(record); st != IoStatus::Ok) return st;
       pos = 0;
       t = layout.revertAt;

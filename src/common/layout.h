@@ -7,7 +7,10 @@
 // and groups n(...); a repeat count may stand before I, F, A, "/" and a group.
 // The outer parentheses may be left out. When a write has items left at the
 // end of the layout, the record ends and the layout starts again at the last
-// group of the outer level (or at its start when it has no group).
+// group of the outer level (or at its start when it has no group); a layout
+// whose part started again holds no data descriptor cannot take the items left
+// and is refused (LayoutError), as are empty groups and groups nested more
+// than 16 deep.
 
 #include <cstddef>
 #include <functional>
@@ -43,6 +46,7 @@ struct Layout {
   std::vector<LayoutToken> tokens;
   std::size_t revertAt = 0;  // where the layout starts again when items remain
   bool hasData = false;
+  bool revertHasData = false;  // the part from revertAt on holds a data descriptor
 
   static Layout parse(std::string_view text);  // throws LayoutError
 };

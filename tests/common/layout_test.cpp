@@ -209,3 +209,39 @@ TEST(LayoutRead, IntegerTextAndRecords) {
   EXPECT_EQ(readRecords(Layout::parse("(A)"), all, t.source()), IoStatus::Ok);
   EXPECT_EQ(rest, "hello world");
 }
+
+// Layouts that cannot end: a repeated part without a data descriptor would
+// write (or read) records for ever once an item is left over; groups nested
+// without bound would exhaust the stack of the parser; empty groups repeated
+// would be walked through as often as their counts multiply. Each is a layout
+// error, found at once.
+TEST(LayoutEnds, RepeatedPartWithoutDataIsRefused) {
+  // "I3, ('x')" with two values: the first goes to I3, then the layout starts
+  // again at the group, which takes no value.
+  EXPECT_THROW(format("I3, ('x')", 1, 2), LayoutError);
+  EXPECT_THROW(format("(I3, 2(1X, 'x', /))", 1, 2), LayoutError);
+  // The same layout with one value is sound, and so is a group that takes one.
+  EXPECT_EQ(format("I3, ('x')", 1), "  1x");
+  EXPECT_EQ(format("(I3, ('x', I2))", 1, 2, 3), "  1x 2\nx 3");
+
+  int32_t a = -1, b = -1;
+  Reader r{{"  1x", "x", "x", "  2"}};
+  InItem items[] = {InItem(a), InItem(b)};
+  EXPECT_THROW(readRecords(Layout::parse("I3, ('x')"), items, r.source()), LayoutError);
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, -1);
+}
+
+TEST(LayoutEnds, DeepNestingAndEmptyGroupsAreRefused) {
+  auto nested = [](int depth) {
+    return std::string(static_cast<std::size_t>(depth), '(') + "I1" + std::string(static_cast<std::size_t>(depth), ')');
+  };
+  // The outer parentheses are the layout's own; sixteen groups inside them are
+  // the most it takes.
+  EXPECT_EQ(format(nested(17), 7), "7");
+  EXPECT_THROW(Layout::parse(nested(18)), LayoutError);
+  // Far deeper than any stack would take as recursion: refused at the limit.
+  EXPECT_THROW(Layout::parse(nested(200000)), LayoutError);
+  for (const char* bad : {"(())", "(I3, ())", "(9999(9999(9999(9999()))))", "(I2, 5( , ))"})
+    EXPECT_THROW(Layout::parse(bad), LayoutError) << bad;
+}
