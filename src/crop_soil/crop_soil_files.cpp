@@ -50,7 +50,10 @@ std::string dayMonth(int32_t day, int32_t month) {
 
 // A constant crop reads two Kc values and no points: a Kc code that builds
 // the Kc from points or cuts would walk past the end of a list it never read.
+// A code that names no way of building the Kc would leave the season without
+// one, whatever the kind.
 bool kcCodeFitsKind(int32_t ICULT, int32_t IESCCC) {
+  if (IESCCC < kKcPerPeriod || IESCCC > kKcConstant) return false;
   return ICULT != kCropConstant || IESCCC == kKcPerPeriod || IESCCC == kKcConstant;
 }
 
@@ -163,6 +166,9 @@ CropRead readCrop(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal
   if (rt.units.readRecord(kCropUnit, header) != IoStatus::Ok) return kUnreadable;
   if (header.size() > 80) header.resize(80);
   if (LE1ALINHA(header, crop.ICULT, crop.NFASE, crop.FASE) != 0) return {CropReadStatus::BadHeader, {}};
+  // The kind decides how the Kc data are read and shown: a digit that names
+  // no kind is a header no crop file has.
+  if (crop.ICULT < kCropAnnual || crop.ICULT > kCropConstant) return {CropReadStatus::BadHeader, {}};
   // A season needs a start and an end.
   if (crop.NFASE < 2 || crop.NFASE > 6) return {CropReadStatus::BadHeader, {}};
   for (int32_t i = 1; i <= crop.NFASE; ++i) {
