@@ -1,0 +1,96 @@
+#include "fuzz_support.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+namespace zorval::fuzz {
+
+namespace fs = std::filesystem;
+
+namespace {
+const fs::path& folder() {
+  static const fs::path dir = [] {
+    fs::path d = fs::temp_directory_path() / ("zorval_fuzz_" + std::to_string(::getpid()));
+    fs::remove_all(d);
+    fs::create_directories(d);
+    std::atexit([] {
+      std::error_code ec;
+      fs::current_path(fs::temp_directory_path(), ec);
+      fs::remove_all(folder(), ec);
+    });
+    return d;
+  }();
+  return dir;
+}
+}  // namespace
+
+std::vector<std::string> splitParts(std::string_view data, std::size_t count) {
+  std::vector<std::string> parts(count);
+  for (std::size_t i = 0; i < count && !data.empty(); ++i) {
+    std::size_t end = i + 1 < count ? data.find(kPartSeparator) : std::string_view::npos;
+    parts[i] = std::string(data.substr(0, end));
+    data = end == std::string_view::npos ? std::string_view() : data.substr(end + 1);
+  }
+  return parts;
+}
+
+std::string_view firstLine(std::string_view data, std::string_view& rest) {
+  std::size_t end = data.find('\n');
+  if (end == std::string_view::npos) {
+    rest = {};
+    return data;
+  }
+  rest = data.substr(end + 1);
+  return data.substr(0, end);
+}
+
+void enterFolder() {
+  std::error_code ec;
+  fs::current_path(folder(), ec);
+  if (ec) fail("fuzz", "cannot enter " + folder().string());
+}
+
+void clearFolder() {
+  enterFolder();
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(folder(), ec)) fs::remove_all(e.path(), ec);
+}
+
+std::string writeFile(const std::string& name, std::string_view bytes) {
+  enterFolder();
+  std::ofstream out(folder() / name, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out) fail("fuzz", "cannot write " + name);
+  return name;
+}
+
+void fail(const char* target, const std::string& what) {
+  std::fprintf(stderr, "\n%s: %s\n", target, what.c_str());
+  std::fflush(stderr);
+  std::abort();
+}
+
+ClickEvent AnsweringFrame::waitLeftClick() {
+  if (pendingEvents() == 0 && answers_ > 0) {
+    --answers_;
+    click(1, 1);
+  }
+  return ScriptFrame::waitLeftClick();
+}
+
+std::string AnsweringFrame::readLine(int win) {
+  if (pendingEvents() == 0 && answers_ > 0) {
+    --answers_;
+    type("0");
+  }
+  return ScriptFrame::readLine(win);
+}
+
+Session::Session(int answers) : frame(answers) { enterFolder(); }
+
+}  // namespace zorval::fuzz
