@@ -54,12 +54,33 @@ void showMissingDayError(Runtime& rt, const std::string& fileName, int32_t year,
 }
 
 // Rain of a monthly or ten-day file is given per period; a run works in mm/day.
+// A slot without a value stays -77, for the run to see that it has none.
 void divideByPeriodDays(FArray<float, 376>& V, const CALENDAR_TABLES& cal, int32_t ITEMPO, int32_t LVALI,
                         int32_t nStored, int32_t LI) {
   for (int32_t i = 0; i < nStored; ++i) {
     const int32_t k = LVALI + i * ITEMPO + LI;
+    if (V(k) == kNoValue) continue;
     V(k) /= static_cast<float>(ITEMPO == kMonthlyStep ? cal.IDIAS(k) : cal.IDEC(k));
   }
+}
+
+// ET0 and rain are never below 0; -77 is the mark of a slot without a value.
+bool hasNegativeValue(const std::vector<float>& row) {
+  for (float v : row)
+    if (v < 0.0f && v != kNoValue) return true;
+  return false;
+}
+
+// The values of a row, as the blanks and TABs separate them.
+int32_t valuesOnRow(const std::string& line) {
+  int32_t count = 0;
+  bool inValue = false;
+  for (char c : line) {
+    const bool blank = c == ' ' || c == '\t';
+    if (!blank && !inValue) ++count;
+    inValue = !blank;
+  }
+  return count;
 }
 
 }  // namespace
@@ -112,6 +133,10 @@ void LEMET(Runtime& rt, const CLIMATE_FILE& file, const CLIMATE_YEAR_ASKED& aske
   }
 
   std::vector<float> row(static_cast<std::size_t>(std::max(nMonths, 1)));
+  // Monthly and ten-day slots that hold -77 in a year the run uses (every
+  // year, for the mean year): they stay -77 in the series, never a number.
+  std::vector<bool> noValue(377, false);
+  const bool periodSlots = forRun && !daily;
   std::string line;
   for (int32_t J = 1; J <= NANO; ++J) {
     // The year the block stands for; a later block's own year line is shown
@@ -144,11 +169,9 @@ void LEMET(Runtime& rt, const CLIMATE_FILE& file, const CLIMATE_YEAR_ASKED& aske
       commasToPoints(line);
       std::fill(row.begin(), row.end(), 0.0f);
       const IoStatus st = rt.units.readFreeFrom(line, std::span<float>(row.data(), static_cast<std::size_t>(nMonths)));
-      if (st == IoStatus::End) {
-        IERR = 8;
-        return;
-      }
-      if (st != IoStatus::Ok) {
+      // A row of one value more or less than the file's months would put every
+      // later value in another month: the row is refused, not read.
+      if (st != IoStatus::Ok || valuesOnRow(line) != nMonths || hasNegativeValue(row)) {
         IERR = 7;
         showReadError(rt, ITEMPO, fileName, shownYear, LI);
         return;
@@ -165,6 +188,7 @@ void LEMET(Runtime& rt, const CLIMATE_FILE& file, const CLIMATE_YEAR_ASKED& aske
           }
         }
         V(k) = value;
+        if (periodSlots && value == kNoValue && (meanAsked || blockYear == IANO)) noValue[static_cast<std::size_t>(k)] = true;
         if (k == febSlot) {
           if (value == kNoValue) continue;
           ++yearsWithFeb29;
@@ -195,6 +219,8 @@ void LEMET(Runtime& rt, const CLIMATE_FILE& file, const CLIMATE_YEAR_ASKED& aske
       const int32_t k = LVALI + i * ITEMPO + LI;
       if (k == febSlot)
         V(k) = yearsWithFeb29 > 0 ? SOM(k) / static_cast<float>(yearsWithFeb29) : kNoValue;
+      else if (noValue[static_cast<std::size_t>(k)])
+        V(k) = kNoValue;
       else
         V(k) = SOM(k) / static_cast<float>(NANO);
     }

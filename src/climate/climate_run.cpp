@@ -20,6 +20,8 @@ namespace {
 constexpr int32_t kLeapCalendarYear = 4;
 constexpr int32_t kCommonCalendarYear = 1;
 
+constexpr int32_t kLastClimateYear = 9999;
+
 struct FileHeader {
   int32_t IT = 0;    // time step
   int32_t NANO = 0;  // number of years
@@ -37,7 +39,11 @@ bool readHeader(Runtime& rt, int unit, FileHeader& h) {
   if (rt.units.readFree(unit, h.IAN) != IoStatus::Ok) return false;
   const bool stepKnown = h.IT == kMonthlyStep || h.IT == kTenDayStep || h.IT == kDailyStep;
   const bool monthsKnown = h.NCL1 >= 1 && h.NCL1 <= 12 && h.NCL2 >= 1 && h.NCL2 <= 12;
-  return stepKnown && monthsKnown && h.NANO >= 1;
+  // Years of four digits and no more years than a climate series holds: the
+  // year counts that follow (the last year, the mean year) stay in range.
+  const bool yearsKnown = h.IAN >= 1 && h.IAN <= kLastClimateYear && h.NANO >= 1 &&
+                          h.NANO <= CLIMATE_MATRIX::kYears && h.lastYear() <= kLastClimateYear;
+  return stepKnown && monthsKnown && yearsKnown;
 }
 
 // Position of a file's last month: equal first and last months make a year
@@ -477,6 +483,11 @@ class ClimateCall {
 
     rt_.units.close(kClimateListingUnit);
     rt_.units.open(kClimateListingUnit, "", FileStatus::Scratch);
+    // Nothing of an earlier run's year may stand in for a month these files lack.
+    if (MENUEP_ == kRunBothFiles) {
+      series.ET0 = {};
+      series.PRECIP = {};
+    }
 
     if (withEt0_) {
       const CLIMATE_FILE file = climateFile(kEt0Unit, e_, series.NCE1, series.NCE2, files_.NOMFIC(3));

@@ -5,6 +5,7 @@
 
 #include "common/calendar.h"
 #include "common/error_catalogue.h"
+#include "common/file_names.h"
 #include "common/text_field.h"
 #include "common/units.h"
 #include "frame/encoding.h"
@@ -163,7 +164,8 @@ void NEWFIL(Runtime& rt, int32_t M1, int32_t M2, const EXTRACT_SOURCE& source, i
     }
     VANT = V;
   }
-  rt.units.close(outputUnit);
+  // A copy the disk would not take whole is no copy.
+  if (rt.units.close(outputUnit) != IoStatus::Ok) IERR = kCopyNotWritten;
   rt.units.close(sourceUnit);
 }
 
@@ -191,25 +193,38 @@ void NOVFIC(Runtime& rt, int32_t M1, int32_t M2, int32_t& IERR, std::string& CAR
     const char* name;
   } copies[] = {{e, kExtractSourceEt0Unit, kExtractEt0Unit, kExtractEt0Name},
                 {p, kExtractSourcePrecipUnit, kExtractPrecipUnit, kExtractPrecipName}};
+  auto dropCopies = [] {
+    std::error_code ec;
+    for (const char* name : {kExtractEt0Name, kExtractPrecipName})
+      fs::remove(resolveFileName(temporaryName(name)).path, ec);
+  };
   for (const auto& c : copies) {
     if (rt.units.open(c.outputUnit, temporaryName(c.name), FileStatus::Replace) != IoStatus::Ok) {
       SUBERROS(rt, c.sourceUnit == kExtractSourceEt0Unit ? 18 : 19, c.name);
+      dropCopies();
       return;
     }
     int32_t status = 0;
     NEWFIL(rt, M1, M2, c.h, c.sourceUnit, CARACT, ITERMI, status);
+    if (status == kCopyNotWritten) {
+      showUnwritableFile(rt, c.name);
+      dropCopies();
+      return;
+    }
     if (status != 0) {
       // A short copy would be read as if whole: nothing is kept of it.
       discard(rt, c.outputUnit);
       showUnreadable(rt, c.sourceUnit, false);
-      std::error_code ec;
-      fs::remove(resolveFileName(temporaryName(kExtractEt0Name)).path, ec);
+      dropCopies();
       return;
     }
   }
-  if (!renameOver(kExtractEt0Name) || !renameOver(kExtractPrecipName)) {
-    SUBERROS(rt, 18, kExtractEt0Name);
-    return;
+  for (const char* name : {kExtractEt0Name, kExtractPrecipName}) {
+    if (!renameOver(name)) {
+      showUnwritableFile(rt, name);
+      dropCopies();
+      return;
+    }
   }
   IERR = 0;
 }

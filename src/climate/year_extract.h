@@ -18,6 +18,7 @@ inline constexpr int kExtractEt0Unit = 33;
 inline constexpr int kExtractPrecipUnit = 34;
 inline constexpr const char* kExtractEt0Name = "NEWFILE_ET0.txt";
 inline constexpr const char* kExtractPrecipName = "NEWFILE_PRE.txt";
+inline constexpr int32_t kCopyNotWritten = 2;
 
 
 // With the ET0 file open on unit 3 and the precipitation file on unit 4, both
@@ -30,7 +31,8 @@ inline constexpr const char* kExtractPrecipName = "NEWFILE_PRE.txt";
 // IERR 0 when both copies were written; 1 when the files cannot be used (a
 // message is on the screen): different time steps, a file of one year, a file
 // that does not hold 12 months, or a header, year line or row that cannot be
-// read or is missing.
+// read or is missing, or a copy the disk would not take whole (its message
+// names it). The earlier copies stay as they were in every case.
 void NOVFIC(Runtime& rt, int32_t M1, int32_t M2, int32_t& IERR, std::string& CARACT, int32_t ITERMI);
 
 // The header of a source file of an extract: its time step, number of years,
@@ -44,7 +46,9 @@ struct EXTRACT_SOURCE {
 // after its three header lines, which `source` holds; the source holds 12
 // months) to the output open on unit 33 or 34. IERR 1 when
 // the source ends early or holds a value that cannot be read (nothing shown);
-// the units are then left open for the caller. Both are closed on success.
+// the units are then left open for the caller. Both are closed on success,
+// and when the copy could not be written whole: IERR is then
+// kCopyNotWritten, and the copy's file holds what it held before.
 void NEWFIL(Runtime& rt, int32_t M1, int32_t M2, const EXTRACT_SOURCE& source, int32_t sourceUnit,
             std::string& CARACT, int32_t ITERMI, int32_t& IERR);
 

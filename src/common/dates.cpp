@@ -59,6 +59,9 @@ int32_t LEDAT(std::string_view line, int32_t& day, int32_t& month) {
     if (c < kColumns && isDigit(columnOf(line, c + 1))) {
       value = value * 10 + (columnOf(line, c + 1) - '0');
       ++c;
+      // "123/4" is no day and month: taking 12 and then 3 from it would move
+      // the date to another month without a word.
+      if (c < kColumns && isDigit(columnOf(line, c + 1))) return kDateInvalid;
     }
     if (values == 0) {
       day = value;
@@ -69,7 +72,10 @@ int32_t LEDAT(std::string_view line, int32_t& day, int32_t& month) {
   }
   // A day with no month ("27/") is not a date, whatever month the caller held.
   if (values < 2) return kDateInvalid;
-  if (day < 1 || day > 31 || month < 1 || month > 12) return kDateInvalid;
+  if (month < 1 || month > 12) return kDateInvalid;
+  // 31/04 or 30/02 is no day of any year; 29/02 is left to the calendar of
+  // the run, which knows whether its February has it.
+  if (day < 1 || day > longestMonth(month)) return kDateInvalid;
   return kDateValid;
 }
 

@@ -86,7 +86,7 @@ std::vector<int32_t> errorCatalogueCodes() {
   return codes;
 }
 
-void SUBERROS(Runtime& rt, int32_t code, const std::string& name) {
+void SUBERROS(Runtime& rt, int32_t code, const std::string& name, const std::string& why) {
   std::array<std::string, 3> message;
   message.fill(std::string(80, ' '));
   std::vector<std::string_view> lines = errorMessageLines(code);
@@ -106,6 +106,10 @@ void SUBERROS(Runtime& rt, int32_t code, const std::string& name) {
     MENUT(rt, ++row, 1, message[i], 80, 0);
   }
   if (!trimRight(name).empty()) MENUT(rt, ++row, 1, name, static_cast<int32_t>(name.size()), 0);
+  if (!why.empty()) {
+    const std::string line = " " + why;
+    MENUT(rt, row + 2, 1, line, static_cast<int32_t>(line.size()), 0);
+  }
 }
 
 }  // namespace zorval

@@ -207,7 +207,7 @@ void FILATES(Runtime& rt, std::string_view pattern, std::string& CODIGO, std::st
     if (row == 1 && col >= 38 && col <= 43) {
       std::string typed;
       rt.units.readRecord(kScreenUnit, typed);
-      CODIGO = fitField(typed, kCodeLength);
+      CODIGO = codeField(typed, kCodeLength);
       return;
     }
     if (row == 1 && col >= 68 && col <= 73) {
@@ -285,7 +285,7 @@ void PERGCODIGO(Runtime& rt, std::string& CODIGO, std::string_view label, std::s
       std::string reply;
       if (rt.units.readRecord(kScreenUnit, reply) != IoStatus::Ok) continue;
       fits = codeFitsFileName(reply);
-      CODIGO = fitField(reply, kCodeLength);
+      CODIGO = codeField(reply, kCodeLength);
     }
     if (unchecked()) return;
 
@@ -362,7 +362,7 @@ void DIRETR(Runtime& rt, std::string_view FILAXP, std::string_view TITULO, std::
 
   std::string reply;
   rt.units.readRecord(kScreenUnit, reply);
-  NFIC = fitField(fitField(reply, 80), kCodeLength);
+  NFIC = codeField(fitField(reply, 80), kCodeLength);
   if (isAnswer(NFIC, "?")) {
     int32_t found = 0;
     FILATES(rt, pattern, NFIC, label, kChooserPick, found);

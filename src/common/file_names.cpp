@@ -95,6 +95,15 @@ void showMissingFile(Runtime& rt, const std::string& NOMFIC, bool hints) {
 
 }  // namespace
 
+void showUnwritableFile(Runtime& rt, const std::string& name) {
+  SALTA(rt);
+  const Rgb kept = rt.frame.setTextColor(kRed);
+  rt.units.write(kScreenUnit, "(/, /, 1X, 'ERRO ! Não foi possível escrever o ficheiro:', /, /, 1X, A)",
+                 std::string(trimRight(name)));
+  rt.frame.setTextColor(kept);
+  ENTER(rt);
+}
+
 void INQUER(Runtime& rt, const std::string& NOMFIC, int32_t& status) {
   status = 0;
   if (dataFileExists(NOMFIC)) return;

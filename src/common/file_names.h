@@ -70,6 +70,11 @@ void EXISTE(Runtime& rt, const std::string& FILNAM, int32_t& missing, int32_t& a
 // write over it or 2 to give a new name; the window is then cleared.
 void INQBAK(Runtime& rt, const std::string& FILNAM, int32_t& answer);
 
+// A file the disk would not take whole (a full disk, a folder that refuses
+// it): the message with the file's name, in red, and a pause. The file keeps
+// what it held before; the caller decides where the program goes on.
+void showUnwritableFile(Runtime& rt, const std::string& name);
+
 // Called after the user chose to write over a file. It keeps no copy: the
 // file is simply written over.
 void BAK(Runtime& rt, int32_t unit, const std::string& CODFIC, const std::string& NOMFIC);

@@ -44,6 +44,9 @@ class FreeReader {
  public:
   explicit FreeReader(const NextRecord& next) : next_(next) {}
 
+  // Whether the next value's comma between digits is its decimal point.
+  void takeDecimalComma(bool on) { decimalComma_ = on; }
+
   // The next value: Ok with `null` or `value` set, End, Error, or Stop at "/".
   enum class Got { Value, Null, Stop, End, Error };
 
@@ -74,7 +77,15 @@ class FreeReader {
       token = quoted(c);
       quotedText = true;
     } else {
-      while (pos_ < record_.size() && !endsValue(record_[pos_])) token += record_[pos_++];
+      while (pos_ < record_.size()) {
+        if (record_[pos_] == ',' && isDecimalComma(token)) {
+          token += '.';
+          ++pos_;
+          continue;
+        }
+        if (endsValue(record_[pos_])) break;
+        token += record_[pos_++];
+      }
     }
     // "r*value" and "r*".
     if (!quotedText) {
@@ -119,6 +130,19 @@ class FreeReader {
     return text;
   }
 
+  // "55,00" in a data file is 55.00, never 55 and 0: a comma between digits,
+  // after a whole number that has no point yet, is the decimal point.
+  bool isDecimalComma(const std::string& token) const {
+    if (!decimalComma_ || pos_ + 1 >= record_.size() || !isDigit(record_[pos_ + 1])) return false;
+    std::size_t start = !token.empty() && (token[0] == '-' || token[0] == '+') ? 1 : 0;
+    if (start >= token.size()) return false;
+    for (std::size_t i = start; i < token.size(); ++i)
+      if (!isDigit(token[i])) return false;
+    return true;
+  }
+
+  static bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
   // The blanks after a value and at most one comma belong to it.
   void skipSeparator() {
     while (pos_ < record_.size() && isBlank(record_[pos_])) ++pos_;
@@ -131,16 +155,19 @@ class FreeReader {
   int repeatLeft_ = 0;
   bool repeatNull_ = false;
   std::string repeatValue_;
+  bool decimalComma_ = false;
 };
 
 }  // namespace
 
-IoStatus readFreeRecords(std::span<const InItem> items, const NextRecord& next) {
+IoStatus readFreeRecords(std::span<const InItem> items, const NextRecord& next, DecimalComma comma) {
   FreeReader reader(next);
   std::string value;
   for (ItemCursor<InItem> cur(items); !cur.done(); cur.advance()) {
     const InItem& item = cur.item();
     std::size_t k = cur.index();
+    const bool real = item.scalarKind() == InItem::Kind::Float || item.scalarKind() == InItem::Kind::Double;
+    reader.takeDecimalComma(comma == DecimalComma::Point && real);
     switch (reader.nextValue(value)) {
       case FreeReader::Got::Stop: return IoStatus::Ok;
       case FreeReader::Got::End: return IoStatus::End;

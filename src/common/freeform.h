@@ -23,8 +23,14 @@ namespace zorval {
 
 std::string formatFree(std::span<const OutItem> items);
 
+// How a comma between two digits of a real is read: a separator (as typed at
+// the keyboard) or, in the data files, a decimal point ("55,00" is 55.00).
+// An integer target always takes the comma as a separator.
+enum class DecimalComma { Separator, Point };
+
 // End when the records run out before every target has a value; Error for a
 // value that does not read as its target's kind.
-IoStatus readFreeRecords(std::span<const InItem> items, const NextRecord& next);
+IoStatus readFreeRecords(std::span<const InItem> items, const NextRecord& next,
+                         DecimalComma comma = DecimalComma::Separator);
 
 }  // namespace zorval

@@ -1,7 +1,5 @@
 #include "common/results_window.h"
 
-#include <fstream>
-
 #include "common/runtime.h"
 #include "common/text_field.h"
 
@@ -24,21 +22,18 @@ int32_t windowHeight(int32_t lines) {
 
 void ResultsWindow::RESULTADOS(Runtime& rt, int32_t fileUnit, int32_t windowUnit, const std::string& title,
                                int32_t reopen) {
-  // Reading the unit itself would move its position: the results report is
-  // still being written, and a rewind would make the next lines overwrite it.
+  // The records as written so far, read where they are written: reading the
+  // unit itself would move its position (the results report is still being
+  // written, and a rewind would make the next lines overwrite it), and the
+  // report of a run is put on disk only when the run has ended well.
   int32_t n = 0;
   bool tooLong = false;
-  const std::string path = rt.units.fileOfUnit(fileUnit);
-  if (!path.empty()) {
-    rt.units.flushAll();
-    std::ifstream in(path, std::ios::binary);
-    std::string record;
-    while (std::getline(in, record)) {
+  if (const std::vector<std::string>* records = rt.units.recordsOf(fileUnit)) {
+    for (const std::string& record : *records) {
       if (n == kMaxLines) {
         tooLong = true;
         break;
       }
-      if (!record.empty() && record.back() == '\r') record.pop_back();
       LINHATEXTO(++n) = fitField(record, 80);
     }
   }

@@ -12,6 +12,14 @@ inline constexpr int32_t kMonthSummaryUnit = 46;    // <code>_MES.txt, the per-m
 inline constexpr int32_t kIrrigationListUnit = 99;  // <code>_IRR.txt, the irrigation list
 inline constexpr int32_t kSeriesNeedsUnit = 54;     // <code>_FRQ.txt, the needs of a series of years
 
+// Every result file of a run: opened staged, put in place together when the
+// run ends well, dropped when it fails, stops or is abandoned. The series
+// needs file is not among them: the series summary writes and closes it
+// itself once every year has been balanced, and says so when the disk does
+// not take it whole.
+inline constexpr int32_t kRunResultUnits[] = {kResultsReportUnit, kStageSummaryUnit, kMonthSummaryUnit,
+                                              kIrrigationListUnit};
+
 // The window that shows the results report at the end of a run.
 inline constexpr int32_t kResultsWindowUnit = 93;
 

@@ -28,6 +28,18 @@ inline std::string_view trimBlanks(std::string_view text) {
   return trimRight(text.substr(b));
 }
 
+// A code typed at a prompt or read from a line of a command file, in a field
+// of `length`: TABs at its ends count as the blanks they stand for, so that
+// "milho<TAB>" names the crop "milho".
+inline std::string codeField(std::string_view text, std::size_t length) {
+  std::string code(trimRight(text));
+  for (char& c : code) {
+    if (c != ' ' && c != '\t') break;
+    c = ' ';
+  }
+  return fitField(code, length);
+}
+
 // Two fields hold the same text when they differ only in trailing blanks.
 inline bool sameField(std::string_view a, std::string_view b) { return trimRight(a) == trimRight(b); }
 

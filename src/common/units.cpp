@@ -1,6 +1,10 @@
 #include "common/units.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <filesystem>
@@ -55,6 +59,7 @@ struct Units::Unit {
   int window = -1;
   std::string path;
   bool scratch = false;
+  bool staged = false;      // put in place by commit only; never written over before
   std::vector<std::string> records;
   std::size_t pos = 0;      // the next record read or written
   bool lastOpen = false;    // "$" left the last record written open
@@ -99,10 +104,70 @@ bool loadRecords(const std::string& path, std::vector<std::string>& records, boo
   return true;
 }
 
-bool createEmpty(const std::string& path) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  return static_cast<bool>(out);
+std::string recordsText(const std::vector<std::string>& records, std::size_t from) {
+  std::string text;
+  for (std::size_t i = from; i < records.size(); ++i) {
+    text += records[i];
+    text += '\n';
+  }
+  return text;
 }
+
+// The name a file is written under before it takes its own: beside it, in
+// the same folder, so that the rename cannot cross file systems.
+std::string besideName(const std::string& path) { return path + ".~" + std::to_string(::getpid()); }
+
+// Every byte or false: a write the disk takes only in part goes on from
+// where it stopped, and one that takes nothing is a failure, not a loop.
+bool writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// A whole new file under `path`; its bytes are on the disk before the call
+// returns true. Nothing is left of it when it returns false.
+bool writeNewFile(const std::string& path, std::string_view text) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  if (!ok) ::unlink(path.c_str());
+  return ok;
+}
+
+// Records added at the end of a file; on any failure the file is cut back
+// to what it held, so no half record stays in it.
+bool appendToFile(const std::string& path, std::string_view text) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat before {};
+  if (::fstat(fd, &before) != 0) {
+    ::close(fd);
+    return false;
+  }
+  bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  if (!ok) (void)::truncate(path.c_str(), before.st_size);
+  return ok;
+}
+
+// A folder that refuses new files is found at the open, not at the first
+// write: an empty file is made beside the name and removed at once.
+bool folderTakesFiles(const std::string& path) {
+  const std::string probe = besideName(path);
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return true;
+}
+
+bool createEmpty(const std::string& path) { return writeNewFile(path, {}); }
 
 }  // namespace
 
@@ -114,10 +179,8 @@ Units::Units(Frame& frame) : frame_(frame) {}
 Units::~Units() {
   for (auto& [number, u] : units_) {
     if (u->isWindow) continue;  // windows stay for the user to read
-    try {
-      flush(*u);
-    } catch (...) {
-    }
+    // A staged file that was never committed keeps its earlier contents.
+    if (!u->staged) (void)flush(*u);
     std::error_code ec;
     if (u->scratch) fs::remove(u->path, ec);
   }
@@ -133,40 +196,29 @@ const Units::Unit* Units::find(int unit) const {
   return it == units_.end() ? nullptr : it->second.get();
 }
 
-void Units::flush(Unit& u) {
-  if (u.isWindow || !u.dirty) return;
+bool Units::flush(Unit& u) {
+  if (u.isWindow || u.staged || !u.dirty) return true;
   if (u.appendOnly) {
-    std::ofstream out(u.path, std::ios::binary | std::ios::app);
-    for (std::size_t i = u.onDisk; i < u.records.size(); ++i) {
-      out.write(u.records[i].data(), static_cast<std::streamsize>(u.records[i].size()));
-      out.put('\n');
-    }
-    if (!out) return;
+    if (!appendToFile(u.path, recordsText(u.records, u.onDisk))) return false;
   } else {
     // Written beside the file and renamed over it: never a half-written file.
-    std::string tmp = u.path + ".~" + std::to_string(::getpid());
-    {
-      std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-      for (const std::string& r : u.records) {
-        out.write(r.data(), static_cast<std::streamsize>(r.size()));
-        out.put('\n');
-      }
-      if (!out) return;
-    }
+    const std::string tmp = besideName(u.path);
+    if (!writeNewFile(tmp, recordsText(u.records, 0))) return false;
     std::error_code ec;
     fs::rename(tmp, u.path, ec);
     if (ec) {
       fs::remove(tmp, ec);
-      return;
+      return false;
     }
   }
   u.onDisk = u.records.size();
   u.appendOnly = true;
   u.dirty = false;
+  return true;
 }
 
 void Units::flushAll() {
-  for (auto& [number, u] : units_) flush(*u);
+  for (auto& [number, u] : units_) (void)flush(*u);
 }
 
 IoStatus Units::open(int unit, const std::string& name, FileStatus status, const std::string& title) {
@@ -189,12 +241,20 @@ IoStatus Units::open(int unit, const std::string& name, FileStatus status, const
     u->path = file.path;
     std::error_code ec;
     if (file.exists && fs::is_directory(file.path, ec)) return IoStatus::Error;
-    bool keep = status == FileStatus::Old || (status == FileStatus::Unknown && file.exists);
     if (status == FileStatus::Old && !file.exists) return IoStatus::Error;
+    const bool keep = status == FileStatus::Old || (status == FileStatus::Unknown && file.exists);
     if (keep) {
       if (!loadRecords(u->path, u->records, cleanEnd)) return IoStatus::Error;
-    } else if (!createEmpty(u->path)) {
-      return IoStatus::Error;
+    } else {
+      // A new or emptied file: what the disk holds stays as it is until the
+      // whole new file is written beside it and renamed over it. A name with
+      // no file yet is a file at once, as the open promises, but for a staged
+      // one, which only its commit may make.
+      u->staged = status == FileStatus::Staged;
+      const bool made = file.exists || u->staged ? folderTakesFiles(u->path) : createEmpty(u->path);
+      if (!made) return IoStatus::Error;
+      cleanEnd = false;
+      u->dirty = true;
     }
   }
   u->onDisk = u->records.size();
@@ -213,31 +273,66 @@ IoStatus Units::openWindow(int unit, const std::string& title) {
   return IoStatus::Ok;
 }
 
-void Units::closeUnit(std::map<int, std::unique_ptr<Unit>>::iterator it, CloseMode mode) {
-  Unit& u = *it->second;
-  if (u.isWindow) {
-    if (frame_.isWindowOpen(u.window)) frame_.closeWindow(u.window);
-  } else {
-    std::error_code ec;
-    if (u.scratch || mode == CloseMode::Delete)
-      fs::remove(u.path, ec);
-    else
-      flush(u);
-  }
-  units_.erase(it);
-}
-
 IoStatus Units::close(int unit, CloseMode mode) {
   auto it = units_.find(unit);
   if (it == units_.end()) return IoStatus::Ok;
   Unit& u = *it->second;
-  bool failed = false;
-  if (!u.isWindow && !u.scratch && mode == CloseMode::Keep) {
-    flush(u);
-    failed = u.dirty;  // still unwritten: the disk refused it
+  bool written = true;
+  std::error_code ec;
+  if (u.isWindow) {
+    if (frame_.isWindowOpen(u.window)) frame_.closeWindow(u.window);
+  } else if (u.staged) {
+    // What was not committed is dropped; the file keeps its last commit.
+  } else if (u.scratch || mode == CloseMode::Delete) {
+    fs::remove(u.path, ec);
+  } else {
+    written = flush(u);
   }
-  closeUnit(it, mode);
-  return failed ? IoStatus::Error : IoStatus::Ok;
+  units_.erase(it);
+  return written ? IoStatus::Ok : IoStatus::Error;
+}
+
+IoStatus Units::commit(std::span<const int> units, std::string& failedFile) {
+  failedFile.clear();
+  struct Pending {
+    Unit* unit;
+    std::string tmp;
+  };
+  std::vector<Pending> written;
+  auto dropWritten = [&written] {
+    std::error_code ec;
+    for (const Pending& p : written) fs::remove(p.tmp, ec);
+  };
+  // Every file is written whole beside its name before any name changes, so
+  // that a failure leaves all of them as they were.
+  for (int number : units) {
+    Unit* u = find(number);
+    if (!u || !u->staged || !u->dirty) continue;
+    Pending p{u, besideName(u->path)};
+    if (!writeNewFile(p.tmp, recordsText(u->records, 0))) {
+      dropWritten();
+      failedFile = u->path;
+      return IoStatus::Error;
+    }
+    written.push_back(std::move(p));
+  }
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    std::error_code ec;
+    fs::rename(written[i].tmp, written[i].unit->path, ec);
+    if (ec) {
+      failedFile = written[i].unit->path;
+      written.erase(written.begin(), written.begin() + static_cast<std::ptrdiff_t>(i));
+      dropWritten();
+      return IoStatus::Error;
+    }
+    written[i].unit->dirty = false;
+  }
+  return IoStatus::Ok;
+}
+
+const std::vector<std::string>* Units::recordsOf(int unit) const {
+  const Unit* u = find(unit);
+  return u && !u->isWindow ? &u->records : nullptr;
 }
 
 bool Units::isOpen(int unit) const { return unit == kScreenUnit || find(unit) != nullptr; }
@@ -365,7 +460,10 @@ IoStatus Units::readFreeItems(int unit, std::span<const InItem> items) {
   bool known = false;
   NextRecord next = recordSource(unit, known);
   if (!known) return IoStatus::Error;
-  return readFreeRecords(items, next);
+  // Every data file takes a decimal comma as the climate files always did.
+  const Unit* u = unit == kScreenUnit ? nullptr : find(unit);
+  const bool dataFile = u && !u->isWindow;
+  return readFreeRecords(items, next, dataFile ? DecimalComma::Point : DecimalComma::Separator);
 }
 
 IoStatus Units::readRecord(int unit, std::string& line) {
@@ -389,8 +487,8 @@ IoStatus Units::readFromItems(const std::string& source, std::string_view layout
   return readRecords(layouts_.get(layoutText), items, singleRecord(source));
 }
 
-IoStatus Units::readFreeFromItems(const std::string& source, std::span<const InItem> items) {
-  return readFreeRecords(items, singleRecord(source));
+IoStatus Units::readFreeFromItems(const std::string& source, std::span<const InItem> items, DecimalComma comma) {
+  return readFreeRecords(items, singleRecord(source), comma);
 }
 
 }  // namespace zorval

@@ -7,10 +7,16 @@
 // A file unit holds its records in memory while it is open and writes them
 // back when it is flushed: at close, before any other file is opened (so
 // that another unit reading the same file sees what was written), and when the
-// Units object ends. A file that was only added to is appended to; a changed
-// file is written to a temporary file beside it and renamed over it, so a
-// failure never leaves it half written. Records end with "\n" in the file; a
+// Units object ends. A file that was only added to is appended to, and cut
+// back to what it held when the disk does not take every record; a new or
+// changed file is written whole to a file beside it and renamed over it. So a
+// failure never leaves a file half written: it keeps what it held, and the
+// close that could not write it says so. Records end with "\n" in the file; a
 // "\r" at the end of a record read is dropped.
+//
+// A staged file (the result files of a run) is not written at all until it is
+// committed: the file keeps its earlier contents through the whole run, and a
+// unit closed without a commit leaves it so.
 //
 // Files are written in Windows-1252, the program's own encoding. A file read
 // whose bytes are UTF-8 holding characters outside ASCII (as a Linux text
@@ -44,10 +50,11 @@ inline constexpr int kScreenUnit = -1;
 
 enum class FileStatus {
   Old,      // the file must exist
-  New,      // created, or emptied when it exists
+  New,      // created when missing; an existing file is written over whole when flushed
   Replace,  // the same as New
   Unknown,  // opened when it exists (its records kept), created otherwise
   Scratch,  // a temporary file, removed when closed
+  Staged,   // New, but put in place by commit only
 };
 
 enum class CloseMode { Keep, Delete };
@@ -88,8 +95,20 @@ class Units {
   IoStatus open(int unit, const std::string& name, FileStatus status, const std::string& title = {});
   IoStatus openWindow(int unit, const std::string& title);
   // Closes a unit: a file is flushed (or removed with Delete; a scratch file
-  // always is), a window is closed. Closing a unit that is not open does nothing.
+  // always is), a window is closed. Error when the file could not be written
+  // whole; it then keeps what it held before. A staged file is never written
+  // here: what was not committed is dropped. Closing a unit that is not open
+  // does nothing.
   IoStatus close(int unit, CloseMode mode = CloseMode::Keep);
+  // Puts the staged files of `units` in place: each is written whole beside
+  // its name, and only when all are written are they renamed over their
+  // names. Units that are not open, not staged or unchanged since their last
+  // commit are passed over. Error, with the path of the file that could not
+  // be written in `failedFile`: a file the disk would not take leaves every
+  // file as it was (only a rename refused after all were written leaves the
+  // ones before it in place); the units stay open with their records, so a
+  // later commit may try again.
+  [[nodiscard]] IoStatus commit(std::span<const int> units, std::string& failedFile);
   bool isOpen(int unit) const;
   // The path of the file open on the unit, in the file system's encoding;
   // empty for a window or a closed unit.
@@ -97,8 +116,12 @@ class Units {
   // The frame window of a window unit (kScreenWindow's for the screen unit); -1 otherwise.
   int windowOfUnit(int unit) const;
   bool fileExists(const std::string& name) const { return resolveFileName(name).exists; }
-  // Writes every changed file to disk.
+  // Writes every changed file to disk but the staged ones. A file that cannot
+  // be written keeps its records in memory, and its close reports it.
   void flushAll();
+  // The records of a file unit as written so far, for showing them without
+  // moving its position; null for a window or a closed unit.
+  const std::vector<std::string>* recordsOf(int unit) const;
 
   // --- Positioning ---------------------------------------------------------------
   IoStatus rewind(int unit);
@@ -162,7 +185,14 @@ class Units {
     const InItem list[] = {InItem(std::forward<T>(targets))..., InItem(dummy_)};
     return readFreeFromItems(source, std::span<const InItem>(list, sizeof...(T)));
   }
-  IoStatus readFreeFromItems(const std::string& source, std::span<const InItem> items);
+  // The same for a record taken from a data file: a decimal comma is a point.
+  template <typename... T>
+  IoStatus readFreeFromData(const std::string& source, T&&... targets) {
+    const InItem list[] = {InItem(std::forward<T>(targets))..., InItem(dummy_)};
+    return readFreeFromItems(source, std::span<const InItem>(list, sizeof...(T)), DecimalComma::Point);
+  }
+  IoStatus readFreeFromItems(const std::string& source, std::span<const InItem> items,
+                             DecimalComma comma = DecimalComma::Separator);
 
   // The parsed layout for a text, parsed once.
   const Layout& layout(std::string_view text) { return layouts_.get(text); }
@@ -173,8 +203,7 @@ class Units {
   const Unit* find(int unit) const;
   IoStatus putRecords(int unit, const std::vector<std::string>& records, bool keepOpen);
   NextRecord recordSource(int unit, bool& known);
-  void flush(Unit& u);
-  void closeUnit(std::map<int, std::unique_ptr<Unit>>::iterator it, CloseMode mode);
+  [[nodiscard]] bool flush(Unit& u);
 
   Frame& frame_;
   std::map<int, std::unique_ptr<Unit>> units_;

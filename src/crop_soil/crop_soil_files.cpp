@@ -1,5 +1,6 @@
 #include "crop_soil/crop_soil_files.h"
 
+#include <cstdio>
 #include <vector>
 
 #include "common/calendar.h"
@@ -24,8 +25,34 @@ constexpr int32_t kMsgSoilOpen = 10;
 // Any year divisible by 4: the crop's own calendar has February of 29 days.
 constexpr int32_t kLeapYear = 2000;
 
-// How a crop read ended before the display.
-enum class CropRead { Ok, BadHeader, Unreadable };
+// How a crop read ended before the display, and what was wrong when the
+// file reads but holds what no season can use.
+enum class CropReadStatus { Ok, BadHeader, Unreadable };
+struct CropRead {
+  CropReadStatus status = CropReadStatus::Ok;
+  std::string why;
+};
+const CropRead kCropOk{};
+const CropRead kUnreadable{CropReadStatus::Unreadable, {}};
+CropRead refused(std::string why) { return {CropReadStatus::Unreadable, std::move(why)}; }
+
+std::string twoDecimals(float v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", static_cast<double>(v));
+  return text;
+}
+
+std::string dayMonth(int32_t day, int32_t month) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d/%02d", day, month);
+  return text;
+}
+
+// A constant crop reads two Kc values and no points: a Kc code that builds
+// the Kc from points or cuts would walk past the end of a list it never read.
+bool kcCodeFitsKind(int32_t ICULT, int32_t IESCCC) {
+  return ICULT != kCropConstant || IESCCC == kKcPerPeriod || IESCCC == kKcConstant;
+}
 
 // Runs of equal root depths followed by a deeper (or shallower) one become
 // steps of 0.0001 m, so that the root depth is never flat between two dates
@@ -74,45 +101,90 @@ bool readDate(Runtime& rt, int32_t& day, int32_t& month) {
   return endFlag == 0 && status == kDateValid;
 }
 
-CropRead readKcData(Runtime& rt, CROP_PARAMETERS& crop) {
-  if (crop.IESCCC == kKcPerPeriod) return CropRead::Ok;
-  if (crop.ICULT == kCropConstant) {
-    return rt.units.readFree(kCropUnit, crop.RKC(1), crop.RKC(2)) == IoStatus::Ok ? CropRead::Ok
-                                                                                  : CropRead::Unreadable;
+// The Kc points and the cuts lie in the season, counted on the crop's own
+// calendar; the Kc curve of codes 1 and 2 ends on the last stage date, so
+// that the periods of the season never run past its last point.
+CropRead checkKcDates(const CROP_PARAMETERS& crop) {
+  const std::vector<int32_t> days = daysOnCalendar(crop.IMF(1), crop.IDCORT, crop.IMCORT, crop.NCORTE);
+  const FArray<int32_t, 6> stages = cropCalendarDays(crop);
+  for (int32_t k = 1; k <= crop.NCORTE; ++k) {
+    const int32_t day = days[static_cast<std::size_t>(k - 1)];
+    if (day < stages(1) || day > stages(crop.NFASE))
+      return refused("Data de Kc ou de corte fora do período cultural: " + dayMonth(crop.IDCORT(k), crop.IMCORT(k)));
   }
-  if (rt.units.readFree(kCropUnit, crop.NCORTE) != IoStatus::Ok) return CropRead::Unreadable;
-  if (crop.NCORTE < fewestKcPoints(crop.IESCCC) || crop.NCORTE > kMaxKcPoints) return CropRead::Unreadable;
+  // The Kc curve and the cuts are walked in date order from the first stage date on.
+  if (!risesStrictly(days)) return refused("Datas de Kc ou de corte iguais ou fora de ordem");
+  const bool curve = crop.IESCCC == kKcStagePoints || crop.IESCCC == kKcGivenDays;
+  if (curve && days.back() != stages(crop.NFASE))
+    return refused("O último Kc não está na última data das fases: " +
+                   dayMonth(crop.IDCORT(crop.NCORTE), crop.IMCORT(crop.NCORTE)));
+  return kCropOk;
+}
+
+CropRead readKcData(Runtime& rt, CROP_PARAMETERS& crop) {
+  if (crop.IESCCC == kKcPerPeriod) return kCropOk;
+  if (crop.ICULT == kCropConstant)
+    return rt.units.readFree(kCropUnit, crop.RKC(1), crop.RKC(2)) == IoStatus::Ok ? kCropOk : kUnreadable;
+  if (rt.units.readFree(kCropUnit, crop.NCORTE) != IoStatus::Ok) return kUnreadable;
+  if (crop.NCORTE < fewestKcPoints(crop.IESCCC) || crop.NCORTE > kMaxKcPoints)
+    return refused("Número de pontos de Kc ou de cortes impossível: " + std::to_string(crop.NCORTE));
   for (int32_t k = 1; k <= crop.NCORTE; ++k)
-    if (!readDate(rt, crop.IDCORT(k), crop.IMCORT(k))) return CropRead::Unreadable;
+    if (!readDate(rt, crop.IDCORT(k), crop.IMCORT(k))) return kUnreadable;
   int32_t values = 2;
   if (crop.IESCCC == kKcStagePoints || crop.IESCCC == kKcGivenDays) values = crop.NCORTE;
   if (crop.IESCCC == kKcCuts) values = 4;
-  if (rt.units.readFree(kCropUnit, slice(crop.RKC, 1, values)) != IoStatus::Ok) return CropRead::Unreadable;
-  // The Kc curve and the cuts are walked in date order from the first stage date on.
-  if (!risesStrictly(daysOnCalendar(crop.IMF(1), crop.IDCORT, crop.IMCORT, crop.NCORTE)))
-    return CropRead::Unreadable;
-  return CropRead::Ok;
+  if (rt.units.readFree(kCropUnit, slice(crop.RKC, 1, values)) != IoStatus::Ok) return kUnreadable;
+  if (crop.NCORTE == 0) return kCropOk;
+  return checkKcDates(crop);
+}
+
+// A stage date must exist in the run's calendar: 29/02 only in a February
+// that has it.
+bool existsInCalendar(int32_t day, int32_t month, const CALENDAR_TABLES& cal) {
+  return day >= 1 && day <= cal.IDIAS(CONVME(cal.MESINI, month));
+}
+
+CropRead checkStageValues(const CROP_PARAMETERS& crop) {
+  for (int32_t i = 1; i <= crop.NFASE; ++i) {
+    // p is a fraction of the available water: 0 never lets the soil dry, above 100 % it dries past the wilting point.
+    if (!(crop.RENDOP(i) > 0.0f && crop.RENDOP(i) <= 100.0f))
+      return refused("Fracção p (%) fora de ]0, 100] na fase " + std::string(1, crop.FASE(i)) + ": " +
+                     twoDecimals(crop.RENDOP(i)));
+    if (!(crop.PROFRA(i) > 0.0f))
+      return refused("Profundidade das raízes nula ou negativa na fase " + std::string(1, crop.FASE(i)) + ": " +
+                     twoDecimals(crop.PROFRA(i)));
+  }
+  if (!(crop.RKY >= 0.0f)) return refused("Coeficiente de sensibilidade hídrica negativo: " + twoDecimals(crop.RKY));
+  return kCropOk;
 }
 
 CropRead readCrop(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal) {
   std::string header;
-  if (rt.units.readRecord(kCropUnit, header) != IoStatus::Ok) return CropRead::Unreadable;
+  if (rt.units.readRecord(kCropUnit, header) != IoStatus::Ok) return kUnreadable;
   if (header.size() > 80) header.resize(80);
-  if (LE1ALINHA(header, crop.ICULT, crop.NFASE, crop.FASE) != 0) return CropRead::BadHeader;
+  if (LE1ALINHA(header, crop.ICULT, crop.NFASE, crop.FASE) != 0) return {CropReadStatus::BadHeader, {}};
   // A season needs a start and an end.
-  if (crop.NFASE < 2 || crop.NFASE > 6) return CropRead::BadHeader;
+  if (crop.NFASE < 2 || crop.NFASE > 6) return {CropReadStatus::BadHeader, {}};
   for (int32_t i = 1; i <= crop.NFASE; ++i) {
-    if (!readDate(rt, crop.ID(i), crop.IMF(i))) return CropRead::Unreadable;
+    if (!readDate(rt, crop.ID(i), crop.IMF(i))) return kUnreadable;
+    if (!existsInCalendar(crop.ID(i), crop.IMF(i), cal))
+      return refused("Data que o ano do balanço não tem: " + dayMonth(crop.ID(i), crop.IMF(i)));
     crop.JULAN(i) = JULIAN(crop.ID(i), crop.IMF(i), cal.IDIAS, cal.MBIS, cal.MESINI);
   }
   const FArray<int32_t, 6> own = cropCalendarDays(crop);
   for (int32_t i = 2; i <= crop.NFASE; ++i)
-    if (own(i) <= own(i - 1)) return CropRead::Unreadable;
-  if (rt.units.readFree(kCropUnit, slice(crop.RENDOP, 1, crop.NFASE)) != IoStatus::Ok) return CropRead::Unreadable;
-  if (rt.units.readFree(kCropUnit, slice(crop.PROFRA, 1, crop.NFASE)) != IoStatus::Ok) return CropRead::Unreadable;
+    if (own(i) <= own(i - 1))
+      return refused("Datas das fases iguais ou fora de ordem: " + dayMonth(crop.ID(i - 1), crop.IMF(i - 1)) + " e " +
+                     dayMonth(crop.ID(i), crop.IMF(i)));
+  if (rt.units.readFree(kCropUnit, slice(crop.RENDOP, 1, crop.NFASE)) != IoStatus::Ok) return kUnreadable;
+  if (rt.units.readFree(kCropUnit, slice(crop.PROFRA, 1, crop.NFASE)) != IoStatus::Ok) return kUnreadable;
   adjustRootDepths(crop);
-  if (rt.units.readFree(kCropUnit, crop.RKY) != IoStatus::Ok) return CropRead::Unreadable;
-  if (rt.units.readFree(kCropUnit, crop.IESCCC) != IoStatus::Ok) return CropRead::Unreadable;
+  if (rt.units.readFree(kCropUnit, crop.RKY) != IoStatus::Ok) return kUnreadable;
+  if (CropRead bad = checkStageValues(crop); bad.status != CropReadStatus::Ok) return bad;
+  if (rt.units.readFree(kCropUnit, crop.IESCCC) != IoStatus::Ok) return kUnreadable;
+  if (!kcCodeFitsKind(crop.ICULT, crop.IESCCC))
+    return refused("Código de Kc " + std::to_string(crop.IESCCC) + " impossível numa cultura do tipo " +
+                   std::to_string(crop.ICULT));
   return readKcData(rt, crop);
 }
 
@@ -138,9 +210,9 @@ bool cropHalf(Runtime& rt, const CROP_SOIL_READ& read, const CALENDAR_TABLES& ca
     return false;
   }
   const CropRead result = readCrop(rt, crop, cal);
-  if (result != CropRead::Ok) {
+  if (result.status != CropReadStatus::Ok) {
     IMUDA = kChangeCropUnreadable;
-    SUBERROS(rt, result == CropRead::BadHeader ? kMsgCropHeader : kMsgCropRead, CODCUL);
+    SUBERROS(rt, result.status == CropReadStatus::BadHeader ? kMsgCropHeader : kMsgCropRead, CODCUL, result.why);
     IERR = kCropUnreadable;
     rt.units.close(kCropUnit);
     ENTER(rt);
@@ -167,11 +239,23 @@ bool cropHalf(Runtime& rt, const CROP_SOIL_READ& read, const CALENDAR_TABLES& ca
   return MENCUL <= kReadCropAndSoil;
 }
 
-bool readSoil(Runtime& rt, SOIL_PROFILE& soil) {
-  if (rt.units.readFree(kSoilUnit, soil.IDADSO) != IoStatus::Ok) return false;
-  if (rt.units.readFree(kSoilUnit, soil.NCAMAD) != IoStatus::Ok) return false;
-  if (soil.IDADSO < kSoilAvailableWater || soil.IDADSO > kSoilPercentWeight) return false;
-  if (soil.NCAMAD < 1 || soil.NCAMAD > 10) return false;
+// Empty when the soil reads and every layer can hold water; otherwise what is
+// wrong (a file that does not read says nothing more than its message).
+struct SoilRead {
+  bool ok = true;
+  std::string why;
+};
+
+std::string layerText(int32_t i) { return "Camada " + std::to_string(i) + ": "; }
+
+SoilRead readSoil(Runtime& rt, SOIL_PROFILE& soil) {
+  const SoilRead unreadable{false, {}};
+  if (rt.units.readFree(kSoilUnit, soil.IDADSO) != IoStatus::Ok) return unreadable;
+  if (rt.units.readFree(kSoilUnit, soil.NCAMAD) != IoStatus::Ok) return unreadable;
+  if (soil.IDADSO < kSoilAvailableWater || soil.IDADSO > kSoilPercentWeight)
+    return {false, "Tipo de dados do solo desconhecido: " + std::to_string(soil.IDADSO)};
+  if (soil.NCAMAD < 1 || soil.NCAMAD > 10)
+    return {false, "Número de camadas fora de 1 a 10: " + std::to_string(soil.NCAMAD)};
   for (int32_t i = 1; i <= soil.NCAMAD; ++i) {
     IoStatus st = IoStatus::Ok;
     if (soil.IDADSO == kSoilAvailableWater)
@@ -180,14 +264,21 @@ bool readSoil(Runtime& rt, SOIL_PROFILE& soil) {
       st = rt.units.readFree(kSoilUnit, soil.PROFI(i), soil.PROFF(i), soil.CC(i), soil.CE(i), soil.DA(i));
     else
       st = rt.units.readFree(kSoilUnit, soil.PROFI(i), soil.PROFF(i), soil.CC(i), soil.CE(i));
-    if (st != IoStatus::Ok) return false;
-    if (soil.PROFF(i) < soil.PROFI(i)) return false;
-    if (soil.IDADSO != kSoilAvailableWater) {
-      if (soil.CE(i) > soil.CC(i)) return false;
-      soil.RU(i) = layerAvailableWater(soil.IDADSO, soil.CC(i), soil.CE(i), soil.DA(i));
+    if (st != IoStatus::Ok) return unreadable;
+    // A layer of no thickness holds no water and leaves the roots nowhere to go.
+    if (!(soil.PROFF(i) > soil.PROFI(i)))
+      return {false, layerText(i) + "a profundidade final não é maior que a inicial"};
+    if (soil.IDADSO == kSoilAvailableWater) {
+      if (!(soil.RU(i) >= 0.0f)) return {false, layerText(i) + "capacidade utilizável negativa"};
+      continue;
     }
+    if (!(soil.CE(i) <= soil.CC(i)))
+      return {false, layerText(i) + "coeficiente de emurchecimento acima da capacidade de campo"};
+    if (soil.IDADSO == kSoilPercentWeight && !(soil.DA(i) > 0.0f))
+      return {false, layerText(i) + "densidade aparente nula ou negativa"};
+    soil.RU(i) = layerAvailableWater(soil.IDADSO, soil.CC(i), soil.CE(i), soil.DA(i));
   }
-  return true;
+  return {};
 }
 
 void soilHalf(Runtime& rt, const CROP_SOIL_READ& read, const CROP_PARAMETERS& crop, SOIL_PROFILE& soil,
@@ -208,8 +299,8 @@ void soilHalf(Runtime& rt, const CROP_SOIL_READ& read, const CROP_PARAMETERS& cr
     IERR = kSoilMissing;
     return;
   }
-  if (!readSoil(rt, soil)) {
-    SUBERROS(rt, kMsgSoilRead, CODSOL);
+  if (const SoilRead read = readSoil(rt, soil); !read.ok) {
+    SUBERROS(rt, kMsgSoilRead, CODSOL, read.why);
     IERR = kSoilUnreadable;
     IMUDA = kChangeSoil;
     rt.units.close(kSoilUnit);

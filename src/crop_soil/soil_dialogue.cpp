@@ -43,9 +43,9 @@ bool readLayer(Runtime& rt, SOIL_PROFILE& soil, int32_t i) {
   if (st != IoStatus::Ok) return false;
   if (soil.IDADSO == kSoilAvailableWater && (soil.RU(i) < 0.0f || soil.RU(i) > 300.0f)) return false;
   if (soil.IDADSO != kSoilAvailableWater && soil.CE(i) >= soil.CC(i)) return false;
-  // A layer of no thickness is accepted; one whose bottom lies above its top
-  // (the first layer's included) would not be read back.
-  return soil.PROFF(i) >= soil.PROFI(i);
+  // A layer whose bottom is not below its top (the first layer's included)
+  // holds no water and would not be read back.
+  return soil.PROFF(i) > soil.PROFI(i);
 }
 
 void askLayers(Runtime& rt, SOIL_PROFILE& soil) {

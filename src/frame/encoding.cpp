@@ -142,7 +142,7 @@ std::string fileTextToInternal(const std::string& bytes) {
         out += toCp1252(cp);
         return true;
       }))
-    return bytes;  // a mark before bytes that are not UTF-8: the file as it is
+    return body;  // a mark before bytes that are not UTF-8: the rest as it is, never the mark as text
   return out;
 }
 

@@ -25,9 +25,9 @@ std::optional<std::string> fromSystemName(const std::string& system);
 // True when the bytes are valid UTF-8 and hold a character outside ASCII.
 bool isUtf8BeyondAscii(const std::string& bytes);
 // The text of a data file in the program's encoding: a file in UTF-8 (as a
-// Linux text editor saves it; a leading byte-order mark is dropped) is
-// converted, characters Windows-1252 has not becoming '?'; every other file
-// is taken as Windows-1252, byte for byte.
+// Linux text editor saves it) is converted, characters Windows-1252 has not
+// becoming '?'; every other file is taken as Windows-1252, byte for byte. A
+// leading byte-order mark is dropped in either case.
 std::string fileTextToInternal(const std::string& bytes);
 
 }  // namespace zorval

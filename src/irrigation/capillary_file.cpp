@@ -183,7 +183,7 @@ void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR) {
       const std::string rest = line.substr(stop);
       const bool rateOnLine = rest.find_first_not_of(" \t,") != std::string::npos;
       const IoStatus read =
-          rateOnLine ? rt.units.readFreeFrom(rest, rise.RASC(i)) : rt.units.readFree(unit, rise.RASC(i));
+          rateOnLine ? rt.units.readFreeFromData(rest, rise.RASC(i)) : rt.units.readFree(unit, rise.RASC(i));
       // A rate missing from a line of the file is a bad value, not its end.
       if (read != IoStatus::Ok) return fail(rateOnLine ? IoStatus::Error : read);
       continue;
@@ -193,9 +193,19 @@ void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR) {
     if (IoStatus read = rt.units.readFree(unit, rise.IDASC(i), rise.IMASC(i), rise.RASC(i)); read != IoStatus::Ok)
       return fail(read);
     // The day and the month index the calendar when the rates are spread over the season.
-    if (rise.IDASC(i) < 1 || rise.IDASC(i) > 31 || rise.IMASC(i) < 1 || rise.IMASC(i) > 12)
-      return fail(IoStatus::Error);
+    if (rise.IMASC(i) < 1 || rise.IMASC(i) > 12) return fail(IoStatus::Error);
+    // A day the month never has (31 6) would move the rate into the next month.
+    if (rise.IDASC(i) < 1 || rise.IDASC(i) > longestMonth(rise.IMASC(i))) return fail(IoStatus::Error);
   }
+}
+
+bool checkCapillaryDates(Runtime& rt, const CAPILLARY_RISE& rise, const CALENDAR_TABLES& cal) {
+  for (int32_t i = 1; i <= rise.NDIAC; ++i) {
+    if (rise.IDASC(i) <= monthLength(cal, rise.IMASC(i))) continue;
+    SUBERROS(rt, kCapillaryReadMessage, "");
+    return false;
+  }
+  return true;
 }
 
 void MOSASC(Runtime& rt, const CAPILLARY_RISE& rise, int32_t screenFlag, int32_t reportFlag) {

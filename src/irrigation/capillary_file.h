@@ -45,6 +45,10 @@ void PERASC(Runtime& rt, int32_t unit, int32_t& IERR, const CALENDAR_TABLES& cal
 // -1 or above 34; 2 with message 505 when the file ends inside the values.
 void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR);
 
+// Whether every dated value of a read file lies on a day of the run's
+// calendar (29/02 only in a February that has it); false after message 5.
+bool checkCapillaryDates(Runtime& rt, const CAPILLARY_RISE& rise, const CALENDAR_TABLES& cal);
+
 // Shows the constant G or the dated values.
 void MOSASC(Runtime& rt, const CAPILLARY_RISE& rise, int32_t screenFlag, int32_t reportFlag);
 

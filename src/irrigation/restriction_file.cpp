@@ -46,6 +46,15 @@ bool readFileDate(Runtime& rt, int32_t unit, int32_t& day, int32_t& month) {
   return endFlag == 0 && status == kDateValid;
 }
 
+// A date of the restriction file that the run's calendar has (29/02 only in
+// a February that has it).
+bool readCalendarDate(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, int32_t& day, int32_t& month) {
+  return readFileDate(rt, unit, day, month) && day <= cal.IDIAS(CONVME(cal.MESINI, month));
+}
+
+// The least interval between two irrigations counts days forward, within a year.
+constexpr int32_t kLongestInterval = 366;
+
 }  // namespace
 
 void LEREST(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, WATER_RESTRICTIONS& r, int32_t& IERR,
@@ -61,9 +70,10 @@ void LEREST(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, WATER_RESTRIC
   int32_t month = 0;
   if (MENULI == kRestrictionInterval) {
     if (rt.units.readFree(unit, r.INTERV) != IoStatus::Ok) return fail();
-    if (!readFileDate(rt, unit, day, month)) return fail();
+    if (r.INTERV < 0 || r.INTERV > kLongestInterval) return fail();
+    if (!readCalendarDate(rt, unit, cal, day, month)) return fail();
     r.INTINI = JULIAN(day, month, cal);
-    if (!readFileDate(rt, unit, day, month)) return fail();
+    if (!readCalendarDate(rt, unit, cal, day, month)) return fail();
     r.INTFIM = JULIAN(day, month, cal);
     r.NUMPER = 0;
     return;
@@ -74,9 +84,9 @@ void LEREST(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, WATER_RESTRIC
   if (count < 0 || count > RESTRICTION_PERIOD_LIMIT) return fail();
   r.NUMPER = count;
   for (int32_t i = 1; i <= count; ++i) {
-    if (!readFileDate(rt, unit, day, month)) return fail();
+    if (!readCalendarDate(rt, unit, cal, day, month)) return fail();
     r.INICLI(i) = JULIAN(day, month, cal);
-    if (!readFileDate(rt, unit, day, month)) return fail();
+    if (!readCalendarDate(rt, unit, cal, day, month)) return fail();
     r.IFIMLI(i) = JULIAN(day, month, cal);
     if (rt.units.readFree(unit, r.VOL(i)) != IoStatus::Ok) return fail();
     r.VOL(i) *= factor;

@@ -8,6 +8,7 @@
 #include "common/dates.h"
 #include "common/error_catalogue.h"
 #include "common/soil_water.h"
+#include "common/text_field.h"
 
 namespace zorval {
 
@@ -16,6 +17,7 @@ namespace {
 constexpr int32_t kSchemeReadMessage = 4;
 constexpr int32_t kThresholdReadMessage = 2;
 constexpr int32_t kStageCountMessage = 52;
+constexpr int32_t kLongestYear = 366;
 
 // The threshold array of a timing criterion; none for criterion 5 or another value.
 FArray<float, kThresholdIntervals>* criterionArray(SCHEME_THRESHOLDS& t, int32_t MENUOP) {
@@ -53,6 +55,8 @@ void readSchemeHeader(Runtime& rt, int32_t unit, SCHEME_HEADER& header, const st
   if (read != IoStatus::Ok) return fail();
   // The type indexes the scheme titles and chooses the block that follows.
   if (header.MENUGR < 1 || header.MENUGR > kSchemeTypes) return fail();
+  // Days before harvest count back from the last stage date, within one year.
+  if (header.NATEFI < 0 || header.NATEFI > kLongestYear) return fail();
 }
 
 void ESCINI(Runtime& rt, int32_t unit, SCHEME_HEADER& header) {
@@ -88,6 +92,8 @@ void LEPRO(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, IRRIGATION_CAL
     int32_t endFlag = 0;
     LEDATAS(rt, unit, calendar.IDPR(i), calendar.IMPR(i), status, endFlag);
     if (endFlag == 1 || status != kDateValid) return fail();
+    // 29/02 only in a February of the run's calendar that has it.
+    if (calendar.IDPR(i) > cal.IDIAS(CONVME(cal.MESINI, calendar.IMPR(i)))) return fail();
     calendar.NDREGA(i) = JULIAN(calendar.IDPR(i), calendar.IMPR(i), cal);
     if (rt.units.readFree(unit, calendar.VOLUME(i)) != IoStatus::Ok) return fail();
   }
@@ -155,7 +161,7 @@ void LEESQU(Runtime& rt, int32_t unit, int32_t& NFASE, SCHEME_THRESHOLDS& thresh
   thresholds.DOTVOL = 0;
   thresholds.HUMMAI = 0;
   IERR = 0;
-  const std::string shownCode = CODESQ.substr(0, 5);
+  const std::string shownCode(trimRight(CODESQ));
   auto fail = [&] {
     SUBERROS(rt, kThresholdReadMessage, shownCode);
     IERR = 2;

@@ -65,6 +65,8 @@ void finalBalance(Runtime& rt, RUN_STATE& s) {
 }
 
 RunFlow endOfRun(Runtime& rt, RUN_STATE& s) {
+  if (!keepResultFiles(rt))
+    return s.loop.IBATCH == 1 ? stopRun(rt, s, kStopResultsUnwritable) : leaveRun(rt, s);
   RESULTADOS(rt, kResultsReportUnit, kResultsWindowUnit, "Resultados", 0);
   for (;;) {
     int32_t code = 0;

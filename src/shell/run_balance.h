@@ -13,6 +13,10 @@
 
 namespace zorval {
 
+// A run from a command file whose result files the disk would not take ends
+// the program: nothing it computed is on disk, and its exit says so.
+inline constexpr int32_t kStopResultsUnwritable = 40;
+
 // The final run of the season balance from the run state: the initial reserve
 // R00 = RUTIL(1) x PERSEM, the year's peak flow collected anew at the first
 // crop, the final pass of the Kc iteration. Sets them in the state, primes
@@ -31,10 +35,13 @@ void keepFinalBalance(RUN_STATE& state, const SeasonCall& call, const SeasonOutc
 // requirement row and the season totals) stay in the run state.
 void finalBalance(Runtime& rt, RUN_STATE& state);
 
-// The results report in the "Resultados" window, then the new-balance menu
-// "Z)". Its code 0 closes the result files, clears the years field and goes
-// back to the main menu; the other elements are not offered yet, and the menu
-// comes again.
+// The run's result files put in place, then the results report in the
+// "Resultados" window and the new-balance menu "Z)". Its code 0 closes the
+// result files, clears the years field and goes back to the main menu; the
+// other elements are not offered yet, and the menu comes again. Result files
+// the disk would not take end the run as failed instead, after their message:
+// a run from a command file stops the program, a typed run goes back to the
+// main menu; the earlier files of the output code stay as they were.
 RunFlow endOfRun(Runtime& rt, RUN_STATE& state);
 
 }  // namespace zorval

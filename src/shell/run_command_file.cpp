@@ -25,7 +25,7 @@ CommandFileRead readField(Runtime& rt, std::string& field, std::size_t width) {
   const IoStatus st = rt.units.readRecord(kCommandFileUnit, line);
   if (st == IoStatus::End) return CommandFileRead::EndsEarly;
   if (st != IoStatus::Ok) return CommandFileRead::Unreadable;
-  field = fitField(line, width);
+  field = codeField(line, width);
   return CommandFileRead::Ok;
 }
 

@@ -15,7 +15,16 @@ namespace zorval {
 
 // Closes the result files (units 10, 99, 45, 46) when ISAI is not 0, the
 // restriction unit 15 when IRESTR is not 0 and the capillary-rise unit 18
-// when IASCAP is above 0. The help file stays open.
+// when IASCAP is above 0. The help file stays open. The result files are
+// staged: what no run that ended well put in place is dropped here, and the
+// files keep what they held.
 void FECHA(Runtime& rt, int32_t ISAI, int32_t IRESTR, int32_t IASCAP);
+
+// At the end of a run that ended well: its result files put in place
+// together, the earlier ones of its output code replaced. A run that appends
+// to an open report keeps the parts of the runs before it. When the disk
+// does not take them, the message names the file, after a pause, and false
+// is returned: the run has failed and every result file is as it was.
+[[nodiscard]] bool keepResultFiles(Runtime& rt);
 
 }  // namespace zorval

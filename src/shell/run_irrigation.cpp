@@ -169,7 +169,7 @@ class IrrigationData {
                               std::pair{kIrrigationListUnit, "IRR"}}) {
       rt_.units.close(unit);
       const std::string name = LIMPAM(code, type);
-      if (rt_.units.open(unit, name, FileStatus::Replace) != IoStatus::Ok) return cannotCreate(rt_, s_, name);
+      if (rt_.units.open(unit, name, FileStatus::Staged) != IoStatus::Ok) return cannotCreate(rt_, s_, name);
     }
     return RunFlow::Go;
   }
@@ -213,6 +213,7 @@ class IrrigationData {
     }
     int32_t IERR = 0;
     LEASCA(rt_, kCapillaryUnit, rise, IERR);
+    if (IERR == 0 && !checkCapillaryDates(rt_, rise, s_.calendar)) IERR = 1;
     if (IERR != 0) {
       f_.IPAASC = 0;
       return irrigationOptionsAfterReadError(rt_, s_);
@@ -268,7 +269,7 @@ RunFlow openResultsReport(Runtime& rt, RUN_STATE& s) {
   run.ISAI = 1;
   s.codes.CODFIC = resultsCode(s.codes.CODFIC);
   const std::string name = LIMPAM(s.codes.CODFIC, "SAI");
-  if (rt.units.open(kResultsReportUnit, name, FileStatus::Replace) != IoStatus::Ok) return cannotCreate(rt, s, name);
+  if (rt.units.open(kResultsReportUnit, name, FileStatus::Staged) != IoStatus::Ok) return cannotCreate(rt, s, name);
   return RunFlow::Go;
 }
 

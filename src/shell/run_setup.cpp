@@ -1,5 +1,9 @@
 #include "shell/run_setup.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
 #include "climate/climate_matrix.h"
 #include "climate/climate_run.h"
 #include "climate/year_extract.h"
@@ -55,6 +59,7 @@ class SetUp {
     if (!seasonFits()) return trimClimateFiles();
     if (periods) buildKc();
     if (s_.calendar.MESINI + run_.climate.NCP2 - 1 < crop_.IMF(1)) return climateEndsBeforeCrop();
+    if (RunFlow f = climateCoversSeason(); f != RunFlow::Go) return f;
     return RunFlow::Go;
   }
 
@@ -215,6 +220,65 @@ class SetUp {
     run_.years.ISEQUE = 0;
     ENTER(rt_);
     return RunFlow::Restart;
+  }
+
+  // The month position (1 = the reference month) of period k of the season.
+  int32_t monthOfPeriod(int32_t k) const {
+    const int32_t ITEMPO = s_.timeStep.ITEMPO;
+    if (ITEMPO == kMonthlyStep) return k;
+    if (ITEMPO == kTenDayStep) return (k + 2) / 3;
+    int32_t daysBefore = 0;
+    for (int32_t p = 1; p <= 12; ++p) {
+      daysBefore += s_.calendar.IDIAS(p);
+      if (k <= daysBefore) return p;
+    }
+    return 13;
+  }
+
+  // The calendar months of the season that a file gives no value for: months
+  // outside the file, and months whose periods hold -77 in the year run.
+  std::string monthsWithoutValues(const SeriesArray& values, int32_t first, int32_t last) const {
+    const TIME_STEP& t = s_.timeStep;
+    std::vector<bool> missing(14, false);
+    auto check = [&](int32_t from, int32_t to) {
+      for (int32_t k = from; k <= to; ++k) {
+        const int32_t p = monthOfPeriod(k);
+        if (p < first || p > std::min(last, 12) || values(k) == kNoValue) missing[static_cast<std::size_t>(p)] = true;
+      }
+    };
+    check(t.IPRINI, t.IPRFIM);
+    if (s_.codes.ISECUL > 1) check(run_.IPRI, run_.IPRF);
+    std::string months;
+    for (int32_t p = 1; p <= 13; ++p)
+      if (missing[static_cast<std::size_t>(p)]) months += " " + std::to_string(calendarMonth(s_.calendar.MESINI, p));
+    return months;
+  }
+
+  // Every period of the season takes its ET0 and rain from the files of the
+  // run: a month the files lack, or hold as -77, would enter the balance as 0.
+  RunFlow climateCoversSeason() {
+    const CLIMATE_SERIES& cl = run_.climate;
+    const std::string et0 = monthsWithoutValues(cl.ET0, cl.NCE1, cl.NCE2);
+    const std::string rain = monthsWithoutValues(cl.PRECIP, cl.NCP1, cl.NCP2);
+    if (et0.empty() && rain.empty()) return RunFlow::Go;
+    const FILE_CODE_SET& c = s_.codes;
+    const bool sequence = c.ISECUL > 1;
+    const int32_t lastDay = sequence ? run_.sequenceEnd.IDCF : crop_.ID(crop_.NFASE);
+    const int32_t lastMonth = sequence ? run_.sequenceEnd.IMCF : crop_.IMF(crop_.NFASE);
+    SALTA(rt_);
+    rt_.units.write(kScreenUnit, "(/, /, /, /, /, 1X, 'ERRO!!!! ')");
+    auto name = [&](int32_t which, const std::string& months) {
+      if (months.empty()) return;
+      rt_.units.write(kScreenUnit, "(1X, 'O ficheiro meteorológico ', A, /, 1X, 'não tem valores para os meses', A)",
+                      std::string(trimRight(c.NOMFIC(which))), months);
+    };
+    name(3, et0);
+    name(4, rain);
+    char season[64];
+    std::snprintf(season, sizeof season, "%02d/%02d a %02d/%02d.", crop_.ID(1), crop_.IMF(1), lastDay, lastMonth);
+    rt_.units.write(kScreenUnit, "(1X, 'do período cultural que vai de ', A)", std::string(season));
+    ENTER(rt_);
+    return stopRun(rt_, s_, kStopClimateBeforeCrop);
   }
 
   RunFlow climateEndsBeforeCrop() {

@@ -11,6 +11,7 @@
 #include "common/records_capillary.h"
 #include "common/records_soil.h"
 #include "common/file_names.h"
+#include "databases/database_files.h"
 #include "frame/farray.h"
 #include "menus/menus_main.h"
 #include "shell/run_records.h"
@@ -63,18 +64,6 @@ struct GRAPH_WINDOW_SIZE {
 // The balance never keeps a drainage box on this system.
 struct DRAINAGE_BOX_SETTINGS {
   int32_t I_CAIXA_DREN = 0;
-};
-
-// Files built from the database tables of the data folder.
-struct DATABASE_FILE_LISTS {
-  int32_t NF_CUL = 0;
-  FArray<std::string, 70> CULS{};
-  int32_t NF_SOL = 0;
-  FArray<std::string, 70> SOLS{};
-  int32_t NF_REG = 0;
-  FArray<std::string, 70> REGS{};
-  int32_t NF_PAR = 0;
-  FArray<std::string, 70> PARS{};
 };
 
 // The variables of the main loop.

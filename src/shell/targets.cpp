@@ -1,5 +1,6 @@
 #include "shell/targets.h"
 
+#include "databases/auto_actualiza.h"
 #include "shell/run_driver.h"
 
 namespace zorval::targets {
@@ -14,7 +15,9 @@ RunExit simulationRun(Runtime& rt, RUN_STATE& state) { return runSimulation(rt, 
 
 void CENARIOS(Runtime&, const std::string&) {}
 
-void AUTO_ACTUALIZA(Runtime&, DATABASE_FILE_LISTS&, int32_t) {}
+void AUTO_ACTUALIZA(Runtime& rt, DATABASE_FILE_LISTS& lists, int32_t model) {
+  zorval::AUTO_ACTUALIZA(rt, lists, model);
+}
 
 void TAMANHO_GRAF(Runtime&, const std::string&, const std::string&, GRAPH_WINDOW_SIZE&) {}
 

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <memory>
+#include <stdexcept>
 
 #include "common/file_names.h"
 #include "common/run_units.h"
@@ -12,6 +13,7 @@
 #include "irrigation/restriction_file.h"
 #include "shell/run_balance.h"
 #include "shell/run_driver.h"
+#include "shell/run_files.h"
 #include "shell/run_state.h"
 
 namespace zorval::testing_balance {
@@ -96,6 +98,8 @@ std::vector<SeasonYear> SeasonDriver::run(const SeasonSpec& spec) {
 
     if (!nextYearOfSeries(rt_, s)) break;
   }
+  // The run ended well: its result files are put in place, as the program's own end of a run does.
+  if (!keepResultFiles(rt_)) throw std::runtime_error("the result files could not be written");
   for (int32_t unit : {kResultsReportUnit, kStageSummaryUnit, kMonthSummaryUnit, kIrrigationListUnit,
                        kRestrictionUnit, kCapillaryUnit})
     if (rt_.units.isOpen(unit)) rt_.units.close(unit, CloseMode::Keep);

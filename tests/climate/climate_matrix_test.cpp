@@ -149,7 +149,11 @@ TEST_F(MatrixTest, EndsOfDataAndUnreadableValues) {
     int32_t year;
     int32_t ierr;
   } cases[] = {
-      {"1\n1 1 3\n2001\n1.0 2.0\n", 2001, 8},                        // a row one value short
+      {"1\n1 1 3\n2001\n1.0 2.0\n", 2001, 7},                        // a row one value short
+      {"1\n1 1 3\n2001\n1.0 2.0 3.0 4.0\n", 2001, 7},                // a row one value long
+      {"1\n1 1 3\n2001\n", 2001, 8},                                 // no row at all
+      {"1\n1 1 3\n2001\n1.0 -5.0 3.0\n", 2001, 7},                   // ET0 or rain below 0
+      {"1\n1 1 3\n2001\n1,5 2,5 3,5 4,5\n", 2001, 7},                // commas are points: four values
       {"3\n2 1 1\n2001\n1\n2\n3\n", 2002, 8},                         // no year line
       {"3\n1 1 1\n2001\n1\n2\n", 2001, 8},                            // the block ends between rows
       {"1\n2 1 2\n2001\n1.0 x\n1 1\n", 2001, 7},                      // a value that cannot be read
@@ -316,4 +320,31 @@ TEST_F(MatrixTest, ListingOfATenDayEt0File) {
   ASSERT_EQ(listing.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i)
     EXPECT_EQ(std::string(trimRight(listing[i])), expected[i]) << i;
+}
+
+TEST_F(MatrixTest, MonthlyMissingValuesOfTheYearsReadStayMissing) {
+  // Rain of 1990 to 1992, 2 mm/day everywhere, -77 in June of 1990 and in
+  // March of 1991.
+  write("f_PRE.txt",
+        "1\n3 1 12\n1990\n"
+        "62 56 62 60 62 -77 62 62 60 62 60 62\n"
+        "62 56 -77 60 62 60 62 62 60 62 60 62\n"
+        "62 56 62 60 62 60 62 62 60 62 60 62\n");
+  struct Case {
+    int32_t year;
+    float march, june;
+  } cases[] = {
+      {1990, 2.0f, kNoValue},
+      {1991, kNoValue, 2.0f},
+      {1992, 2.0f, 2.0f},
+      {1993, kNoValue, kNoValue},  // the mean year takes every year
+  };
+  for (const Case& c : cases) {
+    V.fill(5.0f);
+    read("f_PRE.txt", 2, c.year, 1991);
+    ASSERT_EQ(IERR, 0) << c.year;
+    EXPECT_FLOAT_EQ(V(3), c.march) << c.year;
+    EXPECT_FLOAT_EQ(V(6), c.june) << c.year;
+    EXPECT_FLOAT_EQ(V(4), 2.0f) << c.year;
+  }
 }

@@ -261,7 +261,7 @@ TEST_F(LeiturTest, FilesOfDifferentMonths) {
   EXPECT_EQ(series.NCE2, 12);
   EXPECT_EQ(series.NCP1, 3);
   EXPECT_EQ(series.NCP2, 12);
-  EXPECT_EQ(series.PRECIP(2), -1.0f);  // not a month of the rain file: left alone
+  EXPECT_EQ(series.PRECIP(2), 0.0f);  // not a month of the rain file: cleared, nothing of before kept
   EXPECT_FLOAT_EQ(series.PRECIP(3), 1.0f);
   EXPECT_FLOAT_EQ(series.PRECIP(12), 1.0f);
 
@@ -277,8 +277,8 @@ TEST_F(LeiturTest, FilesOfDifferentMonths) {
   EXPECT_EQ(series.NCE2, 21);
   EXPECT_FLOAT_EQ(series.ET0(10), 10.0f);
   EXPECT_FLOAT_EQ(series.ET0(12), 12.0f);
-  EXPECT_EQ(series.ET0(9), -1.0f);
-  EXPECT_EQ(series.ET0(13), -1.0f);
+  EXPECT_EQ(series.ET0(9), 0.0f);
+  EXPECT_EQ(series.ET0(13), 0.0f);
 
   // Equal first and last months: a year of one month.
   files("1\n2 5 5\n1990\n5\n6\n", "1\n2 5 5\n1990\n31\n62\n");
@@ -433,4 +433,47 @@ TEST_F(LeiturTest, CharacteristicsScreensOfARunAndOfAFileShownAlone) {
   EXPECT_TRUE(screenShows(" - período anual  ==> Janeiro   a Dezembro"));
   EXPECT_TRUE(screenShows(" - primeiro ano   ==> 1990"));
   EXPECT_TRUE(screenShows(" - último ano     ==> 1992"));
+}
+
+TEST_F(LeiturTest, HeadersWhoseYearsNoSeriesHoldsAreRefused) {
+  struct Case {
+    const char* et0;
+    int32_t IERR;
+  } cases[] = {
+      {"1\n3 1 12\n2147483647\n", kEt0FileUnreadable},  // its last year would overflow
+      {"1\n2147483647 1 12\n1990\n", kEt0FileUnreadable},
+      {"1\n101 1 12\n1990\n", kEt0FileUnreadable},        // more years than a series holds
+      {"1\n3 1 12\n0\n", kEt0FileUnreadable},             // no year 0
+      {"1\n3 1 12\n9998\n", kEt0FileUnreadable},          // past 9999
+      {"1\n3 1 12\n-1990\n", kEt0FileUnreadable},
+      {"1\n0 1 12\n1990\n", kEt0FileUnreadable},
+  };
+  for (const Case& c : cases) {
+    files(c.et0, kRain);
+    run();
+    EXPECT_EQ(IERR, c.IERR) << c.et0;
+    EXPECT_FALSE(rt.units.isOpen(1)) << c.et0;
+  }
+  // Four-digit years at the edge, with a byte-order mark before them.
+  files(std::string("\xEF\xBB\xBF") + "1\n1 1 12\n9999\n1 1 1 1 1 1 1 1 1 1 1 1\n",
+        "1\n1 1 12\n9999\n31 28 31 30 31 30 31 31 30 31 30 31\n");
+  frame.click(1, 1);  // the one common year
+  run();
+  ASSERT_EQ(IERR, kClimateOk);
+  EXPECT_EQ(years.IANO, 9999);
+  EXPECT_FLOAT_EQ(series.PRECIP(4), 1.0f);
+}
+
+TEST_F(LeiturTest, ARunsSeriesIsClearedBeforeItsYearIsRead) {
+  // A rain file of March to June after a run that filled every month.
+  files(kEt0, kRain);
+  CARACT = "1991     ";
+  run();
+  ASSERT_EQ(IERR, kClimateOk);
+  ASSERT_FLOAT_EQ(series.PRECIP(8), 2.0f);
+  files(kEt0, "1\n3 3 6\n1990\n62 60 62 60\n62 60 62 60\n62 60 62 60\n");
+  run();
+  ASSERT_EQ(IERR, kClimateOk);
+  EXPECT_FLOAT_EQ(series.PRECIP(3), 2.0f);
+  for (int k : {1, 2, 7, 8, 12}) EXPECT_EQ(series.PRECIP(k), 0.0f) << k;
 }

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "climate_fixture.h"
 #include "common/text_field.h"
+#include "file_size_limit.h"
 
 using namespace zorval;
 using namespace zorval::testing_climate;
@@ -160,4 +163,26 @@ TEST_F(ExtractTest, FilesThatCannotBeCopied) {
   }
   // The file that failed is named under the message.
   EXPECT_TRUE(screenShows("b_ET0.txt"));
+}
+
+TEST_F(ExtractTest, ACopyTheDiskCannotTakeLeavesTheEarlierCopies) {
+  // Each copy is some 700 bytes; the disk takes no file beyond 256.
+  write("NEWFILE_ET0.txt", "antes ET0\n");
+  write("NEWFILE_PRE.txt", "antes PRE\n");
+  write("a_ET0.txt", monthlyEt0());
+  write("a_PRE.txt", monthlyRain());
+  frame.click(1, 1);  // the pause under the message
+  {
+    test::FileSizeLimit disk(256);
+    extract("a_ET0.txt", "a_PRE.txt", 11, 4);
+  }
+  EXPECT_EQ(IERR, 1);
+  EXPECT_TRUE(screenShows("ERRO ! Não foi possível escrever o ficheiro:"));
+  EXPECT_TRUE(screenShows("NEWFILE_ET0.txt"));
+  EXPECT_EQ(contents("NEWFILE_ET0.txt"), "antes ET0\n");
+  EXPECT_EQ(contents("NEWFILE_PRE.txt"), "antes PRE\n");
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"NEWFILE_ET0.txt", "NEWFILE_PRE.txt", "a_ET0.txt", "a_PRE.txt"}));
 }

@@ -36,8 +36,19 @@ TEST(LEDAT, ParsesDayAndMonth) {
       {" 27 07", 0, 27, 7},
       {"27.07.2001", 0, 27, 7},         // a third number is ignored
       {"/27/07", 0, 27, 7},             // a separator before the day does not count
-      {"123/4", 0, 12, 3},              // two digits at most: 12, then 3
-      {"31/02", 0, 31, 2},              // month lengths are not LEDAT's concern
+      {"123/4", 1, -1, 5},              // three digits are no day: never 12/03
+      {"123/ 4", 1, -1, 5},
+      {"12/345", 1, 12, 5},             // nor a month
+      {"31/02", 1, 31, 2},              // no year has these days
+      {"30/02", 1, 30, 2},
+      {"31/04", 1, 31, 4},
+      {"31/06", 1, 31, 6},
+      {"31/09", 1, 31, 9},
+      {"31/11", 1, 31, 11},
+      {"29/02", 0, 29, 2},              // some years have it: the run's calendar decides
+      {"30/04", 0, 30, 4},
+      {"31/12", 0, 31, 12},
+      {"20/-1", 0, 20, 1},              // "-" separates: the season check refuses such a date
       {"5 de 6", 0, 5, 6},              // letters separate too
       {"1//--3", 0, 1, 3},              // several separators count as one
       {"2707", 1, -1, 5},               // no separator after the first number

@@ -222,6 +222,10 @@ TEST_F(DataFolder, ChooserReadsATypedCodeOrGivesABlankOne) {
   frame_.type("milho");
   FILATES(rt_, "*CUL.txt", CODIGO, "Cultura =============> ", kChooserPick, status);
   EXPECT_EQ(CODIGO, fitField("milho", 98));
+  frame_.click(1, 38);
+  frame_.type("milho\t");  // a TAB after the code, as another program leaves it: a blank
+  FILATES(rt_, "*CUL.txt", CODIGO, "Cultura =============> ", kChooserPick, status);
+  EXPECT_EQ(CODIGO, fitField("milho", 98));
   frame_.click(4, 1);  // c001 picked, then the press at pixel (1, 0)
   frame_.clickPixel(1, 0);
   FILATES(rt_, "*CUL.txt", CODIGO, "Cultura =============> ", kChooserPick, status);
@@ -321,6 +325,7 @@ TEST_F(DataFolder, ZeroAndBlankRepliesComeBackAsTyped) {
     int32_t IERR;
   } cases[] = {
       {{"0"}, "0", 9},
+      {{"0\t"}, "0", 9},  // a TAB after the reply is the blank it stands for
       {{""}, "", 9},
       // A refused code does not change the status.
       {{"nada", "0"}, "0", 9},

@@ -95,3 +95,37 @@ TEST(FreeFormWrite, Records) {
   };
   for (const auto& c : cases) EXPECT_EQ(formatFree(c.items), c.expected);
 }
+
+TEST(FreeFormRead, DecimalCommaOfTheDataFiles) {
+  struct Case {
+    std::string record;
+    DecimalComma comma;
+    IoStatus status;
+    std::vector<float> reals;  // three real targets
+  } cases[] = {
+      {"55,00 60,5 -1,25", DecimalComma::Point, IoStatus::Ok, {55.0f, 60.5f, -1.25f}},
+      {"55,00,60,50,1,5", DecimalComma::Point, IoStatus::Ok, {55.0f, 60.5f, 1.5f}},  // the decimal reading wins
+      {"1.5,2,3", DecimalComma::Point, IoStatus::End, {1.5f, 2.3f, -9.0f}},         // a point already: a separator
+      {"1, 2, 3", DecimalComma::Point, IoStatus::Ok, {1.0f, 2.0f, 3.0f}},           // a blank after: a separator
+      {"1,,3 4", DecimalComma::Point, IoStatus::Ok, {1.0f, -9.0f, 3.0f}},           // a null value stays one
+      {"55,00 60,5 1", DecimalComma::Separator, IoStatus::Ok, {55.0f, 0.0f, 60.0f}}, // as typed at the keyboard
+  };
+  for (auto& c : cases) {
+    std::vector<std::string> records{c.record};
+    std::size_t next = 0;
+    std::vector<float> v(3, -9.0f);
+    InItem items[] = {InItem(v)};
+    EXPECT_EQ(readFreeRecords(items, recordsOf(records, next), c.comma), c.status) << c.record;
+    EXPECT_EQ(v, c.reals) << c.record;
+  }
+  // An integer target takes the comma as a separator in every case.
+  std::vector<std::string> records{"1,3,9"};
+  std::size_t next = 0;
+  int32_t a = 0, b = 0;
+  float r = 0.0f;
+  InItem items[] = {InItem(a), InItem(b), InItem(r)};
+  EXPECT_EQ(readFreeRecords(items, recordsOf(records, next), DecimalComma::Point), IoStatus::Ok);
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 3);
+  EXPECT_EQ(r, 9.0f);
+}

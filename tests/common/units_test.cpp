@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "common/runtime.h"
+#include "file_size_limit.h"
 #include "frame/program_stop.h"
 #include "frame/script/script_frame.h"
 
@@ -263,6 +264,125 @@ TEST_F(UnitsTest, RowsOfValuesWithTabsFromABuiltList) {
   EXPECT_EQ(rt_.units.writeItems(86, "(1X,12(F6.2,A1))", row), IoStatus::Ok);
   rt_.units.close(86);
   EXPECT_EQ(get("m_ET0.txt"), "   1.50\t-77.00\t\n");
+}
+
+namespace {
+
+using zorval::test::FileSizeLimit;
+
+constexpr rlim_t kDiskRoom = 4096;
+// 200 records of 40 characters and their "\n": 8200 bytes, twice the room.
+void writeLongFile(Units& units, int unit) {
+  for (int i = 0; i < 200; ++i) units.writeRecord(unit, std::string(40, 'x'));
+}
+
+}  // namespace
+
+TEST_F(UnitsTest, AFileTheDiskCannotTakeWholeKeepsWhatItHeld) {
+  // Written over, written as new, added to: in every case the close says the
+  // file could not be written and the disk holds what it held before, with
+  // no half record and no file left beside it.
+  struct Case {
+    const char* what;
+    FileStatus status;
+    bool existed;
+  };
+  const Case cases[] = {
+      {"written over", FileStatus::Replace, true},
+      {"new", FileStatus::New, false},
+      {"added to", FileStatus::Unknown, true},
+  };
+  const std::string earlier = "earlier record 1\nearlier record 2\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    if (c.existed) put("f_SAI.txt", earlier);
+    FileSizeLimit disk(kDiskRoom);
+    ASSERT_EQ(rt_.units.open(10, path("f_SAI.txt"), c.status), IoStatus::Ok);
+    std::string line;
+    while (c.status == FileStatus::Unknown && rt_.units.readRecord(10, line) == IoStatus::Ok) {
+    }
+    writeLongFile(rt_.units, 10);
+    EXPECT_EQ(rt_.units.close(10), IoStatus::Error);
+    EXPECT_FALSE(rt_.units.isOpen(10));
+    EXPECT_EQ(names(), std::vector<std::string>{"f_SAI.txt"});
+    EXPECT_EQ(get("f_SAI.txt"), c.existed ? earlier : std::string());
+  }
+}
+
+TEST_F(UnitsTest, AFileThatFitsIsWrittenUnderTheSameLimit) {
+  put("f_SAI.txt", "earlier\n");
+  FileSizeLimit disk(kDiskRoom);
+  ASSERT_EQ(rt_.units.open(10, path("f_SAI.txt"), FileStatus::Unknown), IoStatus::Ok);
+  std::string line;
+  ASSERT_EQ(rt_.units.readRecord(10, line), IoStatus::Ok);  // written after its last record
+  rt_.units.writeRecord(10, "later");
+  EXPECT_EQ(rt_.units.close(10), IoStatus::Ok);
+  EXPECT_EQ(get("f_SAI.txt"), "earlier\nlater\n");
+}
+
+TEST_F(UnitsTest, AStagedFileKeepsItsEarlierContentsUntilItIsCommitted) {
+  put("r_SAI.txt", "earlier report\n");
+  ASSERT_EQ(rt_.units.open(10, path("r_SAI.txt"), FileStatus::Staged), IoStatus::Ok);
+  rt_.units.writeRecord(10, "run 1");
+  // Other opens flush every unit; a staged one is not written by them.
+  ASSERT_EQ(rt_.units.open(11, path("other.txt"), FileStatus::New), IoStatus::Ok);
+  rt_.units.flushAll();
+  EXPECT_EQ(get("r_SAI.txt"), "earlier report\n");
+  // The records written so far can be shown.
+  ASSERT_NE(rt_.units.recordsOf(10), nullptr);
+  EXPECT_EQ(*rt_.units.recordsOf(10), std::vector<std::string>{"run 1"});
+
+  std::string failed = "?";
+  const int report[] = {10};
+  EXPECT_EQ(rt_.units.commit(report, failed), IoStatus::Ok);
+  EXPECT_EQ(failed, "");
+  EXPECT_EQ(get("r_SAI.txt"), "run 1\n");
+  // A second run appends to the open report: its part is kept only once it
+  // is committed, and a close without a commit drops it.
+  rt_.units.writeRecord(10, "run 2");
+  EXPECT_EQ(rt_.units.commit(report, failed), IoStatus::Ok);
+  rt_.units.writeRecord(10, "run 3, which fails");
+  EXPECT_EQ(rt_.units.close(10), IoStatus::Ok);
+  EXPECT_EQ(get("r_SAI.txt"), "run 1\nrun 2\n");
+
+  // A staged name with no file: no file until a commit.
+  ASSERT_EQ(rt_.units.open(45, path("r_FAS.txt"), FileStatus::Staged), IoStatus::Ok);
+  rt_.units.writeRecord(45, "stage table");
+  EXPECT_EQ(rt_.units.close(45), IoStatus::Ok);
+  EXPECT_FALSE(fs::exists(path("r_FAS.txt")));
+  rt_.units.close(11);
+  EXPECT_EQ(names(), (std::vector<std::string>{"other.txt", "r_SAI.txt"}));
+
+  // A staged file is opened only where a file can be made.
+  EXPECT_EQ(rt_.units.open(46, path("nodir/r_MES.txt"), FileStatus::Staged), IoStatus::Error);
+  EXPECT_EQ(rt_.units.open(46, dir_.string(), FileStatus::Staged), IoStatus::Error);  // a folder
+}
+
+TEST_F(UnitsTest, ACommitTheDiskCannotTakeLeavesEveryFileAsItWas) {
+  // The report fits, the per-stage file does not: neither is put in place.
+  put("r_SAI.txt", "earlier report\n");
+  put("r_FAS.txt", "earlier stages\n");
+  const std::string report = get("r_SAI.txt"), stages = get("r_FAS.txt");
+  FileSizeLimit disk(kDiskRoom);
+  ASSERT_EQ(rt_.units.open(10, path("r_SAI.txt"), FileStatus::Staged), IoStatus::Ok);
+  ASSERT_EQ(rt_.units.open(45, path("r_FAS.txt"), FileStatus::Staged), IoStatus::Ok);
+  rt_.units.writeRecord(10, "new report");
+  writeLongFile(rt_.units, 45);
+  std::string failed;
+  const int units[] = {10, 45};
+  EXPECT_EQ(rt_.units.commit(units, failed), IoStatus::Error);
+  EXPECT_EQ(failed, path("r_FAS.txt"));
+  EXPECT_EQ(get("r_SAI.txt"), report);
+  EXPECT_EQ(get("r_FAS.txt"), stages);
+  EXPECT_EQ(names(), (std::vector<std::string>{"r_FAS.txt", "r_SAI.txt"}));
+  // The records stay: the run's report can still be shown.
+  EXPECT_EQ(*rt_.units.recordsOf(10), std::vector<std::string>{"new report"});
+  rt_.units.close(10);
+  rt_.units.close(45);
+  EXPECT_EQ(get("r_SAI.txt"), report);
+  EXPECT_EQ(get("r_FAS.txt"), stages);
 }
 
 // A benchmark, not a test: run with --gtest_also_run_disabled_tests in the

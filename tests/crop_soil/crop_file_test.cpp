@@ -191,7 +191,6 @@ struct RootCase {
 TEST_F(CropFile, RootDepthsAreNeverFlatBeforeAChange) {
   const RootCase cases[] = {
       {"0 0.3", {0.01f, 0.3f}},
-      {"0 0.01", {0.0f, 0.01f}},  // 0.01 is not deeper than 0.01
       {"0.3 0.3 0.6 0.9 0.9 0.9", {0.3f, 0.3001f, 0.6f, 0.9f, 0.9f, 0.9f}},
       {"0.5 0.5 0.5 1.0", {0.5f, 0.5001f, 0.5002f, 1.0f}},
   };
@@ -213,15 +212,14 @@ TEST_F(CropFile, RootDepthsAreNeverFlatBeforeAChange) {
 }
 
 TEST_F(CropFile, HeaderLettersAndDateLinesThatAreAccepted) {
-  // Lower-case letters kept as written; dates with any separator, blanks before them; 31/02 is
-  // not compared with the month's length.
-  put("minusc_CUL.txt", "    1    3   A   b   C\n  5/7\n05-08\n31/02\n50 50 50\n0.2 0.3 0.4\n1\n4\n0\n1 1\n");
+  // Lower-case letters kept as written; dates with any separator, blanks before them.
+  put("minusc_CUL.txt", "    1    3   A   b   C\n  5/7\n05-08\n28/02\n50 50 50\n0.2 0.3 0.4\n1\n4\n0\n1 1\n");
   ASSERT_EQ(readCrop("minusc"), 0);
   EXPECT_EQ(crop_.FASE(2), 'b');
   EXPECT_EQ(crop_.ID(1), 5);
   EXPECT_EQ(crop_.IMF(1), 7);
   EXPECT_EQ(crop_.IMF(2), 8);
-  EXPECT_EQ(crop_.ID(3), 31);
+  EXPECT_EQ(crop_.ID(3), 28);
   EXPECT_EQ(crop_.IMF(3), 2);
 }
 
@@ -267,6 +265,86 @@ TEST_F(CropFile, RefusedFilesShowTheirMessageAndPause) {
     EXPECT_EQ(frame_.pendingEvents(), 0u) << c.name;
     EXPECT_FALSE(rt_.units.isOpen(kCropUnit)) << c.name;
   }
+}
+
+struct NamedRefusal {
+  const char* name;
+  std::string file;
+  const char* why;  // the row that names what is wrong
+};
+
+// A two-stage crop from 15/04 to 20/09 with the given values after its dates.
+std::string season(const std::string& rest) { return "    1    2   A   F\n15/04\n20/09\n" + rest; }
+
+TEST_F(CropFile, ValuesNoSeasonCanUseAreRefusedByName) {
+  const char* msg6 = " ERRO ! na leitura do ficheiro com dados da cultura:";
+  const char* kc = "1\n5\n15/04\n10/05\n20/06\n25/08\n20/09\n0.35 0.35 1.2 1.2 0.6\n";
+  const NamedRefusal cases[] = {
+      {"equal stage dates", "    1    2   A   F\n10/05\n10/05\n50 50\n0.2 0.4\n1\n2\n2\n10/05\n10/05\n1 1\n",
+       "Datas das fases iguais ou fora de ordem: 10/05 e 10/05"},
+      {"31 April", "    1    2   A   F\n01/04\n31/04\n", nullptr},
+      {"three-digit day", "    1    2   A   F\n123/ 4\n20/09\n", nullptr},
+      {"29 February in 2001", "    2    2   A   F\n01/02\n29/02\n", "Data que o ano do balanço não tem: 29/02"},
+      {"p of 0", season("0 50\n0.2 0.4\n1\n" + std::string(kc)), "Fracção p (%) fora de ]0, 100] na fase A: 0.00"},
+      {"p below 0", season("50 -5\n0.2 0.4\n1\n" + std::string(kc)),
+       "Fracção p (%) fora de ]0, 100] na fase F: -5.00"},
+      {"p of 5500 %", season("5500 50\n0.2 0.4\n1\n" + std::string(kc)),
+       "Fracção p (%) fora de ]0, 100] na fase A: 5500.00"},
+      {"root depth 0 kept", season("50 50\n0 0.01\n1\n" + std::string(kc)),
+       "Profundidade das raízes nula ou negativa na fase A: 0.00"},
+      {"negative root depth", season("50 50\n0.2 -1\n1\n" + std::string(kc)),
+       "Profundidade das raízes nula ou negativa na fase F: -1.00"},
+      {"negative Ky", season("50 50\n0.2 0.4\n-0.5\n" + std::string(kc)),
+       "Coeficiente de sensibilidade hídrica negativo: -0.50"},
+      {"Kc point 20/ 1 for 20/10", season("50 50\n0.2 0.4\n1\n1\n5\n15/04\n10/05\n20/06\n25/08\n20/ 1\n"
+                                          "0.35 0.35 1.2 1.2 0.6\n"),
+       "Data de Kc ou de corte fora do período cultural: 20/01"},
+      {"Kc point 20/-1", season("50 50\n0.2 0.4\n1\n1\n5\n15/04\n10/05\n20/06\n25/08\n20/-1\n"
+                                "0.35 0.35 1.2 1.2 0.6\n"),
+       "Data de Kc ou de corte fora do período cultural: 20/01"},
+      {"Kc curve ending before the season", season("50 50\n0.2 0.4\n1\n2\n2\n15/04\n15/08\n0.4 1\n"),
+       "O último Kc não está na última data das fases: 15/08"},
+      {"cut after the season", "    2    2   A   F\n01/04\n30/09\n50 50\n0.4 0.4\n1\n3\n2\n15/05\n10/10\n"
+                               "0.9 0.95 0.4 1.05\n",
+       "Data de Kc ou de corte fora do período cultural: 10/10"},
+      {"constant crop with Kc code 1", "    3    2   A   F\n01/03\n31/10\n50 50\n0.3 0.3\n0\n1\n1 1\n",
+       "Código de Kc 1 impossível numa cultura do tipo 3"},
+      {"constant crop with cuts", "    3    2   A   F\n01/03\n31/10\n50 50\n0.3 0.3\n0\n3\n1 1\n",
+       "Código de Kc 3 impossível numa cultura do tipo 3"},
+  };
+  for (const NamedRefusal& c : cases) {
+    put("mau_CUL.txt", c.file);
+    frame_.click(1, 1);  // the pause
+    EXPECT_EQ(readCrop("mau"), kCropUnreadable) << c.name;
+    EXPECT_EQ(row(3), msg6) << c.name;
+    EXPECT_EQ(row(4), "mau") << c.name;
+    if (c.why) {
+      EXPECT_EQ(row(6), std::string(" ") + c.why) << c.name;
+    }
+    EXPECT_EQ(frame_.pendingEvents(), 0u) << c.name;
+    EXPECT_FALSE(rt_.units.isOpen(kCropUnit)) << c.name;
+  }
+}
+
+TEST_F(CropFile, DecimalCommasReadAsPoints) {
+  // The example maize written by a spreadsheet with decimal commas.
+  std::string comma = kMaize;
+  for (char& ch : comma)
+    if (ch == '.') ch = ',';
+  put("milho_CUL.txt", comma);
+  ASSERT_EQ(readCrop("milho"), 0);
+  EXPECT_FLOAT_EQ(crop_.RENDOP(6), 60.0f);
+  EXPECT_FLOAT_EQ(crop_.PROFRA(2), 0.30f);
+  EXPECT_FLOAT_EQ(crop_.RKY, 1.25f);
+  EXPECT_EQ(crop_.NCORTE, 5);
+  EXPECT_FLOAT_EQ(crop_.RKC(3), 1.20f);
+  EXPECT_FLOAT_EQ(crop_.RKC(5), 0.60f);
+  // With a byte-order mark as some editors save it, the same crop.
+  put("milho_CUL.txt", "\xEF\xBB\xBF" + std::string(kMaize));
+  crop_ = {};
+  ASSERT_EQ(readCrop("milho"), 0);
+  EXPECT_EQ(crop_.ICULT, 1);
+  EXPECT_EQ(crop_.NFASE, 6);
 }
 
 TEST_F(CropFile, MissingCropFileShowsTheMissingFileScreenWithoutPause) {

@@ -83,6 +83,47 @@ TEST_F(SoilFile, RefusedSoilsShowMessage8AndPause) {
   }
 }
 
+TEST_F(SoilFile, LayersNoSeasonCanUseAreRefusedByName) {
+  struct Case {
+    const char* file;
+    const char* why;  // the row that names what is wrong
+  } cases[] = {
+      {"1\n1\n0.00 0.00 150\n", "Camada 1: a profundidade final não é maior que a inicial"},
+      {"1\n2\n0 0.3 150\n0.3 0.3 120\n", "Camada 2: a profundidade final não é maior que a inicial"},
+      {"1\n1\n0 0.5 -20\n", "Camada 1: capacidade utilizável negativa"},
+      {"2\n1\n0 0.3 15 32\n", "Camada 1: coeficiente de emurchecimento acima da capacidade de campo"},
+      {"3\n1\n0 0.3 25 12 0\n", "Camada 1: densidade aparente nula ou negativa"},
+      {"1\n11\n", "Número de camadas fora de 1 a 10: 11"},
+      {"5\n1\n0 0.3 32 15\n", "Tipo de dados do solo desconhecido: 5"},
+  };
+  for (const Case& c : cases) {
+    put("mau_SOL.txt", c.file);
+    frame_.click(1, 1);
+    EXPECT_EQ(readSoil("mau"), kSoilUnreadable) << c.file;
+    EXPECT_EQ(row(3), " ERRO ! na leitura do ficheiro com dados do solo:") << c.file;
+    EXPECT_EQ(row(6), std::string(" ") + c.why) << c.file;
+    EXPECT_EQ(frame_.pendingEvents(), 0u) << c.file;
+  }
+}
+
+TEST_F(SoilFile, DecimalCommasAndAByteOrderMarkReadAsTheSameSoil) {
+  // (32,5 - 15,5) x 10 = 170 mm/m; (28 - 16) x 10 = 120 mm/m.
+  const char* files[] = {
+      "2\n2\n0,00 0,30 32,50 15,50\n0,30 0,80 28,00 16,00\n",
+      "2\n2\n0,00\t0,30\t32,50\t15,50\n0,30 0,80 28 16\n",
+      "\xEF\xBB\xBF" "2\n2\n0 0.3 32.5 15.5\n0.3 0.8 28 16\n",
+  };
+  for (const char* file : files) {
+    put("solo_SOL.txt", file);
+    soil_ = {};
+    ASSERT_EQ(readSoil("solo"), 0) << file;
+    EXPECT_FLOAT_EQ(soil_.PROFF(1), 0.3f) << file;
+    EXPECT_FLOAT_EQ(soil_.RU(1), 170.0f) << file;
+    EXPECT_FLOAT_EQ(soil_.PROFF(2), 0.8f) << file;
+    EXPECT_FLOAT_EQ(soil_.RU(2), 120.0f) << file;
+  }
+}
+
 TEST_F(SoilFile, MissingSoilAfterAPerPeriodCropClosesTheCropToo) {
   put("batata_CUL.txt", "    1    2   A   F\n01/03\n31/07\n50 50\n0.2 0.6\n0\n0\n1 3 7\n");
   FILE_NAMES names;
@@ -154,7 +195,8 @@ TEST_F(SoilDialogue, CreatedSoilReadsBackAsTyped) {
   frame_.type("0.6 30 30");   // wilting point equal to field capacity: asked again
   frame_.type("0.2 30 18");   // bottom above the layer's top: asked again
   frame_.type("0.6 30 18");
-  frame_.type("0.6 28 16");   // a layer of no thickness is accepted
+  frame_.type("0.6 28 16");   // a layer of no thickness: asked again
+  frame_.type("0.9 28 16");
   frame_.clickText("<SIM>");
   int32_t IMUDA = 0, IDADSO = -1;
   SOLOS(rt_, IMUDA, "novo_SOL.txt", IDADSO);
@@ -164,12 +206,12 @@ TEST_F(SoilDialogue, CreatedSoilReadsBackAsTyped) {
   const std::string text = fileText("novo_SOL.txt");
   EXPECT_NE(text.find("2\n"), std::string::npos);
   EXPECT_EQ(text.substr(text.find("3\n") + 2),
-            "   0.00   0.30  32.00  15.00\n   0.30   0.60  30.00  18.00\n   0.60   0.60  28.00  16.00\n");
+            "   0.00   0.30  32.00  15.00\n   0.30   0.60  30.00  18.00\n   0.60   0.90  28.00  16.00\n");
   const SOIL_PROFILE soil = readBack("novo_SOL.txt");
   EXPECT_EQ(soil.IDADSO, 2);
   ASSERT_EQ(soil.NCAMAD, 3);
   EXPECT_FLOAT_EQ(soil.PROFI(3), 0.6f);
-  EXPECT_FLOAT_EQ(soil.PROFF(3), 0.6f);
+  EXPECT_FLOAT_EQ(soil.PROFF(3), 0.9f);
   EXPECT_FLOAT_EQ(soil.RU(1), 170.0f);
   EXPECT_FLOAT_EQ(soil.RU(2), 120.0f);
   EXPECT_FLOAT_EQ(soil.CE(3), 16.0f);

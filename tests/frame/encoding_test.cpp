@@ -91,6 +91,7 @@ TEST(Encoding, FileTextsInUtf8AreConvertedAndOthersKept) {
       {"milho\nfranco\n", "milho\nfranco\n"},
       {"caf\xc3\xa9 \xe4\xb8\xad\n", "café ?\n"},            // a character the code page has not
       {"\xc3\xa9t\xe9\n", "\xc3\xa9t\xe9\n"},                // UTF-8 then a Latin byte: not UTF-8
+      {"\xef\xbb\xbf" "m\xe1ximo\n", "m\xe1ximo\n"},       // a mark before Windows-1252: dropped all the same
   };
   for (const auto& c : cases) EXPECT_EQ(fileTextToInternal(c.bytes), c.internal) << c.bytes;
   EXPECT_TRUE(isUtf8BeyondAscii("\xc3\xa1"));

@@ -146,6 +146,10 @@ TEST_F(Capillary, LeascaReadsEveryLayoutOfAnEntry) {
       {"1\n 5\t 7\t  2.5\n", 1, {5}, {7}, {2.5f}},  // as the dialogue writes it
       {"1\n5 7\n2.5\n", 1, {5}, {7}, {2.5f}},         // free-form goes on to the next line
       {"2\n1/6 1\n15,6,3\n", 2, {1, 15}, {6, 6}, {1, 3}},
+      {"1\n15/06 1,5\n", 1, {15}, {6}, {1.5f}},     // decimal commas
+      {"1\n15\t6\t2,25\n", 1, {15}, {6}, {2.25f}},
+      {"0\n2,5\n", 0, {}, {}, {2.5f}},
+      {"\xEF\xBB\xBF" "0\n2.5\n", 0, {}, {}, {2.5f}},  // a byte-order mark
   };
   for (const Case& c : cases) {
     ScriptFrame frame;
@@ -188,6 +192,9 @@ TEST_F(Capillary, LeascaRefusesWhatItCannotRead) {
       {"1\n31/13\n2\n", 1},
       {"1\n5 13 2\n", 1},  // a month the calendar does not have
       {"1\n0 7 2\n", 1},
+      {"1\n31 6 2\n", 1},      // no June has it
+      {"1\n30/02\n2\n", 1},
+      {"1\n123/ 4 2\n", 1},    // no day of three digits
       {"1\n27/07 muito\n", 1},
       {"-2\n", 1},
       {many(35), 1},  // the fitting to the season adds two entries to 36
@@ -228,3 +235,18 @@ TEST_F(Capillary, MosascWritesTheConstantOrTheDatedRatesToTheReport) {
 }
 
 }  // namespace
+
+TEST_F(Capillary, DatedValuesMustLieOnDaysOfTheRunsCalendar) {
+  // 29 February: a day of 2000's calendar, not of 2001's.
+  CAPILLARY_RISE rise;
+  rise.NDIAC = 2;
+  rise.IDASC(1) = 1, rise.IMASC(1) = 2;
+  rise.IDASC(2) = 29, rise.IMASC(2) = 2;
+  CALENDAR_TABLES leap;
+  MUDREF(1, leap, 2000);
+  EXPECT_TRUE(checkCapillaryDates(rt_, rise, leap));
+  EXPECT_FALSE(frame_.showsText(kScreenWindow, kReadMessage));
+  MUDREF(1, cal_, 2001);
+  EXPECT_FALSE(checkCapillaryDates(rt_, rise, cal_));
+  EXPECT_TRUE(frame_.showsText(kScreenWindow, kReadMessage));
+}

@@ -117,6 +117,15 @@ TEST_F(Restrictions, LerestRefusesWhatItCannotRead) {
       {"1\nsete\n01/06\n31/08\n", 1},
       {"", 1},
       {"2\n-1\n", 1},
+      {"1\n-7\n01/06\n31/08\n", 1},          // an interval counts days forward
+      {"1\n-2147483648\n01/06\n31/08\n", 1},
+      {"1\n367\n01/06\n31/08\n", 1},          // longer than any year
+      {"1\n7\n01/06\n31/09\n", 1},            // no September has it
+      {"1\n7\n01/02\n29/02\n", 1},            // not in February of 2001
+      {"2\n1\n 1/ 6\n123/ 6\n10\n", 1},       // no day of three digits
+      {"1\n7\n01/06\n31/08\n", 0},
+      {"2\n1\n 1/ 6\n30/ 6\n60,5\n", 0},     // a decimal comma
+      {"\xEF\xBB\xBF" "1\n7\n01/06\n31/08\n", 0},  // a byte-order mark
       {periods(21), 1},  // twenty periods at most
       {periods(20), 0},
   };

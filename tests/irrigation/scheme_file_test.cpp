@@ -101,6 +101,12 @@ TEST_F(SchemeFile, HeaderOfEveryFormIsReadOrRefused) {
       {"18\n1 1 0 0.9\n", 1, 0, 0, 0, 0, 0},
       {"tipo\n1 1 0\n", 1, 0, 0, 0, 0, 0},
       {"2\n0.5 0.4\n", 1, 0, 0, 0, 0, 0},  // ends before the days
+      {"2\n0,5 0,4 10\n", 0, 2, 0.5f, 0.4f, 10, 1.0f},  // decimal commas
+      {"5\n1 1 365\n", 0, 5, 1.0f, 1.0f, 365, 1.0f},
+      {"2\n0.5 0.4 -1\n", 1, 0, 0, 0, 0, 0},  // days before harvest count back
+      {"2\n0.5 0.4 -2147483648\n", 1, 0, 0, 0, 0, 0},
+      {"2\n0.5 0.4 367\n", 1, 0, 0, 0, 0, 0},  // longer than any year
+      {"2\n0.5 0.4 2147483647\n", 1, 0, 0, 0, 0, 0},
       {"", 1, 0, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
@@ -170,6 +176,10 @@ TEST_F(SchemeFile, CalendarThatCannotBeReadIsRefusedWithItsMessage) {
   };
   const Case cases[] = {
       {"1\n31/13\n20\n", 3, 1},       // not a date
+      {"1\n31/06\n20\n", 3, 1},       // no June has it
+      {"1\n29/02\n20\n", 3, 1},       // not in February of 2001
+      {"1\n123/ 4\n20\n", 3, 1},      // no day of three digits
+      {"1\n28/02\n20,5\n", 3, 0},     // a decimal comma
       {"1\n15/06\n", 3, 1},           // ends before the amount
       {"2\n15/06\n20\n", 3, 1},       // ends before the second irrigation
       {"1\n15/06\nmuito\n", 3, 1},    // amount not a number
@@ -349,8 +359,7 @@ TEST_F(SchemeFile, ThresholdBlockOfAnotherCropIsRefused) {
   EXPECT_EQ(t.DOTVOL, 0);
   EXPECT_EQ(t.PERRG(1), 0);
   EXPECT_TRUE(screenShows(kStageCountMessage));
-  EXPECT_TRUE(frame_.showsText(kScreenWindow, "esque"));
-  EXPECT_FALSE(frame_.showsText(kScreenWindow, "esquema_do_milho"));  // five characters of the code
+  EXPECT_TRUE(frame_.showsText(kScreenWindow, "esquema_do_milho"));  // the code in full
 
   // With no crop known the file's count is taken.
   rt_.units.rewind(kSchemeUnit);

@@ -8,9 +8,16 @@
 // period of 2001-2003 (monthly, ten-day and daily files), a type-1 scheme
 // with the profile full at the start and irrigation up to harvest.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <map>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -20,6 +27,7 @@
 #include "common/screen.h"
 #include "frame/script/script_runner.h"
 #include "shell/main_program.h"
+#include "shell/run_balance.h"
 #include "shell/run_driver.h"
 #include "shell/run_files.h"
 #include "temp_folder.h"
@@ -32,11 +40,62 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A small file system of the test's own (a tmpfs of 1 MB) mounted on a
+// folder, so that the disk can be filled; mounting needs root. It is taken
+// away, with all it holds, when the object ends.
+class SmallDisk {
+ public:
+  explicit SmallDisk(const std::string& folder) : folder_(folder) {
+    if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=1m") == 0)
+      mounted_ = true;
+    else
+      why_ = std::strerror(errno);
+  }
+  ~SmallDisk() {
+    if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
+  }
+  SmallDisk(const SmallDisk&) = delete;
+  SmallDisk& operator=(const SmallDisk&) = delete;
+
+  bool mounted() const { return mounted_; }
+  const std::string& why() const { return why_; }
+
+  // Fills the disk with one file, then gives back `pages` pages of 4 KB: the
+  // room left for whatever is written next.
+  void fillLeaving(int pages) const {
+    const std::string filler = folder_ + "/enchimento.bin";
+    const int fd = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const std::string block(4096, 'x');
+    off_t size = 0;
+    for (;;) {
+      const ssize_t n = ::write(fd, block.data(), block.size());
+      if (n <= 0) break;
+      size += n;
+    }
+    ::ftruncate(fd, std::max<off_t>(0, size - static_cast<off_t>(pages) * 4096));
+    ::close(fd);
+  }
+  // The bytes still free on the disk.
+  unsigned long long freeBytes() const {
+    struct statvfs v {};
+    ::statvfs(folder_.c_str(), &v);
+    return static_cast<unsigned long long>(v.f_bavail) * v.f_frsize;
+  }
+
+ private:
+  std::string folder_;
+  bool mounted_ = false;
+  std::string why_;
+};
+
 // One program run on a copy of a fixture folder: the splash, "Opção 3", the
 // command file typed at the chooser's "<aqui>", <SIM>, "Opção 9", "Opção 7".
 // The run state is copied as the run ends, before the main loop resets it.
+// With `onSmallDisk` the start folder is a small disk of its own (see
+// `disk`, which is null or not mounted when that cannot be done).
 struct CommandRun {
   TempStartFolder start;
+  std::unique_ptr<SmallDisk> disk;
   ScriptFrame frame;
   Runtime rt{frame};
   MainProgram program{rt};
@@ -46,7 +105,12 @@ struct CommandRun {
   bool diagnosticListingOpen = false;
   int status = -1;
 
-  explicit CommandRun(const std::string& fixture) {
+  explicit CommandRun(const std::string& fixture, bool onSmallDisk = false) {
+    if (onSmallDisk) {
+      disk = std::make_unique<SmallDisk>(start.path());
+      if (!disk->mounted()) return;
+      fs::current_path(start.path());  // the folder as the disk now shows it
+    }
     fs::copy(fixture, start.path(), fs::copy_options::recursive);
     program.targets().simulationRun = [this](Runtime& r, RUN_STATE& s) {
       const targets::RunExit exit = runSimulation(r, s);
@@ -326,6 +390,140 @@ TEST(CommandRunSeason, AConstantSeasonGivesTheSameTotalsAtEveryTimeStep) {
 
 }  // namespace
 
+namespace {
+
+// The bytes of every file of a folder, by name.
+std::map<std::string, std::string> folderBytes(const TempStartFolder& start) {
+  std::map<std::string, std::string> files;
+  for (const auto& e : fs::directory_iterator(start.path()))
+    if (e.is_regular_file()) files[e.path().filename().string()] = start.read(e.path().filename().string());
+  return files;
+}
+
+// An earlier report of an output code, as a run before this one left it.
+std::string earlierFile(const std::string& name) {
+  return " Balanço hídrico de uma corrida anterior\n Ficheiro " + name + "\n" + std::string(70, '=') + "\n";
+}
+
+// Runs that never end well leave the earlier result files of their output
+// code byte for byte as they were, and put no file of their own beside them.
+TEST(CommandRunResultFiles, ARunThatFailsLeavesTheEarlierReportAsItWas) {
+  struct Case {
+    const char* command;
+    const char* report;
+    std::vector<std::string> replies;  // after <SIM>: "" a click at a pause, else a typed line
+    int status;
+  };
+  const Case cases[] = {
+      // The restriction file cannot be read: message 1, the pause, and the
+      // irrigation options, which go back to the main menu.
+      {"ilegivel_res", "anterior_SAI.txt", {"", "Opção 7"}, 0},
+      // The restriction file is missing and the search for another is given up.
+      {"sem_restricao", "sem_restricao_SAI.txt", {"0"}, kStopRestrictionMissing},
+      // The scheme file cannot be read.
+      {"esquema_ilegivel", "ilegivel_SAI.txt", {""}, kStopSchemeUnreadable},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    CommandRun r(kConstant);
+    r.start.write("ilegivel_res_REG.txt",
+                  "Restrições ilegíveis\nconstante\nconstante\nconstante\nconstante\nanterior\n2001\nconstante\n"
+                  "ilegivel\nN\n");
+    r.start.write("ilegivel_RES.txt", "não é uma restrição\n");
+    r.start.write(c.report, earlierFile(c.report));
+    const std::map<std::string, std::string> before = folderBytes(r.start);
+
+    r.frame.click(5, 5);
+    r.frame.clickText("Opção 3");
+    r.frame.clickText("Opção 2: Códigos armazenados num ficheiro de comando");
+    r.frame.clickText("<aqui>");
+    r.frame.type(c.command);
+    r.frame.clickText("<SIM>");
+    for (const std::string& reply : c.replies) {
+      if (reply.empty())
+        r.frame.click(1, 1);
+      else if (reply.starts_with("Opção"))
+        r.frame.clickText(reply);
+      else
+        r.frame.type(reply);
+    }
+    EXPECT_EQ(runLogic(r.frame, [&](Frame&) { r.program.run(); }, r.out), c.status) << r.out.str();
+    std::map<std::string, std::string> after = folderBytes(r.start);
+    after.erase(kDiagnosticFileName);  // the listing of the program, not of the run
+    EXPECT_EQ(after, before);
+  }
+}
+
+TEST(CommandRunResultFiles, ARunThatEndsWellReplacesTheEarlierFilesOfItsCode) {
+  CommandRun r(kConstant);
+  for (const char* type : {"SAI", "FAS", "MES", "IRR"}) {
+    const std::string name = std::string("trigo_TODOS_") + type + ".txt";
+    r.start.write(name, earlierFile(name));
+  }
+  ASSERT_EQ(r.run("todos"), 0) << r.out.str();
+  EXPECT_EQ(r.start.read("trigo_TODOS_SAI.txt").find("corrida anterior"), std::string::npos);
+  // The per-stage file holds the run's heading line and nothing of before.
+  EXPECT_EQ(r.start.read("trigo_TODOS_FAS.txt").substr(0, 5), " 2001");
+  for (const char* type : {"MES", "IRR"})
+    EXPECT_EQ(r.start.read(std::string("trigo_TODOS_") + type + ".txt").find("corrida anterior"), std::string::npos);
+  for (const auto& e : fs::directory_iterator(r.start.path()))
+    EXPECT_EQ(e.path().filename().string().find(".~"), std::string::npos) << e.path();
+}
+
+// A disk with no room, or room for only some of the files: the message names
+// a file that could not be written, the run ends as a failed run, and every
+// earlier result file of the output code is as it was.
+TEST(CommandRunResultFiles, AFullDiskIsAFailedRunThatLeavesTheEarlierFilesAsTheyWere) {
+  struct Case {
+    const char* command;
+    std::vector<std::string> files;  // the earlier result files of the code
+    int freePages;
+    const char* named;               // the file the message names
+  };
+  const Case cases[] = {
+      {"mensal", {"resultados_zorval_SAI.txt"}, 0, "resultados_zorval_SAI.txt"},
+      // Four files of one page each and room for two: the report and the
+      // per-stage file are written beside their names, the per-month file is
+      // not, and none of them is put in place.
+      {"todos",
+       {"trigo_TODOS_SAI.txt", "trigo_TODOS_FAS.txt", "trigo_TODOS_MES.txt", "trigo_TODOS_IRR.txt"},
+       2,
+       "trigo_TODOS_MES.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    CommandRun r(kConstant, true);
+    if (!r.disk->mounted()) GTEST_SKIP() << "a small disk cannot be mounted here (" << r.disk->why()
+                                         << "); run the tests as root to see a run on a full disk";
+    for (const std::string& name : c.files) r.start.write(name, earlierFile(name));
+    r.disk->fillLeaving(c.freePages);
+    ASSERT_EQ(r.disk->freeBytes(), static_cast<unsigned long long>(c.freePages) * 4096);
+    std::map<std::string, std::string> before = folderBytes(r.start);
+    before.erase("enchimento.bin");
+
+    r.frame.click(5, 5);
+    r.frame.clickText("Opção 3");
+    r.frame.clickText("Opção 2: Códigos armazenados num ficheiro de comando");
+    r.frame.clickText("<aqui>");
+    r.frame.type(c.command);
+    r.frame.clickText("<SIM>");
+    r.frame.click(1, 1);  // the pause under the message
+    EXPECT_EQ(runLogic(r.frame, [&](Frame&) { r.program.run(); }, r.out), kStopResultsUnwritable) << r.out.str();
+    EXPECT_TRUE(r.frame.showsText(kScreenWindow, "ERRO ! Não foi possível escrever o ficheiro:"));
+    EXPECT_TRUE(r.frame.showsText(kScreenWindow, c.named));
+    // Never the end of a balance over files that are not whole.
+    EXPECT_FALSE(r.frame.showsText(kScreenWindow, "Terminou o balanço Hídrico"));
+
+    std::map<std::string, std::string> after = folderBytes(r.start);
+    after.erase("enchimento.bin");
+    after.erase(kDiagnosticFileName);
+    before.erase(kDiagnosticFileName);
+    EXPECT_EQ(after, before);
+  }
+}
+
+}  // namespace
+
 // Scheme 6 irrigates a meadow day after day: no interval between two
 // irrigations of more than a day sets a peak, so the peak block holds the
 // ten-day line alone, for the ten-day period of the largest requirement per
@@ -401,6 +599,6 @@ TEST(CommandRunOutput, ABalanceThatDoesNotAdvanceEndsTheRunInOrder) {
   f.clickText("Opção 7");
   EXPECT_EQ(runLogic(f, [&](Frame&) { r.program.run(); }, r.out), 0) << r.out.str();
   EXPECT_FALSE(reportOpen);
-  // The report holds what the run wrote before the balance: the echo of the inputs.
-  EXPECT_NE(r.start.read("resultados_zorval_SAI.txt").find(" Balanço hídrico:"), std::string::npos);
+  // A run that stops puts no report in place: there was none before it.
+  EXPECT_FALSE(r.start.exists("resultados_zorval_SAI.txt"));
 }

@@ -4,6 +4,7 @@
 # with; every "# shows TEXT" line is a text its printed windows must hold;
 # every "# file NAME TEXT" line names a file the run must have left in the
 # start folder, holding TEXT when one is given (plain ASCII, any line); every
+# "# nofile NAME" line names a file the run must not have left there; every
 # "# budget NAME" line names a results report whose water budget must close:
 # supplied + rain + capillary rise - ETa - losses = final - initial reserve,
 # within the rounding of its eight printed values (0.05 mm each).
@@ -44,6 +45,13 @@ while IFS= read -r line; do
     fail=1
   fi
 done < files.txt
+sed -n 's/^# nofile //p' "$script" > nofiles.txt
+while IFS= read -r name; do
+  if [ -e "$name" ]; then
+    echo "file left that should not be: $name"
+    fail=1
+  fi
+done < nofiles.txt
 sed -n 's/^# budget //p' "$script" > budgets.txt
 while IFS= read -r name; do
   if ! LC_ALL=C awk '

@@ -10,6 +10,7 @@
 #include "frame/script/script_frame.h"
 #include "menus/menus_main.h"
 #include "shell/folder_settings.h"
+#include "file_size_limit.h"
 #include "temp_folder.h"
 
 using namespace zorval;
@@ -116,6 +117,24 @@ TEST(FolderSettingsFile, AlteraDirSaysSoWhenTheFileCannotBeWritten) {
   ALTERA_DIR(rt, padded("/dados", 264), padded(start.sub("nao_existe"), 264), GRAPH_WINDOW_SIZE{});
   EXPECT_TRUE(f.showsText(kScreenWindow, "ERRO ! Não foi possível gravar o ficheiro diretoria.dat na pasta inicial"));
   EXPECT_EQ(f.pendingEvents(), 0u);  // the message waited for its click
+}
+
+TEST(FolderSettingsFile, AlteraDirLeavesTheEarlierFileWholeWhenTheDiskIsFull) {
+  // The file's first record alone is 265 bytes; the disk takes no file beyond 100.
+  TempStartFolder start;
+  start.write("diretoria.dat", "antigo\n  400\t  215\n");
+  ScriptFrame f;
+  f.click(1, 1);
+  Runtime rt(f);
+  {
+    test::FileSizeLimit disk(100);
+    ALTERA_DIR(rt, padded("/home/utilizador/dados", 264), padded(start.path(), 264), GRAPH_WINDOW_SIZE{});
+  }
+  EXPECT_TRUE(f.showsText(kScreenWindow, "ERRO ! Não foi possível gravar o ficheiro diretoria.dat na pasta inicial"));
+  EXPECT_EQ(start.read("diretoria.dat"), "antigo\n  400\t  215\n");
+  std::size_t files = 0;
+  for (const auto& e : std::filesystem::directory_iterator(start.path())) files += e.is_regular_file() ? 1 : 0;
+  EXPECT_EQ(files, 1u);
 }
 
 // The folder-change dialogue. Row 12 holds the question: "<SIM>" at columns

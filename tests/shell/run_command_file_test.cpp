@@ -110,6 +110,26 @@ TEST(ReadCommandFile, ReadsEveryLineAtItsWidth) {
   EXPECT_EQ(codes.ASCAPS(2), padded("asc2", 98));
 }
 
+TEST(ReadCommandFile, TabsAtTheEndsOfACodeCountAsBlanks) {
+  TempStartFolder start;
+  start.write("milho_CUL.txt", kCrop);
+  start.write("c_REG.txt", "\xEF\xBB\xBF" "Comentário\nmilho\t\n\tfranco\t \nbeja\t\t\nbe ja\t\nsaida\n1995\t\n"
+                           "pleno\t\nN\t\nN\n");
+  ScriptFrame frame;
+  Runtime rt(frame);
+  ASSERT_EQ(rt.units.open(kCommandFileUnit, "c_REG.txt", FileStatus::Old), IoStatus::Ok);
+  FILE_CODE_SET codes;
+  ASSERT_EQ(readCommandFile(rt, codes), CommandFileRead::Ok);
+  EXPECT_EQ(codes.comment.substr(0, 10), "Comentário");  // the byte-order mark is not part of it
+  EXPECT_EQ(codes.CROPS(1), padded("milho", 98));
+  EXPECT_EQ(codes.CODSOL, padded(" franco", 98));    // a leading TAB is the blank it stands for
+  EXPECT_EQ(codes.CODEVA, padded("beja", 98));
+  EXPECT_EQ(codes.CODPRE, padded("be ja", 98));      // blanks inside a code stay
+  EXPECT_EQ(codes.CARACT, "1995     ");
+  EXPECT_EQ(codes.ESQS(1), padded("pleno", 98));
+  EXPECT_EQ(codes.RESTRS(1), padded("N", 98));
+}
+
 TEST(ReadCommandFile, FilesThatCannotBeUsed) {
   const CommandFileCase cases[] = {
       {"ends before the last triple", "c\nmilho+trigo\ns\ne\np\no\n2001\nesq\nN\nN\nesq\n", CommandFileRead::EndsEarly},

@@ -1,0 +1,306 @@
+#include "databases/crop_database.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "common/file_names.h"
+#include "common/screen.h"
+#include "common/tab_reader.h"
+#include "common/text_field.h"
+
+namespace zorval {
+
+namespace {
+
+// The labels the record errors show, by the line of the record.
+constexpr std::array<const char*, 8> CULTURAS_CAMPO{{
+    "Data de sementeira(dia e mês col #s",
+    "Fases",
+    "Dias após sementeira (fases)",
+    "Fracção facilmente utilizável",
+    "Profundidade radicular",
+    "Dias após sementeira (valores de kc",
+    "Coeficiente cultural",
+    "Coef. sensibilidade hídrica (ky)",
+}};
+
+// The crop calendar of the conversion: February always has 28 days, so a date
+// falls on the same day in every year.
+constexpr std::array<int32_t, 12> kMonthDays{{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}};
+int32_t monthLength(int32_t month) { return kMonthDays.at(static_cast<std::size_t>(month - 1)); }
+
+// Days in the twelve months from the sowing month on, whichever it is.
+constexpr int32_t kYearDays = 365;
+
+// A day value of 365 is taken as the last day of a 364-day season.
+float capAtYearEnd(float days) { return days == 365.0f ? 364.0f : days; }
+
+// The place of a date after sowing, counted in days from the first of the
+// sowing month (the sowing date is its day of the month): N = whole part of
+// (days - 1), the sowing day plus N.
+int32_t dayFromSowingMonth(float days, int32_t IDSEM) {
+  // Any value past two years is as far out of the crop's year as any other,
+  // and stays a whole number that fits.
+  constexpr float kFarOut = 2.0f * kYearDays;
+  return IDSEM + static_cast<int32_t>(std::trunc(std::min(days, kFarOut) - 1.0f));
+}
+
+// The 8 lines of one record. Lines 6 and 7 hold the Kc points; kept on the
+// heap, as they run to 376 cells each.
+struct CROP_RECORD {
+  FArray<STAGE_LINE, 5> head{};  // lines 1 to 5
+  DATABASE_LINE<kKcLineCells> kcDays{};
+  DATABASE_LINE<kKcLineCells> kcValues{};
+  STAGE_LINE ky{};
+};
+
+enum class RecordRead { Whole, EndOfDatabase };
+
+// Reads the 8 lines of a record; a record that the file does not finish, a
+// line without cells, a read error or a blank crop code end the database.
+RecordRead readRecord(Runtime& rt, CROP_RECORD& r) {
+  for (int32_t line = 1; line <= 5; ++line) {
+    if (readDatabaseLine(rt, r.head(line)) != kLineRead) return RecordRead::EndOfDatabase;
+    if (line == 1 && trimRight(r.head(1).T(1)).empty()) return RecordRead::EndOfDatabase;
+  }
+  if (readDatabaseLine(rt, r.kcDays) != kLineRead) return RecordRead::EndOfDatabase;
+  if (readDatabaseLine(rt, r.kcValues) != kLineRead) return RecordRead::EndOfDatabase;
+  if (readDatabaseLine(rt, r.ky) != kLineRead) return RecordRead::EndOfDatabase;
+  return RecordRead::Whole;
+}
+
+void showRecordError(Runtime& rt, const std::string& NOMBASE, const std::string& code, int32_t field) {
+  SALTA(rt);
+  rt.units.write(kScreenUnit,
+                 "(/, /, /, /, 'ERRO !!! NA BASE DE DADOS DAS CULTURAS:', /, 1X, A80, /, /, 1X, 'Na cultura:', /, "
+                 "1X, A80, /, /, 1X, 'No campo', /, 1X, A35)",
+                 fitField(NOMBASE, kFileNameLength), fitField(code, kFileNameLength),
+                 fitField(CULTURAS_CAMPO.at(static_cast<std::size_t>(field - 1)), 35));
+  ENTER(rt);
+}
+
+// Checks a record and fills the crop it gives; 0 when it passes, else the
+// field code of the first fault.
+int32_t buildCrop(CROP_RECORD& r, CROP_FILE_DATA& crop) {
+  STAGE_LINE& sowing = r.head(1);
+  if (sowing.V(3) < 1.0f || sowing.V(3) > 31.0f || sowing.V(4) < 1.0f || sowing.V(4) > 12.0f) return kFieldSowing;
+  const int32_t IDSEM = static_cast<int32_t>(sowing.V(3));
+  const int32_t IMSEM = static_cast<int32_t>(sowing.V(4));
+
+  int32_t IMUDA = 0;
+  MUDA_FASES(r.head(2), IMUDA);
+  for (int32_t cell = 2; cell <= 7; ++cell) {
+    const std::string& text = r.head(2).T(cell);
+    if (trimRight(text).empty()) continue;
+    crop.FASE(++crop.NFASE) = text.front();
+  }
+  // A season runs from its first stage date to its last.
+  if (crop.NFASE < 2) return kFieldStages;
+  if (IMUDA == 1)
+    for (int32_t line = 3; line <= 5; ++line) MUDA_NUMEROS(crop.FASE, crop.NFASE, r.head(line));
+
+  FArray<float, 6> VDIAS{};
+  if (!LINFASE(crop.FASE, crop.NFASE, r.head(3), 1, VDIAS)) return kFieldStages;
+  if (!LINFASE(crop.FASE, crop.NFASE, r.head(4), 1, crop.RFU)) return kFieldStages;
+  if (!LINFASE(crop.FASE, crop.NFASE, r.head(5), 1, crop.PROFRA)) return kFieldStages;
+  for (int32_t i = 1; i <= crop.NFASE; ++i)
+    if (crop.RFU(i) > 0.0f && crop.RFU(i) < 1.0f) crop.RFU(i) *= 100.0f;
+  crop.RKY = r.ky.V(2);
+
+  // Stage dates: each after the one before, within the twelve months from
+  // the sowing month, so that the file reads back on the crop's own calendar.
+  crop.IDF(1) = IDSEM;
+  crop.IMF(1) = IMSEM;
+  float previousDays = 0.0f;
+  int32_t previousPlace = IDSEM;
+  for (int32_t i = 2; i <= crop.NFASE; ++i) {
+    VDIAS(i) = capAtYearEnd(VDIAS(i));
+    if (VDIAS(i) <= std::trunc(previousDays)) return kFieldStageDays;
+    const int32_t place = dayFromSowingMonth(VDIAS(i), IDSEM);
+    if (place <= previousPlace || place > kYearDays) return kFieldStageDays;
+    if (!CRIADATAS(VDIAS(i), IDSEM, IMSEM, crop.IDF(i), crop.IMF(i))) return kFieldStageDays;
+    previousDays = VDIAS(i);
+    previousPlace = place;
+  }
+
+  // Kc points: the sowing date, then every day value above 0 until the first
+  // that is not.
+  FArray<float, kKcLineCells> kcDays{};
+  FArray<int32_t, kKcLineCells> kcPlace{};
+  crop.NKC = 1;
+  crop.IDKC(1) = IDSEM;
+  crop.IMKC(1) = IMSEM;
+  crop.RKC(1) = r.kcValues.V(2);
+  kcDays(1) = r.kcDays.V(2);
+  kcPlace(1) = IDSEM;
+  for (int32_t cell = 3; cell <= static_cast<int32_t>(kKcLineCells) && r.kcDays.V(cell) > 0.0f; ++cell) {
+    const int32_t k = ++crop.NKC;
+    kcDays(k) = capAtYearEnd(r.kcDays.V(cell));
+    kcPlace(k) = dayFromSowingMonth(kcDays(k), IDSEM);
+    crop.RKC(k) = r.kcValues.V(cell);
+    // A date past the crop's year is refused below, with the other Kc dates.
+    if (kcPlace(k) > kYearDays || !CRIADATAS(kcDays(k), IDSEM, IMSEM, crop.IDKC(k), crop.IMKC(k))) {
+      crop.IDKC(k) = 0;
+      crop.IMKC(k) = 0;
+    }
+  }
+  // The Kc curve ends on the last stage date.
+  if (kcDays(crop.NKC) != VDIAS(crop.NFASE)) {
+    crop.IDKC(crop.NKC) = crop.IDF(crop.NFASE);
+    crop.IMKC(crop.NKC) = crop.IMF(crop.NFASE);
+    kcPlace(crop.NKC) = previousPlace;
+  }
+
+  for (int32_t i = 1; i <= crop.NFASE; ++i) {
+    if (crop.IDF(i) <= 0 || crop.IMF(i) <= 0) return kFieldStageDays;
+    if (!(crop.RFU(i) >= 0.01f)) return kFieldP;
+    if (!(crop.PROFRA(i) >= 0.01f)) return kFieldRootDepth;
+  }
+  if (crop.NKC < 2) return kFieldKcDays;
+  for (int32_t k = 1; k <= crop.NKC; ++k) {
+    if (k >= 2 && (kcPlace(k) <= kcPlace(k - 1) || kcPlace(k) > kYearDays)) return kFieldKcDays;
+    if (crop.IDKC(k) < 1 || crop.IDKC(k) > 31 || crop.IMKC(k) < 1 || crop.IMKC(k) > 12) return kFieldKcDays;
+  }
+  // A negative first Kc asks for the automatic initial-stage Kc: -Pmi (1 to
+  // 9 mm) then Ndc (1 to 99 rain days), the ranges of the Kc dialogue.
+  const float first = crop.RKC(1), second = crop.RKC(2);
+  if (first < 0.0f) {
+    if (first < -9.0f || first > -1.0f || second < 1.0f || second > 99.0f) return kFieldKc;
+  } else if (second < 0.0f || second > 2.0f) {
+    return kFieldKc;
+  }
+  for (int32_t k = 3; k <= crop.NKC; ++k)
+    if (crop.RKC(k) < 0.0f) return kFieldKc;
+  if (crop.RKY < 0.0f) return kFieldKy;
+  return 0;
+}
+
+}  // namespace
+
+void MUDA_FASES(STAGE_LINE& line, int32_t& IMUDA) {
+  IMUDA = 0;
+  STAGE_LINE moved = line;
+  for (int32_t cell = 3; cell <= 8; ++cell) {
+    moved.T(cell).clear();
+    moved.V(cell) = kCellLeadingEmpty;
+  }
+  for (int32_t cell = 3; cell <= 7; ++cell) {
+    const std::string_view text = trimRight(line.T(cell));
+    if (text.size() != 1 || text[0] < 'B' || text[0] > 'F') continue;
+    const int32_t to = text[0] - 'B' + 3;
+    moved.T(to) = line.T(cell);
+    moved.V(to) = line.V(cell);
+    if (to != cell) IMUDA = 1;
+  }
+  for (int32_t cell = 3; cell <= 8; ++cell) {
+    line.T(cell) = moved.T(cell);
+    line.V(cell) = moved.V(cell);
+  }
+}
+
+void MUDA_NUMEROS(const FArray<char, 6>& FASE, int32_t NFASE, STAGE_LINE& line) {
+  STAGE_LINE moved = line;
+  for (int32_t cell = 3; cell <= 7; ++cell) {
+    moved.T(cell).clear();
+    moved.V(cell) = kCellLeadingEmpty;
+  }
+  for (int32_t j = 2; j <= NFASE; ++j) {
+    const char letter = FASE(j);
+    if (letter < 'B' || letter > 'F') continue;
+    const int32_t to = letter - 'B' + 3;
+    moved.T(to) = line.T(j + 1);
+    moved.V(to) = line.V(j + 1);
+  }
+  for (int32_t cell = 2; cell <= 7; ++cell) {
+    line.T(cell) = moved.T(cell);
+    line.V(cell) = moved.V(cell);
+  }
+}
+
+bool LINFASE(const FArray<char, 6>& FASE, int32_t NFASE, const STAGE_LINE& line, int32_t offset,
+             FArray<float, 6>& result) {
+  for (int32_t i = 1; i <= NFASE; ++i) {
+    char letter = FASE(i);
+    if (letter >= 'a' && letter <= 'f') letter = static_cast<char>(letter - 'a' + 'A');
+    if (letter < 'A' || letter > 'F') return false;
+    result(i) = line.V(offset + (letter - 'A') + 1);
+  }
+  return true;
+}
+
+bool CRIADATAS(float days, int32_t IDSEM, int32_t IMSEM, int32_t& day, int32_t& month) {
+  const int32_t T = dayFromSowingMonth(days, IDSEM);
+  int32_t sum = monthLength(IMSEM);
+  if (T <= sum) {
+    day = T;
+    month = IMSEM;
+    return true;
+  }
+  int32_t m = IMSEM;
+  for (int32_t walked = 1; walked <= 12; ++walked) {
+    const int32_t before = sum;
+    m = m % 12 + 1;
+    sum += monthLength(m);
+    if (sum >= T) {
+      day = T - before;
+      month = m;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool CONSTROI_CUL(Runtime& rt, const CROP_FILE_DATA& crop, std::string& NOMFIC) {
+  NOMFIC = LIMPAM(std::string_view(crop.code).substr(0, kCodeLength), "CUL");
+  std::vector<std::string> letters;
+  for (int32_t i = 1; i <= crop.NFASE; ++i) letters.emplace_back(1, crop.FASE(i));
+  return writeDataFileWhole(rt, kCropWriteUnit, NOMFIC, [&](int32_t unit) {
+    Units& u = rt.units;
+    IoStatus st = u.write(unit, "(4X, '1', I5, 6(4X, A1))", crop.NFASE, letters);
+    for (int32_t i = 1; st == IoStatus::Ok && i <= crop.NFASE; ++i)
+      st = u.write(unit, "(I2, '/', I2)", crop.IDF(i), crop.IMF(i));
+    if (st == IoStatus::Ok) st = u.write(unit, "(100F7.2)", slice(crop.RFU, 1, crop.NFASE));
+    if (st == IoStatus::Ok) st = u.write(unit, "(100F7.2)", slice(crop.PROFRA, 1, crop.NFASE));
+    if (st == IoStatus::Ok) st = u.write(unit, "(100F7.2)", crop.RKY);
+    if (st == IoStatus::Ok) st = u.write(unit, "(4X, '2')");
+    if (st == IoStatus::Ok) st = u.write(unit, "(I5)", crop.NKC);
+    for (int32_t k = 1; st == IoStatus::Ok && k <= crop.NKC; ++k)
+      st = u.write(unit, "(I2, '/', I2)", crop.IDKC(k), crop.IMKC(k));
+    if (st == IoStatus::Ok) st = u.write(unit, "(100F7.2)", slice(crop.RKC, 1, crop.NKC));
+    return st;
+  });
+}
+
+void LEBASECULTURAS(Runtime& rt, const std::string& NOMBASE, CROP_NAME_LIST& names, MADE_FILES&, int32_t&) {
+  names.count = 0;
+  if (!openDatabase(rt, NOMBASE)) return;
+  auto record = std::make_unique<CROP_RECORD>();
+  auto crop = std::make_unique<CROP_FILE_DATA>();
+  // Every pass reads a whole record of the database, or ends it.
+  while (true) {
+    *record = {};
+    if (readRecord(rt, *record) != RecordRead::Whole) break;
+    *crop = {};
+    crop->code = std::string(trimRight(record->head(1).T(1)));
+    if (codeLeavesFolder(crop->code)) {
+      showCodeLeavesFolder(rt, NOMBASE, crop->code);
+      continue;
+    }
+    if (const int32_t field = buildCrop(*record, *crop); field != 0) {
+      showRecordError(rt, NOMBASE, crop->code, field);
+      continue;
+    }
+    std::string NOMFIC;
+    if (!CONSTROI_CUL(rt, *crop, NOMFIC)) {
+      showFileNotCreated(rt, NOMFIC);
+      break;
+    }
+    if (names.count < kMaxCropNames) names.NOME_CULTURAS(++names.count) = fitField(crop->code, 23);
+  }
+  rt.units.close(kDatabaseUnit);
+}
+
+}  // namespace zorval

@@ -1,0 +1,189 @@
+#include "databases/soil_database.h"
+
+#include <cmath>
+
+#include "common/file_names.h"
+#include "common/records_soil.h"
+#include "common/screen.h"
+#include "common/tab_reader.h"
+#include "common/text_field.h"
+#include "crop_soil/soil_dialogue.h"
+
+namespace zorval {
+
+namespace {
+
+constexpr int32_t kMaxLayers = 10;
+
+using SOIL_LINE = DATABASE_LINE<8>;
+
+// What is wrong with a soil.
+enum class SoilFault { None, General, Depth, Percent, CcCe, U };
+
+// The record's place in the database: its name and the layer a fault is in.
+struct SOIL_RECORD {
+  std::string name;
+  int32_t layers = 0;
+  int32_t layer = 0;
+};
+
+void showSoilFault(Runtime& rt, const std::string& NOMBASE, const SOIL_RECORD& soil, SoilFault fault) {
+  SALTA(rt);
+  Units& u = rt.units;
+  u.write(kScreenUnit, "(/, /, /, /, 1X, 'ERRO na leitura da base de dados de solos:', /, 1X, A98, /)",
+          fitField(NOMBASE, kFileNameLength));
+  // The layer number written in full, 1 to 10.
+  const std::string number = soil.layer < 10 ? "I1" : "I2";
+  const std::string where = fault == SoilFault::Depth ? "ª camada  do solo com o nome:" : "ª camada do solo com o nome:";
+  u.write(kScreenUnit, "(1X, 'Na ', " + number + ", A, /, 1X, A98)", soil.layer, where,
+          fitField(soil.name, kFileNameLength));
+  const char* line1 = nullptr;
+  const char* line2 = nullptr;
+  switch (fault) {
+    case SoilFault::Depth:
+      line1 = "A profundidade do solo indicada nesta camada deve se maior do";
+      line2 = "que a indicada para a camada anterior";
+      break;
+    case SoilFault::Percent:
+      line1 = "Os valores da capacidade de campo (CC) e do coeficiente de emurchecimento (CE)";
+      line2 = "têm que ser expressos em percentagem";
+      break;
+    case SoilFault::CcCe:
+      line1 = "O valor da capacidade de campo (CC) ten que ser maior do que";
+      line2 = "o valor do coeficiente de emurchecimento (CE)";
+      break;
+    case SoilFault::U:
+      line1 = "Quando se introduz o valor da capacidade utilizável (U)";
+      line2 = "não se podem indicar os valores de CC, CE e da";
+      break;
+    default:
+      break;
+  }
+  if (line1 != nullptr) u.write(kScreenUnit, "(/, 1X, A, /, 1X, A)", line1, line2);
+  ENTER(rt);
+}
+
+bool isFraction(float value) { return value > 0.0f && value < 1.0f; }
+
+// The first layer line: the layer count, then layer 1, which decides the kind.
+SoilFault firstLayer(const SOIL_LINE& line, SOIL_PROFILE& soil) {
+  if (!(line.V(2) > 0.0f)) return SoilFault::General;
+  soil.PROFI(1) = 0.0f;
+  soil.PROFF(1) = line.V(2);
+  if (line.V(3) > 0.0f) {
+    soil.RU(1) = line.V(3);
+    if (line.V(4) > 0.0f || line.V(5) > 0.0f || line.V(6) > 0.0f) return SoilFault::U;
+    soil.IDADSO = kSoilAvailableWater;
+    return SoilFault::None;
+  }
+  if (!(line.V(4) > 0.0f && line.V(5) > 0.0f)) return SoilFault::General;
+  soil.CC(1) = line.V(4);
+  soil.CE(1) = line.V(5);
+  if (!(soil.CC(1) > soil.CE(1))) return SoilFault::CcCe;
+  // On the first layer a fraction is refused: the kind of the whole soil is
+  // decided here, and a value below 1 is taken as a slip.
+  if (isFraction(soil.CC(1)) || isFraction(soil.CE(1))) return SoilFault::Percent;
+  if (line.V(6) > 0.0f) {
+    soil.IDADSO = kSoilPercentWeight;
+    soil.DA(1) = line.V(6);
+  } else {
+    soil.IDADSO = kSoilPercentVolume;
+  }
+  return SoilFault::None;
+}
+
+SoilFault furtherLayer(const SOIL_LINE& line, int32_t k, SOIL_PROFILE& soil) {
+  if (!(line.V(1) > 0.0f)) return SoilFault::General;
+  soil.PROFI(k) = soil.PROFF(k - 1);
+  soil.PROFF(k) = line.V(1);
+  if (!(soil.PROFF(k) > soil.PROFF(k - 1))) return SoilFault::Depth;
+  if (soil.IDADSO == kSoilAvailableWater) {
+    if (!(line.V(2) > 0.0f)) return SoilFault::General;
+    soil.RU(k) = line.V(2);
+    if (line.V(3) > 0.0f || line.V(4) > 0.0f || line.V(5) > 0.0f) return SoilFault::U;
+    return SoilFault::None;
+  }
+  if (!(line.V(3) > 0.0f && line.V(4) > 0.0f)) return SoilFault::General;
+  soil.CC(k) = line.V(3);
+  soil.CE(k) = line.V(4);
+  if (!(soil.CC(k) > soil.CE(k))) return SoilFault::CcCe;
+  if (isFraction(soil.CC(k))) soil.CC(k) *= 100.0f;
+  if (isFraction(soil.CE(k))) soil.CE(k) *= 100.0f;
+  if (soil.IDADSO == kSoilPercentWeight) {
+    if (!(line.V(5) > 0.0f)) return SoilFault::General;
+    soil.DA(k) = line.V(5);
+  }
+  return SoilFault::None;
+}
+
+enum class Next { NextSoil, End };
+
+// Reads past the lines left of a faulty soil; the database ends when they
+// are not all there.
+Next skipLayers(Runtime& rt, int32_t lines) {
+  SOIL_LINE line;
+  for (int32_t k = 1; k <= lines; ++k)
+    if (readDatabaseLine(rt, line) != kLineRead) return Next::End;
+  return Next::NextSoil;
+}
+
+// One soil: its layer lines read and checked, its file written.
+Next convertSoil(Runtime& rt, const std::string& NOMBASE, SOIL_RECORD& record) {
+  SOIL_LINE line;
+  if (readDatabaseLine(rt, line) != kLineRead) return Next::End;
+  record.layer = 1;
+  // Without a sound count the next soil's name line cannot be found.
+  const float count = line.V(1);
+  if (!(count > 0.0f) || std::trunc(count) < 1.0f || std::trunc(count) > kMaxLayers) {
+    showSoilFault(rt, NOMBASE, record, SoilFault::General);
+    return Next::End;
+  }
+  record.layers = static_cast<int32_t>(count);
+  if (codeLeavesFolder(record.name)) {
+    showCodeLeavesFolder(rt, NOMBASE, record.name);
+    return skipLayers(rt, record.layers - 1);
+  }
+  SOIL_PROFILE soil;
+  soil.NCAMAD = record.layers;
+  SoilFault fault = firstLayer(line, soil);
+  for (int32_t k = 2; fault == SoilFault::None && k <= record.layers; ++k) {
+    record.layer = k;
+    const int32_t status = readDatabaseLine(rt, line);
+    if (status == kLineReadError) return Next::End;
+    if (status != kLineRead) {
+      showSoilFault(rt, NOMBASE, record, SoilFault::General);
+      return Next::End;
+    }
+    fault = furtherLayer(line, k, soil);
+  }
+  if (fault != SoilFault::None) {
+    showSoilFault(rt, NOMBASE, record, fault);
+    return skipLayers(rt, record.layers - record.layer);
+  }
+  const std::string NOMFIC = LIMPAM(std::string_view(record.name).substr(0, kCodeLength), "SOL");
+  const bool written = writeDataFileWhole(rt, kSoilWriteUnit, NOMFIC,
+                                          [&](int32_t unit) { return writeSoilFile(rt, unit, soil); });
+  if (!written) {
+    showFileNotCreated(rt, NOMFIC);
+    return Next::End;
+  }
+  return Next::NextSoil;
+}
+
+}  // namespace
+
+void LEBASESOLOS(Runtime& rt, const std::string& NOMBASE, MADE_FILES&, int32_t&) {
+  if (!openDatabase(rt, NOMBASE)) return;
+  // Every pass reads at least the name line of a soil, or ends the database.
+  while (true) {
+    SOIL_LINE nameLine;
+    if (readDatabaseLine(rt, nameLine) != kLineRead) break;
+    SOIL_RECORD record;
+    record.name = std::string(trimRight(nameLine.T(1)));
+    if (record.name.empty()) break;
+    if (convertSoil(rt, NOMBASE, record) == Next::End) break;
+  }
+  rt.units.close(kDatabaseUnit);
+}
+
+}  // namespace zorval

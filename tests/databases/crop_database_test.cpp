@@ -1,0 +1,424 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/calendar.h"
+#include "crop_soil/crop_soil_files.h"
+#include "database_fixture.h"
+#include "databases/crop_database.h"
+
+using namespace zorval;
+using zorval::test::DatabaseFolder;
+
+namespace {
+
+const std::string kCropTitle = "BASE DE DADOS DE CULTURAS";
+
+// One crop record as a spreadsheet saves it: the code in the first column on
+// line 1 only, the labels in the second column.
+struct CropRow {
+  std::string code = "milho";
+  std::string label = "Data de sementeira";
+  std::string sowing = "15\t4";
+  std::string letters = "A\tB\tC\tD";
+  std::string days = "0\t30\t70\t120";
+  std::string p = "0,5\t0.55\t0.6\t0.6";
+  std::string depth = "0.2\t0.5\t1.0\t1.0";
+  std::string kcDays = "0\t30\t70\t100\t130";
+  std::string kc = "0.3\t0.3\t1.2\t1.2\t0.5";
+  std::string ky = "1.25";
+};
+
+std::vector<std::string> lines(const CropRow& r) {
+  return {r.code + "\t" + r.label + "\t" + r.sowing,
+          "\tFases\t" + r.letters,
+          "\tDias após sementeira\t" + r.days,
+          "\tp\t" + r.p,
+          "\tProfundidade\t" + r.depth,
+          "\tDias kc\t" + r.kcDays,
+          "\tKc\t" + r.kc,
+          "\tKy\t" + r.ky};
+}
+
+class CropDatabase : public DatabaseFolder {
+ protected:
+  void putCrops(const std::vector<CropRow>& rows, const std::string& name = "culturas_BAS.txt") {
+    std::string text = kCropTitle + "\r\n";
+    for (const CropRow& r : rows)
+      for (const std::string& line : lines(r)) text += line + "\r\n";
+    put(name, text);
+  }
+  void convert(const std::string& name = "culturas_BAS.txt") {
+    int32_t status = 0;
+    MADE_FILES made;
+    LEBASECULTURAS(rt_, name, names_, made, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(made.names.empty());
+    EXPECT_FALSE(rt_.units.isOpen(kDatabaseUnit));
+  }
+  // Reads a crop file back with the program's own reader.
+  int32_t readBack(const std::string& code, CROP_PARAMETERS& crop) {
+    FILE_NAMES names;
+    names(1) = code + "_CUL.txt";
+    CALENDAR_TABLES cal;
+    MUDREF(1, cal, 2001);
+    SOIL_PROFILE soil;
+    int32_t IMUDA = 0, IERR = -1;
+    LEFICS(rt_, {kReadCrop, names, "", code, 0}, cal, crop, soil, IMUDA, IERR);
+    return IERR;
+  }
+  CROP_NAME_LIST names_;
+};
+
+TEST_F(CropDatabase, RecordBecomesCropFileLineByLine) {
+  putCrops({CropRow{}});
+  convert();
+  const std::vector<std::string> expected = {
+      "    1    4    A    B    C    D",
+      "15/ 4", "14/ 5", "23/ 6", "12/ 8",
+      "  50.00  55.00  60.00  60.00",
+      "   0.20   0.50   1.00   1.00",
+      "   1.25",
+      "    2",
+      "    5",
+      // 100 days after 15/04 is 23/07; the point at 130 days moves to the
+      // last stage date, 120 days: 15 + 119 = 134 = 30 + 31 + 30 + 31 + 12.
+      "15/ 4", "14/ 5", "23/ 6", "23/ 7", "12/ 8",
+      "   0.30   0.30   1.20   1.20   0.50",
+  };
+  EXPECT_EQ(fileLines("milho_CUL.txt"), expected);
+  EXPECT_EQ(names_.count, 1);
+  EXPECT_EQ(names_.NOME_CULTURAS(1), std::string("milho") + std::string(18, ' '));
+  EXPECT_FALSE(exists("milho_CUL.txt.novo"));
+
+  CROP_PARAMETERS crop;
+  ASSERT_EQ(readBack("milho", crop), 0);
+  EXPECT_EQ(crop.NFASE, 4);
+  EXPECT_EQ(crop.FASE(4), 'D');
+  EXPECT_EQ(crop.ID(3), 23);
+  EXPECT_EQ(crop.IMF(3), 6);
+  EXPECT_FLOAT_EQ(crop.RENDOP(1), 50.0f);
+  EXPECT_FLOAT_EQ(crop.PROFRA(2), 0.5f);
+  EXPECT_FLOAT_EQ(crop.RKY, 1.25f);
+  EXPECT_EQ(crop.IESCCC, kKcGivenDays);
+  EXPECT_EQ(crop.NCORTE, 5);
+  EXPECT_EQ(crop.IDCORT(5), 12);
+  EXPECT_EQ(crop.IMCORT(5), 8);
+  EXPECT_FLOAT_EQ(crop.RKC(5), 0.5f);
+}
+
+TEST_F(CropDatabase, AutomaticInitialKcWrittenAsGivenAndReadAsPmiAndNdc) {
+  CropRow trigo;
+  trigo.code = "trigo";
+  trigo.label = "";
+  trigo.sowing = "1\t11";
+  trigo.days = "0\t30\t120\t200";
+  trigo.kcDays = "0\t30\t120\t200";
+  trigo.kc = "-5\t8\t1.15\t0.4";
+  putCrops({trigo});
+  convert();
+  const std::vector<std::string> file = fileLines("trigo_CUL.txt");
+  ASSERT_EQ(file.size(), 15u);
+  // 1/11 + 29 = 30/11; + 119: 30 + 31 + 31 + 28 = 120, 28/02; + 199:
+  // 120 + 31 + 30 = 181, 200 - 181 = 19/05.
+  EXPECT_EQ(file[1], " 1/11");
+  EXPECT_EQ(file[2], "30/11");
+  EXPECT_EQ(file[3], "28/ 2");
+  EXPECT_EQ(file[4], "19/ 5");
+  EXPECT_EQ(file[14], "  -5.00   8.00   1.15   0.40");
+
+  CROP_PARAMETERS crop;
+  ASSERT_EQ(readBack("trigo", crop), 0);
+  ASSERT_TRUE(hasAutomaticInitialKc(crop));
+  const INITIAL_KC_RAIN rain = takeAutomaticInitialKc(crop);
+  EXPECT_FLOAT_EQ(rain.VOLPREINI, 5.0f);
+  EXPECT_FLOAT_EQ(rain.DIASPREINI, 8.0f);
+}
+
+struct DateCase {
+  float days;
+  int32_t IDSEM, IMSEM, day, month;
+};
+
+TEST(CropDates, DaysAfterSowingOnAYearOf28DayFebruaries) {
+  const DateCase cases[] = {
+      {30, 15, 12, 13, 1},   // 15 + 29 = 44 = 31 + 13
+      {29, 1, 2, 1, 3},      // 1 + 28 = 29 = 28 + 1
+      {10, 31, 2, 12, 3},    // 31 + 9 = 40 = 28 + 12
+      {364, 1, 1, 30, 12},   // 1 + 363 = 364 = 334 + 30
+      {1, 20, 6, 20, 6},     // day 1 is the sowing day
+      {0.5f, 20, 6, 20, 6},
+      {11, 20, 6, 30, 6},
+      {12, 20, 6, 1, 7},
+  };
+  for (const DateCase& c : cases) {
+    int32_t day = 0, month = 0;
+    ASSERT_TRUE(CRIADATAS(c.days, c.IDSEM, c.IMSEM, day, month)) << c.days;
+    EXPECT_EQ(day, c.day) << c.days << " after " << c.IDSEM << "/" << c.IMSEM;
+    EXPECT_EQ(month, c.month) << c.days << " after " << c.IDSEM << "/" << c.IMSEM;
+  }
+  int32_t day = 0, month = 0;
+  // 1 + 399 = 400, past 365 + 31.
+  EXPECT_FALSE(CRIADATAS(400, 1, 1, day, month));
+}
+
+struct RecordCase {
+  const char* name;
+  CropRow row;
+  int32_t field;  // 0: converted
+};
+
+CropRow with(void (*change)(CropRow&)) {
+  CropRow r;
+  change(r);
+  return r;
+}
+
+TEST_F(CropDatabase, RecordChecksByFieldCode) {
+  const RecordCase cases[] = {
+      {"sowing 15/12, 30 days", with([](CropRow& r) { r.sowing = "15\t12"; r.days = "0\t30\t70\t120"; }), 0},
+      {"sowing 31/02 taken", with([](CropRow& r) { r.sowing = "31\t2"; }), 0},
+      {"sowing day 32", with([](CropRow& r) { r.sowing = "32\t4"; }), 1},
+      {"sowing month 13", with([](CropRow& r) { r.sowing = "1\t13"; }), 1},
+      {"sowing day missing", with([](CropRow& r) { r.sowing = ""; }), 1},
+      {"stage days 30 and 30", with([](CropRow& r) { r.days = "0\t30\t30\t120"; }), 3},
+      {"stage at 400 days", with([](CropRow& r) { r.days = "0\t30\t70\t400"; r.kcDays = "0\t30"; }), 3},
+      {"stage at a day no whole number holds",
+       with([](CropRow& r) { r.days = "0\t30\t70\t1000000000000000000000000000000"; }), 3},
+      {"Kc point at a day no whole number holds",
+       with([](CropRow& r) { r.kcDays = "0\t30\t70\t1000000000000000000000000000000\t120"; }), 6},
+      {"stage back in the sowing month a year on",
+       with([](CropRow& r) { r.days = "0\t30\t70\t360"; r.kcDays = "0\t30"; }), 3},
+      {"stage days 30.2 and 30.7 give one date",
+       with([](CropRow& r) { r.days = "0\t30.2\t30.7\t120"; }), 3},
+      {"letters A, C, B with days 0, 60, 30",
+       with([](CropRow& r) { r.letters = "A\tC\tB"; r.days = "0\t60\t30"; r.p = "50\t50\t50"; r.depth = "1\t1\t1"; }),
+       3},
+      {"letter X", with([](CropRow& r) { r.letters = "X\tB\tC\tD"; }), 2},
+      {"a single stage", with([](CropRow& r) { r.letters = "A"; }), 2},
+      {"lower-case letters a, b, c leave one stage", with([](CropRow& r) { r.letters = "a\tb\tc"; }), 2},
+      {"p of 0", with([](CropRow& r) { r.p = "0.5\t0\t0.6\t0.6"; }), 4},
+      {"p not a number", with([](CropRow& r) { r.p = "0.5\tx\t0.6\t0.6"; }), 4},
+      {"root depth missing", with([](CropRow& r) { r.depth = "0.2\t0.5\t1.0"; }), 5},
+      {"Kc -3, 40, 1.1 pass", with([](CropRow& r) { r.kcDays = "0\t30\t120"; r.kc = "-3\t40\t1.1"; }), 0},
+      {"Kc 1.2, 2.5", with([](CropRow& r) { r.kcDays = "0\t120"; r.kc = "1.2\t2.5"; }), 7},
+      {"Kc 1.2, 1.0, 2.5 pass", with([](CropRow& r) { r.kcDays = "0\t30\t120"; r.kc = "1.2\t1.0\t2.5"; }), 0},
+      {"Kc -20, 5", with([](CropRow& r) { r.kcDays = "0\t30\t120"; r.kc = "-20\t5\t1.1"; }), 7},
+      {"Kc 0, 8", with([](CropRow& r) { r.kcDays = "0\t30\t120"; r.kc = "0\t8\t1.1"; }), 7},
+      {"Kc -5, 0", with([](CropRow& r) { r.kcDays = "0\t30\t120"; r.kc = "-5\t0\t1.1"; }), 7},
+      {"Kc -5, 100", with([](CropRow& r) { r.kcDays = "0\t30\t120"; r.kc = "-5\t100\t1.1"; }), 7},
+      {"a later Kc below 0", with([](CropRow& r) { r.kcDays = "0\t30\t120"; r.kc = "0.3\t0.3\t-0.1"; }), 7},
+      {"Kc days 0, 30, 364, 365", with([](CropRow& r) { r.sowing = "1\t1"; r.days = "0\t30\t70\t364"; r.kcDays = "0\t30\t364\t365"; }),
+       6},
+      {"last Kc point before the one before it",
+       with([](CropRow& r) { r.kcDays = "0\t30\t130\t140"; r.kc = "0.3\t0.3\t1.2\t0.5"; }), 6},
+      {"only the sowing Kc point", with([](CropRow& r) { r.kcDays = "0"; r.kc = "0.3"; }), 6},
+      {"Kc point on the sowing date", with([](CropRow& r) { r.kcDays = "0\t1\t120"; r.kc = "0.3\t0.3\t1"; }), 6},
+      {"Ky below 0", with([](CropRow& r) { r.ky = "-1"; }), 8},
+  };
+  const char* labels[] = {"Data de sementeira(dia e mês col #s", "Fases", "Dias após sementeira (fases)",
+                          "Fracção facilmente utilizável", "Profundidade radicular",
+                          "Dias após sementeira (valores de kc", "Coeficiente cultural",
+                          "Coef. sensibilidade hídrica (ky)"};
+  for (const RecordCase& c : cases) {
+    std::filesystem::remove(dir_ / "milho_CUL.txt");
+    screens_.str("");
+    putCrops({c.row});
+    if (c.field != 0) answerPauses(1);
+    convert();
+    EXPECT_EQ(frame_.pendingEvents(), 0u) << c.name;
+    if (c.field == 0) {
+      EXPECT_TRUE(exists("milho_CUL.txt")) << c.name;
+      CROP_PARAMETERS crop;
+      EXPECT_EQ(readBack("milho", crop), 0) << c.name;
+      continue;
+    }
+    EXPECT_FALSE(exists("milho_CUL.txt")) << c.name;
+    const std::vector<std::string> screens = pauseScreens();
+    ASSERT_EQ(screens.size(), 1u) << c.name;
+    EXPECT_TRUE(holds(screens[0], "ERRO !!! NA BASE DE DADOS DAS CULTURAS:")) << c.name;
+    EXPECT_TRUE(holds(screens[0], " culturas_BAS.txt")) << c.name;
+    EXPECT_TRUE(holds(screens[0], " Na cultura:\n milho\n")) << c.name;
+    EXPECT_TRUE(holds(screens[0], std::string(" No campo\n ") + labels[c.field - 1] + "\n")) << c.name;
+  }
+}
+
+TEST_F(CropDatabase, StageValuesFollowTheirLetters) {
+  // Letters in their own columns: each stage takes the value under it.
+  // Letters that had to move: the values are taken in the order written.
+  CropRow own;
+  own.letters = "A\t\tC\t\tE";
+  own.days = "0\t\t60\t\t120";
+  own.p = "50\t\t55\t\t60";
+  own.depth = "0.2\t\t0.6\t\t1.0";
+  own.kcDays = "0\t120";
+  own.kc = "0.5\t1";
+  CropRow moved = own;
+  moved.code = "movido";
+  moved.letters = "A\tC\tE";
+  moved.days = "0\t60\t120";
+  moved.p = "50\t55\t60";
+  moved.depth = "0.2\t0.6\t1.0";
+  putCrops({own, moved});
+  convert();
+  for (const char* code : {"milho", "movido"}) {
+    const std::vector<std::string> file = fileLines(std::string(code) + "_CUL.txt");
+    ASSERT_GE(file.size(), 8u) << code;
+    EXPECT_EQ(file[0], "    1    3    A    C    E") << code;
+    EXPECT_EQ(file[2], "13/ 6") << code;  // 15 + 59 = 74 = 30 + 31 + 13
+    EXPECT_EQ(file[3], "12/ 8") << code;  // 15 + 119 = 134 = 30 + 31 + 30 + 31 + 12
+    EXPECT_EQ(file[4], "  50.00  55.00  60.00") << code;
+    EXPECT_EQ(file[5], "   0.20   0.60   1.00") << code;
+  }
+}
+
+TEST_F(CropDatabase, LongKcLinesWrittenAHundredValuesALine) {
+  for (int n : {200, 150}) {
+    // The sowing point, then a point every day from day 2 to day n, the
+    // last stage date: n points.
+    CropRow r;
+    r.code = "longa" + std::to_string(n);
+    r.sowing = "1\t1";
+    r.days = "0\t30\t70\t" + std::to_string(n);
+    r.kcDays = "0";
+    r.kc = "0.3";
+    for (int d = 2; d <= n; ++d) {
+      r.kcDays += "\t" + std::to_string(d);
+      r.kc += "\t0.5";
+    }
+    putCrops({r});
+    convert();
+    const std::vector<std::string> file = fileLines(r.code + "_CUL.txt");
+    // Header, 4 stage dates, p, depths, Ky, code, count, n dates, two Kc lines.
+    ASSERT_EQ(file.size(), 10u + static_cast<std::size_t>(n) + 2u) << n;
+    EXPECT_EQ(file[9], "  " + std::to_string(n)) << n;
+    EXPECT_EQ(file[file.size() - 2].size(), 700u) << n;
+    EXPECT_EQ(file.back().size(), static_cast<std::size_t>(7 * (n - 100))) << n;
+    CROP_PARAMETERS crop;
+    EXPECT_EQ(readBack(r.code, crop), 0) << n;
+    EXPECT_EQ(crop.NCORTE, n) << n;
+  }
+}
+
+TEST_F(CropDatabase, DatabaseEndsAtAnEmptyLineAndCommasReadAsPoints) {
+  CropRow first;
+  first.code = "milho,2";
+  CropRow after;
+  after.code = "depois";
+  std::string text = kCropTitle + "\r\n";
+  for (const std::string& line : lines(first)) text += line + "\r\n";
+  text += "\r\n";
+  for (const std::string& line : lines(after)) text += line + "\r\n";
+  put("culturas_BAS.txt", text);
+  convert();
+  EXPECT_TRUE(exists("milho.2_CUL.txt"));
+  EXPECT_FALSE(exists("depois_CUL.txt"));
+  EXPECT_EQ(names_.count, 1);
+}
+
+TEST_F(CropDatabase, TitleOnlyMakesNothing) {
+  put("culturas_BAS.txt", kCropTitle + "\r\n");
+  convert();
+  EXPECT_EQ(names_.count, 0);
+  EXPECT_EQ(folderNames(), std::vector<std::string>{"culturas_BAS.txt"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CropDatabase, EveryFaultyRecordShownAndSkippedTheLastConverted) {
+  std::vector<CropRow> rows(8);
+  rows[0].code = "letra";
+  rows[0].letters = "X\tB\tC\tD";
+  rows[1].code = "longe";
+  rows[1].days = "0\t30\t70\t400";
+  rows[2].code = "dia";
+  rows[2].sowing = "32\t4";
+  rows[3].code = "uma";
+  rows[3].letters = "A";
+  rows[4].code = "pmi";
+  rows[4].kcDays = "0\t30\t120";
+  rows[4].kc = "-20\t5\t1.1";
+  rows[5].code = "zero";
+  rows[5].kcDays = "0\t30\t120";
+  rows[5].kc = "0\t8\t1.1";
+  rows[6].code = "../fora";
+  // The last: a stage at 365 days is the 364th day after sowing on 1/01.
+  rows[7].code = "fim";
+  rows[7].sowing = "1\t1";
+  rows[7].days = "0\t30\t70\t365";
+  putCrops(rows);
+  answerPauses(7);
+  convert();
+  EXPECT_EQ(frame_.pendingEvents(), 0u);
+  const std::vector<std::string> screens = pauseScreens();
+  ASSERT_EQ(screens.size(), 7u);
+  const char* expected[][2] = {
+      {"letra", "Fases"},
+      {"longe", "Dias após sementeira (fases)"},
+      {"dia", "Data de sementeira(dia e mês col #s"},
+      {"uma", "Fases"},
+      {"pmi", "Coeficiente cultural"},
+      {"zero", "Coeficiente cultural"},
+  };
+  for (std::size_t i = 0; i < 6; ++i) {
+    EXPECT_TRUE(holds(screens[i], "ERRO !!! NA BASE DE DADOS DAS CULTURAS:\n culturas_BAS.txt\n")) << i;
+    EXPECT_TRUE(holds(screens[i], std::string(" Na cultura:\n ") + expected[i][0] + "\n")) << i;
+    EXPECT_TRUE(holds(screens[i], std::string(" No campo\n ") + expected[i][1] + "\n")) << i;
+  }
+  EXPECT_TRUE(holds(screens[6], " ERRO !!! NA BASE DE DADOS:\n culturas_BAS.txt\n"));
+  EXPECT_TRUE(holds(screens[6], " O código não pode conter \"/\", \"\\\" nem \"..\":\n ../fora\n"));
+  EXPECT_EQ(folderNames(), (std::vector<std::string>{"culturas_BAS.txt", "fim_CUL.txt"}));
+  EXPECT_FALSE(std::filesystem::exists(dir_.parent_path() / "fora_CUL.txt"));
+  EXPECT_EQ(fileLines("fim_CUL.txt")[4], "30/12");
+  EXPECT_EQ(names_.count, 1);
+}
+
+TEST_F(CropDatabase, FileThatCannotBeWrittenShownOnceAndTheConversionEnds) {
+  CropRow second;
+  second.code = "segundo";
+  putCrops({CropRow{}, second});
+  // A folder in the way of the file being written: it cannot be created.
+  std::filesystem::create_directory(dir_ / "milho_CUL.txt.novo");
+  answerPauses(1);
+  convert();
+  EXPECT_EQ(frame_.pendingEvents(), 0u);
+  const std::vector<std::string> screens = pauseScreens();
+  ASSERT_EQ(screens.size(), 1u);
+  EXPECT_TRUE(holds(screens[0], " ERRO!!! Não foi possível criar o ficheiro:\n milho_CUL.txt\n"));
+  EXPECT_EQ(folderNames(), (std::vector<std::string>{"culturas_BAS.txt", "milho_CUL.txt.novo"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CropDatabase, NameListHoldsFiftyWhileEveryRecordIsWritten) {
+  std::vector<CropRow> rows(52);
+  for (std::size_t i = 0; i < rows.size(); ++i) rows[i].code = "c" + std::to_string(i + 1);
+  putCrops(rows);
+  convert();
+  EXPECT_EQ(names_.count, kMaxCropNames);
+  EXPECT_EQ(names_.NOME_CULTURAS(50).substr(0, 4), "c50 ");
+  EXPECT_TRUE(exists("c52_CUL.txt"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CropDatabase, CodeWithAccentsNamesItsFile) {
+  CropRow r;
+  r.code = "feijão";
+  putCrops({r});
+  convert();
+  EXPECT_EQ(names_.count, 1);
+  CROP_PARAMETERS crop;
+  EXPECT_EQ(readBack("feijão", crop), 0);
+  EXPECT_EQ(crop.NCORTE, 5);
+  for (const std::string& name : folderNames()) EXPECT_EQ(name.find(".novo"), std::string::npos) << name;
+}
+
+}  // namespace

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/calendar.h"
+#include "crop_soil/crop_soil_files.h"
+#include "database_fixture.h"
+#include "databases/soil_database.h"
+
+using namespace zorval;
+using zorval::test::DatabaseFolder;
+
+namespace {
+
+const std::string kSoilTitle = "BASE DE DADOS DE SOLOS";
+
+class SoilDatabase : public DatabaseFolder {
+ protected:
+  void putSoils(std::initializer_list<std::string> lines) { putDatabase("solos_BAS.txt", kSoilTitle, lines); }
+  void convert() {
+    int32_t status = 0;
+    MADE_FILES made;
+    LEBASESOLOS(rt_, "solos_BAS.txt", made, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(made.names.empty());
+    EXPECT_FALSE(rt_.units.isOpen(kDatabaseUnit));
+    EXPECT_EQ(frame_.pendingEvents(), 0u);
+  }
+  int32_t readBack(const std::string& code, SOIL_PROFILE& soil) {
+    FILE_NAMES names;
+    names(2) = code + "_SOL.txt";
+    CALENDAR_TABLES cal;
+    MUDREF(1, cal, 2001);
+    CROP_PARAMETERS crop;
+    int32_t IMUDA = 0, IERR = -1;
+    LEFICS(rt_, {kReadSoil, names, code, "", 0}, cal, crop, soil, IMUDA, IERR);
+    return IERR;
+  }
+  // The values of a file's records, read free-form.
+  static std::vector<float> numbers(const std::string& line) {
+    std::vector<float> v;
+    std::istringstream in(line);
+    for (float x; in >> x;) v.push_back(x);
+    return v;
+  }
+};
+
+TEST_F(SoilDatabase, SoilsOfEachKindWrittenAndReadBack) {
+  putSoils({"argiloso", "1\t0.6\t140",
+            "barro", "2\t0,3\t\t32\t18\t1,42", "0,8\t\t30\t17\t1,5",
+            "franco", "2\t0.3\t\t32\t15", "0.9\t\t28\t16",
+            // The same fractions on a later layer are read as %.
+            "fracoes", "2\t0.3\t\t32\t18\t1.42", "0.8\t\t0.32\t0.18\t1.5"});
+  convert();
+  const std::vector<std::string> argiloso = fileLines("argiloso_SOL.txt");
+  ASSERT_EQ(argiloso.size(), 3u);
+  EXPECT_EQ(numbers(argiloso[0]), std::vector<float>{1});
+  EXPECT_EQ(numbers(argiloso[1]), std::vector<float>{1});
+  EXPECT_EQ(argiloso[2], "   0.00   0.60 140.00");
+
+  const std::vector<std::string> barro = fileLines("barro_SOL.txt");
+  ASSERT_EQ(barro.size(), 4u);
+  EXPECT_EQ(numbers(barro[0]), std::vector<float>{3});
+  EXPECT_EQ(numbers(barro[1]), std::vector<float>{2});
+  EXPECT_EQ(barro[2], "   0.00   0.30  32.00  18.00   1.42");
+  EXPECT_EQ(barro[3], "   0.30   0.80  30.00  17.00   1.50");
+
+  const std::vector<std::string> franco = fileLines("franco_SOL.txt");
+  ASSERT_EQ(franco.size(), 4u);
+  EXPECT_EQ(numbers(franco[0]), std::vector<float>{2});
+  EXPECT_EQ(franco[3], "   0.30   0.90  28.00  16.00");
+
+  EXPECT_EQ(fileLines("fracoes_SOL.txt")[3], "   0.30   0.80  32.00  18.00   1.50");
+
+  SOIL_PROFILE soil;
+  ASSERT_EQ(readBack("argiloso", soil), 0);
+  EXPECT_EQ(soil.IDADSO, kSoilAvailableWater);
+  EXPECT_FLOAT_EQ(soil.RU(1), 140.0f);
+  soil = {};
+  ASSERT_EQ(readBack("barro", soil), 0);
+  EXPECT_EQ(soil.IDADSO, kSoilPercentWeight);
+  EXPECT_EQ(soil.NCAMAD, 2);
+  // (FC - WP) x 10 x bulk density: (32 - 18) x 10 x 1.42 = 198.8 mm/m,
+  // (30 - 17) x 10 x 1.5 = 195 mm/m.
+  EXPECT_NEAR(soil.RU(1), 198.8f, 1e-3f);
+  EXPECT_NEAR(soil.RU(2), 195.0f, 1e-3f);
+  EXPECT_FLOAT_EQ(soil.PROFI(2), 0.3f);
+  soil = {};
+  ASSERT_EQ(readBack("franco", soil), 0);
+  EXPECT_EQ(soil.IDADSO, kSoilPercentVolume);
+  EXPECT_NEAR(soil.RU(1), 170.0f, 1e-3f);  // (32 - 15) x 10
+}
+
+struct FaultCase {
+  const char* name;
+  std::vector<std::string> soil;  // the faulty soil's lines
+  int layer;
+  std::vector<std::string> added;  // the message's own lines; none for the general one
+  bool ends;                       // the faulty soil ends the conversion
+};
+
+TEST_F(SoilDatabase, FaultySoilShownAndSkipped) {
+  const std::vector<std::string> depth = {"A profundidade do solo indicada nesta camada deve se maior do",
+                                          "que a indicada para a camada anterior"};
+  const std::vector<std::string> percent = {
+      "Os valores da capacidade de campo (CC) e do coeficiente de emurchecimento (CE)",
+      "têm que ser expressos em percentagem"};
+  const std::vector<std::string> ccce = {"O valor da capacidade de campo (CC) ten que ser maior do que",
+                                         "o valor do coeficiente de emurchecimento (CE)"};
+  const std::vector<std::string> u = {"Quando se introduz o valor da capacidade utilizável (U)",
+                                      "não se podem indicar os valores de CC, CE e da"};
+  const FaultCase cases[] = {
+      {"depths 0.3 then 0.3", {"3\t0.3\t120", "0.3\t110", "0.9\t100"}, 2, depth, false},
+      {"fractions on the first layer", {"2\t0.3\t\t0.32\t0.18\t1.42", "0.8\t\t30\t17\t1.5"}, 1, percent, false},
+      {"CC equal to CE", {"2\t0.3\t\t32\t18", "0.8\t\t20\t20"}, 2, ccce, false},
+      {"CC below CE on layer 1", {"1\t0.3\t\t18\t32"}, 1, ccce, false},
+      {"a kind-1 layer with a CC", {"2\t0.3\t120\t30", "0.8\t110"}, 1, u, false},
+      {"a later kind-1 layer with a CE", {"2\t0.3\t120", "0.8\t110\t\t17"}, 2, u, false},
+      {"a later U missing", {"3\t0.3\t120", "0.8\t\t\t", "1.2\t100"}, 2, {}, false},
+      {"a density missing on layer 2", {"2\t0.3\t\t32\t18\t1.4", "0.8\t\t30\t17"}, 2, {}, false},
+      {"no depth", {"1\t\t120"}, 1, {}, false},
+      {"11 layers", {"11\t0.3\t120"}, 1, {}, true},
+      {"a layer count of 0.5", {"0.5\t0.3\t120"}, 1, {}, true},
+      {"no layer count", {"\t0.3\t120"}, 1, {}, true},
+      {"a layer line missing at an empty line", {"2\t0.3\t120", ""}, 2, {}, true},
+  };
+  for (const FaultCase& c : cases) {
+    std::filesystem::remove(dir_ / "franco_SOL.txt");
+    screens_.str("");
+    std::string text = kSoilTitle + "\r\nmau\r\n";
+    for (const std::string& line : c.soil) text += line + "\r\n";
+    text += "franco\r\n1\t0.6\t140\r\n";
+    put("solos_BAS.txt", text);
+    answerPauses(1);
+    convert();
+    EXPECT_FALSE(exists("mau_SOL.txt")) << c.name;
+    EXPECT_EQ(exists("franco_SOL.txt"), !c.ends) << c.name;
+    const std::vector<std::string> screens = pauseScreens();
+    ASSERT_EQ(screens.size(), 1u) << c.name;
+    std::string message = "\n\n\n\n ERRO na leitura da base de dados de solos:\n solos_BAS.txt\n\n Na " +
+                          std::to_string(c.layer) + (c.added == depth ? "ª camada  do" : "ª camada do") +
+                          " solo com o nome:\n mau\n";
+    if (!c.added.empty()) message += "\n " + c.added[0] + "\n " + c.added[1] + "\n";
+    EXPECT_TRUE(holds(screens[0], message)) << c.name << "\n" << screens[0];
+  }
+}
+
+TEST_F(SoilDatabase, TenthLayerNamedInFull) {
+  std::string text = kSoilTitle + "\r\nfundo\r\n10\t0.1\t100\r\n";
+  for (int k = 2; k <= 9; ++k) text += "0." + std::to_string(k) + "\t100\r\n";
+  text += "0.9\t100\r\n";  // layer 10 no deeper than layer 9
+  put("solos_BAS.txt", text);
+  answerPauses(1);
+  convert();
+  const std::vector<std::string> screens = pauseScreens();
+  ASSERT_EQ(screens.size(), 1u);
+  EXPECT_TRUE(holds(screens[0], " Na 10ª camada  do solo com o nome:\n fundo\n"));
+}
+
+TEST_F(SoilDatabase, BlankLineEndsTheDatabaseWithoutMessage) {
+  putSoils({"argiloso", "1\t0.6\t140", "", "franco", "1\t0.6\t140"});
+  convert();
+  EXPECT_TRUE(exists("argiloso_SOL.txt"));
+  EXPECT_FALSE(exists("franco_SOL.txt"));
+  EXPECT_TRUE(pauseScreens().empty());
+}
+
+TEST_F(SoilDatabase, NameLeavingTheFolderShownAndSkipped) {
+  putSoils({"../fora", "2\t0.3\t120", "0.8\t110", "franco", "1\t0.6\t140"});
+  answerPauses(1);
+  convert();
+  const std::vector<std::string> screens = pauseScreens();
+  ASSERT_EQ(screens.size(), 1u);
+  EXPECT_TRUE(holds(screens[0], " ERRO !!! NA BASE DE DADOS:\n solos_BAS.txt\n"));
+  EXPECT_TRUE(holds(screens[0], "\n ../fora\n"));
+  EXPECT_TRUE(exists("franco_SOL.txt"));
+  EXPECT_FALSE(std::filesystem::exists(dir_.parent_path() / "fora_SOL.txt"));
+}
+
+}  // namespace
