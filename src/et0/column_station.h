@@ -9,7 +9,7 @@
 // column computations their station, refusing a file that no computation
 // could use.
 
-#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>

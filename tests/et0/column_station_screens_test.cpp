@@ -365,6 +365,20 @@ TEST_F(ColumnStationCreation, ExistingCodeThenSimWritesOverIt) {
   EXPECT_EQ(records("elvas_EVC.txt")[7], " 1   2   3   4   0   0   5   6");
 }
 
+TEST_F(ColumnStationCreation, AFileThatCannotBeWrittenIsSaidAndNotTakenOn) {
+  // A folder where the station file should go: nothing can be written there.
+  std::filesystem::create_directory(dir_ / "elvas_EVC.txt");
+  typeAll(kUpToRain + kRestOfElvas);
+  frame_.click(10, 10);  // the pause after the message
+  ITFLAG = -1;
+  ASSERT_TRUE(run()) << dryReason;
+  EXPECT_EQ(ITFLAG, 0);
+  EXPECT_EQ(row(3), " ERRO ! Não foi possível gravar o ficheiro da estação:");
+  EXPECT_EQ(frame_.textColorAt(kScreenWindow, 3, 2), kRed);
+  EXPECT_EQ(row(4), " elvas_EVC.txt");
+  EXPECT_TRUE(std::filesystem::is_directory(dir_ / "elvas_EVC.txt"));
+}
+
 // --- The display ------------------------------------------------------------------------
 
 std::vector<std::string> with(std::vector<std::string> recs, int record, const std::string& text) {
