@@ -110,9 +110,9 @@ std::optional<StationFault> readRecords(Runtime& rt, const std::string& name, in
   if (failed(s = in.integer(st.ITIPDAD))) return faultOf(s, name);
   const int32_t type = withoutSequenceStart(st.ITIPDAD);
   st.ISEQ_INI = st.ITIPDAD != type ? 1 : 0;
-  if (type == kDailyData || type == kLooseDailyData) st.ITIPDATA = kDailyStep;
-  if (type == kMonthlyData) st.ITIPDATA = kMonthlyStep;
-  if (type == kTenDayData) st.ITIPDATA = kTenDayStep;
+  if (type == kDailyData || type == kLooseDailyData) st.ITIPDATA = kDailyColumns;
+  if (type == kMonthlyData) st.ITIPDATA = kMonthlyColumns;
+  if (type == kTenDayData) st.ITIPDATA = kTenDayColumns;
   if (failed(s = in.next(record))) return faultOf(s, name);  // 5
   if (failed(s = in.integer(st.NCABECA))) return faultOf(s, name);
   if (failed(s = in.next(record))) return faultOf(s, name);  // 7
@@ -165,7 +165,7 @@ std::string valueText(Runtime& rt, float value) {
 std::optional<StationFault> refusal(Runtime& rt, const std::string& name, const COLUMN_STATION_READ& st) {
   const StationFault unusable{kReadFailed, name};
   if (st.ITIPDAD < kDailyData || st.ITIPDAD > kLastDataType) return unusable;
-  const bool daily = st.ITIPDATA == kDailyStep;
+  const bool daily = st.ITIPDATA == kDailyColumns;
   for (int32_t place = 1; place <= 9; ++place)
     if (st.ICOLTESTE(place) < 0 || st.ICOLTESTE(place) > kLastColumn) return unusable;
   if (st.ICOL(1) == 0 || st.ICOL(2) == 0 || st.ICOL(3) == 0) return unusable;

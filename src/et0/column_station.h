@@ -37,10 +37,11 @@ inline constexpr int32_t kMonthlyData = 2;
 inline constexpr int32_t kTenDayData = 3;
 inline constexpr int32_t kLooseDailyData = 4;
 inline constexpr int32_t kLastDataType = 7;
-// The time steps the computations take (ITIPDATA).
-inline constexpr int32_t kDailyStep = 1;
-inline constexpr int32_t kMonthlyStep = 4;
-inline constexpr int32_t kTenDayStep = 5;
+// The time steps the column computations take (ITIPDATA; not the codes of a
+// run's time step ITEMPO).
+inline constexpr int32_t kDailyColumns = 1;
+inline constexpr int32_t kMonthlyColumns = 4;
+inline constexpr int32_t kTenDayColumns = 5;
 
 // Radiation unit codes 0..12; wind unit codes.
 inline constexpr int32_t kLastRadiationCode = 12;

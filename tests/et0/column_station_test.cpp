@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "column_station_fixture.h"
+#include "common/records_calendar.h"  // the run's time-step names, which ours must not clash with
 #include "common/units.h"
 
 namespace zorval {
