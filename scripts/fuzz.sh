@@ -44,13 +44,19 @@ find "$src.tmp" -name '*.cpp' -o -name '*.h' | while read -r f; do
   iconv -f UTF-8 -t CP1252 "$f" > "$f.cp1252"
   mv "$f.cp1252" "$f"
 done
-# The copy is replaced only when it changed, so that the build stays incremental.
-if [ -d "$src" ] && diff -r -q "$src" "$src.tmp" >/dev/null; then
-  rm -rf "$src.tmp"
-else
-  rm -rf "$src"
-  mv "$src.tmp" "$src"
-fi
+# Only the files that changed are put in the copy, so that the build stays
+# incremental.
+mkdir -p "$src"
+(cd "$src.tmp" && find . -type f) | while read -r f; do
+  if ! cmp -s "$src.tmp/$f" "$src/$f"; then
+    mkdir -p "$(dirname "$src/$f")"
+    cp "$src.tmp/$f" "$src/$f"
+  fi
+done
+(cd "$src" && find . -type f) | while read -r f; do
+  [ -e "$src.tmp/$f" ] || rm -f "$src/$f"
+done
+rm -rf "$src.tmp"
 
 out=build/fuzz
 CC=clang CXX=clang++ cmake -S "$src" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -4,8 +4,8 @@
 # file get those files joined as the target reads them.
 #   seeds.sh SOURCE_DIR OUT
 set -eu
-src=$1
-out=$2
+src=$(cd "$1" && pwd)
+case $2 in /*) out=$2 ;; *) out=$PWD/$2 ;; esac
 rm -rf "$out.tmp"
 mkdir -p "$out.tmp"
 cd "$out.tmp"
