@@ -58,7 +58,7 @@ done
 done
 rm -rf "$src.tmp"
 
-out=build/fuzz
+out=$root/build/fuzz
 CC=clang CXX=clang++ cmake -S "$src" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DZORVAL_FUZZ=ON -DZORVAL_SANITIZE=ON -DZORVAL_QT=OFF >/dev/null
 cmake --build "$out" --target $(printf 'fuzz_%s ' "${targets[@]}")

@@ -13,6 +13,13 @@ namespace zorval::fuzz {
 namespace fs = std::filesystem;
 
 namespace {
+// The folder the process started in, where libFuzzer reads and writes its
+// corpus and findings by the names it was given.
+const fs::path& startFolder() {
+  static const fs::path dir = fs::current_path();
+  return dir;
+}
+
 const fs::path& folder() {
   static const fs::path dir = [] {
     fs::path d = fs::temp_directory_path() / ("zorval_fuzz_" + std::to_string(::getpid()));
@@ -50,6 +57,7 @@ std::string_view firstLine(std::string_view data, std::string_view& rest) {
 }
 
 void enterFolder() {
+  startFolder();
   std::error_code ec;
   fs::current_path(folder(), ec);
   if (ec) fail("fuzz", "cannot enter " + folder().string());
@@ -91,6 +99,17 @@ std::string AnsweringFrame::readLine(int win) {
   return ScriptFrame::readLine(win);
 }
 
+void leaveFolder() {
+  std::error_code ec;
+  fs::current_path(startFolder(), ec);
+}
+
 Session::Session(int answers) : frame(answers) { enterFolder(); }
+
+Session::~Session() {
+  // The units flush what they hold while the folder is still current.
+  rt.units.flushAll();
+  leaveFolder();
+}
 
 }  // namespace zorval::fuzz

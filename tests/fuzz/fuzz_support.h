@@ -60,9 +60,13 @@ class AnsweringFrame : public ScriptFrame {
   int answers_;
 };
 
-// A frame and the program's runtime, in the process's folder.
+// Back to the folder the process started in.
+void leaveFolder();
+
+// A frame and the program's runtime, in the process's folder while it lives.
 struct Session {
   explicit Session(int answers = 64);
+  ~Session();
   AnsweringFrame frame;
   Runtime rt{frame};
 };
