@@ -91,7 +91,7 @@ bool newFileCode(Runtime& rt, const std::string& title, std::string& code, const
 // in place; or, for this run only, a temporary file.
 void openTarget(Runtime& rt, int32_t unit, const std::string& code, const char* type, bool runOnly) {
   if (runOnly)
-    rt.units.open(unit, "zorval_" + std::string(type) + ".tmp", FileStatus::Scratch);
+    openRunOnlyUnit(rt, unit, {});
   else
     rt.units.open(unit, LIMPAM(code, type), FileStatus::Staged);
 }

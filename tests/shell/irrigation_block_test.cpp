@@ -162,6 +162,54 @@ TEST(BLMENU, StoredFileOfTypeSevenIsReadAsTypeTwo) {
   EXPECT_FALSE(b.rt.units.isOpen(kSchemeUnit));
 }
 
+TEST(BLMENU, BlankOrZeroAtTheStoredFilePromptGoesBackToTheMenu) {
+  test::TempStartFolder folder;
+  folder.write("p_ESQ.txt", "1\n1.0 1.0 0\n");
+  ScriptFrame f;
+  schemeMenu(f, 1);
+  f.clickText("<aqui>");
+  f.type("");
+  f.expect("U)  FICHEIRO DE DADOS PARA ARMAZENAR O ESQUEMA DE REGA:");
+  schemeMenu(f, 1);
+  f.clickText("<aqui>");
+  f.type("0");
+  f.expect("U)  FICHEIRO DE DADOS PARA ARMAZENAR O ESQUEMA DE REGA:");
+  schemeMenu(f, 4);
+  Block b(f);
+  EXPECT_EQ(b.blmenu(), 1);
+}
+
+TEST(BLMENU, NewSchemeFileIsWrittenOnlyWhenItsDialogueIsComplete) {
+  test::TempStartFolder folder;
+  const std::string old = "5\n0.5 0.5 365\n";
+  folder.write("e1_ESQ.txt", old);
+  ScriptFrame f;
+  schemeMenu(f, 2);
+  f.type("e1");
+  f.clickText("<SIM>");   // write over it
+  schemeType(f, 0);       // back from the type menu: the code is asked again
+  f.type("0");            // and "0" goes back to the scheme-file menu
+  schemeMenu(f, 2);
+  f.type("e2");
+  schemeType(f, 1);
+  for (const char* r : {"80", "50", "0"}) f.type(r);
+  f.clickText("<SIM>");
+  restrictionMenu(f, 1);
+  Block b(f);
+  EXPECT_EQ(b.blmenu(), 0);
+  EXPECT_EQ(folder.read("e1_ESQ.txt"), old);
+  // The new file reads back as typed.
+  ASSERT_EQ(b.rt.units.open(kSchemeUnit, "e2_ESQ.txt", FileStatus::Old), IoStatus::Ok);
+  SCHEME_HEADER h;
+  int32_t IERR = -1;
+  readSchemeHeader(b.rt, kSchemeUnit, h, "e2", IERR);
+  EXPECT_EQ(IERR, 0);
+  EXPECT_EQ(h.MENUGR, 1);
+  EXPECT_FLOAT_EQ(h.PERSEM, 0.8f);
+  EXPECT_FLOAT_EQ(h.HUMINI, 0.5f);
+  EXPECT_EQ(h.NATEFI, 0);
+}
+
 TEST(BLMENU, StoredFileOfAnUnknownTypeIsRefused) {
   test::TempStartFolder folder;
   folder.write("t9_ESQ.txt", "9\n0.8 0.6 10\n");
