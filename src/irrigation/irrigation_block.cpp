@@ -23,7 +23,6 @@ namespace {
 constexpr int32_t kMsgSchemeOpen = 11;
 constexpr int32_t kMsgCapillaryOpen = 12;
 constexpr int32_t kMsgRestrictionOpen = 13;
-constexpr int32_t kTitleWidth = 96;
 constexpr int32_t kListAtOnce = -1;
 constexpr int32_t kListOnRequest = 0;
 constexpr int32_t kListOnly = 1;
