@@ -409,8 +409,9 @@ void ASCAP(Runtime& rt, IRRIGATION_BLOCK& b, int32_t& IERR) {
       if (where == kStoredFile) {
         const std::string title = "INDIQUE O CODIGO PARA IDENTIFICAR O FICHEIRO COM A ASCENSÂO CAPILAR EXISTENTE:";
         promptTitle(rt, title);
+        // The buttons span their texts in the line: "<escolher da lista>" at 27 to 45.
         int32_t button = 0;
-        MOUSECLI(rt, fitField("Clik em <indicar nome> ou <escolher da lista>", 80), {3, 1}, {9, 22}, {28, 47},
+        MOUSECLI(rt, fitField("Clik em <indicar nome> ou <escolher da lista>", 80), {3, 1}, {9, 22}, {27, 45},
                  {5, 1}, button);
         promptTitle(rt, title);
         const int32_t listFlag = button == 1 ? kListOnRequest : kListAtOnce;

@@ -491,3 +491,19 @@ TEST(ASCAP, StoredFileLeftOpenAndNewConstantValue) {
     EXPECT_EQ(b.IASCAP, 0);
   }
 }
+
+TEST(ASCAP, StoredFileChosenFromTheList) {
+  test::TempStartFolder folder;
+  folder.write("g_ASC.txt", "0\n1.5\n");
+  ScriptFrame f;
+  capillaryMenu(f, 2);
+  storageMenu(f, 1);
+  f.click(3, 45);  // the last letter of "<escolher da lista>"
+  f.expect("Ficheiros do tipo   *ASC.txt");
+  f.clickText("<aqui>");
+  f.type("g");
+  Block b(f);
+  EXPECT_EQ(b.ascap(), 0);
+  EXPECT_EQ(b.IASCAP, 1);
+  EXPECT_EQ(std::string(trimRight(b.CODASC)), "g");
+}
