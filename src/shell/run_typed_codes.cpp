@@ -1,6 +1,8 @@
 #include "shell/run_typed_codes.h"
 
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/error_catalogue.h"
@@ -209,12 +211,12 @@ class TypedCodes {
   }
 
   void echoCodes(int32_t n) {
-    const std::pair<const char*, const std::string*> lines[] = {{kCropLabel, &c_.SOMCUL},
-                                                               {kSoilLabel, &c_.CODSOL},
-                                                               {kEt0Label, &c_.CODEVA},
-                                                               {kRainLabel, &c_.CODPRE},
-                                                               {kOutputLabel, &c_.CODFIC}};
-    for (int32_t i = 0; i < n; ++i)
+    const std::array<std::pair<const char*, const std::string*>, 5> lines{{{kCropLabel, &c_.SOMCUL},
+                                                                           {kSoilLabel, &c_.CODSOL},
+                                                                           {kEt0Label, &c_.CODEVA},
+                                                                           {kRainLabel, &c_.CODPRE},
+                                                                           {kOutputLabel, &c_.CODFIC}}};
+    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i)
       rt_.units.write(kScreenUnit, "(/, A23, A)", std::string(lines[i].first), shown(*lines[i].second));
   }
 
