@@ -273,8 +273,10 @@ class Block {
         if (back != 0) return false;
         if (b_.IPARES == 0 && b_.IRESTR == 1) b_.IPARES = 1;
         if (h_.MENUGR == kSchemeMaximumYield && b_.IRESTR == 0) {
-          // Maximum yield without a restriction: no capillary rise.
-          closeCapillary();
+          // Maximum yield without a restriction: no capillary rise in this
+          // run; the previous run's values may still be kept by a later one.
+          rt_.units.close(kCapillaryUnit);
+          b_.IASCAP = 0;
           return true;
         }
       }
