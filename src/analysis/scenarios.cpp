@@ -413,9 +413,18 @@ void CENARIOS(Runtime& rt, const std::string& NOMFIC) {
     }
   for (int32_t p = 1; p <= kScenarioColumns; ++p) (*CONSUM)(N + 1, p) /= static_cast<float>(N);
 
-  // The files, staged until every one of them can be put in place.
+  // The files, staged until every one of them can be put in place; the
+  // results file first, so that a results file the folder refuses leaves no
+  // new matrix file beside the old one.
   std::vector<int> units;
   std::vector<std::string> names;
+  if (rt.units.open(kResultsUnit, results, FileStatus::Staged) != IoStatus::Ok) {
+    showNotCreated(rt, results);
+    return;
+  }
+  units.push_back(kResultsUnit);
+  names.push_back(results);
+  writeProjectResults(rt, *CONSUM, N, ANO);
   for (int32_t e = 1; e <= NUM_CEN; ++e) {
     if (ESCREVE_MATRIZ(rt, e, RCONSUM[static_cast<std::size_t>(e - 1)], N, ANO) != IoStatus::Ok) {
       closeAll(rt, units);
@@ -425,14 +434,6 @@ void CENARIOS(Runtime& rt, const std::string& NOMFIC) {
     units.push_back(kFirstMatrixUnit + e);
     names.push_back(scenarioMatrixName(e));
   }
-  if (rt.units.open(kResultsUnit, results, FileStatus::Staged) != IoStatus::Ok) {
-    closeAll(rt, units);
-    showNotCreated(rt, results);
-    return;
-  }
-  units.push_back(kResultsUnit);
-  names.push_back(results);
-  writeProjectResults(rt, *CONSUM, N, ANO);
   std::string failedFile;
   const IoStatus put = rt.units.commit(units, failedFile);
   std::string failedName = failedFile;

@@ -476,5 +476,27 @@ TEST_F(ScenariosTest, TheSeriesSummarysNeedsFileIsReadBack) {
   }
 }
 
+TEST(ScenarioNames, ResultsAndMatrixFiles) {
+  EXPECT_EQ(scenarioResultsName(LIMPAM("proj", "CEN")), "output_proj.txt");
+  EXPECT_EQ(scenarioResultsName(LIMPAM("a", "CEN")), "output_a.txt");
+  EXPECT_EQ(scenarioResultsName(LIMPAM("rega.norte", "CEN")), "output_rega.norte.txt");
+  EXPECT_EQ(scenarioMatrixName(1), "matriz_1.txt");
+  EXPECT_EQ(scenarioMatrixName(20), "matriz_20.txt");
+}
+
+// A results file the folder will not take (a folder of that name stands in
+// its way): the message names it, and no matrix file is left.
+TEST_F(ScenariosTest, AResultsFileThatCannotBeWrittenIsNamed) {
+  writeMilho();
+  start_.write("proj_CEN.txt", "1\nmilho\t40\t80\t1\n");
+  start_.makeDir("output_proj.txt");
+  ASSERT_EQ(run(), 0) << out_.str();
+  EXPECT_TRUE(shows("ERRO!!! Não foi possível criar o ficheiro:")) << screen();
+  EXPECT_TRUE(shows(" output_proj.txt"));
+  EXPECT_FALSE(shows("Resultados no ficheiro:"));
+  EXPECT_FALSE(start_.exists("matriz_1.txt"));
+  EXPECT_EQ(frame_.pendingEvents(), 0u);
+}
+
 }  // namespace
 }  // namespace zorval
