@@ -1,5 +1,6 @@
 #include "shell/targets.h"
 
+#include "analysis/scenarios.h"
 #include "databases/auto_actualiza.h"
 #include "graphics/graph_size.h"
 #include "shell/folder_settings.h"
@@ -15,7 +16,7 @@ void FICSRA(Runtime&, RUN_STATE&, int32_t) {}
 
 RunExit simulationRun(Runtime& rt, RUN_STATE& state) { return runSimulation(rt, state); }
 
-void CENARIOS(Runtime&, const std::string&) {}
+void CENARIOS(Runtime& rt, const std::string& fileName) { zorval::CENARIOS(rt, fileName); }
 
 void AUTO_ACTUALIZA(Runtime& rt, DATABASE_FILE_LISTS& lists, int32_t model) {
   zorval::AUTO_ACTUALIZA(rt, lists, model);
