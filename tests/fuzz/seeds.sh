@@ -60,13 +60,13 @@ run() {  # name crop soil et0 pre scheme restriction capillary command
   done
 }
 run exemplo "$ex"/milho_CUL.txt "$ex"/franco_SOL.txt "$ex"/beja_ET0.txt "$ex"/beja_PRE.txt \
-  "$ex"/limiares_ESQ.txt "$ex"/intervalo_RES.txt "$ex"/constante_ASC.txt "$src"/tests/fuzz/run_REG.txt
+  "$ex"/milho_limiares_ESQ.txt "$ex"/intervalo_RES.txt "$ex"/constante_ASC.txt "$src"/tests/fuzz/run_REG.txt
 run datas "$ex"/tomate_CUL.txt "$ex"/arenoso_SOL.txt "$ex"/beja_dec_ET0.txt "$ex"/beja_dec_PRE.txt \
   "$ex"/datas_ESQ.txt "$ex"/periodos_RES.txt "$ex"/datado_ASC.txt "$src"/tests/fuzz/run_REG.txt
 run diario "$fx"/constante_CUL.txt "$fx"/constante_SOL.txt "$fx"/constante_dia_ET0.txt "$fx"/constante_dia_PRE.txt \
   "$fx"/globais_ESQ.txt "$fx"/intervalo_RES.txt "$fx"/constante_ASC.txt "$src"/tests/fuzz/run_REG.txt
 run sequeiro "$ex"/batata_CUL.txt "$ex"/argiloso_SOL.txt "$ex"/beja_ET0.txt "$ex"/beja_PRE.txt \
-  "$ex"/sequeiro_ESQ.txt "" "$ex"/semasc_ASC.txt "$src"/tests/fuzz/run_REG.txt
+  "$ex"/sequeiro_ESQ.txt "$ex"/periodos_RES.txt "$ex"/semasc_ASC.txt "$src"/tests/fuzz/run_REG.txt
 cp "$src"/tests/fuzz/layouts/* layout/
 cd ..
 rm -rf "$out"
