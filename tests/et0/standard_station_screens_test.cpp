@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -350,13 +352,16 @@ TEST_F(StandardStationCreation, LeavingTheFormMidwayKeepsTheOldStationByteForByt
   const std::vector<std::string> old = {"Estação antiga", "==", "velho_tmax.txt", "n", "n", "n", "n", "n", "==",
                                         "velho", "==", "   40.00", "==", "  100.00", "==", "    2.00"};
   writeFile("evora_EVS.txt", old);
-  const auto before = std::filesystem::file_size(dir_ / "evora_EVS.txt");
+  auto bytes = [this] {
+    std::ifstream in(dir_ / "evora_EVS.txt", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  const std::string before = bytes();
   typeAll({"evora"});
   frame_.click(kOverwriteRow, kOverwriteYes);
   typeAll({"novo", "ev_tmax", "ev_tmin", "n", "n", "n", "n", "38,5"});
   EXPECT_EQ(waitingPrompt(), trimmed(kAltitudePrompt));
-  EXPECT_EQ(records("evora_EVS.txt"), old);
-  EXPECT_EQ(std::filesystem::file_size(dir_ / "evora_EVS.txt"), before);
+  EXPECT_EQ(bytes(), before);
   EXPECT_FALSE(rt_.units.isOpen(19));
 }
 
