@@ -357,7 +357,8 @@ PeriodComputation::Outcome PeriodComputation::record(int32_t K) {
       if (st_.IUNRAD == kLastRadiationCode) RADIAC /= static_cast<float>(days);
       if (!kRadiationRange.holds(RADIAC)) {
         SUBERR(rt_, "radiação", year, NJ, RADIAC);
-        ENTER(rt_);
+        std::string reply;  // and the Enter key, as the program has always asked here
+        rt_.units.readRecord(kScreenUnit, reply);
       }
       if (hoursOfPeriod_) RADIAC /= static_cast<float>(days);
     } else {

@@ -386,6 +386,27 @@ TEST_F(ColumnEt0Refusal, TminAboveTmaxIsReportedFirst) {
   expectRecordRefused(2);
 }
 
+TEST_F(ColumnEt0Refusal, MeasuredCellsThatHoldNoNumber) {
+  // Humidity, radiation and wind: SUBERR's blank report, then the record.
+  for (int column : {4, 5, 6}) {
+    auto d = bangkokData();
+    auto cells = cellsOf(d[2]);
+    cells[static_cast<std::size_t>(column)] = column == 5 ? "" : "n/d";
+    d[2] = joinTabs(cells);
+    writeFile("bangkok_ET0.txt", {"earlier file"});
+    frame_.expect("valor lido: branco");
+    EXPECT_EQ(run(bangkok(), d, 2), 1) << column;
+    expectRecordRefused(2);
+    EXPECT_EQ(records("bangkok_ET0.txt"), std::vector<std::string>{"earlier file"});
+  }
+}
+
+TEST_F(ColumnEt0Refusal, MoreThanAHundredYears) {
+  EXPECT_EQ(run(Station{}, monthlyRainData(1901, 1, 2001, 12)), 1);
+  EXPECT_TRUE(showsLine(" ERRO!!! O ficheiro de dados tem mais de 100 anos:"));
+  expectNothingWritten();
+}
+
 TEST_F(ColumnEt0Refusal, TenDayPeriodOutOfRange) {
   Station st;
   st.type = 3;
@@ -564,6 +585,21 @@ TEST_F(ColumnEt0, TmaxInColumnEighty) {
   EXPECT_EQ(monthlyRow(records("est_ET0.txt"))[0], "  1.53");
 }
 
+TEST_F(ColumnEt0, RadiationOutOfRangeAlsoWaitsForEnter) {
+  Station st = bangkok();
+  st.radiationCode = 3;  // Rs in MJ/m2/day
+  auto d = bangkokData();
+  for (std::size_t i = 1; i < d.size(); ++i) {
+    auto c = cellsOf(d[i]);
+    c[5] = i == 1 ? "-1" : "20";
+    d[i] = joinTabs(c);
+  }
+  frame_.expect("ERRO no coluna da: \"radiação\"  ano: 2001   mes: 1   valor lido:    -1.0000");
+  frame_.click(10, 10);
+  frame_.type("");
+  EXPECT_EQ(run(st, d), 0);
+}
+
 TEST_F(ColumnEt0, ValueOutOfRangeIsReportedAndUsed) {
   Station st = bangkok();
   auto d = bangkokData();
@@ -573,6 +609,69 @@ TEST_F(ColumnEt0, ValueOutOfRangeIsReportedAndUsed) {
   frame_.expect("ERRO no coluna da: \"Humi.Min\"  ano: 2001   mes: 1   valor lido:     1.5000");
   EXPECT_EQ(run(st, d, 2), 0);
   EXPECT_TRUE(exists("bangkok_ET0.txt"));
+}
+
+}  // namespace
+}  // namespace zorval
+
+namespace zorval {
+namespace {
+
+// --- The example stations -------------------------------------------------------------------
+
+class ColumnEt0Examples : public ColumnEt0 {
+ protected:
+  void copyExample(const std::string& name) {
+    std::filesystem::copy_file(std::filesystem::path(ZORVAL_EXAMPLES) / name, dir_ / name);
+  }
+  int32_t runStation(const std::string& station) {
+    frame_.click(10, 10);
+    int32_t IERR = -1;
+    EVAPCOLUNAS(rt_, station, "", IERR);
+    EXPECT_EQ(frame_.pendingEvents(), 0u) << "a value was reported out of range";
+    return IERR;
+  }
+};
+
+TEST_F(ColumnEt0Examples, MonthlyStationMakesThreeYears) {
+  copyExample("evora_mensal_EVC.txt");
+  copyExample("evora_mensais.txt");
+  ASSERT_EQ(runStation("evora_mensal_EVC.txt"), 0);
+  const auto et0 = records("evora_mes_ET0.txt");
+  ASSERT_EQ(et0.size(), 6u);
+  EXPECT_EQ(et0[1], "   3\t 1\t12");
+  EXPECT_EQ(et0[2], "2019");
+  // January 2019 rain as the data give it.
+  EXPECT_EQ(monthlyRow(records("evora_mes_PRE.txt"))[0], " 103.0");
+  // Every month's ET0 lies between 0 and the year's highest extraterrestrial
+  // radiation in mm/day (Ra / 2.45 at 38.57 N in June: 17.1).
+  for (int32_t year : {2019, 2020, 2021, 0}) {
+    int32_t it = 0;
+    const auto V = readBack("evora_mes_ET0.txt", year, it);
+    for (int32_t m = 1; m <= 12; ++m) {
+      EXPECT_GT(V(m), 0.0f) << year << " " << m;
+      EXPECT_LT(V(m), 17.2f) << year << " " << m;
+    }
+    EXPECT_LT(V(1), V(7)) << year;  // winter below summer
+  }
+}
+
+TEST_F(ColumnEt0Examples, TenDayStationByHargreaves) {
+  copyExample("evora_decendial_EVC.txt");
+  copyExample("evora_decendiais.txt");
+  ASSERT_EQ(runStation("evora_decendial_EVC.txt"), 0);
+  const auto et0 = records("evora_dec_ET0.txt");
+  ASSERT_EQ(et0.size(), 10u);
+  EXPECT_EQ(et0[0], " 3");
+  EXPECT_EQ(et0[1], "   2\t 1\t12");
+  EXPECT_EQ(et0[6], "2021");
+  // Period 1 of 2020: Tmax 14.3, Tmin 5.3, day 5 at 38.57 N, Ra 14.97:
+  // 0.0023 x sqrt(9) x (9.8 + 17.8) x 14.97 / 2.4775 = 1.15.
+  EXPECT_EQ(cellsOf(et0[3].substr(1))[0], "  1.15");
+  int32_t it = 0;
+  const auto P = readBack("evora_dec_PRE.txt", 2020, it);
+  EXPECT_FLOAT_EQ(P(1), 29.8f);
+  EXPECT_TRUE(showsLine(" Foi criado o ficheiro saida_CAL.txt com os cálculos parciais da ET0 decendial (mm/dia)"));
 }
 
 }  // namespace
