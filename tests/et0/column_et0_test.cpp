@@ -538,6 +538,51 @@ TEST_F(ColumnEt0, TenDaySunshineOfThePeriodIsPerDayOfIt) {
   EXPECT_EQ(records("est_ET0.txt"), expected);
 }
 
+TEST_F(ColumnEt0, RadiationOfThePeriodIsPerDayOfIt) {
+  // Code 12, kJ/m2 in the whole period, over its days is code 6, kJ/m2 a
+  // day: 15000 a day in every period, for months (February of 28 days) and
+  // ten-day periods (the third of February of 8).
+  const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  for (int type : {2, 3}) {
+    Station st;
+    st.type = type;
+    st.columns = " 1 2 3 4 5 0 6 7 8";
+    const int periods = type == 2 ? 12 : 36;
+    auto build = [&](bool perPeriod) {
+      std::vector<std::string> d{"h"};
+      for (int p = 1; p <= periods; ++p) {
+        const int len = type == 3 ? (p % 3 == 0 ? days[(p - 1) / 3] - 20 : 10) : days[p - 1];
+        d.push_back(joinTabs({"2001", std::to_string(p), "25", "12", "60",
+                              std::to_string(perPeriod ? 15000 * len : 15000), "2", "0"}));
+      }
+      return d;
+    };
+    st.radiationCode = 6;
+    ASSERT_EQ(run(st, build(false)), 0);
+    const auto expected = records("est_ET0.txt");
+    st.radiationCode = 12;
+    ASSERT_EQ(run(st, build(true)), 0);
+    EXPECT_EQ(records("est_ET0.txt"), expected) << type;
+  }
+}
+
+TEST_F(ColumnEt0, SequentialMonthlyData) {
+  // Type 6: 2001 and month 10 before the records; October 2001 to
+  // September 2002 is one water year labelled 2002.
+  Station st;
+  st.type = 6;
+  std::vector<std::string> d{"h", "2001\t10"};
+  for (int k = 1; k <= 12; ++k) d.push_back(joinTabs({"0", "0", "20", "10", std::to_string(k)}));
+  ASSERT_EQ(run(st, d), 0);
+  const auto pre = records("est_PRE.txt");
+  ASSERT_EQ(pre.size(), 4u);
+  EXPECT_EQ(pre[1], "   1\t10\t 9");
+  EXPECT_EQ(pre[2], "2002");
+  const auto r = monthlyRow(pre);
+  EXPECT_EQ(r[0], "   1.0");
+  EXPECT_EQ(r[11], "  12.0");
+}
+
 TEST_F(ColumnEt0, BlankOrNegativeRainIsNoRain) {
   auto d = monthlyRainData(2001, 1, 2001, 12);
   d[2] = "2001\t2\t20\t10\t ";
