@@ -362,4 +362,26 @@ TEST_F(SchemeDatabase, SchemesOfOtherTypesKeepNoIrrigationsButTheirCellsAreCheck
   EXPECT_FALSE(exists("sequeiro_ESQ.txt"));
 }
 
+TEST_F(SchemeDatabase, TablesGrowWithTheirSchemes) {
+  // 120 schemes side by side, lines of 360 cells: every one is written, the
+  // last with its irrigation.
+  std::vector<std::string> lines(7);
+  for (int g = 1; g <= 120; ++g) {
+    const std::string sep = g == 1 ? "" : "\t";
+    lines[0] += sep + "e" + std::to_string(g) + "\t\t";
+    lines[1] += sep + "Io\t50\t";
+    lines[2] += sep + "Ioo\t50\t";
+    lines[3] += sep + "NodFim\t0\t";
+    lines[4] += sep + "Tipo\t3\t";
+    lines[5] += sep + "Dia\tMês\tmm";
+    lines[6] += sep + (g == 120 ? "1\t5\t30" : "\t\t");
+  }
+  putSchemes(lines);
+  convert();
+  EXPECT_EQ(folderNames().size(), 121u);
+  EXPECT_EQ(fileLines("e1_ESQ.txt"), (std::vector<std::string>{" 3", "   0.50\t   0.50\t  0\t", "  0"}));
+  EXPECT_EQ(fileLines("e120_ESQ.txt"),
+            (std::vector<std::string>{" 3", "   0.50\t   0.50\t  0\t", "  1", " 1/ 5", "   30.0"}));
+}
+
 }  // namespace
