@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,9 @@ TEST_F(DatabaseSelection, KindIsTheWholeFirstCellOfTheTitle) {
   // Blanks after the title, before its TAB, do not count.
   put("e_BAS.txt", "BASE DE DADOS DE ESQ. DE REGA   \t\r\n");
   put("f_BAS.txt", "BASE DE DADOS DAS PARCELAS\r\n");
-  // No first line: left out.
+  // No first line, or no file to read: left out.
   put("g_BAS.txt", "");
+  std::filesystem::create_directories(dir_ / "h_BAS.txt");
   int32_t status = -1;
   EXPECT_EQ(select(kDatabaseSoils, status), (std::vector<std::string>{"a", "c d"}));
   EXPECT_EQ(status, 0);
