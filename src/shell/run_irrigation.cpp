@@ -20,6 +20,7 @@
 #include "irrigation/scheme_display.h"
 #include "irrigation/scheme_file.h"
 #include "shell/run_files.h"
+#include "shell/run_initial_kc.h"
 
 namespace zorval {
 
@@ -103,6 +104,7 @@ class IrrigationData {
     if (step != RunFlow::Go) return step;
     if ((step = restrictions()) != RunFlow::Go) return step;
     if ((step = capillaryRise()) != RunFlow::Go) return step;
+    carryOverSoilWater(s_);
     if (echo_ == InputEcho::Written) echoInputs(rt_, s_);
     summaryHeadings();
     return RunFlow::Go;

@@ -82,6 +82,7 @@ struct MAIN_LOOP_STATE {
   int32_t databasesRefreshed = 0;  // 1 once the database tables of the data folder have been converted
   int32_t IKCINI = kFinalRun;
   float RKC31 = 0;
+  float RKCPINI = 0;       // initial Kc the user typed last; kept for the program's life
   int32_t IFLAG = 0;       // list mode of the file-code prompt
   int32_t IERRO = 0;       // status of the file-code prompt
   int32_t folderLossReported = 0;  // the lost data folder has been reported
