@@ -208,7 +208,8 @@ void drawRequirementBars(Runtime& rt, RUN_STATE& s, const REQUIREMENT_BARS& b) {
                 b.MESIGRAF, kBarsTitle);
 }
 
-RunFlow seriesGraphs(Runtime& rt, RUN_STATE& s, const BarGraphTarget& draw) {
+RunFlow seriesGraphs(Runtime& rt, RUN_STATE& s) {
+  const BarGraphTarget draw = s.requirementBars ? s.requirementBars : BarGraphTarget(drawRequirementBars);
   SIMULATION_RUN& run = s.run;
   MAIN_LOOP_STATE& loop = s.loop;
   if (!keepResultFiles(rt)) return loop.IBATCH == 1 ? stopRun(rt, s, kStopResultsUnwritable) : leaveRun(rt, s);

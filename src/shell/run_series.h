@@ -38,20 +38,9 @@ void meanYearIrrigationList(Runtime& rt, RUN_STATE& state);
 // The series summary of the years (or of the one year of a sequence).
 void seriesSummary(Runtime& rt, RUN_STATE& state);
 
-// The arguments of one bar graph of the requirements: elements 1 to `count`
-// of the positions (count + 1 of them), reference values and bars.
-struct REQUIREMENT_BARS {
-  int32_t count = 0;
-  int32_t IANO = 0;
-  FArray<float, 37> positions{};
-  FArray<float, 37> reference{};
-  FArray<float, 37> bars{};
-  int32_t IFLGRAF = 0;
-  int32_t MESIGRAF = 1;
-};
-using BarGraphTarget = std::function<void(Runtime&, RUN_STATE&, const REQUIREMENT_BARS&)>;
 
-// The program's own bar graph, titled "Necessidades hídricas (mm)".
+// The program's own bar graph, titled "Necessidades hídricas (mm)"; the run
+// state's bar target stands in for it when it is set.
 void drawRequirementBars(Runtime& rt, RUN_STATE& state, const REQUIREMENT_BARS& bars);
 
 // The bars of row `row` of the requirement matrix for year IRANO.
@@ -62,6 +51,6 @@ REQUIREMENT_BARS requirementBars(const RUN_STATE& state, int32_t row, int32_t IR
 // to the main menu (a command-file run, or a new one at once with its menu's
 // last option; a typed run too, until its codes can be written to a command
 // file).
-RunFlow seriesGraphs(Runtime& rt, RUN_STATE& state, const BarGraphTarget& draw = drawRequirementBars);
+RunFlow seriesGraphs(Runtime& rt, RUN_STATE& state);
 
 }  // namespace zorval

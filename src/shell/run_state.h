@@ -4,6 +4,7 @@
 // program need are added here beside these.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "balance/records_season.h"
@@ -100,6 +101,22 @@ struct RUN_FLAGS {
   int32_t stationChange = 0;
 };
 
+struct Runtime;
+struct RUN_STATE;
+
+// The arguments of one bar graph of the requirements: elements 1 to `count`
+// of the positions (count + 1 of them), reference values and bars.
+struct REQUIREMENT_BARS {
+  int32_t count = 0;
+  int32_t IANO = 0;
+  FArray<float, 37> positions{};
+  FArray<float, 37> reference{};
+  FArray<float, 37> bars{};
+  int32_t IFLGRAF = 0;
+  int32_t MESIGRAF = 1;
+};
+using BarGraphTarget = std::function<void(Runtime&, RUN_STATE&, const REQUIREMENT_BARS&)>;
+
 // Everything the main program owns.
 struct RUN_STATE {
   FILE_CODE_SET codes;
@@ -116,6 +133,7 @@ struct RUN_STATE {
   MAIN_LOOP_STATE loop;
   RUN_FLAGS flags;
   SIMULATION_RUN run;
+  BarGraphTarget requirementBars;  // empty: the program's own bar graph; tests watch the calls
 };
 
 }  // namespace zorval

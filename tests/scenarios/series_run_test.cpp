@@ -1,0 +1,251 @@
+// Runs of several years and of several crops from command files, on the
+// constant fixture (a crop of constant Kc 1.00 from 01/04 to 30/09, one soil
+// layer of 100 mm/m down to 1 m, ET0 5.0 mm/day and no rain in every period
+// of 2001-2003, a type-1 scheme with the profile full at the start): the
+// series table, the series summary and its needs file, the mean year of the
+// irrigation list, the bar graphs and their menu, the typed initial Kc and
+// the soil water carried from one crop or year to the next.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "common/run_units.h"
+#include "common/text_field.h"
+#include "frame/script/script_runner.h"
+#include "shell/main_program.h"
+#include "shell/run_driver.h"
+#include "temp_folder.h"
+
+using namespace zorval;
+using test::TempStartFolder;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kConstant = std::string(ZORVAL_FIXTURES_DIR) + "/constante";
+
+// A program run on a copy of the constant fixture with command files of the
+// test's own; the bar graphs are recorded instead of drawn, and the run state
+// is copied as the run ends.
+struct SeriesRun {
+  TempStartFolder start;
+  ScriptFrame frame;
+  Runtime rt{frame};
+  MainProgram program{rt};
+  std::ostringstream out;
+  std::vector<REQUIREMENT_BARS> bars;
+  std::vector<std::unique_ptr<RUN_STATE>> seen;
+  int status = -1;
+
+  SeriesRun() {
+    fs::copy(kConstant, start.path(), fs::copy_options::recursive);
+    program.targets().simulationRun = [this](Runtime& r, RUN_STATE& s) {
+      s.requirementBars = [this](Runtime&, RUN_STATE&, const REQUIREMENT_BARS& b) { bars.push_back(b); };
+      const targets::RunExit exit = runSimulation(r, s);
+      seen.push_back(std::make_unique<RUN_STATE>(s));
+      return exit;
+    };
+  }
+
+  // A command file: crop field, years, output code, then scheme, restriction
+  // and capillary-rise codes of each crop.
+  void command(const std::string& name, const std::string& crops, const std::string& years,
+               const std::string& output, const std::vector<std::string>& schemes) {
+    std::string text = "Ficheiro de teste\n" + crops + "\nconstante\nconstante\nconstante\n" + output + "\n" + years + "\n";
+    for (const std::string& scheme : schemes) text += scheme + "\nN\nN\n";
+    start.write(name + "_REG.txt", text);
+  }
+
+  void begin(const std::string& code) {
+    frame.click(5, 5);
+    frame.clickText("Opção 3");
+    frame.clickText("Opção 2: Códigos armazenados num ficheiro de comando");
+    frame.clickText("<aqui>");
+    frame.type(code);
+    frame.clickText("<SIM>");
+  }
+  void end() {
+    frame.expect("A) MENU INICIAL");
+    frame.clickText("Opção 7");
+  }
+  int run() {
+    status = runLogic(frame, [this](Frame&) { program.run(); }, out);
+    return status;
+  }
+  std::string read(const std::string& name) const { return start.read(name); }
+  std::vector<std::string> lines(const std::string& name) const {
+    std::vector<std::string> v;
+    std::istringstream in(read(name));
+    for (std::string l; std::getline(in, l);) v.push_back(l);
+    return v;
+  }
+};
+
+int count(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
+  return n;
+}
+
+std::string tableLine(int year, const std::string& crop, float persem, float eta, float etm, float ratio,
+                      float loss, float irrigation, float kc) {
+  char buf[128];
+  std::snprintf(buf, sizeof buf, " %4d   %-8.8s ====> %8.2f%8.2f%8.2f%8.2f%8.2f%8.2f%8.3f", year, crop.c_str(), persem,
+                eta, etm, ratio, loss, irrigation, kc);
+  return buf;
+}
+
+// The depths of the irrigation list's lines of one year (day, month, year, depth).
+float yearIrrigation(const std::vector<std::string>& irr, int year) {
+  float sum = 0.0f;
+  for (const std::string& l : irr) {
+    int d = 0, m = 0, y = 0;
+    float v = 0.0f;
+    if (std::sscanf(l.c_str(), "%d\t%d\t%d\t%f", &d, &m, &y, &v) == 4 && y == year) sum += v;
+  }
+  return sum;
+}
+
+TEST(SeriesRun, ThreeYearsOfOneCrop) {
+  SeriesRun r;
+  r.command("serie", "constante", "2001-2003", "serie_TODOS", {"constante"});
+  r.begin("serie");
+  r.frame.expect("D1) GRÁFICO COM AS NECESSIDADES DECENDIAIS");
+  r.frame.clickText("Opção 1: Representação gráfica das necessidades hidricas num ano");
+  // Years outside the series and a word ask again.
+  r.frame.type("2000");
+  r.frame.type("2004");
+  r.frame.type("abc");
+  r.frame.type("2002");
+  r.frame.clickText("Opção 1: Representação gráfica das necessidades hidricas num ano");
+  r.frame.type("0");
+  r.frame.expect("D1) GRÁFICO COM AS NECESSIDADES DECENDIAIS");
+  r.frame.clickText("Opção 3: Volta ao menu inicial");
+  r.end();
+  ASSERT_EQ(r.run(), 0) << r.out.str();
+  ASSERT_EQ(r.seen.size(), 1u);
+  const RUN_STATE& s = *r.seen[0];
+
+  // The report: the echo once, the series table with one line per year.
+  const std::string sai = r.read("serie_TODOS_SAI.txt");
+  EXPECT_EQ(count(sai, " Balanço hídrico:"), 1);
+  const std::vector<std::string> irr = r.lines("serie_TODOS_IRR.txt");
+  const std::size_t heading = sai.find("                  Humidade ini-  SomETc  SomETm SomETc/ Quebra na  Rega  Kcini");
+  ASSERT_NE(heading, std::string::npos);
+  std::size_t at = heading;
+  for (int year = 2001; year <= 2003; ++year) {
+    SCOPED_TRACE(year);
+    // ETm: 182 days of 5 mm; no loss; the year's irrigation as its list gives it.
+    const std::string line = tableLine(year, "constante", 100.0f, 910.0f, 910.0f, 1.0f, 0.0f, yearIrrigation(irr, year), 1.0f);
+    const std::size_t p = sai.find(line + "\n", at);
+    ASSERT_NE(p, std::string::npos) << line;
+    at = p;
+  }
+  EXPECT_NE(sai.find("NECESSIDADES DECENDIAIS E MENSAIS (mm) EM ANO MÉDIO", at), std::string::npos);
+
+  // The summaries: one heading line per year.
+  for (const char* name : {"serie_TODOS_FAS.txt", "serie_TODOS_MES.txt"}) {
+    const std::string text = r.read(name);
+    for (const char* year : {" 2001   constante", " 2002   constante", " 2003   constante"})
+      EXPECT_EQ(count(text, year), 1) << name << year;
+  }
+  EXPECT_TRUE(r.start.exists("serie_TODOS_FRQ.txt"));
+
+  // The mean year of the irrigation list: 183 days from 1/4 to 30/9 whose
+  // values, three times over, are the three years' irrigation.
+  std::size_t mean = 0;
+  while (mean < irr.size() && irr[mean] != " ANO MÉDIO") ++mean;
+  ASSERT_LT(mean, irr.size());
+  ASSERT_EQ(irr.size() - mean - 1, 183u);
+  EXPECT_EQ(irr[mean + 1].substr(0, 5), " 1\t 4");
+  EXPECT_EQ(irr.back().substr(0, 5), "30\t 9");
+  float meanSum = 0.0f;
+  for (std::size_t i = mean + 1; i < irr.size(); ++i) meanSum += std::stof(irr[i].substr(6));
+  const float years = yearIrrigation(irr, 2001) + yearIrrigation(irr, 2002) + yearIrrigation(irr, 2003);
+  EXPECT_NEAR(3.0f * meanSum, years, 3.0f * 183 * 0.05f);
+
+  // The graphs: the mean year first, year 2002, then the mean year again.
+  ASSERT_EQ(r.bars.size(), 3u);
+  const auto& CONSUM = s.requirements.CONSUM;
+  const int rows[] = {4, 2, 4};
+  const int years_[] = {2001, 2002, 2002};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const REQUIREMENT_BARS& b = r.bars[static_cast<std::size_t>(i)];
+    EXPECT_EQ(b.count, 18);
+    EXPECT_EQ(b.IANO, years_[i]);
+    // Ten-day periods from 1/4: day 90 (January to March) on, 10, 10, then the rest of each month.
+    EXPECT_FLOAT_EQ(b.positions(1), 90.0f);
+    EXPECT_FLOAT_EQ(b.positions(4), 120.0f);
+    EXPECT_FLOAT_EQ(b.positions(6), 140.0f);
+    EXPECT_FLOAT_EQ(b.positions(7), 151.0f);  // May has 31 days
+    EXPECT_FLOAT_EQ(b.positions(19), 273.0f);
+    float sum = 0.0f;
+    for (int k = 1; k <= 18; ++k) {
+      EXPECT_EQ(b.bars(k), CONSUM(rows[i], 9 + k)) << k;
+      EXPECT_EQ(b.reference(k), CONSUM(4, 9 + k)) << k;
+      sum += b.bars(k);
+    }
+    // The ten-day requirements of a year add up to the year's irrigation.
+    if (rows[i] == 2) {
+      EXPECT_NEAR(sum, yearIrrigation(irr, 2002), 0.5f);
+    }
+  }
+  EXPECT_EQ(r.bars[0].IFLGRAF, 0);
+  EXPECT_EQ(r.bars[1].IFLGRAF, 1);
+  EXPECT_EQ(r.bars[2].IFLGRAF, 0);
+}
+
+TEST(SeriesRun, ANewCommandFileFromTheGraphMenuGoesStraightToTheList) {
+  SeriesRun r;
+  r.command("serie", "constante", "2001-2002", "N", {"constante"});
+  r.begin("serie");
+  r.frame.clickText("Opção 4: Novo ficheiro de comando");
+  // No run-type menu: the list of command files at once.
+  r.frame.clickText("<aqui>");
+  r.frame.type("serie");
+  r.frame.clickText("<SIM>");
+  r.frame.clickText("Opção 3: Volta ao menu inicial");
+  r.end();
+  ASSERT_EQ(r.run(), 0) << r.out.str();
+  EXPECT_EQ(r.seen.size(), 2u);
+  EXPECT_EQ(r.bars.size(), 2u);
+  EXPECT_FALSE(r.rt.units.isOpen(kResultsReportUnit));
+}
+
+// The same crop over the whole year, 01/01-31/12, without irrigation: the
+// question whether each year starts from the end of the one before comes
+// once. Its root zone (0.5 m of 100 mm/m) holds 50 mm at the start of 2001,
+// all of it used by ETm of 364 days of 5 mm. With "Sim" 2002 and 2003 start
+// from the 0 mm 2001 ended with; with "Não" each year starts full again.
+TEST(SeriesRun, AWholeYearCropStartsFromThePreviousYearsEndOnRequest) {
+  for (const bool carried : {true, false}) {
+    SCOPED_TRACE(carried);
+    SeriesRun r;
+    r.start.write("anual_CUL.txt",
+                  "    3    2   A   F   \n 1/ 1\n31/12\n  50.00  50.00\n   0.50   0.50\n   0.00\n 5\n   1.00   1.00\n");
+    r.start.write("anual_ESQ.txt", "5\n1.0 1.0 0\n");
+    r.command("anual", "anual", "2001-2003", "anual", {"anual"});
+    r.begin("anual");
+    r.frame.clickText(carried ? "Opção 1: Sim" : "Opção 2: Não");
+    r.frame.clickText("Opção 3: Volta ao menu inicial");
+    r.end();
+    ASSERT_EQ(r.run(), 0) << r.out.str();
+    const std::string sai = r.read("anual_SAI.txt");
+    const float later = carried ? 0.0f : 100.0f;
+    const float eta = carried ? 0.0f : 50.0f;
+    EXPECT_NE(sai.find(tableLine(2001, "anual", 100.0f, 50.0f, 1820.0f, 50.0f / 1820.0f, 0.0f, 0.0f, 1.0f)),
+              std::string::npos);
+    for (int year : {2002, 2003})
+      EXPECT_NE(sai.find(tableLine(year, "anual", later, eta, 1820.0f, eta / 1820.0f, 0.0f, 0.0f, 1.0f)),
+                std::string::npos)
+          << year << "\n" << sai;
+  }
+}
+
+}  // namespace
