@@ -248,4 +248,76 @@ TEST(SeriesRun, AWholeYearCropStartsFromThePreviousYearsEndOnRequest) {
   }
 }
 
+// A crop that asks for its initial-stage Kc to be worked out (3 wettings of
+// at least 6 mm), from 1/4 to 30/9, its initial stage to 1/5.
+constexpr const char* kAutomaticCrop =
+    "    1    3   A   B   F   \n 1/ 4\n 1/ 5\n30/ 9\n  50.00  50.00  50.00\n   0.50   0.50   0.50\n   0.00\n"
+    " 1\n 3\n 1/ 4\n 1/ 5\n30/ 9\n  -6.00   3.00   1.00\n";
+
+struct TypedKcCase {
+  const char* name;
+  const char* years;
+  std::vector<std::string> replies;  // to the question, in order
+  bool ran;
+};
+
+// Scheme 6 cannot work the initial Kc out: the user types it, once for a
+// series; "0" leaves the run with its report closed.
+TEST(SeriesRun, TheInitialKcIsTypedUnderTheGlobalNeedsScheme) {
+  const TypedKcCase cases[] = {
+      {"one year; -1 and a word ask again", "2001", {"-1", "abc", "0.45"}, true},
+      {"two years, one question", "2001-2002", {"0.45"}, true},
+      {"0 leaves the run", "2001", {"0"}, false},
+  };
+  for (const TypedKcCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SeriesRun r;
+    r.start.write("automatico_CUL.txt", kAutomaticCrop);
+    r.command("tipado", "automatico", c.years, "tipado", {"globais"});
+    r.begin("tipado");
+    for (const std::string& reply : c.replies) {
+      r.frame.expect("Nos Esquemas de rega tipo 4 e 6 não é possível determinar Kcini no programa");
+      r.frame.expect("Para utilizar estes esquemas de rega altere o valor de Kc no ficheiro de cultura");
+      r.frame.expect("Indique o valor e rkcini (0 para sair)======> ");
+      r.frame.type(reply);
+    }
+    const bool series = std::string(c.years).size() > 4;
+    if (c.ran) r.frame.clickText(series ? "Opção 3: Volta ao menu inicial" : "Opção 9");
+    r.end();
+    ASSERT_EQ(r.run(), 0) << r.out.str();
+    ASSERT_EQ(r.seen.size(), 1u);
+    const RUN_STATE& s = *r.seen[0];
+    EXPECT_FALSE(r.rt.units.isOpen(kResultsReportUnit));
+    if (!c.ran) {
+      EXPECT_FALSE(r.start.exists("tipado_SAI.txt"));
+      continue;
+    }
+    EXPECT_FLOAT_EQ(s.run.crop.RKC(1), 0.45f);
+    EXPECT_FLOAT_EQ(s.run.crop.RKC(2), 0.45f);
+    EXPECT_FLOAT_EQ(s.run.kc.DKC(4), 0.45f);  // April lies in the initial stage
+    if (series) {
+      const std::string sai = r.read("tipado_SAI.txt");
+      for (const char* year : {" 2001   automati ====>", " 2002   automati ====>"}) {
+        const std::size_t p = sai.find(year);
+        ASSERT_NE(p, std::string::npos) << year;
+        EXPECT_EQ(sai.substr(sai.find('\n', p) - 8, 8), "   0.450") << year;
+      }
+    }
+  }
+}
+
+// A calendar of irrigations chosen for one year cannot serve a series.
+TEST(SeriesRun, TheOptimalCalendarSchemeIsRefusedInASeries) {
+  SeriesRun r;
+  r.start.write("optimo_ESQ.txt", "4\n1.0 1.0 0\n2\n 1/ 6\n      20.00\n 1/ 7\n      20.00\n");
+  r.command("optimo", "constante", "2001-2002", "optimo", {"optimo"});
+  r.begin("optimo");
+  r.frame.expect("ATENÇÃO ! Com uma sequência de anos não pode utilizar");
+  r.frame.expect("este esquema de rega. Escolha outra opção.");
+  r.frame.click(5, 5);  // the pause
+  ASSERT_EQ(r.run(), 7) << r.out.str();
+  EXPECT_FALSE(r.rt.units.isOpen(kResultsReportUnit));
+  EXPECT_FALSE(r.start.exists("optimo_SAI.txt"));
+}
+
 }  // namespace
