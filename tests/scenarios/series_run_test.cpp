@@ -15,6 +15,7 @@
 
 #include "common/run_units.h"
 #include "common/text_field.h"
+#include "frame/encoding.h"
 #include "frame/script/script_runner.h"
 #include "shell/main_program.h"
 #include "shell/run_driver.h"
@@ -318,6 +319,60 @@ TEST(SeriesRun, TheOptimalCalendarSchemeIsRefusedInASeries) {
   ASSERT_EQ(r.run(), 7) << r.out.str();
   EXPECT_FALSE(r.rt.units.isOpen(kResultsReportUnit));
   EXPECT_FALSE(r.start.exists("optimo_SAI.txt"));
+}
+
+// Two crops in one year, on one soil: the first from 1/4 to 30/6, the second
+// from 1/7 to 30/9, both with roots at 0.5 m (50 mm of available water) and
+// irrigated for maximum yield.
+TEST(SeriesRun, ASequenceOfTwoCropsInOneYear) {
+  SeriesRun r;
+  r.start.write("primeira_CUL.txt",
+                "    3    2   A   F   \n 1/ 4\n30/ 6\n  50.00  50.00\n   0.50   0.50\n   0.00\n 5\n   1.00   1.00\n");
+  r.start.write("segunda_CUL.txt",
+                "    3    2   A   F   \n 1/ 7\n30/ 9\n  50.00  50.00\n   0.50   0.50\n   0.00\n 5\n   1.00   1.00\n");
+  r.command("seq", "primeira+segunda", "2001", "seq", {"constante", "constante"});
+  r.begin("seq");
+  r.frame.expect("FOI CONCLUÍDO O BALANÇO HÍDRICO DA CULTURA primeira");
+  r.frame.expect("Consulte o menu \"Ver Resultados\" para aceder aos resultados desta simulação");
+  r.frame.dumpHere();
+  r.frame.click(5, 5);  // the pause
+  r.frame.expect("D1) GRÁFICO COM AS NECESSIDADES DECENDIAIS");
+  r.frame.clickText("Opção 1: Representação gráfica das necessidades hídricas do ano");
+  r.frame.clickText("Opção 2: Volta ao menu inicial");
+  r.end();
+  ASSERT_EQ(r.run(), 0) << r.out.str();
+  // The message at row 3: the text from column 1, the crop code from column 44.
+  EXPECT_NE(r.out.str().find(cp1252ToUtf8("===\n\n\nFOI CONCLUÍDO O BALANÇO HÍDRICO DA CULTURA primeira\n")),
+            std::string::npos)
+      << r.out.str();
+
+  // The second crop starts from the reserve the first ended with, over the
+  // 50 mm its roots reached: 25.0 mm is 50.0 %.
+  const std::string sai = r.read("seq_SAI.txt");
+  const std::size_t second = sai.find(" Cultura ===========> segunda");
+  ASSERT_NE(second, std::string::npos);
+  const std::size_t end = sai.rfind(" Reserva utilizável no final da rega ------------->   25.0 mm", second);
+  EXPECT_NE(end, std::string::npos);
+  EXPECT_NE(sai.find(" % da RU preenchida na zona inicial ------------------>   50.0", second), std::string::npos);
+
+  // The summary of the single year, without a needs file.
+  EXPECT_NE(sai.find(" NECESSIDADES DECENDIAIS E MENSAIS (mm)", second), std::string::npos);
+  EXPECT_FALSE(r.start.exists("seq_FRQ.txt"));
+
+  // Row 2 first, then the year's own row 1.
+  ASSERT_EQ(r.bars.size(), 2u);
+  const RUN_STATE& s = *r.seen.at(0);
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const REQUIREMENT_BARS& b = r.bars[static_cast<std::size_t>(i)];
+    EXPECT_EQ(b.count, 18);
+    EXPECT_EQ(b.IANO, 2001);
+    for (int k = 1; k <= 18; ++k) {
+      EXPECT_EQ(b.bars(k), s.requirements.CONSUM(i == 0 ? 2 : 1, 9 + k)) << k;
+      EXPECT_EQ(b.reference(k), s.requirements.CONSUM(1, 9 + k)) << k;
+    }
+  }
+  EXPECT_EQ(r.bars[1].IFLGRAF, 2);
 }
 
 }  // namespace
