@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
 
   fs::current_path(dir.parent_path());
   // A failed whole run leaves its folder to look at.
-  if (status == 0) fs::remove_all(dir);
+  if (status == 0 && std::getenv("ZORVAL_KEEP") == nullptr) fs::remove_all(dir);
   else std::printf("left in %s\n", dir.c_str());
   return 0;
 }
