@@ -89,6 +89,10 @@ int32_t buildCrop(CROP_RECORD& r, CROP_FILE_DATA& crop) {
   if (sowing.V(3) < 1.0f || sowing.V(3) > 31.0f || sowing.V(4) < 1.0f || sowing.V(4) > 12.0f) return kFieldSowing;
   const int32_t IDSEM = static_cast<int32_t>(sowing.V(3));
   const int32_t IMSEM = static_cast<int32_t>(sowing.V(4));
+  // The sowing date is the first stage date of the file: a day its month does
+  // not have (31/02) would be written as it stands and refused by the crop
+  // reader, so it is refused here, with the record.
+  if (IDSEM > monthLength(IMSEM)) return kFieldSowing;
 
   int32_t IMUDA = 0;
   MUDA_FASES(r.head(2), IMUDA);

@@ -116,8 +116,8 @@ void BarChart::GRAFBAR(Runtime& rt, GRAPH_SCALE& scale, int32_t NXPIXEL, int32_t
     rt.units.close(kGraphWindowUnit);
     IFLAGBAR = 0;
   }
-  config_.pixelsX = NXPIXEL;
-  config_.pixelsY = NYPIXEL;
+  config_.pixelsX = graphWindowSide(NXPIXEL);
+  config_.pixelsY = graphWindowSide(NYPIXEL);
   if (rt.units.isOpen(kGraphWindowUnit)) rt.units.close(kGraphWindowUnit);
   rt.units.openWindow(kGraphWindowUnit, std::string(trimRight(TITULO)));
   const int win = rt.units.windowOfUnit(kGraphWindowUnit);
@@ -125,8 +125,8 @@ void BarChart::GRAFBAR(Runtime& rt, GRAPH_SCALE& scale, int32_t NXPIXEL, int32_t
   // The position request is read as pixels of the frame's window area, kept
   // inside it; a size of 0 asks for the configured size.
   frame.setWindowGeometry(win, std::max<int>(position_.x, 0), std::max<int>(position_.y, 0),
-                          position_.width > 0 ? position_.width : NXPIXEL,
-                          position_.height > 0 ? position_.height : NYPIXEL);
+                          position_.width > 0 ? position_.width : config_.pixelsX,
+                          position_.height > 0 ? position_.height : config_.pixelsY);
   position_ = PositionRequest{0, 300, 1, 0, 0};
   frame.setActiveWindow(win);
   if (!frame.setWindowConfig(win, config_)) frame.setWindowConfig(win, config_);

@@ -18,6 +18,11 @@ Rgb CORES(int32_t index);
 // draws next replaces what the other left there.
 inline constexpr int32_t kGraphWindowUnit = 66;
 
+// No graph window is asked of the frame wider or taller than this, whatever
+// size the settings hold: a frame cannot hold the image of a wild size.
+inline constexpr int32_t kMaxGraphWindowSide = 4000;
+constexpr int32_t graphWindowSide(int32_t pixels) { return pixels > kMaxGraphWindowSide ? kMaxGraphWindowSide : pixels; }
+
 // The graph window drawn last, as its set-up left it; the tick, text and bar
 // routines place their texts by it.
 struct GRAPH_SCALE {

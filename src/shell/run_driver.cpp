@@ -9,6 +9,7 @@
 #include "shell/run_initial_kc.h"
 #include "shell/run_series.h"
 #include "shell/run_setup.h"
+#include "shell/run_typed_codes.h"
 
 namespace zorval {
 
@@ -58,8 +59,9 @@ RunFlow cropSeason(Runtime& rt, RUN_STATE& s) {
   return RunFlow::Go;
 }
 
-RunFlow commandFileRun(Runtime& rt, RUN_STATE& s) {
-  RunFlow flow = commandFileCodes(rt, s);
+// The codes and their run, from either branch: every crop of every year.
+RunFlow runOnCodes(Runtime& rt, RUN_STATE& s, RunFlow codes) {
+  RunFlow flow = codes;
   if (flow != RunFlow::Go) return flow;
   buildRunFileNames(rt, s);
   // Each crop of each year makes progress: the crop index or the year moves
@@ -77,16 +79,21 @@ RunFlow commandFileRun(Runtime& rt, RUN_STATE& s) {
   }
 }
 
+RunFlow commandFileRun(Runtime& rt, RUN_STATE& s) { return runOnCodes(rt, s, commandFileCodes(rt, s)); }
+
+RunFlow typedRun(Runtime& rt, RUN_STATE& s) { return runOnCodes(rt, s, typedCodes(rt, s)); }
+
 }  // namespace
 
 targets::RunExit runSimulation(Runtime& rt, RUN_STATE& s) {
-  if (s.loop.MENUD == kConsultationMenu || s.loop.IBATCH != 1) return targets::RunExit::RunReset;
+  if (s.loop.MENUD == kConsultationMenu) return targets::RunExit::RunReset;
   startRun(s);
-  return exitOf(commandFileRun(rt, s));
+  return exitOf(s.loop.IBATCH == 1 ? commandFileRun(rt, s) : typedRun(rt, s));
 }
 
 void resetRunState(RUN_STATE& s) {
   s.flags = RUN_FLAGS{};
+  s.run.runOnly = RUN_ONLY_VALUES{};
   s.run.sequenceEnd = SEQUENCE_END{};
   s.codes.ISECUL = 1;
   s.codes.ISEC = 1;

@@ -1,6 +1,9 @@
 #include "shell/targets.h"
 
+#include "analysis/scenarios.h"
 #include "databases/auto_actualiza.h"
+#include "graphics/graph_size.h"
+#include "shell/folder_settings.h"
 #include "shell/run_driver.h"
 
 namespace zorval::targets {
@@ -13,12 +16,14 @@ void FICSRA(Runtime&, RUN_STATE&, int32_t) {}
 
 RunExit simulationRun(Runtime& rt, RUN_STATE& state) { return runSimulation(rt, state); }
 
-void CENARIOS(Runtime&, const std::string&) {}
+void CENARIOS(Runtime& rt, const std::string& fileName) { zorval::CENARIOS(rt, fileName); }
 
 void AUTO_ACTUALIZA(Runtime& rt, DATABASE_FILE_LISTS& lists, int32_t model) {
   zorval::AUTO_ACTUALIZA(rt, lists, model);
 }
 
-void TAMANHO_GRAF(Runtime&, const std::string&, const std::string&, GRAPH_WINDOW_SIZE&) {}
+void TAMANHO_GRAF(Runtime& rt, const std::string& DIRET, const std::string& DIRET0, GRAPH_WINDOW_SIZE& size) {
+  zorval::TAMANHO_GRAF(rt, size.NXPIXEL, size.NYPIXEL, [&] { ALTERA_DIR(rt, DIRET, DIRET0, size); });
+}
 
 }  // namespace zorval::targets

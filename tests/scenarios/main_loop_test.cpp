@@ -162,6 +162,7 @@ TEST(MainLoop, DatabaseRefreshRunsOnceAfterStartAndAfterEachFolderChange) {
       .click(kOp5)
       .click(12, 32)  // <NÃO>: still counts as a change of folder
       .click(kOp6)    // first refresh
+      .type("0")      // the graph size dialogue: a width of 0 leaves it
       .click(kOp1)
       .click(15)
       .click(kOp2)
