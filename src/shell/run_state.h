@@ -4,6 +4,7 @@
 // program need are added here beside these.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "balance/records_season.h"
@@ -14,6 +15,7 @@
 #include "databases/database_files.h"
 #include "frame/farray.h"
 #include "menus/menus_main.h"
+#include "shell/run_graphs.h"
 #include "shell/run_records.h"
 
 namespace zorval {
@@ -115,6 +117,8 @@ struct RUN_STATE {
   MAIN_LOOP_STATE loop;
   RUN_FLAGS flags;
   SIMULATION_RUN run;
+  // The graph windows, kept from run to run (a copy of the state draws on the same).
+  std::shared_ptr<RUN_GRAPHS> graphs = std::make_shared<RUN_GRAPHS>();
 };
 
 }  // namespace zorval
