@@ -7,6 +7,7 @@
 #include "shell/run_balance.h"
 #include "shell/run_command_file.h"
 #include "shell/run_setup.h"
+#include "shell/run_typed_codes.h"
 
 namespace zorval {
 
@@ -31,8 +32,9 @@ targets::RunExit exitOf(RunFlow flow) {
   return flow == RunFlow::RunTypeMenu ? targets::RunExit::RunTypeMenu : targets::RunExit::RunReset;
 }
 
-RunFlow commandFileRun(Runtime& rt, RUN_STATE& s) {
-  RunFlow flow = commandFileCodes(rt, s);
+// The codes and their run, from either branch.
+RunFlow runOnCodes(Runtime& rt, RUN_STATE& s, RunFlow codes) {
+  RunFlow flow = codes;
   if (flow != RunFlow::Go) return flow;
   buildRunFileNames(rt, s);
   if ((flow = seasonPass(rt, s)) != RunFlow::Go) return flow;
@@ -47,16 +49,21 @@ RunFlow commandFileRun(Runtime& rt, RUN_STATE& s) {
   return endOfRun(rt, s);
 }
 
+RunFlow commandFileRun(Runtime& rt, RUN_STATE& s) { return runOnCodes(rt, s, commandFileCodes(rt, s)); }
+
+RunFlow typedRun(Runtime& rt, RUN_STATE& s) { return runOnCodes(rt, s, typedCodes(rt, s)); }
+
 }  // namespace
 
 targets::RunExit runSimulation(Runtime& rt, RUN_STATE& s) {
-  if (s.loop.MENUD == kConsultationMenu || s.loop.IBATCH != 1) return targets::RunExit::RunReset;
+  if (s.loop.MENUD == kConsultationMenu) return targets::RunExit::RunReset;
   startRun(s);
-  return exitOf(commandFileRun(rt, s));
+  return exitOf(s.loop.IBATCH == 1 ? commandFileRun(rt, s) : typedRun(rt, s));
 }
 
 void resetRunState(RUN_STATE& s) {
   s.flags = RUN_FLAGS{};
+  s.run.runOnly = RUN_ONLY_VALUES{};
   s.run.sequenceEnd = SEQUENCE_END{};
   s.codes.ISECUL = 1;
   s.codes.ISEC = 1;

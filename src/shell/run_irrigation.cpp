@@ -16,6 +16,7 @@
 #include "crop_soil/kc_daily.h"
 #include "crop_soil/kc_period.h"
 #include "irrigation/capillary_file.h"
+#include "irrigation/irrigation_block.h"
 #include "irrigation/restriction_file.h"
 #include "irrigation/scheme_display.h"
 #include "irrigation/scheme_file.h"
@@ -70,18 +71,66 @@ bool openDataFile(Runtime& rt, int unit, std::string& code, const char* type, co
   }
 }
 
-// The irrigation options asked on the screen. Their dialogue is not part of
-// the program yet: a run that needs them goes back to the main menu.
-RunFlow askIrrigationOptions(Runtime& rt, RUN_STATE& s) { return leaveRun(rt, s); }
+bool meanYear(const std::string& CARACT) {
+  const std::string_view y = trimBlanks(CARACT);
+  return y == "medio" || y == "MEDIO" || y == "mean" || y == "MEAN";
+}
 
-// After data that could not be read: the options are asked, and a command-file
-// run goes on as if its codes had been typed.
-RunFlow irrigationOptionsAfterReadError(Runtime& rt, RUN_STATE& s) {
+// The irrigation options asked on the screen. Their first menu's way back
+// returns to the main menu with the run's files closed.
+RunFlow askIrrigationOptions(Runtime& rt, RUN_STATE& s) {
+  SIMULATION_RUN& run = s.run;
+  FILE_CODE_SET& c = s.codes;
+  RUN_FLAGS& f = s.flags;
+  CROP_PARAMETERS& crop = run.crop;
+  IRRIGATION_BLOCK block{meanYear(c.CARACT) ? -1 : run.years.IANO,
+                         c.CODCUL,
+                         c.ISECUL,
+                         c.ISEC,
+                         run.years.ISEQUE,
+                         s.calendar,
+                         s.stageLimits.RUTIL,
+                         crop.JULAN,
+                         crop.NFASE,
+                         crop.ID,
+                         crop.IMF,
+                         crop.PROFRA,
+                         run.scheme,
+                         run.thresholds,
+                         run.irrigations,
+                         run.NR_INI,
+                         c.CODESQ,
+                         c.CODRES,
+                         c.CODASC,
+                         f.IRESTR,
+                         f.IASCAP,
+                         f.IPAESQ,
+                         f.IPARES,
+                         f.IPAASC,
+                         run.runOnly};
+  int32_t IERR = 0;
+  BLMENU(rt, block, IERR);
+  if (IERR != 0) return leaveRun(rt, s);
+  if (f.IASCAP == 0) c.CODASC = fitField("N", kCodeLength);
+  if (f.IRESTR == 0) c.CODRES = fitField("N", kCodeLength);
+  if (c.ISECUL > 1) {
+    c.ESQS(c.ISEC) = c.CODESQ;
+    c.RESTRS(c.ISEC) = c.CODRES;
+    c.ASCAPS(c.ISEC) = c.CODASC;
+  }
+  f.IPAESQ = 1;
+  if (f.IPAASC == 0 && f.IASCAP == 1) f.IPAASC = 1;
+  if (f.IPARES == 0 && f.IRESTR == 1) f.IPARES = 1;
+  return RunFlow::Go;
+}
+
+// After data that could not be read: the options are asked (the step starts
+// again), and a command-file run goes on as if its codes had been typed.
+void irrigationOptionsAfterReadError(Runtime& rt, RUN_STATE& s) {
   ENTER(rt);
   s.flags.IERR = 0;
   s.run.IPABAL = kNewBalanceIrrigation;
   if (s.loop.IBATCH == 1) s.loop.IBATCH = 0;
-  return askIrrigationOptions(rt, s);
 }
 
 class IrrigationData {
@@ -90,22 +139,29 @@ class IrrigationData {
       : rt_(rt), s_(s), run_(s.run), f_(s.flags), c_(s.codes), echo_(echo) {}
 
   RunFlow run() {
-    const RunFlow b = schemeStep();
-    if (b != RunFlow::Go) return b;
-    f_.stationChange = 0;
-    if (f_.IERR != 0) {
-      // A scheme file that cannot be read ends the run; reading it again
-      // after the pause would find the same file.
-      ENTER(rt_);
-      return stopRun(rt_, s_, kStopSchemeUnreadable);
+    // Each pass that comes back here has turned the run to the options
+    // asked on the screen, which give data that can be read or leave the run.
+    for (;;) {
+      askAgain_ = false;
+      const RunFlow b = schemeStep();
+      if (b != RunFlow::Go) return b;
+      f_.stationChange = 0;
+      if (f_.IERR != 0) {
+        // A scheme file that cannot be read ends the run; reading it again
+        // after the pause would find the same file.
+        ENTER(rt_);
+        return stopRun(rt_, s_, kStopSchemeUnreadable);
+      }
+      RunFlow step = optionalFiles();
+      if (step != RunFlow::Go) return step;
+      if ((step = restrictions()) != RunFlow::Go) return step;
+      if (askAgain_) continue;
+      if ((step = capillaryRise()) != RunFlow::Go) return step;
+      if (askAgain_) continue;
+      if (echo_ == InputEcho::Written) echoInputs(rt_, s_);
+      summaryHeadings();
+      return RunFlow::Go;
     }
-    RunFlow step = optionalFiles();
-    if (step != RunFlow::Go) return step;
-    if ((step = restrictions()) != RunFlow::Go) return step;
-    if ((step = capillaryRise()) != RunFlow::Go) return step;
-    if (echo_ == InputEcho::Written) echoInputs(rt_, s_);
-    summaryHeadings();
-    return RunFlow::Go;
   }
 
  private:
@@ -150,7 +206,7 @@ class IrrigationData {
       }
     }
     rt_.units.close(kSchemeUnit);
-    f_.IPAASC = f_.IPARES = 1;
+    f_.IPAESQ = f_.IPAASC = f_.IPARES = 1;
     const bool global = type() == kSchemeGlobalNeeds;
     f_.IRESTR = isNone(c_.CODRES) || global ? 0 : 1;
     f_.IASCAP = isNone(c_.CODASC) || global ? 0 : 1;
@@ -186,15 +242,19 @@ class IrrigationData {
       rt_.units.rewind(kRestrictionUnit);
     } else {
       if (f_.IPARES == 2) f_.IPARES = 1;
-      if (!openDataFile(rt_, kRestrictionUnit, c_.CODRES, "RES", "*RES.txt", "AS RESTRIÇÕES DE ÁGUA PARA A REGA",
-                        kMsgRestrictionOpen))
+      if (!run_.runOnly.restriction.empty())
+        openRunOnlyUnit(rt_, kRestrictionUnit, run_.runOnly.restriction);
+      else if (!openDataFile(rt_, kRestrictionUnit, c_.CODRES, "RES", "*RES.txt",
+                             "AS RESTRIÇÕES DE ÁGUA PARA A REGA", kMsgRestrictionOpen))
         return stopRun(rt_, s_, kStopRestrictionMissing);
     }
     int32_t IERR = 0;
     LEREST(rt_, kRestrictionUnit, s_.calendar, r, IERR, 1.0f, c_.CODRES);
     if (IERR != 0) {
       f_.IPARES = 0;
-      return irrigationOptionsAfterReadError(rt_, s_);
+      irrigationOptionsAfterReadError(rt_, s_);
+      askAgain_ = true;
+      return RunFlow::Go;
     }
     if (c_.ISECUL > 1 || s_.loop.IBATCH == 1) rt_.units.close(kRestrictionUnit);
     return RunFlow::Go;
@@ -207,8 +267,10 @@ class IrrigationData {
       rt_.units.rewind(kCapillaryUnit);
     } else {
       if (f_.IPAASC == 2) f_.IPAASC = 1;
-      if (!openDataFile(rt_, kCapillaryUnit, c_.CODASC, "ASC", "*ASC.txt", "OS VALORES DA ASCENSÃO CAPILAR",
-                        kMsgCapillaryOpen))
+      if (!run_.runOnly.capillary.empty())
+        openRunOnlyUnit(rt_, kCapillaryUnit, run_.runOnly.capillary);
+      else if (!openDataFile(rt_, kCapillaryUnit, c_.CODASC, "ASC", "*ASC.txt", "OS VALORES DA ASCENSÃO CAPILAR",
+                             kMsgCapillaryOpen))
         return stopRun(rt_, s_, kStopCapillaryMissing);
     }
     int32_t IERR = 0;
@@ -216,7 +278,9 @@ class IrrigationData {
     if (IERR == 0 && !checkCapillaryDates(rt_, rise, s_.calendar)) IERR = 1;
     if (IERR != 0) {
       f_.IPAASC = 0;
-      return irrigationOptionsAfterReadError(rt_, s_);
+      irrigationOptionsAfterReadError(rt_, s_);
+      askAgain_ = true;
+      return RunFlow::Go;
     }
     if (rise.NDIAC == -1) {
       // A file without values: the run goes on without capillary rise and
@@ -245,6 +309,7 @@ class IrrigationData {
   RUN_FLAGS& f_;
   FILE_CODE_SET& c_;
   InputEcho echo_;
+  bool askAgain_ = false;
 };
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "climate/records_climate.h"
 #include "crop_soil/kc_series.h"
 #include "crop_soil/records_crop.h"
+#include "irrigation/irrigation_block.h"
 #include "irrigation/records_irrigation.h"
 #include "irrigation/water_restrictions.h"
 #include "menus/menu_codes.h"
@@ -58,6 +59,7 @@ struct SIMULATION_RUN {
   int32_t NR_INI = 0;           // day number of the first given irrigation
   int32_t IPT = 0;              // 0: no capillary rise inside the season
   int32_t irrigationSource = 0; // 1, 2: a typed sequence takes later crops' data from elsewhere
+  RUN_ONLY_VALUES runOnly;      // restriction and capillary rise given for this run only
 
   // The balance's own blocks and what its final run hands back.
   SEASON_TOTALS totals;

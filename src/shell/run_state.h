@@ -91,6 +91,7 @@ struct MAIN_LOOP_STATE {
 
 // Flags and counters of a run, reset before every run.
 struct RUN_FLAGS {
+  int32_t IPAESQ = 0;  // 1: the previous run's scheme may be kept
   int32_t IPARES = 0;
   int32_t ISEBAL = 0;
   int32_t IPAASC = 0;

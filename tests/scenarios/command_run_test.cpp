@@ -416,8 +416,8 @@ TEST(CommandRunResultFiles, ARunThatFailsLeavesTheEarlierReportAsItWas) {
   };
   const Case cases[] = {
       // The restriction file cannot be read: message 1, the pause, and the
-      // irrigation options, which go back to the main menu.
-      {"ilegivel_res", "anterior_SAI.txt", {"", "Opção 7"}, 0},
+      // irrigation options, whose way back leads to the main menu.
+      {"ilegivel_res", "anterior_SAI.txt", {"", "Opção 5: Volta ao menu inicial", "Opção 7"}, 0},
       // The restriction file is missing and the search for another is given up.
       {"sem_restricao", "sem_restricao_SAI.txt", {"0"}, kStopRestrictionMissing},
       // The scheme file cannot be read.

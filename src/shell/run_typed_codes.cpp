@@ -1,0 +1,233 @@
+#include "shell/run_typed_codes.h"
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/error_catalogue.h"
+#include "common/file_chooser.h"
+#include "common/file_names.h"
+#include "common/screen.h"
+#include "common/text_field.h"
+#include "shell/run_command_file.h"
+
+namespace zorval {
+
+namespace {
+
+constexpr const char* kCropLabel = "Cultura =============> ";
+constexpr const char* kSoilLabel = "Tipo de solo ========> ";
+constexpr const char* kEt0Label = "Estação met. (ETo) ==> ";
+constexpr const char* kRainLabel = "Posto  pluv. (Pe) ===> ";
+constexpr const char* kOutputLabel = "Ficheiro de saída ===> ";
+constexpr int32_t kMsgCropRead = 6;
+
+const std::vector<std::string> kListWords{"VARIAS", "varias"};
+
+enum class Step { Crop, CropAgain, Soil, SoilAgain, Et0, Et0Again, Rain, RainAgain, Output, Check, Done };
+
+void title(Runtime& rt, const char* text) {
+  MENUT(rt, 2, 1, text, static_cast<int32_t>(std::string(text).size()), 1);
+}
+
+std::string shown(const std::string& code) { return std::string(trimRight(fitField(code, 60))); }
+
+class TypedCodes {
+ public:
+  TypedCodes(Runtime& rt, RUN_STATE& s) : rt_(rt), s_(s), c_(s.codes), loop_(s.loop) {}
+
+  RunFlow run() {
+    loop_.IFLAG = 0;
+    Step step = Step::Crop;
+    for (;;) {
+      switch (step) {
+        case Step::Crop:
+        case Step::CropAgain: {
+          if (step == Step::Crop) {
+            title(rt_, "INDIQUE OS SEGUINTES CODIGOS PARA IDENTIFICAÇÃO DOS FICHEIROS DE DADOS:");
+            rt_.units.write(kScreenUnit, "(/)");
+          }
+          const Answer a = ask(c_.CODCUL, kCropLabel, "CUL", step == Step::Crop ? -1 : 0, kListWords);
+          if (a == Answer::NoFile) return stopRun(rt_, s_, kStopNoCropOrSoilFile);
+          c_.SOMCUL = fitField(c_.CODCUL, kCropFieldLength);
+          const std::string_view reply = trimRight(c_.CODCUL);
+          if (reply == "0") return RunFlow::RunTypeMenu;
+          if (reply.empty()) {
+            step = Step::Crop;
+          } else if (reply.substr(0, kCodeLength).find('+') != std::string_view::npos) {
+            step = typedList() ? Step::Soil : Step::CropAgain;
+          } else if (reply == "VARIAS" || reply == "varias") {
+            step = listPrompt() ? Step::Soil : Step::Crop;
+          } else {
+            c_.ISECUL = 1;
+            c_.CROPS(1) = c_.CODCUL;
+            step = Step::Soil;
+          }
+          break;
+        }
+        case Step::Soil:
+        case Step::SoilAgain:
+          step = dataCode(step == Step::Soil, 1, c_.CODSOL, kSoilLabel, "SOL", c_.CODCUL, kStopNoCropOrSoilFile,
+                          Step::CropAgain, Step::Et0, Step::SoilAgain);
+          if (step == Step::Done) return RunFlow::Stop;
+          break;
+        case Step::Et0:
+        case Step::Et0Again:
+          step = dataCode(step == Step::Et0, 2, c_.CODEVA, kEt0Label, "ET0", c_.CODSOL, kStopNoEt0File,
+                          Step::SoilAgain, Step::Rain, Step::Et0Again);
+          if (step == Step::Done) return RunFlow::Stop;
+          break;
+        case Step::Rain:
+        case Step::RainAgain:
+          step = dataCode(step == Step::Rain, 3, c_.CODPRE, kRainLabel, "PRE", c_.CODEVA, kStopNoRainFile,
+                          Step::Et0, Step::Output, Step::RainAgain);
+          if (step == Step::Done) return RunFlow::Stop;
+          break;
+        case Step::Output: {
+          echo(4);
+          int32_t listFlag = 1;
+          loop_.IERRO = 0;
+          c_.EXT = "SAI";
+          c_.label = fitField(kOutputLabel, kPromptLabelLength);
+          PERGCODIGO(rt_, c_.CODFIC, kOutputLabel, "SAI", listFlag, 0, loop_.IERRO);
+          loop_.IFLAG = listFlag;
+          const std::string_view reply = trimRight(c_.CODFIC);
+          if (reply == "0") {
+            step = Step::Rain;
+            break;
+          }
+          if (reply.empty()) c_.CODFIC = c_.CODPRE;
+          step = Step::Check;
+          break;
+        }
+        case Step::Check: {
+          title(rt_, "INDICOU OS SEGUINTES CODIGOS PARA IDENTIFICAÇÃO DOS FICHEIROS DE DADOS:");
+          rt_.units.write(kScreenUnit, "(/)");
+          echoCodes(5);
+          int32_t status = 0;
+          TESTA(rt_, status);
+          step = status == 0 ? Step::Done : Step::Crop;
+          if (step == Step::Done) {
+            c_.CODCUL = c_.CROPS(c_.ISEC);
+            return RunFlow::Go;
+          }
+          break;
+        }
+        case Step::Done:
+          return RunFlow::Go;
+      }
+    }
+  }
+
+ private:
+  enum class Answer { Given, NoFile };
+
+  Answer ask(std::string& code, const char* label, const char* type, int32_t listFlag,
+             const std::vector<std::string>& unchecked = {}) {
+    c_.EXT = type;
+    c_.label = fitField(label, kPromptLabelLength);
+    loop_.IERRO = 0;
+    PERGCODIGO(rt_, code, label, type, listFlag, 2, loop_.IERRO, unchecked);
+    loop_.IFLAG = listFlag;
+    return loop_.IERRO > 0 ? Answer::NoFile : Answer::Given;
+  }
+
+  // The soil, ET0 or rain prompt: `shownCodes` codes echoed above it (on a
+  // fresh prompt), the list opened at once; "0" goes to `back`; a blank takes
+  // `previous`, which must name a file of the type like a typed code.
+  Step dataCode(bool fresh, int32_t shownCodes, std::string& code, const char* label, const char* type,
+                const std::string& previous, int32_t stop, Step back, Step next, Step again) {
+    if (fresh) echo(shownCodes);
+    if (ask(code, label, type, fresh ? -1 : 0) == Answer::NoFile) {
+      stopRun(rt_, s_, stop);
+      return Step::Done;
+    }
+    const std::string_view reply = trimRight(code);
+    if (reply == "0") return back;
+    if (reply.empty()) {
+      code = previous;
+      int32_t missing = 0;
+      INQUER(rt_, LIMPAM(code, type), missing);
+      if (missing != 0) return again;
+    }
+    return next;
+  }
+
+  // A list of crops typed at the crop prompt. False after SELCUL's message
+  // (a missing crop file) or the refusal of more than three crops.
+  bool typedList() {
+    c_.DISCO = "  ";
+    return selectCrops();
+  }
+
+  // The list prompt after "VARIAS": "?" lists the crop codes; blank or "0"
+  // asks again. False never: a list that fails is asked again here.
+  bool listPrompt() {
+    for (;;) {
+      rt_.units.write(kScreenUnit,
+                      "(/, /, 1X, 'Indique um máximo de três culturas', /, "
+                      "1X, 'separadas pelo sinal \"+\" ================> ', $)");
+      std::string reply;
+      rt_.units.readRecord(kScreenUnit, reply);
+      c_.SOMCUL = codeField(reply, kCropFieldLength);
+      const std::string_view r = trimRight(c_.SOMCUL);
+      if (r == "?") {
+        std::string listed = fitField("?", kCodeLength);
+        int32_t status = 0;
+        FILATES(rt_, "*CUL.txt", listed, kCropLabel, kChooserListOnly, status);
+        continue;
+      }
+      if (r.empty() || r == "0") continue;
+      if (selectCrops()) return true;
+    }
+  }
+
+  bool selectCrops() {
+    int32_t status = kCropListFound;
+    SELCUL(rt_, c_.DISCO, c_.SOMCUL, c_.CROPS, c_.ISECUL, status);
+    if (status == kCropListTooLong) {
+      const Rgb kept = rt_.frame.setTextColor(kRed);
+      rt_.units.write(kScreenUnit, "(/, 1X, 'ERRO ! Indique no máximo três culturas separadas pelo sinal \"+\"')");
+      rt_.frame.setTextColor(kept);
+      return false;
+    }
+    if (status != kCropListFound) return false;
+    if (c_.ISECUL > 1 && !readSequenceEnd(rt_, c_.CROPS(c_.ISECUL), s_.run.sequenceEnd.IDCF,
+                                          s_.run.sequenceEnd.IMCF)) {
+      SUBERROS(rt_, kMsgCropRead, c_.CROPS(c_.ISECUL));
+      ENTER(rt_);
+      return false;
+    }
+    c_.CODCUL = c_.CROPS(1);
+    return true;
+  }
+
+  // The title again, then the codes given so far.
+  void echo(int32_t n) {
+    title(rt_, "INDIQUE OS SEGUINTES CODIGOS PARA IDENTIFICAÇÃO DOS FICHEIROS DE DADOS:");
+    rt_.units.write(kScreenUnit, "(/)");
+    echoCodes(n);
+  }
+
+  void echoCodes(int32_t n) {
+    const std::array<std::pair<const char*, const std::string*>, 5> lines{{{kCropLabel, &c_.SOMCUL},
+                                                                           {kSoilLabel, &c_.CODSOL},
+                                                                           {kEt0Label, &c_.CODEVA},
+                                                                           {kRainLabel, &c_.CODPRE},
+                                                                           {kOutputLabel, &c_.CODFIC}}};
+    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i)
+      rt_.units.write(kScreenUnit, "(/, A23, A)", std::string(lines[i].first), shown(*lines[i].second));
+  }
+
+  Runtime& rt_;
+  RUN_STATE& s_;
+  FILE_CODE_SET& c_;
+  MAIN_LOOP_STATE& loop_;
+};
+
+}  // namespace
+
+RunFlow typedCodes(Runtime& rt, RUN_STATE& state) { return TypedCodes(rt, state).run(); }
+
+}  // namespace zorval

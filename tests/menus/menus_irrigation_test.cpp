@@ -1,0 +1,285 @@
+// The menus of the irrigation block of a run: each line at its row and
+// column, and a click table per menu — every line clicked at both ends of its
+// clickable columns returns its code, and clicks on lines without a code, on
+// the rows around the menu or just outside the columns are ignored.
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/runtime.h"
+#include "frame/script/script_frame.h"
+#include "menus/menus_irrigation.h"
+
+using namespace zorval;
+
+namespace {
+
+struct Line {
+  int row;
+  std::string text;
+  int32_t code;
+};
+
+struct MenuCase {
+  const char* name;
+  std::function<int32_t(Runtime&)> show;
+  int firstCol, lastCol;
+  std::vector<Line> lines;
+  std::vector<std::pair<int, std::string>> titles;  // row, text from column 1
+};
+
+std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
+int32_t clickOnce(const MenuCase& m, const std::vector<std::pair<int, int>>& clicks) {
+  ScriptFrame f;
+  for (auto [row, col] : clicks) f.click(row, col);
+  Runtime rt(f);
+  return m.show(rt);
+}
+
+const Line& otherLine(const MenuCase& m, int32_t code) {
+  for (const Line& l : m.lines)
+    if (l.code >= 0 && l.code != code) return l;
+  return m.lines.front();
+}
+
+template <typename F>
+std::function<int32_t(Runtime&)> plain(F menu) {
+  return [menu](Runtime& rt) {
+    int32_t c = -99;
+    menu(rt, c);
+    return c;
+  };
+}
+
+std::function<int32_t(Runtime&)> schemeFiles(int32_t year, int32_t series, int32_t crops, int32_t keep) {
+  return [=](Runtime& rt) {
+    int32_t c = -99;
+    M_TIPO_FICHEIROS_ESQUEMA(rt, year, "milho", series, crops, keep, c);
+    return c;
+  };
+}
+
+// Lines from `row`, one option every second row, the blanks between them.
+std::vector<Line> options(int row, std::vector<std::pair<std::string, int32_t>> texts) {
+  std::vector<Line> lines;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (i > 0) lines.push_back({row++, "", -1});
+    lines.push_back({row++, texts[i].first, texts[i].second});
+  }
+  return lines;
+}
+
+const std::string kSchemeTitle = blanks(6) + "U)  FICHEIRO DE DADOS PARA ARMAZENAR O ESQUEMA DE REGA:";
+// The header: "ANO --> ", the year in four columns, the crop code in 45 and ")".
+const std::string kYearHeader = blanks(6) + "ANO --> 2003 CULTURA--> milho" + blanks(40) + ")";
+const std::string kMeanHeader = blanks(6) + "ANO -->MEDIO CULTURA--> milho" + blanks(40) + ")";
+
+std::vector<MenuCase> menus() {
+  const std::pair<std::string, int32_t> stored{"Opção 1: Os valores já estão armazenados em ficheiro", 1};
+  const std::pair<std::string, int32_t> newFile{"Opção 2: Guarda os novos valores num ficheiro", 2};
+  const std::pair<std::string, int32_t> thisRun{"Opção 3: Os novos valores são apenas utilizados nesta sessão", 3};
+  return {
+      {"M_TIPO_FICHEIROS_ESQUEMA seven lines",
+       schemeFiles(2003, 0, 1, 0),
+       7,
+       67,
+       options(7, {stored, newFile, thisRun, {"Opção 4: Volta ao menu inicial", 0}}),
+       {{2, kYearHeader}, {4, kSchemeTitle}}},
+      {"M_TIPO_FICHEIROS_ESQUEMA nine lines",
+       schemeFiles(2003, 0, 1, 1),
+       7,
+       67,
+       options(7, {stored, newFile, thisRun, {"Opção 4: Não altera os valores da corrida anterior", 4},
+                   {"Opção 5: Volta ao menu inicial", 0}}),
+       {{2, kYearHeader}, {4, kSchemeTitle}}},
+      {"M_TIPO_FICHEIROS_ESQUEMA series of two crops, mean year",
+       schemeFiles(-1, 1, 2, 1),
+       7,
+       67,
+       options(7, {stored, newFile, {"Opção 3: Volta ao menu inicial", 0}}),
+       {{2, kMeanHeader}, {4, kSchemeTitle}}},
+      {"M_TIPO_ESQUEMA_REGA",
+       plain(M_TIPO_ESQUEMA_REGA),
+       2,
+       58,
+       options(5, {{"Opção 1: Esquema de rega visando o rendimento máximo", 1},
+                   {"Opção 2: Fixação da oportunidade e quantidade de rega", 2},
+                   {"Opção 3: Fixação do dia em que se realiza a rega", 3},
+                   {"Opção 4: Calendário óptimo de regas com volume fixado", 4},
+                   {"Opção 5: Cultura sem rega", 5},
+                   {"Opção 6: Cálculo das necessidades globais de rega", 6},
+                   {"Opção 7: Volta ao menu anterior", 0}}),
+       {{2, " M)          ESCOLHA DO ESQUEMA DE REGA"}}},
+      {"M_TIPO_FICHEIROS_RESTRICOES kept",
+       [](Runtime& rt) {
+         int32_t c = -99;
+         M_TIPO_FICHEIROS_RESTRICOES(rt, 2, c);
+         return c;
+       },
+       9,
+       66,
+       options(8, {{"Opção 1: Não impõe qualquer restrição", 1},
+                   {"Opção 2: Impõe uma restrição", 2},
+                   {"Opção 3: Não altera a restrição imposta na corrida anterior", 3},
+                   {"Opção 4: Volta ao menu anterior", 0}}),
+       {{2, blanks(8) + "V)   RESTRIÇÕES AO FORNECIMENTO DE AGUA PARA A REGA."},
+        {4, blanks(8) + "     DEFINIÇÃO: a) DE UM INTERVALO MINIMO ENTRE REGAS"},
+        {5, blanks(8) + "                b) OU DE PERIODOS COM RESTRIÇÕES"}}},
+      {"M_TIPO_FICHEIROS_RESTRICOES none before",
+       [](Runtime& rt) {
+         int32_t c = -99;
+         M_TIPO_FICHEIROS_RESTRICOES(rt, 0, c);
+         return c;
+       },
+       9,
+       66,
+       options(8, {{"Opção 1: Não impõe qualquer restrição", 1},
+                   {"Opção 2: Impõe uma restrição", 2},
+                   {"Opção 3: Volta ao menu anterior", 0}}),
+       {{2, blanks(8) + "V)   RESTRIÇÕES AO FORNECIMENTO DE AGUA PARA A REGA."}}},
+      {"M_TIPO_RESTRICOES_EXISTENTE",
+       plain(M_TIPO_RESTRICOES_EXISTENTE),
+       9,
+       66,
+       options(5, {{"Opção 1: Impõe uma restrição já armazenada em ficheiro", 1},
+                   {"Opção 2: Guarda a nova restrição num ficheiro", 2},
+                   {"Opção 3: A nova restrição é apenas utilizada nesta sessão", 3},
+                   {"Opção 4: Volta ao menu anterior", 0}}),
+       {{2, blanks(8) + "W)   FICHEIROS DE DADOS PARA ARMAZENAR ESTA RESTRIÇÃO"}}},
+      {"M_TIPO_RESTRICAO",
+       plain(M_TIPO_RESTRICAO),
+       2,
+       78,
+       options(5, {{"Opção 1: Indicação de um intervalo mínimo entre regas durante certo período", 1},
+                   {"Opção 2: Indicação de um ou mais períodos de tempo em que a água é limitada", 2},
+                   {"Opção 3: Volta ao menu anterior", 0}}),
+       {{2, " ESCOLHA DO TIPO DE RESTRIÇÃO"}}},
+      {"M_TIPO_FICHEIROS_ASCENSAO_CAPILAR kept",
+       [](Runtime& rt) {
+         int32_t c = -99;
+         M_TIPO_FICHEIROS_ASCENSAO_CAPILAR(rt, 1, c);
+         return c;
+       },
+       5,
+       65,
+       options(5, {{"Opção 1: Não considera a ascensão capilar", 1},
+                   {"Opção 2: Impõe novos valores do potencial de asc. capilar (G)", 2},
+                   {"Opção 3: Não altera os valores utilizados na corrida anterior", 3},
+                   {"Opção 4: Volta ao menu anterior", 0}}),
+       {{2, " X)ASCENSÃO CAPILAR A PARTIR DA TOALHA FREATICA"}}},
+      {"M_TIPO_FICHEIROS_ASCENSAO_CAPILAR none before",
+       [](Runtime& rt) {
+         int32_t c = -99;
+         M_TIPO_FICHEIROS_ASCENSAO_CAPILAR(rt, 0, c);
+         return c;
+       },
+       5,
+       65,
+       // The way back keeps its printed number 4 as the third line.
+       options(5, {{"Opção 1: Não considera a ascensão capilar", 1},
+                   {"Opção 2: Impõe novos valores do potencial de asc. capilar (G)", 2},
+                   {"Opção 4: Volta ao menu anterior", 0}}),
+       {{2, " X)ASCENSÃO CAPILAR A PARTIR DA TOALHA FREATICA"}}},
+      {"M_TIPO_ASCENSAO_CAPILAR_EXISTENTE",
+       plain(M_TIPO_ASCENSAO_CAPILAR_EXISTENTE),
+       9,
+       74,
+       options(5, {{"Opção 1: Os valores de G já estão armazenados em ficheiro", 1},
+                   {"Opção 2: Guarda os novos valores de G num ficheiro", 2},
+                   {"Opção 3: Os valores de G a indicar só são utilizados nesta sessão", 3},
+                   {"Opção 4: Volta ao menu anterior", 0}}),
+       {{2, blanks(8) + "Y) FICHEIROS DE DADOS DO POTENCIAL DE ASCENSÃO CAPILAR (G)"}}},
+      {"M_ASCCAP_1",
+       plain(M_ASCCAP_1),
+       9,
+       65,
+       options(5, {{"Opção 1: Não considera a ascensão capilar", 1},
+                   {"Opção 2: G permanece constante durante o período de rega", 2},
+                   {"Opção 3: G varia ao longo do período de rega", 3},
+                   {"Opção 4: Volta ao menu anterior", 0}}),
+       {{2, blanks(8) + "INDICAÇÃO DOS VALORES DO POTENCIAL DE ASCENSAO CAPILAR (G)"}}},
+  };
+}
+
+void PrintTo(const MenuCase& m, std::ostream* os) { *os << m.name; }
+
+class IrrigationMenus : public ::testing::TestWithParam<MenuCase> {};
+
+TEST_P(IrrigationMenus, ShowEveryLineAtItsRowAndColumn) {
+  const MenuCase& m = GetParam();
+  ScriptFrame f;
+  for (const Line& l : m.lines)
+    if (l.code >= 0) {
+      f.click(l.row, m.firstCol);
+      break;
+    }
+  Runtime rt(f);
+  m.show(rt);
+  for (const Line& l : m.lines) {
+    SCOPED_TRACE(l.row);
+    EXPECT_EQ(f.rowText(kScreenWindow, l.row), l.text.empty() ? "" : blanks(m.firstCol - 1) + l.text);
+  }
+  for (const auto& [row, text] : m.titles) EXPECT_EQ(f.rowText(kScreenWindow, row), text) << row;
+}
+
+TEST_P(IrrigationMenus, ClickTable) {
+  const MenuCase& m = GetParam();
+  const int firstRow = m.lines.front().row;
+  const int lastRow = m.lines.back().row;
+  std::map<int, int32_t> codeAt{{firstRow - 1, -1}, {lastRow + 1, -1}};
+  for (const Line& l : m.lines) codeAt[l.row] = l.code;
+  for (const auto& [row, code] : codeAt) {
+    SCOPED_TRACE(std::string(m.name) + " row " + std::to_string(row));
+    const Line& other = otherLine(m, code);
+    if (code >= 0) {
+      EXPECT_EQ(clickOnce(m, {{row, m.firstCol}}), code);
+      EXPECT_EQ(clickOnce(m, {{row, m.lastCol}}), code);
+      EXPECT_EQ(clickOnce(m, {{row, m.firstCol - 1}, {other.row, m.firstCol}}), other.code);
+      EXPECT_EQ(clickOnce(m, {{row, m.lastCol + 1}, {other.row, m.firstCol}}), other.code);
+    } else {
+      EXPECT_EQ(clickOnce(m, {{row, m.firstCol}, {other.row, m.firstCol}}), other.code);
+      EXPECT_EQ(clickOnce(m, {{row, m.lastCol}, {other.row, m.lastCol}}), other.code);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, IrrigationMenus, ::testing::ValuesIn(menus()),
+                         [](const ::testing::TestParamInfo<MenuCase>& info) {
+                           std::string n;
+                           for (char c : std::string(info.param.name))
+                             n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           return n;
+                         });
+
+// The help line of the restriction-storage menu never ends it: the help
+// reader answers and the menu comes back, and the next click is the answer.
+TEST(IrrigationMenuDetails, HelpLineShowsTheMenuAgain) {
+  ScriptFrame f;
+  f.click(13, 9);   // "Opção 5: Ajuda"
+  f.click(1, 1);    // the help reader's pause
+  f.click(7, 9);    // "Opção 2"
+  Runtime rt(f);
+  int32_t code = -99;
+  M_TIPO_RESTRICOES_EXISTENTE(rt, code);
+  EXPECT_EQ(code, 2);
+}
+
+// A crop code longer than the header's 45 columns is cut there.
+TEST(IrrigationMenuDetails, SchemeHeaderCutsTheCropCodeAt45) {
+  ScriptFrame f;
+  f.click(7, 7);
+  Runtime rt(f);
+  int32_t code = -99;
+  const std::string crop = std::string(44, 'a') + "bcdef";
+  M_TIPO_FICHEIROS_ESQUEMA(rt, 1995, crop, 0, 1, 0, code);
+  EXPECT_EQ(code, 1);
+  EXPECT_EQ(f.rowText(kScreenWindow, 2), blanks(6) + "ANO --> 1995 CULTURA--> " + std::string(44, 'a') + "b)");
+}
+
+}  // namespace

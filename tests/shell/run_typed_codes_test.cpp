@@ -1,0 +1,101 @@
+// The typed codes of a run, through the scripted frame in a folder holding
+// the example crop, soil and climate files.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "common/runtime.h"
+#include "frame/script/script_frame.h"
+#include "shell/run_typed_codes.h"
+#include "temp_folder.h"
+
+using namespace zorval;
+
+namespace {
+
+void copyExamples(const test::TempStartFolder& folder) {
+  for (const char* name : {"milho_CUL.txt", "tomate_CUL.txt", "franco_SOL.txt", "beja_ET0.txt", "beja_PRE.txt"})
+    std::filesystem::copy_file(std::string(ZORVAL_EXAMPLES_DIR) + "/" + name, folder.sub(name));
+}
+
+// The answers after the crop reply: the soil, the ET0 and rain stations typed
+// at "<aqui>" of their lists, a blank output code, and "<SIM>".
+void restOfTheCodes(ScriptFrame& f) {
+  for (const char* code : {"franco", "beja", "beja"}) {
+    f.clickText("<aqui>");
+    f.type(code);
+  }
+  f.type("");
+  f.clickText("<SIM>");
+}
+
+}  // namespace
+
+TEST(TypedCodes, CropsJoinedByPlusAreCheckedTogetherAndEndTheSequence) {
+  test::TempStartFolder folder;
+  copyExamples(folder);
+  ScriptFrame f;
+  f.clickText("<aqui>");
+  f.type("milho+tomate");
+  restOfTheCodes(f);
+  Runtime rt(f);
+  RUN_STATE s;
+  ASSERT_EQ(typedCodes(rt, s), RunFlow::Go);
+  EXPECT_EQ(s.codes.ISECUL, 2);
+  EXPECT_EQ(std::string(trimRight(s.codes.CROPS(1))), "milho");
+  EXPECT_EQ(std::string(trimRight(s.codes.CROPS(2))), "tomate");
+  EXPECT_EQ(std::string(trimRight(s.codes.CODCUL)), "milho");
+  // The last of the five stage dates of the tomato file, 10/9.
+  EXPECT_EQ(s.run.sequenceEnd.IDCF, 10);
+  EXPECT_EQ(s.run.sequenceEnd.IMCF, 9);
+  // A blank output code takes the rain station's.
+  EXPECT_EQ(std::string(trimRight(s.codes.CODFIC)), "beja");
+}
+
+TEST(TypedCodes, AMissingCropOfAListAsksTheCropAgain) {
+  test::TempStartFolder folder;
+  copyExamples(folder);
+  ScriptFrame f;
+  f.clickText("<aqui>");
+  f.type("milho+trigo");  // no trigo_CUL.txt: the missing-file screen and a pause
+  f.expect("trigo_CUL.txt");
+  f.click(1, 1);
+  f.type("0");            // the crop prompt again, where "0" goes back
+  Runtime rt(f);
+  RUN_STATE s;
+  EXPECT_EQ(typedCodes(rt, s), RunFlow::RunTypeMenu);
+}
+
+TEST(TypedCodes, FourCropsAreRefusedBeforeAnyFileIsLookedFor) {
+  test::TempStartFolder folder;
+  copyExamples(folder);
+  ScriptFrame f;
+  f.clickText("<aqui>");
+  f.type("milho+milho+tomate+tomate");
+  f.expect("ERRO ! Indique no máximo três culturas separadas pelo sinal \"+\"");
+  f.type("tomate");
+  restOfTheCodes(f);
+  Runtime rt(f);
+  RUN_STATE s;
+  ASSERT_EQ(typedCodes(rt, s), RunFlow::Go);
+  EXPECT_EQ(s.codes.ISECUL, 1);
+  EXPECT_EQ(std::string(trimRight(s.codes.CODCUL)), "tomate");
+}
+
+TEST(TypedCodes, NoEt0FileEndsWithItsStopCode) {
+  test::TempStartFolder folder;
+  copyExamples(folder);
+  std::filesystem::remove(folder.sub("beja_ET0.txt"));
+  ScriptFrame f;
+  f.clickText("<aqui>");
+  f.type("milho");
+  f.clickText("<aqui>");
+  f.type("franco");
+  f.click(1, 1);  // the pause under message 61
+  Runtime rt(f);
+  RUN_STATE s;
+  EXPECT_EQ(typedCodes(rt, s), RunFlow::Stop);
+  EXPECT_EQ(s.loop.stopCode, kStopNoEt0File);
+}
