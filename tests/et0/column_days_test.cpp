@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -551,6 +554,15 @@ TEST_F(DailyRefusal, DataFileThatCannotBeOpened) {
   EXPECT_FALSE(exists("saida_CAL.txt"));
 }
 
+TEST_F(DailyRefusal, NoDayInTheFile) {
+  // Headers only, or a first date of blanks: nothing to write.
+  for (const auto& data : std::vector<std::vector<std::string>>{{"Data"}, {"Data", "          \t21,5\t12,3"}}) {
+    EXPECT_EQ(run(DailyStation{}, data), 1);
+    EXPECT_TRUE(showsLine(" ERRO!!! O ficheiro de dados não tem nenhum ano completo:"));
+    expectNothingWritten();
+  }
+}
+
 TEST_F(DailyRefusal, MoreThanAHundredYears) {
   // Hargreaves (no humidity, radiation or wind) keeps the long file quick.
   DailyStation st;
@@ -588,6 +600,101 @@ TEST_F(DailyColumns, HargreavesStation) {
   EXPECT_TRUE(exists("est_PRE.txt"));
   EXPECT_TRUE(showsLine(" Foi criado o ficheiro com dados da evapotranspiração:"));
   for (const std::string& l : lines()) EXPECT_EQ(l.find("saida_CAL"), std::string::npos) << l;
+}
+
+// --- The example station -------------------------------------------------------------------
+
+// FAO-56 Penman-Monteith of one day, with the paper's equations (numbers in
+// the comments), for a station giving Rs in MJ/m2/day and wind in km/h at 2 m.
+double fao56Day(double lat, double z, int J, double tmax, double tmin, double rhmax, double rhmin, double rs,
+                double windKmh) {
+  const double pi = 3.14159265358979;
+  auto e0 = [](double t) { return 0.6108 * std::exp(17.27 * t / (t + 237.3)); };  // eq. 11
+  const double P = 101.3 * std::pow((293.0 - 0.0065 * z) / 293.0, 5.26);          // eq. 7
+  const double gamma = 0.665e-3 * P;                                               // eq. 8
+  const double T = (tmax + tmin) / 2.0;
+  const double delta = 4098.0 * e0(T) / ((T + 237.3) * (T + 237.3));  // eq. 13
+  const double es = (e0(tmax) + e0(tmin)) / 2.0;                      // eq. 12
+  const double ea = (e0(tmin) * rhmax / 100.0 + e0(tmax) * rhmin / 100.0) / 2.0;  // eq. 17
+  const double phi = lat * pi / 180.0;
+  const double dr = 1.0 + 0.033 * std::cos(2.0 * pi * J / 365.0);     // eq. 23
+  const double dec = 0.409 * std::sin(2.0 * pi * J / 365.0 - 1.39);   // eq. 24
+  const double ws = std::acos(-std::tan(phi) * std::tan(dec));         // eq. 25
+  const double ra = 24.0 * 60.0 / pi * 0.0820 * dr *
+                    (ws * std::sin(phi) * std::sin(dec) + std::cos(phi) * std::cos(dec) * std::sin(ws));  // eq. 21
+  const double rso = (0.75 + 2e-5 * z) * ra;  // eq. 37
+  const double rns = 0.77 * rs;               // eq. 38
+  const double sigma = 4.903e-9;
+  const double rnl = sigma * (std::pow(tmax + 273.16, 4) + std::pow(tmin + 273.16, 4)) / 2.0 *
+                     (0.34 - 0.14 * std::sqrt(ea)) * (1.35 * std::min(rs / rso, 1.0) - 0.35);  // eq. 39
+  const double rn = rns - rnl;                                                                 // eq. 40
+  const double u2 = windKmh / 3.6;
+  return (0.408 * delta * rn + gamma * 900.0 / (T + 273.0) * u2 * (es - ea)) /
+         (delta + gamma * (1.0 + 0.34 * u2));  // eq. 6, G = 0
+}
+
+TEST_F(DailyColumns, ElvasExample) {
+  const std::filesystem::path examples = ZORVAL_EXAMPLES;
+  for (const char* name : {"elvas_EVC.txt", "elvas_diarios.txt"})
+    std::filesystem::copy_file(examples / name, dir_ / name);
+  frame_.click(10, 10);  // the closing screen only: no doubtful value
+  int32_t IERR = -1;
+  EVAPCOLUNAS(rt_, "elvas_EVC.txt", "", IERR);
+  ASSERT_EQ(IERR, 0);
+  EXPECT_EQ(frame_.pendingEvents(), 0u);
+
+  const auto et0 = records("elvas_ET0.txt");
+  ASSERT_EQ(et0.size(), 3u + 31u + 32u);
+  EXPECT_EQ(et0[0], "31");
+  EXPECT_EQ(et0[1], "   2\t 1\t12");
+  EXPECT_EQ(et0[2], "2023");
+  EXPECT_EQ(et0[3 + 31], "2024");
+  EXPECT_EQ(records("elvas_PRE.txt").size(), 3u + 31u + 32u);
+
+  // Every day of both years holds an ET0 of the Alentejo, read back by the
+  // run's reader with -77 exactly on the days that do not exist.
+  for (int32_t year : {2023, 2024}) {
+    SCOPED_TRACE(year);
+    int32_t err = -1;
+    const auto V = readBack("elvas_ET0.txt", year, err);
+    EXPECT_EQ(err, 0);
+    expectDaysOf(V, year, [](int, int) { return true; });
+    const auto P = readBack("elvas_PRE.txt", year, err);
+    EXPECT_EQ(err, 0);
+    for (int slot = 1; slot <= 372; ++slot) {
+      if (V(slot) == -77.0f) {
+        EXPECT_EQ(P(slot), -77.0f) << slot;
+      } else {
+        EXPECT_LT(V(slot), 10.0f) << slot;
+        EXPECT_GE(P(slot), 0.0f) << slot;
+      }
+    }
+  }
+
+  // 1 July 2024 (day 183) and 29 February 2024 (day 60), each by hand from its row.
+  std::ifstream in(dir_ / "elvas_diarios.txt", std::ios::binary);
+  std::vector<std::vector<std::string>> rows;
+  for (std::string line; std::getline(in, line);) {
+    for (char& c : line)
+      if (c == ',') c = '.';
+    rows.push_back(cellsOf(" " + line));
+  }
+  struct Day {
+    const char* date;
+    int J, L, C;
+  };
+  for (const Day& day : {Day{"01/07/2024", 183, 1, 7}, Day{"29/02/2024", 60, 29, 2}, Day{"15/10/2023", 288, 15, 10}}) {
+    SCOPED_TRACE(day.date);
+    const std::vector<std::string>* row = nullptr;
+    for (const auto& r : rows)
+      if (r[0] == day.date) row = &r;
+    ASSERT_NE(row, nullptr);
+    auto v = [&](int k) { return std::stod((*row)[static_cast<std::size_t>(k)]); };
+    const double expected = fao56Day(38.88, 208.0, day.J, v(1), v(2), v(3), v(4), v(5), v(6));
+    const int K = day.date[9] == '4' ? 2 : 1;
+    EXPECT_NEAR(std::stod(cell("elvas_ET0.txt", K, day.L, day.C)), expected, 0.015);
+    EXPECT_NEAR(std::stod(cell("elvas_PRE.txt", K, day.L, day.C)), v(7), 0.051);
+  }
 }
 
 }  // namespace
