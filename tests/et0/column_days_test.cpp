@@ -295,6 +295,20 @@ TEST_F(DailyColumns, MissingValuesTakeTheirEstimates) {
   }
 }
 
+TEST_F(DailyColumns, EstimatedRadiationOfAStationWithKrsZero) {
+  // Rs = 0.17 sqrt(21.5 - 12.3) 41.09 = 21.19 MJ/m2/day, in the day line as
+  // the value used.
+  DailyStation st;
+  st.krs = "0.00";
+  auto cells = uccleCells("05/07/2024");
+  cells[5] = "-999";
+  const auto r = compute(st, uccleData(cells));
+  ASSERT_EQ(r.IERR, 0);
+  EXPECT_EQ((*r.texts)(191, 1).substr(46), "   21.2");
+  EXPECT_NEAR((*r.ET0)(191, 1), 3.79f, 0.005f);
+  EXPECT_EQ((*r.texts)(192, 1).substr(46), "    9.3");  // the next day in hours again
+}
+
 TEST_F(DailyColumns, EmptyHumidityCellsAreMissing) {
   // Both cells empty, or only the minimum: the day's humidity estimate.
   for (const auto& pair : std::vector<std::pair<std::string, std::string>>{{"", ""}, {"84", ""}, {"", "63"}}) {
@@ -589,9 +603,8 @@ TEST_F(DailyColumns, DoubtfulValuesAreReportedAndUsed) {
 // --- Hargreaves ------------------------------------------------------------------------------
 
 TEST_F(DailyColumns, HargreavesStation) {
-  // ET0 = 0.0023 (16.9 + 17.8) sqrt(9.2) 41.09 / 2.45 = 4.06 with 0.0135 kRs;
-  // the system's lambda 2.501 - 0.0024 x 16.9 = 2.4604 gives 4.03... hand:
-  // 0.0135 x 0.17 x 3.0332 x 34.7 x 41.09 / 2.4604 = 4.035.
+  // ET0 = 0.0135 kRs sqrt(Tmax - Tmin) (Tm + 17.8) Ra / lambda, lambda = 2.501
+  // - 0.0024 Tm: 0.0135 x 0.17 x 3.0332 x 34.7 x 41.09 / 2.4604 = 4.034.
   DailyStation st;
   st.columns = " 1 2 3 0 0 0 0 8";
   ASSERT_EQ(run(st, uccleData()), 0);
