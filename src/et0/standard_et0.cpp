@@ -580,6 +580,9 @@ void EVAPSTANDARD(Runtime& rt, std::string NOMEST, const std::string& /*CODEST*/
   FArray<int32_t, kStationFiles> IUNI{};
   COMMON_PERIOD common;
   int32_t status = 0;
+  // The checks and the reading write under one another on a clear screen:
+  // below the station's display their messages would fall off the window.
+  SALTA(rt);
   TESTA_FICHEIROS(rt, NOMFIC, data->heads, common, IUNI, status);
   if (status != 0) {
     ENTER(rt);

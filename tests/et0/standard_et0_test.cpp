@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "climate/climate_matrix.h"
 #include "column_station_fixture.h"
 #include "common/calendar.h"
+#include "common/screen.h"
 #include "common/text_field.h"
 
 namespace zorval {
@@ -136,6 +139,7 @@ class StandardEt0 : public ColumnStationFolder {
 
   int32_t hargreaves_ = -1;
   bool expectOk_ = true;  // a failure shows its screen
+  bool noStation_ = false;
 };
 
 // --- A hand-computed daily station -----------------------------------------------------------
@@ -203,7 +207,12 @@ TEST_F(StandardEt0, MissingDayKeepsItsPlace) {
 // FAO-56's monthly example: 13.73 N, 2 m, wind 2 m/s at 2 m (factor 1.0002);
 // every month 33.9/24.5, 66 %, 8.0 h, April 34.8/25.6, 64.5 %, 8.5 h.
 class MonthlyStation : public StandardEt0 {
- protected:
+ public:
+  // The failure table's cases change the files through these.
+  using ColumnStationFolder::records;
+  using ColumnStationFolder::writeFile;
+  using StandardEt0::noStation_;
+
   void writeFiles(bool twoYears) {
     auto year = [](const char* v, const char* april) {
       auto m = allMonths(v);
@@ -304,6 +313,277 @@ TEST_F(StandardEt0, CalendarOfMonthsAndTenDayPeriods) {
     EXPECT_GT(V(7), 2.0f) << year;
     EXPECT_LT(V(7), 3.0f) << year;
   }
+}
+
+// --- Failures: a message, a pause, no file -------------------------------------------------
+
+TEST_F(MonthlyStation, FailuresShowTheirScreenAndLeaveTheFileAlone) {
+  struct Case {
+    const char* what;
+    std::function<void(MonthlyStation&, Station&)> change;
+    std::vector<std::string> shown;
+  } cases[] = {
+      {"station file missing", [](MonthlyStation& t, Station&) { t.noStation_ = true; },
+       {"ERRO!!! Não existe o ficheiro com as características da estação meteor.", "st_EVS.txt"}},
+      {"Tmax missing", [](MonthlyStation&, Station& st) { st.names[0] = "falta"; },
+       {"ERRO!!! Não existe o ficheiro com os dados da temperatura máxima:", "falta.txt"}},
+      {"Tmin missing", [](MonthlyStation&, Station& st) { st.names[1] = "falta"; },
+       {"ERRO!!! Não existe o ficheiro com os dados da temperatura mínima:", "falta.txt"}},
+      {"RH max missing", [](MonthlyStation&, Station& st) { st.names[2] = "falta", st.names[3] = "hrmax"; },
+       {"ERRO!!! Não existe o ficheiro com os dados da humidade relativa máxima:"}},
+      {"RH mean missing", [](MonthlyStation&, Station& st) { st.names[2] = "falta"; },
+       {"ERRO!!! Não existe o ficheiro com os dados da humidade relativa média:"}},
+      {"RH min missing", [](MonthlyStation&, Station& st) { st.names[3] = "falta"; },
+       {"ERRO!!! Não existe o ficheiro com os dados da humidade relativa mínima:"}},
+      {"wind missing", [](MonthlyStation&, Station& st) { st.names[4] = "falta"; },
+       {"ERRO!!! Não existe o ficheiro com os dados da velocidade médiado vento:"}},
+      {"radiation missing", [](MonthlyStation&, Station& st) { st.names[5] = "falta"; },
+       {"ERRO!!! Não existe o ficheiro com os dados da rdiação solar/inlação:"}},
+      {"latitude 95", [](MonthlyStation&, Station& st) { st.latitude = "95"; },
+       {"Erron no valor referido para a latitude no ficheiro da estação:", "     95.00"}},
+      {"altitude 20000", [](MonthlyStation&, Station& st) { st.altitude = "20000"; },
+       {"Erron no valor referido para a altitude no ficheiro da estação:", "  20000.00"}},
+      {"anemometer 300", [](MonthlyStation&, Station& st) { st.anemometer = "300"; },
+       {"Erro no valor referido para a altura do anemómetro no ficheiro da estação:", "    300.00"}},
+      {"latitude abc", [](MonthlyStation&, Station& st) { st.latitude = "abc"; },
+       {"Erron no valor referido para a latitude no ficheiro da estação:"}},
+      {"anemometer 0.3 with a wind file", [](MonthlyStation&, Station& st) { st.anemometer = "0.3"; },
+       {"Erro no valor referido para a altura do anemómetro no ficheiro da estação:", "      0.30"}},
+      {"different time steps",
+       [](MonthlyStation& t, Station&) {
+         auto f = t.records("tmin.txt");
+         f[0] = "3";
+         t.writeFile("tmin.txt", f);
+       },
+       {"Passos de tempo diferentes nos ficheiros:", "tmin.txt", "tmax.txt"}},
+      {"no common year",
+       [](MonthlyStation& t, Station&) {
+         auto f = t.records("tmin.txt");
+         f[2] = "2005";
+         t.writeFile("tmin.txt", f);
+       },
+       {"nao há possibilidade de calculo porque não há nenhum  ano comum a todos os ficheiros"}},
+      {"no common month",
+       [](MonthlyStation& t, Station&) {
+         t.writeFile("vento.txt", {"1 1", "1 1 2", "2001", "2\t2"});
+         t.writeFile("sol.txt", {"1 1", "1 11 12", "2001", "8\t8"});
+       },
+       {"nao há possibilidade de calculo porque não há nenhum  mês comum a todos os ficheiros"}},
+      {"250 hours with code 1",
+       [](MonthlyStation& t, Station&) { t.writeFile("sol.txt", monthlyFile(2001, {allMonths("250")}, "1 1")); },
+       {"ERRO no ficheiro da radiação. O valor da insolação relativa indicado:", "Se os valores estão em horas de sol"}},
+      {"Tmin above Tmax in May",
+       [](MonthlyStation& t, Station&) {
+         auto m = allMonths("24.5");
+         m[4] = "35.0";
+         t.writeFile("tmin.txt", monthlyFile(2001, {m}));
+       },
+       {"ERRO!!!! Temperatura mínima > temperatura máxima:", "Ano nº 2001", "mês  5"}},
+      {"no Tmin and no humidity", [](MonthlyStation&, Station& st) { st.names[1] = "n", st.names[2] = "n"; },
+       {"ERRO!!! Não existe o ficheiro com os dados da temperatura mínima:", "n"}},
+      {"-77 in April",
+       [](MonthlyStation& t, Station&) {
+         auto m = allMonths("33.9");
+         m[3] = "-77";
+         t.writeFile("tmax.txt", monthlyFile(2001, {m}));
+       },
+       {"ERRO na leitura do ficheiro", "tmax.txt", "ano nº    1     linha nº    1"}},
+      {"radiation code 14",
+       [](MonthlyStation& t, Station&) { t.writeFile("sol.txt", monthlyFile(2001, {allMonths("8")}, "1 14")); },
+       {"ERRO na leitura dos dados iniciais do ficheiro", "sol.txt"}},
+      {"100 common years",
+       [](MonthlyStation& t, Station& st) {
+         st.names = {"tmax", "tmin", "n", "n", "n", "n"};
+         t.writeFile("tmax.txt", monthlyFile(1901, std::vector<std::vector<std::string>>(100, allMonths("20"))));
+         t.writeFile("tmin.txt", monthlyFile(1901, std::vector<std::vector<std::string>>(100, allMonths("10"))));
+       },
+       {"ERRO!!! O período comum aos ficheiros tem mais de 99 anos"}},
+  };
+  const std::vector<std::string> old{"old", "file"};
+  for (const Case& c : cases) {
+    writeFiles(false);
+    writeFile("est_ET0.txt", old);
+    noStation_ = false;
+    Station st = station();
+    c.change(*this, st);
+    expectOk_ = false;
+    if (noStation_) {
+      std::filesystem::remove(dir_ / "st_EVS.txt");
+      frame_.click(10, 10);
+      int32_t IERR = 0, h = 0, a = 0, b = 0, d = 0, e = 0;
+      EVAPSTANDARD(rt_, "st_EVS", "st", IERR, h, a, b, d, e);
+      EXPECT_EQ(frame_.pendingEvents(), 0u) << c.what;
+      EXPECT_NE(IERR, 0) << c.what;
+    } else {
+      EXPECT_NE(run(st), 0) << c.what;
+    }
+    for (const std::string& text : c.shown) EXPECT_TRUE(shows(text)) << c.what << ": " << text;
+    EXPECT_EQ(records("est_ET0.txt"), old) << c.what;
+  }
+}
+
+// --- The checks and the reading on their own -----------------------------------------------
+
+class StationFiles : public ColumnStationFolder {
+ protected:
+  FArray<std::string, kStationFiles> names(std::vector<std::string> n) {
+    FArray<std::string, kStationFiles> out;
+    for (int32_t k = 1; k <= kStationFiles; ++k) out(k) = n[static_cast<std::size_t>(k - 1)];
+    return out;
+  }
+  bool shows(const std::string& text) const {
+    for (const std::string& l : lines())
+      if (l.find(text) != std::string::npos) return true;
+    return false;
+  }
+  std::unique_ptr<STANDARD_ET0_DATA> data_ = std::make_unique<STANDARD_ET0_DATA>();
+};
+
+// Common period 2001-2002 of files from 2000-2003 and 2001-2002; a later year
+// holding no number is never read, an earlier one is read and dropped.
+TEST_F(StationFiles, CommonYearsAndMonths) {
+  writeFile("a.txt", {"1", "4 1 12", "2000", repeatTabs("10", 12), repeatTabs("11", 12), repeatTabs("12", 12),
+                      "x x x"});
+  writeFile("b.txt", {"1", "2 1 12", "2001", repeatTabs("1", 12), repeatTabs("2", 12)});
+  writeFile("w.txt", {"1 2", "2 4 9", "2001", repeatTabs("5", 6), repeatTabs("6", 6)});
+  auto n = names({"a.txt", "b.txt", "n", "n", "w.txt", "n"});
+  FArray<int32_t, kStationFiles> IUNI{};
+  IUNI(6) = 9;
+  COMMON_PERIOD c;
+  int32_t IERR = 0;
+  TESTA_FICHEIROS(rt_, n, data_->heads, c, IUNI, IERR);
+  ASSERT_EQ(IERR, 0);
+  EXPECT_EQ(c.IANOINMAX, 2001);
+  EXPECT_EQ(c.IANOFIMIN, 2002);
+  EXPECT_EQ(c.IMESINMAX, 4);
+  EXPECT_EQ(c.IMESFIMIN, 9);
+  EXPECT_EQ(c.ITEMPO, 1);
+  EXPECT_EQ(IUNI(1), 1);
+  EXPECT_EQ(IUNI(5), 2);
+  EXPECT_EQ(IUNI(6), 9);  // no file: as the caller had it
+  LEITURA_DE_FICHEIROS(rt_, n, 2001, 2002, data_->DADOS, IERR);
+  ASSERT_EQ(IERR, 0);
+  EXPECT_EQ(data_->DADOS(1)(1, 1), 11.0f);   // January 2001 of a file from 2000
+  EXPECT_EQ(data_->DADOS(1)(12, 2), 12.0f);  // December 2002
+  EXPECT_EQ(data_->DADOS(2)(2, 2), 2.0f);
+  EXPECT_EQ(data_->DADOS(5)(4, 1), 5.0f);
+  EXPECT_EQ(data_->DADOS(5)(3, 1), 0.0f);  // outside the wind file's months
+  EXPECT_EQ(data_->DADOS(5)(10, 2), 0.0f);
+}
+
+TEST_F(StationFiles, DifferentTimeStepsNameBothFiles) {
+  writeFile("a.txt", {"31", "1 1 12", "2000"});
+  writeFile("b.txt", {"31", "1 1 12", "2000"});
+  writeFile("d.txt", {"3", "1 1 12", "2000"});
+  FArray<int32_t, kStationFiles> IUNI{};
+  COMMON_PERIOD c;
+  int32_t IERR = 0;
+  TESTA_FICHEIROS(rt_, names({"a.txt", "b.txt", "n", "d.txt", "n", "n"}), data_->heads, c, IUNI, IERR);
+  EXPECT_EQ(IERR, 1);
+  const auto l = lines();
+  std::size_t at = 0;
+  for (; at < l.size() && l[at].find("Passos de tempo diferentes") == std::string::npos; ++at) {
+  }
+  ASSERT_LT(at + 1, l.size());
+  EXPECT_EQ(std::string(trimBlanks(l[at + 1])), "d.txt");
+  // The 104-character name runs past the row: the earlier file follows it.
+  std::size_t next = at + 2;
+  while (next < l.size() && trimBlanks(l[next]).empty()) ++next;
+  ASSERT_LT(next, l.size());
+  EXPECT_EQ(std::string(trimBlanks(l[next])), "b.txt");
+}
+
+// Rows of days that do not exist read -77 whatever they hold; decimal commas
+// are points.
+TEST_F(StationFiles, DailyRowsAndDecimalCommas) {
+  std::vector<std::string> f{"31", "2 1 12", "1999"};
+  for (int year = 0; year < 2; ++year) {
+    if (year == 1) f.push_back("2000");
+    for (int d = 1; d <= 31; ++d) f.push_back("23,5\t18,2\t" + repeatTabs("12.5", 10));
+  }
+  writeFile("a.txt", f);
+  int32_t IERR = 0;
+  LEITURA_DE_FICHEIROS(rt_, names({"a.txt", "n", "n", "n", "n", "n"}), 1999, 2000, data_->DADOS, IERR);
+  ASSERT_EQ(IERR, 0);
+  const auto& D = data_->DADOS(1);
+  EXPECT_EQ(D(1, 1), 23.5f);
+  EXPECT_EQ(D(31 + 1, 1), 18.2f);
+  EXPECT_EQ(D(3 * 31 + 31, 1), kNoValue);  // 31 April
+  EXPECT_EQ(D(3 * 31 + 30, 1), 12.5f);
+  EXPECT_EQ(D(31 + 29, 1), kNoValue);  // 29 February 1999
+  EXPECT_EQ(D(31 + 29, 2), 18.2f);     // 29 February 2000
+  EXPECT_EQ(D(31 + 30, 2), kNoValue);
+}
+
+TEST_F(StationFiles, RowsThatDoNotRead) {
+  struct Case {
+    std::string row;
+    int32_t status;
+    const char* message;
+  } cases[] = {
+      {"1 2 3", 3, "Encontrado fim do ficheiro"},
+      {"23.5,18.2 1 1 1 1 1 1 1 1 1 1 1", 4, "ERRO na leitura do ficheiro"},
+      {"1 2 3 x 5 6 7 8 9 10 11 12", 4, "ERRO na leitura do ficheiro"},
+  };
+  for (const Case& c : cases) {
+    writeFile("a.txt", {"1", "2 1 12", "2000", repeatTabs("1", 12), c.row});
+    int32_t IERR = 0;
+    LEITURA_DE_FICHEIROS(rt_, names({"a.txt", "n", "n", "n", "n", "n"}), 2000, 2001, data_->DADOS, IERR);
+    EXPECT_EQ(IERR, c.status) << c.row;
+    EXPECT_TRUE(shows(c.message)) << c.row;
+    EXPECT_TRUE(shows("ano nº    2     linha nº    1")) << c.row;
+  }
+}
+
+// A temperature station of months 1-12 with wind of months 4-9: an ET0 file of months 4 to 9.
+TEST_F(StandardEt0, OnlyTheCommonMonthsAreWritten) {
+  writeFile("tmax.txt", monthlyFile(2001, {allMonths("25")}));
+  writeFile("tmin.txt", monthlyFile(2001, {allMonths("15")}));
+  writeFile("hrmax.txt", monthlyFile(2001, {allMonths("60")}));
+  writeFile("sol.txt", monthlyFile(2001, {allMonths("3")}, "1 2"));
+  writeFile("vento.txt", {"1 1", "1 4 9", "2001", repeatTabs("2", 6)});
+  Station st;
+  st.names = {"tmax", "tmin", "hrmax", "n", "vento", "sol"};
+  st.anemometer = "2";
+  ASSERT_EQ(run(st), 0);
+  const auto recs = records("est_ET0.txt");
+  ASSERT_EQ(recs.size(), 4u);
+  EXPECT_EQ(recs[1], " 1\t 4\t 9");
+  EXPECT_EQ(cellsOf(recs[3]).size(), 6u);
+}
+
+// --- The example station -------------------------------------------------------------------
+
+TEST_F(StandardEt0, EvoraExampleGivesItsEt0File) {
+  const std::filesystem::path examples = std::filesystem::path(ZORVAL_EXAMPLES);
+  for (const char* f : {"evora_EVS.txt", "ev_tmax.txt", "ev_tmin.txt", "ev_hr.txt", "ev_vento.txt"})
+    std::filesystem::copy_file(examples / f, dir_ / f);
+  frame_.click(10, 10);
+  int32_t IERR = -1, h = 0, a = 0, b = 0, d = 0, e = 0;
+  EVAPSTANDARD(rt_, "evora_EVS.txt", "evora", IERR, h, a, b, d, e);
+  ASSERT_EQ(IERR, 0);
+  ASSERT_TRUE(exists("evora_ET0.txt"));
+  for (int32_t year : {2021, 2022, 0}) {
+    const auto V = readBack("evora_ET0.txt", year);
+    for (int32_t m = 1; m <= 12; ++m) {
+      EXPECT_GT(V(m), 0.3f) << year << " " << m;
+      EXPECT_LT(V(m), 9.0f) << year << " " << m;
+    }
+    EXPECT_GT(V(7), 3.0f * V(1)) << year;  // summer against winter in the Alentejo
+  }
+}
+
+// An ET0 file name taken by a folder: the message, a pause, and the folder as it was.
+TEST_F(StandardEt0, Et0FileThatCannotBeWritten) {
+  writeFile("tmax.txt", monthlyFile(2001, {allMonths("25")}));
+  writeFile("tmin.txt", monthlyFile(2001, {allMonths("15")}));
+  std::filesystem::create_directory(dir_ / "est_ET0.txt");
+  Station st;
+  st.names = {"tmax", "tmin", "n", "n", "n", "n"};
+  expectOk_ = false;
+  EXPECT_NE(run(st), 0);
+  EXPECT_TRUE(shows("Não foi possível criar o ficheiro"));
+  EXPECT_TRUE(std::filesystem::is_directory(dir_ / "est_ET0.txt"));
 }
 
 }  // namespace
