@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <iostream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -584,6 +586,33 @@ TEST_F(StandardEt0, Et0FileThatCannotBeWritten) {
   EXPECT_NE(run(st), 0);
   EXPECT_TRUE(shows("Não foi possível criar o ficheiro"));
   EXPECT_TRUE(std::filesystem::is_directory(dir_ / "est_ET0.txt"));
+}
+
+// A benchmark, not a test: run with --gtest_also_run_disabled_tests in the
+// release build to see the time of 99 years of a daily Penman-Monteith station.
+TEST_F(StandardEt0, DISABLED_BenchmarkNinetyNineDailyYears) {
+  auto daily = [](const std::string& first, const std::string& value) {
+    std::vector<std::string> r{first, "99 1 12", "1901"};
+    for (int y = 0; y < 99; ++y) {
+      if (y > 0) r.push_back(std::to_string(1901 + y));
+      for (int d = 1; d <= 31; ++d) r.push_back(repeatTabs(value, 12));
+    }
+    return r;
+  };
+  writeFile("tmax.txt", daily("31", "24.0"));
+  writeFile("tmin.txt", daily("31", "12.0"));
+  writeFile("hrmax.txt", daily("31", "60"));
+  writeFile("vento.txt", daily("31 1", "2.5"));
+  writeFile("sol.txt", daily("31 1", "6.0"));
+  Station st;
+  st.names = {"tmax", "tmin", "hrmax", "n", "vento", "sol"};
+  st.latitude = "38.5";
+  st.anemometer = "2";
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_EQ(run(st), 0);
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  std::cout << "99 daily years: " << ms << " ms\n";
+  EXPECT_EQ(records("est_ET0.txt").size(), 3u + 99u * 31u + 98u);
 }
 
 }  // namespace
