@@ -89,6 +89,7 @@ class StandardEt0 : public ColumnStationFolder {
     EVAPSTANDARD(rt_, "st_EVS.txt", "st", IERR, h, fh, fv, fr, tm);
     EXPECT_EQ(frame_.pendingEvents(), 0u) << "pauses left unanswered";
     hargreaves_ = h;
+    itmed_ = tm;
     if (IERR != 0 && expectOk_)
       for (const std::string& l : lines()) ADD_FAILURE() << "screen: " << l;
     return IERR;
@@ -140,6 +141,7 @@ class StandardEt0 : public ColumnStationFolder {
   }
 
   int32_t hargreaves_ = -1;
+  int32_t itmed_ = -1;
   bool expectOk_ = true;  // a failure shows its screen
   bool noStation_ = false;
 };
@@ -258,6 +260,23 @@ TEST_F(MonthlyStation, SoilHeatFromNeighbourMonths) {
   EXPECT_EQ(cell("est_ET0.txt", 1, 3), "  5.26");  // G 0.07 (30.2 - 29.2)
   EXPECT_EQ(cell("est_ET0.txt", 1, 4), "  5.76");  // G 0
   EXPECT_EQ(cell("est_ET0.txt", 1, 5), "  5.45");  // G 0.07 (29.2 - 30.2)
+}
+
+// File 1 holding the mean temperature, with humidity and radiation: the
+// Tmin check has nothing to check and Penman-Monteith takes the mean alone.
+TEST_F(MonthlyStation, MeanTemperatureStation) {
+  writeFiles(false);
+  writeFile("tmax.txt", monthlyFile(2001, {allMonths("29.2")}));
+  Station st = station();
+  st.names[1] = "n";
+  ASSERT_EQ(run(st), 0);
+  EXPECT_EQ(itmed_, 1);
+  EXPECT_EQ(hargreaves_, 0);
+  // Within a few tenths of the Tmax/Tmin computation of the same month (4.60):
+  // es of the mean is below the mean of es, so a little less.
+  const float jan = std::stof(cell("est_ET0.txt", 1, 1));
+  EXPECT_GT(jan, 4.0f);
+  EXPECT_LT(jan, 4.60f);
 }
 
 // December takes January of the next year: G 0.07 (30.2 - 29.2).
