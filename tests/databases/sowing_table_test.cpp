@@ -114,7 +114,7 @@ TEST_F(SowingTable, MissingTableIsNotMadeAndLongTablesAreReported) {
   EXPECT_EQ(table_.NUM_REGIOES, 0);
 
   std::string regions;
-  for (int i = 1; i <= 31; ++i) regions += "r" + std::to_string(i) + "\t";
+  for (int i = 1; i <= 31; ++i) regions.append("r").append(std::to_string(i)).append("\t");
   EXPECT_EQ(readTable(regions + "\r\nmilho\t1\t1\r\n"), kSowingTableTooLong);
   EXPECT_EQ(table_.NUM_REGIOES, 30);
   EXPECT_EQ(table_.NOME_REGIOES(30), fitField("r30", kSowingNameLength));
@@ -124,7 +124,7 @@ TEST_F(SowingTable, MissingTableIsNotMadeAndLongTablesAreReported) {
   EXPECT_EQ(table_.MES_SEMENTEIRA(1, 1), 1);
 
   std::string crops = "norte\t\r\n";
-  for (int i = 1; i <= 31; ++i) crops += "c" + std::to_string(i) + "\t1\t1\r\n";
+  for (int i = 1; i <= 31; ++i) crops.append("c").append(std::to_string(i)).append("\t1\t1\r\n");
   EXPECT_EQ(readTable(crops), kSowingTableTooLong);
   EXPECT_EQ(table_.NUM_CULTURAS, 30);
   EXPECT_EQ(table_.NOME_CULTURAS(30), fitField("c30", kSowingNameLength));
