@@ -40,7 +40,7 @@ class Block {
 
   IRRIGATION_BLOCK args() {
     return IRRIGATION_BLOCK{IANPP, CODCUL, ISECUL, ISEC, ISEQUE, cal, RUTIL, JULAN, NFASE, ID, IMF, PROFRA,
-                            scheme, thresholds, calendar, NR_INI, CODESQ, CODRES, CODASC, IRESTR, IASCAP,
+                            FASE, RENDOP, RFUTIL, soil, CODSOL, scheme, thresholds, calendar, NR_INI, CODESQ, CODRES, CODASC, IRESTR, IASCAP,
                             IPAESQ, IPARES, IPAASC, runOnly};
   }
   int32_t blmenu() {
@@ -67,7 +67,10 @@ class Block {
   int32_t IANPP = 2003;
   std::string CODCUL = "milho";
   int32_t ISECUL = 1, ISEC = 1, ISEQUE = 0;
-  FArray<float, 6> RUTIL{}, PROFRA{};
+  FArray<float, 6> RUTIL{}, PROFRA{}, RENDOP{}, RFUTIL{};
+  FArray<char, 6> FASE{};
+  SOIL_PROFILE soil;
+  std::string CODSOL = "solo";
   FArray<int32_t, 6> JULAN{}, ID{}, IMF{};
   int32_t NFASE = 4;
   SCHEME_HEADER scheme;
