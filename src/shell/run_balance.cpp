@@ -11,14 +11,18 @@ namespace zorval {
 
 SeasonCall finalBalanceCall(RUN_STATE& s, SeasonOutcome& outcome) {
   SIMULATION_RUN& run = s.run;
-  const FILE_CODE_SET& c = s.codes;
   run.R00 = s.stageLimits.RUTIL(1) * run.scheme.PERSEM;
-  if (c.ISEC == 1) run.CAUDA0 = 0;
-  // Every crop goes straight to the final run.
+  if (s.codes.ISEC == 1) run.CAUDA0 = 0;
+  // The initial-stage Kc is settled before: this is the final run.
   s.loop.IKCINI = kFinalRun;
   run.VOLPREINI = 0;
   s.capillary.IASCAP = s.flags.IASCAP;
+  return seasonCall(s, outcome);
+}
 
+SeasonCall seasonCall(const RUN_STATE& s, SeasonOutcome& outcome) {
+  const SIMULATION_RUN& run = s.run;
+  const FILE_CODE_SET& c = s.codes;
   SeasonCall call;
   call.IANO = run.years.IANO;
   call.IANK = run.IANK;

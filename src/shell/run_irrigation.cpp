@@ -21,6 +21,7 @@
 #include "irrigation/scheme_display.h"
 #include "irrigation/scheme_file.h"
 #include "shell/run_files.h"
+#include "shell/run_initial_kc.h"
 
 namespace zorval {
 
@@ -163,6 +164,7 @@ class IrrigationData {
       if (askAgain_) continue;
       if ((step = capillaryRise()) != RunFlow::Go) return step;
       if (askAgain_) continue;
+      carryOverSoilWater(s_);
       if (echo_ == InputEcho::Written) echoInputs(rt_, s_);
       summaryHeadings();
       return RunFlow::Go;
