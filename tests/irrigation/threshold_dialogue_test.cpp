@@ -53,7 +53,8 @@ struct Crop {
 
 // A reply: "T k" clicks timing criterion k of the timing menu (k 0 its way
 // back), "D k" depth rule k of the depth menu (after criterion 1 when "D1 k"),
-// "SIM"/"NAO" the check, "PAUSE" the pause; anything else is typed.
+// "SIM"/"NAO" the check, "PAUSE" the pause, "MSG51" checks that message 51
+// is on the screen; anything else is typed.
 void push(ScriptFrame& f, const std::string& r) {
   if (r.rfind("T ", 0) == 0) {
     const int k = std::stoi(r.substr(2));
@@ -70,6 +71,8 @@ void push(ScriptFrame& f, const std::string& r) {
     f.clickText("<NÃO>");
   } else if (r == "PAUSE") {
     f.click(1, 1);
+  } else if (r == "MSG51") {
+    f.expect("ERRO ! Não pode escolher esta opção");
   } else {
     f.type(r);
   }
@@ -145,11 +148,11 @@ TEST(PERSOL, RepliesAndTheRecordTheyLeave) {
        {0.6f, 0.6f, 0.6f, 0.6f}, 1, 0, 0},
       {"criterion 5 asks no thresholds", vol, {"T 5", "D 1", "80", "SIM"}, 0, 5, 1, {-1, -1, -1, -1}, 0.8f, 0, 0},
       {"criterion 3 on available water only: message 51, the timing menu", ru,
-       {"T 3", "PAUSE", "T 5", "D 3", "20", "SIM"}, 0, 5, 3, {-1, -1, -1, -1}, 0, 0, 20},
+       {"T 3", "MSG51", "PAUSE", "T 5", "D 3", "20", "SIM"}, 0, 5, 3, {-1, -1, -1, -1}, 0, 0, 20},
       {"criterion 3 stores moistures as typed", vol, {"T 3", "12", "13", "14", "15", "SIM", "D 2", "28", "SIM"}, 0, 3, 2,
        {12, 13, 14, 15}, 0, 28, 0},
       {"rule 2 on available water only: message 51, the depth menu", ru,
-       {"T 5", "D 2", "PAUSE", "D 3", "20", "SIM"}, 0, 5, 3, {-1, -1, -1, -1}, 0, 0, 20},
+       {"T 5", "D 2", "MSG51", "PAUSE", "D 3", "20", "SIM"}, 0, 5, 3, {-1, -1, -1, -1}, 0, 0, 20},
       {"rule 1 asks 0.5 again and stores 1.2 for 120", vol, {"T 5", "D 1", "0.5", "120", "SIM"}, 0, 5, 1,
        {-1, -1, -1, -1}, 1.2f, 0, 0},
       {"rule 2 asks 65 again; 0 returns to the depth menu", vol, {"T 5", "D 2", "65", "0", "D 2", "40", "SIM"}, 0, 5, 2,
