@@ -25,9 +25,6 @@ const CELL_LINE_FORMAT kTableCells{'\t', kDatabaseCellLength, 1};
 // above it the scheme is taken as uncorrected.
 constexpr float kLocalCoefficientBound = 0.99991f;
 
-// The reader of a run counts the days before harvest within one year.
-constexpr int32_t kLongestNodFim = 366;
-
 // A corrected depth must fit its (F7.1) record.
 constexpr double kLargestDepth = 99999.9;
 
@@ -36,8 +33,6 @@ constexpr std::size_t kTimeTextLength = 5;
 
 // Days of each month; 29 February stands, as a run of a leap year has it.
 constexpr std::array<int32_t, 12> kMonthDays{{31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}};
-
-enum class SchemeFault { None, RepeatedName, Io, Ioo, Efficiency, NodFim, Type, Irrigations };
 
 const char* faultText(SchemeFault fault) {
   switch (fault) {
@@ -75,15 +70,6 @@ struct SCHEME_RECORD {
   // A scheme refused stays out of the writing; its file is left as it was.
   bool refused = false;
 };
-
-void showSchemeFault(Runtime& rt, const std::string& NOMBASE, const std::string& name, SchemeFault fault) {
-  SALTA(rt);
-  rt.units.write(kScreenUnit,
-                 "(1X, /, /, /, /, 1X, 'ERRO !!!! No ficheiro de base de dados dos esquemas de rega:', /, 1X, A98, "
-                 "/, /, 1X, A, /, 1X, A98)",
-                 fitField(NOMBASE, kCodeLength), faultText(fault), fitField(name, kCodeLength));
-  ENTER(rt);
-}
 
 void refuse(Runtime& rt, const std::string& NOMBASE, SCHEME_RECORD& scheme, SchemeFault fault) {
   scheme.refused = true;
@@ -295,6 +281,16 @@ void convertSchemes(Runtime& rt, const std::string& NOMBASE) {
 }
 
 }  // namespace
+
+void showSchemeFault(Runtime& rt, const std::string& NOMBASE, const std::string& name, SchemeFault fault) {
+  SALTA(rt);
+  rt.units.write(kScreenUnit,
+                 "(1X, /, /, /, /, 1X, 'ERRO !!!! No ficheiro de base de dados dos esquemas de rega:', /, 1X, A98, "
+                 "/, /, 1X, A, /, 1X, A98)",
+                 fitField(NOMBASE, kCodeLength), faultText(fault), fitField(name, kCodeLength));
+  ENTER(rt);
+}
+
 
 void LEBASESQUEMAS_ZORVAL(Runtime& rt, const std::string& NOMBASE, MADE_FILES&, int32_t&) {
   if (!openDatabase(rt, NOMBASE)) return;

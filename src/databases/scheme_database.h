@@ -20,6 +20,16 @@
 
 namespace zorval {
 
+// The reader of a run counts the days before harvest within one year.
+inline constexpr int32_t kLongestNodFim = 366;
+
+// What is wrong with a scheme of a scheme database, as its message says.
+enum class SchemeFault { None, RepeatedName, Io, Ioo, Efficiency, NodFim, Type, Irrigations };
+
+// The message of a scheme database's fault, on a cleared screen with the
+// database's name and the scheme's, then the pause.
+void showSchemeFault(Runtime& rt, const std::string& NOMBASE, const std::string& name, SchemeFault fault);
+
 // Converts every scheme of the scheme database NOMBASE into a scheme file in
 // the current folder. A header line (2 to 6) that is missing or empty ends
 // the conversion with no file changed. The status is left as it is.

@@ -8,6 +8,7 @@
 #include "common/records_calendar.h"
 #include "common/screen.h"
 #include "common/text_field.h"
+#include "et0/column_days.h"
 #include "et0/column_periods.h"
 #include "et0/column_station.h"
 
@@ -20,6 +21,7 @@ namespace {
 struct ColumnMatrices {
   CLIMATE_MATRIX ET0{};
   CLIMATE_MATRIX PRE{};
+  DAY_TEXT_TABLE dayTexts;
 };
 
 void writeRows(Runtime& rt, int32_t unit, const CLIMATE_MATRIX& M, int32_t ITEMPO, int32_t K, bool rain) {
@@ -115,20 +117,25 @@ void EVAPCOLUNAS(Runtime& rt, const std::string& NOMEST, const std::string& /*CO
     if (st.ICOL(k) != 0) IHARG = 0;
 
   COLUMN_SERIES series;
-  if (daily) {
-    // The daily computation has its own reader of dates; it is not built here.
-    IERR = 1;
-    return;
-  }
-  EVAPCOL_MES_DEC(rt, st, IHARG, IDEC, matrices->ET0, matrices->PRE, series, IERR);
+  if (daily)
+    EVAPCOL_DIA(rt, st, IHARG, matrices->ET0, matrices->PRE, matrices->dayTexts, series, IERR);
+  else
+    EVAPCOL_MES_DEC(rt, st, IHARG, IDEC, matrices->ET0, matrices->PRE, series, IERR);
   if (IERR != 0) return;
 
   CLIMATE_FILE_HEAD head;
-  head.ITEMPO = IDEC == kTenDayPeriods ? kTenDayStep : kMonthlyStep;
   head.NANOS = series.NANOS;
-  head.firstMonth = series.MESI;
-  head.lastMonth = series.MESI + 11 > 12 ? series.MESI - 1 : series.MESI + 11;
   head.IANOINI = series.IANOINI;
+  if (daily) {
+    // Daily files always hold whole calendar years.
+    head.ITEMPO = kDailyStep;
+    head.firstMonth = 1;
+    head.lastMonth = 12;
+  } else {
+    head.ITEMPO = IDEC == kTenDayPeriods ? kTenDayStep : kMonthlyStep;
+    head.firstMonth = series.MESI;
+    head.lastMonth = series.MESI + 11 > 12 ? series.MESI - 1 : series.MESI + 11;
+  }
 
   const bool withRain = st.ICOL(8) > 0;
   const std::string et0Name = LIMPAM(st.CODSAI, "ET0");
@@ -145,7 +152,11 @@ void EVAPCOLUNAS(Runtime& rt, const std::string& NOMEST, const std::string& /*CO
     rt.units.writeFree(kScreenUnit);
     rt.units.write(kScreenUnit, "(/, /, 1X, 'Foi criado o ficheiro com dados da precipitação:', /, 1X, A104)", rainName);
   }
-  if (IDEC == kTenDayPeriods)
+  if (daily) {
+    // Hargreaves days leave no partial results.
+    if (IHARG != 1)
+      rt.units.write(kScreenUnit, "(/, /, 1X, 'Foi criado o ficheiro saida_CAL.txt com os cálculos parciais da ET0 diária')");
+  } else if (IDEC == kTenDayPeriods)
     rt.units.write(kScreenUnit,
                    "(/, /, 1X, 'Foi criado o ficheiro saida_CAL.txt com os cálculos parciais da ET0 decendial (mm/dia)')");
   else

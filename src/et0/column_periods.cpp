@@ -80,19 +80,6 @@ struct Cells {
   }
 };
 
-// The record that cannot be used, by its number among the data records.
-void showRecordRefused(Runtime& rt, int32_t K, const std::string& NOMFIC, bool clear) {
-  if (clear) SALTA(rt);
-  rt.units.write(kScreenUnit, "(/, /, /, 1X, 'ERRO na linha nº ', I4, 'do ficheiro:', /, 1X, A80)", K, NOMFIC);
-  ENTER(rt);
-}
-
-void showDataFileMessage(Runtime& rt, std::string_view layout, const std::string& NOMFIC) {
-  SALTA(rt);
-  rt.units.write(kScreenUnit, layout, NOMFIC);
-  ENTER(rt);
-}
-
 // The highest column the station reads: each record is split into that many cells.
 int32_t highestColumn(const COLUMN_STATION_READ& st) {
   int32_t n = st.ICOLAN;
@@ -110,6 +97,18 @@ int32_t middleDay(int32_t NJ, bool tenDay) {
 int32_t monthOfTenDay(int32_t NJ) { return static_cast<int32_t>(static_cast<float>(NJ) / 3.0f - 0.1f) + 1; }
 
 }  // namespace
+
+void showRecordRefused(Runtime& rt, int32_t K, const std::string& NOMFIC, bool clear) {
+  if (clear) SALTA(rt);
+  rt.units.write(kScreenUnit, "(/, /, /, 1X, 'ERRO na linha nº ', I4, 'do ficheiro:', /, 1X, A80)", K, NOMFIC);
+  ENTER(rt);
+}
+
+void showDataFileMessage(Runtime& rt, std::string_view layout, const std::string& NOMFIC) {
+  SALTA(rt);
+  rt.units.write(kScreenUnit, layout, NOMFIC);
+  ENTER(rt);
+}
 
 void SUBERR(Runtime& rt, const std::string& VARIAV, int32_t IANO, int32_t NJ, float VALOR) {
   const std::string title = "DETECTADO ERRO NOS DADOS:";

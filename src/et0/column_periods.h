@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "climate/records_climate.h"
 #include "common/runtime.h"
@@ -50,6 +51,14 @@ void SUBERR(Runtime& rt, const std::string& VARIAV, int32_t IANO, int32_t NJ, fl
 // The month of an abbreviation "Jan." to "Dez." (compared blank-padded):
 // NJ = 1..12 and IFLAG = 0 on a match; otherwise IFLAG = 1, NJ untouched.
 void SELETMES(const std::string& text, int32_t& NJ, int32_t& IFLAG);
+
+// The data record K that cannot be used, with the data file's name; the
+// window cleared first unless a message stands above; then the pause.
+void showRecordRefused(Runtime& rt, int32_t K, const std::string& NOMFIC, bool clear);
+
+// A message about the whole data file (layout with the name as its one item)
+// on a cleared window; then the pause.
+void showDataFileMessage(Runtime& rt, std::string_view layout, const std::string& NOMFIC);
 
 // The output file that could not be created or written, with its name; then
 // the pause.

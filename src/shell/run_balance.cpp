@@ -6,6 +6,7 @@
 #include "common/text_field.h"
 #include "menus/menus_main.h"
 #include "shell/run_files.h"
+#include "shell/run_graphs.h"
 
 namespace zorval {
 
@@ -64,6 +65,8 @@ void finalBalance(Runtime& rt, RUN_STATE& s) {
   SeasonOutcome outcome;
   SeasonCall call = finalBalanceCall(s, outcome);
   SeasonBlocks blocks{s.requirements, s.run.totals, s.run.points, s.run.lines};
+  RunGraphTarget graphs(rt, s);
+  call.graphs = &graphs;
   BALHID(rt, seasonData(s), call, blocks, outcome);
   keepFinalBalance(s, call, outcome);
 }

@@ -197,9 +197,10 @@ REQUIREMENT_BARS requirementBars(const RUN_STATE& s, int32_t row, int32_t IRANO)
 }
 
 void drawRequirementBars(Runtime& rt, RUN_STATE& s, const REQUIREMENT_BARS& b) {
-  // The bar window keeps its configuration from one chart to the next.
-  static BarChart chart;
-  GRAPH_SCALE scale;
+  // The bar window keeps its configuration from one chart to the next; the
+  // season's bars of scheme 6 draw in the same one.
+  BarChart& chart = s.graphs->bars;
+  GRAPH_SCALE& scale = s.graphs->scale;
   static_assert(kGraphPoints >= 37 && kGraphBars == 36);
   chart.GRAFBAR(rt, scale, s.graphSize.NXPIXEL, s.graphSize.NYPIXEL, 1, b.count, b.IANO,
                 std::span<const float>(b.positions.begin(), b.positions.end()),

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "balance/records_season.h"
@@ -15,6 +16,7 @@
 #include "databases/database_files.h"
 #include "frame/farray.h"
 #include "menus/menus_main.h"
+#include "shell/run_graphs.h"
 #include "shell/run_records.h"
 
 namespace zorval {
@@ -135,6 +137,8 @@ struct RUN_STATE {
   RUN_FLAGS flags;
   SIMULATION_RUN run;
   BarGraphTarget requirementBars;  // empty: the program's own bar graph; tests watch the calls
+  // The graph windows, kept from run to run (a copy of the state draws on the same).
+  std::shared_ptr<RUN_GRAPHS> graphs = std::make_shared<RUN_GRAPHS>();
 };
 
 }  // namespace zorval
