@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "balance/calendar_search.h"
 #include "balance/report_lines.h"
 #include "balance/irrigation_list.h"
 #include "balance/result_files.h"
@@ -436,30 +437,95 @@ SeasonRun::SeasonRun(Runtime& r, const SeasonData& d, SeasonCall& c, SeasonBlock
       soil{r, d.soil, d.crop.NFASE, d.crop.JULAN, d.crop.PROFRA},
       sink{b.points, soil, c.ISEQUE} {}
 
+namespace {
+
+// One pass from the first event to the last; false when a pass of the Kc
+// iteration ended at the second stage date. A pass that stops advancing is
+// named on the screen before the stop goes on to the caller.
+bool runPass(SeasonRun& run) {
+  startPass(run);
+  try {
+    return runEvents(run);
+  } catch (const BalanceStalled& stalled) {
+    const DayAndMonth d = dateOf(run.data.calendar, static_cast<int32_t>(std::floor(stalled.day)));
+    run.rt.units.write(kScreenUnit, STALLED_LAYOUT, std::string(trimRight(run.call.CODCUL)), run.call.IANO,
+                       d.day, d.month);
+    run.MENUGR = run.MENUGR0;
+    throw;
+  }
+}
+
+// The end of the last pass: sums, tables, results and graphs.
+void endOfCall(SeasonRun& run, bool wholeSeason) {
+  seasonSums(run);
+  if (wholeSeason) {
+    const bool files = writesSeasonFiles(run.call.ISAI, run.call.ITODOS, run.MENUGR0);
+    stageAndMonthTables(run, files);
+    endOfSeasonResults(run);
+    seasonGraphs(run);
+  }
+  run.MENUGR = run.MENUGR0;
+}
+
+// Scheme 4: the search passes run quiet on a copy of the call and of the
+// calendar, so that the caller gets back its own dates and its own quiet
+// flag; the chosen dates then run once more as a calendar of given dates,
+// not quiet.
+void optimalCalendar(Runtime& rt, const SeasonData& data, SeasonCall& call, SeasonBlocks& blocks,
+                     SeasonOutcome& outcome) {
+  IRRIGATION_CALENDAR work = data.irrigations;
+  const SeasonData searchData{data.crop,     data.soil,       data.limits,     data.kc,
+                              data.climate,  data.capillary,  data.calendar,   data.timeStep,
+                              data.scheme,   data.thresholds, work,            data.restrictions};
+  SeasonCall searchCall = call;
+  searchCall.ISEQUE = 1;
+  auto run = std::make_unique<SeasonRun>(rt, searchData, searchCall, blocks, outcome);
+  setUpCall(*run);
+  outcome.scalars.QUEBRA = 2.0f;
+  startRun(*run);
+
+  const float RKY = data.crop.RKY;
+  const CalendarPass pass = [&](const IRRIGATION_CALENDAR&) {
+    runPass(*run);
+    SEASON_TOTALS& totals = blocks.totals;
+    totals.SEASON_ETA_ETM = totals.SEASON_ETA / totals.SEASON_ETM;
+    return RKY * (1.0f - totals.SEASON_ETA_ETM);
+  };
+  const CalendarSearchResult chosen =
+      searchIrrigationDates(rt, work, data.calendar, run->JULAN()(run->NFASE), data.scheme.NATEFI, pass);
+
+  const int32_t N = std::clamp(work.NREGPR, 1, kMaxOptimisedIrrigations);
+  for (int32_t i = 1; i <= N; ++i) {
+    work.NDREGA(i) = chosen.NDOPTI(i);
+    const DayAndMonth d = dateOf(data.calendar, work.NDREGA(i));
+    work.IDPR(i) = d.day;
+    work.IMPR(i) = d.month;
+  }
+  showChosenCalendar(rt, work, data.calendar, chosen.loss);
+
+  searchCall.ISEQUE = 0;
+  run->MENUGR = kSchemeFixedDates;
+  outcome.MGRAF = 1;
+  // The search passes leave no requirement behind for the final pass.
+  startRequirementCall(run->tables);
+  startRun(*run);
+  endOfCall(*run, runPass(*run));
+}
+
+}  // namespace
+
 void BALHID(Runtime& rt, const SeasonData& data, SeasonCall& call, SeasonBlocks& blocks,
             SeasonOutcome& outcome) {
+  // A pass of the Kc iteration stops at the second stage date and judges no
+  // calendar: it runs the user's dates once, as any given calendar.
+  if (schemeInUse(data.scheme.MENUGR) == kSchemeOptimalCalendar && call.IKCINI >= kFinalRun) {
+    optimalCalendar(rt, data, call, blocks, outcome);
+    return;
+  }
   auto run = std::make_unique<SeasonRun>(rt, data, call, blocks, outcome);
   setUpCall(*run);
   startRun(*run);
-  startPass(*run);
-  bool wholeSeason = false;
-  try {
-    wholeSeason = runEvents(*run);
-  } catch (const BalanceStalled& stalled) {
-    const DayAndMonth d = dateOf(data.calendar, static_cast<int32_t>(std::floor(stalled.day)));
-    rt.units.write(kScreenUnit, STALLED_LAYOUT, std::string(trimRight(call.CODCUL)), call.IANO, d.day,
-                   d.month);
-    run->MENUGR = run->MENUGR0;
-    throw;
-  }
-  seasonSums(*run);
-  if (wholeSeason) {
-    const bool files = writesSeasonFiles(call.ISAI, call.ITODOS, run->MENUGR0);
-    stageAndMonthTables(*run, files);
-    endOfSeasonResults(*run);
-    seasonGraphs(*run);
-  }
-  run->MENUGR = run->MENUGR0;
+  endOfCall(*run, runPass(*run));
 }
 
 }  // namespace zorval

@@ -14,6 +14,7 @@
 #include "balance/period_balance.h"
 #include "balance/period_lines.h"
 #include "balance/records_season.h"
+#include "balance/season_graphs.h"
 #include "irrigation/water_restrictions.h"
 #include "climate/records_climate.h"
 #include "common/records_calendar.h"
@@ -66,6 +67,8 @@ struct SeasonCall {
   std::string DISCO;        // drive of the data folder (observed-moisture file)
   // The period balance of the computed schemes; a test may stand in for it.
   ComputedPeriodBalance computedPeriod = BALSOL;
+  // Where the season's graphs go; none: no graph is drawn.
+  SeasonGraphTarget* graphs = nullptr;
 };
 
 // What the call returns.

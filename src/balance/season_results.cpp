@@ -1,10 +1,15 @@
 #include "balance/season_results.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "balance/irrigation_list.h"
 #include "balance/requirement_tables.h"
 #include "balance/season_results_steps.h"
 #include "balance/water_budget.h"
 #include "common/calendar.h"
+#include "common/records_soil.h"
+#include "common/text_field.h"
 #include "irrigation/records_irrigation.h"
 
 namespace zorval {
@@ -67,6 +72,48 @@ void endOfSeasonResults(SeasonRun& run) {
                     run.outcome.CAUDA0});
 }
 
-void seasonGraphs(SeasonRun& /*run*/) {}
+namespace {
+
+// Scheme 6: the requirement of each ten-day period of the season and of the
+// one after it. x is the day on the axis that starts with the month of the
+// first stage date: the first bar starts on the first day of its period (1,
+// 11 or 21), each next one the days of the period before it later.
+void requirementBars(SeasonRun& run, SeasonGraphTarget& target) {
+  const CALENDAR_TABLES& cal = run.data.calendar;
+  const DayAndMonth first = dateOf(cal, run.JULAN()(1));
+  const DayAndMonth last = dateOf(cal, run.JULAN()(run.NFASE));
+  const int32_t F = tenDayColumn(first.day, first.month, cal.MESINI);
+  const int32_t L = std::max(F, tenDayColumn(last.day, last.month, cal.MESINI));
+  std::vector<float> X, Y;
+  X.push_back(static_cast<float>(10 * ((F - 1) % 3) + 1));
+  for (int32_t J = F; J <= L + 1; ++J) {
+    if (J > F) X.push_back(X.back() + static_cast<float>(cal.IDEC(J - 1)));
+    // There is no period after the 36th: the point after such a season is 0.
+    Y.push_back(J <= 36 ? run.blocks.requirements.CONSUM(run.call.IANK, J) : 0.0f);
+  }
+  target.GRAFBAR(run.call.IANO, X, Y, run.blocks.totals.GRAFBAR_WINDOW_OPEN, kBarsGlobalRequirements,
+                 run.IMMES0, fitField(REQUIREMENT_BARS_TITLE, 40));
+}
+
+}  // namespace
+
+void seasonGraphs(SeasonRun& run) {
+  if (run.call.ISEQUE != 0 || run.call.graphs == nullptr) return;
+  SeasonGraphTarget& target = *run.call.graphs;
+  if (run.MENUGR == kSchemeGlobalNeeds) requirementBars(run, target);
+
+  const bool sequence = run.call.ISECUL > 1;
+  const int32_t ISEC = run.call.ISEC;
+  int32_t& open = run.blocks.totals.GRAFBAR_WINDOW_OPEN;
+  ObservedMoisture none;
+  if (run.data.soil.IDADSO <= kSoilAvailableWater) {
+    if (sequence) open = 0;
+    target.GRAFIC(run.outcome.graphBaseName, kGraphReserveOnly, open, sequence ? 80 + ISEC : 0, none);
+    return;
+  }
+  if (sequence) open = 0;
+  target.GRAFIC(run.outcome.graphBaseName, kGraphSoilWater, open, sequence ? 80 + 3 * (ISEC - 1) + ISEC : 0,
+                none);
+}
 
 }  // namespace zorval

@@ -142,6 +142,16 @@ void LEMET(Runtime& rt, const CLIMATE_FILE& file, const CLIMATE_YEAR_ASKED& aske
     // The year the block stands for; a later block's own year line is shown
     // in messages and listings.
     const int32_t blockYear = IAN + J - 1;
+    if (forRun && !meanAsked && asked.checkedBefore != 0 && blockYear < IANO) {
+      const int32_t records = ITEMPO + (J > 1 && ITEMPO != kMonthlyStep ? 1 : 0);
+      for (int32_t r = 1; r <= records; ++r) {
+        if (rt.units.readRecord(unit, line) != IoStatus::Ok) {
+          IERR = 8;
+          return;
+        }
+      }
+      continue;
+    }
     int32_t shownYear = blockYear;
     if (J > 1 && ITEMPO != kMonthlyStep) {
       const IoStatus st = rt.units.readFree(unit, shownYear);

@@ -67,6 +67,9 @@ struct CLIMATE_YEAR_ASKED {
   int32_t MENUEP = kReadForRun;
   int32_t IANO = 0;
   int32_t IESCR = 0;
+  // 1: the blocks of the years before IANO were read and checked by an
+  // earlier year of the same series; they are passed over unparsed.
+  int32_t checkedBefore = 0;
 };
 
 // The slots a file fills in a series, as LVAL gives them.

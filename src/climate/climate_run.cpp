@@ -523,7 +523,12 @@ class ClimateCall {
   }
 
   CLIMATE_YEAR_ASKED yearAsked(const FileHeader& h) const {
-    return CLIMATE_YEAR_ASKED{MENUEP_, meanYear_ ? h.IAN + h.NANO : out_.years.IANO, IESCR_};
+    const CLIMATE_YEARS& y = out_.years;
+    // The later years of a series: the earlier years' blocks were read and
+    // checked when their own year came, and every year would otherwise read
+    // the whole file again.
+    const int32_t checked = !meanYear_ && y.ISEQUE != 0 && y.IANO > y.IIANO ? 1 : 0;
+    return CLIMATE_YEAR_ASKED{MENUEP_, meanYear_ ? h.IAN + h.NANO : y.IANO, IESCR_, checked};
   }
 
   // A run's series: both files closed; a daily run checks that the files

@@ -169,6 +169,14 @@ bool folderTakesFiles(const std::string& path) {
 
 bool createEmpty(const std::string& path) { return writeNewFile(path, {}); }
 
+// A scratch file lives as long as its unit and is gone after: it is made
+// without waiting for the disk, which a series does once a year.
+bool createScratch(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  return ::close(fd) == 0;
+}
+
 }  // namespace
 
 UnitNotOpen::UnitNotOpen(int unit)
@@ -235,7 +243,7 @@ IoStatus Units::open(int unit, const std::string& name, FileStatus status, const
                       ".tmp"))
                   .string();
     u->scratch = true;
-    if (!createEmpty(u->path)) return IoStatus::Error;
+    if (!createScratch(u->path)) return IoStatus::Error;
   } else {
     ResolvedName file = resolveFileName(name);
     u->path = file.path;

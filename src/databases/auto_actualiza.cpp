@@ -6,7 +6,9 @@
 #include "common/file_names.h"
 #include "common/screen.h"
 #include "common/text_field.h"
+#include "databases/command_database.h"
 #include "databases/crop_database.h"
+#include "databases/scheme_database.h"
 #include "databases/soil_database.h"
 
 namespace zorval {
@@ -55,6 +57,8 @@ DATABASE_CONVERTERS defaultConverters() {
     LEBASECULTURAS(rt, NOMBASE, names, made, status);
   };
   c.soils = LEBASESOLOS;
+  c.schemes = LEBASESQUEMAS_ZORVAL;
+  c.commands = LEBASECOMANDO_ZORVAL;
   return c;
 }
 

@@ -33,8 +33,8 @@ struct DATABASE_CONVERTERS {
   DATABASE_CONVERTER plots;        // "P" in column 19, real-time only
 };
 
-// The converters built so far: crops and soils; scheme and command
-// databases are recognised and left for now.
+// The converters of this system: crops, soils, irrigation schemes and
+// commands; the real-time kinds are recognised and left.
 DATABASE_CONVERTERS defaultConverters();
 
 // Converts every database of the current folder, in the order of the

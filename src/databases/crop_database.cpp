@@ -82,13 +82,9 @@ void showRecordError(Runtime& rt, const std::string& NOMBASE, const std::string&
   ENTER(rt);
 }
 
-// Checks a record and fills the crop it gives; 0 when it passes, else the
-// field code of the first fault.
-int32_t buildCrop(CROP_RECORD& r, CROP_FILE_DATA& crop) {
-  STAGE_LINE& sowing = r.head(1);
-  if (sowing.V(3) < 1.0f || sowing.V(3) > 31.0f || sowing.V(4) < 1.0f || sowing.V(4) > 12.0f) return kFieldSowing;
-  const int32_t IDSEM = static_cast<int32_t>(sowing.V(3));
-  const int32_t IMSEM = static_cast<int32_t>(sowing.V(4));
+// Checks a record sown on IDSEM/IMSEM (day 1 to 31, month 1 to 12) and fills
+// the crop it gives; 0 when it passes, else the field code of the first fault.
+int32_t buildCrop(CROP_RECORD& r, int32_t IDSEM, int32_t IMSEM, CROP_FILE_DATA& crop) {
   // The sowing date is the first stage date of the file: a day its month does
   // not have (31/02) would be written as it stands and refused by the crop
   // reader, so it is refused here, with the record.
@@ -293,7 +289,14 @@ void LEBASECULTURAS(Runtime& rt, const std::string& NOMBASE, CROP_NAME_LIST& nam
       showCodeLeavesFolder(rt, NOMBASE, crop->code);
       continue;
     }
-    if (const int32_t field = buildCrop(*record, *crop); field != 0) {
+    const STAGE_LINE& sowing = record->head(1);
+    if (sowing.V(3) < 1.0f || sowing.V(3) > 31.0f || sowing.V(4) < 1.0f || sowing.V(4) > 12.0f) {
+      showRecordError(rt, NOMBASE, crop->code, kFieldSowing);
+      continue;
+    }
+    const int32_t IDSEM = static_cast<int32_t>(sowing.V(3));
+    const int32_t IMSEM = static_cast<int32_t>(sowing.V(4));
+    if (const int32_t field = buildCrop(*record, IDSEM, IMSEM, *crop); field != 0) {
       showRecordError(rt, NOMBASE, crop->code, field);
       continue;
     }
@@ -303,6 +306,86 @@ void LEBASECULTURAS(Runtime& rt, const std::string& NOMBASE, CROP_NAME_LIST& nam
       break;
     }
     if (names.count < kMaxCropNames) names.NOME_CULTURAS(++names.count) = fitField(crop->code, 23);
+  }
+  rt.units.close(kDatabaseUnit);
+}
+
+namespace {
+
+// The crop's name as the sowing table knows it: the first 30 characters of
+// its code.
+constexpr std::size_t kTableCropNameLength = 30;
+
+// The line of the table (from 1) that gives the crop's sowing dates; 0 for none.
+int32_t cropOfTable(const SOWING_TABLE& table, std::string_view name) {
+  for (int32_t c = 1; c <= table.NUM_CULTURAS; ++c)
+    if (trimRight(table.NOME_CULTURAS(c)) == name) return c;
+  return 0;
+}
+
+void showSowingNotViable(Runtime& rt, const std::string& name, const std::string& region, std::string_view what,
+                         int32_t value) {
+  SALTA(rt);
+  rt.units.write(kScreenUnit, "(/, /, 1X, A, /, 1X, A, /, 1X, A, I6)", name, region, std::string(what), value);
+  ENTER(rt);
+}
+
+}  // namespace
+
+void LEBASECULTURAS(Runtime& rt, const std::string& NOMBASE, const SOWING_TABLE& table, MADE_FILES&, int32_t&) {
+  if (!openDatabase(rt, NOMBASE)) return;
+  auto record = std::make_unique<CROP_RECORD>();
+  auto pass = std::make_unique<CROP_RECORD>();
+  auto crop = std::make_unique<CROP_FILE_DATA>();
+  // Every pass reads a whole record of the database, or ends it.
+  while (true) {
+    *record = {};
+    if (readRecord(rt, *record) != RecordRead::Whole) break;
+    const std::string code(trimRight(record->head(1).T(1)));
+    if (codeLeavesFolder(code)) {
+      showCodeLeavesFolder(rt, NOMBASE, code);
+      continue;
+    }
+    const std::string name(trimRight(std::string_view(code).substr(0, std::min(code.size(), kTableCropNameLength))));
+    const int32_t c = cropOfTable(table, name);
+    if (c == 0) {
+      showRecordError(rt, NOMBASE, code, kFieldSowing);
+      continue;
+    }
+    for (int32_t m = 1; m <= table.NUM_REGIOES; ++m) {
+      const std::string region(trimRight(table.NOME_REGIOES(m)));
+      if (region.empty() || codeLeavesFolder(region)) {
+        showCodeLeavesFolder(rt, NOMBASE, region);
+        continue;
+      }
+      const int32_t IDSEM = table.DIA_SEMENTEIRA(c, m);
+      const int32_t IMSEM = table.MES_SEMENTEIRA(c, m);
+      if (IDSEM < 1 || IDSEM > 31) {
+        showSowingNotViable(rt, name, region, "Dia da sementeira não viável", IDSEM);
+        continue;
+      }
+      if (IMSEM < 1 || IMSEM > 12) {
+        showSowingNotViable(rt, name, region, "Mes da sementeira não viável", IMSEM);
+        continue;
+      }
+      // The record's lines are rearranged by the checks: each region starts
+      // from the record as read.
+      *pass = *record;
+      *crop = {};
+      crop->code = region + "/culturas/" + name;
+      if (const int32_t field = buildCrop(*pass, IDSEM, IMSEM, *crop); field != 0) {
+        showRecordError(rt, NOMBASE, crop->code, field);
+        continue;
+      }
+      std::string NOMFIC;
+      // A region without its folder "culturas" cannot take the file; the
+      // other regions still can.
+      if (!CONSTROI_CUL(rt, *crop, NOMFIC)) {
+        showFileNotCreated(rt, NOMFIC);
+        continue;
+      }
+      rt.units.write(kScreenUnit, "(1X, A)", crop->code);
+    }
   }
   rt.units.close(kDatabaseUnit);
 }

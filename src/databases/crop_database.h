@@ -19,6 +19,7 @@
 
 #include "common/runtime.h"
 #include "databases/database_files.h"
+#include "databases/sowing_table.h"
 #include "frame/farray.h"
 
 namespace zorval {
@@ -92,6 +93,16 @@ struct CROP_FILE_DATA {
 // codes written fill `names` from its first entry. The status is left as it
 // is: a database that was read counts as converted.
 void LEBASECULTURAS(Runtime& rt, const std::string& NOMBASE, CROP_NAME_LIST& names, MADE_FILES& made,
+                    int32_t& status);
+
+// The sowing-table mode: each record is converted once per region of the
+// table, sown on the table's date for that crop and region, into the crop
+// file region/culturas/crop_CUL.txt; each file code written is shown on the
+// screen. A crop the table lacks is a record error of the sowing date; a
+// region name that would leave the data folder, a sowing date the table
+// cannot give, or a region folder that cannot take the file is shown with its
+// pause and that region is passed over.
+void LEBASECULTURAS(Runtime& rt, const std::string& NOMBASE, const SOWING_TABLE& table, MADE_FILES& made,
                     int32_t& status);
 
 }  // namespace zorval

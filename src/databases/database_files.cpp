@@ -1,5 +1,6 @@
 #include "databases/database_files.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -31,6 +32,24 @@ int32_t readDatabaseLine(Runtime& rt, DATABASE_LINE<N>& line) {
 
 template int32_t readDatabaseLine<8>(Runtime&, DATABASE_LINE<8>&);
 template int32_t readDatabaseLine<376>(Runtime&, DATABASE_LINE<376>&);
+
+int32_t readDatabaseCells(Runtime& rt, const CELL_LINE_FORMAT& format, DATABASE_CELLS& line) {
+  line = {};
+  // The line is looked at first for the number of its cells, then read again
+  // through the cell reader, which reports what it cannot read.
+  std::size_t cells = 1;
+  std::string record;
+  if (rt.units.readRecord(kDatabaseUnit, record) == IoStatus::Ok) {
+    cells += static_cast<std::size_t>(std::count(record.begin(), record.end(), format.CARSEP));
+    rt.units.backspace(kDatabaseUnit);
+  }
+  line.V.assign(cells, 0.0f);
+  line.T.assign(cells, std::string());
+  int32_t status = kLineReadError;
+  LELINHACAR_N(rt, kDatabaseUnit, static_cast<int32_t>(cells), format, std::span<float>(line.V),
+               std::span<std::string>(line.T), status, line.NF);
+  return status;
+}
 
 bool openDatabase(Runtime& rt, const std::string& NOMBASE) {
   if (rt.units.open(kDatabaseUnit, NOMBASE, FileStatus::Old) != IoStatus::Ok) return false;

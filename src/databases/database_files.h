@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "common/runtime.h"
+#include "common/tab_reader.h"
 #include "common/units.h"
 #include "frame/farray.h"
 
@@ -49,6 +50,8 @@ inline constexpr int32_t kTitleUnit = 22;
 inline constexpr int32_t kDatabaseUnit = 31;
 inline constexpr int32_t kCropWriteUnit = 11;
 inline constexpr int32_t kSoilWriteUnit = 1;
+inline constexpr int32_t kSchemeWriteUnit = 1;
+inline constexpr int32_t kCommandWriteUnit = 1;
 
 // Length of the text of each cell of a database line.
 inline constexpr std::size_t kDatabaseCellLength = 70;
@@ -68,6 +71,22 @@ struct DATABASE_LINE {
 // (already reported).
 template <std::size_t N>
 int32_t readDatabaseLine(Runtime& rt, DATABASE_LINE<N>& line);
+
+// One line of a database split into as many cells as it holds, however
+// many: the tables of schemes grow sideways with the schemes they hold.
+struct DATABASE_CELLS {
+  std::vector<float> V;
+  std::vector<std::string> T;
+  int32_t NF = 0;
+  // Cell i (from 1): a cell past the end of the line is empty, value 0.
+  float value(std::size_t i) const { return i >= 1 && i <= V.size() ? V[i - 1] : 0.0f; }
+  std::string_view text(std::size_t i) const { return i >= 1 && i <= T.size() ? std::string_view(T[i - 1]) : ""; }
+};
+
+// Reads the next line of the database open on kDatabaseUnit into `line`, in
+// the given layout of cells (empty cells that begin the line skipped or kept);
+// the status is readDatabaseLine's.
+int32_t readDatabaseCells(Runtime& rt, const CELL_LINE_FORMAT& format, DATABASE_CELLS& line);
 
 // Opens the database on kDatabaseUnit and reads past its title line; false
 // when the file cannot be opened or ends at its title.

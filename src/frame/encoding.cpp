@@ -1,5 +1,7 @@
 #include "frame/encoding.h"
 
+#include <algorithm>
+
 namespace zorval {
 
 namespace {
@@ -123,6 +125,9 @@ std::optional<std::string> fromSystemName(const std::string& system) {
 }
 
 bool isUtf8BeyondAscii(const std::string& bytes) {
+  // Most data files are plain ASCII: nothing to decode then.
+  if (std::none_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+    return false;
   bool beyond = false;
   const bool valid = decodeUtf8(bytes, [&](char32_t cp) {
     beyond = beyond || cp >= 0x80;
@@ -134,8 +139,8 @@ bool isUtf8BeyondAscii(const std::string& bytes) {
 std::string fileTextToInternal(const std::string& bytes) {
   static const std::string kByteOrderMark = "\xEF\xBB\xBF";
   const bool marked = bytes.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0;
+  if (!marked && !isUtf8BeyondAscii(bytes)) return bytes;
   const std::string body = marked ? bytes.substr(kByteOrderMark.size()) : bytes;
-  if (!marked && !isUtf8BeyondAscii(body)) return bytes;
   std::string out;
   out.reserve(body.size());
   if (!decodeUtf8(body, [&](char32_t cp) {

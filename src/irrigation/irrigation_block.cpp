@@ -10,10 +10,12 @@
 #include "common/screen.h"
 #include "common/soil_water.h"
 #include "common/text_field.h"
+#include "irrigation/calendar_dialogue.h"
 #include "irrigation/capillary_file.h"
 #include "irrigation/restriction_file.h"
 #include "irrigation/scheme_dialogue.h"
 #include "irrigation/scheme_file.h"
+#include "irrigation/threshold_dialogue.h"
 #include "menus/menus_irrigation.h"
 
 namespace zorval {
@@ -201,26 +203,92 @@ class Block {
           !newFileCode(rt_, "INDIQUE O CODIGO PARA IDENTIFICAR O FICHEIRO COM O NOVO ESQUEMA DE REGA:", b_.CODESQ,
                        "ESQ", "Esquema de rega =====> ", kListOnly, true))
         return false;
-      SALTA(rt_);
-      const int32_t mode = b_.ISECUL > 1 && b_.ISEC > 1 ? kLaterCropOfSequence : kNewScheme;
-      int32_t IERR = 0;
-      INICIA(rt_, h_, b_.RUTIL, mode, IERR, b_.NFASE, [&](int32_t type) { return typeOffered(type); });
-      if (IERR != 0) {
-        h_.MENUGR = entryType;
-        if (menu == kNewFile) continue;
-        return false;
+      for (;;) {
+        SALTA(rt_);
+        const int32_t mode = b_.ISECUL > 1 && b_.ISEC > 1 ? kLaterCropOfSequence : kNewScheme;
+        int32_t IERR = 0;
+        INICIA(rt_, h_, b_.RUTIL, mode, IERR, b_.NFASE, [&](int32_t type) { return typeOffered(type); });
+        if (IERR != 0) {
+          h_.MENUGR = entryType;
+          break;
+        }
+        const int32_t type = h_.MENUGR;
+        if (type == kSchemeThresholds || type == kSchemeFixedDates || type == kSchemeOptimalCalendar) {
+          const Typed got = typeDialogue(menu);
+          if (got == Typed::AgainTypeMenu) continue;
+          return got == Typed::Done;
+        }
+        if (menu == kNewFile) {
+          // Records 1 and 2 are the whole file of types 1, 5 and 6.
+          rt_.units.open(kSchemeUnit, LIMPAM(b_.CODESQ, "ESQ"), FileStatus::Staged);
+          ESCINI(rt_, kSchemeUnit, h_);
+          commitScheme();
+        }
+        b_.calendar.NREGPR = 0;
+        clearThresholds();
+        return afterSchemeType(menu);
       }
-      if (menu == kNewFile) {
-        // Records 1 and 2 are the whole file of types 1, 5 and 6.
+      if (menu != kNewFile) return false;
+    }
+  }
+
+  enum class Typed { Done, BackToMenu, AgainTypeMenu };
+
+  // The new scheme file, complete, put in place over any file of its code.
+  void commitScheme() {
+    std::vector<std::string> none;
+    keepTarget(rt_, kSchemeUnit, false, none);
+    rt_.units.close(kSchemeUnit);
+  }
+
+  // The dialogue of a type-2, -3 or -4 scheme, then the restriction and
+  // capillary-rise steps the type asks. A new file is staged with records 1
+  // and 2 and the type's block and put in place only at the dialogue's
+  // confirmation; every way back drops it. Going back from the capillary
+  // rise to a calendar dialogue writes the whole file again at the next
+  // confirmation, so the file always holds the scheme the run uses.
+  Typed typeDialogue(int32_t menu) {
+    const bool toFile = menu == kNewFile;
+    for (;;) {
+      int32_t IERR = 0;
+      if (h_.MENUGR == kSchemeThresholds) {
+        int32_t NFASE = b_.NFASE;
+        THRESHOLD_CROP crop{NFASE, b_.FASE, b_.ID, b_.IMF, b_.RUTIL, b_.RFUTIL, b_.RENDOP, b_.PROFRA, b_.soil, b_.CODSOL};
+        PERSOL(rt_, t_, crop, IERR);
+        if (IERR != 0) return Typed::AgainTypeMenu;
+        if (toFile) {
+          rt_.units.open(kSchemeUnit, LIMPAM(b_.CODESQ, "ESQ"), FileStatus::Staged);
+          ESCINI(rt_, kSchemeUnit, h_);
+          ESCSOL(rt_, kSchemeUnit, t_, NFASE);
+          commitScheme();
+        }
+        b_.calendar.NREGPR = 0;
+        b_.IPAESQ = 1;
+        return restrictionThenCapillary() ? Typed::Done : Typed::BackToMenu;
+      }
+      if (toFile) {
         rt_.units.open(kSchemeUnit, LIMPAM(b_.CODESQ, "ESQ"), FileStatus::Staged);
         ESCINI(rt_, kSchemeUnit, h_);
-        std::vector<std::string> none;
-        keepTarget(rt_, kSchemeUnit, false, none);
-        rt_.units.close(kSchemeUnit);
       }
-      b_.calendar.NREGPR = 0;
+      const CALENDAR_SEASON season{b_.cal, b_.JULAN, b_.NFASE};
+      const int32_t MENUSL = toFile ? kWriteCalendar : kThisRunOnly;
+      if (h_.MENUGR == kSchemeFixedDates)
+        PERPRO(rt_, season, b_.calendar, MENUSL, IERR);
+      else
+        PEROPT(rt_, season, b_.calendar, MENUSL, IERR);
+      if (IERR != 0) {
+        // Nothing of a staged file is put in place.
+        rt_.units.close(kSchemeUnit);
+        return Typed::AgainTypeMenu;
+      }
+      if (toFile) commitScheme();
       clearThresholds();
-      return afterSchemeType(menu);
+      b_.IPAESQ = 1;
+      int32_t back = 0;
+      ASCAP(rt_, b_, back);
+      if (back != 0) continue;
+      if (b_.IPAASC == 0 && b_.IASCAP == 1) b_.IPAASC = 1;
+      return Typed::Done;
     }
   }
 
@@ -236,7 +304,7 @@ class Block {
       ENTER(rt_);
       return false;
     }
-    return type == kSchemeMaximumYield || type == kSchemeNoIrrigation || type == kSchemeGlobalNeeds;
+    return type >= kSchemeMaximumYield && type <= kSchemeGlobalNeeds;
   }
 
   void clearThresholds() {

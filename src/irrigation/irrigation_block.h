@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/records_calendar.h"
+#include "common/records_soil.h"
 #include "common/runtime.h"
 #include "frame/farray.h"
 #include "irrigation/records_irrigation.h"
@@ -49,6 +50,13 @@ struct IRRIGATION_BLOCK {
   const FArray<int32_t, 6>& ID;
   const FArray<int32_t, 6>& IMF;
   const FArray<float, 6>& PROFRA;
+  // What the threshold dialogue shows and checks: the stage letters, the
+  // readily-available fraction (%) and the water left at the limit, the soil.
+  const FArray<char, 6>& FASE;
+  const FArray<float, 6>& RENDOP;
+  const FArray<float, 6>& RFUTIL;
+  const SOIL_PROFILE& soil;
+  const std::string& CODSOL;
   // Set by the block.
   SCHEME_HEADER& scheme;
   SCHEME_THRESHOLDS& thresholds;

@@ -208,4 +208,89 @@ void M_ASCCAP_1(Runtime& rt, int32_t& code) {
                   4, 9, 65, {1, 1});
 }
 
+void M_ESCOLHE_OPORTUNIDADE_REGA(Runtime& rt, int32_t& code) {
+  title(rt, 3, 2, "M) ESQUEMA COM FIXAÇÃO DA OPORTUNIDADE E QUANTIDADE DE REGA:", 1);
+  title(rt, 5, 2, "M1)     DEFINIÇÃO DA OPORTUNIDADE DE REGA:", 0);
+  code = showMenu(rt,
+                  {{"A rega é efectuada a partir de:", -1},
+                   {"", -1},
+                   {"Opção 1: uma dada relação ETc/ETm", 1},
+                   {"", -1},
+                   {"Opção 2: uma percentagem da R.U", 2},
+                   {"", -1},
+                   {"Opção 3: um valor do teor de humidade do solo", 3},
+                   {"", -1},
+                   {"Opção 4: uma percentagem abaixo do Limite da Reserva Facilmente Utilizável", 4},
+                   {"", -1},
+                   {"Opção 5: Limite da Reserva Facilmente Utilizável", 5},
+                   {"", -1},
+                   {"Opção 6: Volta ao menu anterior", 0}},
+                  7, 2, 78, {1, 1});
+}
+
+void M_ESCOLHE_DOTACAO_REGA(Runtime& rt, int32_t selector, int32_t& code) {
+  title(rt, 2, 2, "M) ESQUEMA COM FIXAÇÃO DA OPORTUNIDADE E QUANTIDADE DE REGA:", 1);
+  title(rt, 4, 2, "M2)       DEFINIÇÃO DA QUANTIDADE DE REGA:", 0);
+  if (selector == 1) {
+    code = showMenu(rt,
+                    {{"A rega termina quando:", -1},
+                     {"", -1},
+                     {"Opção 1: se preenche uma dada percentagem da R.U.", 1},
+                     {"", -1},
+                     {"Opção 2: se atinge um dado teor de humidade do solo", 2},
+                     {"", -1},
+                     {"Opção 3: se fornece um dado volume de água (vol. fixo)", 3},
+                     {"", -1},
+                     {"Opção 4: se compensa a evapotranspiração cultural (ETc)", 4},
+                     {"", -1},
+                     {"Opção 5: Volta ao menu anterior", 0}},
+                    6, 2, 57, {1, 1});
+  } else {
+    code = showMenu(rt,
+                    {{"A rega termina quando:", -1},
+                     {"", -1},
+                     {"Opção 1: se preenche uma dada percentagem da R.U.", 1},
+                     {"", -1},
+                     {"Opção 2: se atinge um dado teor de humidade do solo", 2},
+                     {"", -1},
+                     {"Opção 3: se fornece um dado volume de água (vol. fixo)", 3},
+                     {"", -1},
+                     {"Opção 4: Volta ao menu anterior", 0}},
+                    6, 2, 57, {1, 1});
+  }
+}
+
+void M_TIPO_INDICACAO_DATAS_REGA(Runtime& rt, int32_t& code) {
+  title(rt, 2, 2, "N1)        INDICAÇÃO DAS DATAS DE REGA", 1);
+  code = showMenu(rt,
+                  {{"Opção 1: Indicação da data da 1ª rega e de um intervalo constante", 1},
+                   {"", -1},
+                   {"Opção 2: Indicação da data de cada rega", 2},
+                   {"", -1},
+                   {"Opção 3: Volta ao menu anterior", 0}},
+                  4, 2, 67, {1, 1});
+}
+
+void M_TIPO_INDICACAO_VOLUMES_REGA(Runtime& rt, int32_t& code) {
+  title(rt, 2, 2, "N2)       DEFINIÇÃO DO VOLUME DAS REGAS", 1);
+  code = showMenu(rt,
+                  {{"Opção 1: Volume de cada rega calculado para se atingir uma % da R.U", 1},
+                   {"", -1},
+                   {"Opção 2: Indicação do volume de cada rega", 2},
+                   {"", -1},
+                   {"Opção 3: Volta ao menu anterior", 0}},
+                  4, 2, 69, {1, 1});
+}
+
+void M_TIPO_ESQUEMA_OPTIMIZACAO_REGA(Runtime& rt, int32_t& code) {
+  title(rt, 2, 2, "O)          OPTIMIZAÇÃO DO CALENDARIO DE REGA :", 1);
+  code = showMenu(rt,
+                  {{"Opção 1: Volume idêntico para todas as regas", 1},
+                   {"", -1},
+                   {"Opção 2: Volume variando de rega para rega", 2},
+                   {"", -1},
+                   {"Opção 3: Volta ao menu anterior", 0}},
+                  4, 2, 47, {1, 1});
+}
+
 }  // namespace zorval

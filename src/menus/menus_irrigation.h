@@ -47,4 +47,24 @@ void M_TIPO_ASCENSAO_CAPILAR_EXISTENTE(Runtime& rt, int32_t& code);
 // 2 G constant, 3 G varying, 0 back.
 void M_ASCCAP_1(Runtime& rt, int32_t& code);
 
+// "M1)     DEFINIÇÃO DA OPORTUNIDADE DE REGA:": the timing criterion of a
+// threshold scheme, 1 to 5, 0 back.
+void M_ESCOLHE_OPORTUNIDADE_REGA(Runtime& rt, int32_t& code);
+
+// "M2)       DEFINIÇÃO DA QUANTIDADE DE REGA:": the depth rule 1 to 3, and 4
+// (the crop's ETc made up) only when `selector`, the timing criterion just
+// chosen, is 1; 0 back.
+void M_ESCOLHE_DOTACAO_REGA(Runtime& rt, int32_t selector, int32_t& code);
+
+// "N1)        INDICAÇÃO DAS DATAS DE REGA": 1 a first date and a constant
+// interval, 2 each date, 0 back.
+void M_TIPO_INDICACAO_DATAS_REGA(Runtime& rt, int32_t& code);
+
+// "N2)       DEFINIÇÃO DO VOLUME DAS REGAS": 1 a % of RU, 2 a depth, 0 back.
+void M_TIPO_INDICACAO_VOLUMES_REGA(Runtime& rt, int32_t& code);
+
+// "O)          OPTIMIZAÇÃO DO CALENDARIO DE REGA :": 1 one volume for all,
+// 2 a volume per irrigation, 0 back.
+void M_TIPO_ESQUEMA_OPTIMIZACAO_REGA(Runtime& rt, int32_t& code);
+
 }  // namespace zorval

@@ -6,19 +6,24 @@
 #include "common/text_field.h"
 #include "menus/menus_main.h"
 #include "shell/run_files.h"
+#include "shell/run_graphs.h"
 
 namespace zorval {
 
 SeasonCall finalBalanceCall(RUN_STATE& s, SeasonOutcome& outcome) {
   SIMULATION_RUN& run = s.run;
-  const FILE_CODE_SET& c = s.codes;
   run.R00 = s.stageLimits.RUTIL(1) * run.scheme.PERSEM;
-  if (c.ISEC == 1) run.CAUDA0 = 0;
-  // Every crop goes straight to the final run.
+  if (s.codes.ISEC == 1) run.CAUDA0 = 0;
+  // The initial-stage Kc is settled before: this is the final run.
   s.loop.IKCINI = kFinalRun;
   run.VOLPREINI = 0;
   s.capillary.IASCAP = s.flags.IASCAP;
+  return seasonCall(s, outcome);
+}
 
+SeasonCall seasonCall(const RUN_STATE& s, SeasonOutcome& outcome) {
+  const SIMULATION_RUN& run = s.run;
+  const FILE_CODE_SET& c = s.codes;
   SeasonCall call;
   call.IANO = run.years.IANO;
   call.IANK = run.IANK;
@@ -60,6 +65,8 @@ void finalBalance(Runtime& rt, RUN_STATE& s) {
   SeasonOutcome outcome;
   SeasonCall call = finalBalanceCall(s, outcome);
   SeasonBlocks blocks{s.requirements, s.run.totals, s.run.points, s.run.lines};
+  RunGraphTarget graphs(rt, s);
+  call.graphs = &graphs;
   BALHID(rt, seasonData(s), call, blocks, outcome);
   keepFinalBalance(s, call, outcome);
 }

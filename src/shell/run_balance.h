@@ -17,6 +17,11 @@ namespace zorval {
 // the program: nothing it computed is on disk, and its exit says so.
 inline constexpr int32_t kStopResultsUnwritable = 40;
 
+// A call of the season balance on the run state as it is (IKCINI as the
+// state holds it), with `outcome` primed with what the balance takes in
+// (CAUDA0, RKC31).
+SeasonCall seasonCall(const RUN_STATE& state, SeasonOutcome& outcome);
+
 // The final run of the season balance from the run state: the initial reserve
 // R00 = RUTIL(1) x PERSEM, the year's peak flow collected anew at the first
 // crop, the final pass of the Kc iteration. Sets them in the state, primes

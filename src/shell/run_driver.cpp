@@ -6,6 +6,8 @@
 #include "crop_soil/crop_soil_names.h"
 #include "shell/run_balance.h"
 #include "shell/run_command_file.h"
+#include "shell/run_initial_kc.h"
+#include "shell/run_series.h"
 #include "shell/run_setup.h"
 #include "shell/run_typed_codes.h"
 
@@ -26,19 +28,27 @@ void startRun(RUN_STATE& s) {
   s.run.IPABAL = kNewRun;
   s.flags.IERR = 0;
   s.run.irrigationSource = 0;
+  s.run.RMAT = {};
+  s.run.earlierCropsIrrigation = 0;
 }
 
 targets::RunExit exitOf(RunFlow flow) {
   return flow == RunFlow::RunTypeMenu ? targets::RunExit::RunTypeMenu : targets::RunExit::RunReset;
 }
 
-// The codes and their run, from either branch.
-RunFlow runOnCodes(Runtime& rt, RUN_STATE& s, RunFlow codes) {
-  RunFlow flow = codes;
+// One crop of one year: its set-up and irrigation data, its initial-stage Kc
+// and its final balance run.
+RunFlow cropSeason(Runtime& rt, RUN_STATE& s) {
+  RunFlow flow = seasonPass(rt, s);
   if (flow != RunFlow::Go) return flow;
-  buildRunFileNames(rt, s);
-  if ((flow = seasonPass(rt, s)) != RunFlow::Go) return flow;
+  if (refuseSchemeInSeries(rt, s)) return stopRun(rt, s, kStopSchemeUnreadable);
+  if (initialKcTyped(s)) {
+    if (!askTypedInitialKc(rt, s)) return leaveRun(rt, s);
+    // The set-up again at this crop, on the typed Kc, and its irrigation data.
+    if ((flow = seasonPass(rt, s)) != RunFlow::Go) return flow;
+  }
   try {
+    settleInitialKc(rt, s);
     finalBalance(rt, s);
   } catch (const BalanceStalled&) {
     // The balance has said where it stopped: a pause to read it, the run's
@@ -46,7 +56,27 @@ RunFlow runOnCodes(Runtime& rt, RUN_STATE& s, RunFlow codes) {
     ENTER(rt);
     return leaveRun(rt, s);
   }
-  return endOfRun(rt, s);
+  return RunFlow::Go;
+}
+
+// The codes and their run, from either branch: every crop of every year.
+RunFlow runOnCodes(Runtime& rt, RUN_STATE& s, RunFlow codes) {
+  RunFlow flow = codes;
+  if (flow != RunFlow::Go) return flow;
+  buildRunFileNames(rt, s);
+  // Each crop of each year makes progress: the crop index or the year moves
+  // on every pass, and both are bounded.
+  for (;;) {
+    if ((flow = cropSeason(rt, s)) != RunFlow::Go) return flow;
+    afterCrop(rt, s);
+    if (nextCropOfSequence(rt, s)) continue;
+    if (!seriesOrSequence(s)) return endOfRun(rt, s);
+    if (nextYearOfSeries(rt, s)) continue;
+    if (s.codes.ISEC > s.codes.ISECUL) s.codes.ISEC = s.codes.ISECUL;
+    meanYearIrrigationList(rt, s);
+    seriesSummary(rt, s);
+    return seriesGraphs(rt, s);
+  }
 }
 
 RunFlow commandFileRun(Runtime& rt, RUN_STATE& s) { return runOnCodes(rt, s, commandFileCodes(rt, s)); }

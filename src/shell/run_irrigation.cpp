@@ -21,6 +21,7 @@
 #include "irrigation/scheme_display.h"
 #include "irrigation/scheme_file.h"
 #include "shell/run_files.h"
+#include "shell/run_initial_kc.h"
 
 namespace zorval {
 
@@ -95,6 +96,11 @@ RunFlow askIrrigationOptions(Runtime& rt, RUN_STATE& s) {
                          crop.ID,
                          crop.IMF,
                          crop.PROFRA,
+                         crop.FASE,
+                         crop.RENDOP,
+                         s.stageLimits.RFUTIL,
+                         s.soil,
+                         c.CODSOL,
                          run.scheme,
                          run.thresholds,
                          run.irrigations,
@@ -158,6 +164,7 @@ class IrrigationData {
       if (askAgain_) continue;
       if ((step = capillaryRise()) != RunFlow::Go) return step;
       if (askAgain_) continue;
+      carryOverSoilWater(s_);
       if (echo_ == InputEcho::Written) echoInputs(rt_, s_);
       summaryHeadings();
       return RunFlow::Go;

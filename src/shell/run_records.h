@@ -13,6 +13,7 @@
 #include "balance/period_lines.h"
 #include "balance/records_season.h"
 #include "climate/records_climate.h"
+#include "crop_soil/kc_initial.h"
 #include "crop_soil/kc_series.h"
 #include "crop_soil/records_crop.h"
 #include "irrigation/irrigation_block.h"
@@ -48,6 +49,7 @@ struct SIMULATION_RUN {
   int32_t IPRI = 0, IPRF = 0;   // periods from the current crop to the end of a sequence
   SEQUENCE_END sequenceEnd;     // cleared by the run reset
   int32_t typedKc = 0;          // 1: the crop file is not read again once (typed initial Kc)
+  INITIAL_KC_START initialKc;   // the daily first estimate of the initial-stage Kc
 
   // Result files and the irrigation data of the current crop.
   int32_t ITODOS = 0;           // 1: per-stage, per-month and irrigation-list files too
@@ -71,6 +73,17 @@ struct SIMULATION_RUN {
   float CAUDA0 = 0.0f;          // highest peak-period flow of the year, l/s/ha
   float QUEBRA = 0.0f;          // yield loss, a fraction
   int32_t MGRAF = 0;
+
+  // A series of years or a sequence of crops: what the end of each crop
+  // keeps for the series table, the series summary and the graphs.
+  FArray2<float, 3, 7> RMAT{};  // the first year's line of the series table, one row per crop
+  float earlierCropsIrrigation = 0.0f;  // CONSUM(IANK, 38) after the previous crop of the year
+  int32_t NC11 = 1;             // water-year month of the first crop's first stage date
+  int32_t IDI1 = 1;             // day of the first crop's first stage date
+  int32_t MESIGRAF = 1;         // calendar month of the first crop's first stage date
+  FArray<float, 12> SMEDMES{};  // mean requirement per month, from the series summary
+  int32_t IFLGRAF = 0;          // graph choice handed to the bar chart
+  int32_t IRANO = 0;            // year of the bars drawn last
 };
 
 }  // namespace zorval

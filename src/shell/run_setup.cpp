@@ -250,7 +250,10 @@ class SetUp {
     if (s_.codes.ISECUL > 1) check(run_.IPRI, run_.IPRF);
     std::string months;
     for (int32_t p = 1; p <= 13; ++p)
-      if (missing[static_cast<std::size_t>(p)]) months += " " + std::to_string(calendarMonth(s_.calendar.MESINI, p));
+      if (missing[static_cast<std::size_t>(p)]) {
+        months += ' ';
+        months += std::to_string(calendarMonth(s_.calendar.MESINI, p));
+      }
     return months;
   }
 

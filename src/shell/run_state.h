@@ -4,6 +4,8 @@
 // program need are added here beside these.
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "balance/records_season.h"
@@ -14,6 +16,7 @@
 #include "databases/database_files.h"
 #include "frame/farray.h"
 #include "menus/menus_main.h"
+#include "shell/run_graphs.h"
 #include "shell/run_records.h"
 
 namespace zorval {
@@ -82,6 +85,7 @@ struct MAIN_LOOP_STATE {
   int32_t databasesRefreshed = 0;  // 1 once the database tables of the data folder have been converted
   int32_t IKCINI = kFinalRun;
   float RKC31 = 0;
+  float RKCPINI = 0;       // initial Kc the user typed last; kept for the program's life
   int32_t IFLAG = 0;       // list mode of the file-code prompt
   int32_t IERRO = 0;       // status of the file-code prompt
   int32_t folderLossReported = 0;  // the lost data folder has been reported
@@ -100,6 +104,22 @@ struct RUN_FLAGS {
   int32_t stationChange = 0;
 };
 
+struct Runtime;
+struct RUN_STATE;
+
+// The arguments of one bar graph of the requirements: elements 1 to `count`
+// of the positions (count + 1 of them), reference values and bars.
+struct REQUIREMENT_BARS {
+  int32_t count = 0;
+  int32_t IANO = 0;
+  FArray<float, 37> positions{};
+  FArray<float, 37> reference{};
+  FArray<float, 37> bars{};
+  int32_t IFLGRAF = 0;
+  int32_t MESIGRAF = 1;
+};
+using BarGraphTarget = std::function<void(Runtime&, RUN_STATE&, const REQUIREMENT_BARS&)>;
+
 // Everything the main program owns.
 struct RUN_STATE {
   FILE_CODE_SET codes;
@@ -116,6 +136,9 @@ struct RUN_STATE {
   MAIN_LOOP_STATE loop;
   RUN_FLAGS flags;
   SIMULATION_RUN run;
+  BarGraphTarget requirementBars;  // empty: the program's own bar graph; tests watch the calls
+  // The graph windows, kept from run to run (a copy of the state draws on the same).
+  std::shared_ptr<RUN_GRAPHS> graphs = std::make_shared<RUN_GRAPHS>();
 };
 
 }  // namespace zorval

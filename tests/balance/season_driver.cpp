@@ -67,6 +67,7 @@ std::vector<SeasonYear> SeasonDriver::run(const SeasonSpec& spec) {
     call.ISECUL = spec.ISECUL;
     call.ISEC = spec.ISEC;
     if (spec.R00 >= 0.0f) call.R00 = spec.R00;
+    call.graphs = spec.graphs;
     // The balance is given the output code as the SeasonSpec has it: a run renames
     // "N" before, and the tests pin the balance's own reading of it.
     call.CODFIC = code(spec.output);

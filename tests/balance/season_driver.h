@@ -37,6 +37,7 @@ struct SeasonSpec {
   int32_t repeat = 1;             // calls of the balance per year (the benchmark)
   bool keepRequirements = false;  // true: the requirement matrix of the previous run stays
   float R00 = -1.0f;              // at or above 0: the initial reserve, in place of RUTIL(1) x PERSEM
+  SeasonGraphTarget* graphs = nullptr;  // where the season's graphs go; none: not drawn
 };
 
 // What one year's call gave.

@@ -20,7 +20,8 @@ class MatrixTest : public ClimateTest {
 
   // Opens the file on `unit`, reads its header as the run reader does and
   // reads the year asked for; the calendar is that of `calendarYear`.
-  void read(const std::string& name, int unit, int32_t IANO, int32_t calendarYear, int32_t MENUEP = 0) {
+  void read(const std::string& name, int unit, int32_t IANO, int32_t calendarYear, int32_t MENUEP = 0,
+            int32_t checkedBefore = 0) {
     ASSERT_EQ(rt.units.open(unit, name, FileStatus::Old), IoStatus::Ok);
     int32_t it = 0, nano = 0, m1 = 0, m2 = 0, ian = 0;
     ASSERT_EQ(rt.units.readFree(unit, it), IoStatus::Ok);
@@ -29,7 +30,7 @@ class MatrixTest : public ClimateTest {
     MUDREF(1, cal, calendarYear);
     SOMADI(cal, it);
     const int32_t last = m2 - m1 + 1 + (m1 > m2 ? 12 : 0);
-    lemet(CLIMATE_FILE{unit, it, m1, last, nano, ian, name}, CLIMATE_YEAR_ASKED{MENUEP, IANO, 0});
+    lemet(CLIMATE_FILE{unit, it, m1, last, nano, ian, name}, CLIMATE_YEAR_ASKED{MENUEP, IANO, 0, checkedBefore});
     rt.units.close(unit);
   }
 
@@ -170,6 +171,34 @@ TEST_F(MatrixTest, EndsOfDataAndUnreadableValues) {
   // The last message: a year line that cannot be read names the block's year
   // counted from the first year.
   EXPECT_TRUE(screenShows("Ano: 2002"));
+}
+
+// A later year of a series: the blocks of the years before it were checked
+// when their own year was read, so they are passed over, even one that would
+// be refused; the year itself is read and checked as always.
+TEST_F(MatrixTest, ALaterYearOfASeriesPassesOverTheYearsBefore) {
+  struct Case {
+    const char* text;
+    int32_t year;
+    int32_t ierr;
+    float value;  // every slot of the year read
+  } cases[] = {
+      {"1\n3 1 2\n2001\n1 1\n2 2\n3 3\n", 2003, 0, 3.0f},
+      {"1\n3 1 2\n2001\n1 x\n-2 2\n3 3\n", 2003, 0, 3.0f},   // earlier rows passed over
+      {"3\n3 1 1\n2001\n1\n2\n3\nano\n1\n2\n3\n2003\n4\n4\n4\n", 2003, 0, 4.0f},  // a ten-day year line too
+      {"1\n3 1 2\n2001\n1 1\n2 2\n3 x\n", 2003, 7, 0.0f},    // the year itself is checked
+      {"1\n3 1 2\n2001\n1 1\n", 2003, 8, 0.0f},                // the file ends before it
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    write("s_ET0.txt", c.text);
+    if (c.ierr == 7) frame.click(1, 1);  // the pause after the message
+    read("s_ET0.txt", 1, c.year, c.year, 0, 1);
+    EXPECT_EQ(IERR, c.ierr);
+    if (c.ierr == 0) {
+      for (int32_t k = LVALI + 1; k <= LVALF; ++k) EXPECT_FLOAT_EQ(V(k), c.value) << k;
+    }
+  }
 }
 
 TEST_F(MatrixTest, AYearTheFileDoesNotHoldStopsTheProgram) {

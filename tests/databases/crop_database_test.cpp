@@ -180,6 +180,7 @@ TEST_F(CropDatabase, RecordChecksByFieldCode) {
       {"sowing 15/12, 30 days", with([](CropRow& r) { r.sowing = "15\t12"; r.days = "0\t30\t70\t120"; }), 0},
       {"sowing 31/02, a day February does not have", with([](CropRow& r) { r.sowing = "31\t2"; }), 1},
       {"sowing 29/02, not on the 28-day February of the conversion", with([](CropRow& r) { r.sowing = "29\t2"; }), 1},
+      {"sowing 31/04", with([](CropRow& r) { r.sowing = "31\t4"; }), 1},
       {"sowing 28/02 taken", with([](CropRow& r) { r.sowing = "28\t2"; }), 0},
       {"sowing day 32", with([](CropRow& r) { r.sowing = "32\t4"; }), 1},
       {"sowing month 13", with([](CropRow& r) { r.sowing = "1\t13"; }), 1},

@@ -71,7 +71,7 @@ TEST(ColumnStationExample, TwoYearsOfPlausibleDays) {
   std::string line;
   ASSERT_TRUE(std::getline(in, line));  // the header line
   int days = 0, commas = 0;
-  int doy = 0, year = 2021;
+  int doy = 0, year = 2023;
   double rain = 0.0;
   while (std::getline(in, line)) {
     std::vector<std::string> c = cellsOf(line);
@@ -83,8 +83,9 @@ TEST(ColumnStationExample, TwoYearsOfPlausibleDays) {
       doy = 1;
       ++year;
     }
-    // The days follow one another without a gap.
-    static const int monthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    // The days follow one another without a gap; 2024 is a leap year.
+    int monthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (year % 4 == 0) monthDays[1] = 29;
     int month = 1, day = doy;
     while (day > monthDays[month - 1]) day -= monthDays[month++ - 1];
     auto two = [](int n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
@@ -110,7 +111,7 @@ TEST(ColumnStationExample, TwoYearsOfPlausibleDays) {
     EXPECT_GE(pre, 0.0) << line;
     rain += pre;
   }
-  EXPECT_EQ(days, 365 + 365);
+  EXPECT_EQ(days, 365 + 366);
   EXPECT_GT(commas, 100);
   // Some 400 to 600 mm a year in the Alentejo.
   EXPECT_TRUE(rain / 2 > 300 && rain / 2 < 700) << rain;

@@ -32,7 +32,8 @@ TEST_F(IrrigationExamples, EverySchemeTypeIsReadWithItsBlock) {
     int32_t NREGPR;  // given irrigations; -1 for no calendar block
   };
   const Case cases[] = {{"maxrend_ESQ.txt", 1, -1}, {"limiares_ESQ.txt", 2, -1}, {"datas_ESQ.txt", 3, 4},
-                        {"optimo_ESQ.txt", 4, 3},   {"sequeiro_ESQ.txt", 5, -1}, {"globais_ESQ.txt", 6, -1}};
+                        {"optimo_ESQ.txt", 4, 3},   {"optimo_curto_ESQ.txt", 4, 2},
+                        {"sequeiro_ESQ.txt", 5, -1}, {"globais_ESQ.txt", 6, -1}};
   for (const Case& c : cases) {
     ASSERT_EQ(rt_.units.open(kSchemeUnit, example(c.name), FileStatus::Old), IoStatus::Ok) << c.name;
     SCHEME_HEADER h;

@@ -482,13 +482,13 @@ TEST(CommandRunResultFiles, AFullDiskIsAFailedRunThatLeavesTheEarlierFilesAsThey
   };
   const Case cases[] = {
       {"mensal", {"resultados_zorval_SAI.txt"}, 0, "resultados_zorval_SAI.txt"},
-      // Four files of one page each and room for two: the report and the
-      // per-stage file are written beside their names, the per-month file is
-      // not, and none of them is put in place.
+      // Four files of one page each and room for two: the graph data of the
+      // season's graphs takes one, the report is written beside its name, the
+      // per-stage file is not, and none of them is put in place.
       {"todos",
        {"trigo_TODOS_SAI.txt", "trigo_TODOS_FAS.txt", "trigo_TODOS_MES.txt", "trigo_TODOS_IRR.txt"},
        2,
-       "trigo_TODOS_MES.txt"},
+       "trigo_TODOS_FAS.txt"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
@@ -518,6 +518,9 @@ TEST(CommandRunResultFiles, AFullDiskIsAFailedRunThatLeavesTheEarlierFilesAsThey
     after.erase("enchimento.bin");
     after.erase(kDiagnosticFileName);
     before.erase(kDiagnosticFileName);
+    // The graph data the season's graphs dump is no result file of the run;
+    // an earlier one is still compared.
+    if (before.count("grafico_dbl.txt") == 0) after.erase("grafico_dbl.txt");
     EXPECT_EQ(after, before);
   }
 }

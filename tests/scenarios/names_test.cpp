@@ -55,8 +55,8 @@ TEST(NamesOutsideAscii, AFolderWithAnAccentIsChosenListedAndRun) {
   frame.clickText("Opção 2: Códigos armazenados num ficheiro de comando");
   frame.expect("rega_água");
   frame.clickText("rega_água");
-  // One row of names: the label stands on row 7.
-  frame.click(7, 25);
+  // Three rows of names (seven command files): the label stands on row 9.
+  frame.click(9, 25);
   frame.expect("Milho regado na pasta com acento");
   frame.expect("do ficheiro de saída -------> saída_água");
   frame.clickText("<SIM>");

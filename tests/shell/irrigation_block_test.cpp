@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,7 @@ class Block {
 
   IRRIGATION_BLOCK args() {
     return IRRIGATION_BLOCK{IANPP, CODCUL, ISECUL, ISEC, ISEQUE, cal, RUTIL, JULAN, NFASE, ID, IMF, PROFRA,
-                            scheme, thresholds, calendar, NR_INI, CODESQ, CODRES, CODASC, IRESTR, IASCAP,
+                            FASE, RENDOP, RFUTIL, soil, CODSOL, scheme, thresholds, calendar, NR_INI, CODESQ, CODRES, CODASC, IRESTR, IASCAP,
                             IPAESQ, IPARES, IPAASC, runOnly};
   }
   int32_t blmenu() {
@@ -67,7 +68,10 @@ class Block {
   int32_t IANPP = 2003;
   std::string CODCUL = "milho";
   int32_t ISECUL = 1, ISEC = 1, ISEQUE = 0;
-  FArray<float, 6> RUTIL{}, PROFRA{};
+  FArray<float, 6> RUTIL{}, PROFRA{}, RENDOP{}, RFUTIL{};
+  FArray<char, 6> FASE{};
+  SOIL_PROFILE soil;
+  std::string CODSOL = "solo";
   FArray<int32_t, 6> JULAN{}, ID{}, IMF{};
   int32_t NFASE = 4;
   SCHEME_HEADER scheme;
@@ -506,4 +510,166 @@ TEST(ASCAP, StoredFileChosenFromTheList) {
   EXPECT_EQ(b.ascap(), 0);
   EXPECT_EQ(b.IASCAP, 1);
   EXPECT_EQ(std::string(trimRight(b.CODASC)), "g");
+}
+
+namespace {
+
+void timing(ScriptFrame& f, int k) { f.click(k == 0 ? 20 : 8 + 2 * k, 2); }
+void depthRule(ScriptFrame& f, int k) { f.click(k == 0 ? 15 : 7 + 2 * k, 2); }  // after criteria 2 to 5
+void calendarMenu(ScriptFrame& f, int k) { f.click(k == 0 ? 9 : 5 + 2 * (k - 1), 2); }
+
+// A new type-2 scheme "limiar" up to its depth rule's confirmation, on the
+// fixture's crop of four stage dates (three intervals) with a flat root zone.
+void newThresholdScheme(ScriptFrame& f) {
+  schemeMenu(f, 2);
+  f.type("limiar");
+  schemeType(f, 2);
+  for (const char* r : {"100", "0"}) f.type(r);
+  f.clickText("<SIM>");
+}
+
+std::vector<float> recordValues(const std::string& text) {
+  std::vector<float> v;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t end = text.find('\n', at);
+    v.push_back(std::stof(text.substr(at, end - at)));
+    at = end == std::string::npos ? text.size() : end + 1;
+  }
+  return v;
+}
+
+}  // namespace
+
+TEST(BLMENU, NewThresholdSchemeWrittenWholeAfterItsDialogue) {
+  test::TempStartFolder folder;
+  ScriptFrame f;
+  newThresholdScheme(f);
+  timing(f, 4);
+  for (const char* r : {"80", "70", "90"}) f.type(r);
+  f.clickText("<SIM>");
+  depthRule(f, 1);
+  f.type("90");
+  f.clickText("<SIM>");
+  restrictionMenu(f, 1);
+  capillaryMenu(f, 1);
+  Block b(f, true);
+  EXPECT_EQ(b.blmenu(), 0);
+  EXPECT_EQ(f.pendingEvents(), 0u);
+  EXPECT_EQ(b.scheme.MENUGR, 2);
+  // Records 1 and 2, then the stage count, the criterion, three thresholds
+  // as fractions of the limit, the rule and its fraction of RU.
+  const std::vector<float> v = recordValues(folder.read("limiar_ESQ.txt"));
+  const std::vector<float> block = {4, 4, 0.8f, 0.7f, 0.9f, 1, 0.9f};
+  ASSERT_EQ(v.size(), 2u + block.size());  // the first value of each record
+  EXPECT_EQ(v[0], 2);
+  EXPECT_EQ(v[1], 1);  // 100 % of RU
+  for (std::size_t i = 0; i < block.size(); ++i) EXPECT_NEAR(v[2 + i], block[i], 1e-6) << i;
+  EXPECT_FLOAT_EQ(b.thresholds.PEROP(3), 0.9f);
+  EXPECT_FLOAT_EQ(b.thresholds.DOTPER, 0.9f);
+}
+
+TEST(BLMENU, AbandonedThresholdDialogueLeavesTheOldFileAsItWas) {
+  const std::string old = "5\n0.5 0.5 365\n";
+  // After the new scheme's soil water: each way back out of the dialogue,
+  // then the type menu's way back, "0" at the code and the menu's way back.
+  const std::vector<std::pair<const char*, std::function<void(ScriptFrame&)>>> waysOut = {
+      {"the thresholds", [](ScriptFrame& f) { timing(f, 4); f.type("80"); f.type("0"); f.type("0"); timing(f, 0); }},
+      {"the depth menu", [](ScriptFrame& f) {
+         timing(f, 5);
+         depthRule(f, 0);
+         timing(f, 0);
+       }},
+      {"<NÃO> at the confirmation, then back", [](ScriptFrame& f) {
+         timing(f, 5);
+         depthRule(f, 1);
+         f.type("90");
+         f.clickText("<NÃO>");
+         depthRule(f, 0);
+         timing(f, 0);
+       }},
+  };
+  for (const auto& [name, wayOut] : waysOut) {
+    SCOPED_TRACE(name);
+    test::TempStartFolder folder;
+    folder.write("limiar_ESQ.txt", old);
+    ScriptFrame f;
+    schemeMenu(f, 2);
+    f.type("limiar");
+    f.clickText("<SIM>");  // write over it
+    schemeType(f, 2);
+    for (const char* r : {"100", "0"}) f.type(r);
+    f.clickText("<SIM>");
+    wayOut(f);
+    schemeType(f, 0);
+    f.type("0");
+    schemeMenu(f, 4);
+    Block b(f, true);
+    EXPECT_EQ(b.blmenu(), 1);
+    EXPECT_EQ(f.pendingEvents(), 0u);
+    EXPECT_EQ(folder.read("limiar_ESQ.txt"), old);
+    EXPECT_FALSE(b.rt.units.isOpen(kSchemeUnit));
+  }
+}
+
+TEST(BLMENU, CalendarConfirmedAgainAfterTheCapillaryStepIsTheFileRead) {
+  test::TempStartFolder folder;
+  ScriptFrame f;
+  schemeMenu(f, 2);
+  f.type("cal3");
+  schemeType(f, 3);
+  f.type("100");  // type 3 asks no days
+  f.clickText("<SIM>");
+  calendarMenu(f, 2);
+  calendarMenu(f, 2);
+  for (const char* r : {"1", "20/4", "30"}) f.type(r);
+  f.clickText("<SIM>");
+  capillaryMenu(f, 3);  // the way back: the calendar dialogue again
+  calendarMenu(f, 2);
+  calendarMenu(f, 2);
+  for (const char* r : {"2", "1/5", "40", "1/6", "50"}) f.type(r);
+  f.clickText("<SIM>");
+  capillaryMenu(f, 1);
+  Block b(f, true);
+  EXPECT_EQ(b.blmenu(), 0);
+  EXPECT_EQ(f.pendingEvents(), 0u);
+  ASSERT_EQ(b.rt.units.open(kSchemeUnit, "cal3_ESQ.txt", FileStatus::Old), IoStatus::Ok);
+  SCHEME_HEADER h;
+  int32_t IERR = -1;
+  readSchemeHeader(b.rt, kSchemeUnit, h, "cal3", IERR);
+  ASSERT_EQ(IERR, 0);
+  EXPECT_EQ(h.MENUGR, 3);
+  IRRIGATION_CALENDAR read;
+  LEPRO(b.rt, kSchemeUnit, b.cal, read, IERR, h.MENUGR);
+  ASSERT_EQ(IERR, 0);
+  ASSERT_EQ(read.NREGPR, 2);
+  EXPECT_EQ(read.NDREGA(1), 121);  // 1 May: 120 + 1
+  EXPECT_EQ(read.NDREGA(2), 152);  // 1 June
+  EXPECT_FLOAT_EQ(read.VOLUME(1), 40);
+  EXPECT_FLOAT_EQ(read.VOLUME(2), 50);
+  EXPECT_EQ(b.calendar.NREGPR, 2);
+  EXPECT_EQ(b.calendar.NDREGA(3), 0);
+}
+
+TEST(BLMENU, GivenCalendarForThisRunOnlyWritesNoFile) {
+  test::TempStartFolder folder;
+  ScriptFrame f;
+  schemeMenu(f, 3);
+  schemeType(f, 3);
+  f.type("100");
+  f.clickText("<SIM>");
+  calendarMenu(f, 2);
+  calendarMenu(f, 2);
+  for (const char* r : {"3", "20/4", "30", "10/5", "35", "30/6", "40"}) f.type(r);
+  f.clickText("<SIM>");
+  capillaryMenu(f, 1);
+  Block b(f, true);
+  EXPECT_EQ(b.blmenu(), 0);
+  EXPECT_EQ(f.pendingEvents(), 0u);
+  EXPECT_EQ(b.scheme.MENUGR, 3);
+  EXPECT_EQ(b.calendar.NREGPR, 3);
+  EXPECT_EQ(b.calendar.NDREGA(3), 181);  // 30 June: 151 + 30
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+  MOSPRO(b.rt, b.calendar, 0, 0);
+  EXPECT_TRUE(f.showsText(kScreenWindow, "      3ª rega --> dia 30/ 6 ------>   40.0 mm"));
 }

@@ -1,0 +1,218 @@
+#include "balance/calendar_search.h"
+
+#include <algorithm>
+
+#include "common/calendar.h"
+#include "common/click_menus.h"
+#include "common/layout.h"
+#include "common/screen.h"
+#include "common/text_field.h"
+
+namespace zorval {
+
+namespace {
+
+// Levels of the nested loops over the irrigations 2 to N.
+constexpr int32_t kSearchLevels = 9;
+// Rises in a row after which the user is asked.
+constexpr int32_t kRisesBeforeQuestion = 5;
+// A loss above any real one: the start of every comparison.
+constexpr float kNoLoss = 2.0f;
+
+constexpr const char* PASS_COUNT_LAYOUT = "('Numero total de combinações =>',I15)";
+constexpr const char* TABLE_TITLE =
+    "Posição das regas nas últimas iterações e quebra de produção (%) correspondente";
+constexpr const char* QUESTION = "Foi encontrado um mínimo. A quebra de produção ten tendência para subir";
+constexpr const char* ANSWERS_ONE = "clik em <procurar novo mínimo> ou em <solução encontrada>";
+constexpr const char* ANSWERS_MANY = "clik em <procurar novo mínimo> ou em <solução ennontrada>";
+constexpr int32_t kAnswersLength = 57;
+constexpr int32_t kSearchOn = 1;
+
+// A day or month in two digits, with a leading zero below 10.
+std::string twoDigits(int32_t value) {
+  std::string text = formatInt(value, 2);
+  if (text[0] == ' ') text[0] = '0';
+  return text;
+}
+
+class Search {
+ public:
+  Search(Runtime& rt, IRRIGATION_CALENDAR& work, const CALENDAR_TABLES& calendar, int32_t lastStageDay,
+         int32_t NATEFI, const CalendarPass& pass)
+      : rt_(rt), work_(work), cal_(calendar), lastStageDay_(lastStageDay), NATEFI_(NATEFI), pass_(pass) {
+    N_ = std::clamp(work.NREGPR, 1, kMaxOptimisedIrrigations);
+    D1_ = work.NDREGA(1);
+    I_ = N_ > 1 ? work.NDREGA(2) - work.NDREGA(1) : 0;
+    S_ = lastStageDay - work.NDREGA(N_) - NATEFI;
+    start_ = D1_;
+  }
+
+  CalendarSearchResult run() {
+    if (S_ <= 0) {
+      // No room to move the last irrigation: the user's calendar is the answer.
+      result_.loss = pass_(work_);
+      result_.passes = 1;
+      keepBest();
+      return result_;
+    }
+    level(1);
+    return result_;
+  }
+
+ private:
+  void keepBest() {
+    for (int32_t i = 1; i <= N_; ++i) result_.NDOPTI(i) = work_.NDREGA(i);
+  }
+
+  // Level L of the loops; false once the search has ended.
+  bool level(int32_t L) {
+    const bool loops = L == 1 || (L <= kSearchLevels && N_ > L);
+    if (!loops) return candidate();
+    const int32_t upper = L == 1 ? S_ : k_(L - 1);
+    for (int32_t k = 1; k <= upper; ++k) {
+      k_(L) = k;
+      if (N_ > L) work_.NDREGA(N_ - L + 1) = D1_ + (N_ - L) * I_ + k;
+      if (L == 1) leastOfK1_ = kNoLoss;
+      if (!level(L + 1)) return false;
+      if (L == 1 && N_ > 1 && !endOfK1()) return false;
+    }
+    return true;
+  }
+
+  // The first irrigation walks forward within one candidate; false once the
+  // search has ended.
+  bool candidate() {
+    float previous = kNoLoss;
+    work_.NDREGA(1) = start_;
+    for (bool first = true;; first = false) {
+      if (!first) ++work_.NDREGA(1);
+      if (N_ > 1) {
+        if (work_.NDREGA(2) - work_.NDREGA(1) < I_) return true;
+      } else if (lastStageDay_ - work_.NDREGA(1) < NATEFI_) {
+        return false;
+      }
+      const float QUEBRA = judge();
+      if (QUEBRA > previous) {
+        if (N_ > 1) return true;
+        if (++rises_ == kRisesBeforeQuestion && !searchOn()) return false;
+        continue;
+      }
+      start_ = work_.NDREGA(1);
+      previous = QUEBRA;
+      leastOfK1_ = std::min(leastOfK1_, QUEBRA);
+    }
+  }
+
+  float judge() {
+    const float QUEBRA = pass_(work_);
+    ++result_.passes;
+    MENUT(rt_, 1, 1, fitField(format(PASS_COUNT_LAYOUT, result_.passes), 80), 80, 0);
+    if (QUEBRA <= result_.loss) {
+      keepBest();
+      result_.loss = QUEBRA;
+    }
+    return QUEBRA;
+  }
+
+  // After every candidate of one value of k1; false once the search has ended.
+  bool endOfK1() {
+    if (leastOfK1_ <= result_.loss) {
+      result_.loss = leastOfK1_;
+      rises_ = 0;
+    } else if (++rises_ == kRisesBeforeQuestion && !searchOn()) {
+      return false;
+    }
+    updateTable();
+    return true;
+  }
+
+  // The question; true for search-on, which starts the count of rises again.
+  bool searchOn() {
+    rt_.frame.setTextPosition(24, 1);
+    rt_.frame.outText(QUESTION);
+    int32_t answer = 0;
+    MOUSECLIK(rt_, fitField(N_ == 1 ? ANSWERS_ONE : ANSWERS_MANY, 80), 25, 1, kAnswersLength, 22, 1, answer);
+    if (answer != kSearchOn) return false;
+    rises_ = 0;
+    return true;
+  }
+
+  void updateTable() {
+    const DayAndMonth last = dateOf(cal_, work_.NDREGA(N_));
+    FArray<std::string, kMaxOptimisedIrrigations> DATA_ECRAN;
+    for (int32_t j = 1; j <= N_; ++j) {
+      const DayAndMonth d = dateOf(cal_, result_.NDOPTI(j));
+      DATA_ECRAN(j) = twoDigits(d.day) + "/" + twoDigits(d.month);
+    }
+    const std::string line = searchTableLine(N_, last.day, last.month, leastOfK1_ * 100.0f, DATA_ECRAN);
+    if (lines_ < NECRAN) {
+      ECRAN_(++lines_) = line;
+    } else {
+      for (int32_t i = 1; i < NECRAN; ++i) ECRAN_(i) = ECRAN_(i + 1);
+      ECRAN_(NECRAN) = line;
+    }
+    MOSTRAECRAN(rt_, ECRAN_);
+  }
+
+  Runtime& rt_;
+  IRRIGATION_CALENDAR& work_;
+  const CALENDAR_TABLES& cal_;
+  int32_t lastStageDay_;
+  int32_t NATEFI_;
+  const CalendarPass& pass_;
+
+  int32_t N_ = 1;
+  int32_t D1_ = 0;
+  int32_t I_ = 0;
+  int32_t S_ = 0;
+  int32_t start_ = 0;             // where the first irrigation starts in the next candidate
+  FArray<int32_t, kSearchLevels> k_{};
+  float leastOfK1_ = kNoLoss;
+  int32_t rises_ = 0;
+  int32_t lines_ = 0;
+  FArray<std::string, NECRAN> ECRAN_{};
+  CalendarSearchResult result_;
+};
+
+}  // namespace
+
+std::string searchTableLine(int32_t N, int32_t IDR, int32_t IMR, float lossPercent,
+                            const FArray<std::string, kMaxOptimisedIrrigations>& DATA_ECRAN) {
+  std::string line;
+  if (N <= 6) {
+    line = format("(1X,'(',I2,'/',I2,')  QUEBRA = ',F10.6)", IDR, IMR, lossPercent) + "   ";
+    for (int32_t j = 1; j <= N; ++j) line += formatText(DATA_ECRAN(j), 5) + "   ";
+  } else {
+    line = format("('(',I2,'/',I2,') Q= ',F7.4)", IDR, IMR, lossPercent) + "  ";
+    for (int32_t j = 1; j <= N; ++j) line += formatText(DATA_ECRAN(j), 5) + " ";
+  }
+  return fitField(line, 80);
+}
+
+void MOSTRAECRAN(Runtime& rt, const FArray<std::string, NECRAN>& ECRAN) {
+  MENUT(rt, 3, 1, TABLE_TITLE, 80, 1);
+  rt.units.write(kScreenUnit, "(A)", std::string());
+  for (int32_t i = 1; i <= NECRAN; ++i) rt.units.write(kScreenUnit, "(A80)", ECRAN(i));
+}
+
+void showChosenCalendar(Runtime& rt, const IRRIGATION_CALENDAR& work, const CALENDAR_TABLES& calendar,
+                        float loss) {
+  SALTA(rt);
+  rt.units.write(kScreenUnit, "(15X,'CALENDARIO DE REGA DEPOIS DA OPTIMIZAÇÃO',/,/)");
+  const int32_t N = std::clamp(work.NREGPR, 1, kMaxOptimisedIrrigations);
+  for (int32_t i = 1; i <= N; ++i) {
+    const DayAndMonth d = dateOf(calendar, work.NDREGA(i));
+    rt.units.write(kScreenUnit, "(/,1X,I2,'¦ rega ==> ',I2,'/',I2,' ==> ',F6.1,' mm')", i, d.day, d.month,
+                   work.VOLUME(i));
+  }
+  rt.units.write(kScreenUnit, "(/,/,/,/,1X,'QUEBRA DE PRODUÇÃO :',F8.3,'%')", loss * 100.0f);
+  SALTA(rt);
+}
+
+CalendarSearchResult searchIrrigationDates(Runtime& rt, IRRIGATION_CALENDAR& work,
+                                           const CALENDAR_TABLES& calendar, int32_t lastStageDay,
+                                           int32_t NATEFI, const CalendarPass& pass) {
+  return Search(rt, work, calendar, lastStageDay, NATEFI, pass).run();
+}
+
+}  // namespace zorval

@@ -1,0 +1,391 @@
+#include "et0/column_days.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/calendar.h"
+#include "common/error_catalogue.h"
+#include "common/file_names.h"
+#include "common/screen.h"
+#include "common/tab_reader.h"
+#include "common/text_field.h"
+#include "et0/et0_methods.h"
+#include "et0/et0_report.h"
+
+namespace zorval {
+
+namespace {
+
+constexpr int32_t kSequenceBroken = 950;
+constexpr int32_t kCellTextLength = 20;
+constexpr int32_t kDateLength = 10;
+// The date column of a record that gives year, month and day in cells 1 to 3.
+constexpr int32_t kDateInCells = 99;
+// The built date of such a record is day-month-year.
+constexpr int32_t kDayMonthYear = 1;
+
+// Wind taken for a day without a usable speed: 2 m/s at 2 m.
+constexpr float kDefaultWind = 2.0f;
+constexpr float kMostWind = 100.0f;
+// Rs (MJ m-2 day-1), the unit code of the estimated radiation.
+constexpr int32_t kEstimatedRadiationCode = 3;
+
+// Values outside these ranges are reported and used.
+constexpr float kTmaxLow = -30.0f, kTmaxHigh = 60.0f;
+constexpr float kTminLow = -90.0f, kTminHigh = 40.0f;
+constexpr float kMostRain = 200.0f;
+
+// A cell of a record: its number and its text.
+struct Cells {
+  std::vector<float> V;
+  std::vector<std::string> VCAR;
+  float value(int32_t column) const { return V[static_cast<std::size_t>(column - 1)]; }
+  const std::string& text(int32_t column) const { return VCAR[static_cast<std::size_t>(column - 1)]; }
+  // A blank or a word reads -9999; an empty cell, or one the record does not
+  // reach, reads 0 with a blank text. Neither is a number.
+  bool holdsNumber(int32_t column) const {
+    return value(column) != kCellNotNumber && !trimBlanks(text(column)).empty();
+  }
+};
+
+bool twoDigitYear(int32_t IUNDATA) { return IUNDATA == 3 || IUNDATA == 4; }
+
+// The date after a date.
+void nextDay(int32_t& d, int32_t& m, int32_t& y) {
+  if (++d <= daysInMonth(m, y)) return;
+  d = 1;
+  if (++m <= 12) return;
+  m = 1;
+  ++y;
+}
+
+// Every slot that holds no day, in a year: 29 February of a year not
+// divisible by 4, 30 and 31 February, and the 31st of the short months.
+void markMissingDays(CLIMATE_MATRIX& ET0, CLIMATE_MATRIX& PRE, int32_t K, int32_t year) {
+  for (int32_t m = 1; m <= 12; ++m) {
+    for (int32_t d = daysInMonth(m, year) + 1; d <= 31; ++d) {
+      const int32_t slot = (m - 1) * 31 + d;
+      ET0(slot, K) = kNoDaySlot;
+      PRE(slot, K) = kNoDaySlot;
+    }
+  }
+}
+
+class DayComputation {
+ public:
+  DayComputation(Runtime& rt, const COLUMN_STATION_READ& st, int32_t IHARG)
+      : rt_(rt), st_(st), NOMFIC_(st.NOMFIC), dateInCells_(st.ICOL(1) == kDateInCells),
+        hargreaves_(IHARG == 1 && st.ICOL(3) > 0), writesReport_(IHARG != 1) {
+    int32_t n = dateInCells_ ? 3 : st.ICOL(1);
+    for (int32_t k = 2; k <= 8; ++k) n = std::max(n, st.ICOL(k));
+    ncells_ = std::max(n, 2);
+    cells_.V.assign(static_cast<std::size_t>(ncells_), 0.0f);
+    cells_.VCAR.assign(static_cast<std::size_t>(ncells_), std::string());
+  }
+
+  bool run(CLIMATE_MATRIX& ET0, CLIMATE_MATRIX& PRE, DAY_TEXT_TABLE& texts, COLUMN_SERIES& series);
+
+ private:
+  enum class Outcome { Stored, End, Refused };
+  Outcome record(int32_t K, CLIMATE_MATRIX& ET0, CLIMATE_MATRIX& PRE, DAY_TEXT_TABLE& texts);
+  bool placeDate(int32_t K, const std::string& date, int32_t& d, int32_t& m, int32_t& y);
+  void refuseDate(const std::string& date) {
+    SUBERROS(rt_, kSequenceBroken, date);
+    ENTER(rt_);
+  }
+  // A cell read in tenths (or millionths) when the record gives its date in cells.
+  float scaled(int32_t column, float divisor) const {
+    const float v = cells_.value(column);
+    return dateInCells_ ? v / divisor : v;
+  }
+  bool usable(int32_t column) const { return column > 0 && cells_.holdsNumber(column); }
+  Outcome refuseRecord(int32_t K) {
+    showRecordRefused(rt_, K, NOMFIC_, true);
+    return Outcome::Refused;
+  }
+
+  Runtime& rt_;
+  const COLUMN_STATION_READ& st_;
+  std::string NOMFIC_;
+  const bool dateInCells_;
+  const bool hargreaves_;
+  const bool writesReport_;
+  int32_t ncells_ = 2;
+  Cells cells_;
+  float RLAT_ = 0.0f;
+  float CV_ = 1.0f;
+  int32_t IANOINI_ = 0, MESI_ = 0, NANOS_ = 0;
+  // The previous record's date and text.
+  int32_t day_ = 0, month_ = 0, year_ = 0;
+  std::string previous_;
+};
+
+bool DayComputation::placeDate(int32_t K, const std::string& date, int32_t& d, int32_t& m, int32_t& y) {
+  const int32_t format = dateInCells_ ? kDayMonthYear : st_.IUNDATA;
+  if (!CONVERDATAS(rt_, date, format, d, m, y)) {
+    refuseDate(date);
+    return false;
+  }
+  // A two-digit year of another century than 19xx or 20xx is not guessed.
+  const bool yearPlaced = twoDigitYear(format) ? y >= 1900 : y >= 1;
+  if (!yearPlaced || m < 1 || m > 12 || d < 1 || d > daysInMonth(m, y)) {
+    refuseDate(date);
+    return false;
+  }
+  if (K == 1) return true;
+  int32_t ed = day_, em = month_, ey = year_;
+  nextDay(ed, em, ey);
+  if (d != ed || m != em || y != ey) {
+    SUBERROS(rt_, kSequenceBroken, date);
+    rt_.units.write(kScreenUnit,
+                    "(/, /, 1X, 'ERRO NA SEQUÊNCIA DE DIAS:', /, 1X, 'Data atual: ', A10, /, 1X, 'Data anterior: ', A10)",
+                    date, previous_);
+    ENTER(rt_);
+    return false;
+  }
+  return true;
+}
+
+DayComputation::Outcome DayComputation::record(int32_t K, CLIMATE_MATRIX& ET0, CLIMATE_MATRIX& PRE,
+                                               DAY_TEXT_TABLE& texts) {
+  const CELL_LINE_FORMAT format{'\t', kCellTextLength, 0};
+  int32_t status = 0, NF = 0;
+  LELINHACAR_N(rt_, kColumnDataUnit, ncells_, format, cells_.V, cells_.VCAR, status, NF);
+  if (status == kLineEndOrEmpty) return Outcome::End;
+  if (status != kLineRead) return refuseRecord(K);
+
+  std::string date;
+  if (dateInCells_) {
+    rt_.units.formatTo(date, "(I2, '-', I2, '-', I4)", static_cast<int32_t>(cells_.value(3)),
+                       static_cast<int32_t>(cells_.value(2)), static_cast<int32_t>(cells_.value(1)));
+  } else {
+    date = cells_.text(st_.ICOL(1));
+  }
+  date = fitField(date, kDateLength);
+  if (trimBlanks(date).empty()) return Outcome::End;
+
+  int32_t d = 0, m = 0, y = 0;
+  if (!placeDate(K, date, d, m, y)) return Outcome::Refused;
+  if (K == 1) {
+    IANOINI_ = y;
+    MESI_ = m;
+  }
+  const int32_t year = y - IANOINI_ + 1;
+  if (year > CLIMATE_MATRIX::kYears) {
+    showDataFileMessage(rt_, "(/, /, /, 1X, 'ERRO!!! O ficheiro de dados tem mais de 100 anos:', /, 1X, A80)",
+                        NOMFIC_);
+    return Outcome::Refused;
+  }
+  day_ = d;
+  month_ = m;
+  year_ = y;
+  previous_ = date;
+  NANOS_ = year;
+  const int32_t slot = (m - 1) * 31 + d;
+
+  float RAD = 0.0f, RN = 0.0f;
+  SOLDAV(RLAT_, RAD, RN, DATA_JULIANA(d, m, y), 1);
+
+  const FArray<int32_t, 8>& col = st_.ICOL;
+  if (!cells_.holdsNumber(col(2))) return refuseRecord(K);
+  const float TMAX = scaled(col(2), 10.0f);
+  if (TMAX < kTmaxLow || TMAX > kTmaxHigh) ERRO_LE_DIA(rt_, NOMFIC_, "Temperatura máxima", date);
+  float TMIN = 0.0f, T = TMAX;
+  int32_t ITEMP = 1;
+  if (col(3) > 0) {
+    if (!cells_.holdsNumber(col(3))) return refuseRecord(K);
+    TMIN = cells_.value(col(3));
+    if (TMIN < kTminLow || TMIN > kTminHigh) ERRO_LE_DIA(rt_, NOMFIC_, "Temperatura mínima", date);
+    if (TMAX < TMIN) {
+      ERRO_LE_DIA(rt_, NOMFIC_, "Temperatura máxima menor que a mínima", date);
+      return refuseRecord(K);
+    }
+    T = (TMAX + TMIN) * 0.5f;
+    ITEMP = 2;
+  }
+  // kRs 0 (a station file made by hand) is the interior-region value.
+  const float kRs = st_.RKH == 0.0f ? kDefaultKrs : st_.RKH;
+
+  float et0 = 0.0f;
+  float HUMMAX = 0.0f, HUMMIN = 0.0f, VENTO = 0.0f, RADIAC = 0.0f;
+  if (hargreaves_) {
+    if (ET0HARG(TMAX, TMIN, RAD, kRs, et0) != Et0Status::ok) return refuseRecord(K);
+  } else {
+    // An empty humidity cell is a missing humidity, as a negative maximum is.
+    const bool humidity = usable(col(4)) && cells_.value(col(4)) >= 0.0f && (col(5) == 0 || usable(col(5)));
+    if (humidity) {
+      HUMMAX = cells_.value(col(4));
+      if (col(5) > 0) HUMMIN = cells_.value(col(5));
+      if (HUMMAX > 100.0f) ERRO_LE_DIA(rt_, NOMFIC_, "Humidade relativa máxima", date);
+      if (col(5) > 0) {
+        if (HUMMIN < 0.0f || HUMMIN > 100.0f) ERRO_LE_DIA(rt_, NOMFIC_, "Humidade relativa mínima", date);
+        if (HUMMIN > HUMMAX) ERRO_LE_DIA(rt_, NOMFIC_, "Humidade relativa máxima menor que a mínima", date);
+      }
+    } else {
+      // The air at its minimum temperature taken as saturated.
+      HUMMAX = 100.0f * E0(TMIN) / E0(T);
+      HUMMIN = 0.0f;
+    }
+
+    int32_t IUNRAD = st_.IUNRAD;
+    if (usable(col(6)) && cells_.value(col(6)) >= 0.0f) {
+      RADIAC = scaled(col(6), 1000000.0f);
+    } else {
+      // Rs = kRs sqrt(Tmax - Tmin) Ra, FAO-56 eq. 50, for this day only.
+      RADIAC = kRs * std::sqrt(TMAX - TMIN) * RAD;
+      IUNRAD = kEstimatedRadiationCode;
+    }
+
+    // A missing speed is 2 m/s measured at 2 m: no height factor.
+    VENTO = kDefaultWind;
+    int32_t IUNVEN = kWindMetresPerSecond;
+    float CV = 1.0f;
+    if (usable(col(7))) {
+      const float v = scaled(col(7), 10.0f);
+      if (v >= 0.0f && v <= kMostWind) {
+        VENTO = v;
+        IUNVEN = st_.IUNVENTO;
+        CV = CV_;
+      }
+    }
+
+    Et0MonInput in;
+    CONVERT_UNIDADES_RADIACAO(IUNRAD, RADIAC, RN, in.IUNINS, in.RINS);
+    in.CV = CV;
+    in.RA = RAD;
+    in.HUMMAX = HUMMAX;
+    in.HUMMIN = HUMMIN;
+    in.VENTO = VENTO;
+    in.TEMP = T;
+    in.IUNVEN = IUNVEN;
+    in.ALTIT = st_.ALTIT;
+    in.TMAX = TMAX;
+    in.TMIN = TMIN;
+    in.G = 0.0f;  // a day stores no heat worth counting, FAO-56 eq. 42
+    in.RN = RN;
+    in.ITEMP = ITEMP;
+    Et0Coefficients coefs{st_.C, st_.D, st_.A1, st_.B1, st_.A2, st_.B2, 0.23f};
+    Et0MonTerms terms;
+    if (ET0MON(in, coefs, terms) != Et0Status::ok) return refuseRecord(K);
+    rt_.units.write(kEt0ReportUnit, "(1X, 'DIA:', A10)", date);
+    writeEt0MonReport(rt_, kEt0ReportUnit, terms);
+    et0 = terms.et0;
+  }
+
+  // Rain that is no number, or below 0, is no rain.
+  float rain = 0.0f;
+  if (col(8) > 0) {
+    rain = std::max(scaled(col(8), 10.0f), 0.0f);
+    if (cells_.value(col(8)) == kCellNotNumber) rain = 0.0f;
+    if (rain > kMostRain) ERRO_LE_DIA(rt_, NOMFIC_, "Precipitação", date);
+  }
+  ET0(slot, year) = et0;
+  PRE(slot, year) = rain;
+  std::string& line = texts(slot, year);
+  rt_.units.formatTo(line, "(A10, A1, F6.1, A1, F6.1, A1, F6.0, A1, F6.0, A1, F6.1, A1, F7.1)", date, '\t', TMAX,
+                     '\t', TMIN, '\t', HUMMAX, '\t', HUMMIN, '\t', VENTO, '\t', RADIAC);
+  return Outcome::Stored;
+}
+
+bool DayComputation::run(CLIMATE_MATRIX& ET0, CLIMATE_MATRIX& PRE, DAY_TEXT_TABLE& texts, COLUMN_SERIES& series) {
+  RLAT_ = st_.RRLAT * 3.1415927f / 180.0f;
+  const std::string trimmed(trimBlanks(NOMFIC_));
+  if (trimmed.find('.') == std::string::npos) NOMFIC_ = fitField(trimmed + ".txt", kFileNameLength);
+  if (rt_.units.open(kColumnDataUnit, NOMFIC_, FileStatus::Old) != IoStatus::Ok) {
+    showDataFileMessage(rt_, "(1X, 'erro!! na abertura do ficheiro:', /, 1X, A104)", NOMFIC_);
+    return false;
+  }
+  std::string header;
+  for (int32_t h = 1; h <= st_.NCABECA; ++h)
+    if (rt_.units.readRecord(kColumnDataUnit, header) != IoStatus::Ok) break;
+  if (st_.ISEQ_INI == 1) {
+    // A start record is read and not used.
+    int32_t d = 0, m = 0, y = 0;
+    if (rt_.units.readRecord(kColumnDataUnit, header) == IoStatus::Ok)
+      CONVERDATAS(rt_, header, st_.IUNDATA, d, m, y);
+  }
+  if (writesReport_) rt_.units.open(kEt0ReportUnit, kPartialResultsFile, FileStatus::Replace);
+  if (st_.ANEM != 2.0f) windSpeedFactor(st_.ANEM, CV_);
+
+  bool ok = true;
+  for (int32_t K = 1; K <= kMostColumnRecords; ++K) {
+    const Outcome o = record(K, ET0, PRE, texts);
+    if (o == Outcome::End) break;
+    if (o == Outcome::Refused) {
+      ok = false;
+      break;
+    }
+  }
+  rt_.units.close(kColumnDataUnit);
+  const bool reportWritten = !writesReport_ || rt_.units.close(kEt0ReportUnit) == IoStatus::Ok;
+  if (!ok) return false;
+  if (!reportWritten) {
+    showOutputNotCreated(rt_, kPartialResultsFile);
+    return false;
+  }
+  if (NANOS_ == 0) {
+    showDataFileMessage(rt_, "(/, /, /, 1X, 'ERRO!!! O ficheiro de dados não tem nenhum ano completo:', /, 1X, A80)",
+                        NOMFIC_);
+    return false;
+  }
+  for (int32_t K = 1; K <= NANOS_; ++K) markMissingDays(ET0, PRE, K, IANOINI_ + K - 1);
+  series.NANOS = NANOS_;
+  series.IANOINI = IANOINI_;
+  series.MESI = MESI_;
+  return true;
+}
+
+}  // namespace
+
+bool CONVERDATAS(Runtime& rt, const std::string& DAT, int32_t IUNDATA, int32_t& IDIA, int32_t& IMES, int32_t& IANO) {
+  const std::string text = fitField(DAT, kDateLength);
+  // Positions (from 0) and lengths of day, month and year.
+  struct Layout {
+    std::size_t day, month, year, yearLength;
+  };
+  Layout l{};
+  switch (IUNDATA) {
+    case 1: l = {0, 3, 6, 4}; break;
+    case 2: l = {8, 5, 0, 4}; break;
+    case 3: l = {0, 3, 6, 2}; break;
+    case 4: l = {6, 3, 0, 2}; break;
+    default: return false;
+  }
+  int32_t d = 0, m = 0, y = 0;
+  if (!CARINT(rt, text.substr(l.day, 2), d)) return false;
+  if (!CARINT(rt, text.substr(l.month, 2), m)) return false;
+  const std::string yearText = text.substr(l.year, l.yearLength);
+  if (!CARINT(rt, yearText, y)) return false;
+  if (l.yearLength == 2) {
+    if (yearText[0] == '9') y += 1900;
+    else if (yearText[0] == '0') y += 2000;
+  }
+  IDIA = d;
+  IMES = m;
+  IANO = y;
+  return true;
+}
+
+int32_t DATA_JULIANA(int32_t IDIA, int32_t IMES, int32_t IANO) {
+  int32_t before = 0;
+  for (int32_t m = 1; m < IMES; ++m) before += daysInMonth(m, IANO);
+  return before + IDIA;
+}
+
+void ERRO_LE_DIA(Runtime& rt, const std::string& NOMFIC, const std::string& label, const std::string& date) {
+  SALTA(rt);
+  rt.units.write(kScreenUnit,
+                 "(/, /, /, 1X, 'Erro na leitura do ficheiro:', /, 1X, A100, /, 1X, 'no dia: ', A10, /, 1X, "
+                 "'na variável: ', A50)",
+                 fitField(NOMFIC, kFileNameLength), date, fitField(label, 50));
+  ENTER(rt);
+}
+
+void EVAPCOL_DIA(Runtime& rt, const COLUMN_STATION_READ& station, int32_t IHARG, CLIMATE_MATRIX& ET0,
+                 CLIMATE_MATRIX& PRE, DAY_TEXT_TABLE& texts, COLUMN_SERIES& series, int32_t& IERR) {
+  IERR = 0;
+  DayComputation computation(rt, station, IHARG);
+  if (!computation.run(ET0, PRE, texts, series)) IERR = 1;
+}
+
+}  // namespace zorval

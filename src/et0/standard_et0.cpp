@@ -1,0 +1,627 @@
+#include "et0/standard_et0.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "common/calendar.h"
+#include "common/error_catalogue.h"
+#include "common/file_names.h"
+#include "common/io_items.h"
+#include "common/records_calendar.h"
+#include "common/screen.h"
+#include "common/text_field.h"
+#include "et0/column_periods.h"
+#include "et0/et0_methods.h"
+
+namespace zorval {
+
+namespace {
+
+constexpr int32_t kStationUnit = 1;
+
+std::string fileName(const std::string& field) { return std::string(trimBlanks(field)); }
+std::string shown80(const std::string& name) { return fitField(name, 80); }
+
+void showOpenError(Runtime& rt, const std::string& name) {
+  rt.units.write(kScreenUnit, "(1X, 'ERRO na abertura do ficheiro', /, 1X, A80)", shown80(name));
+}
+void showHeaderError(Runtime& rt, const std::string& name) {
+  rt.units.write(kScreenUnit, "(1X, 'ERRO na leitura dos dados iniciais do ficheiro', /, 1X, A80)", shown80(name));
+}
+void showEndOfFile(Runtime& rt, const std::string& name, int32_t J, int32_t L) {
+  rt.units.write(kScreenUnit, "(1X, 'Encontrado fim do ficheiro', /, 1X, A80, /, 1X, 'ano nº ', I4, 5X, 'linha nº ', I4)",
+                 shown80(name), J, L);
+}
+void showReadError(Runtime& rt, const std::string& name, int32_t J, int32_t L) {
+  rt.units.write(kScreenUnit,
+                 "(1X, 'ERRO na leitura do ficheiro', /, 1X, A80, /, 1X, 'ano nº ', I4, 5X, 'linha nº ', I4)",
+                 shown80(name), J, L);
+}
+
+bool validStep(int32_t ITEMPO) { return ITEMPO == kMonthlyStep || ITEMPO == kTenDayStep || ITEMPO == kDailyStep; }
+
+// Records 1 to 3 of a variable file on `unit`. False when one cannot be read
+// or holds a value no file can have.
+bool readHead(Runtime& rt, int32_t unit, int32_t place, int32_t& ITP, int32_t& IUNI, int32_t& NANO, int32_t& MESI,
+              int32_t& MESF, int32_t& NAN1) {
+  std::string record;
+  if (rt.units.readRecord(unit, record) != IoStatus::Ok) return false;
+  if (place >= kWindFile) {
+    if (rt.units.readFreeFrom(record, ITP, IUNI) != IoStatus::Ok) return false;
+    // Sunshine and radiation come in codes 0 to 12; any other cannot be converted.
+    if (place == kRadiationFile && (IUNI < 0 || IUNI > 12)) return false;
+  } else if (rt.units.readFreeFrom(record, ITP) != IoStatus::Ok) {
+    return false;
+  }
+  if (rt.units.readRecord(unit, record) != IoStatus::Ok || rt.units.readFreeFrom(record, NANO, MESI, MESF) != IoStatus::Ok)
+    return false;
+  if (rt.units.readRecord(unit, record) != IoStatus::Ok || rt.units.readFreeFrom(record, NAN1) != IoStatus::Ok)
+    return false;
+  return validStep(ITP) && NANO >= 1 && MESI >= 1 && MESI <= 12 && MESF >= 1 && MESF <= 12;
+}
+
+// Rows are read whole; a decimal comma is a point, so values are parted by
+// blanks and TABs only.
+void commasToPoints(std::string& line) { std::replace(line.begin(), line.end(), ',', '.'); }
+
+// Whether day L of calendar month M exists in `year` (rows of months and
+// ten-day periods always do).
+bool slotExists(int32_t ITEMPO, int32_t M, int32_t L, int32_t year) {
+  return ITEMPO != kDailyStep || L <= daysInMonth(M, year);
+}
+
+// Days of ten-day period L of month M: the third one takes the rest of the month.
+int32_t tenDayDays(int32_t M, int32_t L, int32_t year) { return L < 3 ? 10 : daysInMonth(M, year) - 20; }
+
+int32_t periodDays(int32_t ITEMPO, int32_t M, int32_t L, int32_t year) {
+  if (ITEMPO == kMonthlyStep) return daysInMonth(M, year);
+  if (ITEMPO == kTenDayStep) return tenDayDays(M, L, year);
+  return 1;
+}
+
+void showRefusedSlot(Runtime& rt, float TEMA, float TEMI, int32_t IANO, int32_t M, int32_t N,
+                     int32_t ITEMPO) {
+  SALTA(rt);
+  if (ITEMPO == kMonthlyStep)
+    rt.units.write(kScreenUnit,
+                   "(/, /, /, /, 'ERRO!!!! Temperatura mínima > temperatura máxima:', /, 1X, 'Tmax= ', F6.2, 5X, "
+                   "'Tmin= ', F6.2, /, 1X, 'Ano nº ', I4, /, 1X, 'mês ', I2)",
+                   TEMA, TEMI, IANO, M);
+  else
+    rt.units.write(kScreenUnit,
+                   "(/, /, /, /, 'ERRO!!!! Temperatura mínima > temperatura máxima:', /, 1X, 'Tmax= ', F6.2, 5X, "
+                   "'Tmin= ', F6.2, /, 1X, 'Ano nº ', I4, /, 1X, 'mês ', I2, /, 1X, 'decêndio/dia nº ', I4)",
+                   TEMA, TEMI, IANO, M, N);
+  ENTER(rt);
+}
+
+// Mean temperature of a slot from the temperature files, when they hold it.
+struct MonthTemperature {
+  const STANDARD_ET0_DATA& data;
+  int32_t ITMED, firstMonth, lastMonth, NANOS;
+  bool value(int32_t M, int32_t K, float& T) const {
+    if (K < 1 || K > NANOS || M < firstMonth || M > lastMonth) return false;
+    const float tmax = data.DADOS(kTmaxFile)(M, K);
+    if (tmax == kNoValue) return false;
+    if (ITMED == 1) {
+      T = tmax;
+      return true;
+    }
+    const float tmin = data.DADOS(kTminFile)(M, K);
+    if (tmin == kNoValue) return false;
+    T = (tmax + tmin) * 0.5f;
+    return true;
+  }
+};
+
+// Soil heat flux of month M of year K (MJ m-2 day-1), FAO-56 eqs. 43 and 44:
+// from the months on either side, or from one side with twice the weight.
+// January takes February's difference; December the next year's January.
+float monthlySoilHeat(const MonthTemperature& T, int32_t M, int32_t K) {
+  float t = 0.0f, prev = 0.0f, next = 0.0f;
+  if (!T.value(M, K, t)) return 0.0f;
+  if (M == 1) return T.value(2, K, next) ? 0.07f * (next - t) : 0.0f;
+  const bool hasPrev = T.value(M - 1, K, prev);
+  const bool hasNext = M == 12 ? T.value(1, K + 1, next) : T.value(M + 1, K, next);
+  if (hasPrev && hasNext) return 0.07f * (next - prev);
+  if (hasPrev) return 0.14f * (t - prev);
+  if (hasNext) return 0.07f * (next - t);
+  return 0.0f;
+}
+
+}  // namespace
+
+void TESTA_FICHEIROS(Runtime& rt, const FArray<std::string, kStationFiles>& NOMFIC, STATION_FILE_HEADS& h,
+                     COMMON_PERIOD& c, FArray<int32_t, kStationFiles>& IUNI, int32_t& IERR) {
+  c.IANOINMAX = 0;
+  c.IANOFIMIN = 4000;
+  c.IMESINMAX = 0;
+  c.IMESFIMIN = 13;
+  int32_t lastWithFile = 0;
+  for (int32_t k = 1; k <= kStationFiles; ++k) {
+    if (isNoFile(NOMFIC(k))) {
+      h.IFALTA(k) = 1;
+      continue;
+    }
+    const std::string name = fileName(NOMFIC(k));
+    if (rt.units.open(k, name, FileStatus::Old) != IoStatus::Ok) {
+      showOpenError(rt, NOMFIC(k));
+      IERR = 4;
+      return;
+    }
+    int32_t unitCode = 1;
+    if (!readHead(rt, k, k, h.ITP(k), unitCode, h.NANO(k), h.IMESI(k), h.IMESF(k), h.IAN1(k))) {
+      rt.units.close(k);
+      showHeaderError(rt, NOMFIC(k));
+      IERR = 5;
+      return;
+    }
+    IUNI(k) = k >= kWindFile ? unitCode : 1;
+    c.IMESINMAX = std::max(c.IMESINMAX, h.IMESI(k));
+    c.IMESFIMIN = std::min(c.IMESFIMIN, h.IMESF(k));
+    h.IANOF(k) = h.IAN1(k) + h.NANO(k) - 1;
+    c.IANOFIMIN = std::min(c.IANOFIMIN, h.IANOF(k));
+    c.IANOINMAX = std::max(c.IANOINMAX, h.IAN1(k));
+    if (lastWithFile > 0 && h.ITP(k) != h.ITP(lastWithFile)) {
+      rt.units.write(kScreenUnit, "(1X, 'Passos de tempo diferentes nos ficheiros:', /, A104, /, A104)",
+                     fitField(NOMFIC(k), kFileNameLength), fitField(NOMFIC(lastWithFile), kFileNameLength));
+      IERR = 1;
+      rt.units.close(k);
+      return;
+    }
+    rt.units.close(k);
+    h.IFALTA(k) = 0;
+    lastWithFile = k;
+  }
+  if (c.IANOFIMIN < c.IANOINMAX) {
+    rt.units.writeFree(kScreenUnit,
+                       std::string("nao há possibilidade de calculo porque não há nenhum  ano comum a todos os ficheiros"));
+    IERR = 2;
+  } else if (c.IMESFIMIN < c.IMESINMAX) {
+    rt.units.writeFree(kScreenUnit,
+                       std::string("nao há possibilidade de calculo porque não há nenhum  mês comum a todos os ficheiros"));
+    IERR = 3;
+  } else {
+    rt.units.writeFree(kScreenUnit, std::string("1º e ultimo ano da série"), c.IANOINMAX, c.IANOFIMIN);
+    rt.units.writeFree(kScreenUnit, std::string("1º e ultimo MÊS da série"), c.IMESINMAX, c.IMESFIMIN);
+    c.ITEMPO = h.ITP(kTmaxFile);
+  }
+}
+
+void LEITURA_DE_FICHEIROS(Runtime& rt, const FArray<std::string, kStationFiles>& NOMFIC, int32_t IANOIN,
+                          int32_t IANOFIM, FArray<CLIMATE_MATRIX, kStationFiles>& DADOS, int32_t& IERR) {
+  IERR = 0;
+  std::string line;
+  std::vector<float> row;
+  for (int32_t k = 1; k <= kStationFiles; ++k) {
+    if (isNoFile(NOMFIC(k))) continue;
+    const std::string name = fileName(NOMFIC(k));
+    if (rt.units.open(k, name, FileStatus::Old) != IoStatus::Ok) {
+      showOpenError(rt, NOMFIC(k));
+      IERR = 1;
+      return;
+    }
+    int32_t ITEMPO = 0, unitCode = 1, NANO = 0, MESI = 0, MESF = 0, NAN1 = 0;
+    if (!readHead(rt, k, k, ITEMPO, unitCode, NANO, MESI, MESF, NAN1)) {
+      rt.units.close(k);
+      showHeaderError(rt, NOMFIC(k));
+      IERR = 2;
+      return;
+    }
+    const int32_t nMonths = MESF - MESI + 1;
+    int32_t K = 0;
+    for (int32_t J = 1; J <= NANO && nMonths > 0; ++J) {
+      const int32_t year = J + NAN1 - 1;
+      if (J > 1 && ITEMPO != kMonthlyStep) {
+        int32_t yearRecord = 0;
+        const IoStatus s = rt.units.readFree(k, yearRecord);
+        if (s != IoStatus::Ok) {
+          rt.units.close(k);
+          if (s == IoStatus::End) {
+            showEndOfFile(rt, NOMFIC(k), J, 0);
+            IERR = 3;
+          } else {
+            showReadError(rt, NOMFIC(k), J, 0);
+            IERR = 4;
+          }
+          return;
+        }
+      }
+      if (year > IANOFIM) break;
+      const bool kept = year >= IANOIN;
+      if (kept) ++K;
+      for (int32_t L = 1; L <= ITEMPO; ++L) {
+        if (rt.units.readRecord(k, line) != IoStatus::Ok) {
+          rt.units.close(k);
+          showEndOfFile(rt, NOMFIC(k), J, L);
+          IERR = 3;
+          return;
+        }
+        commasToPoints(line);
+        row.assign(static_cast<std::size_t>(nMonths), 0.0f);
+        const IoStatus s = rt.units.readFreeFrom(line, std::span<float>(row.data(), row.size()));
+        if (s != IoStatus::Ok) {
+          rt.units.close(k);
+          if (s == IoStatus::End) {
+            showEndOfFile(rt, NOMFIC(k), J, L);
+            IERR = 3;
+          } else {
+            showReadError(rt, NOMFIC(k), J, L);
+            IERR = 4;
+          }
+          return;
+        }
+        if (!kept) continue;
+        for (int32_t M = MESI; M <= MESF; ++M) {
+          const float v = row[static_cast<std::size_t>(M - MESI)];
+          DADOS(k)((M - 1) * ITEMPO + L, K) = slotExists(ITEMPO, M, L, year) ? v : kNoValue;
+        }
+      }
+    }
+    rt.units.close(k);
+  }
+}
+
+void EVAPAV_STANDARD(Runtime& rt, const FArray<std::string, kStationFiles>& NOMFIC, STANDARD_ET0_DATA& data,
+                     FArray<int32_t, kStationFiles>& IUNI, STANDARD_ET0_STATION& st, const COMMON_PERIOD& common,
+                     int32_t NANOS, int32_t& IHARGREAVES, int32_t& IERR) {
+  IERR = 0;
+  const int32_t ITEMPO = common.ITEMPO;
+  if (st.IFALTA_RAD == 1 && st.ANEM < 0.2f) st.RKH = st.ANEM;
+  if (st.RKH < 0.16f || st.RKH > 0.19f) st.RKH = 0.17f;
+  IHARGREAVES = st.IFALTA_HUM == 1 && st.IFALTA_VEN == 1 && st.IFALTA_RAD == 1 ? 1 : 0;
+
+  float CV = 1.0f;
+  if (st.IFALTA_VEN == 0) {
+    (void)windSpeedFactor(st.ANEM, CV);  // the driver refuses heights that give none
+  } else {
+    IUNI(kWindFile) = 1;
+  }
+  if (st.IFALTA_RAD == 1) IUNI(kRadiationFile) = 3;
+
+  // The files this computation takes its values from.
+  std::vector<int32_t> used{kTmaxFile};
+  if (st.ITMED == 0) used.push_back(kTminFile);
+  if (st.IFALTA_HUM == 0) used.push_back(kHumMaxFile);
+  if (st.IHUMMIN == 1) used.push_back(kHumMinFile);
+  if (st.IFALTA_VEN == 0) used.push_back(kWindFile);
+  if (st.IFALTA_RAD == 0) used.push_back(kRadiationFile);
+
+  // The temperature files' months, for the soil heat flux of monthly data.
+  int32_t tFirst = data.heads.IMESI(kTmaxFile), tLast = data.heads.IMESF(kTmaxFile);
+  if (st.ITMED == 0) {
+    tFirst = std::max(tFirst, data.heads.IMESI(kTminFile));
+    tLast = std::min(tLast, data.heads.IMESF(kTminFile));
+  }
+  const MonthTemperature monthT{data, st.ITMED, tFirst, tLast, NANOS};
+
+  for (int32_t K = 1; K <= NANOS; ++K) {
+    const int32_t IANO = common.IANOINMAX + K - 1;
+    int32_t dayOfYear = 0;
+    for (int32_t M = 1; M <= 12; ++M) {
+      for (int32_t L = 1; L <= ITEMPO; ++L) {
+        const int32_t N = (M - 1) * ITEMPO + L;
+        // The day of the year counts by the calendar, whatever the files hold.
+        int32_t day = 0;
+        if (ITEMPO == kMonthlyStep) {
+          day = dayOfYear + daysInMonth(M, IANO) / 2;
+          dayOfYear += daysInMonth(M, IANO);
+        } else if (ITEMPO == kTenDayStep) {
+          day = dayOfYear + tenDayDays(M, L, IANO) / 2;
+          dayOfYear += tenDayDays(M, L, IANO);
+        } else {
+          if (!slotExists(ITEMPO, M, L, IANO)) {
+            data.ET0(N, K) = kNoValue;
+            continue;
+          }
+          day = ++dayOfYear;
+        }
+        if (M < common.IMESINMAX || M > common.IMESFIMIN) continue;
+
+        // A missing value: a day keeps its place with no ET0; a month or
+        // ten-day period would be read as an ET0 of -77, so it is refused.
+        bool missing = false;
+        for (int32_t f : used) {
+          if (data.DADOS(f)(N, K) != kNoValue) continue;
+          if (ITEMPO == kDailyStep) {
+            missing = true;
+            break;
+          }
+          SALTA(rt);
+          showReadError(rt, NOMFIC(f), IANO - data.heads.IAN1(f) + 1, L);
+          ENTER(rt);
+          IERR = 1;
+          return;
+        }
+        if (missing) {
+          data.ET0(N, K) = kNoValue;
+          continue;
+        }
+
+        float RAD = 0.0f, RN = 0.0f;
+        SOLDAV(st.RLAT, RAD, RN, day, 1);
+        const float TEMA = data.DADOS(kTmaxFile)(N, K);
+        const float TEMI = st.ITMED == 0 ? data.DADOS(kTminFile)(N, K) : TEMA;
+        const float T = st.ITMED == 0 ? (TEMA + TEMI) * 0.5f : TEMA;
+        if (st.ITMED == 0 && TEMI > TEMA) {
+          showRefusedSlot(rt, TEMA, TEMI, IANO, M, N, ITEMPO);
+          IERR = 1;
+          return;
+        }
+
+        float et0 = 0.0f;
+        Et0Status status = Et0Status::ok;
+        if (IHARGREAVES == 1) {
+          status = ET0HARG(TEMA, TEMI, RAD, st.RKH, et0);
+        } else {
+          Et0MonInput in;
+          in.CV = CV;
+          in.RA = RAD;
+          if (st.IFALTA_RAD == 0) {
+            int32_t code = IUNI(kRadiationFile);
+            float value = data.DADOS(kRadiationFile)(N, K);
+            // Totals of the period are brought to one day first.
+            if (code == 0 || code == 12) {
+              value /= static_cast<float>(periodDays(ITEMPO, M, L, IANO));
+              code = code == 0 ? 1 : 6;
+            }
+            CONVERT_UNIDADES_RADIACAO(code, value, RN, in.IUNINS, in.RINS);
+            if (IUNI(kRadiationFile) == 1 && in.RINS > 1.0f) {
+              SALTA(rt);
+              rt.units.write(kScreenUnit,
+                             "(/, /, 'ERRO no ficheiro da radiação. O valor da insolação relativa indicado: ', F5.1, "
+                             "' é > 1', /, 'Se os valores estão em horas de sol, a unidade da insolação é 0', /, "
+                             "'VERIFIQUE AS UNIDADES NO FICHIRO DA RADIAÇÃO')",
+                             in.RINS);
+              ENTER(rt);
+              IERR = 1;
+              return;
+            }
+          } else {
+            // Rs = kRs sqrt(Tmax - Tmin) Ra, FAO-56 eq. 50.
+            in.RINS = st.RKH * std::sqrt(TEMA - TEMI) * RAD;
+            in.IUNINS = 4;
+          }
+          in.VENTO = st.IFALTA_VEN == 0 ? data.DADOS(kWindFile)(N, K) : st.RVENTO;
+          in.IUNVEN = IUNI(kWindFile);
+          if (st.IFALTA_HUM == 0) {
+            in.HUMMAX = data.DADOS(kHumMaxFile)(N, K);
+            in.HUMMIN = st.IHUMMIN == 1 ? data.DADOS(kHumMinFile)(N, K) : 0.0f;
+          } else {
+            // The minimum temperature taken as the dew point.
+            in.HUMMAX = 100.0f * E0(TEMI) / E0((TEMA + TEMI) * 0.5f);
+            in.HUMMIN = 0.0f;
+          }
+          in.TEMP = T;
+          in.ALTIT = st.ALTITUDE;
+          in.TMAX = TEMA;
+          in.TMIN = TEMI;
+          in.G = ITEMPO == kMonthlyStep ? monthlySoilHeat(monthT, M, K) : 0.0f;
+          in.RN = RN;
+          in.ITEMP = st.ITMED == 0 ? 2 : 1;
+          Et0Coefficients coefs{0.25f, 0.5f, 0.34f, 0.14f, 1.35f, 0.35f, 0.23f};
+          Et0MonTerms terms;
+          status = ET0MON(in, coefs, terms);
+          if (status == Et0Status::ok) et0 = terms.et0;
+        }
+        if (status != Et0Status::ok) {
+          // A slot whose values give no ET0 must not reach the file.
+          SALTA(rt);
+          rt.units.write(kScreenUnit,
+                         "(/, /, /, /, 'ERRO!!!! Não é possível calcular a ET0 com os dados:', /, 1X, 'Ano nº ', I4, /, "
+                         "1X, 'mês ', I2, /, 1X, 'decêndio/dia nº ', I4)",
+                         IANO, M, N);
+          ENTER(rt);
+          IERR = 1;
+          return;
+        }
+        data.ET0(N, K) = et0;
+      }
+    }
+  }
+}
+
+namespace {
+
+// Reads a number record after its comment; false when either is missing or
+// the record holds no number.
+bool stationNumber(Runtime& rt, float& value) {
+  std::string record;
+  if (rt.units.readRecord(kStationUnit, record) != IoStatus::Ok) return false;
+  if (rt.units.readRecord(kStationUnit, record) != IoStatus::Ok) return false;
+  if (trimBlanks(record).empty()) return false;
+  commasToPoints(record);
+  return rt.units.readFreeFrom(record, value) == IoStatus::Ok;
+}
+
+void showValueError(Runtime& rt, int32_t code, float value, bool isNumber) {
+  std::string shown;
+  if (isNumber) rt.units.formatTo(shown, "(F10.2)", value);
+  SUBERROS(rt, code, shown);
+  ENTER(rt);
+}
+
+bool exists(Runtime& rt, const std::string& field) { return rt.units.fileExists(fileName(field)); }
+
+void writeEt0File(Runtime& rt, const COMMON_PERIOD& c, int32_t NANOS, const CLIMATE_MATRIX& ET0) {
+  constexpr int32_t u = kStandardEt0Unit;
+  rt.units.writeFree(u, c.ITEMPO);
+  rt.units.write(u, "(I2, A1, I2, A1, I2)", NANOS, '\t', c.IMESINMAX, '\t', c.IMESFIMIN);
+  rt.units.write(u, "(I4)", c.IANOINMAX);
+  std::vector<OutItem> items;
+  for (int32_t K = 1; K <= NANOS; ++K) {
+    if (c.ITEMPO != kMonthlyStep && K > 1) rt.units.writeFree(u, c.IANOINMAX + K - 1);
+    for (int32_t L = 1; L <= c.ITEMPO; ++L) {
+      items.clear();
+      for (int32_t M = c.IMESINMAX; M <= c.IMESFIMIN; ++M) {
+        items.emplace_back(ET0((M - 1) * c.ITEMPO + L, K));
+        items.emplace_back('\t');
+      }
+      rt.units.writeItems(u, "(12(F6.2, A1))", items);
+    }
+  }
+}
+
+}  // namespace
+
+void EVAPSTANDARD(Runtime& rt, std::string NOMEST, const std::string& /*CODEST*/, int32_t& IERR,
+                  int32_t& IHARGREAVES, int32_t& IFALTA_HUM, int32_t& IFALTA_VEN, int32_t& IFALTA_RAD,
+                  int32_t& ITMED) {
+  IHARGREAVES = IFALTA_HUM = IFALTA_VEN = IFALTA_RAD = 0;
+  ITMED = 0;
+  IERR = 1;
+  auto fail = [&](int32_t code, const std::string& name) {
+    rt.units.close(kStationUnit);
+    SUBERROS(rt, code, name);
+    ENTER(rt);
+  };
+  DETETA_EXT(NOMEST);
+  if (!exists(rt, NOMEST)) {
+    SUBERROS(rt, 1010, NOMEST);
+    ENTER(rt);
+    return;
+  }
+  if (rt.units.open(kStationUnit, fileName(NOMEST), FileStatus::Old) != IoStatus::Ok) {
+    SUBERROS(rt, 1010, NOMEST);
+    ENTER(rt);
+    return;
+  }
+  FArray<std::string, kStationFiles> NOMFIC;
+  std::string record;
+  bool complete = rt.units.readRecord(kStationUnit, record) == IoStatus::Ok &&
+                  rt.units.readRecord(kStationUnit, record) == IoStatus::Ok;
+  for (int32_t k = 1; k <= kStationFiles && complete; ++k) {
+    complete = rt.units.readRecord(kStationUnit, NOMFIC(k)) == IoStatus::Ok;
+    NOMFIC(k) = fitField(NOMFIC(k), kFileNameLength);
+  }
+  std::string CODSAI1;
+  complete = complete && rt.units.readRecord(kStationUnit, record) == IoStatus::Ok &&
+             rt.units.readRecord(kStationUnit, CODSAI1) == IoStatus::Ok;
+  if (!complete) {
+    rt.units.close(kStationUnit);
+    rt.units.write(kScreenUnit, "(1X, 'ERRO na leitura dos dados iniciais do ficheiro', /, 1X, A80)",
+                   shown80(NOMEST));
+    ENTER(rt);
+    return;
+  }
+
+  STANDARD_ET0_STATION st;
+  DETETA_EXT(NOMFIC(kTmaxFile));
+  if (!exists(rt, NOMFIC(kTmaxFile))) return fail(1017, NOMFIC(kTmaxFile));
+  if (isNoFile(NOMFIC(kTminFile))) {
+    ITMED = 1;
+  } else {
+    DETETA_EXT(NOMFIC(kTminFile));
+    if (!exists(rt, NOMFIC(kTminFile))) return fail(1018, NOMFIC(kTminFile));
+  }
+  if (isNoFile(NOMFIC(kHumMaxFile)) && isNoFile(NOMFIC(kHumMinFile))) {
+    IFALTA_HUM = 1;
+  } else {
+    const bool mean = isNoFile(NOMFIC(kHumMinFile));
+    DETETA_EXT(NOMFIC(kHumMaxFile));
+    if (!exists(rt, NOMFIC(kHumMaxFile))) return fail(mean ? 1020 : 1019, NOMFIC(kHumMaxFile));
+    if (!mean) {
+      DETETA_EXT(NOMFIC(kHumMinFile));
+      LIMPA(NOMFIC(kHumMinFile));
+      NOMFIC(kHumMinFile) = fitField(NOMFIC(kHumMinFile), kFileNameLength);
+      if (!exists(rt, NOMFIC(kHumMinFile))) return fail(1021, NOMFIC(kHumMinFile));
+      st.IHUMMIN = 1;
+    }
+  }
+  if (isNoFile(NOMFIC(kWindFile))) {
+    IFALTA_VEN = 1;
+  } else {
+    DETETA_EXT(NOMFIC(kWindFile));
+    if (!exists(rt, NOMFIC(kWindFile))) return fail(1022, NOMFIC(kWindFile));
+  }
+  if (isNoFile(NOMFIC(kRadiationFile))) {
+    IFALTA_RAD = 1;
+  } else {
+    DETETA_EXT(NOMFIC(kRadiationFile));
+    if (!exists(rt, NOMFIC(kRadiationFile))) return fail(1023, NOMFIC(kRadiationFile));
+  }
+  // Without a minimum temperature the mean temperature serves only
+  // Penman-Monteith with measured humidity and radiation.
+  if (ITMED == 1 && (IFALTA_HUM == 1 || IFALTA_RAD == 1)) return fail(1018, NOMFIC(kTminFile));
+
+  std::string code(trimBlanks(CODSAI1));
+  if (const std::size_t dot = code.rfind('.'); dot != std::string::npos) code.resize(dot);
+  const std::string et0Name = LIMPAM(code, "ET0");
+
+  float TLAT = 0.0f;
+  const bool latRead = stationNumber(rt, TLAT);
+  if (!latRead || TLAT < -90.0f || TLAT > 90.0f) {
+    rt.units.close(kStationUnit);
+    return showValueError(rt, 1024, TLAT, latRead);
+  }
+  st.RLAT = TLAT * 3.1415927f / 180.0f;
+  const bool altRead = stationNumber(rt, st.ALTITUDE);
+  if (!altRead || st.ALTITUDE < -10.0f || st.ALTITUDE > 10000.0f) {
+    rt.units.close(kStationUnit);
+    return showValueError(rt, 1025, st.ALTITUDE, altRead);
+  }
+  const bool anemRead = stationNumber(rt, st.ANEM);
+  // With a wind file the height must give a wind factor worth the name.
+  const float lowest = IFALTA_VEN == 0 ? 0.5f : 0.0f;
+  if (!anemRead || st.ANEM < lowest || st.ANEM > 200.0f) {
+    rt.units.close(kStationUnit);
+    return showValueError(rt, 1026, st.ANEM, anemRead);
+  }
+  if (!stationNumber(rt, st.RKH)) st.RKH = 0.0f;  // taken as 0.17 by the computation
+  rt.units.close(kStationUnit);
+  st.IFALTA_HUM = IFALTA_HUM;
+  st.IFALTA_VEN = IFALTA_VEN;
+  st.IFALTA_RAD = IFALTA_RAD;
+  st.ITMED = ITMED;
+
+  auto data = std::make_unique<STANDARD_ET0_DATA>();
+  FArray<int32_t, kStationFiles> IUNI{};
+  COMMON_PERIOD common;
+  int32_t status = 0;
+  // The checks and the reading write under one another on a clear screen:
+  // below the station's display their messages would fall off the window.
+  SALTA(rt);
+  TESTA_FICHEIROS(rt, NOMFIC, data->heads, common, IUNI, status);
+  if (status != 0) {
+    ENTER(rt);
+    return;
+  }
+  const int32_t NANOS = common.IANOFIMIN - common.IANOINMAX + 1;
+  if (NANOS > kMaxStandardYears) {
+    rt.units.write(kScreenUnit, "(1X, 'ERRO!!! O período comum aos ficheiros tem mais de 99 anos')");
+    ENTER(rt);
+    return;
+  }
+  LEITURA_DE_FICHEIROS(rt, NOMFIC, common.IANOINMAX, common.IANOFIMIN, data->DADOS, status);
+  if (status > 0) {
+    ENTER(rt);
+    IERR = status;
+    return;
+  }
+  st.RVENTO = 2.0f;
+  EVAPAV_STANDARD(rt, NOMFIC, *data, IUNI, st, common, NANOS, IHARGREAVES, status);
+  if (status != 0) return;
+
+  if (rt.units.open(kStandardEt0Unit, et0Name, FileStatus::Staged) != IoStatus::Ok) {
+    showOutputNotCreated(rt, et0Name);
+    return;
+  }
+  writeEt0File(rt, common, NANOS, data->ET0);
+  std::string failed;
+  const int units[] = {kStandardEt0Unit};
+  const IoStatus committed = rt.units.commit(units, failed);
+  rt.units.close(kStandardEt0Unit);
+  if (committed != IoStatus::Ok) {
+    showOutputNotCreated(rt, et0Name);
+    return;
+  }
+  rt.units.writeFree(kScreenUnit);
+  rt.units.write(kScreenUnit, "(1X, 'Criado o ficheiro com formato ZORVAL:', /, 1X, A104)",
+                 fitField(et0Name, kFileNameLength));
+  ENTER(rt);
+  IERR = 0;
+}
+
+}  // namespace zorval

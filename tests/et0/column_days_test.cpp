@@ -1,0 +1,714 @@
+#include "et0/column_days.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "climate/climate_matrix.h"
+#include "column_station_fixture.h"
+#include "common/calendar.h"
+#include "common/text_field.h"
+#include "et0/column_et0_driver.h"
+
+namespace zorval {
+namespace {
+
+// A daily column station: the values of records 2 to 26.
+struct DailyStation {
+  std::string columns = " 1 2 3 4 5 6 7 8";  // date, Tmax, Tmin, HRmax, HRmin, radiation, wind, rain
+  int dateFormat = 1;
+  int radiationCode = 1;  // sunshine hours
+  int windCode = 2;       // km/h
+  std::string latitude = "50.80";
+  std::string altitude = "100";
+  std::string anemometer = "10.00";
+  std::string krs = "0.17";
+
+  std::vector<std::string> records() const {
+    return {"==nome",    "dados.txt",
+            "==tipo",    " 1",
+            "==linhas",  " 1",
+            "==colunas", columns,
+            "==datas",   " " + std::to_string(dateFormat),
+            "==rad 1",   "==rad 2",
+            "==rad 3",   " " + std::to_string(radiationCode),
+            "==vento",   " " + std::to_string(windCode),
+            "==saida",   "est",
+            "==lat",     latitude,
+            "==alt",     altitude,
+            "==anem",    anemometer,
+            "==krs",     krs};
+  }
+};
+
+std::string joinTabs(const std::vector<std::string>& cells) {
+  std::string line;
+  for (std::size_t i = 0; i < cells.size(); ++i) line += (i ? "\t" : "") + cells[i];
+  return line;
+}
+
+// FAO-56's daily example (Uccle, 6 July): 50.80 N, 100 m, Tmax 21.5, Tmin 12.3,
+// RH max 84, RH min 63, 9.25 h of sunshine, 10 km/h at 10 m.
+std::vector<std::string> uccleCells(const std::string& date) {
+  return {date, "21,5", "12,3", "84", "63", "9,25", "10", "0"};
+}
+std::vector<std::string> uccleData(const std::vector<std::string>& july5 = uccleCells("05/07/2024")) {
+  return {"Data\tTmax\tTmin\tHRmax\tHRmin\tInsol\tVento\tPrec", joinTabs(july5),
+          joinTabs(uccleCells("06/07/2024"))};
+}
+
+// TAB-separated cells of a written row, its leading blank and TABs taken off.
+std::vector<std::string> cellsOf(const std::string& row) {
+  std::vector<std::string> out;
+  std::string cell;
+  for (char c : row.substr(1)) {
+    if (c == '\t') {
+      out.push_back(cell);
+      cell.clear();
+    } else {
+      cell += c;
+    }
+  }
+  if (!cell.empty()) out.push_back(cell);
+  return out;
+}
+
+std::string dateText(int d, int m, int y) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d/%02d/%04d", d, m, y);
+  return text;
+}
+
+// Consecutive days from a date, each with the Uccle values.
+std::vector<std::string> daysFrom(int d, int m, int y, int count) {
+  std::vector<std::string> data{"Data"};
+  for (int i = 0; i < count; ++i) {
+    data.push_back(joinTabs(uccleCells(dateText(d, m, y))));
+    if (++d > daysInMonth(m, y)) {
+      d = 1;
+      if (++m > 12) {
+        m = 1;
+        ++y;
+      }
+    }
+  }
+  return data;
+}
+
+class DailyColumns : public ColumnStationFolder {
+ protected:
+  int32_t run(const DailyStation& st, const std::vector<std::string>& data, int clicks = 1) {
+    writeFile("st_EVC.txt", st.records());
+    writeFile("dados.txt", data);
+    for (int i = 0; i < clicks; ++i) frame_.click(10, 10);
+    int32_t IERR = -1;
+    EVAPCOLUNAS(rt_, "st_EVC.txt", "", IERR);
+    EXPECT_EQ(frame_.pendingEvents(), 0u) << "pauses left unanswered";
+    return IERR;
+  }
+  // The computation alone, for its slots and day lines.
+  struct Result {
+    std::unique_ptr<CLIMATE_MATRIX> ET0 = std::make_unique<CLIMATE_MATRIX>();
+    std::unique_ptr<CLIMATE_MATRIX> PRE = std::make_unique<CLIMATE_MATRIX>();
+    std::unique_ptr<DAY_TEXT_TABLE> texts = std::make_unique<DAY_TEXT_TABLE>();
+    COLUMN_SERIES series;
+    int32_t IERR = -1;
+  };
+  Result compute(const DailyStation& st, const std::vector<std::string>& data, int32_t IHARG = 0) {
+    writeFile("st_EVC.txt", st.records());
+    writeFile("dados.txt", data);
+    COLUMN_STATION_READ read;
+    int32_t IERR = -1;
+    LEFIESTACAO(rt_, "st_EVC.txt", read, IERR);
+    EXPECT_EQ(IERR, 0);
+    Result r;
+    frame_.click(10, 10);  // in case something pauses
+    EVAPCOL_DIA(rt_, read, IHARG, *r.ET0, *r.PRE, *r.texts, r.series, r.IERR);
+    return r;
+  }
+  // Row L (1..31), month column C (1..12) of year K (1..) of a written daily file.
+  std::string cell(const std::string& name, int K, int L, int C) {
+    const auto recs = records(name);
+    const std::size_t at = 3 + static_cast<std::size_t>(K - 1) * 32 + static_cast<std::size_t>(L - 1);
+    if (at >= recs.size()) return "(no row)";
+    const auto cells = cellsOf(recs[at]);
+    return C <= static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(C - 1)] : "(no cell)";
+  }
+  bool showsLine(const std::string& text) const {
+    for (const std::string& l : lines())
+      if (l == text) return true;
+    return false;
+  }
+  // Year IANO of a written daily file as the run's climate reader gives it:
+  // V(1..365 or 366), the days that do not exist dropped.
+  FArray<float, 376> readBack(const std::string& name, int32_t IANO, int32_t& IERR) {
+    FArray<float, 376> V{};
+    EXPECT_EQ(rt_.units.open(kEt0Unit, name, FileStatus::Old), IoStatus::Ok);
+    int32_t it = 0, nano = 0, m1 = 0, m2 = 0, ian = 0;
+    EXPECT_EQ(rt_.units.readFree(kEt0Unit, it), IoStatus::Ok);
+    EXPECT_EQ(rt_.units.readFree(kEt0Unit, nano, m1, m2), IoStatus::Ok);
+    EXPECT_EQ(rt_.units.readFree(kEt0Unit, ian), IoStatus::Ok);
+    EXPECT_EQ(it, kDailyStep);
+    CALENDAR_TABLES cal;
+    MUDREF(m1, cal, IANO);
+    SOMADI(cal, it);
+    SERIES_SPAN span;
+    IERR = -1;
+    LEMET(rt_, CLIMATE_FILE{kEt0Unit, it, 1, 12, nano, ian, name}, CLIMATE_YEAR_ASKED{kReadForRun, IANO, 0}, cal, V,
+          span, IERR);
+    rt_.units.close(kEt0Unit);
+    return V;
+  }
+};
+
+// The slots of a year as read back: -77 on every day that does not exist
+// (29 February counted by the divisible-by-4 rule), a positive ET0 on the days
+// with data, 0 on the other days.
+template <typename Days>
+void expectDaysOf(const FArray<float, 376>& V, int year, Days withData) {
+  for (int m = 1; m <= 12; ++m) {
+    for (int d = 1; d <= 31; ++d) {
+      const int slot = (m - 1) * 31 + d;
+      const bool exists = d <= (m == 2 ? (year % 4 == 0 ? 29 : 28) : (m == 4 || m == 6 || m == 9 || m == 11) ? 30 : 31);
+      if (!exists)
+        EXPECT_EQ(V(slot), -77.0f) << d << "/" << m;
+      else if (withData(d, m))
+        EXPECT_GT(V(slot), 0.0f) << d << "/" << m;
+      else
+        EXPECT_EQ(V(slot), 0.0f) << d << "/" << m;
+    }
+  }
+}
+
+// --- A hand-computed day ---------------------------------------------------------------------
+
+TEST_F(DailyColumns, DayAsComputedByHand) {
+  ASSERT_EQ(run(DailyStation{}, uccleData()), 0);
+
+  // Day 187 of 2024: Ra 41.09, N 16.10, Rs 22.07, Rn 13.29, es 1.997, ea
+  // 1.409, u2 2.078 m/s, ET0 3.883; day 188 gives 3.877.
+  const auto et0 = records("est_ET0.txt");
+  ASSERT_EQ(et0.size(), 3u + 31u);
+  EXPECT_EQ(et0[0], "31");
+  EXPECT_EQ(et0[1], "   1\t 1\t12");
+  EXPECT_EQ(et0[2], "2024");
+  EXPECT_EQ(cell("est_ET0.txt", 1, 5, 7), "  3.88");
+  EXPECT_EQ(cell("est_ET0.txt", 1, 6, 7), "  3.88");
+  EXPECT_EQ(cell("est_ET0.txt", 1, 4, 7), "  0.00");
+  EXPECT_EQ(cell("est_ET0.txt", 1, 29, 2), "  0.00");  // 29 February 2024 exists
+  EXPECT_EQ(cell("est_ET0.txt", 1, 30, 2), "-77.00");
+  EXPECT_EQ(cell("est_ET0.txt", 1, 31, 2), "-77.00");
+  for (int C : {4, 6, 9, 11}) EXPECT_EQ(cell("est_ET0.txt", 1, 31, C), "-77.00") << C;
+  for (int C : {1, 3, 5, 7, 8, 10, 12}) EXPECT_EQ(cell("est_ET0.txt", 1, 31, C), "  0.00") << C;
+
+  const auto pre = records("est_PRE.txt");
+  ASSERT_EQ(pre.size(), 3u + 31u);
+  EXPECT_EQ(pre[0], "31");
+  EXPECT_EQ(pre[2], "2024");
+  EXPECT_EQ(cell("est_PRE.txt", 1, 5, 7), "   0.0");
+  EXPECT_EQ(cell("est_PRE.txt", 1, 29, 2), "   0.0");
+  EXPECT_EQ(cell("est_PRE.txt", 1, 30, 2), " -77.0");
+  for (int C : {2, 4, 6, 9, 11}) EXPECT_EQ(cell("est_PRE.txt", 1, 31, C), " -77.0") << C;
+
+  const auto cal = records("saida_CAL.txt");
+  ASSERT_FALSE(cal.empty());
+  EXPECT_EQ(cal[0], " DIA:05/07/2024");
+  std::size_t next = 0;
+  for (std::size_t i = 1; i < cal.size(); ++i)
+    if (cal[i] == " DIA:06/07/2024") next = i;
+  ASSERT_GT(next, 1u);
+  EXPECT_EQ(cal[next - 1], " C.ra =     2.810          C.ae =     1.073          ETo=     3.883");
+
+  EXPECT_TRUE(showsLine("FICHEIROS DE DADOS CRIADOS NESTA OPÇÃO"));
+  EXPECT_TRUE(showsLine(" Foi criado o ficheiro com dados da evapotranspiração:"));
+  EXPECT_TRUE(showsLine(" est_ET0.txt"));
+  EXPECT_TRUE(showsLine(" Foi criado o ficheiro com dados da precipitação:"));
+  EXPECT_TRUE(showsLine(" est_PRE.txt"));
+  EXPECT_TRUE(showsLine(" Foi criado o ficheiro saida_CAL.txt com os cálculos parciais da ET0 diária"));
+
+  // The run's reader takes 2024 as 366 days: day 187 is 5 July.
+  int32_t IERR = -1;
+  const auto V = readBack("est_ET0.txt", 2024, IERR);
+  EXPECT_EQ(IERR, 0);
+  expectDaysOf(V, 2024, [](int d, int m) { return m == 7 && (d == 5 || d == 6); });
+  EXPECT_FLOAT_EQ(V(191), 3.88f);
+  EXPECT_FLOAT_EQ(V(192), 3.88f);
+}
+
+TEST_F(DailyColumns, DayLineHoldsTheValuesUsed) {
+  const auto r = compute(DailyStation{}, uccleData());
+  ASSERT_EQ(r.IERR, 0);
+  // Slot 6 x 31 + 5 = 191; wind as read (km/h), the sunshine hours as read
+  // (9.25 exactly: the tie rounds away from zero).
+  EXPECT_EQ((*r.texts)(191, 1), "05/07/2024\t  21.5\t  12.3\t   84.\t   63.\t  10.0\t    9.3");
+  EXPECT_EQ(r.series.NANOS, 1);
+  EXPECT_EQ(r.series.IANOINI, 2024);
+  EXPECT_EQ(r.series.MESI, 7);
+}
+
+// --- Missing values --------------------------------------------------------------------------
+
+TEST_F(DailyColumns, MissingValuesTakeTheirEstimates) {
+  // Hand computations of 5 July 2024 with one change each:
+  // - radiation estimated, Rs = 0.17 sqrt(9.2) 41.09 = 21.19: ET0 3.79;
+  // - wind 2.0 m/s at 2 m: u2 2.0 instead of 2.078: ET0 3.87;
+  // - humidity estimated, RH = 100 e0(12.3) / e0(16.9) = 74.3 as the mean: ea
+  //   1.069, ET0 3.77.
+  struct Case {
+    const char* what;
+    int column;  // 0-based cell of the record
+    const char* value;
+    const char* krs;
+    const char* et0;
+    const char* rain;
+  };
+  const Case cases[] = {
+      {"radiation -999", 5, "-999", "0.17", "  3.79", "   0.0"},
+      {"radiation empty", 5, "", "0.17", "  3.79", "   0.0"},
+      {"radiation a word", 5, "n/d", "0.17", "  3.79", "   0.0"},
+      {"wind 150 km/h", 6, "150", "0.17", "  3.87", "   0.0"},
+      {"wind empty", 6, "", "0.17", "  3.87", "   0.0"},
+      {"wind -1", 6, "-1", "0.17", "  3.87", "   0.0"},
+      {"RH max -1", 3, "-1", "0.17", "  3.77", "   0.0"},
+      {"kRs 0, radiation -999", 5, "-999", "0.00", "  3.79", "   0.0"},
+      {"rain -3", 7, "-3", "0.17", "  3.88", "   0.0"},
+      {"rain a word", 7, "x", "0.17", "  3.88", "   0.0"},
+      {"rain 12,5", 7, "12,5", "0.17", "  3.88", "  12.5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DailyStation st;
+    st.krs = c.krs;
+    auto cells = uccleCells("05/07/2024");
+    cells[static_cast<std::size_t>(c.column)] = c.value;
+    ASSERT_EQ(run(st, uccleData(cells)), 0);
+    EXPECT_EQ(cell("est_ET0.txt", 1, 5, 7), c.et0);
+    EXPECT_EQ(cell("est_PRE.txt", 1, 5, 7), c.rain);
+    // The next day is read in the station's own units again.
+    EXPECT_EQ(cell("est_ET0.txt", 1, 6, 7), "  3.88");
+  }
+}
+
+TEST_F(DailyColumns, EstimatedRadiationOfAStationWithKrsZero) {
+  // Rs = 0.17 sqrt(21.5 - 12.3) 41.09 = 21.19 MJ/m2/day, in the day line as
+  // the value used.
+  DailyStation st;
+  st.krs = "0.00";
+  auto cells = uccleCells("05/07/2024");
+  cells[5] = "-999";
+  const auto r = compute(st, uccleData(cells));
+  ASSERT_EQ(r.IERR, 0);
+  EXPECT_EQ((*r.texts)(191, 1).substr(46), "   21.2");
+  EXPECT_NEAR((*r.ET0)(191, 1), 3.79f, 0.005f);
+  EXPECT_EQ((*r.texts)(192, 1).substr(46), "    9.3");  // the next day in hours again
+}
+
+TEST_F(DailyColumns, EmptyHumidityCellsAreMissing) {
+  // Both cells empty, or only the minimum: the day's humidity estimate.
+  for (const auto& pair : std::vector<std::pair<std::string, std::string>>{{"", ""}, {"84", ""}, {"", "63"}}) {
+    SCOPED_TRACE(pair.first + "/" + pair.second);
+    auto cells = uccleCells("05/07/2024");
+    cells[3] = pair.first;
+    cells[4] = pair.second;
+    ASSERT_EQ(run(DailyStation{}, uccleData(cells)), 0);
+    EXPECT_EQ(cell("est_ET0.txt", 1, 5, 7), "  3.77");
+    EXPECT_EQ(cell("est_ET0.txt", 1, 6, 7), "  3.88");
+  }
+}
+
+// --- Dates -----------------------------------------------------------------------------------
+
+TEST_F(DailyColumns, DateFormats) {
+  struct Case {
+    int format;
+    const char* text;
+    int d, m, y;
+  };
+  const Case cases[] = {
+      {1, "05/07/2024", 5, 7, 2024}, {1, " 5/ 7/2024", 5, 7, 2024}, {2, "2024-07-05", 5, 7, 2024},
+      {3, "05/07/98", 5, 7, 1998},   {3, "05/07/03", 5, 7, 2003},   {4, "98/07/05", 5, 7, 1998},
+      {4, "03.07.05", 5, 7, 2003},   {2, "2024/ 7/ 5", 5, 7, 2024},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    int32_t d = 0, m = 0, y = 0;
+    EXPECT_TRUE(CONVERDATAS(rt_, c.text, c.format, d, m, y));
+    EXPECT_EQ(d, c.d);
+    EXPECT_EQ(m, c.m);
+    EXPECT_EQ(y, c.y);
+
+    DailyStation st;
+    st.dateFormat = c.format;
+    ASSERT_EQ(run(st, {"Data", joinTabs(uccleCells(c.text))}), 0);
+    EXPECT_EQ(records("est_ET0.txt")[2], std::to_string(c.y));
+    EXPECT_NE(cell("est_ET0.txt", 1, 5, 7), "  0.00");
+    EXPECT_EQ(cell("est_ET0.txt", 1, 4, 7), "  0.00");
+    EXPECT_EQ(cell("est_ET0.txt", 1, 6, 7), "  0.00");
+  }
+  int32_t d = -1, m = -1, y = -1;
+  EXPECT_FALSE(CONVERDATAS(rt_, "05/07/2024", 5, d, m, y));
+  EXPECT_EQ(d, -1);
+}
+
+TEST_F(DailyColumns, DayOfTheYear) {
+  EXPECT_EQ(DATA_JULIANA(1, 1, 2001), 1);
+  EXPECT_EQ(DATA_JULIANA(1, 3, 2001), 60);
+  EXPECT_EQ(DATA_JULIANA(1, 3, 2000), 61);
+  EXPECT_EQ(DATA_JULIANA(1, 3, 1900), 61);  // divisible by 4
+  EXPECT_EQ(DATA_JULIANA(31, 12, 2024), 366);
+  EXPECT_EQ(DATA_JULIANA(5, 7, 2024), 187);
+}
+
+TEST_F(DailyColumns, DateInThreeCells) {
+  // Year, month, day in cells 1 to 3; Tmax, wind and rain in tenths, the
+  // radiation in J/m2/day (Rs); the station's date format does not matter.
+  DailyStation st;
+  st.columns = "99 4 5 6 7 8 9 10";
+  st.dateFormat = 2;
+  st.radiationCode = 3;
+  const auto r = compute(st, {"Ano\tMes\tDia", "2004\t2\t9\t215\t12,3\t84\t63\t15000000\t36\t52"});
+  ASSERT_EQ(r.IERR, 0);
+  EXPECT_EQ(r.series.IANOINI, 2004);
+  EXPECT_EQ(r.series.MESI, 2);
+  EXPECT_EQ((*r.texts)(40, 1), " 9- 2-2004\t  21.5\t  12.3\t   84.\t   63.\t   3.6\t   15.0");
+  EXPECT_GT((*r.ET0)(40, 1), 0.5f);
+  EXPECT_FLOAT_EQ((*r.PRE)(40, 1), 5.2f);
+}
+
+// --- Slots -----------------------------------------------------------------------------------
+
+TEST_F(DailyColumns, EndOfFebruaryInACommonYear) {
+  const auto r = compute(DailyStation{}, daysFrom(27, 2, 2001, 3));
+  ASSERT_EQ(r.IERR, 0);
+  EXPECT_GT((*r.ET0)(58, 1), 0.0f);
+  EXPECT_GT((*r.ET0)(59, 1), 0.0f);
+  for (int slot : {60, 61, 62}) {
+    EXPECT_EQ((*r.ET0)(slot, 1), kNoDaySlot) << slot;
+    EXPECT_EQ((*r.PRE)(slot, 1), kNoDaySlot) << slot;
+  }
+  EXPECT_GT((*r.ET0)(63, 1), 0.0f);
+  EXPECT_EQ((*r.texts)(63, 1).substr(0, 10), "01/03/2001");
+}
+
+TEST_F(DailyColumns, FirstYearStartingInMarch) {
+  const auto r = compute(DailyStation{}, daysFrom(15, 3, 1995, 10));
+  ASSERT_EQ(r.IERR, 0);
+  EXPECT_EQ(r.series.IANOINI, 1995);
+  EXPECT_EQ(r.series.MESI, 3);
+  EXPECT_EQ((*r.ET0)(76, 1), 0.0f);
+  EXPECT_GT((*r.ET0)(77, 1), 0.0f);
+  // The days before the first record that do not exist hold -77 as well.
+  for (int slot : {60, 61, 62, 124}) EXPECT_EQ((*r.ET0)(slot, 1), kNoDaySlot) << slot;
+  EXPECT_EQ((*r.ET0)(59, 1), 0.0f);
+}
+
+TEST_F(DailyColumns, NewYearAndTheReaderOfTheRun) {
+  // From 31 December 1995 through 1996 to 1 January 1997: three years.
+  ASSERT_EQ(run(DailyStation{}, daysFrom(31, 12, 1995, 368)), 0);
+  const auto et0 = records("est_ET0.txt");
+  ASSERT_EQ(et0.size(), 3u + 31u + 2u * 32u);
+  EXPECT_EQ(et0[1], "   3\t 1\t12");
+  EXPECT_EQ(et0[2], "1995");
+  EXPECT_EQ(et0[3 + 31], "1996");
+  EXPECT_EQ(et0[3 + 63], "1997");
+  EXPECT_EQ(trimBlanks(records("est_PRE.txt")[3 + 31]), "1996");  // free-form
+  EXPECT_EQ(records("est_PRE.txt")[3 + 31].front(), ' ');
+  EXPECT_NE(cell("est_ET0.txt", 3, 1, 1), "  0.00");
+  EXPECT_EQ(cell("est_ET0.txt", 3, 2, 1), "  0.00");
+  EXPECT_NE(cell("est_ET0.txt", 2, 29, 2), "  0.00");  // 1996 is a leap year
+  EXPECT_NE(cell("est_ET0.txt", 2, 29, 2), "-77.00");
+  EXPECT_EQ(cell("est_ET0.txt", 3, 29, 2), "-77.00");
+
+  // Each year read back by the run's reader: -77 exactly on the days that do
+  // not exist, the days from the first record to the last with their ET0.
+  for (int32_t year : {1995, 1996, 1997}) {
+    SCOPED_TRACE(year);
+    int32_t IERR = -1;
+    const auto V = readBack("est_ET0.txt", year, IERR);
+    EXPECT_EQ(IERR, 0);
+    expectDaysOf(V, year, [&](int d, int m) {
+      return (year == 1995 && d == 31 && m == 12) || year == 1996 || (year == 1997 && d == 1 && m == 1);
+    });
+  }
+}
+
+TEST_F(DailyColumns, OneDayOfACommonYear) {
+  ASSERT_EQ(run(DailyStation{}, daysFrom(5, 7, 2001, 1)), 0);
+  EXPECT_EQ(cell("est_ET0.txt", 1, 29, 2), "-77.00");
+  EXPECT_EQ(cell("est_PRE.txt", 1, 29, 2), " -77.0");
+  EXPECT_EQ(cell("est_ET0.txt", 1, 28, 2), "  0.00");
+  int32_t IERR = -1;
+  const auto V = readBack("est_ET0.txt", 2001, IERR);
+  EXPECT_EQ(IERR, 0);
+  expectDaysOf(V, 2001, [](int d, int m) { return d == 5 && m == 7; });
+}
+
+// --- Refusals --------------------------------------------------------------------------------
+
+class DailyRefusal : public DailyColumns {
+ protected:
+  void SetUp() override {
+    DailyColumns::SetUp();
+    writeFile("est_ET0.txt", {"earlier file"});
+  }
+  void expectNothingWritten() {
+    EXPECT_EQ(records("est_ET0.txt"), std::vector<std::string>{"earlier file"});
+    EXPECT_FALSE(exists("est_PRE.txt"));
+  }
+  static constexpr const char* k950 = " ERRO!!! na sequência de datas no ficheiro em colunas com os dados meteteor.";
+};
+
+TEST_F(DailyRefusal, DaysOutOfSequence) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> dates;
+    const char* current;
+    const char* previous;
+  };
+  const Case cases[] = {
+      {"no 29 February 2000", {"28/02/2000", "01/03/2000"}, "01/03/2000", "28/02/2000"},
+      {"a day repeated", {"04/07/2024", "05/07/2024", "05/07/2024"}, "05/07/2024", "05/07/2024"},
+      {"a day missing", {"04/07/2024", "06/07/2024"}, "06/07/2024", "04/07/2024"},
+      {"a step back", {"05/07/2024", "04/07/2024"}, "04/07/2024", "05/07/2024"},
+      {"a year skipped", {"31/12/2022", "01/01/2024"}, "01/01/2024", "31/12/2022"},
+      {"a new year not on 1 January", {"31/12/2022", "02/01/2023"}, "02/01/2023", "31/12/2022"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> data{"Data"};
+    for (const std::string& d : c.dates) data.push_back(joinTabs(uccleCells(d)));
+    EXPECT_EQ(run(DailyStation{}, data), 1);
+    EXPECT_TRUE(showsLine(k950));
+    EXPECT_TRUE(showsLine(" ERRO NA SEQUÊNCIA DE DIAS:"));
+    EXPECT_TRUE(showsLine(std::string(" Data atual: ") + c.current));
+    EXPECT_TRUE(showsLine(std::string(" Data anterior: ") + c.previous));
+    expectNothingWritten();
+  }
+}
+
+TEST_F(DailyRefusal, DatesThatCannotBePlaced) {
+  struct Case {
+    int format;
+    const char* text;
+    int clicks;  // CARINT pauses first for a part that is no number
+  };
+  const Case cases[] = {
+      {1, "ab/07/2024", 2}, {1, "31/04/2024", 1}, {1, "05/13/2024", 1}, {1, "29/02/2001", 1},
+      {1, "00/07/2024", 1}, {3, "05/07/15", 1},   {4, "85/07/05", 1},   {1, "31/02/2024", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    DailyStation st;
+    st.dateFormat = c.format;
+    EXPECT_EQ(run(st, {"Data", joinTabs(uccleCells(c.text))}, c.clicks), 1);
+    EXPECT_TRUE(showsLine(k950));
+    EXPECT_TRUE(showsLine(c.text));
+    expectNothingWritten();
+  }
+}
+
+TEST_F(DailyRefusal, PartThatIsNoNumberIsShownByTheIntegerReader) {
+  frame_.click(10, 10);
+  int32_t d = 0, m = 0, y = 0;
+  EXPECT_FALSE(CONVERDATAS(rt_, "ab/07/2024", 1, d, m, y));
+  EXPECT_TRUE(showsLine(" Erro na leitura do inteiro: ab"));
+}
+
+TEST_F(DailyRefusal, TemperaturesThatGiveNoEt0) {
+  struct Case {
+    const char* what;
+    const char* tmax;
+    const char* tmin;
+    int clicks;
+  };
+  const Case cases[] = {
+      {"Tmax empty", "", "12,3", 1},
+      {"Tmin a word", "21,5", "x", 1},
+      {"Tmin above Tmax", "12,3", "21,5", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto cells = uccleCells("06/07/2024");
+    cells[1] = c.tmax;
+    cells[2] = c.tmin;
+    // Tmin above Tmax: the doubtful-value report comes first.
+    if (c.clicks == 2) frame_.expect(" na variável: Temperatura máxima menor que a mínima");
+    EXPECT_EQ(run(DailyStation{}, {"Data", joinTabs(uccleCells("05/07/2024")), joinTabs(cells)}, c.clicks), 1);
+    EXPECT_TRUE(showsLine(" ERRO na linha nº    2do ficheiro:"));
+    EXPECT_TRUE(showsLine(" dados.txt"));
+    expectNothingWritten();
+  }
+}
+
+TEST_F(DailyRefusal, DataFileThatCannotBeOpened) {
+  // The computation named a data file that is not there (gone since the
+  // driver looked): ".txt" is added to a name without a point, then the message.
+  writeFile("st_EVC.txt", DailyStation{}.records());
+  COLUMN_STATION_READ read;
+  int32_t IERR = -1;
+  LEFIESTACAO(rt_, "st_EVC.txt", read, IERR);
+  ASSERT_EQ(IERR, 0);
+  read.NOMFIC = "semdados";
+  auto ET0 = std::make_unique<CLIMATE_MATRIX>();
+  auto PRE = std::make_unique<CLIMATE_MATRIX>();
+  auto texts = std::make_unique<DAY_TEXT_TABLE>();
+  COLUMN_SERIES series;
+  frame_.click(10, 10);
+  EVAPCOL_DIA(rt_, read, 0, *ET0, *PRE, *texts, series, IERR);
+  EXPECT_EQ(IERR, 1);
+  EXPECT_EQ(frame_.pendingEvents(), 0u);
+  EXPECT_TRUE(showsLine(" erro!! na abertura do ficheiro:"));
+  EXPECT_TRUE(showsLine(" semdados.txt"));
+  EXPECT_FALSE(exists("saida_CAL.txt"));
+}
+
+TEST_F(DailyRefusal, NoDayInTheFile) {
+  // Headers only, or a first date of blanks: nothing to write.
+  for (const auto& data : std::vector<std::vector<std::string>>{{"Data"}, {"Data", "          \t21,5\t12,3"}}) {
+    EXPECT_EQ(run(DailyStation{}, data), 1);
+    EXPECT_TRUE(showsLine(" ERRO!!! O ficheiro de dados não tem nenhum ano completo:"));
+    expectNothingWritten();
+  }
+}
+
+TEST_F(DailyRefusal, MoreThanAHundredYears) {
+  // Hargreaves (no humidity, radiation or wind) keeps the long file quick.
+  DailyStation st;
+  st.columns = " 1 2 3 0 0 0 0 8";
+  EXPECT_EQ(run(st, daysFrom(31, 12, 1900, 1 + 100 * 366)), 1);
+  EXPECT_TRUE(showsLine(" ERRO!!! O ficheiro de dados tem mais de 100 anos:"));
+  expectNothingWritten();
+}
+
+TEST_F(DailyColumns, DoubtfulValuesAreReportedAndUsed) {
+  auto cells = uccleCells("05/07/2024");
+  cells[1] = "65";
+  cells[7] = "250";
+  frame_.expect(" na variável: Temperatura máxima");
+  frame_.expect(" no dia: 05/07/2024");
+  frame_.click(10, 10);
+  frame_.expect(" na variável: Precipitação");
+  frame_.expect(" no dia: 05/07/2024");
+  ASSERT_EQ(run(DailyStation{}, uccleData(cells), 2), 0);
+  EXPECT_EQ(cell("est_PRE.txt", 1, 5, 7), " 250.0");
+  EXPECT_EQ(cell("est_ET0.txt", 1, 6, 7), "  3.88");
+}
+
+// --- Hargreaves ------------------------------------------------------------------------------
+
+TEST_F(DailyColumns, HargreavesStation) {
+  // ET0 = 0.0135 kRs sqrt(Tmax - Tmin) (Tm + 17.8) Ra / lambda, lambda = 2.501
+  // - 0.0024 Tm: 0.0135 x 0.17 x 3.0332 x 34.7 x 41.09 / 2.4604 = 4.034.
+  DailyStation st;
+  st.columns = " 1 2 3 0 0 0 0 8";
+  ASSERT_EQ(run(st, uccleData()), 0);
+  EXPECT_EQ(cell("est_ET0.txt", 1, 5, 7), "  4.03");
+  EXPECT_FALSE(exists("saida_CAL.txt"));
+  EXPECT_TRUE(exists("est_PRE.txt"));
+  EXPECT_TRUE(showsLine(" Foi criado o ficheiro com dados da evapotranspiração:"));
+  for (const std::string& l : lines()) EXPECT_EQ(l.find("saida_CAL"), std::string::npos) << l;
+}
+
+// --- The example station -------------------------------------------------------------------
+
+// FAO-56 Penman-Monteith of one day, with the paper's equations (numbers in
+// the comments), for a station giving Rs in MJ/m2/day and wind in km/h at 2 m.
+double fao56Day(double lat, double z, int J, double tmax, double tmin, double rhmax, double rhmin, double rs,
+                double windKmh) {
+  const double pi = 3.14159265358979;
+  auto e0 = [](double t) { return 0.6108 * std::exp(17.27 * t / (t + 237.3)); };  // eq. 11
+  const double P = 101.3 * std::pow((293.0 - 0.0065 * z) / 293.0, 5.26);          // eq. 7
+  const double gamma = 0.665e-3 * P;                                               // eq. 8
+  const double T = (tmax + tmin) / 2.0;
+  const double delta = 4098.0 * e0(T) / ((T + 237.3) * (T + 237.3));  // eq. 13
+  const double es = (e0(tmax) + e0(tmin)) / 2.0;                      // eq. 12
+  const double ea = (e0(tmin) * rhmax / 100.0 + e0(tmax) * rhmin / 100.0) / 2.0;  // eq. 17
+  const double phi = lat * pi / 180.0;
+  const double dr = 1.0 + 0.033 * std::cos(2.0 * pi * J / 365.0);     // eq. 23
+  const double dec = 0.409 * std::sin(2.0 * pi * J / 365.0 - 1.39);   // eq. 24
+  const double ws = std::acos(-std::tan(phi) * std::tan(dec));         // eq. 25
+  const double ra = 24.0 * 60.0 / pi * 0.0820 * dr *
+                    (ws * std::sin(phi) * std::sin(dec) + std::cos(phi) * std::cos(dec) * std::sin(ws));  // eq. 21
+  const double rso = (0.75 + 2e-5 * z) * ra;  // eq. 37
+  const double rns = 0.77 * rs;               // eq. 38
+  const double sigma = 4.903e-9;
+  const double rnl = sigma * (std::pow(tmax + 273.16, 4) + std::pow(tmin + 273.16, 4)) / 2.0 *
+                     (0.34 - 0.14 * std::sqrt(ea)) * (1.35 * std::min(rs / rso, 1.0) - 0.35);  // eq. 39
+  const double rn = rns - rnl;                                                                 // eq. 40
+  const double u2 = windKmh / 3.6;
+  return (0.408 * delta * rn + gamma * 900.0 / (T + 273.0) * u2 * (es - ea)) /
+         (delta + gamma * (1.0 + 0.34 * u2));  // eq. 6, G = 0
+}
+
+TEST_F(DailyColumns, ElvasExample) {
+  const std::filesystem::path examples = ZORVAL_EXAMPLES;
+  for (const char* name : {"elvas_EVC.txt", "elvas_diarios.txt"})
+    std::filesystem::copy_file(examples / name, dir_ / name);
+  frame_.click(10, 10);  // the closing screen only: no doubtful value
+  int32_t IERR = -1;
+  EVAPCOLUNAS(rt_, "elvas_EVC.txt", "", IERR);
+  ASSERT_EQ(IERR, 0);
+  EXPECT_EQ(frame_.pendingEvents(), 0u);
+
+  const auto et0 = records("elvas_ET0.txt");
+  ASSERT_EQ(et0.size(), 3u + 31u + 32u);
+  EXPECT_EQ(et0[0], "31");
+  EXPECT_EQ(et0[1], "   2\t 1\t12");
+  EXPECT_EQ(et0[2], "2023");
+  EXPECT_EQ(et0[3 + 31], "2024");
+  EXPECT_EQ(records("elvas_PRE.txt").size(), 3u + 31u + 32u);
+
+  // Every day of both years holds an ET0 of the Alentejo, read back by the
+  // run's reader with -77 exactly on the days that do not exist.
+  for (int32_t year : {2023, 2024}) {
+    SCOPED_TRACE(year);
+    int32_t err = -1;
+    const auto V = readBack("elvas_ET0.txt", year, err);
+    EXPECT_EQ(err, 0);
+    expectDaysOf(V, year, [](int, int) { return true; });
+    const auto P = readBack("elvas_PRE.txt", year, err);
+    EXPECT_EQ(err, 0);
+    for (int slot = 1; slot <= 372; ++slot) {
+      if (V(slot) == -77.0f) {
+        EXPECT_EQ(P(slot), -77.0f) << slot;
+      } else {
+        EXPECT_LT(V(slot), 10.0f) << slot;
+        EXPECT_GE(P(slot), 0.0f) << slot;
+      }
+    }
+  }
+
+  // 1 July 2024 (day 183) and 29 February 2024 (day 60), each by hand from its row.
+  std::ifstream in(dir_ / "elvas_diarios.txt", std::ios::binary);
+  std::vector<std::vector<std::string>> rows;
+  for (std::string line; std::getline(in, line);) {
+    for (char& c : line)
+      if (c == ',') c = '.';
+    rows.push_back(cellsOf(" " + line));
+  }
+  struct Day {
+    const char* date;
+    int J, L, C;
+  };
+  for (const Day& day : {Day{"01/07/2024", 183, 1, 7}, Day{"29/02/2024", 60, 29, 2}, Day{"15/10/2023", 288, 15, 10}}) {
+    SCOPED_TRACE(day.date);
+    const std::vector<std::string>* row = nullptr;
+    for (const auto& r : rows)
+      if (r[0] == day.date) row = &r;
+    ASSERT_NE(row, nullptr);
+    auto v = [&](int k) { return std::stod((*row)[static_cast<std::size_t>(k)]); };
+    const double expected = fao56Day(38.88, 208.0, day.J, v(1), v(2), v(3), v(4), v(5), v(6));
+    const int K = day.date[9] == '4' ? 2 : 1;
+    EXPECT_NEAR(std::stod(cell("elvas_ET0.txt", K, day.L, day.C)), expected, 0.015);
+    EXPECT_NEAR(std::stod(cell("elvas_PRE.txt", K, day.L, day.C)), v(7), 0.051);
+  }
+}
+
+}  // namespace
+}  // namespace zorval

@@ -1,0 +1,723 @@
+#include "et0/column_et0_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "climate/climate_matrix.h"
+#include "column_station_fixture.h"
+#include "common/calendar.h"
+#include "common/text_field.h"
+#include "et0/column_periods.h"
+
+namespace zorval {
+namespace {
+
+// A column station as the tests need it: the values of records 2 to 26.
+struct Station {
+  std::string dataFile = "dados.txt";
+  int type = 2;  // 2 monthly, 3 ten-day, 5 to 7 with the sequence start
+  int headers = 1;
+  std::string columns = " 1 2 3 4 0 0 0 0 5";  // year, period, Tmax, Tmin, HRmax, HRmin, rad, wind, rain
+  int radiationCode = 1;
+  int windCode = 1;
+  std::string code = "est";
+  std::string latitude = "38.50";
+  std::string altitude = "100";
+  std::string anemometer = "2.00";
+  std::string krs = "0.17";
+
+  std::vector<std::string> records() const {
+    return {"==nome",  dataFile,          "==tipo",  " " + std::to_string(type),
+            "==linhas", " " + std::to_string(headers), "==colunas", columns,
+            "==datas", " 1",              "==rad 1", "==rad 2",
+            "==rad 3", " " + std::to_string(radiationCode), "==vento", " " + std::to_string(windCode),
+            "==saida", code,              "==lat",   latitude,
+            "==alt",   altitude,          "==anem",  anemometer,
+            "==krs",   krs};
+  }
+};
+
+std::string joinTabs(const std::vector<std::string>& cells) {
+  std::string line;
+  for (std::size_t i = 0; i < cells.size(); ++i) line += (i ? "\t" : "") + cells[i];
+  return line;
+}
+
+// TAB-separated cells of a written row, each without its TAB.
+std::vector<std::string> cellsOf(const std::string& row) {
+  std::vector<std::string> out;
+  std::string cell;
+  for (char c : row) {
+    if (c == '\t') {
+      out.push_back(cell);
+      cell.clear();
+    } else {
+      cell += c;
+    }
+  }
+  if (!cell.empty()) out.push_back(cell);
+  return out;
+}
+
+class ColumnEt0 : public ColumnStationFolder {
+ protected:
+  // Runs the computation of station file "st_EVC.txt", with `clicks` pauses answered.
+  int32_t run(const Station& st, const std::vector<std::string>& data, int clicks = 1) {
+    writeFile("st_EVC.txt", st.records());
+    writeFile(st.dataFile, data);
+    return runOnly(clicks);
+  }
+  int32_t runOnly(int clicks) {
+    for (int i = 0; i < clicks; ++i) frame_.click(10, 10);
+    int32_t IERR = -1;
+    EVAPCOLUNAS(rt_, "st_EVC.txt", "", IERR);
+    EXPECT_EQ(frame_.pendingEvents(), 0u) << "pauses left unanswered";
+    return IERR;
+  }
+  bool shows(const std::string& text) const {
+    for (const std::string& l : lines())
+      if (l.find(text) != std::string::npos) return true;
+    return false;
+  }
+
+  // Reads year IANO (IAN + NANO for the mean year) of a written file with the
+  // program's climate reader, positions 1 to 12 from the file's first month.
+  FArray<float, 376> readBack(const std::string& name, int32_t IANO, int32_t& it) {
+    FArray<float, 376> V{};
+    EXPECT_EQ(rt_.units.open(kEt0Unit, name, FileStatus::Old), IoStatus::Ok);
+    int32_t nano = 0, m1 = 0, m2 = 0, ian = 0;
+    EXPECT_EQ(rt_.units.readFree(kEt0Unit, it), IoStatus::Ok);
+    EXPECT_EQ(rt_.units.readFree(kEt0Unit, nano, m1, m2), IoStatus::Ok);
+    EXPECT_EQ(rt_.units.readFree(kEt0Unit, ian), IoStatus::Ok);
+    if (IANO == 0) IANO = ian + nano;
+    CALENDAR_TABLES cal;
+    MUDREF(m1, cal, IANO);
+    SOMADI(cal, it);
+    SERIES_SPAN span;
+    int32_t IERR = -1;
+    LEMET(rt_, CLIMATE_FILE{kEt0Unit, it, 1, 12, nano, ian, name}, CLIMATE_YEAR_ASKED{kReadForRun, IANO, 0}, cal, V,
+          span, IERR);
+    EXPECT_EQ(IERR, 0);
+    EXPECT_EQ(span.LVALI, 0);
+    rt_.units.close(kEt0Unit);
+    return V;
+  }
+};
+
+// --- A hand-computed monthly station ---------------------------------------------------------
+
+// FAO-56's monthly example (Bangkok, April): 13.73 N, 2 m, Tmax 34.8, Tmin 25.6,
+// mean humidity 64.5 %, 8.5 h of sunshine a day, wind 2 m/s at 2 m.
+Station bangkok() {
+  Station st;
+  st.columns = " 1 2 3 4 5 0 6 7 8";
+  st.code = "bangkok";
+  st.latitude = "13.73";
+  st.altitude = "2";
+  return st;
+}
+std::vector<std::string> bangkokData(const std::string& april = "4") {
+  std::vector<std::string> d{"Ano\tMes\tTmax\tTmin\tHR\tInsol\tVento\tPrec"};
+  for (int m = 1; m <= 12; ++m) {
+    if (m == 4)
+      d.push_back(joinTabs({"2001", april, "34,8", "25,6", "64,5", "8,5", "2", "45,5"}));
+    else
+      d.push_back(joinTabs({"2001", std::to_string(m), "33,9", "24,5", "66", "8,0", "2", "10"}));
+  }
+  return d;
+}
+
+TEST_F(ColumnEt0, MonthlyStationAsComputedByHand) {
+  ASSERT_EQ(run(bangkok(), bangkokData()), 0);
+
+  // Hand computation, FAO-56 eqs. 7-44. January: day 15, G 0. April: day
+  // 105, Ra 38.06, N 12.31, es 4.42, ea 2.85, Rs 22.65, Rn 14.34, G = 0.14
+  // (30.2 - 29.2) = 0.14, ET0 5.717 (FAO-56 publishes 5.72). May: G -0.14.
+  const auto et0 = records("bangkok_ET0.txt");
+  ASSERT_EQ(et0.size(), 4u);
+  EXPECT_EQ(et0[0], " 1");
+  EXPECT_EQ(et0[1], "   1\t 1\t12");
+  EXPECT_EQ(et0[2], "2001");
+  ASSERT_EQ(et0[3].front(), ' ');
+  const auto cells = cellsOf(et0[3].substr(1));
+  ASSERT_EQ(cells.size(), 12u);
+  EXPECT_EQ(cells[0], "  4.60");
+  EXPECT_EQ(cells[3], "  5.72");
+  EXPECT_EQ(cells[4], "  5.47");
+  EXPECT_EQ(et0[3].back(), '\t');
+
+  const auto pre = records("bangkok_PRE.txt");
+  ASSERT_EQ(pre.size(), 4u);
+  EXPECT_EQ(pre[0], " 1");
+  EXPECT_EQ(pre[1], "   1\t 1\t12");
+  EXPECT_EQ(pre[2], "2001");
+  const auto rain = cellsOf(pre[3].substr(1));
+  EXPECT_EQ(rain[0], "  10.0");
+  EXPECT_EQ(rain[3], "  45.5");
+
+  const auto cal = records("saida_CAL.txt");
+  std::size_t april = 0;
+  for (std::size_t i = 0; i < cal.size(); ++i)
+    if (cal[i] == " ANO:2001    MES: 4") april = i;
+  ASSERT_GT(april, 0u);
+  EXPECT_EQ(cal[april + 12], " C.ra =     3.969          C.ae =     1.749          ETo=     5.717");
+
+  EXPECT_EQ(row(3), "FICHEIROS DE DADOS CRIADOS NESTA OPÇÃO");
+  EXPECT_EQ(frame_.textColorAt(kScreenWindow, 3, 1), kRed);
+  EXPECT_TRUE(showsLine(" Foi criado o ficheiro com dados da evapotranspiração:"));
+  EXPECT_TRUE(showsLine(" bangkok_ET0.txt"));
+  EXPECT_TRUE(showsLine(" Foi criado o ficheiro com dados da precipitação:"));
+  EXPECT_TRUE(showsLine(" bangkok_PRE.txt"));
+  EXPECT_TRUE(showsLine(" Foi criado o ficheiro saida_CAL.txt com os cálculos parciais da ET0 mensal(mm/dia)"));
+
+  // Read back by the run's reader, the year and the mean of its one year.
+  for (int32_t year : {2001, 0}) {
+    int32_t it = 0;
+    const auto V = readBack("bangkok_ET0.txt", year, it);
+    EXPECT_EQ(it, 1);
+    EXPECT_FLOAT_EQ(V(1), 4.60f);
+    EXPECT_FLOAT_EQ(V(4), 5.72f);
+    const auto P = readBack("bangkok_PRE.txt", year, it);
+    EXPECT_FLOAT_EQ(P(1), 10.0f);
+    EXPECT_FLOAT_EQ(P(4), 45.5f);
+  }
+}
+
+TEST_F(ColumnEt0, MonthAbbreviationReadsAsItsMonth) {
+  ASSERT_EQ(run(bangkok(), bangkokData("Abr.")), 0);
+  EXPECT_EQ(cellsOf(records("bangkok_ET0.txt")[3].substr(1))[3], "  5.72");
+}
+
+TEST_F(ColumnEt0, SelectsMonthAbbreviations) {
+  const char* names[12] = {"Jan.", "Fev.", "Mar.", "Abr.", "Mai.", "Jun.", "Jul.", "Ago.", "Set.", "Out.", "Nov.", "Dez."};
+  for (int m = 1; m <= 12; ++m) {
+    int32_t NJ = 0, IFLAG = -1;
+    SELETMES(names[m - 1], NJ, IFLAG);
+    EXPECT_EQ(NJ, m);
+    EXPECT_EQ(IFLAG, 0);
+  }
+  for (const char* t : {"Abril", "abr.", "Abr", "", "Jan. x"}) {
+    int32_t NJ = 7, IFLAG = -1;
+    SELETMES(t, NJ, IFLAG);
+    EXPECT_EQ(IFLAG, 1) << t;
+    EXPECT_EQ(NJ, 7) << t;
+  }
+}
+
+// --- Hargreaves, ten-day data --------------------------------------------------------------
+
+// Only Tmax, Tmin and rain: 38.5 N, Tmax 18, Tmin 6, kRs 0.17. Hand
+// computation: day 5, Ra 14.55, ET0 = 0.0023 x sqrt(12) x (12 + 17.8) x Ra /
+// 2.4722 = 1.44; day 64 (31 + 28 + 5), Ra 24.67, ET0 2.44.
+std::vector<std::string> tenDayData(int years, const std::string& rain = "1") {
+  std::vector<std::string> d{"cabecalho"};
+  for (int y = 0; y < years; ++y)
+    for (int p = 1; p <= 36; ++p) d.push_back(joinTabs({std::to_string(2001 + y), std::to_string(p), "18", "6", rain}));
+  return d;
+}
+
+TEST_F(ColumnEt0, TenDayHargreaves) {
+  Station st;
+  st.type = 3;
+  ASSERT_EQ(run(st, tenDayData(1)), 0);
+  const auto et0 = records("est_ET0.txt");
+  ASSERT_EQ(et0.size(), 6u);  // three header records, three rows, no year record
+  EXPECT_EQ(et0[0], " 3");
+  EXPECT_EQ(et0[1], "   1\t 1\t12");
+  EXPECT_EQ(et0[2], "2001");
+  const auto row1 = cellsOf(et0[3].substr(1));
+  EXPECT_EQ(row1[0], "  1.44");
+  EXPECT_EQ(row1[2], "  2.44");
+  EXPECT_TRUE(showsLine(" Foi criado o ficheiro saida_CAL.txt com os cálculos parciais da ET0 decendial (mm/dia)"));
+}
+
+TEST_F(ColumnEt0, TenDayYearsAndTheirYearRecords) {
+  Station st;
+  st.type = 3;
+  ASSERT_EQ(run(st, tenDayData(2, "2,5")), 0);
+  const auto et0 = records("est_ET0.txt");
+  ASSERT_EQ(et0.size(), 10u);
+  EXPECT_EQ(et0[1], "   2\t 1\t12");
+  EXPECT_EQ(et0[6], "2002");
+  EXPECT_EQ(cellsOf(et0[7].substr(1))[0], "  1.44");
+  const auto pre = records("est_PRE.txt");
+  ASSERT_EQ(pre.size(), 10u);
+  EXPECT_NE(pre[6], "2002");  // free-form: the year after blanks
+  EXPECT_EQ(std::string(trimBlanks(pre[6])), "2002");
+  EXPECT_EQ(cellsOf(pre[7].substr(1))[11], "   2.5");
+
+  for (int32_t year : {2001, 2002, 0}) {
+    int32_t it = 0;
+    const auto V = readBack("est_ET0.txt", year, it);
+    EXPECT_EQ(it, 3);
+    EXPECT_FLOAT_EQ(V(1), 1.44f) << year;
+    EXPECT_FLOAT_EQ(V(7), 2.44f) << year;
+    const auto P = readBack("est_PRE.txt", year, it);
+    for (int s = 1; s <= 36; ++s) EXPECT_FLOAT_EQ(P(s), 2.5f) << year << " " << s;
+  }
+}
+
+TEST_F(ColumnEt0, MonthlyHargreavesOfFao56) {
+  // FAO-56's example: 45.72 N, July (day 196), Tmax 26.6, Tmin 14.8: 5.0.
+  Station st;
+  st.latitude = "45.72";
+  std::vector<std::string> d{"h"};
+  for (int m = 1; m <= 12; ++m) d.push_back(joinTabs({"2001", std::to_string(m), "26,6", "14,8", "0"}));
+  ASSERT_EQ(run(st, d), 0);
+  EXPECT_EQ(cellsOf(records("est_ET0.txt")[3].substr(1))[6], "  5.02");
+}
+
+// --- How the years are arranged ----------------------------------------------------------------
+
+// Rain of month m of year y: 12 (y - 1990) + m, so each cell tells its month.
+std::vector<std::string> monthlyRainData(int y0, int m0, int y1, int m1) {
+  std::vector<std::string> d{"h"};
+  for (int y = y0, m = m0; y < y1 || (y == y1 && m <= m1);) {
+    d.push_back(joinTabs({std::to_string(y), std::to_string(m), "20", "10", std::to_string(12 * (y - 1990) + m)}));
+    if (++m > 12) {
+      m = 1;
+      ++y;
+    }
+  }
+  return d;
+}
+
+TEST_F(ColumnEt0, WaterYearsBeginWithTheFirstMonth) {
+  ASSERT_EQ(run(Station{}, monthlyRainData(1990, 3, 1995, 12)), 0);
+  const auto pre = records("est_PRE.txt");
+  ASSERT_EQ(pre.size(), 8u);
+  EXPECT_EQ(pre[1], "   5\t 3\t 2");
+  EXPECT_EQ(pre[2], "1991");
+  // Year 1: March 1990 (3) to February 1991 (14).
+  const auto y1 = cellsOf(pre[3].substr(1));
+  EXPECT_EQ(y1[0], "   3.0");
+  EXPECT_EQ(y1[9], "  12.0");
+  EXPECT_EQ(y1[11], "  14.0");
+  EXPECT_EQ(cellsOf(pre[7].substr(1))[11], "  62.0");  // February 1995
+  EXPECT_EQ(records("est_ET0.txt")[1], "   5\t 3\t 2");
+}
+
+TEST_F(ColumnEt0, CalendarYears) {
+  ASSERT_EQ(run(Station{}, monthlyRainData(2000, 1, 2001, 12)), 0);
+  const auto et0 = records("est_ET0.txt");
+  ASSERT_EQ(et0.size(), 5u);
+  EXPECT_EQ(et0[1], "   2\t 1\t12");
+  EXPECT_EQ(et0[2], "2000");
+}
+
+TEST_F(ColumnEt0, SequentialTenDayDataStartAtTheirFirstPeriod) {
+  // Type 7: the record after the header gives 2001 and period 7 (the first
+  // of March); 36 periods follow, to period 6 of 2002.
+  Station st;
+  st.type = 7;
+  std::vector<std::string> d{"h", "2001\t7"};
+  // The year and period cells of the records are not read.
+  for (int k = 1; k <= 36; ++k) d.push_back(joinTabs({"0", "0", "18", "6", std::to_string(k)}));
+  ASSERT_EQ(run(st, d), 0);
+  const auto pre = records("est_PRE.txt");
+  ASSERT_EQ(pre.size(), 6u);
+  EXPECT_EQ(pre[1], "   1\t 3\t 2");
+  EXPECT_EQ(pre[2], "2002");
+  const auto r1 = cellsOf(pre[3].substr(1));
+  EXPECT_EQ(r1[0], "   1.0");  // period 7
+  EXPECT_EQ(r1[1], "   4.0");  // period 10
+  EXPECT_EQ(cellsOf(pre[4].substr(1))[0], "   2.0");
+}
+
+// --- Refusals ----------------------------------------------------------------------------------
+
+class ColumnEt0Refusal : public ColumnEt0 {
+ protected:
+  void SetUp() override {
+    ColumnEt0::SetUp();
+    writeFile("est_ET0.txt", {"earlier file"});
+  }
+  void expectNothingWritten() {
+    EXPECT_EQ(records("est_ET0.txt"), std::vector<std::string>{"earlier file"});
+    EXPECT_FALSE(exists("est_PRE.txt"));
+  }
+  void expectRecordRefused(int K) {
+    char line[64];
+    std::snprintf(line, sizeof line, " ERRO na linha nº %4ddo ficheiro:", K);
+    EXPECT_TRUE(showsLine(line)) << line;
+    EXPECT_TRUE(showsLine(" dados.txt"));
+  }
+};
+
+std::vector<std::string> monthlyWith(int month, const std::string& record) {
+  auto d = monthlyRainData(2001, 1, 2001, 12);
+  d[static_cast<std::size_t>(month)] = record;
+  return d;
+}
+
+TEST_F(ColumnEt0Refusal, RecordsThatGiveNoEt0) {
+  struct Case {
+    const char* record;
+    int K;
+    int clicks;  // pauses before the refusal's own
+  };
+  const Case cases[] = {
+      {"2001\t3\t\t10\t5", 3, 0},      // Tmax empty
+      {"2001\t3\tabc\t10\t5", 3, 0},   // Tmax a word
+      {"2001\t3\t \t10\t5", 3, 0},     // Tmax a blank
+      {"2001\t3\t20\tx\t5", 3, 0},     // Tmin a word
+      {"2001\t3\t10\t12\t5", 3, 1},    // Tmin above Tmax, after its report
+      {"1850\t1\t20\t10\t5", 1, 0},    // a year out of the tables
+      {"2001\t13\t20\t10\t5", 1, 0},   // month 13 in place of January
+      {"2001\tJaneiro\t20\t10\t5", 1, 0},
+      {"\t1\t20\t10\t5", 1, 0},        // no year: the cells move left, "1" is read as the year
+  };
+  for (const Case& c : cases) {
+    const int month = c.K;
+    EXPECT_EQ(run(Station{}, monthlyWith(month, c.record), c.clicks + 1), 1) << c.record;
+    expectRecordRefused(c.K);
+    expectNothingWritten();
+  }
+}
+
+TEST_F(ColumnEt0Refusal, TminAboveTmaxIsReportedFirst) {
+  frame_.expect("Tmin>Tma");
+  EXPECT_EQ(run(Station{}, monthlyWith(2, "2001\t2\t10\t12\t5"), 2), 1);
+  expectRecordRefused(2);
+}
+
+TEST_F(ColumnEt0Refusal, MeasuredCellsThatHoldNoNumber) {
+  // Humidity, radiation and wind: SUBERR's blank report, then the record.
+  for (int column : {4, 5, 6}) {
+    auto d = bangkokData();
+    auto cells = cellsOf(d[2]);
+    cells[static_cast<std::size_t>(column)] = column == 5 ? "" : "n/d";
+    d[2] = joinTabs(cells);
+    writeFile("bangkok_ET0.txt", {"earlier file"});
+    frame_.expect("valor lido: branco");
+    EXPECT_EQ(run(bangkok(), d, 2), 1) << column;
+    expectRecordRefused(2);
+    EXPECT_EQ(records("bangkok_ET0.txt"), std::vector<std::string>{"earlier file"});
+  }
+}
+
+TEST_F(ColumnEt0Refusal, MoreThanAHundredYears) {
+  EXPECT_EQ(run(Station{}, monthlyRainData(1901, 1, 2001, 12)), 1);
+  EXPECT_TRUE(showsLine(" ERRO!!! O ficheiro de dados tem mais de 100 anos:"));
+  expectNothingWritten();
+}
+
+TEST_F(ColumnEt0Refusal, TenDayPeriodOutOfRange) {
+  Station st;
+  st.type = 3;
+  auto d = tenDayData(1);
+  d[5] = "2001\t37\t18\t6\t1";
+  EXPECT_EQ(run(st, d), 1);
+  expectRecordRefused(5);
+  expectNothingWritten();
+}
+
+TEST_F(ColumnEt0Refusal, MissingMonthBreaksTheSequence) {
+  auto d = monthlyRainData(2001, 1, 2001, 12);
+  d.erase(d.begin() + 4);  // April
+  EXPECT_EQ(run(Station{}, d), 1);
+  EXPECT_EQ(row(3), " ERRO!!! na sequência de datas no ficheiro em colunas com os dados meteteor.");
+  EXPECT_TRUE(shows("2001/ 5"));
+  expectRecordRefused(4);
+  expectNothingWritten();
+}
+
+TEST_F(ColumnEt0Refusal, RepeatedOrEarlierPeriodBreaksTheSequence) {
+  for (const char* r : {"2001\t2\t20\t10\t5", "2001\t1\t20\t10\t5", "2002\t3\t20\t10\t5"}) {
+    EXPECT_EQ(run(Station{}, monthlyWith(3, r)), 1) << r;
+    expectRecordRefused(3);
+    expectNothingWritten();
+  }
+}
+
+TEST_F(ColumnEt0Refusal, NoCompleteYear) {
+  EXPECT_EQ(run(Station{}, monthlyRainData(2001, 3, 2001, 12)), 1);
+  EXPECT_TRUE(showsLine(" ERRO!!! O ficheiro de dados não tem nenhum ano completo:"));
+  EXPECT_TRUE(showsLine(" dados.txt"));
+  expectNothingWritten();
+}
+
+TEST_F(ColumnEt0Refusal, StationFileFaults) {
+  // Missing: 910; cut short: 921; a data type that is no number: 920.
+  EXPECT_EQ(runOnly(1), 1);
+  EXPECT_TRUE(shows("ERRO !! Na abertura do ficheiro que define a estação meteorológica"));
+  auto recs = Station{}.records();
+  recs.resize(20);
+  writeFile("st_EVC.txt", recs);
+  EXPECT_EQ(runOnly(1), 1);
+  EXPECT_TRUE(shows("ERRO!!Encontrado fim do ficheiro que define a estação meteorológica"));
+  recs = Station{}.records();
+  recs[3] = "mensal";
+  writeFile("st_EVC.txt", recs);
+  EXPECT_EQ(runOnly(1), 1);
+  EXPECT_TRUE(shows("ERRO !! Na leitura do ficheiro que define a estação meteorológica"));
+  expectNothingWritten();
+}
+
+TEST_F(ColumnEt0Refusal, DataFileMissing) {
+  Station st;
+  st.dataFile = "dados";
+  writeFile("st_EVC.txt", st.records());
+  EXPECT_EQ(runOnly(1), 1);
+  EXPECT_TRUE(shows("ERRO! NÃO FOI ENCONTRADO O FICHEIRO DE DADOS:"));
+  EXPECT_TRUE(shows("dados.txt"));
+  expectNothingWritten();
+}
+
+TEST_F(ColumnEt0, DataFileFoundWithTxt) {
+  Station st;
+  st.dataFile = "dados";
+  writeFile("st_EVC.txt", st.records());
+  writeFile("dados.txt", monthlyRainData(2001, 1, 2001, 12));
+  EXPECT_EQ(runOnly(1), 0);
+  EXPECT_TRUE(exists("est_ET0.txt"));
+}
+
+TEST_F(ColumnEt0Refusal, OutputThatCannotBeWritten) {
+  // A folder where the rain file would go: neither file may change.
+  std::filesystem::create_directory(dir_ / "est_PRE.txt");
+  EXPECT_EQ(run(Station{}, monthlyRainData(2001, 1, 2001, 12)), 1);
+  EXPECT_TRUE(showsLine(" ERRO!!! Não foi possível criar o ficheiro:"));
+  EXPECT_TRUE(showsLine(" est_PRE.txt"));
+  EXPECT_EQ(records("est_ET0.txt"), std::vector<std::string>{"earlier file"});
+}
+
+// --- The other rules ---------------------------------------------------------------------------
+
+// The ET0 cells of row 1 of a monthly file.
+std::vector<std::string> monthlyRow(const std::vector<std::string>& file) { return cellsOf(file.at(3).substr(1)); }
+
+TEST_F(ColumnEt0, DefaultWindIsTwoMetresPerSecondAtTwoMetres) {
+  // Reference: a wind column of 2 m/s measured at 2 m.
+  Station ref = bangkok();
+  ASSERT_EQ(run(ref, bangkokData()), 0);
+  const auto expected = monthlyRow(records("bangkok_ET0.txt"));
+  std::vector<std::string> noWind;
+  for (const std::string& r : bangkokData()) {
+    auto c = cellsOf(r);
+    c.erase(c.begin() + 6);
+    noWind.push_back(joinTabs(c));
+  }
+  for (int code : {0, 1, 2})
+    for (const char* anem : {"2.00", "10.00"}) {
+      Station st = bangkok();
+      st.columns = " 1 2 3 4 5 0 6 0 7";
+      st.windCode = code;
+      st.anemometer = anem;
+      ASSERT_EQ(run(st, noWind), 0);
+      EXPECT_EQ(monthlyRow(records("bangkok_ET0.txt")), expected) << code << " " << anem;
+    }
+}
+
+TEST_F(ColumnEt0, TenDaySunshineOfThePeriodIsPerDayOfIt) {
+  // Code 0: hours of the whole period. 80, 80 and 88 hours in January's
+  // periods (10, 10, 11 days), 80 and 80 and 64 in February's (10, 10, 8)
+  // are 8 hours a day, the same as code 1 with 8 in every period.
+  Station st;
+  st.type = 3;
+  st.columns = " 1 2 3 4 5 0 6 7 8";
+  st.radiationCode = 1;
+  auto build = [](bool perPeriod) {
+    std::vector<std::string> d{"h"};
+    const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    for (int p = 1; p <= 36; ++p) {
+      const int len = p % 3 == 0 ? days[p / 3 - 1] - 20 : 10;
+      d.push_back(joinTabs({"2001", std::to_string(p), "25", "12", "60", std::to_string(perPeriod ? 8 * len : 8), "2", "0"}));
+    }
+    return d;
+  };
+  ASSERT_EQ(run(st, build(false)), 0);
+  const auto expected = records("est_ET0.txt");
+  st.radiationCode = 0;
+  ASSERT_EQ(run(st, build(true)), 0);
+  EXPECT_EQ(records("est_ET0.txt"), expected);
+}
+
+TEST_F(ColumnEt0, RadiationOfThePeriodIsPerDayOfIt) {
+  // Code 12, kJ/m2 in the whole period, over its days is code 6, kJ/m2 a
+  // day: 15000 a day in every period, for months (February of 28 days) and
+  // ten-day periods (the third of February of 8).
+  const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  for (int type : {2, 3}) {
+    Station st;
+    st.type = type;
+    st.columns = " 1 2 3 4 5 0 6 7 8";
+    const int periods = type == 2 ? 12 : 36;
+    auto build = [&](bool perPeriod) {
+      std::vector<std::string> d{"h"};
+      for (int p = 1; p <= periods; ++p) {
+        const int len = type == 3 ? (p % 3 == 0 ? days[(p - 1) / 3] - 20 : 10) : days[p - 1];
+        d.push_back(joinTabs({"2001", std::to_string(p), "25", "12", "60",
+                              std::to_string(perPeriod ? 15000 * len : 15000), "2", "0"}));
+      }
+      return d;
+    };
+    st.radiationCode = 6;
+    ASSERT_EQ(run(st, build(false)), 0);
+    const auto expected = records("est_ET0.txt");
+    st.radiationCode = 12;
+    ASSERT_EQ(run(st, build(true)), 0);
+    EXPECT_EQ(records("est_ET0.txt"), expected) << type;
+  }
+}
+
+TEST_F(ColumnEt0, SequentialMonthlyData) {
+  // Type 6: 2001 and month 10 before the records; October 2001 to
+  // September 2002 is one water year labelled 2002.
+  Station st;
+  st.type = 6;
+  std::vector<std::string> d{"h", "2001\t10"};
+  for (int k = 1; k <= 12; ++k) d.push_back(joinTabs({"0", "0", "20", "10", std::to_string(k)}));
+  ASSERT_EQ(run(st, d), 0);
+  const auto pre = records("est_PRE.txt");
+  ASSERT_EQ(pre.size(), 4u);
+  EXPECT_EQ(pre[1], "   1\t10\t 9");
+  EXPECT_EQ(pre[2], "2002");
+  const auto r = monthlyRow(pre);
+  EXPECT_EQ(r[0], "   1.0");
+  EXPECT_EQ(r[11], "  12.0");
+}
+
+TEST_F(ColumnEt0, BlankOrNegativeRainIsNoRain) {
+  auto d = monthlyRainData(2001, 1, 2001, 12);
+  d[2] = "2001\t2\t20\t10\t ";
+  d[3] = "2001\t3\t20\t10\t-3";
+  d[4] = "2001\t4\t20\t10\t";
+  ASSERT_EQ(run(Station{}, d), 0);
+  const auto r = monthlyRow(records("est_PRE.txt"));
+  EXPECT_EQ(r[0], " 133.0");  // January 2001: 12 x 11 + 1
+  EXPECT_EQ(r[1], "   0.0");
+  EXPECT_EQ(r[2], "   0.0");
+  EXPECT_EQ(r[3], "   0.0");
+  EXPECT_EQ(r[4], " 137.0");
+}
+
+TEST_F(ColumnEt0, SecondStationKeepsNothingOfTheFirst) {
+  auto first = monthlyRainData(2001, 1, 2002, 12);
+  ASSERT_EQ(run(Station{}, first), 0);
+  // February to December 2001: one water year, February 2001 to January
+  // 2002, whose January the data do not reach.
+  std::vector<std::string> second{"h"};
+  for (int m = 2; m <= 12; ++m) second.push_back(joinTabs({"2001", std::to_string(m), "20", "10", "7"}));
+  ASSERT_EQ(run(Station{}, second), 0);
+  const auto pre = records("est_PRE.txt");
+  ASSERT_EQ(pre.size(), 4u);
+  EXPECT_EQ(pre[1], "   1\t 2\t 1");
+  const auto r = monthlyRow(pre);
+  EXPECT_EQ(r[0], "   7.0");
+  EXPECT_EQ(r[11], "   0.0");
+  EXPECT_EQ(monthlyRow(records("est_ET0.txt"))[11], "  0.00");
+}
+
+TEST_F(ColumnEt0, TmaxInColumnEighty) {
+  Station st;
+  st.columns = " 1 2 80 3 0 0 0 0 4";
+  std::vector<std::string> d{"h"};
+  for (int m = 1; m <= 12; ++m) {
+    std::vector<std::string> c{"2001", std::to_string(m), "6", "1"};
+    while (c.size() < 79) c.push_back("0");
+    c.push_back("18");
+    d.push_back(joinTabs(c));
+  }
+  ASSERT_EQ(run(st, d), 0);
+  // Tmax 18, Tmin 6 at 38.5 N as in the ten-day case: January, day 15.
+  // Hand computation: Ra 15.93, ET0 = 0.0023 x sqrt(12) x 29.8 x Ra / 2.4722 = 1.53.
+  EXPECT_EQ(monthlyRow(records("est_ET0.txt"))[0], "  1.53");
+}
+
+TEST_F(ColumnEt0, RadiationOutOfRangeAlsoWaitsForEnter) {
+  Station st = bangkok();
+  st.radiationCode = 3;  // Rs in MJ/m2/day
+  auto d = bangkokData();
+  for (std::size_t i = 1; i < d.size(); ++i) {
+    auto c = cellsOf(d[i]);
+    c[5] = i == 1 ? "-1" : "20";
+    d[i] = joinTabs(c);
+  }
+  frame_.expect("ERRO no coluna da: \"radiação\"  ano: 2001   mes: 1   valor lido:    -1.0000");
+  frame_.click(10, 10);
+  frame_.type("");
+  EXPECT_EQ(run(st, d), 0);
+}
+
+TEST_F(ColumnEt0, ValueOutOfRangeIsReportedAndUsed) {
+  Station st = bangkok();
+  auto d = bangkokData();
+  d[1] = joinTabs({"2001", "1", "33,9", "24,5", "66", "8,0", "2", "10"});
+  st.columns = " 1 2 3 4 5 9 6 7 8";  // minimum humidity in column 9
+  for (std::size_t i = 1; i < d.size(); ++i) d[i] += i == 1 ? "\t1,5" : "\t50";
+  frame_.expect("ERRO no coluna da: \"Humi.Min\"  ano: 2001   mes: 1   valor lido:     1.5000");
+  EXPECT_EQ(run(st, d, 2), 0);
+  EXPECT_TRUE(exists("bangkok_ET0.txt"));
+}
+
+}  // namespace
+}  // namespace zorval
+
+namespace zorval {
+namespace {
+
+// --- The example stations -------------------------------------------------------------------
+
+class ColumnEt0Examples : public ColumnEt0 {
+ protected:
+  void copyExample(const std::string& name) {
+    std::filesystem::copy_file(std::filesystem::path(ZORVAL_EXAMPLES) / name, dir_ / name);
+  }
+  int32_t runStation(const std::string& station) {
+    frame_.click(10, 10);
+    int32_t IERR = -1;
+    EVAPCOLUNAS(rt_, station, "", IERR);
+    EXPECT_EQ(frame_.pendingEvents(), 0u) << "a value was reported out of range";
+    return IERR;
+  }
+};
+
+TEST_F(ColumnEt0Examples, MonthlyStationMakesThreeYears) {
+  copyExample("evora_mensal_EVC.txt");
+  copyExample("evora_mensais.txt");
+  ASSERT_EQ(runStation("evora_mensal_EVC.txt"), 0);
+  const auto et0 = records("evora_mes_ET0.txt");
+  ASSERT_EQ(et0.size(), 6u);
+  EXPECT_EQ(et0[1], "   3\t 1\t12");
+  EXPECT_EQ(et0[2], "2019");
+  // January 2019 rain as the data give it.
+  EXPECT_EQ(monthlyRow(records("evora_mes_PRE.txt"))[0], " 103.0");
+  // Every month's ET0 lies between 0 and the year's highest extraterrestrial
+  // radiation in mm/day (Ra / 2.45 at 38.57 N in June: 17.1).
+  for (int32_t year : {2019, 2020, 2021, 0}) {
+    int32_t it = 0;
+    const auto V = readBack("evora_mes_ET0.txt", year, it);
+    for (int32_t m = 1; m <= 12; ++m) {
+      EXPECT_GT(V(m), 0.0f) << year << " " << m;
+      EXPECT_LT(V(m), 17.2f) << year << " " << m;
+    }
+    EXPECT_LT(V(1), V(7)) << year;  // winter below summer
+  }
+}
+
+TEST_F(ColumnEt0Examples, TenDayStationByHargreaves) {
+  copyExample("evora_decendial_EVC.txt");
+  copyExample("evora_decendiais.txt");
+  ASSERT_EQ(runStation("evora_decendial_EVC.txt"), 0);
+  const auto et0 = records("evora_dec_ET0.txt");
+  ASSERT_EQ(et0.size(), 10u);
+  EXPECT_EQ(et0[0], " 3");
+  EXPECT_EQ(et0[1], "   2\t 1\t12");
+  EXPECT_EQ(et0[6], "2021");
+  // Period 1 of 2020: Tmax 14.3, Tmin 5.3, day 5 at 38.57 N, Ra 14.97:
+  // 0.0023 x sqrt(9) x (9.8 + 17.8) x 14.97 / 2.4775 = 1.15.
+  EXPECT_EQ(cellsOf(et0[3].substr(1))[0], "  1.15");
+  int32_t it = 0;
+  const auto P = readBack("evora_dec_PRE.txt", 2020, it);
+  EXPECT_FLOAT_EQ(P(1), 29.8f);
+  EXPECT_TRUE(showsLine(" Foi criado o ficheiro saida_CAL.txt com os cálculos parciais da ET0 decendial (mm/dia)"));
+}
+
+}  // namespace
+}  // namespace zorval

@@ -1,0 +1,638 @@
+#include "et0/standard_et0.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "climate/climate_matrix.h"
+#include "column_station_fixture.h"
+#include "common/calendar.h"
+#include "common/screen.h"
+#include "common/text_field.h"
+
+namespace zorval {
+namespace {
+
+// A standard station as the tests need it: the six names ("n" where there is
+// no file), the output code and the numbers as their records hold them.
+struct Station {
+  std::vector<std::string> names{"tmax", "tmin", "hrmax", "hrmin", "vento", "sol"};
+  std::string code = "est";
+  std::string latitude = "50.8";
+  std::string altitude = "100";
+  std::string anemometer = "10";
+  std::string krs = "0.17";
+
+  std::vector<std::string> records() const {
+    std::vector<std::string> r{"Estacao de ensaio", "==nomes"};
+    r.insert(r.end(), names.begin(), names.end());
+    r.insert(r.end(), {"==codigo", code, "==lat", latitude, "==alt", altitude, "==anem", anemometer, "==krs", krs});
+    return r;
+  }
+};
+
+std::string repeatTabs(const std::string& value, int n) {
+  std::string row;
+  for (int i = 0; i < n; ++i) row += (i ? "\t" : "") + value;
+  return row;
+}
+
+// A daily file of 2024 with the same value on every row of every month.
+std::vector<std::string> dailyFile(const std::string& value, const std::string& first = "31") {
+  std::vector<std::string> r{first, "1 1 12", "2024"};
+  for (int d = 1; d <= 31; ++d) r.push_back(repeatTabs(value, 12));
+  return r;
+}
+
+// A monthly file: one row of twelve values per year.
+std::vector<std::string> monthlyFile(int firstYear, const std::vector<std::vector<std::string>>& years,
+                                     const std::string& first = "1") {
+  std::vector<std::string> r{first, std::to_string(years.size()) + " 1 12", std::to_string(firstYear)};
+  for (const auto& y : years) {
+    std::string row;
+    for (std::size_t i = 0; i < y.size(); ++i) row += (i ? "\t" : "") + y[i];
+    r.push_back(row);
+  }
+  return r;
+}
+
+std::vector<std::string> allMonths(const std::string& v) { return std::vector<std::string>(12, v); }
+
+// TAB-separated cells of a written row.
+std::vector<std::string> cellsOf(const std::string& row) {
+  std::vector<std::string> out;
+  std::string cell;
+  for (char c : row) {
+    if (c == '\t') {
+      out.push_back(cell);
+      cell.clear();
+    } else {
+      cell += c;
+    }
+  }
+  if (!cell.empty()) out.push_back(cell);
+  return out;
+}
+
+class StandardEt0 : public ColumnStationFolder {
+ protected:
+  int32_t run(const Station& st, int clicks = 1) {
+    writeFile("st_EVS.txt", st.records());
+    for (int i = 0; i < clicks; ++i) frame_.click(10, 10);
+    int32_t IERR = -1, h = -1, fh = -1, fv = -1, fr = -1, tm = -1;
+    EVAPSTANDARD(rt_, "st_EVS.txt", "st", IERR, h, fh, fv, fr, tm);
+    EXPECT_EQ(frame_.pendingEvents(), 0u) << "pauses left unanswered";
+    hargreaves_ = h;
+    itmed_ = tm;
+    if (IERR != 0 && expectOk_)
+      for (const std::string& l : lines()) ADD_FAILURE() << "screen: " << l;
+    return IERR;
+  }
+  bool shows(const std::string& text) const {
+    for (const std::string& l : lines())
+      if (l.find(text) != std::string::npos) return true;
+    return false;
+  }
+  // Cell `col` (1 = first month of the file) of data row `row` of year block 1.
+  std::string cell(const std::string& file, int row, int col) {
+    const auto recs = records(file);
+    const auto cells = cellsOf(recs.at(static_cast<std::size_t>(2 + row)));
+    return cells.at(static_cast<std::size_t>(col - 1));
+  }
+  // The daily station of 2024 whose hand computations the tests check.
+  void writeDailyStation() {
+    writeFile("tmax.txt", dailyFile("21.5"));
+    writeFile("tmin.txt", dailyFile("12.3"));
+    writeFile("hrmax.txt", dailyFile("84"));
+    writeFile("hrmin.txt", dailyFile("63"));
+    writeFile("vento.txt", dailyFile("10", "31 2"));
+    // 9.25 h from April to September; a winter day at 50.8 N has less
+    // than 9.25 h of possible sunshine, which the computation refuses.
+    auto sun = dailyFile("9.25", "31 1");
+    for (std::size_t r = 3; r < sun.size(); ++r) sun[r] = "5\t5\t5\t" + repeatTabs("9.25", 6) + "\t5\t5\t5";
+    writeFile("sol.txt", sun);
+  }
+
+  // Year IANO (0: the mean year) of a written file as the program's climate reader takes it.
+  FArray<float, 376> readBack(const std::string& name, int32_t IANO) {
+    FArray<float, 376> V{};
+    EXPECT_EQ(rt_.units.open(kEt0Unit, name, FileStatus::Old), IoStatus::Ok);
+    int32_t it = 0, nano = 0, m1 = 0, m2 = 0, ian = 0;
+    EXPECT_EQ(rt_.units.readFree(kEt0Unit, it), IoStatus::Ok);
+    EXPECT_EQ(rt_.units.readFree(kEt0Unit, nano, m1, m2), IoStatus::Ok);
+    EXPECT_EQ(rt_.units.readFree(kEt0Unit, ian), IoStatus::Ok);
+    if (IANO == 0) IANO = ian + nano;
+    CALENDAR_TABLES cal;
+    MUDREF(m1, cal, IANO);
+    SOMADI(cal, it);
+    SERIES_SPAN span;
+    int32_t IERR = -1;
+    LEMET(rt_, CLIMATE_FILE{kEt0Unit, it, m1, m2, nano, ian, name}, CLIMATE_YEAR_ASKED{kReadForRun, IANO, 0}, cal, V,
+          span, IERR);
+    EXPECT_EQ(IERR, 0);
+    rt_.units.close(kEt0Unit);
+    return V;
+  }
+
+  int32_t hargreaves_ = -1;
+  int32_t itmed_ = -1;
+  bool expectOk_ = true;  // a failure shows its screen
+  bool noStation_ = false;
+};
+
+// --- A hand-computed daily station -----------------------------------------------------------
+
+// 5 July 2024 is day 187: Ra 41.09, N 16.10, Rn 13.29, ET0 3.883 (FAO-56 eqs. 6-39).
+TEST_F(StandardEt0, DailyStationByHand) {
+  writeDailyStation();
+  ASSERT_EQ(run(Station{}), 0);
+  EXPECT_EQ(hargreaves_, 0);
+  const auto recs = records("est_ET0.txt");
+  ASSERT_EQ(recs.size(), 34u);
+  EXPECT_EQ(std::string(trimBlanks(recs[0])), "31");
+  EXPECT_EQ(recs[1], " 1\t 1\t12");
+  EXPECT_EQ(recs[2], "2024");
+  EXPECT_EQ(cell("est_ET0.txt", 5, 7), "  3.88");
+  EXPECT_EQ(cell("est_ET0.txt", 30, 2), "-77.00");
+  EXPECT_EQ(cell("est_ET0.txt", 31, 2), "-77.00");
+  for (int col : {4, 6, 9, 11}) EXPECT_EQ(cell("est_ET0.txt", 31, col), "-77.00") << col;
+  EXPECT_NE(cell("est_ET0.txt", 29, 2), "-77.00");  // 2024 is a leap year
+  EXPECT_NE(cell("est_ET0.txt", 31, 7), "-77.00");
+  EXPECT_TRUE(shows("Criado o ficheiro com formato ZORVAL:"));
+  EXPECT_TRUE(shows("est_ET0.txt"));
+}
+
+// The same files with parts of the station taken away, each hand computed.
+TEST_F(StandardEt0, DailyVariantsByHand) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> names;
+    std::string anemometer;
+    const char* expected;
+    int hargreaves;
+  } cases[] = {
+      // 0.0135 x 0.17 x sqrt(9.2) x (16.9 + 17.8) x 41.09 / 2.4604
+      {"temperatures only", {"tmax", "tmin", "n", "n", "n", "n"}, "10", "  4.03", 1},
+      // RH max 100 e(12.3)/e(16.9) = 74.30, Rs 0.17 sqrt(9.2) 41.09 = 21.19
+      {"wind kept", {"tmax", "tmin", "n", "n", "vento", "n"}, "10", "  3.67", 0},
+      // 2.0 m/s with factor 1.0 in place of 10 km/h at 10 m
+      {"no wind file", {"tmax", "tmin", "hrmax", "hrmin", "n", "sol"}, "10", "  3.87", 0},
+  };
+  writeDailyStation();
+  for (const Case& c : cases) {
+    Station st;
+    st.names = c.names;
+    st.anemometer = c.anemometer;
+    ASSERT_EQ(run(st), 0) << c.what;
+    EXPECT_EQ(cell("est_ET0.txt", 5, 7), c.expected) << c.what;
+    EXPECT_EQ(hargreaves_, c.hargreaves) << c.what;
+  }
+}
+
+// A missing Tmax on 4 July: that day has no ET0 and the next keeps its day of the year.
+TEST_F(StandardEt0, MissingDayKeepsItsPlace) {
+  writeDailyStation();
+  auto tmax = dailyFile("21.5");
+  tmax[3 + 3] = "21.5\t21.5\t21.5\t21.5\t21.5\t21.5\t-77\t21.5\t21.5\t21.5\t21.5\t21.5";
+  writeFile("tmax.txt", tmax);
+  ASSERT_EQ(run(Station{}), 0);
+  EXPECT_EQ(cell("est_ET0.txt", 4, 7), "-77.00");
+  EXPECT_EQ(cell("est_ET0.txt", 5, 7), "  3.88");
+}
+
+// --- A hand-computed monthly station ---------------------------------------------------------
+
+// FAO-56's monthly example: 13.73 N, 2 m, wind 2 m/s at 2 m (factor 1.0002);
+// every month 33.9/24.5, 66 %, 8.0 h, April 34.8/25.6, 64.5 %, 8.5 h.
+class MonthlyStation : public StandardEt0 {
+ public:
+  // The failure table's cases change the files through these.
+  using ColumnStationFolder::records;
+  using ColumnStationFolder::writeFile;
+  using StandardEt0::noStation_;
+
+  void writeFiles(bool twoYears) {
+    auto year = [](const char* v, const char* april) {
+      auto m = allMonths(v);
+      m[3] = april;
+      return m;
+    };
+    std::vector<std::vector<std::string>> tmax{year("33.9", "34.8")}, tmin{year("24.5", "25.6")},
+        hr{year("66", "64.5")}, wind{allMonths("2")}, sun{year("8.0", "8.5")};
+    if (twoYears) {
+      auto t2 = allMonths("33.9");
+      t2[0] = "34.8";
+      auto n2 = allMonths("24.5");
+      n2[0] = "25.6";
+      tmax.push_back(t2);
+      tmin.push_back(n2);
+      hr.push_back(allMonths("66"));
+      wind.push_back(allMonths("2"));
+      sun.push_back(allMonths("8.0"));
+    }
+    writeFile("tmax.txt", monthlyFile(2001, tmax));
+    writeFile("tmin.txt", monthlyFile(2001, tmin));
+    writeFile("hrmax.txt", monthlyFile(2001, hr));
+    writeFile("vento.txt", monthlyFile(2001, wind, "1 1"));
+    writeFile("sol.txt", monthlyFile(2001, sun, "1 1"));
+  }
+  Station station() const {
+    Station st;
+    st.names = {"tmax", "tmin", "hrmax", "n", "vento", "sol"};
+    st.latitude = "13.73";
+    st.altitude = "2";
+    st.anemometer = "2";
+    return st;
+  }
+};
+
+TEST_F(MonthlyStation, SoilHeatFromNeighbourMonths) {
+  writeFiles(false);
+  ASSERT_EQ(run(station()), 0);
+  EXPECT_EQ(records("est_ET0.txt")[1], " 1\t 1\t12");
+  EXPECT_EQ(cell("est_ET0.txt", 1, 1), "  4.60");  // G 0
+  EXPECT_EQ(cell("est_ET0.txt", 1, 3), "  5.26");  // G 0.07 (30.2 - 29.2)
+  EXPECT_EQ(cell("est_ET0.txt", 1, 4), "  5.76");  // G 0
+  EXPECT_EQ(cell("est_ET0.txt", 1, 5), "  5.45");  // G 0.07 (29.2 - 30.2)
+}
+
+// File 1 holding the mean temperature, with humidity and radiation: the
+// Tmin check has nothing to check and Penman-Monteith takes the mean alone.
+TEST_F(MonthlyStation, MeanTemperatureStation) {
+  writeFiles(false);
+  writeFile("tmax.txt", monthlyFile(2001, {allMonths("29.2")}));
+  Station st = station();
+  st.names[1] = "n";
+  ASSERT_EQ(run(st), 0);
+  EXPECT_EQ(itmed_, 1);
+  EXPECT_EQ(hargreaves_, 0);
+  // Within a few tenths of the Tmax/Tmin computation of the same month (4.60):
+  // es of the mean is below the mean of es, so a little less.
+  const float jan = std::stof(cell("est_ET0.txt", 1, 1));
+  EXPECT_GT(jan, 4.0f);
+  EXPECT_LT(jan, 4.60f);
+}
+
+// December takes January of the next year: G 0.07 (30.2 - 29.2).
+TEST_F(MonthlyStation, DecemberLooksAtTheNextJanuary) {
+  writeFiles(true);
+  ASSERT_EQ(run(station()), 0);
+  EXPECT_EQ(cell("est_ET0.txt", 1, 12), "  4.46");
+  for (int32_t year : {2001, 2002, 0}) {
+    const auto V = readBack("est_ET0.txt", year);
+    if (year == 2001) {
+      EXPECT_NEAR(V(1), 4.60f, 0.006f);
+      EXPECT_NEAR(V(12), 4.46f, 0.006f);
+    }
+    EXPECT_GT(V(4), 5.0f) << year;
+  }
+}
+
+// --- Calendar ------------------------------------------------------------------------------
+
+// Hargreaves at 38.5 N with Tmax 18, Tmin 6: March is centred on day 75 in
+// 2000 and 74 in 2001; ten-day period 7 on day 65 and 64 (February's last
+// period 9 and 8 days).
+TEST_F(StandardEt0, CalendarOfMonthsAndTenDayPeriods) {
+  Station st;
+  st.names = {"tmax", "tmin", "n", "n", "n", "n"};
+  st.latitude = "38.5";
+  writeFile("tmax.txt", monthlyFile(2000, {allMonths("18"), allMonths("18")}));
+  writeFile("tmin.txt", monthlyFile(2000, {allMonths("6"), allMonths("6")}));
+  ASSERT_EQ(run(st), 0);
+  auto recs = records("est_ET0.txt");
+  ASSERT_EQ(recs.size(), 5u);
+  EXPECT_EQ(cellsOf(recs[3])[2], "  2.70");
+  EXPECT_EQ(cellsOf(recs[4])[2], "  2.68");
+
+  auto tenDay = [](const char* v) {
+    std::vector<std::string> r{"3", "2 1 12", "2000"};
+    for (int i = 0; i < 3; ++i) r.push_back(repeatTabs(v, 12));
+    r.push_back("2001");
+    for (int i = 0; i < 3; ++i) r.push_back(repeatTabs(v, 12));
+    return r;
+  };
+  writeFile("tmax.txt", tenDay("18"));
+  writeFile("tmin.txt", tenDay("6"));
+  ASSERT_EQ(run(st), 0);
+  recs = records("est_ET0.txt");
+  ASSERT_EQ(recs.size(), 10u);
+  EXPECT_EQ(std::string(trimBlanks(recs[0])), "3");
+  EXPECT_EQ(recs[1], " 2\t 1\t12");
+  EXPECT_EQ(recs[2], "2000");
+  EXPECT_EQ(std::string(trimBlanks(recs[6])), "2001");
+  EXPECT_EQ(cellsOf(recs[3])[2], "  2.46");
+  EXPECT_EQ(cellsOf(recs[7])[2], "  2.44");
+  for (int32_t year : {2000, 2001, 0}) {
+    const auto V = readBack("est_ET0.txt", year);
+    EXPECT_GT(V(7), 2.0f) << year;
+    EXPECT_LT(V(7), 3.0f) << year;
+  }
+}
+
+// --- Failures: a message, a pause, no file -------------------------------------------------
+
+TEST_F(MonthlyStation, FailuresShowTheirScreenAndLeaveTheFileAlone) {
+  struct Case {
+    const char* what;
+    std::function<void(MonthlyStation&, Station&)> change;
+    std::vector<std::string> shown;
+  } cases[] = {
+      {"station file missing", [](MonthlyStation& t, Station&) { t.noStation_ = true; },
+       {"ERRO!!! Não existe o ficheiro com as características da estação meteor.", "st_EVS.txt"}},
+      {"Tmax missing", [](MonthlyStation&, Station& st) { st.names[0] = "falta"; },
+       {"ERRO!!! Não existe o ficheiro com os dados da temperatura máxima:", "falta.txt"}},
+      {"Tmin missing", [](MonthlyStation&, Station& st) { st.names[1] = "falta"; },
+       {"ERRO!!! Não existe o ficheiro com os dados da temperatura mínima:", "falta.txt"}},
+      {"RH max missing", [](MonthlyStation&, Station& st) { st.names[2] = "falta", st.names[3] = "hrmax"; },
+       {"ERRO!!! Não existe o ficheiro com os dados da humidade relativa máxima:"}},
+      {"RH mean missing", [](MonthlyStation&, Station& st) { st.names[2] = "falta"; },
+       {"ERRO!!! Não existe o ficheiro com os dados da humidade relativa média:"}},
+      {"RH min missing", [](MonthlyStation&, Station& st) { st.names[3] = "falta"; },
+       {"ERRO!!! Não existe o ficheiro com os dados da humidade relativa mínima:"}},
+      {"wind missing", [](MonthlyStation&, Station& st) { st.names[4] = "falta"; },
+       {"ERRO!!! Não existe o ficheiro com os dados da velocidade médiado vento:"}},
+      {"radiation missing", [](MonthlyStation&, Station& st) { st.names[5] = "falta"; },
+       {"ERRO!!! Não existe o ficheiro com os dados da rdiação solar/inlação:"}},
+      {"latitude 95", [](MonthlyStation&, Station& st) { st.latitude = "95"; },
+       {"Erron no valor referido para a latitude no ficheiro da estação:", "     95.00"}},
+      {"altitude 20000", [](MonthlyStation&, Station& st) { st.altitude = "20000"; },
+       {"Erron no valor referido para a altitude no ficheiro da estação:", "  20000.00"}},
+      {"anemometer 300", [](MonthlyStation&, Station& st) { st.anemometer = "300"; },
+       {"Erro no valor referido para a altura do anemómetro no ficheiro da estação:", "    300.00"}},
+      {"latitude abc", [](MonthlyStation&, Station& st) { st.latitude = "abc"; },
+       {"Erron no valor referido para a latitude no ficheiro da estação:"}},
+      {"anemometer 0.3 with a wind file", [](MonthlyStation&, Station& st) { st.anemometer = "0.3"; },
+       {"Erro no valor referido para a altura do anemómetro no ficheiro da estação:", "      0.30"}},
+      {"different time steps",
+       [](MonthlyStation& t, Station&) {
+         auto f = t.records("tmin.txt");
+         f[0] = "3";
+         t.writeFile("tmin.txt", f);
+       },
+       {"Passos de tempo diferentes nos ficheiros:", "tmin.txt", "tmax.txt"}},
+      {"no common year",
+       [](MonthlyStation& t, Station&) {
+         auto f = t.records("tmin.txt");
+         f[2] = "2005";
+         t.writeFile("tmin.txt", f);
+       },
+       {"nao há possibilidade de calculo porque não há nenhum  ano comum a todos os ficheiros"}},
+      {"no common month",
+       [](MonthlyStation& t, Station&) {
+         t.writeFile("vento.txt", {"1 1", "1 1 2", "2001", "2\t2"});
+         t.writeFile("sol.txt", {"1 1", "1 11 12", "2001", "8\t8"});
+       },
+       {"nao há possibilidade de calculo porque não há nenhum  mês comum a todos os ficheiros"}},
+      {"250 hours with code 1",
+       [](MonthlyStation& t, Station&) { t.writeFile("sol.txt", monthlyFile(2001, {allMonths("250")}, "1 1")); },
+       {"ERRO no ficheiro da radiação. O valor da insolação relativa indicado:", "Se os valores estão em horas de sol"}},
+      {"Tmin above Tmax in May",
+       [](MonthlyStation& t, Station&) {
+         auto m = allMonths("24.5");
+         m[4] = "35.0";
+         t.writeFile("tmin.txt", monthlyFile(2001, {m}));
+       },
+       {"ERRO!!!! Temperatura mínima > temperatura máxima:", "Ano nº 2001", "mês  5"}},
+      {"no Tmin and no humidity", [](MonthlyStation&, Station& st) { st.names[1] = "n", st.names[2] = "n"; },
+       {"ERRO!!! Não existe o ficheiro com os dados da temperatura mínima:", "n"}},
+      {"-77 in April",
+       [](MonthlyStation& t, Station&) {
+         auto m = allMonths("33.9");
+         m[3] = "-77";
+         t.writeFile("tmax.txt", monthlyFile(2001, {m}));
+       },
+       {"ERRO na leitura do ficheiro", "tmax.txt", "ano nº    1     linha nº    1"}},
+      {"radiation code 14",
+       [](MonthlyStation& t, Station&) { t.writeFile("sol.txt", monthlyFile(2001, {allMonths("8")}, "1 14")); },
+       {"ERRO na leitura dos dados iniciais do ficheiro", "sol.txt"}},
+      {"100 common years",
+       [](MonthlyStation& t, Station& st) {
+         st.names = {"tmax", "tmin", "n", "n", "n", "n"};
+         t.writeFile("tmax.txt", monthlyFile(1901, std::vector<std::vector<std::string>>(100, allMonths("20"))));
+         t.writeFile("tmin.txt", monthlyFile(1901, std::vector<std::vector<std::string>>(100, allMonths("10"))));
+       },
+       {"ERRO!!! O período comum aos ficheiros tem mais de 99 anos"}},
+  };
+  const std::vector<std::string> old{"old", "file"};
+  for (const Case& c : cases) {
+    writeFiles(false);
+    writeFile("est_ET0.txt", old);
+    noStation_ = false;
+    Station st = station();
+    c.change(*this, st);
+    expectOk_ = false;
+    if (noStation_) {
+      std::filesystem::remove(dir_ / "st_EVS.txt");
+      frame_.click(10, 10);
+      int32_t IERR = 0, h = 0, a = 0, b = 0, d = 0, e = 0;
+      EVAPSTANDARD(rt_, "st_EVS", "st", IERR, h, a, b, d, e);
+      EXPECT_EQ(frame_.pendingEvents(), 0u) << c.what;
+      EXPECT_NE(IERR, 0) << c.what;
+    } else {
+      EXPECT_NE(run(st), 0) << c.what;
+    }
+    for (const std::string& text : c.shown) EXPECT_TRUE(shows(text)) << c.what << ": " << text;
+    EXPECT_EQ(records("est_ET0.txt"), old) << c.what;
+  }
+}
+
+// --- The checks and the reading on their own -----------------------------------------------
+
+class StationFiles : public ColumnStationFolder {
+ protected:
+  FArray<std::string, kStationFiles> names(std::vector<std::string> n) {
+    FArray<std::string, kStationFiles> out;
+    for (int32_t k = 1; k <= kStationFiles; ++k) out(k) = n[static_cast<std::size_t>(k - 1)];
+    return out;
+  }
+  bool shows(const std::string& text) const {
+    for (const std::string& l : lines())
+      if (l.find(text) != std::string::npos) return true;
+    return false;
+  }
+  std::unique_ptr<STANDARD_ET0_DATA> data_ = std::make_unique<STANDARD_ET0_DATA>();
+};
+
+// Common period 2001-2002 of files from 2000-2003 and 2001-2002; a later year
+// holding no number is never read, an earlier one is read and dropped.
+TEST_F(StationFiles, CommonYearsAndMonths) {
+  writeFile("a.txt", {"1", "4 1 12", "2000", repeatTabs("10", 12), repeatTabs("11", 12), repeatTabs("12", 12),
+                      "x x x"});
+  writeFile("b.txt", {"1", "2 1 12", "2001", repeatTabs("1", 12), repeatTabs("2", 12)});
+  writeFile("w.txt", {"1 2", "2 4 9", "2001", repeatTabs("5", 6), repeatTabs("6", 6)});
+  auto n = names({"a.txt", "b.txt", "n", "n", "w.txt", "n"});
+  FArray<int32_t, kStationFiles> IUNI{};
+  IUNI(6) = 9;
+  COMMON_PERIOD c;
+  int32_t IERR = 0;
+  TESTA_FICHEIROS(rt_, n, data_->heads, c, IUNI, IERR);
+  ASSERT_EQ(IERR, 0);
+  EXPECT_EQ(c.IANOINMAX, 2001);
+  EXPECT_EQ(c.IANOFIMIN, 2002);
+  EXPECT_EQ(c.IMESINMAX, 4);
+  EXPECT_EQ(c.IMESFIMIN, 9);
+  EXPECT_EQ(c.ITEMPO, 1);
+  EXPECT_EQ(IUNI(1), 1);
+  EXPECT_EQ(IUNI(5), 2);
+  EXPECT_EQ(IUNI(6), 9);  // no file: as the caller had it
+  LEITURA_DE_FICHEIROS(rt_, n, 2001, 2002, data_->DADOS, IERR);
+  ASSERT_EQ(IERR, 0);
+  EXPECT_EQ(data_->DADOS(1)(1, 1), 11.0f);   // January 2001 of a file from 2000
+  EXPECT_EQ(data_->DADOS(1)(12, 2), 12.0f);  // December 2002
+  EXPECT_EQ(data_->DADOS(2)(2, 2), 2.0f);
+  EXPECT_EQ(data_->DADOS(5)(4, 1), 5.0f);
+  EXPECT_EQ(data_->DADOS(5)(3, 1), 0.0f);  // outside the wind file's months
+  EXPECT_EQ(data_->DADOS(5)(10, 2), 0.0f);
+}
+
+TEST_F(StationFiles, DifferentTimeStepsNameBothFiles) {
+  writeFile("a.txt", {"31", "1 1 12", "2000"});
+  writeFile("b.txt", {"31", "1 1 12", "2000"});
+  writeFile("d.txt", {"3", "1 1 12", "2000"});
+  FArray<int32_t, kStationFiles> IUNI{};
+  COMMON_PERIOD c;
+  int32_t IERR = 0;
+  TESTA_FICHEIROS(rt_, names({"a.txt", "b.txt", "n", "d.txt", "n", "n"}), data_->heads, c, IUNI, IERR);
+  EXPECT_EQ(IERR, 1);
+  const auto l = lines();
+  std::size_t at = 0;
+  for (; at < l.size() && l[at].find("Passos de tempo diferentes") == std::string::npos; ++at) {
+  }
+  ASSERT_LT(at + 1, l.size());
+  EXPECT_EQ(std::string(trimBlanks(l[at + 1])), "d.txt");
+  // The 104-character name runs past the row: the earlier file follows it.
+  std::size_t next = at + 2;
+  while (next < l.size() && trimBlanks(l[next]).empty()) ++next;
+  ASSERT_LT(next, l.size());
+  EXPECT_EQ(std::string(trimBlanks(l[next])), "b.txt");
+}
+
+// Rows of days that do not exist read -77 whatever they hold; decimal commas
+// are points.
+TEST_F(StationFiles, DailyRowsAndDecimalCommas) {
+  std::vector<std::string> f{"31", "2 1 12", "1999"};
+  for (int year = 0; year < 2; ++year) {
+    if (year == 1) f.push_back("2000");
+    for (int d = 1; d <= 31; ++d) f.push_back("23,5\t18,2\t" + repeatTabs("12.5", 10));
+  }
+  writeFile("a.txt", f);
+  int32_t IERR = 0;
+  LEITURA_DE_FICHEIROS(rt_, names({"a.txt", "n", "n", "n", "n", "n"}), 1999, 2000, data_->DADOS, IERR);
+  ASSERT_EQ(IERR, 0);
+  const auto& D = data_->DADOS(1);
+  EXPECT_EQ(D(1, 1), 23.5f);
+  EXPECT_EQ(D(31 + 1, 1), 18.2f);
+  EXPECT_EQ(D(3 * 31 + 31, 1), kNoValue);  // 31 April
+  EXPECT_EQ(D(3 * 31 + 30, 1), 12.5f);
+  EXPECT_EQ(D(31 + 29, 1), kNoValue);  // 29 February 1999
+  EXPECT_EQ(D(31 + 29, 2), 18.2f);     // 29 February 2000
+  EXPECT_EQ(D(31 + 30, 2), kNoValue);
+}
+
+TEST_F(StationFiles, RowsThatDoNotRead) {
+  struct Case {
+    std::string row;
+    int32_t status;
+    const char* message;
+  } cases[] = {
+      {"1 2 3", 3, "Encontrado fim do ficheiro"},
+      {"23.5,18.2 1 1 1 1 1 1 1 1 1 1 1", 4, "ERRO na leitura do ficheiro"},
+      {"1 2 3 x 5 6 7 8 9 10 11 12", 4, "ERRO na leitura do ficheiro"},
+  };
+  for (const Case& c : cases) {
+    writeFile("a.txt", {"1", "2 1 12", "2000", repeatTabs("1", 12), c.row});
+    int32_t IERR = 0;
+    LEITURA_DE_FICHEIROS(rt_, names({"a.txt", "n", "n", "n", "n", "n"}), 2000, 2001, data_->DADOS, IERR);
+    EXPECT_EQ(IERR, c.status) << c.row;
+    EXPECT_TRUE(shows(c.message)) << c.row;
+    EXPECT_TRUE(shows("ano nº    2     linha nº    1")) << c.row;
+  }
+}
+
+// A temperature station of months 1-12 with wind of months 4-9: an ET0 file of months 4 to 9.
+TEST_F(StandardEt0, OnlyTheCommonMonthsAreWritten) {
+  writeFile("tmax.txt", monthlyFile(2001, {allMonths("25")}));
+  writeFile("tmin.txt", monthlyFile(2001, {allMonths("15")}));
+  writeFile("hrmax.txt", monthlyFile(2001, {allMonths("60")}));
+  writeFile("sol.txt", monthlyFile(2001, {allMonths("3")}, "1 2"));
+  writeFile("vento.txt", {"1 1", "1 4 9", "2001", repeatTabs("2", 6)});
+  Station st;
+  st.names = {"tmax", "tmin", "hrmax", "n", "vento", "sol"};
+  st.anemometer = "2";
+  ASSERT_EQ(run(st), 0);
+  const auto recs = records("est_ET0.txt");
+  ASSERT_EQ(recs.size(), 4u);
+  EXPECT_EQ(recs[1], " 1\t 4\t 9");
+  EXPECT_EQ(cellsOf(recs[3]).size(), 6u);
+}
+
+// --- The example station -------------------------------------------------------------------
+
+TEST_F(StandardEt0, EvoraExampleGivesItsEt0File) {
+  const std::filesystem::path examples = std::filesystem::path(ZORVAL_EXAMPLES);
+  for (const char* f : {"evora_EVS.txt", "ev_tmax.txt", "ev_tmin.txt", "ev_hr.txt", "ev_vento.txt"})
+    std::filesystem::copy_file(examples / f, dir_ / f);
+  frame_.click(10, 10);
+  int32_t IERR = -1, h = 0, a = 0, b = 0, d = 0, e = 0;
+  EVAPSTANDARD(rt_, "evora_EVS.txt", "evora", IERR, h, a, b, d, e);
+  ASSERT_EQ(IERR, 0);
+  ASSERT_TRUE(exists("evora_ET0.txt"));
+  for (int32_t year : {2021, 2022, 0}) {
+    const auto V = readBack("evora_ET0.txt", year);
+    for (int32_t m = 1; m <= 12; ++m) {
+      EXPECT_GT(V(m), 0.3f) << year << " " << m;
+      EXPECT_LT(V(m), 9.0f) << year << " " << m;
+    }
+    EXPECT_GT(V(7), 3.0f * V(1)) << year;  // summer against winter in the Alentejo
+  }
+}
+
+// An ET0 file name taken by a folder: the message, a pause, and the folder as it was.
+TEST_F(StandardEt0, Et0FileThatCannotBeWritten) {
+  writeFile("tmax.txt", monthlyFile(2001, {allMonths("25")}));
+  writeFile("tmin.txt", monthlyFile(2001, {allMonths("15")}));
+  std::filesystem::create_directory(dir_ / "est_ET0.txt");
+  Station st;
+  st.names = {"tmax", "tmin", "n", "n", "n", "n"};
+  expectOk_ = false;
+  EXPECT_NE(run(st), 0);
+  EXPECT_TRUE(shows("Não foi possível criar o ficheiro"));
+  EXPECT_TRUE(std::filesystem::is_directory(dir_ / "est_ET0.txt"));
+}
+
+// A benchmark, not a test: run with --gtest_also_run_disabled_tests in the
+// release build to see the time of 99 years of a daily Penman-Monteith station.
+TEST_F(StandardEt0, DISABLED_BenchmarkNinetyNineDailyYears) {
+  auto daily = [](const std::string& first, const std::string& value) {
+    std::vector<std::string> r{first, "99 1 12", "1901"};
+    for (int y = 0; y < 99; ++y) {
+      if (y > 0) r.push_back(std::to_string(1901 + y));
+      for (int d = 1; d <= 31; ++d) r.push_back(repeatTabs(value, 12));
+    }
+    return r;
+  };
+  writeFile("tmax.txt", daily("31", "24.0"));
+  writeFile("tmin.txt", daily("31", "12.0"));
+  writeFile("hrmax.txt", daily("31", "60"));
+  writeFile("vento.txt", daily("31 1", "2.5"));
+  writeFile("sol.txt", daily("31 1", "6.0"));
+  Station st;
+  st.names = {"tmax", "tmin", "hrmax", "n", "vento", "sol"};
+  st.latitude = "38.5";
+  st.anemometer = "2";
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_EQ(run(st), 0);
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  std::cout << "99 daily years: " << ms << " ms\n";
+  EXPECT_EQ(records("est_ET0.txt").size(), 3u + 99u * 31u + 98u);
+}
+
+}  // namespace
+}  // namespace zorval

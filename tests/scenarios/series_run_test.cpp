@@ -1,0 +1,378 @@
+// Runs of several years and of several crops from command files, on the
+// constant fixture (a crop of constant Kc 1.00 from 01/04 to 30/09, one soil
+// layer of 100 mm/m down to 1 m, ET0 5.0 mm/day and no rain in every period
+// of 2001-2003, a type-1 scheme with the profile full at the start): the
+// series table, the series summary and its needs file, the mean year of the
+// irrigation list, the bar graphs and their menu, the typed initial Kc and
+// the soil water carried from one crop or year to the next.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "common/run_units.h"
+#include "common/text_field.h"
+#include "frame/encoding.h"
+#include "frame/script/script_runner.h"
+#include "shell/main_program.h"
+#include "shell/run_driver.h"
+#include "temp_folder.h"
+
+using namespace zorval;
+using test::TempStartFolder;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kConstant = std::string(ZORVAL_FIXTURES_DIR) + "/constante";
+
+// A program run on a copy of the constant fixture with command files of the
+// test's own; the bar graphs are recorded instead of drawn, and the run state
+// is copied as the run ends.
+struct SeriesRun {
+  TempStartFolder start;
+  ScriptFrame frame;
+  Runtime rt{frame};
+  MainProgram program{rt};
+  std::ostringstream out;
+  std::vector<REQUIREMENT_BARS> bars;
+  std::vector<std::unique_ptr<RUN_STATE>> seen;
+  int status = -1;
+
+  SeriesRun() {
+    fs::copy(kConstant, start.path(), fs::copy_options::recursive);
+    program.targets().simulationRun = [this](Runtime& r, RUN_STATE& s) {
+      s.requirementBars = [this](Runtime&, RUN_STATE&, const REQUIREMENT_BARS& b) { bars.push_back(b); };
+      const targets::RunExit exit = runSimulation(r, s);
+      seen.push_back(std::make_unique<RUN_STATE>(s));
+      return exit;
+    };
+  }
+
+  // A command file: crop field, years, output code, then scheme, restriction
+  // and capillary-rise codes of each crop.
+  void command(const std::string& name, const std::string& crops, const std::string& years,
+               const std::string& output, const std::vector<std::string>& schemes) {
+    std::string text = "Ficheiro de teste\n" + crops + "\nconstante\nconstante\nconstante\n" + output + "\n" + years + "\n";
+    for (const std::string& scheme : schemes) text += scheme + "\nN\nN\n";
+    start.write(name + "_REG.txt", text);
+  }
+
+  void begin(const std::string& code) {
+    frame.click(5, 5);
+    frame.clickText("Opção 3");
+    frame.clickText("Opção 2: Códigos armazenados num ficheiro de comando");
+    frame.clickText("<aqui>");
+    frame.type(code);
+    frame.clickText("<SIM>");
+  }
+  void end() {
+    frame.expect("A) MENU INICIAL");
+    frame.clickText("Opção 7");
+  }
+  int run() {
+    status = runLogic(frame, [this](Frame&) { program.run(); }, out);
+    return status;
+  }
+  std::string read(const std::string& name) const { return start.read(name); }
+  std::vector<std::string> lines(const std::string& name) const {
+    std::vector<std::string> v;
+    std::istringstream in(read(name));
+    for (std::string l; std::getline(in, l);) v.push_back(l);
+    return v;
+  }
+};
+
+int count(const std::string& text, const std::string& what) {
+  int n = 0;
+  for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
+  return n;
+}
+
+std::string tableLine(int year, const std::string& crop, float persem, float eta, float etm, float ratio,
+                      float loss, float irrigation, float kc) {
+  char buf[128];
+  std::snprintf(buf, sizeof buf, " %4d   %-8.8s ====> %8.2f%8.2f%8.2f%8.2f%8.2f%8.2f%8.3f", year, crop.c_str(), persem,
+                eta, etm, ratio, loss, irrigation, kc);
+  return buf;
+}
+
+// The depths of the irrigation list's lines of one year (day, month, year, depth).
+float yearIrrigation(const std::vector<std::string>& irr, int year) {
+  float sum = 0.0f;
+  for (const std::string& l : irr) {
+    int d = 0, m = 0, y = 0;
+    float v = 0.0f;
+    if (std::sscanf(l.c_str(), "%d\t%d\t%d\t%f", &d, &m, &y, &v) == 4 && y == year) sum += v;
+  }
+  return sum;
+}
+
+TEST(SeriesRun, ThreeYearsOfOneCrop) {
+  SeriesRun r;
+  r.command("serie", "constante", "2001-2003", "serie_TODOS", {"constante"});
+  r.begin("serie");
+  r.frame.expect("D1) GRÁFICO COM AS NECESSIDADES DECENDIAIS");
+  r.frame.clickText("Opção 1: Representação gráfica das necessidades hidricas num ano");
+  // Years outside the series and a word ask again.
+  r.frame.type("2000");
+  r.frame.type("2004");
+  r.frame.type("abc");
+  r.frame.type("2002");
+  r.frame.clickText("Opção 1: Representação gráfica das necessidades hidricas num ano");
+  r.frame.type("0");
+  r.frame.expect("D1) GRÁFICO COM AS NECESSIDADES DECENDIAIS");
+  r.frame.clickText("Opção 3: Volta ao menu inicial");
+  r.end();
+  ASSERT_EQ(r.run(), 0) << r.out.str();
+  ASSERT_EQ(r.seen.size(), 1u);
+  const RUN_STATE& s = *r.seen[0];
+
+  // The report: the echo once, the series table with one line per year.
+  const std::string sai = r.read("serie_TODOS_SAI.txt");
+  EXPECT_EQ(count(sai, " Balanço hídrico:"), 1);
+  const std::vector<std::string> irr = r.lines("serie_TODOS_IRR.txt");
+  const std::size_t heading = sai.find("                  Humidade ini-  SomETc  SomETm SomETc/ Quebra na  Rega  Kcini");
+  ASSERT_NE(heading, std::string::npos);
+  std::size_t at = heading;
+  for (int year = 2001; year <= 2003; ++year) {
+    SCOPED_TRACE(year);
+    // ETm: 182 days of 5 mm; no loss; the year's irrigation as its list gives it.
+    const std::string line = tableLine(year, "constante", 100.0f, 910.0f, 910.0f, 1.0f, 0.0f, yearIrrigation(irr, year), 1.0f);
+    const std::size_t p = sai.find(line + "\n", at);
+    ASSERT_NE(p, std::string::npos) << line;
+    at = p;
+  }
+  EXPECT_NE(sai.find("NECESSIDADES DECENDIAIS E MENSAIS (mm) EM ANO MÉDIO", at), std::string::npos);
+
+  // The summaries: one heading line per year.
+  for (const char* name : {"serie_TODOS_FAS.txt", "serie_TODOS_MES.txt"}) {
+    const std::string text = r.read(name);
+    for (const char* year : {" 2001   constante", " 2002   constante", " 2003   constante"})
+      EXPECT_EQ(count(text, year), 1) << name << year;
+  }
+  EXPECT_TRUE(r.start.exists("serie_TODOS_FRQ.txt"));
+
+  // The mean year of the irrigation list: 183 days from 1/4 to 30/9 whose
+  // values, three times over, are the three years' irrigation.
+  std::size_t mean = 0;
+  while (mean < irr.size() && irr[mean] != " ANO MÉDIO") ++mean;
+  ASSERT_LT(mean, irr.size());
+  ASSERT_EQ(irr.size() - mean - 1, 183u);
+  EXPECT_EQ(irr[mean + 1].substr(0, 5), " 1\t 4");
+  EXPECT_EQ(irr.back().substr(0, 5), "30\t 9");
+  float meanSum = 0.0f;
+  for (std::size_t i = mean + 1; i < irr.size(); ++i) meanSum += std::stof(irr[i].substr(6));
+  const float years = yearIrrigation(irr, 2001) + yearIrrigation(irr, 2002) + yearIrrigation(irr, 2003);
+  EXPECT_NEAR(3.0f * meanSum, years, 3.0f * 183 * 0.05f);
+
+  // The graphs: the mean year first, year 2002, then the mean year again.
+  ASSERT_EQ(r.bars.size(), 3u);
+  const auto& CONSUM = s.requirements.CONSUM;
+  const int rows[] = {4, 2, 4};
+  const int years_[] = {2001, 2002, 2002};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const REQUIREMENT_BARS& b = r.bars[static_cast<std::size_t>(i)];
+    EXPECT_EQ(b.count, 18);
+    EXPECT_EQ(b.IANO, years_[i]);
+    // Ten-day periods from 1/4: day 90 (January to March) on, 10, 10, then the rest of each month.
+    EXPECT_FLOAT_EQ(b.positions(1), 90.0f);
+    EXPECT_FLOAT_EQ(b.positions(4), 120.0f);
+    EXPECT_FLOAT_EQ(b.positions(6), 140.0f);
+    EXPECT_FLOAT_EQ(b.positions(7), 151.0f);  // May has 31 days
+    EXPECT_FLOAT_EQ(b.positions(19), 273.0f);
+    float sum = 0.0f;
+    for (int k = 1; k <= 18; ++k) {
+      EXPECT_EQ(b.bars(k), CONSUM(rows[i], 9 + k)) << k;
+      EXPECT_EQ(b.reference(k), CONSUM(4, 9 + k)) << k;
+      sum += b.bars(k);
+    }
+    // The ten-day requirements of a year add up to the year's irrigation.
+    if (rows[i] == 2) {
+      EXPECT_NEAR(sum, yearIrrigation(irr, 2002), 0.5f);
+    }
+  }
+  EXPECT_EQ(r.bars[0].IFLGRAF, 0);
+  EXPECT_EQ(r.bars[1].IFLGRAF, 1);
+  EXPECT_EQ(r.bars[2].IFLGRAF, 0);
+}
+
+TEST(SeriesRun, ANewCommandFileFromTheGraphMenuGoesStraightToTheList) {
+  SeriesRun r;
+  r.command("serie", "constante", "2001-2002", "N", {"constante"});
+  r.begin("serie");
+  r.frame.clickText("Opção 4: Novo ficheiro de comando");
+  // No run-type menu: the list of command files at once.
+  r.frame.clickText("<aqui>");
+  r.frame.type("serie");
+  r.frame.clickText("<SIM>");
+  r.frame.clickText("Opção 3: Volta ao menu inicial");
+  r.end();
+  ASSERT_EQ(r.run(), 0) << r.out.str();
+  EXPECT_EQ(r.seen.size(), 2u);
+  EXPECT_EQ(r.bars.size(), 2u);
+  EXPECT_FALSE(r.rt.units.isOpen(kResultsReportUnit));
+}
+
+// The same crop over the whole year, 01/01-31/12, without irrigation: the
+// question whether each year starts from the end of the one before comes
+// once. Its root zone (0.5 m of 100 mm/m) holds 50 mm at the start of 2001,
+// all of it used by ETm of 364 days of 5 mm. With "Sim" 2002 and 2003 start
+// from the 0 mm 2001 ended with; with "Não" each year starts full again.
+TEST(SeriesRun, AWholeYearCropStartsFromThePreviousYearsEndOnRequest) {
+  for (const bool carried : {true, false}) {
+    SCOPED_TRACE(carried);
+    SeriesRun r;
+    r.start.write("anual_CUL.txt",
+                  "    3    2   A   F   \n 1/ 1\n31/12\n  50.00  50.00\n   0.50   0.50\n   0.00\n 5\n   1.00   1.00\n");
+    r.start.write("anual_ESQ.txt", "5\n1.0 1.0 0\n");
+    r.command("anual", "anual", "2001-2003", "anual", {"anual"});
+    r.begin("anual");
+    r.frame.clickText(carried ? "Opção 1: Sim" : "Opção 2: Não");
+    r.frame.clickText("Opção 3: Volta ao menu inicial");
+    r.end();
+    ASSERT_EQ(r.run(), 0) << r.out.str();
+    const std::string sai = r.read("anual_SAI.txt");
+    const float later = carried ? 0.0f : 100.0f;
+    const float eta = carried ? 0.0f : 50.0f;
+    EXPECT_NE(sai.find(tableLine(2001, "anual", 100.0f, 50.0f, 1820.0f, 50.0f / 1820.0f, 0.0f, 0.0f, 1.0f)),
+              std::string::npos);
+    for (int year : {2002, 2003})
+      EXPECT_NE(sai.find(tableLine(year, "anual", later, eta, 1820.0f, eta / 1820.0f, 0.0f, 0.0f, 1.0f)),
+                std::string::npos)
+          << year << "\n" << sai;
+  }
+}
+
+// A crop that asks for its initial-stage Kc to be worked out (3 wettings of
+// at least 6 mm), from 1/4 to 30/9, its initial stage to 1/5.
+constexpr const char* kAutomaticCrop =
+    "    1    3   A   B   F   \n 1/ 4\n 1/ 5\n30/ 9\n  50.00  50.00  50.00\n   0.50   0.50   0.50\n   0.00\n"
+    " 1\n 3\n 1/ 4\n 1/ 5\n30/ 9\n  -6.00   3.00   1.00\n";
+
+struct TypedKcCase {
+  const char* name;
+  const char* years;
+  std::vector<std::string> replies;  // to the question, in order
+  bool ran;
+};
+
+// Scheme 6 cannot work the initial Kc out: the user types it, once for a
+// series; "0" leaves the run with its report closed.
+TEST(SeriesRun, TheInitialKcIsTypedUnderTheGlobalNeedsScheme) {
+  const TypedKcCase cases[] = {
+      {"one year; -1 and a word ask again", "2001", {"-1", "abc", "0.45"}, true},
+      {"two years, one question", "2001-2002", {"0.45"}, true},
+      {"0 leaves the run", "2001", {"0"}, false},
+  };
+  for (const TypedKcCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SeriesRun r;
+    r.start.write("automatico_CUL.txt", kAutomaticCrop);
+    r.command("tipado", "automatico", c.years, "tipado", {"globais"});
+    r.begin("tipado");
+    for (const std::string& reply : c.replies) {
+      r.frame.expect("Nos Esquemas de rega tipo 4 e 6 não é possível determinar Kcini no programa");
+      r.frame.expect("Para utilizar estes esquemas de rega altere o valor de Kc no ficheiro de cultura");
+      r.frame.expect("Indique o valor e rkcini (0 para sair)======> ");
+      r.frame.type(reply);
+    }
+    const bool series = std::string(c.years).size() > 4;
+    if (c.ran) r.frame.clickText(series ? "Opção 3: Volta ao menu inicial" : "Opção 9");
+    r.end();
+    ASSERT_EQ(r.run(), 0) << r.out.str();
+    ASSERT_EQ(r.seen.size(), 1u);
+    const RUN_STATE& s = *r.seen[0];
+    EXPECT_FALSE(r.rt.units.isOpen(kResultsReportUnit));
+    if (!c.ran) {
+      EXPECT_FALSE(r.start.exists("tipado_SAI.txt"));
+      continue;
+    }
+    EXPECT_FLOAT_EQ(s.run.crop.RKC(1), 0.45f);
+    EXPECT_FLOAT_EQ(s.run.crop.RKC(2), 0.45f);
+    EXPECT_FLOAT_EQ(s.run.kc.DKC(4), 0.45f);  // April lies in the initial stage
+    if (series) {
+      const std::string sai = r.read("tipado_SAI.txt");
+      for (const char* year : {" 2001   automati ====>", " 2002   automati ====>"}) {
+        const std::size_t p = sai.find(year);
+        ASSERT_NE(p, std::string::npos) << year;
+        EXPECT_EQ(sai.substr(sai.find('\n', p) - 8, 8), "   0.450") << year;
+      }
+    }
+  }
+}
+
+// A calendar of irrigations chosen for one year cannot serve a series.
+TEST(SeriesRun, TheOptimalCalendarSchemeIsRefusedInASeries) {
+  SeriesRun r;
+  r.start.write("optimo_ESQ.txt", "4\n1.0 1.0 0\n2\n 1/ 6\n      20.00\n 1/ 7\n      20.00\n");
+  r.command("optimo", "constante", "2001-2002", "optimo", {"optimo"});
+  r.begin("optimo");
+  r.frame.expect("ATENÇÃO ! Com uma sequência de anos não pode utilizar");
+  r.frame.expect("este esquema de rega. Escolha outra opção.");
+  r.frame.click(5, 5);  // the pause
+  ASSERT_EQ(r.run(), 7) << r.out.str();
+  EXPECT_FALSE(r.rt.units.isOpen(kResultsReportUnit));
+  EXPECT_FALSE(r.start.exists("optimo_SAI.txt"));
+}
+
+// Two crops in one year, on one soil: the first from 1/4 to 30/6, the second
+// from 1/7 to 30/9, both with roots at 0.5 m (50 mm of available water) and
+// irrigated for maximum yield.
+TEST(SeriesRun, ASequenceOfTwoCropsInOneYear) {
+  SeriesRun r;
+  r.start.write("primeira_CUL.txt",
+                "    3    2   A   F   \n 1/ 4\n30/ 6\n  50.00  50.00\n   0.50   0.50\n   0.00\n 5\n   1.00   1.00\n");
+  r.start.write("segunda_CUL.txt",
+                "    3    2   A   F   \n 1/ 7\n30/ 9\n  50.00  50.00\n   0.50   0.50\n   0.00\n 5\n   1.00   1.00\n");
+  r.command("seq", "primeira+segunda", "2001", "seq", {"constante", "constante"});
+  r.begin("seq");
+  r.frame.expect("FOI CONCLUÍDO O BALANÇO HÍDRICO DA CULTURA primeira");
+  r.frame.expect("Consulte o menu \"Ver Resultados\" para aceder aos resultados desta simulação");
+  r.frame.dumpHere();
+  r.frame.click(5, 5);  // the pause
+  r.frame.expect("D1) GRÁFICO COM AS NECESSIDADES DECENDIAIS");
+  r.frame.clickText("Opção 1: Representação gráfica das necessidades hídricas do ano");
+  r.frame.clickText("Opção 2: Volta ao menu inicial");
+  r.end();
+  ASSERT_EQ(r.run(), 0) << r.out.str();
+  // The message at row 3: the text from column 1, the crop code from column 44.
+  EXPECT_NE(r.out.str().find(cp1252ToUtf8("===\n\n\nFOI CONCLUÍDO O BALANÇO HÍDRICO DA CULTURA primeira\n")),
+            std::string::npos)
+      << r.out.str();
+
+  // The second crop starts from the reserve the first ended with, over the
+  // 50 mm its roots reached: 25.0 mm is 50.0 %.
+  const std::string sai = r.read("seq_SAI.txt");
+  const std::size_t second = sai.find(" Cultura ===========> segunda");
+  ASSERT_NE(second, std::string::npos);
+  const std::size_t end = sai.rfind(" Reserva utilizável no final da rega ------------->   25.0 mm", second);
+  EXPECT_NE(end, std::string::npos);
+  EXPECT_NE(sai.find(" % da RU preenchida na zona inicial ------------------>   50.0", second), std::string::npos);
+
+  // The summary of the single year, without a needs file.
+  EXPECT_NE(sai.find(" NECESSIDADES DECENDIAIS E MENSAIS (mm)", second), std::string::npos);
+  EXPECT_FALSE(r.start.exists("seq_FRQ.txt"));
+
+  // Row 2 first, then the year's own row 1.
+  ASSERT_EQ(r.bars.size(), 2u);
+  const RUN_STATE& s = *r.seen.at(0);
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    const REQUIREMENT_BARS& b = r.bars[static_cast<std::size_t>(i)];
+    EXPECT_EQ(b.count, 18);
+    EXPECT_EQ(b.IANO, 2001);
+    for (int k = 1; k <= 18; ++k) {
+      EXPECT_EQ(b.bars(k), s.requirements.CONSUM(i == 0 ? 2 : 1, 9 + k)) << k;
+      EXPECT_EQ(b.reference(k), s.requirements.CONSUM(1, 9 + k)) << k;
+    }
+  }
+  EXPECT_EQ(r.bars[1].IFLGRAF, 2);
+}
+
+}  // namespace

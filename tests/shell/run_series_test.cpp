@@ -1,0 +1,75 @@
+// The series table after each crop's final run: the first year's line kept
+// until the second year writes the heading, then one line per crop and year.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "common/run_units.h"
+#include "common/runtime.h"
+#include "common/text_field.h"
+#include "frame/script/script_frame.h"
+#include "shell/run_series.h"
+#include "temp_folder.h"
+
+using namespace zorval;
+using test::TempStartFolder;
+
+namespace {
+
+// A crop year of a series: ETa 450 of ETm 500 mm, a loss of 5 %, 300 mm of
+// irrigation in the year, the soil at 80 % at the start.
+std::unique_ptr<RUN_STATE> seriesYear(int32_t IANK, float RKC1) {
+  auto s = std::make_unique<RUN_STATE>();
+  s->run.years.ISEQUE = 1;
+  s->run.years.IIANO = 2001;
+  s->run.years.IFANO = 2003;
+  s->run.years.IANO = 2000 + IANK;
+  s->run.IANK = IANK;
+  s->run.ISAI = 1;
+  s->codes.CODCUL = s->codes.CROPS(1) = fitField("girassol_tardio", kCodeLength);
+  s->run.scheme.PERSEM = 0.8f;
+  s->run.totals.SEASON_ETA = 450.0f;
+  s->run.totals.SEASON_ETM = 500.0f;
+  s->run.totals.SEASON_ETA_ETM = 0.9f;
+  s->run.QUEBRA = 0.05f;
+  s->requirements.CONSUM(IANK, kSeasonTotalColumn) = 300.0f;
+  s->run.crop.RKC(1) = RKC1;
+  s->timeStep.IPRINI = 4;
+  s->run.kc.DKC(1) = 9.0f;  // a period outside the season
+  s->run.kc.DKC(4) = 0.7f;
+  return s;
+}
+
+TEST(afterCrop, TheSeriesTableKeepsTheFirstYearAndWritesFromTheSecond) {
+  TempStartFolder start;
+  ScriptFrame frame;
+  Runtime rt(frame);
+  ASSERT_EQ(rt.units.open(kResultsReportUnit, "tabela_SAI.txt", FileStatus::New), IoStatus::Ok);
+  // A crop without Kc points: its Kc is that of the season's first period.
+  auto first = seriesYear(1, 0.0f);
+  afterCrop(rt, *first);
+  const float expected[7] = {80.0f, 450.0f, 500.0f, 0.9f, 5.0f, 300.0f, 0.7f};
+  for (int32_t i = 1; i <= 7; ++i) EXPECT_FLOAT_EQ(first->run.RMAT(1, i), expected[i - 1]) << i;
+  rt.units.flushAll();
+  EXPECT_EQ(start.read("tabela_SAI.txt"), "");
+
+  auto second = seriesYear(2, 1.05f);
+  second->run.RMAT = first->run.RMAT;
+  afterCrop(rt, *second);
+  auto third = seriesYear(3, 1.05f);
+  third->run.RMAT = first->run.RMAT;
+  afterCrop(rt, *third);
+  rt.units.close(kResultsReportUnit);
+  const std::string text = start.read("tabela_SAI.txt");
+  EXPECT_EQ(text.find("                  Humidade ini-  SomETc  SomETm SomETc/ Quebra na  Rega  Kcini \n"), 4u);
+  const std::string lines =
+      "\n"
+      " 2001   girassol ====>    80.00  450.00  500.00    0.90    5.00  300.00   0.700\n"
+      " 2002   girassol ====>    80.00  450.00  500.00    0.90    5.00  300.00   1.050\n"
+      " 2003   girassol ====>    80.00  450.00  500.00    0.90    5.00  300.00   1.050\n";
+  ASSERT_GE(text.size(), lines.size());
+  EXPECT_EQ(text.substr(text.size() - lines.size()), lines);
+}
+
+}  // namespace
