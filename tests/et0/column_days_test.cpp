@@ -63,22 +63,6 @@ std::vector<std::string> uccleData(const std::vector<std::string>& july5 = uccle
           joinTabs(uccleCells("06/07/2024"))};
 }
 
-// TAB-separated cells of a written row, its leading blank and TABs taken off.
-std::vector<std::string> cellsOf(const std::string& row) {
-  std::vector<std::string> out;
-  std::string cell;
-  for (char c : row.substr(1)) {
-    if (c == '\t') {
-      out.push_back(cell);
-      cell.clear();
-    } else {
-      cell += c;
-    }
-  }
-  if (!cell.empty()) out.push_back(cell);
-  return out;
-}
-
 std::string dateText(int d, int m, int y) {
   char text[16];
   std::snprintf(text, sizeof text, "%02d/%02d/%04d", d, m, y);
@@ -137,7 +121,7 @@ class DailyColumns : public ColumnStationFolder {
     const auto recs = records(name);
     const std::size_t at = 3 + static_cast<std::size_t>(K - 1) * 32 + static_cast<std::size_t>(L - 1);
     if (at >= recs.size()) return "(no row)";
-    const auto cells = cellsOf(recs[at]);
+    const auto cells = cellsOf(recs[at].substr(1));
     return C <= static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(C - 1)] : "(no cell)";
   }
   bool showsLine(const std::string& text) const {
@@ -690,7 +674,7 @@ TEST_F(DailyColumns, ElvasExample) {
   for (std::string line; std::getline(in, line);) {
     for (char& c : line)
       if (c == ',') c = '.';
-    rows.push_back(cellsOf(" " + line));
+    rows.push_back(cellsOf(line));
   }
   struct Day {
     const char* date;

@@ -48,22 +48,6 @@ std::string joinTabs(const std::vector<std::string>& cells) {
   return line;
 }
 
-// TAB-separated cells of a written row, each without its TAB.
-std::vector<std::string> cellsOf(const std::string& row) {
-  std::vector<std::string> out;
-  std::string cell;
-  for (char c : row) {
-    if (c == '\t') {
-      out.push_back(cell);
-      cell.clear();
-    } else {
-      cell += c;
-    }
-  }
-  if (!cell.empty()) out.push_back(cell);
-  return out;
-}
-
 class ColumnEt0 : public ColumnStationFolder {
  protected:
   // Runs the computation of station file "st_EVC.txt", with `clicks` pauses answered.

@@ -20,6 +20,22 @@ namespace zorval {
 // line, columns 1 to 8, dates dd/mm/aaaa, Rs in MJ/m2/day, wind in km/h,
 // output code "elvas_col", 38.5 N, 120 m, anemometer at 10 m, kRs 0.17. The
 // comment records read as anything; short ones will do.
+// TAB-separated cells of a written row; a TAB at the end opens no cell.
+inline std::vector<std::string> cellsOf(const std::string& row) {
+  std::vector<std::string> out;
+  std::string cell;
+  for (char c : row) {
+    if (c == '\t') {
+      out.push_back(cell);
+      cell.clear();
+    } else {
+      cell += c;
+    }
+  }
+  if (!cell.empty()) out.push_back(cell);
+  return out;
+}
+
 inline std::vector<std::string> dailyStationRecords() {
   return {"==nome",   "dados_elvas.txt",
           "==tipo",   " 1",

@@ -64,21 +64,6 @@ std::vector<std::string> monthlyFile(int firstYear, const std::vector<std::vecto
 
 std::vector<std::string> allMonths(const std::string& v) { return std::vector<std::string>(12, v); }
 
-// TAB-separated cells of a written row.
-std::vector<std::string> cellsOf(const std::string& row) {
-  std::vector<std::string> out;
-  std::string cell;
-  for (char c : row) {
-    if (c == '\t') {
-      out.push_back(cell);
-      cell.clear();
-    } else {
-      cell += c;
-    }
-  }
-  if (!cell.empty()) out.push_back(cell);
-  return out;
-}
 
 class StandardEt0 : public ColumnStationFolder {
  protected:
