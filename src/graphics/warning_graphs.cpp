@@ -151,7 +151,8 @@ void AVISOS(Runtime& rt, GRAPH_SCALE& scale, int32_t IUNIT, WARNING_VALUES& valu
     XMA = last + 1;
   }
   double YMI = 0, YMA = 0;
-  for (int32_t i = 1; i <= NP; ++i) YMA = std::max(YMA, static_cast<double>(values.RMAX[static_cast<std::size_t>(i - 1)]));
+  for (int32_t i = 1; i <= NP; ++i)
+    YMA = std::max(YMA, static_cast<double>(values.RMAX[static_cast<std::size_t>(i - 1)]));
   const double RMAXTOP = YMA;
   Y_TICKS yticks;
   DEFINEYTICKS(YMA, YMI, yticks);

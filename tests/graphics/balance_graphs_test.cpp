@@ -604,7 +604,8 @@ TEST(Graficpt, ObservationsOfCodeFiveFromTheirFile) {
   const auto markers = [&](int unit) {
     std::vector<std::pair<double, double>> c;
     for (const Drawn& d : g.drawn(unit))
-      if (d.kind == "ellipse" && d.filled && d.color == kRed) c.push_back({(d.v[0] + d.v[2]) / 2, (d.v[1] + d.v[3]) / 2});
+      if (d.kind == "ellipse" && d.filled && d.color == kRed)
+        c.push_back({(d.v[0] + d.v[2]) / 2, (d.v[1] + d.v[3]) / 2});
     return c;
   };
   const auto moisture = markers(67);
