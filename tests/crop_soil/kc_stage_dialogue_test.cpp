@@ -143,6 +143,22 @@ TEST_F(StageKc, GivenDaysWrittenElevenToARecord) {
   EXPECT_FLOAT_EQ(read.RKC(26), 0.50f);
 }
 
+// On given days, a start Kc of -5 and a first dated value of 8 ask for the
+// initial-stage Kc of the run: written as -5.00 and 8.00, read as Pmi 5 mm and
+// Ndc 8 days.
+TEST_F(StageKc, GivenDaysWithTheAutomaticInitialKc) {
+  run({kGivenDays, "type:-5", "type:0.60", "type:1", "type:20/06", "type:8", "sim"});
+  EXPECT_EQ(section(), (std::vector<std::string>{freeRecord(2), freeRecord(3), "15/ 3", "20/ 6", "30/ 9",
+                                                 "  -5.00   8.00   0.60"}));
+  CROP_PARAMETERS read = readBack();
+  EXPECT_EQ(read.IESCCC, kKcGivenDays);
+  EXPECT_FLOAT_EQ(read.RKC(1), -5.0f);
+  EXPECT_FLOAT_EQ(read.RKC(2), 8.0f);
+  const INITIAL_KC_RAIN rain = takeAutomaticInitialKc(read);
+  EXPECT_FLOAT_EQ(rain.VOLPREINI, 5.0f);
+  EXPECT_FLOAT_EQ(rain.DIASPREINI, 8.0f);
+}
+
 // Each refused reply is asked again; the dialogue ends as the valid replies
 // after it say.
 TEST_F(StageKc, Refusals) {
