@@ -268,6 +268,34 @@ TEST_F(CropChange, DatesThatKeepTheKcPoints) {
   EXPECT_EQ(records("m1"), expected);
 }
 
+// A meadow whose irrigation period moves past its first cut: the cut dates
+// are asked again, with no choice to keep them.
+TEST_F(CropFileWork, MeadowDatesThatLeaveACutOutside) {
+  const std::vector<std::string> p2 = {"    2    2   A   F   ", " 1/ 4", "30/ 9", "  50.00  50.00", "   0.60   0.60",
+                                       "   1.00", freeRecord(3), freeRecord(2), "15/ 5", "20/ 7",
+                                       "   0.50   0.80   0.40   1.10"};
+  const Script upToTheKcMenu = {"expect:Para o ponto A indicou a data  1/ 4.", "type:01/06", "type:",
+                                "expect:ERRO ! As novas datas para o período de rega, colocaram fora deste período",
+                                kPause, "expect:G)          COEFICIENTES CULTURAIS (Culturas tipo 2) :"};
+  putRecords("p2", p2);
+  const std::string old = fileText(fileOf("p2"));
+  readForChange("p2");
+  EXPECT_THROW(fileWork("p2", kCropChangeDates, upToTheKcMenu + Script{kKcKeep}), ExpectFailed);
+  EXPECT_EQ(fileText(fileOf("p2")), old);
+  EXPECT_EQ(filesInFolder(), 1);
+
+  readForChange("p2");
+  EXPECT_EQ(fileWork("p2", kCropChangeDates,
+                     upToTheKcMenu + Script{kKcMeadowCuts, "type:2", "type:15/07", "type:15/08", "type:0.40",
+                                            "type:1.10", "type:0.50", "type:0.80", "sim"}),
+            kCropChangeKc);
+  std::vector<std::string> expected = p2;
+  expected[1] = " 1/ 6";
+  expected[8] = "15/ 7";
+  expected[9] = "15/ 8";
+  EXPECT_EQ(records("p2"), expected);
+}
+
 // --- A crop whose Kc is given per ten-day period -----------------------------------------
 
 const Script kTenDayDates = {kKind1, "type:15/03", "type:01/05", "type:20/06", "type:10/07", "type:10/08",

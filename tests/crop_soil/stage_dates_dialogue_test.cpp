@@ -161,6 +161,8 @@ TEST_F(StageDatesDialogue, ChangeDisplay) {
     EXPECT_EQ(letters(), c.letters);
     if (c.ICULT != 0) {
       EXPECT_EQ(days(), c.days);
+      // The calendar starts in the month of date A, kept or given again.
+      EXPECT_EQ(cal_.MESINI, c.IFLREF == 0 ? 3 : crop_.IMF(1));
     }
     EXPECT_EQ(IFLREF_, c.IFLREF);
   }
