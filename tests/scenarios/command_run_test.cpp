@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <filesystem>
@@ -24,6 +25,7 @@
 #include <sstream>
 
 #include "balance/step_guard.h"
+#include "common/calendar.h"
 #include "common/screen.h"
 #include "frame/script/script_runner.h"
 #include "shell/main_program.h"
@@ -604,4 +606,81 @@ TEST(CommandRunOutput, ABalanceThatDoesNotAdvanceEndsTheRunInOrder) {
   EXPECT_FALSE(reportOpen);
   // A run that stops puts no report in place: there was none before it.
   EXPECT_FALSE(r.start.exists("resultados_zorval_SAI.txt"));
+}
+
+namespace {
+
+// One search pass of scheme 4 as the balance told it: the two dates and the loss.
+struct SearchPass {
+  int32_t first, second;
+  float loss;
+};
+
+}  // namespace
+
+// Scheme 4 from a command file: the example maize on the clay with two
+// irrigations of 40 mm on 10/7 and 20/7 and 59 days before harvest without
+// irrigation, so the last allowed day is 23/7 and the second irrigation has a
+// slack of 3 days. The passes come in the order of the search: for the second
+// irrigation 11, 12 and 13 days after the first's initial date, the first
+// walks one day at a time from where the last candidate's walk stopped
+// falling, until its loss rises or it comes within 10 days of the second.
+// The final pass runs the last of the passes of least loss.
+TEST(CommandRunOptimisation, TwoIrrigationsWithASlackOfThreeDays) {
+  CommandRun r(ZORVAL_EXAMPLES_DIR);
+  r.start.write("busca_ESQ.txt", "4\n0.8 0.6 59\n2\n10/ 7\n      40.00\n20/ 7\n      40.00\n");
+  r.start.write("busca_REG.txt", "Busca das datas de duas regas\nmilho\nargiloso\nbeja\nbeja\nbusca\n1995\nbusca\nN\nN\n");
+  std::vector<SearchPass> passes;
+  CALENDAR_TABLES calendar;
+  r.program.targets().simulationRun = [&](Runtime& rt, RUN_STATE& s) {
+    s.run.searchPassSeen = [&](const IRRIGATION_CALENDAR& c, float loss) {
+      passes.push_back({c.NDREGA(1), c.NDREGA(2), loss});
+    };
+    const targets::RunExit exit = runSimulation(rt, s);
+    r.seen = std::make_unique<RUN_STATE>(s);
+    calendar = s.calendar;
+    return exit;
+  };
+  ASSERT_EQ(r.run("busca"), 0) << r.out.str();
+  ASSERT_TRUE(r.seen);
+  ASSERT_FALSE(passes.empty());
+
+  const int32_t D1 = JULIAN(10, 7, calendar);
+  const int32_t I = 10;
+  const int32_t S = 3;
+  ASSERT_EQ(JULIAN(20, 9, calendar) - 59 - JULIAN(20, 7, calendar), S);
+  std::size_t next = 0;
+  int32_t start = D1;
+  for (int32_t k1 = 1; k1 <= S; ++k1) {
+    SCOPED_TRACE("k1 = " + std::to_string(k1));
+    const int32_t second = D1 + I + k1;
+    float previous = 2.0f;
+    for (int32_t first = start; second - first >= I; ++first) {
+      ASSERT_LT(next, passes.size());
+      const SearchPass& p = passes[next++];
+      EXPECT_EQ(p.first, first);
+      EXPECT_EQ(p.second, second);
+      if (p.loss > previous) break;
+      start = first;
+      previous = p.loss;
+    }
+  }
+  EXPECT_EQ(next, passes.size());
+
+  // The last pass of least loss.
+  std::size_t chosen = 0;
+  for (std::size_t k = 0; k < passes.size(); ++k)
+    if (passes[k].loss <= passes[chosen].loss) chosen = k;
+  EXPECT_NEAR(r.seen->run.QUEBRA, passes[chosen].loss, 1e-6f);
+  const std::string report = r.start.read("busca_SAI.txt");
+  const DayAndMonth a = dateOf(calendar, passes[chosen].first);
+  const DayAndMonth b = dateOf(calendar, passes[chosen].second);
+  char line[2][32];
+  std::snprintf(line[0], sizeof line[0], " 1ª rega %2d/%2d", a.day, a.month);
+  std::snprintf(line[1], sizeof line[1], " 2ª rega %2d/%2d", b.day, b.month);
+  EXPECT_NE(report.find(line[0]), std::string::npos) << line[0] << "\n" << report;
+  EXPECT_NE(report.find(line[1]), std::string::npos) << line[1];
+  // The caller's calendar comes back as the file gave it.
+  EXPECT_EQ(r.seen->run.irrigations.NDREGA(1), D1);
+  EXPECT_EQ(r.seen->run.irrigations.NDREGA(2), JULIAN(20, 7, calendar));
 }
