@@ -684,3 +684,95 @@ TEST(CommandRunOptimisation, TwoIrrigationsWithASlackOfThreeDays) {
   EXPECT_EQ(r.seen->run.irrigations.NDREGA(1), D1);
   EXPECT_EQ(r.seen->run.irrigations.NDREGA(2), JULIAN(20, 7, calendar));
 }
+
+namespace {
+
+// The centres of the filled ellipses drawn after the last switch to red in a
+// window's graphics log: the observation marks.
+std::vector<std::pair<double, double>> redMarks(const ScriptFrame& f, int win) {
+  std::vector<std::pair<double, double>> marks;
+  bool red = false;
+  for (const std::string& e : f.graphicsLog(win)) {
+    if (e.rfind("color ", 0) == 0) {
+      red = e == "color 255 0 0";
+      if (red) marks.clear();
+      continue;
+    }
+    if (!red || e.rfind("ellipse fill ", 0) != 0) continue;
+    std::istringstream in(e.substr(13));
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    in >> x1 >> y1 >> x2 >> y2;
+    marks.emplace_back((x1 + x2) / 2, (y1 + y2) / 2);
+  }
+  return marks;
+}
+
+int windowTitled(const ScriptFrame& f, const std::string& title) {
+  for (int w : f.openWindows())
+    if (f.windowTitle(w) == title) return w;
+  return -1;
+}
+
+}  // namespace
+
+// A command-file run of the example maize on the clay under its given
+// calendar, answering <SIM> and typing the example observation code: the
+// reserve window marks each observation in red at its day and at the water
+// the root zone holds at that moisture, the moisture window at the moisture.
+// By hand, with the roots at 0.10, 0.30, 0.90 and 1.00 m on 15/4, 10/5, 20/6
+// and 25/7, and 10 mm per m and per % above 18 % (first 0.4 m) and 21 %:
+// 25/4: 0.18 m at 28.5 % holds 0.18 x 10.5 x 10 = 18.9 mm; 10/5: 0.3 x 11 x
+// 10 = 33; 30/5: 0.30 + 0.6 x 20/41 m at 27.5 % holds 0.4 x 95 + 0.19268 x 65
+// = 50.524; 20/6: 0.4 x 130 + 0.5 x 100 = 102; 15/7: 0.9 + 0.1 x 25/35 m at
+// 26 % holds 0.4 x 80 + 0.57143 x 50 = 60.571; 10/8: 0.4 x 75 + 0.6 x 45 = 57.
+TEST(CommandRunGraphs, TheExampleObservationsAreMarkedOnTheReserveAndMoistureWindows) {
+  CommandRun r(ZORVAL_EXAMPLES_DIR);
+  r.start.write("observado_REG.txt",
+                "Milho em Beja, 1995, regas em datas dadas\nmilho\nargiloso\nbeja\nbeja\nobservado\n1995\ndatas\nN\nN\n");
+  CALENDAR_TABLES calendar;
+  r.program.targets().simulationRun = [&](Runtime& rt, RUN_STATE& s) {
+    const targets::RunExit exit = runSimulation(rt, s);
+    calendar = s.calendar;
+    return exit;
+  };
+  ScriptFrame& f = r.frame;
+  f.click(5, 5);
+  f.clickText("Opção 3");
+  f.clickText("Opção 2: Códigos armazenados num ficheiro de comando");
+  f.clickText("<aqui>");
+  f.type("observado");
+  f.clickText("<SIM>");
+  f.expect("GRAFICO COM TEOR DE HUMIDADE DO SOLO PARA A AVALIAÇÃO DA REGA");
+  f.clickText("<SIM>");
+  f.expect("milho_argiloso_datas");  // the list of the folder's observation files
+  f.click(1, 38);
+  f.type("milho_argiloso");
+  f.expect("Z) NOVO BALANÇO HIDRICO ALTERANDO APENAS UM DOS SEGUINTES ELEMENTOS:");
+  f.clickText("Opção 9");
+  f.clickText("Opção 7");
+  ASSERT_EQ(runLogic(f, [&](Frame&) { r.program.run(); }, r.out), 0) << r.out.str();
+
+  const int reserve = windowTitled(f, "Balanco hidrico (mm)");
+  const int moisture = windowTitled(f, "Balanco hidrico (% humidade)");
+  ASSERT_GT(reserve, 0);
+  ASSERT_GT(moisture, 0);
+  EXPECT_GT(windowTitled(f, "Variáveis do balanço hídrico"), 0);
+  struct Observation {
+    int day, month;
+    double percent, mm;
+  };
+  const Observation obs[] = {{25, 4, 28.5, 18.9}, {10, 5, 29.0, 33.0},  {30, 5, 27.5, 50.524},
+                             {20, 6, 31.0, 102.0}, {15, 7, 26.0, 60.571}, {10, 8, 25.5, 57.0}};
+  const auto onReserve = redMarks(f, reserve);
+  const auto onMoisture = redMarks(f, moisture);
+  ASSERT_EQ(onReserve.size(), 6u);
+  ASSERT_EQ(onMoisture.size(), 6u);
+  for (std::size_t i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    const double day = JULIAN(obs[i].day, obs[i].month, calendar);
+    EXPECT_NEAR(onReserve[i].first, day, 1e-3);
+    EXPECT_NEAR(onReserve[i].second, obs[i].mm, 2e-3);
+    EXPECT_NEAR(onMoisture[i].first, day, 1e-3);
+    EXPECT_NEAR(onMoisture[i].second, obs[i].percent, 1e-3);
+  }
+}
