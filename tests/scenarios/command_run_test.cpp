@@ -616,6 +616,23 @@ struct SearchPass {
   float loss;
 };
 
+struct TimeStep {
+  const char* climate;  // ET0 and rain codes
+  const char* year;
+};
+
+class CommandRunOptimisation : public ::testing::TestWithParam<TimeStep> {};
+
+// The values of a TAB-split line of a per-stage or per-month file.
+std::vector<std::string> tabFields(const std::string& line) {
+  std::vector<std::string> out;
+  std::size_t from = 0;
+  for (std::size_t at; (at = line.find('\t', from)) != std::string::npos; from = at + 1)
+    out.push_back(line.substr(from, at - from));
+  out.push_back(line.substr(from));
+  return out;
+}
+
 }  // namespace
 
 // Scheme 4 from a command file: the example maize on the clay with two
@@ -625,11 +642,15 @@ struct SearchPass {
 // irrigation 11, 12 and 13 days after the first's initial date, the first
 // walks one day at a time from where the last candidate's walk stopped
 // falling, until its loss rises or it comes within 10 days of the second.
-// The final pass runs the last of the passes of least loss.
-TEST(CommandRunOptimisation, TwoIrrigationsWithASlackOfThreeDays) {
+// The final pass runs the last of the passes of least loss; a calendar of
+// those dates given as scheme 3, run the same way, has the same ETa, ETm and
+// loss, and its per-stage file closes.
+TEST_P(CommandRunOptimisation, TwoIrrigationsWithASlackOfThreeDays) {
+  const TimeStep& step = GetParam();
+  const std::string reg = std::string("\nmilho\nargiloso\n") + step.climate + "\n" + step.climate + "\n";
   CommandRun r(ZORVAL_EXAMPLES_DIR);
   r.start.write("busca_ESQ.txt", "4\n0.8 0.6 59\n2\n10/ 7\n      40.00\n20/ 7\n      40.00\n");
-  r.start.write("busca_REG.txt", "Busca das datas de duas regas\nmilho\nargiloso\nbeja\nbeja\nbusca\n1995\nbusca\nN\nN\n");
+  r.start.write("busca_REG.txt", "Busca das datas de duas regas" + reg + "busca\n" + step.year + "\nbusca\nN\nN\n");
   std::vector<SearchPass> passes;
   CALENDAR_TABLES calendar;
   r.program.targets().simulationRun = [&](Runtime& rt, RUN_STATE& s) {
@@ -683,7 +704,62 @@ TEST(CommandRunOptimisation, TwoIrrigationsWithASlackOfThreeDays) {
   // The caller's calendar comes back as the file gave it.
   EXPECT_EQ(r.seen->run.irrigations.NDREGA(1), D1);
   EXPECT_EQ(r.seen->run.irrigations.NDREGA(2), JULIAN(20, 7, calendar));
+
+  // The chosen dates as a given calendar.
+  CommandRun given(ZORVAL_EXAMPLES_DIR);
+  char scheme[96];
+  std::snprintf(scheme, sizeof scheme, "3\n0.8 0.6 59\n2\n%2d/%2d\n      40.00\n%2d/%2d\n      40.00\n", a.day, a.month,
+                b.day, b.month);
+  given.start.write("escolhidas_ESQ.txt", scheme);
+  given.start.write("escolhidas_REG.txt",
+                    "As datas escolhidas" + reg + "escolhidas_TODOS\n" + step.year + "\nescolhidas\nN\nN\n");
+  ScriptFrame& f = given.frame;
+  f.click(5, 5);
+  f.clickText("Opção 3");
+  f.clickText("Opção 2: Códigos armazenados num ficheiro de comando");
+  f.clickText("<aqui>");
+  f.type("escolhidas");
+  f.clickText("<SIM>");
+  f.expect("Clique <SIM> se tiver observações da humidade (%vol.) ou <NÃO> no caso contrário");
+  f.clickText("<NÃO>");
+  f.clickText("Opção 9");
+  f.clickText("Opção 7");
+  ASSERT_EQ(runLogic(f, [&](Frame&) { given.program.run(); }, given.out), 0) << given.out.str();
+  ASSERT_TRUE(given.seen);
+  EXPECT_NEAR(given.seen->run.totals.SEASON_ETA, r.seen->run.totals.SEASON_ETA, 1e-3f);
+  EXPECT_NEAR(given.seen->run.totals.SEASON_ETM, r.seen->run.totals.SEASON_ETM, 1e-3f);
+  EXPECT_NEAR(given.seen->run.QUEBRA, r.seen->run.QUEBRA, 1e-6f);
+  // Its per-stage block closes: stage by stage, irrigation + rain + capillary
+  // rise - ETc - excess is the change of Var_R, within the rounding of the
+  // printed values (0.05 mm each) and half a millimetre.
+  std::istringstream fas(given.start.read("escolhidas_TODOS_FAS.txt"));
+  float previous = -1.0f;
+  int stages = 0;
+  for (std::string text; std::getline(fas, text);) {
+    const std::vector<std::string> f = tabFields(text);
+    if (f.size() < 7) continue;
+    if (f[1].find_first_not_of(' ') == std::string::npos) {
+      previous = std::stof(f[6]);
+      continue;
+    }
+    if (f.size() != 8 || f[1].find_first_of("0123456789") == std::string::npos) continue;
+    const float flow = std::stof(f[1]) + std::stof(f[5]) + std::stof(f[7]) - std::stof(f[3]) - std::stof(f[2]);
+    if (f[0].find("Total") != std::string::npos) {
+      EXPECT_NEAR(flow, std::stof(f[6]), 0.5f + 0.3f) << text;
+      continue;
+    }
+    ASSERT_GE(previous, 0.0f);
+    EXPECT_NEAR(flow, std::stof(f[6]) - previous, 0.5f + 0.35f) << text;
+    previous = std::stof(f[6]);
+    ++stages;
+  }
+  EXPECT_EQ(stages, 5);
 }
+
+INSTANTIATE_TEST_SUITE_P(TimeSteps, CommandRunOptimisation,
+                         ::testing::Values(TimeStep{"beja", "1995"}, TimeStep{"beja_dec", "1995"},
+                                           TimeStep{"beja_dia", "2019"}),
+                         [](const auto& info) { return std::string(info.param.climate); });
 
 namespace {
 
