@@ -498,4 +498,61 @@ TEST(NewBalance, TheWriterWritesOnlyWhatARunFromItCouldRepeat) {
   }
 }
 
+// A typed sequence of three crops (January to March, April to June, July to
+// September, constant Kc 1.00) over 2001-2002 on the constant fixture: the
+// irrigation options are asked for each crop in the first year only, the
+// second year reads them from the files named then, and the codes written
+// after the graph menu hold the whole crop list and one triple per crop.
+TEST(NewBalance, ATypedSequenceOfThreeCropsIsWrittenWithItsList) {
+  Session s(std::string(ZORVAL_FIXTURES_DIR) + "/constante");
+  const char* const crops[][3] = {{"cedo", " 1/ 1", "31/ 3"}, {"meio", " 1/ 4", "30/ 6"}, {"tarde", " 1/ 7", "30/ 9"}};
+  for (const auto& c : crops)
+    s.start.write(std::string(c[0]) + "_CUL.txt", std::string("    3    2   A   F   \n") + c[1] + "\n" + c[2] +
+                                                      "\n  50.00  50.00\n   0.50   0.50\n   0.00\n 5\n   1.00   1.00\n");
+  s.frame.clickText("Opção 3");
+  s.frame.clickText("Opção 1: Códigos dos ficheiros introduzidos pelo teclado");
+  s.frame.clickText("<aqui>");
+  s.frame.type("cedo+meio+tarde");
+  for (const char* code : {"constante", "constante"}) {
+    s.frame.clickText("<aqui>");
+    s.frame.type(code);
+  }
+  s.frame.clickText("<aqui>");
+  s.frame.type("");
+  s.frame.type("tres");
+  s.frame.clickText("<SIM>");
+  s.frame.type("2001-2002");
+  for (const auto& c : crops) {
+    s.frame.expect(std::string("ANO --> 2001 CULTURA--> ") + c[0]);
+    s.frame.clickText("Opção 1: Os valores já estão armazenados em ficheiro");
+    s.frame.clickText("<aqui>");
+    s.frame.type("constante");
+    s.frame.clickText("Opção 1: Não impõe qualquer restrição");
+  }
+  // Nothing is asked in 2002: the graph menu follows.
+  s.frame.expect("D1) GRÁFICO COM AS NECESSIDADES DECENDIAIS");
+  s.frame.clickText("Opção 3: Volta ao menu inicial");
+  s.writeCommand("tres", "Tres culturas em dois anos");
+  s.leaveToEnd();
+  ASSERT_EQ(s.run(), 0) << s.out.str();
+
+  std::vector<std::string> expected{padded("Tres culturas em dois anos", 70),
+                                    padded("cedo+meio+tarde", 296),
+                                    padded("constante", 98),
+                                    padded("constante", 98),
+                                    padded("constante", 98),
+                                    padded("tres", 98),
+                                    padded("2001-2002", 9)};
+  for (int k = 0; k < 3; ++k)
+    for (const char* code : {"constante", "N", "N"}) expected.push_back(padded(code, 98));
+  EXPECT_EQ(s.lines("tres_REG.txt"), expected);
+  // Each crop's season of each year was balanced: three echoes of 2001 and
+  // the series table's lines of 2002.
+  const std::string report = s.read("tres_SAI.txt");
+  EXPECT_EQ(echoed(report, "Cultura ===========>"), (std::vector<std::string>{"cedo", "meio", "tarde"}));
+  for (const char* line : {" 2002   cedo     ====> ", " 2002   meio     ====> ", " 2002   tarde    ====> "})
+    EXPECT_EQ(count(report, line), 1) << line;
+  EXPECT_EQ(s.seen.back()->codes.CARACT, padded("", 9));
+}
+
 }  // namespace
