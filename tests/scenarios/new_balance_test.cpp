@@ -555,4 +555,50 @@ TEST(NewBalance, ATypedSequenceOfThreeCropsIsWrittenWithItsList) {
   EXPECT_EQ(s.seen.back()->codes.CARACT, padded("", 9));
 }
 
+// A one-year sequence whose second crop's scheme was typed for this run only:
+// leaving its graph menu shows at once why no command file can be made, and
+// after the pause the main menu, with the program still running.
+TEST(NewBalance, ASequenceWithASchemeForThisRunOnlyIsRefusedAtOnce) {
+  Session s(std::string(ZORVAL_FIXTURES_DIR) + "/constante");
+  const char* const crops[][3] = {{"cedo", " 1/ 1", "31/ 3"}, {"meio", " 1/ 4", "30/ 6"}};
+  for (const auto& c : crops)
+    s.start.write(std::string(c[0]) + "_CUL.txt", std::string("    3    2   A   F   \n") + c[1] + "\n" + c[2] +
+                                                      "\n  50.00  50.00\n   0.50   0.50\n   0.00\n 5\n   1.00   1.00\n");
+  s.frame.clickText("Opção 3");
+  s.frame.clickText("Opção 1: Códigos dos ficheiros introduzidos pelo teclado");
+  s.frame.clickText("<aqui>");
+  s.frame.type("cedo+meio");
+  for (const char* code : {"constante", "constante"}) {
+    s.frame.clickText("<aqui>");
+    s.frame.type(code);
+  }
+  s.frame.clickText("<aqui>");
+  s.frame.type("");
+  s.frame.type("dois");
+  s.frame.clickText("<SIM>");
+  s.frame.type("2001");
+  s.frame.clickText("Opção 1: Os valores já estão armazenados em ficheiro");
+  s.frame.clickText("<aqui>");
+  s.frame.type("constante");
+  s.frame.clickText("Opção 1: Não impõe qualquer restrição");
+  s.frame.expect("FOI CONCLUÍDO O BALANÇO HÍDRICO DA CULTURA");
+  s.frame.click(5, 5);
+  // The second crop starts from the first one's soil water: only the days
+  // without irrigation before harvest are asked.
+  s.frame.clickText("Opção 3: Os novos valores são apenas utilizados nesta sessão");
+  s.frame.clickText("Opção 1: Esquema de rega visando o rendimento máximo");
+  s.frame.type("0");
+  s.frame.clickText("<SIM>");
+  s.frame.clickText("Opção 1: Não impõe qualquer restrição");
+  s.frame.expect("D1) GRÁFICO COM AS NECESSIDADES DECENDIAIS");
+  s.frame.clickText("Opção 2: Volta ao menu inicial");
+  s.frame.expect(kRefusal);
+  s.frame.click(5, 5);
+  s.leaveToEnd();
+  ASSERT_EQ(s.run(), 0) << s.out.str();
+  EXPECT_TRUE(fs::exists(s.start.sub("dois_SAI.txt")));
+  EXPECT_EQ(s.seen.back()->loop.stopCode, 0);
+  EXPECT_EQ(s.seen.back()->codes.CARACT, padded("", 9));
+}
+
 }  // namespace
