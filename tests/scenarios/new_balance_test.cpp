@@ -412,6 +412,25 @@ TEST(NewBalance, TheWriterWritesOnlyWhatARunFromItCouldRepeat) {
          std::ifstream in(std::string(ZORVAL_EXAMPLES_DIR) + "/exemplo_REG.txt", std::ios::binary);
          EXPECT_EQ(s.read("exemplo_REG.txt"), std::string(std::istreambuf_iterator<char>(in), {}));
        }},
+      {"an existing file written over with <SIM>: the new codes, whole",
+       [](Session& s) {
+         s.typedRun();
+         s.frame.clickText("Opção 8: Cria um ficheiro de comando");
+         s.frame.type("exemplo");
+         s.frame.expect("já existe na directoria corrente");
+         s.frame.clickText("<SIM>");
+         s.frame.expect(kCommentTitle);
+         s.frame.type("Milho de 2003");
+         s.backAndEnd();
+       },
+       [](const Session& s) {
+         const std::vector<std::string> file = s.lines("exemplo_REG.txt");
+         ASSERT_EQ(file.size(), 10u);
+         EXPECT_EQ(file[0], padded("Milho de 2003", 70));
+         EXPECT_EQ(file[5], padded("resultados_zorval", 98));
+         EXPECT_EQ(file[6], padded("2003", 9));
+         EXPECT_EQ(file[7], padded("maxrend", 98));
+       }},
       {"a scheme for this run only, one year: the error, a pause, \"Z)\"",
        [](Session& s) {
          s.typedCodes("sessao");
