@@ -195,7 +195,8 @@ class NewBalance {
       withTitle = true;
       c_.EXT = type;
       c_.label = fitField(label, kPromptLabelLength);
-      int32_t listFlag = loop_.IFLAG;
+      // "?" opens the list to pick from, whatever list the prompt before showed.
+      int32_t listFlag = 0;
       loop_.IERRO = 0;
       PERGCODIGO(rt_, field, label, type, listFlag, 2, loop_.IERRO);
       loop_.IFLAG = listFlag;
