@@ -46,4 +46,19 @@ inline constexpr int32_t kNewBalanceRainStation = 6;
 inline constexpr int32_t kNewBalanceOutputName = 7;
 inline constexpr int32_t kNewBalanceCommandFile = 8;
 
+// "F)COEFICIENTES CULTURAIS (Culturas tipo 1):" and "G) ... (Culturas tipo 2) :"
+// (MENUCC): how the Kc of a crop is given. 0 keeps the Kc of the file, offered
+// only when a file is changed.
+inline constexpr int32_t kKcMenuKeepFile = 0;
+inline constexpr int32_t kKcMenuStagesOrCuts = 1;  // by crop stages (kind 1), from the cut dates (kind 2)
+inline constexpr int32_t kKcMenuPerPeriod = 2;
+inline constexpr int32_t kKcMenuGivenDays = 3;
+
+// "COEFICIENTE CULTURAL NA FASE INICIAL DA CULTURA (Kcini)" (LKCINI): the
+// printed option numbers are not the codes.
+inline constexpr int32_t kKciniBack = 0;       // "Opção 4"
+inline constexpr int32_t kKciniComputed = 1;   // "Opção 2"
+inline constexpr int32_t kKciniAutomatic = 2;  // "Opção 3"
+inline constexpr int32_t kKciniTyped = 5;      // "Opção 1"
+
 }  // namespace zorval

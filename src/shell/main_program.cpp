@@ -138,7 +138,7 @@ MainProgram::Next MainProgram::menuPass() {
 
   if (loop.MENUG == kMainScenarios) return scenarios();
   if (loop.MENUG != kMainFolderChange && loop.databasesRefreshed == 0) {
-    targets_.AUTO_ACTUALIZA(rt_, state_.databases, kModel);
+    targets_.AUTO_ACTUALIZA(rt_, state_.databases);
     loop.databasesRefreshed = 1;
   }
   switch (loop.MENUG) {

@@ -31,9 +31,9 @@ void FICSRA(Runtime& rt, RUN_STATE& state, int32_t mode);
 RunExit simulationRun(Runtime& rt, RUN_STATE& state);
 // The project scenarios of a scenario file (a 104-character name).
 void CENARIOS(Runtime& rt, const std::string& fileName);
-// Rebuilds the crop, soil, command and plot files from the database tables of
-// the current folder.
-void AUTO_ACTUALIZA(Runtime& rt, DATABASE_FILE_LISTS& lists, int32_t model);
+// Rebuilds the crop, soil, scheme and command files from the database tables
+// of the current folder.
+void AUTO_ACTUALIZA(Runtime& rt, DATABASE_FILE_LISTS& lists);
 // The dialogue that changes the graph window size.
 void TAMANHO_GRAF(Runtime& rt, const std::string& DIRET, const std::string& DIRET0, GRAPH_WINDOW_SIZE& size);
 
