@@ -64,6 +64,7 @@ struct SIMULATION_RUN {
   int32_t IPT = 0;              // 0: no capillary rise inside the season
   int32_t irrigationSource = 0; // 1, 2: a typed sequence takes later crops' data from elsewhere
   RUN_ONLY_VALUES runOnly;      // restriction and capillary rise given for this run only
+  FArray<int32_t, 3> runOnlyCrop{};  // 1: that crop's restriction or capillary rise was given for this run only
 
   // The balance's own blocks and what its final run hands back.
   SEASON_TOTALS totals;
