@@ -256,6 +256,9 @@ MainProgram::Next MainProgram::afterRun(targets::RunExit exit) {
       return Next::MenuPass;
     case targets::RunExit::RunTypeMenu:
       return Next::Simulation;
+    case targets::RunExit::BaseDataMenu:
+      state_.codes.CARACT = fitField("", kYearsFieldLength);
+      return Next::BaseData;
     default:
       return Next::RunReset;
   }
