@@ -232,27 +232,33 @@ TEST_F(CropChange, KcAskedAgainKeepsTheRecordsUpToKy) {
   EXPECT_EQ(records("m1"), expected);
 }
 
-// Stage dates changed so that the Kc points no longer span the season: moved
-// later (15/03 falls outside) or earlier (every point inside, but the season's
-// first days before the first point).
+// Stage dates changed so that the Kc points no longer fit the season: A moved
+// later (15/03 falls outside) or earlier (every point inside, but the
+// season's first days before the first point), F moved later (its last days
+// after the last point), B moved (the stage Kc's second point off stage B).
+// The Kc is asked again, as for a new file, on the new dates.
 TEST_F(CropChange, DatesThatLeaveTheKcPointsBehind) {
   struct Case {
-    const char* newA;
-    std::string firstDate;
+    const char* name;
+    Script dates;  // replies for A to F
+    std::vector<std::pair<std::size_t, std::string>> changed;
   };
-  const Case cases[] = {{"01/04", " 1/ 4"}, {"10/03", "10/ 3"}};
+  const Case cases[] = {
+      {"A later", {"type:01/04", "type:", "type:", "type:", "type:", "type:"}, {{1, " 1/ 4"}, {12, " 1/ 4"}}},
+      {"A earlier", {"type:10/03", "type:", "type:", "type:", "type:", "type:"}, {{1, "10/ 3"}, {12, "10/ 3"}}},
+      {"F later", {"type:", "type:", "type:", "type:", "type:", "type:10/10"}, {{6, "10/10"}, {16, "10/10"}}},
+      {"B moved", {"type:", "type:05/05", "type:", "type:", "type:", "type:"}, {{2, " 5/ 5"}, {13, " 5/ 5"}}},
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.newA);
+    SCOPED_TRACE(c.name);
     putRecords("m1", kM1Records);
     readForChange("m1");
-    const int32_t IMUDA = fileWork(
-        "m1", kCropChangeDates,
-        Script{"expect:Para o ponto A indicou a data 15/ 3.", std::string("type:") + c.newA, "type:", "type:",
-               "type:", "type:", "type:", "sim", kDatesError, kPause, kNewKcMenu} + kM1Kc);
+    const int32_t IMUDA = fileWork("m1", kCropChangeDates,
+                                   Script{"expect:Para o ponto A indicou a data 15/ 3."} + c.dates +
+                                       Script{"sim", kDatesError, kPause, kNewKcMenu} + kM1Kc);
     EXPECT_EQ(IMUDA, kCropChangeKc);
     std::vector<std::string> expected = kM1Records;
-    expected[1] = c.firstDate;
-    expected[12] = c.firstDate;
+    for (const auto& [at, record] : c.changed) expected[at] = record;
     EXPECT_EQ(records("m1"), expected);
   }
 }
@@ -356,6 +362,21 @@ TEST_F(TenDayCrop, SeasonMovedToAnotherMonthAsksTheValuesAgain) {
   EXPECT_EQ(first, 1);
   EXPECT_EQ(last, 6);
   EXPECT_EQ(r[12], "   0.00   0.40   0.50");
+}
+
+// A moved to the first ten-day period of the same month: March's first
+// period was 0 in the section, so the values are asked again.
+TEST_F(TenDayCrop, SeasonMovedToAnotherTenDayPeriodAsksTheValuesAgain) {
+  readForChange("t1");
+  EXPECT_EQ(fileWork("t1", kCropChangeDates,
+                     Script{"type:05/03", "type:", "type:", "type:", "type:", "type:", "sim", kDatesError, kPause,
+                            kNewKcMenu, kPickPerPeriod, kStepTenDay, "type:0.25 0.30 0.35"} +
+                         Script(kTenDayValues.begin() + 1, kTenDayValues.end())),
+            kCropChangeKc);
+  std::vector<std::string> expected = old_;
+  expected[1] = " 5/ 3";
+  expected[12] = "   0.25   0.30   0.35";
+  EXPECT_EQ(records("t1"), expected);
 }
 
 // --- Ways back -----------------------------------------------------------------------------
