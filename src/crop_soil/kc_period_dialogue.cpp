@@ -33,8 +33,8 @@ bool confirmed(Runtime& rt) {
 class PeriodTable {
  public:
   PeriodTable(Runtime& rt, CropFileDraft* draft, const KC_PERIOD_USE& use, const CALENDAR_TABLES& cal,
-              FArray<float, kMaxKcPoints>& DKC, int32_t IT1)
-      : rt_(rt), draft_(draft), u_(use), cal_(cal), DKC_(DKC), IT1_(IT1),
+              FArray<float, kMaxKcPoints>& DKC)
+      : rt_(rt), draft_(draft), u_(use), cal_(cal), DKC_(DKC),
         asking_(use.IMUDA == 0 || use.IMUDA == 4), typing_(use.entry == kPeriodEntry) {}
 
   void monthly();
@@ -49,7 +49,6 @@ class PeriodTable {
   const KC_PERIOD_USE& u_;
   const CALENDAR_TABLES& cal_;
   FArray<float, kMaxKcPoints>& DKC_;
-  const int32_t IT1_;
   const bool asking_;  // the values are asked, or shown with their question
   const bool typing_;
 };
@@ -176,7 +175,7 @@ void CCULPT(Runtime& rt, CropFileDraft* draft, const KC_PERIOD_USE& use, const C
     SALTA(rt);
   }
   ITEMPO = IT1;
-  PeriodTable table(rt, draft, use, cal, DKC, IT1);
+  PeriodTable table(rt, draft, use, cal, DKC);
   if (IT1 == kMonthlyStep)
     table.monthly();
   else if (IT1 == kTenDayStep)

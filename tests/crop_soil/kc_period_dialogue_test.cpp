@@ -134,18 +134,37 @@ TEST_F(KcPerPeriod, ValuesHeldWrittenBack) {
   EXPECT_EQ(section(), written);
 }
 
+// A file's values shown, monthly and ten-day, with the question; <NÃO>
+// asks for them to be changed, <SIM> takes them.
 TEST_F(KcPerPeriod, DisplayOfAFile) {
-  for (int32_t k = 1; k <= 21; ++k) DKC_(k) = 0.05f * static_cast<float>(k);
-  DKC_(1) = 0.0f;
-  IT1_ = kTenDayStep;
-  script({"expect:COEFICIENTES CULTURAIS DECENDIAIS", "nao"});
-  int32_t ITEMPO = 0, IERR = -1;
-  CCULPT(rt_, nullptr, {0, 1, 7, kPeriodDisplay, 0, 1, 15, 25}, cal_, DKC_, ITEMPO, IT1_, IERR);
-  EXPECT_EQ(IERR, kPeriodValuesWrong);
-  EXPECT_EQ(ITEMPO, kTenDayStep);
-  EXPECT_TRUE(screenHasLine(std::string(17, ' ') + "MAR      0.000      0.100      0.150"));
-  EXPECT_TRUE(screenHasLine(std::string(17, ' ') + "SET      0.950      1.000      1.050"));
-  EXPECT_EQ(draft_->records().size(), 1u);
+  struct Case {
+    int32_t step;
+    const char* answer;
+    int32_t IERR;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {kTenDayStep, "nao", kPeriodValuesWrong,
+       {std::string(17, ' ') + "MAR      0.000      0.100      0.150",
+        std::string(17, ' ') + "SET      0.950      1.000      1.050"}},
+      {kMonthlyStep, "sim", kPeriodValuesDone,
+       // A7 puts the six letters of the label after one blank.
+       {"           MAR   ABR   MAI   JUN   JUL   AGO   SET",
+        "  Mensal 0.000 0.100 0.150 0.200 0.250 0.300 0.350"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.step);
+    for (int32_t k = 1; k <= 21; ++k) DKC_(k) = 0.05f * static_cast<float>(k);
+    DKC_(1) = 0.0f;
+    IT1_ = c.step;
+    script({c.answer});
+    int32_t ITEMPO = 0, IERR = -1;
+    CCULPT(rt_, nullptr, {0, 1, 7, kPeriodDisplay, 0, 1, 15, 25}, cal_, DKC_, ITEMPO, IT1_, IERR);
+    EXPECT_EQ(IERR, c.IERR);
+    EXPECT_EQ(ITEMPO, c.step);
+    for (const std::string& line : c.lines) EXPECT_TRUE(screenHasLine(line)) << "[" << line << "]";
+    EXPECT_EQ(draft_->records().size(), 1u);
+  }
 }
 
 class DailyView : public KcPerPeriod {
