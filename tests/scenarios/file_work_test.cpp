@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -162,6 +163,19 @@ struct FileWork {
       return values;
     }
     return {};
+  }
+  // The numbers after `prefix` on the first printed line that holds it (the
+  // print is UTF-8: prefixes are plain ASCII, words that are not numbers are
+  // passed over).
+  std::vector<double> after(const std::string& prefix) const {
+    const std::string text = out.str();
+    const std::size_t at = text.find(prefix);
+    if (at == std::string::npos) return {};
+    std::istringstream words(text.substr(at + prefix.size(), text.find('\n', at) - at - prefix.size()));
+    std::vector<double> values;
+    for (std::string w; words >> w;)
+      if (std::isdigit(static_cast<unsigned char>(w[0])) || w[0] == '-') values.push_back(std::atof(w.c_str()));
+    return values;
   }
 };
 
@@ -483,9 +497,29 @@ TEST(BaseDataViews, StageParametersOnASoil) {
   w.frame.dumpHere();
   w.frame.click(29, 45);
   ASSERT_EQ(w.endBaseData(), 0) << w.out.str();
-  const std::string d = w.out.str();
-  EXPECT_NE(d.find("30.0"), std::string::npos) << d;
-  EXPECT_NE(d.find("120.0"), std::string::npos) << d;
+  expectNear(w.after("[RU]  (mm)"), {30, 60, 120, 120, 120}, 0.05);
+  expectNear(w.after("Limite da Reserva Fac. Utiliz"), {15, 30, 60, 60, 60}, 0.05);
+}
+
+// i5 per day: 0 before 15/04, 0.4 from it to 15/05, then up by 0.7/31 a day
+// to 1.1 on 15/06.
+TEST(BaseDataViews, KcPerDayOfStagePoints) {
+  FileWork w;
+  w.put("i5_CUL.txt", kI5);
+  w.baseData("Opção 2: Valores de Kc interpolados para os intervalos de tempo Pt");
+  w.frame.type("i5");
+  w.frame.clickText("Opção 3: Dia");
+  w.frame.dumpHere();
+  w.frame.click(29, 45);
+  // The rest of the season on the next page.
+  w.frame.click(29, 45);
+  ASSERT_EQ(w.endBaseData(), 0) << w.out.str();
+  expectNear(w.after("ABR  2"), {0, 0, 0, 0, 0.4, 0.4, 0.4, 0.4, 0.4, 0.4}, 1e-6);
+  const double d = 0.7 / 31;
+  expectNear(w.after("MAI  2"), {0.4, 0.4, 0.4, 0.4, 0.4, 0.4 + d, 0.4 + 2 * d, 0.4 + 3 * d, 0.4 + 4 * d, 0.4 + 5 * d},
+             0.0006);
+  expectNear(w.after("JUN  2"), {1.1 - 4 * d, 1.1 - 3 * d, 1.1 - 2 * d, 1.1 - d, 1.1, 1.1, 1.1, 1.1, 1.1, 1.1},
+             0.0006);
 }
 
 // A crop file that cannot be read in a view: the file menu in its reading
