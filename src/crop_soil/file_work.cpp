@@ -290,6 +290,7 @@ CropSoilFileWork::Step CropSoilFileWork::read(Runtime& rt) {
     MENACL = kLeCriaCreate;
     return MENCUL == kReadCrop ? Step::CropDialogue : Step::SoilDialogue;
   }
+  if (!view_) closeIfOpen(rt, kSoilUnit);
   return view_ ? Step::ViewGoesOn : Step::FileMenu;
 }
 

@@ -240,7 +240,13 @@ TEST(CropFileWork, KyChangedRewritesOnlyItsRecord) {
   FileWork w;
   w.put("m1_CUL.txt", kM1);
   w.cropFiles();
-  w.readCrop("m1");
+  // The reading opens the list at once: m1 picked, then the click on the
+  // prompt's line (row 7 under a list of one name) takes it.
+  w.frame.clickText("Opção 1: Ficheiro característico da cultura");
+  w.frame.clickText("<ler ficheiro existente>");
+  w.frame.expect("Ficheiros do tipo");
+  w.frame.clickText("m1");
+  w.frame.click(7, 25);
   w.frame.expect("VALORES ARMAZENADOS PARA A CULTURA DE CODIGO:");
   w.frame.clickText("<NÃO>");
   w.frame.expect("H)  ALTERAÇÃO DOS PARAMETROS CULTURAIS:");
@@ -356,6 +362,20 @@ TEST(SoilFileWork, CreatedReadAndShown) {
   EXPECT_EQ(r[3], "   0.40   1.00  26.00  12.00");
 }
 
+// A soil change left at the kind menu: the file as it was.
+TEST(SoilFileWork, ChangeLeftAtTheKindMenu) {
+  FileWork w;
+  w.start.write("s3_SOL.txt", "1\n2\n0.0 0.4 150\n0.4 1.0 120\n");
+  w.cropFiles();
+  w.read("Opção 2: Ficheiro característico do solo", "s3");
+  w.frame.clickText("<NÃO>");
+  w.frame.expect("I) PARAMETROS PEDOLOGICOS:");
+  w.frame.clickText("Opção 4: Volta ao menu anterior");
+  w.frame.expect("D) CRIAÇÃO DO FICHEIRO AGRONOMICO :");
+  ASSERT_EQ(w.end(), 0) << w.out.str();
+  EXPECT_EQ(w.start.read("s3_SOL.txt"), "1\n2\n0.0 0.4 150\n0.4 1.0 120\n");
+}
+
 // A soil list in a folder without soil files: its message and pause, then the
 // file menu.
 TEST(SoilFileWork, NoSoilFileToList) {
@@ -387,6 +407,26 @@ TEST(BaseDataViews, KcPerMonthOfStagePoints) {
   w.frame.click(29, 45);
   ASSERT_EQ(w.endBaseData(), 0) << w.out.str();
   expectNear(w.row("Mensal"), {0.400, 0.4932, 1.0153, 1.100, 1.100, 0.9125, 0.6625}, 0.0006);
+}
+
+// i5 per ten-day period: each period the mean over its days of the season of
+// the broken line through the points (d = 0.7/31 a day from 15/05): April
+// 0, 0.4, 0.4; the second period of May from 0.4 on 10/05, flat to 15/05, up
+// to 0.4 + 5d on 20/05: (5 x 0.4 + 5 x (0.4 + 2.5d)) / 10 = 0.4 + 1.25d; the
+// first of October from 0.725 on 30/09 to 0.6 on 10/10.
+TEST(BaseDataViews, KcPerTenDayOfStagePoints) {
+  FileWork w;
+  w.put("i5_CUL.txt", kI5);
+  w.baseData("Opção 2: Valores de Kc interpolados para os intervalos de tempo Pt");
+  w.frame.type("i5");
+  w.frame.clickText("Opção 2: Decêndio");
+  w.frame.dumpHere();
+  w.frame.click(29, 45);
+  ASSERT_EQ(w.endBaseData(), 0) << w.out.str();
+  const double d = 0.7 / 31;
+  expectNear(w.row("ABR"), {0.0, 0.4, 0.4}, 0.0006);
+  expectNear(w.row("MAI"), {0.4, 0.4 + 1.25 * d, 0.4 + 10.5 * d}, 0.0006);
+  expectNear(w.row("OUT"), {0.6625, 0.0, 0.0}, 0.0006);
 }
 
 // m1 asks for the automatic initial-stage Kc: the view starts from 0.3, the
