@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "common/text_field.h"
 #include "frame/script/script_runner.h"
 #include "shell/main_program.h"
@@ -258,6 +260,29 @@ TEST(CropFileWork, KyChangedRewritesOnlyItsRecord) {
   std::vector<std::string> want = kM1;
   want[9] = "   0.80";
   EXPECT_EQ(w.records("m1_CUL.txt"), want);
+  EXPECT_EQ(w.temporaryFiles(), 0);
+}
+
+// A change whose file cannot be written: the message naming the file and its
+// pause, then the file menu; the old file stays as it was. (The temporary
+// file's name is taken by a folder, which stops the superuser too.)
+TEST(CropFileWork, FailedWriteKeepsTheOldFile) {
+  FileWork w;
+  w.put("k_CUL.txt", kM1);
+  const std::string blocked = "k_CUL.txt.~draft" + std::to_string(::getpid());
+  w.start.makeDir(blocked);
+  w.cropFiles();
+  w.readCrop("k");
+  w.frame.clickText("<NÃO>");
+  w.frame.click(14, 9);
+  w.frame.type("0.80");
+  w.frame.expect("ERRO ! Não foi possível escrever o ficheiro com os dados da cultura:");
+  w.frame.expect("k_CUL.txt");
+  w.frame.click(29, 45);
+  w.frame.expect("D) CRIAÇÃO DO FICHEIRO AGRONOMICO :");
+  ASSERT_EQ(w.end(), 0) << w.out.str();
+  EXPECT_EQ(w.records("k_CUL.txt"), kM1);
+  std::filesystem::remove(w.start.sub(blocked));
   EXPECT_EQ(w.temporaryFiles(), 0);
 }
 
