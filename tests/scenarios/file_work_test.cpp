@@ -550,6 +550,30 @@ TEST(BaseDataViews, WaysBack) {
   ASSERT_EQ(w.endBaseData(), 0) << w.out.str();
 }
 
+// A folder without crop files: "?" at the crop prompt gives the list's
+// message and its pause, then the base-data menu; without soil files, the
+// soil prompt's list leads back to the crop prompt.
+TEST(BaseDataViews, NoFilesToList) {
+  {
+    FileWork w;
+    w.baseData("Opção 2: Valores de Kc interpolados para os intervalos de tempo Pt");
+    w.frame.type("?");
+    w.frame.expect("ERRO ! Não existe nenhum ficheiro na directoria de trabalho com a extensão:");
+    w.frame.click(29, 45);
+    ASSERT_EQ(w.endBaseData(), 0) << w.out.str();
+  }
+  FileWork w;
+  w.put("i5_CUL.txt", kI5);
+  w.baseData("Opção 1: Parâmetros hidrológicos do solo e da cultura");
+  w.frame.type("i5");
+  w.frame.type("?");
+  w.frame.expect("ERRO ! Não existe nenhum ficheiro na directoria de trabalho com a extensão:");
+  w.frame.click(29, 45);
+  w.frame.expect("Cultura =============> ");
+  w.frame.type("0");
+  ASSERT_EQ(w.endBaseData(), 0) << w.out.str();
+}
+
 // View 1: RU = 150 mm/m x root depth and RFU = RU x (1 - p/100) at each stage
 // of i5 on one layer of 150 mm/m: 30/15, 60/30, 120/60 mm.
 TEST(BaseDataViews, StageParametersOnASoil) {
