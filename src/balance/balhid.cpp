@@ -488,11 +488,13 @@ void optimalCalendar(Runtime& rt, const SeasonData& data, SeasonCall& call, Seas
   startRun(*run);
 
   const float RKY = data.crop.RKY;
-  const CalendarPass pass = [&](const IRRIGATION_CALENDAR&) {
+  const CalendarPass pass = [&](const IRRIGATION_CALENDAR& candidate) {
     runPass(*run);
     SEASON_TOTALS& totals = blocks.totals;
     totals.SEASON_ETA_ETM = totals.SEASON_ETA / totals.SEASON_ETM;
-    return RKY * (1.0f - totals.SEASON_ETA_ETM);
+    const float loss = RKY * (1.0f - totals.SEASON_ETA_ETM);
+    if (call.searchPassSeen) call.searchPassSeen(candidate, loss);
+    return loss;
   };
   const CalendarSearchResult chosen =
       searchIrrigationDates(rt, work, data.calendar, run->JULAN()(run->NFASE), data.scheme.NATEFI, pass);

@@ -33,6 +33,7 @@ SeasonCall seasonCall(const RUN_STATE& s, SeasonOutcome& outcome) {
   call.CODCUL = c.CODCUL;
   call.DISCO = c.DISCO;
   call.computedPeriod = run.computedPeriod;
+  call.searchPassSeen = run.searchPassSeen;
   outcome.CAUDA0 = run.CAUDA0;
   outcome.scalars.RKC31 = s.loop.RKC31;
   return call;
