@@ -61,4 +61,20 @@ inline constexpr int32_t kKciniComputed = 1;   // "Opção 2"
 inline constexpr int32_t kKciniAutomatic = 2;  // "Opção 3"
 inline constexpr int32_t kKciniTyped = 5;      // "Opção 1"
 
+// "E)         ESCOLHA DO TIPO DE CULTURA :" (ICULT): the kinds of crop 1 to 3,
+// as the crop file holds them, or 0 for the way back.
+inline constexpr int32_t kCropKindBack = 0;
+
+// "ALTERAÇÃO DAS DATAS DAS FASES DO CICLO VEGETATVO:" (IMD); no way back.
+inline constexpr int32_t kDatesChangeOnly = 1;   // "Opção 1: Muda apenas as datas"
+inline constexpr int32_t kDatesNewFile = 2;      // "Opção 2: ..." the dates, the kind or the whole file again
+inline constexpr int32_t kDatesKeep = 3;         // "Opção 3: Continua ... mantendo as datas indicadas"
+
+// "INTRODUÇÃO DE COEFICIENTES CULTURAIS POR PERIODO DE TEMPO": the menu's own
+// codes; the ten-day line returns 2, which the Kc-per-period dialogue turns
+// into the time-step code of ten-day values.
+inline constexpr int32_t kKcStepBack = 0;
+inline constexpr int32_t kKcStepMonth = 1;
+inline constexpr int32_t kKcStepTenDay = 2;
+
 }  // namespace zorval

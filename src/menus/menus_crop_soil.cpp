@@ -121,4 +121,44 @@ void M_KCINI_CULTURAS_C_FASEINICIAL(Runtime& rt, int32_t& LKCINI) {
   MENUS(rt, m.n, {4, 3}, 80, m.lines, m.codes, {1, 1}, LKCINI);
 }
 
+void M_TIPO_CULTURA(Runtime& rt, int32_t& ICULT) {
+  MenuBuilder m;
+  m.add("Opção 1: Culturas anuais e pomares", 1);
+  m.blank();
+  m.add("Opção 2: Prados com vários cortes anuais", 2);
+  m.blank();
+  m.add("Opção 3: Parâmetros culturais constantes", 3);
+  m.blank();
+  m.add("Opção 4: Volta ao menu anterior", kCropKindBack);
+  MENUT(rt, 2, 1, "E)         ESCOLHA DO TIPO DE CULTURA :", 39, 1);
+  MENUS(rt, m.n, {5, 15}, 46, m.lines, m.codes, {1, 1}, ICULT);
+}
+
+void M_ALTERA_DATAS_FASES(Runtime& rt, int32_t IMUDA, int32_t& IMD) {
+  MenuBuilder m;
+  m.add("Escolha uma opção", -1);
+  m.blank();
+  m.add("Opção 1: Muda apenas as datas", kDatesChangeOnly);
+  m.blank();
+  m.add(IMUDA == 0 ? "Opção 2: Muda as datas e o tipo de cultura"
+                   : "Opção 2: Refaz todo o ficheiro c/ os parametros culturais",
+        kDatesNewFile);
+  m.blank();
+  m.add("Opção 3: Continua a introdução de dados mantendo as datas indicadas", kDatesKeep);
+  MENUT(rt, 2, 5, "ALTERAÇÃO DAS DATAS DAS FASES DO CICLO VEGETATVO:", 49, 1);
+  MENUS(rt, m.n, {4, 5}, 80, m.lines, m.codes, {1, 1}, IMD);
+}
+
+void M_KC_MES_DECENDIO(Runtime& rt, int32_t& code) {
+  MenuBuilder m;
+  m.add("Opção 1: Mês", kKcStepMonth);
+  m.blank();
+  m.add("Opção 2: Decêndio", kKcStepTenDay);
+  m.blank();
+  m.add("Opção 3: Volta ao menu anterior", kKcStepBack);
+  SALTA(rt);
+  rt.units.writeFree(kScreenUnit, "INTRODUÇÃO DE COEFICIENTES CULTURAIS POR PERIODO DE TEMPO");
+  MENUS(rt, m.n, {4, 5}, 36, m.lines, m.codes, {1, 1}, code);
+}
+
 }  // namespace zorval
