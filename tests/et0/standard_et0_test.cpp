@@ -597,9 +597,10 @@ TEST_F(StandardEt0, Et0FileThatCannotBeWritten) {
 TEST_F(StandardEt0, DISABLED_BenchmarkNinetyNineDailyYears) {
   auto daily = [](const std::string& first, const std::string& value) {
     std::vector<std::string> r{first, "99 1 12", "1901"};
+    const std::string row = repeatTabs(value, 12);
     for (int y = 0; y < 99; ++y) {
       if (y > 0) r.push_back(std::to_string(1901 + y));
-      for (int d = 1; d <= 31; ++d) r.push_back(repeatTabs(value, 12));
+      for (int d = 1; d <= 31; ++d) r.push_back(row);
     }
     return r;
   };
