@@ -59,7 +59,10 @@ void fillSeasonMonths(SeasonRun& run) {
   for (int32_t p = p1; p <= p2; ++p) {
     ++j;
     const int32_t month = calendarMonth(cal.MESINI, p);
-    run.IPOIMES(j) = JULIAN(1, month, cal.IDIAS, cal.MBIS, cal.MESINI) - 1;
+    // A month starts on its first day: a stretch that starts on the last day
+    // of a month (every day is a stretch in a daily run) stays in that month,
+    // as in the requirement tables and the irrigation list.
+    run.IPOIMES(j) = JULIAN(1, month, cal.IDIAS, cal.MBIS, cal.MESINI);
   }
   run.LMESES = j + 1;
   // The end of the last month closes the list; no interval starts there.
