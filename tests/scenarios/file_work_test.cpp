@@ -486,6 +486,35 @@ TEST(BaseDataViews, TenDayKcInTheMonthlyStep) {
   expectNear(w.row("Mensal"), {0.4, 0.5, 0.8, 1.0667, 1.1, 0.9, 0.65}, 0.0006);
 }
 
+// A view of a crop whose ten-day section stops short: the reader's message,
+// the Kc dialogue on the file, the values typed again; the corrected file is
+// read and the view goes on with it.
+TEST(BaseDataViews, SectionCutShortIsTypedAgainThenShown) {
+  FileWork w;
+  w.put("d1_CUL.txt", tenDayCrop(5));
+  w.baseData("Opção 2: Valores de Kc interpolados para os intervalos de tempo Pt");
+  w.frame.type("d1");
+  w.frame.click(29, 45);
+  w.frame.clickText("Opção 2: Coeficientes culturais por período de tempo (decêndio ou mês)");
+  w.frame.clickText("Opção 2: Decêndio");
+  for (const char* m : {"0.4 0.4", "0.4 0.5 0.6", "0.7 0.8 0.9", "1.0 1.1 1.1", "1.1 1.1 1.1", "1.0 0.9 0.8",
+                        "0.7 0.6 0.5"})
+    w.frame.type(m);
+  w.frame.clickText("<SIM>");
+  w.frame.expect("PASSO DE TEMPO PARA O CALCULO:");
+  w.frame.clickText("Opção 1: Mês");
+  w.frame.dumpHere();
+  w.frame.click(29, 45);
+  ASSERT_EQ(w.endBaseData(), 0) << w.out.str();
+  expectNear(w.row("Mensal"), {0.4, 0.5, 0.8, 1.0667, 1.1, 0.9, 0.6}, 0.0006);
+  // The records up to the code kept, then the whole section.
+  const std::vector<std::string> r = w.records("d1_CUL.txt");
+  ASSERT_EQ(r.size(), 15u);
+  const std::vector<std::string> head = tenDayCrop(0);
+  EXPECT_EQ(std::vector<std::string>(r.begin(), r.begin() + 7), std::vector<std::string>(head.begin(), head.begin() + 7));
+  EXPECT_EQ(w.temporaryFiles(), 0);
+}
+
 // The capillary-rise view: a constant G on i5 in ten-day periods (2.5 from
 // the second period of April to the first of October, 0 before and after);
 // and the cases where nothing is shown.
