@@ -185,11 +185,6 @@ void CropSoilFileWork::rotateCalendar(bool dayNumbersAgain) {
 int32_t CropSoilFileWork::firstMonth() const { return CONVME(cal_.MESINI, crop_.IMF(1)); }
 int32_t CropSoilFileWork::lastMonth() const { return CONVME(cal_.MESINI, crop_.IMF(crop_.NFASE)); }
 
-bool CropSoilFileWork::commit(CropFileDraft& draft) {
-  // The message naming the file has been shown; the old file stays.
-  return draft.commit();
-}
-
 CropSoilFileWork::Step CropSoilFileWork::cropDialogue(Runtime& rt) {
   // The crop file the reader left open for a change is never written: the
   // draft takes its place once the dialogue has settled every record.
@@ -210,7 +205,7 @@ CropSoilFileWork::Step CropSoilFileWork::cropDialogue(Runtime& rt) {
         SOMADI(cal_, IT1);
         CCULPT(rt, &draft, use, cal_, DKC, ITEMPO, IT1, IERR);
       }
-      if (commit(draft)) MENACL = kLeCriaRead;
+      if (draft.commit()) MENACL = kLeCriaRead;
       return Step::FileMenu;
     }
     if (crop_.ICULT == 0) {
@@ -218,7 +213,8 @@ CropSoilFileWork::Step CropSoilFileWork::cropDialogue(Runtime& rt) {
       return Step::FileMenu;
     }
     if (crop_.IESCCC != kKcPerPeriod) {
-      if (!commit(draft)) return Step::FileMenu;
+      // A failed write has shown its message naming the file; the old file stays.
+      if (!draft.commit()) return Step::FileMenu;
       MENACL = kLeCriaRead;
       IMUDA = 0;
       return Step::Read;
@@ -237,7 +233,7 @@ CropSoilFileWork::Step CropSoilFileWork::cropDialogue(Runtime& rt) {
       IMUDA = kCropChangeKc;
       continue;
     }
-    if (!commit(draft)) return Step::FileMenu;
+    if (!draft.commit()) return Step::FileMenu;
     sectionUnreadable_ = false;
     MENACL = kLeCriaRead;
     IMUDA = 0;

@@ -62,7 +62,6 @@ class CropSoilFileWork {
   void rotateCalendar(bool dayNumbersAgain);
   int32_t firstMonth() const;
   int32_t lastMonth() const;
-  bool commit(class CropFileDraft& draft);
 
   // The views.
   Step viewCodes(Runtime& rt, int32_t MENU2);
