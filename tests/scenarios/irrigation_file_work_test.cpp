@@ -1,0 +1,252 @@
+// The work on irrigation files ("Opção 1", then "Opção 3"), walked through the
+// whole program on a folder of our own: stored scheme, restriction and
+// capillary-rise files read and corrected, a stored scheme changed, and every
+// way back leaving the stored file byte for byte as it was, with no new file
+// and no temporary file behind.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "frame/script/script_runner.h"
+#include "shell/main_program.h"
+#include "temp_folder.h"
+
+using namespace zorval;
+using test::TempStartFolder;
+
+namespace {
+
+// A type-3 scheme: 80 % and 60 % of RU, two dated depths.
+const std::string kT3 =
+    "            3\n   0.8000000      0.6000000               0\n            2\n  5/ 6\n      30.00\n"
+    " 20/ 6\n      40.00\n";
+// A type-2 scheme: four stage dates, criterion 4 (a % below the limit) with
+// three thresholds, depth rule 1 filling 90 % of RU.
+const std::string kT2 = "2\n0.8 0.6 10\n4\n4\n0.8\n0.7\n0.9\n1\n0.9\n";
+// A type-7 scheme: shown without thresholds, its block never read.
+const std::string kT7 = "7\n0.8 0.6 10\n4\n4\n0.8\n0.7\n0.9\n1\n0.9\n";
+// A type-5 scheme (no irrigation): records 1 and 2 only.
+const std::string kT5 = "5\n1 1 365\n";
+// A calendar whose second date is not a date.
+const std::string kBadScheme = "3\n0.8 0.6 0\n2\n 5/ 6\n30\n31/13\n40\n";
+const std::string kType9 = "9\n0.8 0.6 0\n";
+const std::string kBadRestriction = "2\n2\n 1/ 6\n30/ 6\n";
+const std::string kBadCapillary = "3\n 1  5  1.5\n";
+
+struct IrrigationWork {
+  TempStartFolder start;
+  ScriptFrame frame;
+  Runtime rt{frame};
+  MainProgram program{rt};
+  std::ostringstream out;
+
+  std::ostringstream dumps;
+  IrrigationWork() {
+    frame.setDumpStream(&dumps);
+    frame.click(5, 5);
+    frame.clickText("Opção 1");
+    frame.clickText("Opção 3: Ficheiros característicos da rega sobre:");
+    frame.expect("L)    TRABALHO COM OS FICHEIROS CARACTERISTICOS DA REGA");
+  }
+
+  // From "L)": a stored file of the kind, its code typed in the list.
+  void read(const std::string& kind, const std::string& code) {
+    frame.clickText(kind);
+    frame.clickText("<ler ficheiro existente>");
+    frame.clickText("<aqui>");
+    frame.type(code);
+  }
+  void create(const std::string& kind, const std::string& code) {
+    frame.clickText(kind);
+    frame.clickText("<criar ficheiro>");
+    frame.type(code);
+    frame.clickText("<SIM>");
+  }
+  // The steps of a case: "type:X" types, "pause" clicks the pause, "expect:X"
+  // checks the window, anything else is clicked as text.
+  void steps(const std::vector<std::string>& list) {
+    for (const std::string& s : list) {
+      if (s.rfind("type:", 0) == 0)
+        frame.type(s.substr(5));
+      else if (s.rfind("expect:", 0) == 0)
+        frame.expect(s.substr(7));
+      else if (s == "dump")
+        frame.dumpHere();
+      else if (s == "pause")
+        frame.click(29, 45);
+      else
+        frame.clickText(s);
+    }
+  }
+  // From "L)" to the end of the program.
+  int end() {
+    frame.expect("L)    TRABALHO COM OS FICHEIROS CARACTERISTICOS DA REGA");
+    frame.clickText("Opção 4: Volta ao menu anterior");
+    return endFromFileMenu();
+  }
+  int endFromFileMenu() {
+    frame.expect("B)INDICAÇÃO DO TIPO DE FICHEIRO:");
+    frame.clickText("Opção 4: Volta ao menu inicial");
+    frame.expect("A) MENU INICIAL");
+    frame.clickText("Opção 7");
+    const int status = runLogic(frame, [this](Frame&) { program.run(); }, out);
+    EXPECT_EQ(frame.pendingEvents(), 0u) << out.str();
+    return status;
+  }
+  // The files of the folder, the program's own diagnostic file aside: the
+  // stored file only, when nothing new and no temporary file was left.
+  int filesInFolder() const {
+    int n = 0;
+    for (const auto& e : std::filesystem::directory_iterator(start.path()))
+      if (e.path().filename() != "diagnostico_zorval.txt") ++n;
+    return n;
+  }
+};
+
+const char* kScheme = "Opção 1: Ficheiros com o esquema de rega";
+const char* kRestriction = "Opção 2: Ficheiros com restrições de água para rega";
+const char* kCapillary = "Opção 3: Ficheiros com o potencial de ascensão capilar";
+
+// Every way back from a stored file, or from a new file over it, leaves the
+// file byte for byte as it was and makes no file of its own.
+TEST(IrrigationFileWork, WaysBackLeaveTheStoredFile) {
+  struct Case {
+    const char* name;
+    const char* file;
+    std::string before;
+    const char* kind;
+    bool create;
+    std::vector<std::string> steps;
+  };
+  const std::string back = "Opção 3: Volta ao menu anterior";
+  const Case cases[] = {
+      {"bad date, correction menu way back", "bad_ESQ.txt", kBadScheme, kScheme, false,
+       {"pause", "expect:ERRO ! na leitura do ficheiro c/ o esquema de rega de rega:",
+        "expect:Opção 1: Indica os valores correctos e corrige o ficheiro", back}},
+      {"type 9, correction menu way back", "bad_ESQ.txt", kType9, kScheme, false,
+       {"expect:ERRO ! na leitura do ficheiro c/ o esquema de rega de rega:", back}},
+      {"bad restriction, correction menu way back", "bad_RES.txt", kBadRestriction, kRestriction, false,
+       {"expect:ERRO ! na leitura do ficheiro c/ restrições na rega:", back}},
+      {"bad capillary rise, correction menu way back", "bad_ASC.txt", kBadCapillary, kCapillary, false,
+       {"pause", "expect:ERRO ! na leitura do ficheiro c/ os valores do potencial de ascensão capilar:", back}},
+      {"initial conditions left with 0", "t2_ESQ.txt", kT2, kScheme, false,
+       {"<NÃO>", "Opção 1: Alteração das condições iniciais do solo", "type:0",
+        "expect:VALORES ARMAZENADOS NO FICHEIRO:", "<SIM>"}},
+      {"another scheme left at the type menu", "t2_ESQ.txt", kT2, kScheme, false,
+       {"<NÃO>", "Opção 2: Alteração para outro esquema de rega", "Opção 7: Volta ao menu anterior",
+        "expect:VALORES ARMAZENADOS NO FICHEIRO:", "<SIM>"}},
+      {"proposed scheme left at the crop prompt", "t2_ESQ.txt", kT2, kScheme, false,
+       {"<NÃO>", "Opção 3: Alteração no esquema de rega proposto", "expect:Código para a cultura ?", "type:0",
+        "expect:VALORES ARMAZENADOS NO FICHEIRO:", "<SIM>"}},
+      {"alteration menu way back", "t2_ESQ.txt", kT2, kScheme, false,
+       {"<NÃO>", "Opção 4: Volta ao menu anterior", "expect:VALORES ARMAZENADOS NO FICHEIRO:", "<SIM>"}},
+      {"new scheme over t3 left at the type menu", "t3_ESQ.txt", kT3, kScheme, true,
+       {"Opção 7: Volta ao menu anterior"}},
+      {"new scheme over t3 left at the crop prompt", "t3_ESQ.txt", kT3, kScheme, true,
+       {"Opção 3: Fixação do dia em que se realiza a rega", "type:80", "type:60", "<SIM>", "type:0",
+        "Opção 7: Volta ao menu anterior"}},
+      {"new scheme over t3 left at the dates menu", "t3_ESQ.txt", kT3, kScheme, true,
+       {"Opção 3: Fixação do dia em que se realiza a rega", "type:80", "type:60", "<SIM>", "type:",
+        "Opção 3: Volta ao menu anterior", "Opção 7: Volta ao menu anterior"}},
+      {"new restriction over r2 left at its kind", "r2_RES.txt", kBadRestriction, kRestriction, true,
+       {"Opção 3: Volta ao menu anterior"}},
+      {"new capillary rise over g2 left at Q)", "g2_ASC.txt", kBadCapillary, kCapillary, true,
+       {"Opção 3: Volta ao menu anterior"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    IrrigationWork w;
+    w.start.write(c.file, c.before);
+    const std::string code = std::string(c.file).substr(0, std::string(c.file).find('_'));
+    if (c.create)
+      w.create(c.kind, code);
+    else
+      w.read(c.kind, code);
+    w.steps(c.steps);
+    ASSERT_EQ(w.end(), 0) << w.out.str() << w.dumps.str();
+    EXPECT_EQ(w.start.read(c.file), c.before);
+    EXPECT_EQ(w.filesInFolder(), 1);
+  }
+}
+
+// "Opção 2: Volta ao início do programa" of the correction menu leaves the
+// irrigation-file work for the file-type menu.
+TEST(IrrigationFileWork, CorrectionMenuLeavesForTheFileTypeMenu) {
+  IrrigationWork w;
+  w.start.write("bad_ESQ.txt", kType9);
+  w.read(kScheme, "bad");
+  w.frame.clickText("Opção 2: Volta ao início do programa");
+  ASSERT_EQ(w.endFromFileMenu(), 0) << w.out.str();
+  EXPECT_EQ(w.start.read("bad_ESQ.txt"), kType9);
+}
+
+// Files corrected or changed: what replaces them, record by record.
+TEST(IrrigationFileWork, CorrectedAndChangedFiles) {
+  struct Case {
+    const char* name;
+    const char* file;
+    std::string before;
+    std::vector<std::string> steps;
+    std::string after;
+  };
+  const std::vector<std::string> maximumYield = {"Opção 1: Esquema de rega visando o rendimento máximo", "type:90",
+                                                 "type:70", "type:5", "<SIM>"};
+  auto with = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const std::string type1 = "            1\n   0.9000000      0.7000000               5\n";
+  const Case cases[] = {
+      {"bad calendar corrected as type 1", "bad_ESQ.txt", kBadScheme,
+       with({"pause", "Opção 1: Indica os valores correctos e corrige o ficheiro"}, maximumYield), type1},
+      {"type 2 becomes type 1", "t2_ESQ.txt", kT2,
+       with({"<NÃO>", "Opção 2: Alteração para outro esquema de rega"}, maximumYield), type1},
+      // Records 1 and 2 anew, the block copied as stored.
+      {"type 2, new initial conditions", "t2_ESQ.txt", kT2,
+       {"<NÃO>", "Opção 1: Alteração das condições iniciais do solo", "type:90", "type:70", "type:5", "<SIM>"},
+       "            2\n   0.9000000      0.7000000               5\n4\n4\n0.8\n0.7\n0.9\n1\n0.9\n"},
+      {"type 7, new initial conditions keep its block", "t7_ESQ.txt", kT7,
+       {"<NÃO>", "Opção 1: Alteração das condições iniciais do solo", "type:90", "type:70", "type:5", "<SIM>"},
+       "            7\n   0.9000000      0.7000000               5\n4\n4\n0.8\n0.7\n0.9\n1\n0.9\n"},
+      {"type 5, short menu, way back", "t5_ESQ.txt", kT5,
+       {"<NÃO>", "Opção 3: Volta ao menu anterior", "<SIM>"}, kT5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    IrrigationWork w;
+    w.start.write(c.file, c.before);
+    w.read(kScheme, std::string(c.file).substr(0, std::string(c.file).find('_')));
+    w.steps(c.steps);
+    ASSERT_EQ(w.end(), 0) << w.out.str();
+    EXPECT_EQ(w.start.read(c.file), c.after);
+    EXPECT_EQ(w.filesInFolder(), 1);
+  }
+}
+
+// Types 1, 4, 5 and 6 ask no crop code; a type-6 file holds records 1 and 2.
+TEST(IrrigationFileWork, GlobalNeedsSchemeWithoutCropQuestions) {
+  IrrigationWork w;
+  w.create(kScheme, "t6");
+  w.steps({"Opção 6: Cálculo das necessidades globais de rega", "type:100", "type:100", "type:0", "<SIM>"});
+  ASSERT_EQ(w.end(), 0) << w.out.str();
+  EXPECT_EQ(w.start.read("t6_ESQ.txt"), "            6\n    1.000000       1.000000               0\n");
+}
+
+// A folder named like a scheme file is no scheme file: the missing-file
+// screen and the prompt again, whose "0" leads back to "L)"; the folder stays.
+TEST(IrrigationFileWork, FolderNamedLikeASchemeFile) {
+  IrrigationWork w;
+  w.start.makeDir("x_ESQ.txt");
+  w.start.write("t5_ESQ.txt", kT5);
+  w.read(kScheme, "x");
+  w.frame.expect("ERRO! NÃO FOI ENCONTRADO O FICHEIRO DE DADOS:");
+  w.frame.type("0");
+  ASSERT_EQ(w.end(), 0) << w.out.str();
+  EXPECT_TRUE(std::filesystem::is_directory(w.start.sub("x_ESQ.txt")));
+}
+
+}  // namespace
