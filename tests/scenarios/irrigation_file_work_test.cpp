@@ -227,6 +227,62 @@ TEST(IrrigationFileWork, CorrectedAndChangedFiles) {
   }
 }
 
+// Bad restriction and capillary-rise files corrected through "Opção 1".
+TEST(IrrigationFileWork, RestrictionAndCapillaryCorrected) {
+  struct Case {
+    const char* name;
+    const char* kind;
+    const char* file;
+    std::string before;
+    std::vector<std::string> steps;
+    std::string after;
+  };
+  const Case cases[] = {
+      {"restriction", kRestriction, "bad_RES.txt", kBadRestriction,
+       {"expect:ERRO ! na leitura do ficheiro c/ restrições na rega:",
+        "Opção 1: Indica os valores correctos e corrige o ficheiro",
+        "Opção 1: Indicação de um intervalo mínimo entre regas durante certo período", "type:7", "type:01/06",
+        "type:31/08", "<SIM>"},
+       "            1\n            7\n 1/ 6\n31/ 8\n"},
+      {"capillary rise", kCapillary, "bad_ASC.txt", kBadCapillary,
+       {"pause", "expect:ERRO ! na leitura do ficheiro c/ os valores do potencial de ascensão capilar:",
+        "Opção 1: Indica os valores correctos e corrige o ficheiro",
+        "Opção 1: G permanece constante durante o período de rega", "type:2.5", "<SIM>"},
+       " 0\n  2.5\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    IrrigationWork w;
+    w.start.write(c.file, c.before);
+    w.read(c.kind, "bad");
+    w.steps(c.steps);
+    ASSERT_EQ(w.end(), 0) << w.out.str() << w.dumps.str();
+    EXPECT_EQ(w.start.read(c.file), c.after);
+    EXPECT_EQ(w.filesInFolder(), 1);
+  }
+}
+
+// "Opção 3" on a stored type-2 scheme: the thresholds typed again replace the
+// block; records 1 and 2 stay as they were stored.
+TEST(IrrigationFileWork, ProposedSchemeReplacesTheBlock) {
+  IrrigationWork w;
+  w.start.write("t2_ESQ.txt", kT2);
+  w.read(kScheme, "t2");
+  // Enter at the crop prompt: no crop, so the number of phases is asked.
+  w.steps({"<NÃO>", "Opção 3: Alteração no esquema de rega proposto", "type:", "Opção 2: uma percentagem da R.U", "type:3", "type:50", "type:40", "type:30", "<SIM>", "Opção 3: se fornece um dado volume de água (vol. fixo)", "type:25", "<SIM>"});
+  ASSERT_EQ(w.end(), 0) << w.out.str() << w.dumps.str();
+  const std::string after = w.start.read("t2_ESQ.txt");
+  EXPECT_EQ(after.substr(0, 13), "2\n0.8 0.6 10\n");
+  // Three intervals (four stage dates), criterion 2 with 50, 40 and 30 % of
+  // RU kept as fractions, then rule 3 with 25 mm.
+  std::istringstream in(after.substr(13));
+  std::vector<double> values;
+  for (double v; in >> v;) values.push_back(v);
+  const std::vector<double> want = {4, 2, 0.5, 0.4, 0.3, 3, 25};
+  ASSERT_EQ(values.size(), want.size()) << after;
+  for (std::size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(values[i], want[i], 1e-6) << i;
+}
+
 // Types 1, 4, 5 and 6 ask no crop code; a type-6 file holds records 1 and 2.
 TEST(IrrigationFileWork, GlobalNeedsSchemeWithoutCropQuestions) {
   IrrigationWork w;
