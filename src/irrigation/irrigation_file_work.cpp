@@ -1,5 +1,8 @@
 #include "irrigation/irrigation_file_work.h"
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <span>
 #include <vector>
 
@@ -71,6 +74,26 @@ const KindTexts& textsOf(int32_t kind) {
 
 bool isReply(const std::string& reply, std::string_view text) { return trimBlanks(reply) == text; }
 
+std::string folded(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char ch) { return std::tolower(ch); });
+  return text;
+}
+
+// The codes whose file name of the type is taken in the current folder by
+// something that is not a file (a folder): the prompt passes them on, and
+// their open fails as the open of any file that will not open.
+std::vector<std::string> codesOfNonFiles(const char* type) {
+  std::vector<std::string> codes;
+  const std::string ending = folded(std::string("_") + type + ".txt");
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(".", ec)) {
+    const std::string name = e.path().filename().string();
+    if (name.size() <= ending.size() || folded(name.substr(name.size() - ending.size())) != ending) continue;
+    if (!e.is_regular_file(ec)) codes.push_back(name.substr(0, name.size() - ending.size()));
+  }
+  return codes;
+}
+
 // Days of a calendar month as the restriction calendar counts them.
 int32_t commonDays(int32_t month) { return calendarConstants().IDIAUX(month); }
 
@@ -127,7 +150,7 @@ IrrigationFileWork::Pass IrrigationFileWork::pass(Kind kind) {
                                          : createCapillary(name);
     } else {
       int32_t missing = 0;
-      INQUER(rt, name, missing);
+      if (!nonFile_) INQUER(rt, name, missing);
       if (missing != 0) return Pass::Menu;
       if (rt.units.open(k.unit, name, FileStatus::Old) != IoStatus::Ok) {
         next = cannotOpen();
@@ -154,7 +177,10 @@ bool IrrigationFileWork::askCode(Kind kind, bool create, std::string& name) {
       flag = kListOnly;
       PERGCODIGO(rt, code_, k.label, k.type, flag, kNewFileMode, status);
     } else {
-      PERGCODIGO(rt, code_, k.label, k.type, flag, kMustExist, status);
+      const std::vector<std::string> nonFiles = codesOfNonFiles(k.type);
+      PERGCODIGO(rt, code_, k.label, k.type, flag, kMustExist, status, nonFiles);
+      nonFile_ = std::any_of(nonFiles.begin(), nonFiles.end(),
+                             [&](const std::string& c) { return trimRight(code_) == c; });
     }
     if (status != 0 || isReply(code_, "0")) return false;
     if (trimBlanks(code_).empty()) continue;

@@ -75,6 +75,7 @@ class IrrigationFileWork {
   CALENDAR_TABLES cal_;
   std::string code_;
   bool lastCreate_ = false;
+  bool nonFile_ = false;  // the code read names a folder, not a file
 };
 
 }  // namespace zorval

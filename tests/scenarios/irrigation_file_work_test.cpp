@@ -292,16 +292,20 @@ TEST(IrrigationFileWork, GlobalNeedsSchemeWithoutCropQuestions) {
   EXPECT_EQ(w.start.read("t6_ESQ.txt"), "            6\n    1.000000       1.000000               0\n");
 }
 
-// A folder named like a scheme file is no scheme file: the missing-file
-// screen and the prompt again, whose "0" leads back to "L)"; the folder stays.
+// A folder named like a scheme file cannot be opened: the message with the
+// code, then the stop-or-go-on question, whose 1 leads back to the
+// create-or-read line of the same kind; the folder stays.
 TEST(IrrigationFileWork, FolderNamedLikeASchemeFile) {
   IrrigationWork w;
   w.start.makeDir("x_ESQ.txt");
   w.start.write("t5_ESQ.txt", kT5);
   w.read(kScheme, "x");
-  w.frame.expect("ERRO! NÃO FOI ENCONTRADO O FICHEIRO DE DADOS:");
-  w.frame.type("0");
-  ASSERT_EQ(w.end(), 0) << w.out.str();
+  w.frame.expect("ERRO! Não existe no disco o ficheiro de código x");
+  w.frame.expect("Introduz novo código ===============> 1");
+  w.frame.type("1");
+  w.frame.expect("INDICAÇÃO DO CÓDIGO PARA CRIAÇÃO/LEITURA DO FICHEIRO COM O ESQUEMA DE REGA:");
+  w.frame.clickText("<voltar>");
+  ASSERT_EQ(w.end(), 0) << w.out.str() << w.dumps.str();
   EXPECT_TRUE(std::filesystem::is_directory(w.start.sub("x_ESQ.txt")));
 }
 
