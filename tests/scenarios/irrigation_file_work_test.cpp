@@ -34,6 +34,8 @@ const std::string kT5 = "5\n1 1 365\n";
 // A calendar whose second date is not a date.
 const std::string kBadScheme = "3\n0.8 0.6 0\n2\n 5/ 6\n30\n31/13\n40\n";
 const std::string kType9 = "9\n0.8 0.6 0\n";
+// Two periods: 60 mm in June, 40 mm in July.
+const std::string kR2 = "2\n2\n 1/ 6\n30/ 6\n60\n 1/ 7\n31/ 7\n40\n";
 const std::string kBadRestriction = "2\n2\n 1/ 6\n30/ 6\n";
 const std::string kBadCapillary = "3\n 1  5  1.5\n";
 
@@ -152,6 +154,13 @@ TEST(IrrigationFileWork, WaysBackLeaveTheStoredFile) {
       {"new scheme over t3 left at the dates menu", "t3_ESQ.txt", kT3, kScheme, true,
        {"Opção 3: Fixação do dia em que se realiza a rega", "type:80", "type:60", "<SIM>", "type:",
         "Opção 3: Volta ao menu anterior", "Opção 7: Volta ao menu anterior"}},
+      {"restriction changed, 0 at the first start date", "r2_RES.txt", kR2, kRestriction, false,
+       {"expect: Volume máximo disponível -->  60.0mm ;    de  1/ 6 a 30/ 6", "<NÃO>",
+        "Opção 2: Indicação de um ou mais períodos de tempo em que a água é limitada", "type:2", "type:0"}},
+      {"new restriction over r2 left at the interval", "r2_RES.txt", kR2, kRestriction, true,
+       {"Opção 1: Indicação de um intervalo mínimo entre regas durante certo período", "type:0"}},
+      {"new capillary rise over g2 left in its dialogue", "g2_ASC.txt", kBadCapillary, kCapillary, true,
+       {"Opção 2: G varia ao longo do período de rega", "type:", "type:0", "Opção 3: Volta ao menu anterior"}},
       {"new restriction over r2 left at its kind", "r2_RES.txt", kBadRestriction, kRestriction, true,
        {"Opção 3: Volta ao menu anterior"}},
       {"new capillary rise over g2 left at Q)", "g2_ASC.txt", kBadCapillary, kCapillary, true,
