@@ -292,13 +292,42 @@ TEST(IrrigationFileWork, ProposedSchemeReplacesTheBlock) {
   for (std::size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(values[i], want[i], 1e-6) << i;
 }
 
-// Types 1, 4, 5 and 6 ask no crop code; a type-6 file holds records 1 and 2.
-TEST(IrrigationFileWork, GlobalNeedsSchemeWithoutCropQuestions) {
-  IrrigationWork w;
-  w.create(kScheme, "t6");
-  w.steps({"Opção 6: Cálculo das necessidades globais de rega", "type:100", "type:100", "type:0", "<SIM>"});
-  ASSERT_EQ(w.end(), 0) << w.out.str();
-  EXPECT_EQ(w.start.read("t6_ESQ.txt"), "            6\n    1.000000       1.000000               0\n");
+// Schemes made without a crop: types 1, 4, 5 and 6 ask no crop code, and
+// Enter at the crop prompt of type 3 goes on without one; the dates are then
+// checked as dates only (a crop question would take a typed line and stop the
+// script short). A type-6 file holds records 1 and 2.
+TEST(IrrigationFileWork, SchemesWithoutCrop) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> steps;
+    std::vector<std::string> records;
+  };
+  const Case cases[] = {
+      {"type 6", {"Opção 6: Cálculo das necessidades globais de rega", "type:100", "type:100", "type:0", "<SIM>"},
+       {"            6", "    1.000000       1.000000               0"}},
+      // The second irrigation 10 days after the first, 30 mm each.
+      {"type 4",
+       {"Opção 4: Calendário óptimo de regas com volume fixado", "type:100", "type:100", "type:0", "<SIM>",
+        "Opção 1: Volume idêntico para todas as regas", "type:01/06", "type:2", "type:10", "type:30", "<SIM>"},
+       {"            4", "    1.000000       1.000000               0", "            2", "  1/ 6", "      30.00",
+        " 11/ 6", "      30.00"}},
+      {"type 3, Enter at the crop prompt",
+       {"Opção 3: Fixação do dia em que se realiza a rega", "type:100", "type:100", "<SIM>",
+        "expect:Tecle <ENTER> para continuar sem conhecer os dados culturais", "type:",
+        "Opção 2: Indicação da data de cada rega", "Opção 2: Indicação do volume de cada rega", "type:1",
+        "type:05/06", "type:30", "<SIM>"},
+       {"            3", "    1.000000       1.000000               0", "            1", "  5/ 6", "      30.00"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    IrrigationWork w;
+    w.create(kScheme, "novo");
+    w.steps(c.steps);
+    ASSERT_EQ(w.end(), 0) << w.out.str() << w.dumps.str();
+    std::string want;
+    for (const std::string& r : c.records) want += r + "\n";
+    EXPECT_EQ(w.start.read("novo_ESQ.txt"), want);
+  }
 }
 
 // A folder named like a scheme file cannot be opened: the message with the
