@@ -9,6 +9,7 @@
 #include <string>
 
 #include "balance/records_season.h"
+#include "climate/climate_file_work.h"
 #include "common/records_calendar.h"
 #include "common/records_capillary.h"
 #include "common/records_soil.h"
@@ -159,6 +160,7 @@ struct RUN_STATE {
   // program (a meadow's cut dates are offered again); made by the shell with
   // the capillary-rise reader of the irrigation files.
   std::shared_ptr<CropSoilFileWork> cropSoilWork;
+  std::shared_ptr<ClimateFileWork> climateWork;  // made on the first visit of the climate files
 };
 
 }  // namespace zorval
