@@ -528,6 +528,41 @@ TEST_F(FileWork, Et0ComputationWays) {
   EXPECT_TRUE(calls.empty());
 }
 
+// The station-file line, drawn from column 3: "<criar ficheiro>" at screen
+// columns 11-26, "<escolher da lista>" at 31-49 and "<voltar>" at 54-61; a
+// click between them is ignored. Each way ends at the climate-file menu.
+TEST_F(FileWork, StationLineColumns) {
+  struct Case {
+    std::vector<int> cols;  // clicked on row 3, in order
+    const char* call;       // the stand-in called, or "" for none
+    bool listMessage;       // the empty list's message and its pause
+  };
+  const Case cases[] = {{{11}, "CRIA_STANDARD", false}, {{26}, "CRIA_STANDARD", false},
+                        {{10, 27, 54}, "", false},      {{31}, "", true},
+                        {{49}, "", true},               {{50, 53, 61}, "", false},
+                        {{62, 54}, "", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cols.front());
+    ScriptFrame f;
+    Runtime r{f};
+    f.clickText("Opção 6: Cálculo da evapotranspiração de referência(ETo)");
+    f.clickText("Opção 1: Ficheiros de dados com o formato ZORVAL");
+    for (int col : c.cols) f.click(3, col);
+    if (c.listMessage) {
+      f.expect("ERRO ! Não existe nenhum ficheiro na directoria de trabalho com a extensão:");
+      f.click(5, 5);
+    }
+    f.expect("C1) CODIGO DA OPERAÇÃO A REALIZAR");
+    f.clickText("Opção 7: Volta ao menu anterior");
+    calls.clear();
+    ClimateFileWork w{services()};
+    CLIMATE_WORK_FILES files{DISCO, CODEVA, CODPRE, NOMFIC};
+    w.FICHEP(r, files, IRETURN, 0);
+    EXPECT_EQ(f.pendingEvents(), 0u);
+    EXPECT_EQ(calls, std::string(c.call).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.call});
+  }
+}
+
 // Reading a precipitation file in a folder that holds none: the chooser's
 // message, then the climate-file menu; "<voltar>" at the create-or-read
 // question leads there too; the conversion menu ends the visit.
