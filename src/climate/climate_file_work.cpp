@@ -344,29 +344,11 @@ ClimateFileWork::Next ClimateFileWork::graphs(Runtime& rt, const std::string& na
     FArray<float, 376> XREG{};
     int32_t IRCONT = 0;
     if (ITEMPO == kDailyStep) {
-      int32_t days = 0;
-      for (int32_t i = 1; i <= NC2; ++i) days += cal.IDIAS(i);
-      // A 29 February without a value of its own takes that of 28 February.
-      const int32_t feb28 = februarySlot(cal, NC1, NC2, 0) > 0 ? JULIAN(28, 2, cal) : 0;
-      if (feb28 > 0 && cal.IDIAS(cal.MBIS) == 29 && YREG(feb28 + 1) < 0.0f) YREG(feb28 + 1) = YREG(feb28);
-      // Day d spans positions d to d + 1, one per day of the year's own
-      // calendar and one that closes the last.
-      IRCONT = days + 1;
-      for (int32_t d = 1; d <= IRCONT; ++d) XREG(d) = static_cast<float>(d);
-      for (int32_t k = days + 1; k <= 376; ++k) YREG(k) = 0.0f;
-      // The curve follows the same days.
-      const int32_t meanFeb29 = februarySlot(cal, NC1, NC2, 0) > 0
-                                    ? (CONVME(NCL1, 2) - 1) * kDailyStep + 29
-                                    : 0;
-      const bool leap = cal.IDIAS(cal.MBIS) == 29;
-      FArray<float, 376> VAUX{};
-      int32_t n = 0;
-      for (int32_t k = 1; k <= LVALF && n < 376; ++k) {
-        if (k == meanFeb29 && !leap) continue;
-        if (mean(k) > -1.0f) VAUX(++n) = mean(k);
-      }
-      services_.GRAFBAR(rt, IRCONT, IANKO, std::span<const float>(XREG.begin(), XREG.end()),
-                        std::span<const float>(VAUX.begin(), VAUX.end()),
+      DAILY_BARS b;
+      dailyBars(cal, NCL1, NC2, LVALF, YREG, mean, b);
+      IRCONT = b.IRCONT;
+      services_.GRAFBAR(rt, IRCONT, IANKO, std::span<const float>(b.XREG.begin(), b.XREG.end()),
+                        std::span<const float>(b.VAUX.begin(), b.VAUX.end()),
                         std::span<const float>(YREG.begin(), YREG.end()), IPASSA_, code, NCL1, t.graphTitle);
     } else {
       float position = 1.0f;
@@ -387,6 +369,30 @@ ClimateFileWork::Next ClimateFileWork::graphs(Runtime& rt, const std::string& na
       ENTER(rt);
       return Next::FirstMenu;
     }
+  }
+}
+
+void dailyBars(const CALENDAR_TABLES& cal, int32_t NCL1, int32_t NC2, int32_t LVALF, FArray<float, 376>& YREG,
+               const FArray<float, 376>& mean, DAILY_BARS& out) {
+  constexpr int32_t NC1 = 1;
+  int32_t days = 0;
+  for (int32_t i = NC1; i <= NC2; ++i) days += cal.IDIAS(i);
+  const bool leap = cal.IDIAS(cal.MBIS) == 29;
+  const bool withFebruary = februarySlot(cal, NC1, NC2, 0) > 0;
+  // A 29 February without a value of its own takes that of 28 February.
+  if (withFebruary && leap) {
+    const int32_t feb28 = JULIAN(28, 2, cal);
+    if (YREG(feb28 + 1) < 0.0f) YREG(feb28 + 1) = YREG(feb28);
+  }
+  out.IRCONT = days + 1;
+  for (int32_t d = 1; d <= out.IRCONT; ++d) out.XREG(d) = static_cast<float>(d);
+  for (int32_t k = days + 1; k <= 376; ++k) YREG(k) = 0.0f;
+  // The curve follows the same days.
+  const int32_t meanFeb29 = withFebruary ? (CONVME(NCL1, 2) - 1) * kDailyStep + 29 : 0;
+  int32_t n = 0;
+  for (int32_t k = 1; k <= LVALF && n < 376; ++k) {
+    if (k == meanFeb29 && !leap) continue;
+    if (mean(k) > -1.0f) out.VAUX(++n) = mean(k);
   }
 }
 

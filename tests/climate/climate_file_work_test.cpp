@@ -14,6 +14,7 @@
 #include "climate/climate_file_creation.h"
 #include "climate/climate_file_work.h"
 #include "climate_fixture.h"
+#include "common/calendar.h"
 #include "common/file_names.h"
 #include "common/text_field.h"
 #include "common/units.h"
@@ -579,6 +580,72 @@ TEST_F(FileWork, WaysBackToTheClimateMenu) {
   frame.clickText("Opção 4: Volta ao menu anterior");
   visit();
   EXPECT_EQ(IRETURN, 7);
+}
+
+}  // namespace
+
+namespace {
+
+// A daily graph's bars, positions and curve on the chosen year's calendar,
+// from hand-made series: the year's values as LEGRAF leaves them (one per
+// day, missing days dropped) and a mean of 31 slots a month.
+TEST(DailyBars, PositionsFebruaryAndCurve) {
+  struct Case {
+    int firstMonth;
+    int year;
+    float feb29;       // the year's 29 February, in a leap year
+    float feb29Drawn;  // what its bar holds
+  };
+  const Case cases[] = {{1, 2004, -0.5f, 28.0f}, {1, 2004, -1.0f, 28.0f}, {1, 2004, 0.0f, 0.0f},
+                        {1, 2004, 3.0f, 3.0f},   {10, 2004, -0.5f, 28.0f}, {1, 2003, 0.0f, 0.0f},
+                        {10, 2003, 0.0f, 0.0f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.firstMonth) + " " + std::to_string(c.year) + " " + std::to_string(c.feb29));
+    const bool leap = c.year % 4 == 0;
+    const int days = leap ? 366 : 365;
+    CALENDAR_TABLES cal;
+    MUDREF(c.firstMonth, cal, c.year);
+    SOMADI(cal, kDailyStep);
+    // Day number of 28 February counted from the first month.
+    int feb28 = 28;
+    for (int m = c.firstMonth; m != 2; m = m % 12 + 1) feb28 += monthDays(m, c.year);
+    FArray<float, 376> YREG{};
+    for (int d = 1; d <= days; ++d) YREG(d) = 100.0f + d;
+    YREG(feb28) = 28.0f;
+    if (leap) YREG(feb28 + 1) = c.feb29;
+    for (int k = days + 1; k <= 376; ++k) YREG(k) = 55.0f;  // what LEGRAF's compaction leaves behind
+    // The mean: 31 slots a month, -77 on the 30th and 31st of February and on
+    // the 31st of the short months, 7 on its 29 February.
+    FArray<float, 376> mean{};
+    int slot = 0;
+    for (int i = 0; i < 12; ++i) {
+      const int m = (c.firstMonth + i - 1) % 12 + 1;
+      for (int d = 1; d <= 31; ++d) mean(++slot) = d <= monthDays(m, 2004) ? (m == 2 && d == 29 ? 7.0f : 1.0f) : -77.0f;
+    }
+    DAILY_BARS b;
+    dailyBars(cal, c.firstMonth, 12, 12 * 31, YREG, mean, b);
+    EXPECT_EQ(b.IRCONT, days + 1);
+    EXPECT_EQ(b.XREG(1), 1.0f);
+    EXPECT_EQ(b.XREG(days + 1), static_cast<float>(days + 1));
+    if (leap) {
+      EXPECT_EQ(YREG(feb28 + 1), c.feb29Drawn);
+    }
+    // 1 March on its own day: 100 + its day number.
+    EXPECT_EQ(YREG(feb28 + (leap ? 2 : 1)), 100.0f + feb28 + (leap ? 2 : 1));
+    EXPECT_EQ(YREG(days + 1), 0.0f);
+    // The curve: one value a day of the year; the 29 February value only in
+    // a leap year.
+    int sevens = 0, n = 0;
+    for (int k = 1; k <= 376; ++k) {
+      if (b.VAUX(k) == 7.0f) ++sevens;
+      if (b.VAUX(k) != 0.0f) ++n;
+    }
+    EXPECT_EQ(n, days);
+    EXPECT_EQ(sevens, leap ? 1 : 0);
+    if (leap) {
+      EXPECT_EQ(b.VAUX(feb28 + 1), 7.0f);
+    }
+  }
 }
 
 }  // namespace
