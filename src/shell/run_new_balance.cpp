@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "climate/climate_file_creation.h"
 #include "common/file_chooser.h"
 #include "common/file_names.h"
 #include "common/results_window.h"
@@ -167,12 +168,12 @@ class NewBalance {
       }
       case kNewBalanceEt0Station:
         if (!askCode(c_.CODEVA, kNewEt0Label, "ET0")) return false;
-        c_.NOMFIC(3) = LIMPAM(c_.CODEVA, "ET0");
+        ESCFEP(rt_, c_.DISCO, c_.CODEVA, c_.CODPRE, c_.NOMFIC, 0, kClimateKindEt0);
         c_.CARACT = fitField("", kYearsFieldLength);
         return true;
       case kNewBalanceRainStation:
         if (!askCode(c_.CODPRE, kNewRainLabel, "PRE")) return false;
-        c_.NOMFIC(4) = LIMPAM(c_.CODPRE, "PRE");
+        ESCFEP(rt_, c_.DISCO, c_.CODEVA, c_.CODPRE, c_.NOMFIC, 0, kClimateKindPrecip);
         c_.CARACT = fitField("", kYearsFieldLength);
         return true;
       default:

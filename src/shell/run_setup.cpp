@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "climate/climate_file_creation.h"
 #include "climate/climate_matrix.h"
 #include "climate/climate_run.h"
 #include "climate/year_extract.h"
@@ -307,8 +308,7 @@ void buildRunFileNames(Runtime& rt, RUN_STATE& state) {
   FILE_CODE_SET& c = state.codes;
   int32_t namesOnly = 0;
   ESCFIC(rt, c.CODCUL, c.CODSOL, c.NOMFIC, namesOnly, kReadCropAndSoil);
-  c.NOMFIC(3) = LIMPAM(c.CODEVA, "ET0");
-  c.NOMFIC(4) = LIMPAM(c.CODPRE, "PRE");
+  ESCFEP(rt, c.DISCO, c.CODEVA, c.CODPRE, c.NOMFIC, namesOnly, kBothClimateFiles);
 }
 
 void showSeasonOutsideClimate(Runtime& rt, const RUN_STATE& state, int32_t lastMonth) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "balance/records_season.h"
+#include "climate/climate_file_work.h"
 #include "common/records_calendar.h"
 #include "common/records_capillary.h"
 #include "common/records_soil.h"
@@ -162,6 +163,7 @@ struct RUN_STATE {
   std::shared_ptr<CropSoilFileWork> cropSoilWork;
   // The irrigation-file work, which keeps the crop named for new files.
   std::shared_ptr<IrrigationFileWork> irrigationWork;
+  std::shared_ptr<ClimateFileWork> climateWork;  // made on the first visit of the climate files
 };
 
 }  // namespace zorval

@@ -2,6 +2,11 @@
 
 #include "analysis/scenarios.h"
 #include "databases/auto_actualiza.h"
+#include "et0/column_et0_driver.h"
+#include "et0/column_station_screens.h"
+#include "et0/one_day_screen.h"
+#include "et0/standard_et0.h"
+#include "et0/standard_station_screens.h"
 #include "graphics/graph_size.h"
 #include "irrigation/capillary_file.h"
 #include "shell/folder_settings.h"
@@ -16,7 +21,47 @@ void FICHER(Runtime& rt, RUN_STATE& state) {
   state.cropSoilWork->FICHER(rt, state.codes.DISCO, state.loop.MENUD, state.loop.MENU2);
 }
 
-void FICHEP(Runtime&, RUN_STATE&) {}
+namespace {
+
+CLIMATE_WORK_SERVICES climateWorkServices(RUN_STATE& state) {
+  CLIMATE_WORK_SERVICES s;
+  s.CRIA_FICHEIRO_ESTACAO_STANDARD = [](Runtime& rt, std::string& name, std::string& code, int32_t& ITFLAG) {
+    CRIA_FICHEIRO_ESTACAO_STANDARD(rt, name, code, ITFLAG);
+  };
+  s.CRIA_FICHEIRO_ESTACAO_COLUNAS = [](Runtime& rt, std::string& name, std::string& code, int32_t& ITFLAG) {
+    CRIA_FICHEIRO_ESTACAO_COLUNAS(rt, name, code, ITFLAG);
+  };
+  s.MOSTRA_FIC_EST_STANDARD = [](Runtime& rt, const std::string& name, int32_t& INFLAG) {
+    MOSTRA_FIC_EST_STANDARD(rt, name, INFLAG, 0);
+  };
+  s.MOSTRA_FIC_EST_COLUNAS = [](Runtime& rt, const std::string& name, int32_t& INFLAG, int32_t& IERR) {
+    MOSTRA_FIC_EST_COLUNAS(rt, name, INFLAG, IERR);
+  };
+  s.EVAPSTANDARD = [](Runtime& rt, const std::string& name, const std::string& code, int32_t& IERR) {
+    // The method and the variables missing are the computation's own business.
+    int32_t IHARGREAVES = 0, IFALTA_HUM = 0, IFALTA_VEN = 0, IFALTA_RAD = 0, ITMED = 0;
+    EVAPSTANDARD(rt, name, code, IERR, IHARGREAVES, IFALTA_HUM, IFALTA_VEN, IFALTA_RAD, ITMED);
+  };
+  s.EVAPCOLUNAS = [](Runtime& rt, const std::string& name, const std::string& code, int32_t& IERR) {
+    EVAPCOLUNAS(rt, name, code, IERR);
+  };
+  s.EVAP1DIA = [](Runtime& rt, int32_t& IERR) { EVAP1DIA(rt, IERR); };
+  s.GRAFBAR = [&state](Runtime& rt, int32_t IRCONT, int32_t IANO, std::span<const float> X,
+                       std::span<const float> curve, std::span<const float> bars, int32_t& IPASSA, int32_t code,
+                       int32_t MESI, const std::string& title) {
+    state.graphs->bars.GRAFBAR(rt, state.graphs->scale, state.graphSize.NXPIXEL, state.graphSize.NYPIXEL, 1, IRCONT,
+                               IANO, X, curve, bars, IPASSA, code, MESI, title);
+  };
+  return s;
+}
+
+}  // namespace
+
+void FICHEP(Runtime& rt, RUN_STATE& state) {
+  if (!state.climateWork) state.climateWork = std::make_shared<ClimateFileWork>(climateWorkServices(state));
+  CLIMATE_WORK_FILES files{state.codes.DISCO, state.codes.CODEVA, state.codes.CODPRE, state.codes.NOMFIC};
+  state.climateWork->FICHEP(rt, files, state.loop.IRETURN, state.loop.M_CALC_ET0);
+}
 
 void FICSRA(Runtime& rt, RUN_STATE& state, int32_t) {
   if (!state.irrigationWork) state.irrigationWork = std::make_shared<IrrigationFileWork>();

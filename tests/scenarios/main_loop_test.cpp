@@ -155,6 +155,8 @@ TEST(MainLoop, DatabaseRefreshRunsOnceAfterStartAndAfterEachFolderChange) {
   w.program.targets().AUTO_ACTUALIZA = [&](Runtime&, DATABASE_FILE_LISTS&) {
     refreshedAt.push_back(w.loop().MENUG);
   };
+  // The walk passes through the climate work without stopping there.
+  w.program.targets().FICHEP = [](Runtime&, RUN_STATE&) {};
   w.click(1)
       .click(kScenarios)  // no scenario file: the message and its pause
       .click(1, 1)
