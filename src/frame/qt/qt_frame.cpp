@@ -12,6 +12,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -696,7 +697,16 @@ void QtFrame::focusWindow(int w) {
 }
 
 void QtFrame::setWindowGeometry(int w, int x, int y, int width, int height) {
-  post([=, this] { win(w).sub->setGeometry(x, y, width, height); });
+  post([=, this] {
+    // The size asked is the window's drawing area: the title bar, the borders
+    // and the scroll area's frame come on top, or a graph drawn at that size
+    // would show cut, behind scroll bars.
+    Window& c = win(w);
+    if (QLayout* layout = c.sub->layout()) layout->activate();
+    const QSize chrome = c.sub->size() - c.scroll->size();
+    const int border = 2 * c.scroll->frameWidth();
+    c.sub->setGeometry(x, y, width + chrome.width() + border, height + chrome.height() + border);
+  });
 }
 
 bool QtFrame::setWindowConfig(int w, WindowConfig& cfg) {

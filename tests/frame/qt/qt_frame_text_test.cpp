@@ -18,7 +18,10 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QProcess>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
+#include <QTest>
 #include <functional>
 
 #include "frame/qt/qt_frame.h"
@@ -156,6 +159,32 @@ TEST_F(QtFrameGui, ChildWindowsAreSubWindowsListedInTheWindowMenu) {
   q.closeWindow(kScreenWindow);  // the screen window stays
   EXPECT_TRUE(q.isWindowOpen(kScreenWindow));
   EXPECT_THROW(q.setActiveWindow(99), std::logic_error);
+}
+
+// A graph window is placed at the size of its picture: the whole picture
+// shows, with no scroll bar, whichever of size and picture comes first.
+TEST_F(QtFrameGui, AWindowPlacedAtItsPictureSizeShowsThePictureWhole) {
+  QtFrame q;
+  q.show();
+  for (bool sizeFirst : {true, false}) {
+    int h = q.openWindow("Necessidades hídricas (mm)");
+    WindowConfig cfg;
+    cfg.pixelsX = 400;
+    cfg.pixelsY = 215;
+    if (sizeFirst) q.setWindowGeometry(h, 0, 0, 400, 215);
+    EXPECT_TRUE(q.setWindowConfig(h, cfg));
+    if (!sizeFirst) q.setWindowGeometry(h, 0, 0, 400, 215);
+    // The view takes its picture's size at the next repaint.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return q.view(h)->size() == QSize(400, 215); }, 5000));
+    QApplication::processEvents();
+    auto* scroll = qobject_cast<QScrollArea*>(q.subWindow(h)->widget());
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(q.subWindow(h)->pos(), QPoint(0, 0));
+    EXPECT_EQ(scroll->viewport()->size(), QSize(400, 215)) << (sizeFirst ? "size first" : "picture first");
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+    q.closeWindow(h);
+  }
 }
 
 TEST_F(QtFrameGui, WindowConfigurationIsCorrectedThenTakenWithItsTitle) {
