@@ -59,7 +59,10 @@ void fillSeasonMonths(SeasonRun& run) {
   for (int32_t p = p1; p <= p2; ++p) {
     ++j;
     const int32_t month = calendarMonth(cal.MESINI, p);
-    run.IPOIMES(j) = JULIAN(1, month, cal.IDIAS, cal.MBIS, cal.MESINI) - 1;
+    // A month starts on its first day: a stretch that starts on the last day
+    // of a month (every day is a stretch in a daily run) stays in that month,
+    // as in the requirement tables and the irrigation list.
+    run.IPOIMES(j) = JULIAN(1, month, cal.IDIAS, cal.MBIS, cal.MESINI);
   }
   run.LMESES = j + 1;
   // The end of the last month closes the list; no interval starts there.
@@ -485,11 +488,13 @@ void optimalCalendar(Runtime& rt, const SeasonData& data, SeasonCall& call, Seas
   startRun(*run);
 
   const float RKY = data.crop.RKY;
-  const CalendarPass pass = [&](const IRRIGATION_CALENDAR&) {
+  const CalendarPass pass = [&](const IRRIGATION_CALENDAR& candidate) {
     runPass(*run);
     SEASON_TOTALS& totals = blocks.totals;
     totals.SEASON_ETA_ETM = totals.SEASON_ETA / totals.SEASON_ETM;
-    return RKY * (1.0f - totals.SEASON_ETA_ETM);
+    const float loss = RKY * (1.0f - totals.SEASON_ETA_ETM);
+    if (call.searchPassSeen) call.searchPassSeen(candidate, loss);
+    return loss;
   };
   const CalendarSearchResult chosen =
       searchIrrigationDates(rt, work, data.calendar, run->JULAN()(run->NFASE), data.scheme.NATEFI, pass);

@@ -8,6 +8,7 @@
 // quiet times as the passes of its Kc iteration (IKCINI 0 to 19).
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "balance/curve_points.h"
@@ -50,6 +51,8 @@ struct SeasonData {
   const WATER_RESTRICTIONS& restrictions;  // copied at entry: the volumes are used up on the copy
 };
 
+using SearchPassSeen = std::function<void(const IRRIGATION_CALENDAR&, float)>;
+
 // The call's own settings.
 struct SeasonCall {
   int32_t IANO = 0;         // year of the run (curve points, irrigation list)
@@ -69,6 +72,9 @@ struct SeasonCall {
   ComputedPeriodBalance computedPeriod = BALSOL;
   // Where the season's graphs go; none: no graph is drawn.
   SeasonGraphTarget* graphs = nullptr;
+  // Scheme 4: told the calendar and the loss of each search pass, in order
+  // (a test records them); none: nothing is told.
+  SearchPassSeen searchPassSeen;
 };
 
 // What the call returns.

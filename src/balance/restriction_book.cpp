@@ -44,7 +44,9 @@ int32_t RestrictionBook::RESTRI(float DX, float REGANT, int32_t ISREG, float DOT
   // A fixed depth of more than 2 mm is never given twice within a day.
   if (DOTVOL > 2.0f && DX - REGANT < 1.0f) return 0;
   if (restrictions.INTERV > 0) {
-    if (DX < static_cast<float>(restrictions.INTINI) || DX > static_cast<float>(restrictions.INTFIM))
+    // The window holds its last day whole, up to the end of that day.
+    if (DX < static_cast<float>(restrictions.INTINI) ||
+        DX >= static_cast<float>(restrictions.INTFIM) + 1.0f)
       return 1;
     // The first irrigation of the season is never held back by the interval.
     if (DX - REGANT >= static_cast<float>(restrictions.INTERV) || ISREG == 0) return 1;

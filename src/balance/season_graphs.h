@@ -15,6 +15,7 @@ namespace zorval {
 // Graph codes of the soil-water windows.
 inline constexpr int32_t kGraphReserveOnly = 1;  // soil given by its available water
 inline constexpr int32_t kGraphSoilWater = 2;    // reserve, moisture and balance variables
+inline constexpr int32_t kGraphWithObservations = 5;  // the same, with the observed moisture
 
 // Observations of soil moisture drawn on the graphs.
 inline constexpr int32_t kMaxObservedMoisture = 470;

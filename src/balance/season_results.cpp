@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "balance/irrigation_list.h"
+#include "balance/observed_moisture.h"
 #include "balance/requirement_tables.h"
 #include "balance/season_results_steps.h"
 #include "balance/water_budget.h"
@@ -111,9 +112,19 @@ void seasonGraphs(SeasonRun& run) {
     target.GRAFIC(run.outcome.graphBaseName, kGraphReserveOnly, open, sequence ? 80 + ISEC : 0, none);
     return;
   }
+  // Measured moisture is offered for a calendar the user gave and for a crop
+  // without irrigation, where it tells how well the simulation follows the
+  // field; not after an optimisation, nor for a crop of a sequence.
+  ObservedMoisture observed;
+  int32_t IKFLAG = kGraphSoilWater;
+  const bool givenCalendar = run.MENUGR == kSchemeFixedDates && run.outcome.MGRAF == 0;
+  if (!sequence && (givenCalendar || run.MENUGR == kSchemeNoIrrigation)) {
+    const ObservedSeason season{run.data.calendar, run.data.soil, run.NFASE, run.JULAN(), run.data.crop.PROFRA};
+    IKFLAG = offerObservedMoisture(run.rt, season, run.call.CODFIC, observed);
+  }
   if (sequence) open = 0;
-  target.GRAFIC(run.outcome.graphBaseName, kGraphSoilWater, open, sequence ? 80 + 3 * (ISEC - 1) + ISEC : 0,
-                none);
+  target.GRAFIC(run.outcome.graphBaseName, IKFLAG, open, sequence ? 80 + 3 * (ISEC - 1) + ISEC : 0,
+                IKFLAG == kGraphWithObservations ? observed : none);
 }
 
 }  // namespace zorval

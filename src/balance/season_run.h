@@ -96,7 +96,7 @@ struct SeasonRun {
   int32_t MENUGR = 0;        // the scheme in use (1..6)
   int32_t MENUGR0 = 0;       // the scheme of the call, kept while a final pass runs as another
   int32_t NFASE = 0;
-  FArray<int32_t, 13> IPOIMES{};  // day before the first day of each month of the season
+  FArray<int32_t, 13> IPOIMES{};  // first day of each month of the season
   int32_t LMESES = 1;        // months of the season + 1
   int32_t IMMES0 = 0;        // calendar month of JULAN(1)
   RequirementTables tables;  // the requirement tables: monthly sums over the call, the rest per pass

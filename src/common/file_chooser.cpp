@@ -130,6 +130,58 @@ class Chooser {
   int32_t IPOSY_ = 0;
 };
 
+// The first row of a chooser to pick from.
+void writePickRow(Runtime& rt) {
+  writeAt(rt, 1, 2, "click sobre o nome para escolher ou ", kMagenta);
+  writeAt(rt, 1, 38, "<aqui>", kBlue);
+  writeAt(rt, 1, 44, " para digitar o nome ou ", kMagenta);
+  writeAt(rt, 1, 68, "<aqui>", kBlue);
+  writeAt(rt, 1, 74, " para voltar", kMagenta);
+}
+
+// Waits for the mouse on a chooser's page: a name is picked and then
+// confirmed on the label row (from column 24), which returns CODIGO as it
+// stands; the first "<aqui>" reads a typed code, the second returns "0", the
+// page words turn the pages, and a press at pixel (1, 0) returns a blank code.
+void pickFromList(Runtime& rt, Chooser& chooser, const FILE_LIST& list, std::string_view label, Rgb entry,
+                  std::string& CODIGO) {
+  const int32_t labelRow = chooser.IPOSY() + 3;
+  writeAt(rt, labelRow, 1, fitField(label, 23), entry);
+  for (;;) {
+    ClickEvent press = rt.frame.waitLeftClick();
+    if (press.x == 1 && press.y == 0) {
+      CODIGO = std::string(kCodeLength, ' ');
+      return;
+    }
+    int32_t row = press.y / kCellHeight + 1;
+    int32_t col = press.x / kCellWidth + 1;
+    if (row == 1 && col >= 38 && col <= 43) {
+      std::string typed;
+      rt.units.readRecord(kScreenUnit, typed);
+      CODIGO = codeField(typed, kCodeLength);
+      return;
+    }
+    if (row == 1 && col >= 68 && col <= 73) {
+      CODIGO = fitField("0", kCodeLength);
+      return;
+    }
+    if (row == labelRow && col >= 24) return;
+    if (row == 1 && col >= 1 && col <= 14 && chooser.page() > 1) {
+      chooser.turnTo(chooser.page() - 1);
+      continue;
+    }
+    if (row == 1 && col >= 19 && col <= 32 && chooser.page() < chooser.pages()) {
+      chooser.turnTo(chooser.page() + 1);
+      continue;
+    }
+    if (int32_t k = chooser.entryAt(row, col); k > 0) {
+      CODIGO = fitField(list.FILS[static_cast<std::size_t>(k - 1)], kCodeLength);
+      writeAt(rt, labelRow, 24, fitField(trimRight(CODIGO), 57), entry);
+      rt.frame.setTextPosition(static_cast<int16_t>(labelRow + 1), 1);
+    }
+  }
+}
+
 }  // namespace
 
 void GETFILES(Runtime& rt, std::string_view pattern, FILE_LIST& list, int32_t& status, int32_t& MAXSTRING,
@@ -180,55 +232,52 @@ void FILATES(Runtime& rt, std::string_view pattern, std::string& CODIGO, std::st
   }
 
   bool pick = mode == kChooserPick;
-  if (pick) {
-    writeAt(rt, 1, 2, "click sobre o nome para escolher ou ", kMagenta);
-    writeAt(rt, 1, 38, "<aqui>", kBlue);
-    writeAt(rt, 1, 44, " para digitar o nome ou ", kMagenta);
-    writeAt(rt, 1, 68, "<aqui>", kBlue);
-    writeAt(rt, 1, 74, " para voltar", kMagenta);
-  } else {
-    writeAt(rt, 1, 4, "click no mouse para continuar", kMagenta);
-  }
+  if (pick) writePickRow(rt);
+  else writeAt(rt, 1, 4, "click no mouse para continuar", kMagenta);
   Chooser chooser(rt, list, MAXSTRING, entry);
   if (chooser.pages() > 1) writeAt(rt, 1, 1, "<pag anterior>    <pag seguinte>", kMagenta);
   chooser.draw(1);
   if (!pick) return;
+  pickFromList(rt, chooser, list, label, entry, CODIGO);
+}
 
-  const int32_t labelRow = chooser.IPOSY() + 3;
-  writeAt(rt, labelRow, 1, fitField(label, 23), entry);
-  for (;;) {
-    ClickEvent press = rt.frame.waitLeftClick();
-    if (press.x == 1 && press.y == 0) {
-      CODIGO = std::string(kCodeLength, ' ');
-      return;
-    }
-    int32_t row = press.y / kCellHeight + 1;
-    int32_t col = press.x / kCellWidth + 1;
-    if (row == 1 && col >= 38 && col <= 43) {
-      std::string typed;
-      rt.units.readRecord(kScreenUnit, typed);
-      CODIGO = codeField(typed, kCodeLength);
-      return;
-    }
-    if (row == 1 && col >= 68 && col <= 73) {
-      CODIGO = fitField("0", kCodeLength);
-      return;
-    }
-    if (row == labelRow && col >= 24) return;
-    if (row == 1 && col >= 1 && col <= 14 && chooser.page() > 1) {
-      chooser.turnTo(chooser.page() - 1);
-      continue;
-    }
-    if (row == 1 && col >= 19 && col <= 32 && chooser.page() < chooser.pages()) {
-      chooser.turnTo(chooser.page() + 1);
-      continue;
-    }
-    if (int32_t k = chooser.entryAt(row, col); k > 0) {
-      CODIGO = fitField(list.FILS[static_cast<std::size_t>(k - 1)], kCodeLength);
-      writeAt(rt, labelRow, 24, fitField(trimRight(CODIGO), 57), entry);
-      rt.frame.setTextPosition(static_cast<int16_t>(labelRow + 1), 1);
+void FILATES(Runtime& rt, std::string& CODIGO, std::string_view title, int32_t mode, int32_t& status) {
+  status = 0;
+  SALTA(rt);
+  const Rgb entry = rt.frame.setTextColor(kGreen);
+  std::string heading(trimRight(title));
+  if (mode == kChooserPickDatabase) heading = "Ficheiro com a base de dados existentes na pasta corrente";
+  if (mode == kChooserMadeFiles) heading = "Ficheiros criados a partir da base de dados";
+  writeAt(rt, 2, 10, heading, kGreen);
+  writeAt(rt, 3, 1, kDashes, kMagenta);
+
+  // The names one a record, as the list holds them, from where it stands.
+  FILE_LIST list;
+  if (rt.units.isOpen(kDatabaseListUnit)) {
+    for (std::string name; rt.units.readRecord(kDatabaseListUnit, name) == IoStatus::Ok;) {
+      name = std::string(trimBlanks(std::string_view(name).substr(0, std::min(name.size(), kCodeLength))));
+      if (name.empty()) continue;
+      list.FILS.push_back(name);
+      list.MAXSTRING = std::max(list.MAXSTRING, static_cast<int32_t>(name.size()));
     }
   }
+  list.N = static_cast<int32_t>(list.FILS.size());
+  const bool pick = mode == kChooserPickDatabase;
+  if (list.N == 0 && pick) {
+    status = 1;
+    rt.frame.setTextColor(entry);
+    return;
+  }
+  if (pick) writePickRow(rt);
+  Chooser chooser(rt, list, std::max(list.MAXSTRING, 1), entry);
+  if (pick && chooser.pages() > 1) writeAt(rt, 1, 1, "<pag anterior>    <pag seguinte>", kMagenta);
+  if (list.N > 0) chooser.draw(1);
+  rt.frame.setTextColor(entry);
+  if (!pick) {
+    ENTER(rt);
+    return;
+  }
+  pickFromList(rt, chooser, list, title, entry, CODIGO);
 }
 
 void FILAS(Runtime& rt, std::string_view pattern) {

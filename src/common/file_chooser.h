@@ -44,6 +44,14 @@ int32_t listEntryAt(int32_t row, int32_t col, int32_t page, int32_t NUMCOL, int3
 // Chooser modes.
 inline constexpr int32_t kChooserListOnly = 0;
 inline constexpr int32_t kChooserPick = 1;
+// The modes of a list of names held on a unit (negative): a database to pick,
+// the files made from a database to view, or any other list to view under the
+// caller's title.
+inline constexpr int32_t kChooserPickDatabase = -2;
+inline constexpr int32_t kChooserMadeFiles = -1;
+inline constexpr int32_t kChooserNamedList = -3;
+// The unit of such a list: one name a record, the first 98 characters.
+inline constexpr int32_t kDatabaseListUnit = 73;
 
 // Collects the codes for FILATES. MAXSTRING is raised to the list's; when no
 // file is found, "Não foram encontados ficheiros com a extensão indicada" is
@@ -68,6 +76,14 @@ void WRFILS(Runtime& rt, int32_t K, int32_t NUMCOL, int32_t step, const std::vec
 // (1, 0) returns a blank code. CODIGO is a 98-character field.
 void FILATES(Runtime& rt, std::string_view pattern, std::string& CODIGO, std::string_view label, int32_t mode,
              int32_t& status);
+
+// The chooser of a list of names held on unit 73, read from where the unit
+// stands (the caller rewinds it). Mode -2 lists the databases of the current
+// folder under its heading, `title` being the prompt, and waits for a pick as
+// the pick mode does (status 1 and CODIGO unchanged when the list is empty);
+// -1 shows the files made from a database, and any other negative mode the
+// names under `title`, each followed by the pause.
+void FILATES(Runtime& rt, std::string& CODIGO, std::string_view title, int32_t mode, int32_t& status);
 
 // One page, without choosing, of the files matching a pattern of one
 // extension (such as "*.CUL"), each name less its last 4 characters; names

@@ -62,7 +62,7 @@ DATABASE_CONVERTERS defaultConverters() {
   return c;
 }
 
-void AUTO_ACTUALIZA(Runtime& rt, DATABASE_FILE_LISTS& lists, int32_t mode, const DATABASE_CONVERTERS& converters) {
+void AUTO_ACTUALIZA(Runtime& rt, DATABASE_FILE_LISTS& lists, const DATABASE_CONVERTERS& converters) {
   lists.NF_CUL = lists.NF_SOL = lists.NF_REG = lists.NF_PAR = 0;
   FILE_LIST databases;
   int32_t status = 0, MAXSTRING = 0, IPOSY = 0;
@@ -84,14 +84,7 @@ void AUTO_ACTUALIZA(Runtime& rt, DATABASE_FILE_LISTS& lists, int32_t mode, const
     if (readTitle(rt, NOMBASE, title)) {
       if (letterAt(title, 18, 'C') && convert(converters.crops)) addToList(lists.NF_CUL, lists.NOME_FIC_CUL, code);
       if (letterAt(title, 18, 'S') && convert(converters.soils)) addToList(lists.NF_SOL, lists.NOME_FIC_SOL, code);
-      if (mode == kImportRealTime) {
-        if (letterAt(title, 19, 'R') && convert(converters.irrigations))
-          addToList(lists.NF_REG, lists.NOME_FIC_REG, code);
-        if (letterAt(title, 19, 'P') && convert(converters.plots))
-          addToList(lists.NF_PAR, lists.NOME_FIC_PAR, code);
-      } else if (letterAt(title, 19, 'F')) {
-        convert(converters.commands);
-      }
+      if (letterAt(title, 19, 'F')) convert(converters.commands);
       if (letterAt(title, 18, 'E')) convert(converters.schemes);
     }
     if (!converted) showBadKind(rt, NOMBASE);

@@ -14,10 +14,6 @@
 
 namespace zorval {
 
-// What the import runs for: this system, or the real-time program.
-inline constexpr int32_t kImportThisSystem = 1;
-inline constexpr int32_t kImportRealTime = 2;
-
 // A converter: the database's file name (104 characters), the list of the
 // files it makes, and a status that no converter sets.
 using DATABASE_CONVERTER = std::function<void(Runtime&, const std::string&, MADE_FILES&, int32_t&)>;
@@ -28,21 +24,20 @@ struct DATABASE_CONVERTERS {
   DATABASE_CONVERTER crops;     // "C" in column 18 of the title
   DATABASE_CONVERTER soils;     // "S" in column 18
   DATABASE_CONVERTER schemes;   // "E" in column 18
-  DATABASE_CONVERTER commands;  // "F" in column 19, this system only
-  DATABASE_CONVERTER irrigations;  // "R" in column 19, real-time only
-  DATABASE_CONVERTER plots;        // "P" in column 19, real-time only
+  DATABASE_CONVERTER commands;  // "F" in column 19
 };
 
 // The converters of this system: crops, soils, irrigation schemes and
-// commands; the real-time kinds are recognised and left.
+// commands.
 DATABASE_CONVERTERS defaultConverters();
 
 // Converts every database of the current folder, in the order of the
 // listing, and returns in `lists` the codes of the crop and soil databases
-// converted (and, for the real-time program, of its irrigation and plot
-// bases), each listed once. A database whose title holds no kind letter is
-// shown with its pause and left; the next one is converted.
-void AUTO_ACTUALIZA(Runtime& rt, DATABASE_FILE_LISTS& lists, int32_t mode,
+// converted, each listed once; the lists of irrigation and plot bases stay
+// empty. A database whose title holds no kind letter of this system (the
+// plot and irrigation bases of the real-time program among them) is shown
+// with its pause and left; the next one is converted.
+void AUTO_ACTUALIZA(Runtime& rt, DATABASE_FILE_LISTS& lists,
                     const DATABASE_CONVERTERS& converters = defaultConverters());
 
 }  // namespace zorval

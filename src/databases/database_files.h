@@ -26,7 +26,8 @@ inline constexpr int32_t kMaxListedDatabases = 70;
 
 // The databases converted at the last import, by kind: each list holds the
 // database codes (the file name less "_BAS.txt") in the order of conversion.
-// Irrigation and plot bases are listed only by the real-time import.
+// The lists of irrigation and plot bases stay empty: this system converts
+// neither kind.
 struct DATABASE_FILE_LISTS {
   int32_t NF_CUL = 0;
   FArray<std::string, kMaxListedDatabases> NOME_FIC_CUL{};

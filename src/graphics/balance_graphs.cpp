@@ -1,6 +1,7 @@
 #include "graphics/balance_graphs.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "graphics/curves.h"
@@ -34,6 +35,10 @@ struct Place {
   int16_t x, y;
 };
 constexpr Place kPlaceAfter[] = {{300, 1}, {1, 400}, {300, 400}};
+
+// The size the forecast windows are drawn for.
+constexpr int32_t kDefaultGraphWidth = 400;
+constexpr int32_t kDefaultGraphHeight = 215;
 
 }  // namespace
 
@@ -106,18 +111,59 @@ void BalanceGraphs::writeDump(Runtime& rt) const {
   rt.units.close(kDumpUnit);
 }
 
-void BalanceGraphs::drawGraph(Runtime& rt, GRAPH_SCALE& scale, int window, int32_t IKFLAG,
+bool BalanceGraphs::planOf(int32_t& IKFLAG, Plan& plan) {
+  plan = Plan{};
+  if (IKFLAG > kGraficLevelsBase) {
+    // The two levels ride on the code: its thousands and the rest.
+    plan.levels = true;
+    plan.level1 = IKFLAG / kGraficLevelsBase;
+    plan.level2 = IKFLAG % kGraficLevelsBase;
+    IKFLAG = kGraficReservePct;
+  }
+  const auto add = [&](int window) { plan.windows[plan.count++] = window; };
+  switch (IKFLAG) {
+    case kGraficReserve: add(kReserveWindow); break;
+    case kGraficMoisture:
+    case kGraficObservations:
+      add(kReserveWindow), add(kMoistureWindow), add(kVariablesWindow);
+      if (IKFLAG == kGraficObservations) plan.observations = kGraficObservations;
+      break;
+    case kGraficMoistureOnly: add(kMoistureWindow); break;
+    case kGraficReservePct:
+      add(kReserveWindow);
+      plan.reserveTitleCode = kReservePctGraph;
+      break;
+    case kGraficObservedReserve:
+      add(kReserveWindow);
+      plan.observations = kGraficObservedReserve;
+      break;
+    default: return false;
+  }
+  for (int k = 0; k < plan.count; ++k) plan.titles[k] = windowTitle(plan.windows[k]);
+  return true;
+}
+
+void BalanceGraphs::drawGraph(Runtime& rt, GRAPH_SCALE& scale, int window, const Plan& plan,
                               const OBSERVATIONS& obs, bool standardUnits) {
   Frame& frame = rt.frame;
   PLOT_DATA& d = data_;
-  const bool observed = IKFLAG == kGraficObservations;
-  const int32_t NOBS = observed ? std::clamp(obs.NOBS, 0, kMaxObservations) : 0;
+  const bool observed = plan.observations == kGraficObservations;
+  const bool observedAsRead = plan.observations == kGraficObservedReserve;
+  const int32_t NOBS = plan.observations != 0 ? std::clamp(obs.NOBS, 0, kMaxObservations) : 0;
 
   // Ranges.
   if (window != kReserveWindow && observed) {
     for (int32_t i = 1; i <= NOBS; ++i) {
       d.YMA = std::max(d.YMA, obs.YOBS(i));
       d.XMA = std::max(d.XMA, obs.XOBS(i));
+    }
+  }
+  // The moisture as read, drawn on the reserve's axis: the axis reaches it
+  // before its ticks are laid out.
+  if (window == kReserveWindow && observedAsRead) {
+    for (int32_t i = 1; i <= NOBS; ++i) {
+      d.YMA = std::max(d.YMA, obs.YOBS(i));
+      d.YMI = std::min(d.YMI, obs.YOBS(i));
     }
   }
   if (window == kVariablesWindow) {
@@ -145,10 +191,11 @@ void BalanceGraphs::drawGraph(Runtime& rt, GRAPH_SCALE& scale, int window, int32
     scale.LARGFONTE = 7;
   }
 
-  // A margin of a fifth of each range around the plot, and three tenths
-  // below it for the month names; y grows upwards.
+  // A margin of a fifth of each range around the plot, and more below it
+  // for the month names (three tenths; the forecast keeps a fifth); y grows
+  // upwards.
   const float kSide = 0.2F;
-  const float kBelow = 0.3F;
+  const float kBelow = plan.below;
   const double left = d.XMI - kSide * (d.XMA - d.XMI);
   const double right = d.XMA + kSide * (d.XMA - d.XMI);
   const double bottom = d.YMI - kBelow * (d.YMA - d.YMI);
@@ -164,12 +211,24 @@ void BalanceGraphs::drawGraph(Runtime& rt, GRAPH_SCALE& scale, int window, int32
   int32_t NSERIES = 0;
   int32_t ILEGENDA = 0;
   const auto add = [&](PLOT_SERIES s) { series(++NSERIES) = s; };
+  // The two levels run across the periods, or across the axis when there is
+  // no period line.
+  FArray<double, 2> XLEVEL{}, YLEVEL1{}, YLEVEL2{};
   switch (window) {
     case kReserveWindow:
       add(PLOT_SERIES(d.NUM2, d.XCCLRO, d.YCC, 5, 0));
       add(PLOT_SERIES(d.NUM2, d.XCCLRO, d.YLRO, 5, 0));
       add(PLOT_SERIES(d.NUM1, d.XRES, d.YRES, 4, 0));
-      if (observed) add(PLOT_SERIES(NOBS, obs.XOBS, obs.YOBSR, 1, 1));
+      if (observed && plan.reserveObserved) add(PLOT_SERIES(NOBS, obs.XOBS, obs.YOBSR, 1, 1));
+      if (observedAsRead) add(PLOT_SERIES(NOBS, obs.XOBS, obs.YOBS, 1, 1));
+      if (plan.levels) {
+        XLEVEL(1) = d.NUM2 > 0 ? d.XCCLRO(1) : d.XMI;
+        XLEVEL(2) = d.NUM2 > 0 ? d.XCCLRO(d.NUM2) : d.XMA;
+        YLEVEL1(1) = YLEVEL1(2) = plan.level1;
+        YLEVEL2(1) = YLEVEL2(2) = plan.level2;
+        add(PLOT_SERIES(2, XLEVEL, YLEVEL1, 2, 0));
+        add(PLOT_SERIES(2, XLEVEL, YLEVEL2, 2, 0));
+      }
       break;
     case kMoistureWindow:
       add(PLOT_SERIES(d.NUM2, d.XCCLRO, d.YCC, 5, 0));
@@ -187,37 +246,35 @@ void BalanceGraphs::drawGraph(Runtime& rt, GRAPH_SCALE& scale, int window, int32
       break;
   }
   GRAF(frame, NSERIES, d.XMA, d.YMA, d.XMI, d.YMI, series, ILEGENDA);
+  if (window == kReserveWindow && plan.forecast && NPT_ >= 1) {
+    // The forecast: a red line through its points, in their order.
+    frame.setColor(CORES(1));
+    frame.moveTo(XPT(1), YPT(1));
+    for (int32_t i = 2; i <= NPT_; ++i) frame.lineTo(XPT(i), YPT(i));
+  }
 
   GRAFYTICKS(frame, scale, d.XMI, DIFX, yticks_, 8);
   GRAFXTICKS(frame, scale, d.YMI, DIFY, xticks_);
 
+  const int32_t titleCode = window == kReserveWindow ? plan.reserveTitleCode : kMoistureGraph;
   if (window == kVariablesWindow) {
     TEXTO(frame, scale, d.IANO, d.XCCLRO(std::max(d.NUM2, 1)), d.YMI + d.YMA / 8, d.YMI + 2 * d.YMA / 8,
           d.YMI + 3 * d.YMA / 8, d.YMI + 4 * d.YMA / 8, d.XMI, d.XMA, d.YMI, d.YMA, kVariablesGraph);
   } else if (d.NUM2 > 0) {
     TEXTO(frame, scale, d.IANO, d.XCCLRO(d.NUM2), d.YCC(d.NUM2), d.YLRO(d.NUM2), d.YCE(d.NUM2), 0, d.XMI,
-          d.XMA, d.YMI, d.YMA, window == kReserveWindow ? kReserveGraph : kMoistureGraph);
+          d.XMA, d.YMI, d.YMA, titleCode);
   } else {
     // No period line to label: the labels stand at the right end of the axis.
-    TEXTO(frame, scale, d.IANO, d.XMA, d.YMI, d.YMI, d.YMI, 0, d.XMI, d.XMA, d.YMI, d.YMA,
-          window == kReserveWindow ? kReserveGraph : kMoistureGraph);
+    TEXTO(frame, scale, d.IANO, d.XMA, d.YMI, d.YMI, d.YMI, 0, d.XMI, d.XMA, d.YMI, d.YMA, titleCode);
   }
 }
 
-void BalanceGraphs::GRAFIC(Runtime& rt, GRAPH_SCALE& scale, int32_t NXPIXEL, int32_t NYPIXEL, CURVE_POINTS& points,
-                           const PERIOD_LINES& lines, const std::string& /*NOME*/, int32_t IKFLAG,
-                           int32_t& GRAFBAR_WINDOW_OPEN, int32_t JANELA, const OBSERVATIONS& obs) {
-  int windows = 0;
-  if (IKFLAG == kGraficReserve) windows = 1;
-  if (IKFLAG == kGraficMoisture || IKFLAG == kGraficObservations) windows = 3;
-  if (windows == 0) return;
-  // A season without period lines is drawn over its points; with no point
-  // either there is nothing to draw.
-  if (lines.NPERL <= 0 && (points.NPT1 <= 0 || (windows == 3 && points.NPT2 <= 0))) return;
-
-  const int base = JANELA == 0 ? kGraphWindowUnit : JANELA;
-  for (int window = kReserveWindow; window <= windows; ++window) {
-    setUpWindow(rt, scale, base + window - 1, windowTitle(window), NXPIXEL, NYPIXEL, GRAFBAR_WINDOW_OPEN);
+void BalanceGraphs::drawWindows(Runtime& rt, GRAPH_SCALE& scale, int32_t NXPIXEL, int32_t NYPIXEL,
+                                CURVE_POINTS& points, const PERIOD_LINES& lines, const Plan& plan, int32_t flag,
+                                const OBSERVATIONS& obs, bool standardUnits) {
+  for (int k = 0; k < plan.count; ++k) {
+    const int window = plan.windows[k];
+    setUpWindow(rt, scale, plan.units[k], plan.titles[k], NXPIXEL, NYPIXEL, flag);
     position_.x = kPlaceAfter[window - 1].x;
     position_.y = kPlaceAfter[window - 1].y;
     if (window == kReserveWindow) {
@@ -226,10 +283,102 @@ void BalanceGraphs::GRAFIC(Runtime& rt, GRAPH_SCALE& scale, int32_t NXPIXEL, int
     } else {
       LEDHU(points, lines, data_);
     }
-    drawGraph(rt, scale, window, IKFLAG, obs, JANELA == 0);
+    drawGraph(rt, scale, window, plan, obs, standardUnits);
   }
+}
+
+void BalanceGraphs::GRAFIC(Runtime& rt, GRAPH_SCALE& scale, int32_t NXPIXEL, int32_t NYPIXEL, CURVE_POINTS& points,
+                           const PERIOD_LINES& lines, const std::string& /*NOME*/, int32_t& IKFLAG,
+                           int32_t& GRAFBAR_WINDOW_OPEN, int32_t JANELA, const OBSERVATIONS& obs) {
+  Plan plan;
+  if (!planOf(IKFLAG, plan)) return;
+  // A season without period lines is drawn over its points; with no point
+  // either there is nothing to draw.
+  const bool moisture = plan.windows[plan.count - 1] != kReserveWindow;
+  if (lines.NPERL <= 0 && (points.NPT1 <= 0 || (moisture && points.NPT2 <= 0))) return;
+
+  const int base = JANELA == 0 ? kGraphWindowUnit : JANELA;
+  for (int k = 0; k < plan.count; ++k) plan.units[k] = base + plan.windows[k] - 1;
+  if (IKFLAG == kGraficReservePct) {
+    plan.units[0] = kGraficReservePctUnit;
+    plan.titles[0] = "Balanco hidrico (% da RU)";
+  }
+  drawWindows(rt, scale, NXPIXEL, NYPIXEL, points, lines, plan, GRAFBAR_WINDOW_OPEN, obs, JANELA == 0);
   rt.frame.setActiveWindow(kScreenWindow);
   rt.frame.focusWindow(kScreenWindow);
+  GRAFBAR_WINDOW_OPEN = 1;
+}
+
+void BalanceGraphs::GRAFICPT(Runtime& rt, GRAPH_SCALE& scale, CURVE_POINTS& points, const PERIOD_LINES& lines,
+                             const std::string& /*NOME*/, int32_t& IKFLAG, int32_t& GRAFBAR_WINDOW_OPEN, int32_t NPT,
+                             std::span<const double> XT, std::span<const double> YT, int32_t IUNIT) {
+  Plan plan;
+  if (!planOf(IKFLAG, plan)) return;
+  plan.below = 0.2F;
+  plan.forecast = true;
+
+  // Code 5's observations come from their own file, already open; without
+  // soil data to turn them into a reserve they go on the moisture window only.
+  auto obs = std::make_unique<OBSERVATIONS>();
+  if (plan.observations == kGraficObservations) {
+    plan.observations = 0;
+    if (rt.units.isOpen(kForecastObservationsUnit)) {
+      int32_t count = 0;
+      if (rt.units.readFree(kForecastObservationsUnit, count) == IoStatus::Ok) {
+        count = std::clamp(count, 0, kMaxObservations);
+        for (int32_t i = 1; i <= count; ++i) {
+          double day = 0, moisture = 0;
+          if (rt.units.readFree(kForecastObservationsUnit, day, moisture) != IoStatus::Ok) break;
+          obs->NOBS = i;
+          obs->XOBS(i) = day;
+          obs->YOBS(i) = moisture;
+        }
+      }
+      rt.units.close(kForecastObservationsUnit);
+    }
+  }
+  const bool moistureObserved = obs->NOBS > 0;
+
+  NPT_ = 0;
+  const auto held = static_cast<int32_t>(std::min(XT.size(), YT.size()));
+  for (int32_t i = 1; i <= std::min({NPT, held, kMaxForecastPoints}); ++i) {
+    XPT(i) = XT[static_cast<std::size_t>(i - 1)];
+    YPT(i) = YT[static_cast<std::size_t>(i - 1)];
+    NPT_ = i;
+  }
+
+  const bool moisture = plan.windows[plan.count - 1] != kReserveWindow;
+  if (lines.NPERL <= 0 && (points.NPT1 <= 0 || (moisture && points.NPT2 <= 0))) return;
+
+  for (int k = 0; k < plan.count; ++k) {
+    switch (plan.windows[k]) {
+      case kReserveWindow:
+        plan.units[k] = IUNIT;
+        plan.titles[k] = IUNIT == kForecastPctUnit       ? "Previsão da próxima rega (%RU)"
+                         : IUNIT == kForecastOption3Unit ? "Previsão de rega - opção 3 (%RU)"
+                                                         : "Previsão da próxima rega (mm)";
+        break;
+      case kMoistureWindow:
+        plan.units[k] = kGraficMoistureUnit;
+        plan.titles[k] = "Previsão da próxima rega (% hum.)";
+        break;
+      default: plan.units[k] = kGraficVariablesUnit; break;
+    }
+  }
+  // The moisture window of code 5 shows the observations, drawn as GRAFIC's are.
+  if (moistureObserved) plan.observations = kGraficObservations;
+  plan.reserveObserved = false;
+
+  // The option-3 window is always a new one.
+  int32_t flag = GRAFBAR_WINDOW_OPEN;
+  if (plan.units[0] == kForecastOption3Unit) {
+    rt.units.close(kForecastOption3Unit);
+    flag = 0;
+  }
+  // These windows are laid out, and their texts placed, for the default size.
+  drawWindows(rt, scale, kDefaultGraphWidth, kDefaultGraphHeight, points, lines, plan, flag, *obs, true);
+  rt.frame.setActiveWindow(kScreenWindow);
+  if (!(plan.count == 1 && plan.units[0] == kForecastOption3Unit)) rt.frame.focusWindow(kScreenWindow);
   GRAFBAR_WINDOW_OPEN = 1;
 }
 

@@ -51,33 +51,26 @@ std::optional<float> readReal(Runtime& rt) {
 bool cropKnown(const THRESHOLD_CROP& c) { return c.ID(1) != 0; }
 
 // The layout of a stage letter in the tables; nullptr for another letter.
-const char* stageLine(char letter, bool indica) {
+const char* stageLine(char letter) {
   switch (std::toupper(static_cast<unsigned char>(letter))) {
     case 'A':
-      // The stage-date table has always lacked the parenthesis after "rega".
-      return indica ? "(1X, 'A --> Fase Inicial (sementeira ou início da rega -------> ', I2, '/', I2)"
-                    : "(1X, 'A --> Fase Inicial (sementeira ou início da rega) ------> ', I2, '/', I2, 3X, F6.2, 3X, "
-                      "F6.2, 3X, F6.2)";
+      return "(1X, 'A --> Fase Inicial (sementeira ou início da rega) ------> ', I2, '/', I2, 3X, F6.2, 3X, F6.2, 3X, "
+             "F6.2)";
     case 'B':
-      return indica ? "(1X, 'B --> Início da Fase de Crescimento Vegetativo ---------> ', I2, '/', I2)"
-                    : "(1X, 'B --> Início da Fase de Crescimento Vegetativo ---------> ', I2, '/', I2, 3X, F6.2, 3X, "
-                      "F6.2, 3X, F6.2)";
+      return "(1X, 'B --> Início da Fase de Crescimento Vegetativo ---------> ', I2, '/', I2, 3X, F6.2, 3X, F6.2, 3X, "
+             "F6.2)";
     case 'C':
-      return indica ? "(1X, 'C --> Início da Fase Intermédia I - floração -----------> ', I2, '/', I2)"
-                    : "(1X, 'C --> Início da Fase Intermédia I - floração -----------> ', I2, '/', I2, 3X, F6.2, 3X, "
-                      "F6.2, 3X, F6.2)";
+      return "(1X, 'C --> Início da Fase Intermédia I - floração -----------> ', I2, '/', I2, 3X, F6.2, 3X, F6.2, 3X, "
+             "F6.2)";
     case 'D':
-      return indica ? "(1X, 'D --> Início da Fase Intermédia II - formação do fruto -> ', I2, '/', I2)"
-                    : "(1X, 'D --> Início da Fase Intermédia II - formação do fruto -> ', I2, '/', I2, 3X, F6.2, 3X, "
-                      "F6.2, 3X, F6.2)";
+      return "(1X, 'D --> Início da Fase Intermédia II - formação do fruto -> ', I2, '/', I2, 3X, F6.2, 3X, F6.2, 3X, "
+             "F6.2)";
     case 'E':
-      return indica ? "(1X, 'E --> Início da Fase Final - maturação -----------------> ', I2, '/', I2)"
-                    : "(1X, 'E --> Início da Fase Final - maturação -----------------> ', I2, '/', I2, 3X, F6.2, 3X, "
-                      "F6.2, 3X, F6.2)";
+      return "(1X, 'E --> Início da Fase Final - maturação -----------------> ', I2, '/', I2, 3X, F6.2, 3X, F6.2, 3X, "
+             "F6.2)";
     case 'F':
-      return indica ? "(1X, 'F --> Colheita (ou fim da rega) ------------------------> ', I2, '/', I2)"
-                    : "(1X, 'F --> Colheita (ou fim da rega) ------------------------> ', I2, '/', I2, 3X, F6.2, 3X, "
-                      "F6.2, 3X, F6.2)";
+      return "(1X, 'F --> Colheita (ou fim da rega) ------------------------> ', I2, '/', I2, 3X, F6.2, 3X, F6.2, 3X, "
+             "F6.2)";
     default:
       return nullptr;
   }
@@ -103,7 +96,7 @@ void ruTable(Runtime& rt, const THRESHOLD_CROP& c) {
   MENUT(rt, 1, 1, head, static_cast<int32_t>(head.size()), 0);
   emptyLine(rt);
   for (int32_t i = 1; i <= c.NFASE && i <= 6; ++i)
-    if (const char* l = stageLine(c.FASE(i), false))
+    if (const char* l = stageLine(c.FASE(i)))
       rt.units.write(kScreenUnit, l, c.ID(i), c.IMF(i), c.RUTIL(i), 100.0f - c.RENDOP(i));
 }
 
@@ -116,7 +109,7 @@ void moistureTable(Runtime& rt, const THRESHOLD_CROP& c) {
     const float HUMCE = rootZoneMean(c.soil, c.soil.CE, c.PROFRA(i));
     const float HUMCC = rootZoneMean(c.soil, c.soil.CC, c.PROFRA(i));
     const float HUMR = HUMIDA(c.soil, c.PROFRA(i), c.RFUTIL(i));
-    if (const char* l = stageLine(c.FASE(i), false)) rt.units.write(kScreenUnit, l, c.ID(i), c.IMF(i), HUMCE, HUMR, HUMCC);
+    if (const char* l = stageLine(c.FASE(i))) rt.units.write(kScreenUnit, l, c.ID(i), c.IMF(i), HUMCE, HUMR, HUMCC);
   }
 }
 
@@ -266,14 +259,6 @@ void clearThresholdArrays(SCHEME_THRESHOLDS& t) {
 }
 
 }  // namespace
-
-void INDICA(Runtime& rt, int32_t NFASE, const FArray<char, 6>& FASE, const FArray<int32_t, 6>& ID,
-            const FArray<int32_t, 6>& IMF) {
-  MENUT(rt, 2, 1, "           FASES DO CICLO VEGETATIVO INDICADAS:", 47, 1);
-  emptyLine(rt);
-  for (int32_t i = 1; i <= NFASE && i <= 6; ++i)
-    if (const char* l = stageLine(FASE(i), true)) rt.units.write(kScreenUnit, l, ID(i), IMF(i));
-}
 
 void SOLEIR(Runtime& rt, const THRESHOLD_CROP& c, FArray<float, kThresholdIntervals>& SOLREG, int32_t divide,
             int32_t MENUOP, int32_t& IERR) {

@@ -9,6 +9,7 @@
 
 #include "common/records_soil.h"
 #include "common/runtime.h"
+#include "common/stage_dates_screen.h"
 #include "frame/farray.h"
 #include "irrigation/records_irrigation.h"
 
@@ -29,11 +30,6 @@ struct THRESHOLD_CROP {
   const SOIL_PROFILE& soil;
   const std::string& CODSOL;
 };
-
-// The stage dates of the crop, one line per date whose letter is A to F, under
-// the title, on a cleared window.
-void INDICA(Runtime& rt, int32_t NFASE, const FArray<char, 6>& FASE, const FArray<int32_t, 6>& ID,
-            const FArray<int32_t, 6>& IMF);
 
 // SOLEIR's statuses.
 inline constexpr int32_t kThresholdsConfirmed = 0;

@@ -46,4 +46,35 @@ inline constexpr int32_t kNewBalanceRainStation = 6;
 inline constexpr int32_t kNewBalanceOutputName = 7;
 inline constexpr int32_t kNewBalanceCommandFile = 8;
 
+// "F)COEFICIENTES CULTURAIS (Culturas tipo 1):" and "G) ... (Culturas tipo 2) :"
+// (MENUCC): how the Kc of a crop is given. 0 keeps the Kc of the file, offered
+// only when a file is changed.
+inline constexpr int32_t kKcMenuKeepFile = 0;
+inline constexpr int32_t kKcMenuStagesOrCuts = 1;  // by crop stages (kind 1), from the cut dates (kind 2)
+inline constexpr int32_t kKcMenuPerPeriod = 2;
+inline constexpr int32_t kKcMenuGivenDays = 3;
+
+// "COEFICIENTE CULTURAL NA FASE INICIAL DA CULTURA (Kcini)" (LKCINI): the
+// printed option numbers are not the codes.
+inline constexpr int32_t kKciniBack = 0;       // "Opção 4"
+inline constexpr int32_t kKciniComputed = 1;   // "Opção 2"
+inline constexpr int32_t kKciniAutomatic = 2;  // "Opção 3"
+inline constexpr int32_t kKciniTyped = 5;      // "Opção 1"
+
+// "E)         ESCOLHA DO TIPO DE CULTURA :" (ICULT): the kinds of crop 1 to 3,
+// as the crop file holds them, or 0 for the way back.
+inline constexpr int32_t kCropKindBack = 0;
+
+// "ALTERAÇÃO DAS DATAS DAS FASES DO CICLO VEGETATVO:" (IMD); no way back.
+inline constexpr int32_t kDatesChangeOnly = 1;   // "Opção 1: Muda apenas as datas"
+inline constexpr int32_t kDatesNewFile = 2;      // "Opção 2: ..." the dates, the kind or the whole file again
+inline constexpr int32_t kDatesKeep = 3;         // "Opção 3: Continua ... mantendo as datas indicadas"
+
+// "INTRODUÇÃO DE COEFICIENTES CULTURAIS POR PERIODO DE TEMPO": the menu's own
+// codes; the ten-day line returns 2, which the Kc-per-period dialogue turns
+// into the time-step code of ten-day values.
+inline constexpr int32_t kKcStepBack = 0;
+inline constexpr int32_t kKcStepMonth = 1;
+inline constexpr int32_t kKcStepTenDay = 2;
+
 }  // namespace zorval

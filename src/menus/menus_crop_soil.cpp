@@ -4,6 +4,7 @@
 #include "common/help.h"
 #include "common/screen.h"
 #include "common/units.h"
+#include "menus/menu_codes.h"
 
 namespace zorval {
 
@@ -69,6 +70,95 @@ void M_TIPO_PARAMETROS_SOLO(Runtime& rt, int32_t& code) {
     int32_t status = 0;
     LEHELP(rt, "<NAO DISPONIVEL>", kHelpUnit, status);
   }
+}
+
+void M_KC_TIPO1(Runtime& rt, int32_t IMUDA, int32_t& MENUCC) {
+  // Not a code of the menu's callers: the help line shows the menu again.
+  constexpr int32_t kHelpCode = 4;
+  MenuBuilder m;
+  m.add("Opção 1: Coeficientes culturais por períodos do ciclo vegetativo", kKcMenuStagesOrCuts);
+  m.blank();
+  m.add("Opção 2: Coeficientes culturais por período de tempo (decêndio ou mês)", kKcMenuPerPeriod);
+  m.blank();
+  m.add("Opção 3: Coeficientes culturais conhecidos em dias a indicar", kKcMenuGivenDays);
+  m.blank();
+  if (IMUDA == 0)
+    m.add("Opção 4: Ajuda", kHelpCode);
+  else
+    m.add("Opção 4: Não altera os coeficientes culturais do ficheiro", kKcMenuKeepFile);
+  do {
+    MENUT(rt, 2, 7, "F)COEFICIENTES CULTURAIS (Culturas tipo 1):", 43, 1);
+    MENUS(rt, m.n, {4, 7}, 80, m.lines, m.codes, {1, 1}, MENUCC);
+  } while (MENUCC == kHelpCode);
+}
+
+void M_KC_TIPO2(Runtime& rt, int32_t IMUDA, int32_t& MENUCC) {
+  MenuBuilder m;
+  m.add("Opção 1: Coeficientes culturais em função das datas dos cortes", kKcMenuStagesOrCuts);
+  m.blank();
+  m.add("Opção 2: Coeficientes culturais por período de tempo (decêndio ou mês)", kKcMenuPerPeriod);
+  m.blank();
+  m.add("Opção 3: Coeficientes culturais conhecidos em dias a indicar", kKcMenuGivenDays);
+  if (IMUDA != 0) {
+    m.blank();
+    m.add("Opção 4: Não altera os coeficientes culturais do ficheiro", kKcMenuKeepFile);
+  }
+  MENUT(rt, 2, 7, "G)          COEFICIENTES CULTURAIS (Culturas tipo 2) :", 54, 1);
+  MENUS(rt, m.n, {4, 7}, 80, m.lines, m.codes, {1, 1}, MENUCC);
+}
+
+void M_KCINI_CULTURAS_C_FASEINICIAL(Runtime& rt, int32_t& LKCINI) {
+  MenuBuilder m;
+  m.add("Opção 1: Kcini constante, fixado pelo utilizador", kKciniTyped);
+  m.blank();
+  m.add("Opção 2: Kcini constante, calculado em função do valores das variáveis a indicar", kKciniComputed);
+  m.blank();
+  m.add("Opção 3: Kcini variável, calculado automaticamente pelo programa para os", kKciniAutomatic);
+  m.add("         dados diários, ou iterativamente para dados mensais ou decendiais", kKciniAutomatic);
+  m.blank();
+  m.add("Opção 4: Volta ao menu anterior", kKciniBack);
+  MENUT(rt, 2, 3, "COEFICIENTE CULTURAL NA FASE INICIAL DA CULTURA (Kcini)", 55, 1);
+  MENUS(rt, m.n, {4, 3}, 80, m.lines, m.codes, {1, 1}, LKCINI);
+}
+
+void M_TIPO_CULTURA(Runtime& rt, int32_t& ICULT) {
+  MenuBuilder m;
+  m.add("Opção 1: Culturas anuais e pomares", 1);
+  m.blank();
+  m.add("Opção 2: Prados com vários cortes anuais", 2);
+  m.blank();
+  m.add("Opção 3: Parâmetros culturais constantes", 3);
+  m.blank();
+  m.add("Opção 4: Volta ao menu anterior", kCropKindBack);
+  MENUT(rt, 2, 1, "E)         ESCOLHA DO TIPO DE CULTURA :", 39, 1);
+  MENUS(rt, m.n, {5, 15}, 46, m.lines, m.codes, {1, 1}, ICULT);
+}
+
+void M_ALTERA_DATAS_FASES(Runtime& rt, int32_t IMUDA, int32_t& IMD) {
+  MenuBuilder m;
+  m.add("Escolha uma opção", -1);
+  m.blank();
+  m.add("Opção 1: Muda apenas as datas", kDatesChangeOnly);
+  m.blank();
+  m.add(IMUDA == 0 ? "Opção 2: Muda as datas e o tipo de cultura"
+                   : "Opção 2: Refaz todo o ficheiro c/ os parametros culturais",
+        kDatesNewFile);
+  m.blank();
+  m.add("Opção 3: Continua a introdução de dados mantendo as datas indicadas", kDatesKeep);
+  MENUT(rt, 2, 5, "ALTERAÇÃO DAS DATAS DAS FASES DO CICLO VEGETATVO:", 49, 1);
+  MENUS(rt, m.n, {4, 5}, 80, m.lines, m.codes, {1, 1}, IMD);
+}
+
+void M_KC_MES_DECENDIO(Runtime& rt, int32_t& code) {
+  MenuBuilder m;
+  m.add("Opção 1: Mês", kKcStepMonth);
+  m.blank();
+  m.add("Opção 2: Decêndio", kKcStepTenDay);
+  m.blank();
+  m.add("Opção 3: Volta ao menu anterior", kKcStepBack);
+  SALTA(rt);
+  rt.units.writeFree(kScreenUnit, "INTRODUÇÃO DE COEFICIENTES CULTURAIS POR PERIODO DE TEMPO");
+  MENUS(rt, m.n, {4, 5}, 36, m.lines, m.codes, {1, 1}, code);
 }
 
 }  // namespace zorval

@@ -18,4 +18,34 @@ void M_ALTERACAO_PARAMETROS_CULTURAIS(Runtime& rt, int32_t& code, int32_t NCORTE
 // the way back; the help line shows its topic and the menu again.
 void M_TIPO_PARAMETROS_SOLO(Runtime& rt, int32_t& code);
 
+// "F)COEFICIENTES CULTURAIS (Culturas tipo 1):". Returns in MENUCC the codes of
+// menu_codes.h: 1 by crop stages, 2 per time period, 3 on given days. With
+// IMUDA 0 (a new file) the fourth line is a help line that only shows the menu
+// again; otherwise it keeps the file's Kc and returns 0.
+void M_KC_TIPO1(Runtime& rt, int32_t IMUDA, int32_t& MENUCC);
+
+// "G)          COEFICIENTES CULTURAIS (Culturas tipo 2) :". Returns 1 from the
+// cut dates, 2 per time period, 3 on given days; with a change flag other than
+// 0 a fourth line keeps the file's Kc and returns 0.
+void M_KC_TIPO2(Runtime& rt, int32_t IMUDA, int32_t& MENUCC);
+
+// "COEFICIENTE CULTURAL NA FASE INICIAL DA CULTURA (Kcini)". Returns in LKCINI
+// 5 typed, 1 computed from the wettings, 2 automatic, 0 back.
+void M_KCINI_CULTURAS_C_FASEINICIAL(Runtime& rt, int32_t& LKCINI);
+
+// "E)         ESCOLHA DO TIPO DE CULTURA :". Returns in ICULT the crop kind 1
+// annual crops and orchards, 2 meadows cut several times, 3 constant crop
+// parameters, or 0 for the way back.
+void M_TIPO_CULTURA(Runtime& rt, int32_t& ICULT);
+
+// "ALTERAÇÃO DAS DATAS DAS FASES DO CICLO VEGETATVO:". Returns in IMD 1 change
+// the dates only, 2 start again (with IMUDA 0 the dates and the kind; otherwise
+// the whole file), 3 go on with the dates given. It has no way back.
+void M_ALTERA_DATAS_FASES(Runtime& rt, int32_t IMUDA, int32_t& IMD);
+
+// "INTRODUÇÃO DE COEFICIENTES CULTURAIS POR PERIODO DE TEMPO", written as an
+// ordinary record on row 1. Returns 1 monthly values, 2 ten-day values, 0 the
+// way back (menu_codes.h).
+void M_KC_MES_DECENDIO(Runtime& rt, int32_t& code);
+
 }  // namespace zorval

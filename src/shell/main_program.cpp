@@ -138,7 +138,7 @@ MainProgram::Next MainProgram::menuPass() {
 
   if (loop.MENUG == kMainScenarios) return scenarios();
   if (loop.MENUG != kMainFolderChange && loop.databasesRefreshed == 0) {
-    targets_.AUTO_ACTUALIZA(rt_, state_.databases, kModel);
+    targets_.AUTO_ACTUALIZA(rt_, state_.databases);
     loop.databasesRefreshed = 1;
   }
   switch (loop.MENUG) {
@@ -256,6 +256,9 @@ MainProgram::Next MainProgram::afterRun(targets::RunExit exit) {
       return Next::MenuPass;
     case targets::RunExit::RunTypeMenu:
       return Next::Simulation;
+    case targets::RunExit::BaseDataMenu:
+      state_.codes.CARACT = fitField("", kYearsFieldLength);
+      return Next::BaseData;
     default:
       return Next::RunReset;
   }

@@ -22,7 +22,7 @@ struct MainTargets {
   std::function<void(Runtime&, RUN_STATE&, int32_t)> FICSRA = targets::FICSRA;
   std::function<targets::RunExit(Runtime&, RUN_STATE&)> simulationRun = targets::simulationRun;
   std::function<void(Runtime&, const std::string&)> CENARIOS = targets::CENARIOS;
-  std::function<void(Runtime&, DATABASE_FILE_LISTS&, int32_t)> AUTO_ACTUALIZA = targets::AUTO_ACTUALIZA;
+  std::function<void(Runtime&, DATABASE_FILE_LISTS&)> AUTO_ACTUALIZA = targets::AUTO_ACTUALIZA;
   std::function<void(Runtime&, const std::string&, const std::string&, GRAPH_WINDOW_SIZE&)> TAMANHO_GRAF =
       targets::TAMANHO_GRAF;
 };

@@ -1,11 +1,6 @@
 #include "shell/run_balance.h"
 
 #include "balance/balhid.h"
-#include "common/results_window.h"
-#include "common/screen.h"
-#include "common/text_field.h"
-#include "menus/menus_main.h"
-#include "shell/run_files.h"
 #include "shell/run_graphs.h"
 
 namespace zorval {
@@ -38,6 +33,7 @@ SeasonCall seasonCall(const RUN_STATE& s, SeasonOutcome& outcome) {
   call.CODCUL = c.CODCUL;
   call.DISCO = c.DISCO;
   call.computedPeriod = run.computedPeriod;
+  call.searchPassSeen = run.searchPassSeen;
   outcome.CAUDA0 = run.CAUDA0;
   outcome.scalars.RKC31 = s.loop.RKC31;
   return call;
@@ -69,22 +65,6 @@ void finalBalance(Runtime& rt, RUN_STATE& s) {
   call.graphs = &graphs;
   BALHID(rt, seasonData(s), call, blocks, outcome);
   keepFinalBalance(s, call, outcome);
-}
-
-RunFlow endOfRun(Runtime& rt, RUN_STATE& s) {
-  if (!keepResultFiles(rt))
-    return s.loop.IBATCH == 1 ? stopRun(rt, s, kStopResultsUnwritable) : leaveRun(rt, s);
-  RESULTADOS(rt, kResultsReportUnit, kResultsWindowUnit, "Resultados", 0);
-  for (;;) {
-    int32_t code = 0;
-    M_ALTERA_1ELEMENTO_NOVOBAL(rt, code);
-    if (code != kNewRun) continue;
-    s.run.IPABAL = kNewRun;
-    FECHA(rt, s.run.ISAI, 0, 0);
-    s.codes.CARACT = fitField("", kYearsFieldLength);
-    s.loop.stopCode = 0;
-    return RunFlow::MainMenu;
-  }
 }
 
 }  // namespace zorval

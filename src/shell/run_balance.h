@@ -1,7 +1,6 @@
 #pragma once
-// The season balance of the current crop and the end of a run of one crop in
-// one year: the initial reserve, the final balance run, then the results
-// window and the new-balance menu.
+// The season balance of the current crop: the initial reserve and the final
+// balance run, whose results stay in the run state.
 
 #include <cstdint>
 
@@ -39,14 +38,5 @@ void keepFinalBalance(RUN_STATE& state, const SeasonCall& call, const SeasonOutc
 // The final run of the season balance, whose results (those above, the
 // requirement row and the season totals) stay in the run state.
 void finalBalance(Runtime& rt, RUN_STATE& state);
-
-// The run's result files put in place, then the results report in the
-// "Resultados" window and the new-balance menu "Z)". Its code 0 closes the
-// result files, clears the years field and goes back to the main menu; the
-// other elements are not offered yet, and the menu comes again. Result files
-// the disk would not take end the run as failed instead, after their message:
-// a run from a command file stops the program, a typed run goes back to the
-// main menu; the earlier files of the output code stay as they were.
-RunFlow endOfRun(Runtime& rt, RUN_STATE& state);
 
 }  // namespace zorval

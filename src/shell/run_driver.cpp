@@ -2,11 +2,14 @@
 
 #include "balance/step_guard.h"
 #include "common/screen.h"
+#include "common/text_field.h"
 #include "crop_soil/crop_soil_files.h"
 #include "crop_soil/crop_soil_names.h"
 #include "shell/run_balance.h"
 #include "shell/run_command_file.h"
+#include "shell/run_consultation.h"
 #include "shell/run_initial_kc.h"
+#include "shell/run_new_balance.h"
 #include "shell/run_series.h"
 #include "shell/run_setup.h"
 #include "shell/run_typed_codes.h"
@@ -30,6 +33,7 @@ void startRun(RUN_STATE& s) {
   s.run.irrigationSource = 0;
   s.run.RMAT = {};
   s.run.earlierCropsIrrigation = 0;
+  s.run.runOnlyCrop.fill(0);
 }
 
 targets::RunExit exitOf(RunFlow flow) {
@@ -70,7 +74,12 @@ RunFlow runOnCodes(Runtime& rt, RUN_STATE& s, RunFlow codes) {
     if ((flow = cropSeason(rt, s)) != RunFlow::Go) return flow;
     afterCrop(rt, s);
     if (nextCropOfSequence(rt, s)) continue;
-    if (!seriesOrSequence(s)) return endOfRun(rt, s);
+    if (!seriesOrSequence(s)) {
+      // A new balance on one element runs again from where that element
+      // enters; each one waits for the user's choice in the menu first.
+      if ((flow = endOfRun(rt, s)) == RunFlow::Go) continue;
+      return flow;
+    }
     if (nextYearOfSeries(rt, s)) continue;
     if (s.codes.ISEC > s.codes.ISECUL) s.codes.ISEC = s.codes.ISECUL;
     meanYearIrrigationList(rt, s);
@@ -83,10 +92,26 @@ RunFlow commandFileRun(Runtime& rt, RUN_STATE& s) { return runOnCodes(rt, s, com
 
 RunFlow typedRun(Runtime& rt, RUN_STATE& s) { return runOnCodes(rt, s, typedCodes(rt, s)); }
 
+// The P-ETc consultation: the crop and the two stations typed, the set-up
+// without the soil and with one year or the mean year, then the table and
+// its bars; the base-data menu again, with the years field blank, unless the
+// set-up stopped or went back to the main menu.
+targets::RunExit consultation(Runtime& rt, RUN_STATE& s) {
+  startRun(s);
+  RunFlow flow = typedCodes(rt, s);
+  if (flow == RunFlow::RunTypeMenu) return targets::RunExit::BaseDataMenu;
+  if (flow != RunFlow::Go) return exitOf(flow);
+  buildRunFileNames(rt, s);
+  if ((flow = RUN_SETUP(rt, s)) != RunFlow::Go) return exitOf(flow);
+  rainDeficitTable(rt, s);
+  s.codes.CARACT = fitField("", kYearsFieldLength);
+  return targets::RunExit::BaseDataMenu;
+}
+
 }  // namespace
 
 targets::RunExit runSimulation(Runtime& rt, RUN_STATE& s) {
-  if (s.loop.MENUD == kConsultationMenu) return targets::RunExit::RunReset;
+  if (s.loop.MENUD == kConsultationMenu) return consultation(rt, s);
   startRun(s);
   return exitOf(s.loop.IBATCH == 1 ? commandFileRun(rt, s) : typedRun(rt, s));
 }

@@ -12,9 +12,9 @@
 
 namespace zorval {
 
-// One run with IBATCH and ITERMI set by the run-type menu. The codes come
-// from a command file (IBATCH 1); a run whose codes are typed, and the
-// set-up of the P-ETc consultation, go back to the main menu for now.
+// One run with IBATCH and ITERMI set by the run-type menu, its codes from a
+// command file (IBATCH 1) or typed (IBATCH 0), with the new balances that
+// follow it; or, with MENUD -90, the P-ETc consultation of the base data.
 targets::RunExit runSimulation(Runtime& rt, RUN_STATE& state);
 
 // The run reset, before any run: every flag of a run and the sequence's end

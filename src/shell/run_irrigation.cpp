@@ -1,6 +1,7 @@
 #include "shell/run_irrigation.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "balance/balhid.h"
 #include "balance/result_files.h"
@@ -119,6 +120,10 @@ RunFlow askIrrigationOptions(Runtime& rt, RUN_STATE& s) {
   if (IERR != 0) return leaveRun(rt, s);
   if (f.IASCAP == 0) c.CODASC = fitField("N", kCodeLength);
   if (f.IRESTR == 0) c.CODRES = fitField("N", kCodeLength);
+  // Values given for this run only are in no file that a command file could name.
+  const bool runOnly = (f.IRESTR == 1 && !run.runOnly.restriction.empty()) ||
+                       (f.IASCAP == 1 && !run.runOnly.capillary.empty());
+  run.runOnlyCrop(c.ISEC) = runOnly ? 1 : 0;
   if (c.ISECUL > 1) {
     c.ESQS(c.ISEC) = c.CODESQ;
     c.RESTRS(c.ISEC) = c.CODRES;
@@ -337,12 +342,35 @@ std::string resultsCode(const std::string& CODFIC) {
 RunFlow openResultsReport(Runtime& rt, RUN_STATE& s) {
   SIMULATION_RUN& run = s.run;
   if (run.IPABAL != kNewRun && run.IPABAL != kNewBalanceOutputName) return RunFlow::Go;
+  // A new balance on another station runs as a new run from its climate on,
+  // but its report goes after the earlier ones, in the report still open.
+  if (run.IPABAL == kNewRun && s.flags.stationChange != 0 && rt.units.isOpen(kResultsReportUnit))
+    return RunFlow::Go;
   run.ITODOS = ITODOS_OF(s.codes.CODFIC);
   run.ISAI = 1;
   s.codes.CODFIC = resultsCode(s.codes.CODFIC);
   const std::string name = LIMPAM(s.codes.CODFIC, "SAI");
   if (rt.units.open(kResultsReportUnit, name, FileStatus::Staged) != IoStatus::Ok) return cannotCreate(rt, s, name);
   return RunFlow::Go;
+}
+
+bool reopenResultsReport(Runtime& rt, RUN_STATE& s) {
+  if (rt.units.isOpen(kResultsReportUnit)) return true;
+  const std::string name = LIMPAM(resultsCode(s.codes.CODFIC), "SAI");
+  // What the file holds is written again ahead of the next run's lines; the
+  // file itself changes only when that run has ended well.
+  std::vector<std::string> kept;
+  if (rt.units.fileExists(name) && rt.units.open(kResultsReportUnit, name, FileStatus::Old) == IoStatus::Ok) {
+    if (const std::vector<std::string>* records = rt.units.recordsOf(kResultsReportUnit)) kept = *records;
+    rt.units.close(kResultsReportUnit);
+  }
+  if (rt.units.open(kResultsReportUnit, name, FileStatus::Staged) != IoStatus::Ok) {
+    cannotCreate(rt, s, name);
+    return false;
+  }
+  for (const std::string& record : kept) rt.units.writeRecord(kResultsReportUnit, record);
+  s.run.ISAI = 1;
+  return true;
 }
 
 RunFlow irrigationData(Runtime& rt, RUN_STATE& state, InputEcho echo) {

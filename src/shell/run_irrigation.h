@@ -38,6 +38,12 @@ std::string resultsCode(const std::string& CODFIC);
 // menu.
 RunFlow openResultsReport(Runtime& rt, RUN_STATE& state);
 
+// The results report of the output code open again on unit 10, to be
+// appended to, after its files were closed (a command file was written): the
+// lines it holds come first. False, after the message and a pause, when the
+// report cannot be opened; the run's files are then closed.
+[[nodiscard]] bool reopenResultsReport(Runtime& rt, RUN_STATE& state);
+
 // Whether the irrigation-data step echoes the run's inputs to the results
 // report. A run always does; a season driven for its balance alone (the
 // season tests) leaves the echo out, so that the report holds the balance's

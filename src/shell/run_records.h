@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "balance/balhid.h"
 #include "balance/curve_points.h"
 #include "balance/period_balance.h"
 #include "balance/period_lines.h"
@@ -43,6 +44,7 @@ struct SIMULATION_RUN {
   int32_t IT1 = 0;              // time step of the Kc values as read
   float VOLPREINI = 0.0f;       // automatic initial-stage Kc: least wetting depth, mm
   ComputedPeriodBalance computedPeriod = BALSOL;  // the season balance's period balance (tests stand in)
+  SearchPassSeen searchPassSeen;  // told each search pass of scheme 4 (tests record them)
   float DIASPREINI = 0.0f;      // automatic initial-stage Kc: wetting events of the stage
   int32_t NC1 = 0, NC2 = 0;     // water-year positions of the current crop's first and last stage months
   int32_t firstStageDay = 0;    // JULAN(1) of the first crop
@@ -62,6 +64,7 @@ struct SIMULATION_RUN {
   int32_t IPT = 0;              // 0: no capillary rise inside the season
   int32_t irrigationSource = 0; // 1, 2: a typed sequence takes later crops' data from elsewhere
   RUN_ONLY_VALUES runOnly;      // restriction and capillary rise given for this run only
+  FArray<int32_t, 3> runOnlyCrop{};  // 1: that crop's restriction or capillary rise was given for this run only
 
   // The balance's own blocks and what its final run hands back.
   SEASON_TOTALS totals;

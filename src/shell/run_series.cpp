@@ -16,6 +16,7 @@
 #include "menus/menus_main.h"
 #include "shell/run_balance.h"
 #include "shell/run_files.h"
+#include "shell/run_new_balance.h"
 
 namespace zorval {
 
@@ -227,8 +228,9 @@ RunFlow seriesGraphs(Runtime& rt, RUN_STATE& s) {
       resultsWindow = false;
     }
     if (MGRAF == 0 || MGRAF == 3) {
-      // A typed run would write its codes to a command file here; until then
-      // it ends as a command-file run does.
+      // The codes of a typed run are offered to a command file; a run from a
+      // command file has one.
+      if (loop.IBATCH == 0) return commandFileAfterSeries(rt, s);
       FECHA(rt, run.ISAI, 0, 0);
       s.codes.CARACT = fitField("", kYearsFieldLength);
       loop.stopCode = 0;

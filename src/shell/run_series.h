@@ -47,10 +47,10 @@ void drawRequirementBars(Runtime& rt, RUN_STATE& state, const REQUIREMENT_BARS& 
 REQUIREMENT_BARS requirementBars(const RUN_STATE& state, int32_t row, int32_t IRANO);
 
 // The results window, the mean year's bars and the graph menu, as often as
-// the user asks for a graph; leaving it closes the result files and goes back
-// to the main menu (a command-file run, or a new one at once with its menu's
-// last option; a typed run too, until its codes can be written to a command
-// file).
+// the user asks for a graph. Leaving it closes the result files and goes back
+// to the main menu: a command-file run at once (or to a new command-file run,
+// with its menu's last option), a typed run once its codes were offered to a
+// command file.
 RunFlow seriesGraphs(Runtime& rt, RUN_STATE& state);
 
 }  // namespace zorval

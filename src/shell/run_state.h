@@ -120,6 +120,20 @@ struct REQUIREMENT_BARS {
 };
 using BarGraphTarget = std::function<void(Runtime&, RUN_STATE&, const REQUIREMENT_BARS&)>;
 
+// The arguments of the bar graph of precipitation minus crop
+// evapotranspiration over a season: points 1 to IRCONT of XGRAF (the period
+// boundaries as day counts, or the day numbers) and YGRAF (P - ETc, mm).
+struct RAIN_DEFICIT_BARS {
+  int32_t IRCONT = 0;
+  int32_t IANO = 0;
+  FArray<float, 376> XGRAF{};
+  FArray<float, 376> YGRAF{};
+  int32_t ICODE = 0;
+  int32_t MESI = 1;
+  std::string title;
+};
+using RainDeficitTarget = std::function<void(Runtime&, RUN_STATE&, const RAIN_DEFICIT_BARS&)>;
+
 // Everything the main program owns.
 struct RUN_STATE {
   FILE_CODE_SET codes;
@@ -137,6 +151,7 @@ struct RUN_STATE {
   RUN_FLAGS flags;
   SIMULATION_RUN run;
   BarGraphTarget requirementBars;  // empty: the program's own bar graph; tests watch the calls
+  RainDeficitTarget rainDeficitBars;  // the same for the P-ETc bars of the base-data consultation
   // The graph windows, kept from run to run (a copy of the state draws on the same).
   std::shared_ptr<RUN_GRAPHS> graphs = std::make_shared<RUN_GRAPHS>();
 };

@@ -1,6 +1,5 @@
 #include "shell/run_typed_codes.h"
 
-#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +10,7 @@
 #include "common/screen.h"
 #include "common/text_field.h"
 #include "shell/run_command_file.h"
+#include "shell/run_setup.h"
 
 namespace zorval {
 
@@ -35,7 +35,8 @@ std::string shown(const std::string& code) { return std::string(trimRight(fitFie
 
 class TypedCodes {
  public:
-  TypedCodes(Runtime& rt, RUN_STATE& s) : rt_(rt), s_(s), c_(s.codes), loop_(s.loop) {}
+  TypedCodes(Runtime& rt, RUN_STATE& s)
+      : rt_(rt), s_(s), c_(s.codes), loop_(s.loop), consultation_(s.loop.MENUD == kConsultationMenu) {}
 
   RunFlow run() {
     loop_.IFLAG = 0;
@@ -56,13 +57,13 @@ class TypedCodes {
           if (reply.empty()) {
             step = Step::Crop;
           } else if (reply.substr(0, kCodeLength).find('+') != std::string_view::npos) {
-            step = typedList() ? Step::Soil : Step::CropAgain;
+            step = typedList() ? afterCrop() : Step::CropAgain;
           } else if (reply == "VARIAS" || reply == "varias") {
-            step = listPrompt() ? Step::Soil : Step::Crop;
+            step = listPrompt() ? afterCrop() : Step::Crop;
           } else {
             c_.ISECUL = 1;
             c_.CROPS(1) = c_.CODCUL;
-            step = Step::Soil;
+            step = afterCrop();
           }
           break;
         }
@@ -74,14 +75,18 @@ class TypedCodes {
           break;
         case Step::Et0:
         case Step::Et0Again:
-          step = dataCode(step == Step::Et0, 2, c_.CODEVA, kEt0Label, "ET0", c_.CODSOL, kStopNoEt0File,
-                          Step::SoilAgain, Step::Rain, Step::Et0Again);
+          // The consultation has no soil: "0" goes back to the crop, and a
+          // blank takes the crop code, the code given just before.
+          step = dataCode(step == Step::Et0, consultation_ ? 1 : 2, c_.CODEVA, kEt0Label, "ET0",
+                          consultation_ ? c_.CODCUL : c_.CODSOL, kStopNoEt0File,
+                          consultation_ ? Step::Crop : Step::SoilAgain, Step::Rain, Step::Et0Again);
           if (step == Step::Done) return RunFlow::Stop;
           break;
         case Step::Rain:
         case Step::RainAgain:
-          step = dataCode(step == Step::Rain, 3, c_.CODPRE, kRainLabel, "PRE", c_.CODEVA, kStopNoRainFile,
-                          Step::Et0, Step::Output, Step::RainAgain);
+          // The consultation writes no report: the check follows the rain station.
+          step = dataCode(step == Step::Rain, consultation_ ? 2 : 3, c_.CODPRE, kRainLabel, "PRE", c_.CODEVA,
+                          kStopNoRainFile, Step::Et0, consultation_ ? Step::Check : Step::Output, Step::RainAgain);
           if (step == Step::Done) return RunFlow::Stop;
           break;
         case Step::Output: {
@@ -102,9 +107,11 @@ class TypedCodes {
           break;
         }
         case Step::Check: {
-          title(rt_, "INDICOU OS SEGUINTES CODIGOS PARA IDENTIFICAÇÃO DOS FICHEIROS DE DADOS:");
-          rt_.units.write(kScreenUnit, "(/)");
-          echoCodes(5);
+          if (!consultation_) {
+            title(rt_, "INDICOU OS SEGUINTES CODIGOS PARA IDENTIFICAÇÃO DOS FICHEIROS DE DADOS:");
+            rt_.units.write(kScreenUnit, "(/)");
+            echoCodes(5);
+          }
           int32_t status = 0;
           TESTA(rt_, status);
           step = status == 0 ? Step::Done : Step::Crop;
@@ -122,6 +129,9 @@ class TypedCodes {
 
  private:
   enum class Answer { Given, NoFile };
+
+  // The consultation asks no soil.
+  Step afterCrop() const { return consultation_ ? Step::Et0 : Step::Soil; }
 
   Answer ask(std::string& code, const char* label, const char* type, int32_t listFlag,
              const std::vector<std::string>& unchecked = {}) {
@@ -210,13 +220,14 @@ class TypedCodes {
     echoCodes(n);
   }
 
+  // The first n codes given, the soil left out of the consultation's.
   void echoCodes(int32_t n) {
-    const std::array<std::pair<const char*, const std::string*>, 5> lines{{{kCropLabel, &c_.SOMCUL},
-                                                                           {kSoilLabel, &c_.CODSOL},
-                                                                           {kEt0Label, &c_.CODEVA},
-                                                                           {kRainLabel, &c_.CODPRE},
-                                                                           {kOutputLabel, &c_.CODFIC}}};
-    for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i)
+    std::vector<std::pair<const char*, const std::string*>> lines{{kCropLabel, &c_.SOMCUL}};
+    if (!consultation_) lines.emplace_back(kSoilLabel, &c_.CODSOL);
+    lines.emplace_back(kEt0Label, &c_.CODEVA);
+    lines.emplace_back(kRainLabel, &c_.CODPRE);
+    lines.emplace_back(kOutputLabel, &c_.CODFIC);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(n) && i < lines.size(); ++i)
       rt_.units.write(kScreenUnit, "(/, A23, A)", std::string(lines[i].first), shown(*lines[i].second));
   }
 
@@ -224,6 +235,7 @@ class TypedCodes {
   RUN_STATE& s_;
   FILE_CODE_SET& c_;
   MAIN_LOOP_STATE& loop_;
+  bool consultation_;
 };
 
 }  // namespace

@@ -22,7 +22,9 @@ inline constexpr int32_t kStopNoRainFile = 33;
 // prompt; Stop (31, 32 or 33) when a prompt finds no file of its type. A
 // blank reply at the soil, ET0 or rain prompt takes the code before it, which
 // must name a file like a typed one; at the output prompt it takes the rain
-// code. "0" steps back one prompt.
+// code. "0" steps back one prompt. In the P-ETc consultation (MENUD -90)
+// neither the soil nor the output code is asked: the rain station goes
+// straight to the check of the codes.
 RunFlow typedCodes(Runtime& rt, RUN_STATE& state);
 
 }  // namespace zorval

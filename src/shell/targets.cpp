@@ -18,9 +18,7 @@ RunExit simulationRun(Runtime& rt, RUN_STATE& state) { return runSimulation(rt, 
 
 void CENARIOS(Runtime& rt, const std::string& fileName) { zorval::CENARIOS(rt, fileName); }
 
-void AUTO_ACTUALIZA(Runtime& rt, DATABASE_FILE_LISTS& lists, int32_t model) {
-  zorval::AUTO_ACTUALIZA(rt, lists, model);
-}
+void AUTO_ACTUALIZA(Runtime& rt, DATABASE_FILE_LISTS& lists) { zorval::AUTO_ACTUALIZA(rt, lists); }
 
 void TAMANHO_GRAF(Runtime& rt, const std::string& DIRET, const std::string& DIRET0, GRAPH_WINDOW_SIZE& size) {
   zorval::TAMANHO_GRAF(rt, size.NXPIXEL, size.NYPIXEL, [&] { ALTERA_DIR(rt, DIRET, DIRET0, size); });

@@ -13,10 +13,11 @@
 
 namespace zorval::targets {
 
-// Where the main loop goes once a simulation run (or the P-ETc set-up) ends:
-// the run reset (which ends the program when the stop code is not 0),
-// straight to a new menu pass, or back to the run-type menu.
-enum class RunExit { RunReset, MenuPass, RunTypeMenu };
+// Where the main loop goes once a simulation run (or the P-ETc consultation)
+// ends: the run reset (which ends the program when the stop code is not 0),
+// straight to a new menu pass, back to the run-type menu, or back to the
+// base-data menu.
+enum class RunExit { RunReset, MenuPass, RunTypeMenu, BaseDataMenu };
 
 // Crop and soil files; with MENUD = -8 the base data MENU2 asks for (MENUD is
 // then 0).
@@ -26,13 +27,13 @@ void FICHEP(Runtime& rt, RUN_STATE& state);
 // Scheme, restriction and capillary-rise files, in the given mode.
 void FICSRA(Runtime& rt, RUN_STATE& state, int32_t mode);
 // A simulation run from its file codes on (IBATCH, ITERMI set), or, with
-// MENUD = -90, the run set-up of the P-ETc consultation.
+// MENUD = -90, the P-ETc consultation of the base data.
 RunExit simulationRun(Runtime& rt, RUN_STATE& state);
 // The project scenarios of a scenario file (a 104-character name).
 void CENARIOS(Runtime& rt, const std::string& fileName);
-// Rebuilds the crop, soil, command and plot files from the database tables of
-// the current folder.
-void AUTO_ACTUALIZA(Runtime& rt, DATABASE_FILE_LISTS& lists, int32_t model);
+// Rebuilds the crop, soil, scheme and command files from the database tables
+// of the current folder.
+void AUTO_ACTUALIZA(Runtime& rt, DATABASE_FILE_LISTS& lists);
 // The dialogue that changes the graph window size.
 void TAMANHO_GRAF(Runtime& rt, const std::string& DIRET, const std::string& DIRET0, GRAPH_WINDOW_SIZE& size);
 

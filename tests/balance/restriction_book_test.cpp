@@ -56,6 +56,9 @@ TEST(RestrictionBook, MinimumIntervalInsideItsWindow) {
       {"seven days after the last", 162.0f, 155.0f, 1, 0.0f, 1},
       {"first irrigation of the season", 152.0f, 151.5f, 0, 0.0f, 1},
       {"after the window", 201.0f, 199.0f, 1, 0.0f, 1},
+      // the window's last day holds the interval up to its end
+      {"inside the window's last day", 200.5f, 199.0f, 1, 0.0f, 0},
+      {"on the window's last day, interval kept", 200.5f, 193.5f, 1, 0.0f, 1},
       // a fixed depth above 2 mm within a day of the last: refused anywhere
       {"fixed depth within a day", 140.5f, 140.0f, 1, 25.0f, 0},
       {"fixed depth of 2 mm within a day", 140.5f, 140.0f, 1, 2.0f, 1},

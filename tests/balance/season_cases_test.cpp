@@ -149,6 +149,55 @@ TEST_F(HandSeason, RefillPairHoldsTheReserveWithoutCountingWater) {
   EXPECT_NEAR(residual(b.rows[1], b.rows[0].values[5]), (rain - ETm) * 4.0f, 0.11f);  // to 15/01
 }
 
+// A daily season of 22/01 to 11/02 with its stage date on 01/02: the month
+// table must count the last day of January, and the irrigation given on it,
+// in January, so that its rows match the stage rows and the requirement of
+// the report. RU 50 mm, limit 25 mm, Kc 1, no rain, full at the start.
+TEST_F(HandSeason, LastDayOfAMonthStaysInItsMonth) {
+  write("fim_CUL.txt",
+        "    1    3   A   B   C   \n22/ 1\n 1/ 2\n11/ 2\n  50.00  50.00  50.00\n"
+        "   0.50   0.50   0.50\n   1.00\n 1\n 2\n22/ 1\n11/ 2\n   1.00   1.00\n");
+  struct Case {
+    const char* name;
+    float ET0;
+    const char* scheme;
+    const char* january;  // Regas .. Sasc of January and of the first stage
+    const char* february;
+    const char* total;
+  };
+  const Case cases[] = {
+      // 9 days at 1.5 mm leave 36.5 mm on 31/01; the 15 mm given at its start
+      // fill the 50 mm and 1.5 mm percolate; 48.5 mm on 01/02, 33.5 on 11/02.
+      {"given depth on 31/01", 1.5f, "3\n1.0 0.0 0\n1\n31/ 1\n      15.00\n",
+       "\t   15.0\t    1.5\t   15.0\t   15.0\t    0.0\t   48.5\t    0.0",
+       "\t    0.0\t    0.0\t   15.0\t   15.0\t    0.0\t   33.5\t    0.0",
+       "\t   15.0\t    1.5\t   30.0\t   30.0\t    0.0\t  -16.5\t    0.0"},
+      // 2.6 mm/day: the limit is met 25 / 2.6 = 9.6 days after each filling,
+      // on 31/01 (day 31.6) and on 10/02 (day 41.2), 25 mm each; 1.0 and
+      // 2.0 mm used since by 01/02 and 11/02.
+      {"computed irrigation on 31/01", 2.6f, "1\n1.0 0.0 0\n",
+       "\t   25.0\t    0.0\t   26.0\t   26.0\t    0.0\t   49.0\t    0.0",
+       "\t   25.0\t    0.0\t   26.0\t   26.0\t    0.0\t   48.0\t    0.0",
+       "\t   50.0\t    0.0\t   52.0\t   52.0\t    0.0\t   -2.0\t    0.0"},
+  };
+  for (const Case& c : cases) {
+    write("fim_ET0.txt", constantDailyFile(c.ET0));
+    write("fim_ESQ.txt", c.scheme);
+    SeasonSpec s = spec("fim", "fim");
+    s.crop = "fim";
+    driver_.run(s);
+    const auto mes = block("MES");
+    ASSERT_EQ(mes.size(), 7u) << c.name;
+    EXPECT_EQ(mes[3], std::string("           JAN") + c.january) << c.name;
+    EXPECT_EQ(mes[4], std::string("           FEV") + c.february) << c.name;
+    EXPECT_EQ(mes[5], std::string(" Total período") + c.total) << c.name;
+    const auto fas = block("FAS");
+    ASSERT_EQ(fas.size(), 7u) << c.name;
+    EXPECT_EQ(fas[3], std::string(" 22/ 1 a  1/ 2") + c.january) << c.name;
+    EXPECT_EQ(fas[4], std::string("  1/ 2 a 11/ 2") + c.february) << c.name;
+  }
+}
+
 // Scheme 5 writes no FAS or MES; its water adds up in the season sums.
 class NoIrrigation : public SeasonTest, public ::testing::WithParamInterface<const char*> {};
 

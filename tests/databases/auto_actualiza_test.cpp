@@ -60,7 +60,7 @@ TEST_F(Import, EachDatabaseGoesToTheConverterOfItsKindLetter) {
   putDatabase("lixo_BAS.txt", "Lista de precos 2026", {});
   answerPauses(4);
   lists_.NF_REG = 5;
-  AUTO_ACTUALIZA(rt_, lists_, kImportThisSystem, noting());
+  AUTO_ACTUALIZA(rt_, lists_, noting());
   EXPECT_EQ(frame_.pendingEvents(), 0u);
   const std::vector<std::string> calls = {
       "crops a_culturas_BAS.txt", "crops b_minusculas_BAS.txt", "crops c_e_comandos_BAS.txt",
@@ -85,7 +85,7 @@ TEST_F(Import, EachDatabaseGoesToTheConverterOfItsKindLetter) {
 TEST_F(Import, KindWithoutItsConverterIsLeftWithoutMessage) {
   putDatabase("esquemas_BAS.txt", "BASE DE DADOS DE ESQ. DE REGA", {"pleno\t1"});
   putDatabase("comandos_BAS.txt", "BASE DE DADOS DAS FICHAS", {"exemplo\tmilho"});
-  AUTO_ACTUALIZA(rt_, lists_, kImportThisSystem, DATABASE_CONVERTERS{});
+  AUTO_ACTUALIZA(rt_, lists_, DATABASE_CONVERTERS{});
   EXPECT_TRUE(pauseScreens().empty());
   EXPECT_EQ(lists_.NF_CUL + lists_.NF_SOL, 0);
   EXPECT_EQ(folderNames(), (std::vector<std::string>{"comandos_BAS.txt", "esquemas_BAS.txt"}));
@@ -95,7 +95,7 @@ TEST_F(Import, FolderWithoutDatabasesChangesNothing) {
   put("milho_CUL.txt", "qualquer coisa");
   lists_.NF_CUL = 3;
   lists_.NF_SOL = 2;
-  AUTO_ACTUALIZA(rt_, lists_, kImportThisSystem);
+  AUTO_ACTUALIZA(rt_, lists_);
   EXPECT_EQ(lists_.NF_CUL + lists_.NF_SOL + lists_.NF_REG + lists_.NF_PAR, 0);
   EXPECT_EQ(folderNames(), std::vector<std::string>{"milho_CUL.txt"});
   EXPECT_EQ(fileText("milho_CUL.txt"), "qualquer coisa");
@@ -105,11 +105,11 @@ TEST_F(Import, SecondImportWritesTheSameBytes) {
   putCropDatabase("culturas_BAS.txt", "BASE DE DADOS DE CULTURAS");
   putDatabase("solos_BAS.txt", "BASE DE DADOS DE SOLOS",
               {"barro", "2\t0,3\t\t32\t18\t1,42", "0,8\t\t30\t17\t1,5"});
-  AUTO_ACTUALIZA(rt_, lists_, kImportThisSystem);
+  AUTO_ACTUALIZA(rt_, lists_);
   const std::string crop = fileText("milho_CUL.txt"), soil = fileText("barro_SOL.txt");
   ASSERT_FALSE(crop.empty());
   ASSERT_FALSE(soil.empty());
-  AUTO_ACTUALIZA(rt_, lists_, kImportThisSystem);
+  AUTO_ACTUALIZA(rt_, lists_);
   EXPECT_EQ(fileText("milho_CUL.txt"), crop);
   EXPECT_EQ(fileText("barro_SOL.txt"), soil);
   EXPECT_EQ(lists_.NF_CUL, 1);
@@ -125,7 +125,7 @@ TEST_F(Import, FilesThatCannotBeWrittenShownOncePerDatabase) {
   std::filesystem::create_directory(dir_ / "milho_CUL.txt.novo");
   std::filesystem::create_directory(dir_ / "argiloso_SOL.txt.novo");
   answerPauses(2);
-  AUTO_ACTUALIZA(rt_, lists_, kImportThisSystem);
+  AUTO_ACTUALIZA(rt_, lists_);
   EXPECT_EQ(frame_.pendingEvents(), 0u);
   const std::vector<std::string> screens = pauseScreens();
   ASSERT_EQ(screens.size(), 2u);
@@ -144,7 +144,7 @@ TEST_F(Import, ListsStopAtSeventyWhileEveryDatabaseIsConverted) {
     std::snprintf(soil, sizeof soil, "solo%02d", i);
     putDatabase(name, "BASE DE DADOS DE SOLOS", {soil, "1\t0.6\t140"});
   }
-  AUTO_ACTUALIZA(rt_, lists_, kImportThisSystem);
+  AUTO_ACTUALIZA(rt_, lists_);
   EXPECT_EQ(lists_.NF_SOL, kMaxListedDatabases);
   EXPECT_EQ(trimmed(lists_.NOME_FIC_SOL(70)), "s70");
   EXPECT_TRUE(exists("solo72_SOL.txt"));

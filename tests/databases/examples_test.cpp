@@ -33,7 +33,7 @@ TEST_F(ExampleDatabases, ConvertWithoutErrorAndReadBack) {
     examples[name] = fileText(name);
   }
   DATABASE_FILE_LISTS lists;
-  AUTO_ACTUALIZA(rt_, lists, kImportThisSystem);
+  AUTO_ACTUALIZA(rt_, lists);
   EXPECT_EQ(frame_.pendingEvents(), 0u);
   EXPECT_EQ(lists.NF_CUL, 1);
   EXPECT_EQ(lists.NF_SOL, 1);

@@ -9,7 +9,7 @@ case $2 in /*) out=$2 ;; *) out=$PWD/$2 ;; esac
 rm -rf "$out.tmp"
 mkdir -p "$out.tmp"
 cd "$out.tmp"
-mkdir layout freeform tab_lines crop soil climate scheme restriction capillary command folder run
+mkdir layout freeform tab_lines crop soil climate scheme restriction capillary observed command folder run
 ex=$src/examples
 fx=$src/tests/scenarios/fixtures/constante
 imp=$src/tests/scenarios/scripts/importacao.d
@@ -33,6 +33,7 @@ for f in "$ex"/*_CUL.txt "$fx"/*_CUL.txt; do cp "$f" crop/; done
 for f in "$ex"/*_SOL.txt "$fx"/*_SOL.txt; do cp "$f" soil/; done
 for f in "$ex"/*_RES.txt "$fx"/*_RES.txt; do cp "$f" restriction/; done
 for f in "$ex"/*_ASC.txt "$fx"/*_ASC.txt; do cp "$f" capillary/; done
+for f in "$ex"/*_OBS.txt; do cp "$f" observed/; done
 for f in "$ex"/*_REG.txt "$fx"/*_REG.txt; do cp "$f" command/; done
 cp "$src"/tests/scenarios/scripts/change_folder.d/diretoria.dat folder/
 printf '/tmp\n  800\t  600\n' > folder/tmp.dat

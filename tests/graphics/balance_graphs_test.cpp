@@ -416,15 +416,207 @@ TEST(Grafic, TheFontFollowsTheMonthsOfTheAxis) {
   }
 }
 
-TEST(Grafic, NothingToDrawAndCodesNotBuilt) {
+TEST(Grafic, NothingToDrawAndCodesOfNoGraph) {
   Graphs g;
   g.draw(kGraficMoisture);  // no period line, no point
   EXPECT_EQ(g.frame.openWindows().size(), 1u);
   EXPECT_FALSE(g.folder.exists("grafico_dbl.txt"));
   g.season();
-  for (int32_t code : {0, 3, 6, 7, 25, 1001}) g.draw(code);
+  // 1000 is not above 1000: no levels ride on it.
+  for (int32_t code : {0, 3, 4, 8, 24, 1000}) g.draw(code);
   EXPECT_EQ(g.frame.openWindows().size(), 1u);
   EXPECT_EQ(g.flag, 0);
+}
+
+// The codes no run passes: the windows each opens, on which units, with
+// which titles, and what the reserve window adds.
+TEST(Grafic, CodesOfTheOtherGraphsOpenTheirWindows) {
+  const struct {
+    int32_t code;
+    std::vector<int> units;
+    std::vector<const char*> titles;
+    const char* graphTitle;  // the title drawn in the first window
+    int32_t codeAfter;
+  } cases[] = {
+      {6, {67}, {"Balanco hidrico (% humidade)"}, "% de humidade do solo", 6},
+      {7, {69}, {"Balanco hidrico (% da RU)"}, "% da reserva utilizavel do solo", 7},
+      {7050, {69}, {"Balanco hidrico (% da RU)"}, "% da reserva utilizavel do solo", 7},
+      {25, {66}, {"Balanco hidrico (mm)"}, "Reserva util de água no solo", 25},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    Graphs g;
+    g.season();
+    int32_t code = c.code;
+    g.graphs->GRAFIC(g.rt, g.scale, 400, 215, *g.points, *g.lines, "teste", code, g.flag, 0, *g.obs);
+    EXPECT_EQ(code, c.codeAfter);
+    EXPECT_EQ(g.frame.openWindows().size(), 1 + c.units.size());
+    for (std::size_t k = 0; k < c.units.size(); ++k) {
+      ASSERT_TRUE(g.rt.units.isOpen(c.units[k]));
+      EXPECT_EQ(g.frame.windowTitle(g.window(c.units[k])), c.titles[k]);
+    }
+    const auto all = g.drawn(c.units[0]);
+    EXPECT_NE(textOf(all, c.graphTitle), nullptr);
+    EXPECT_EQ(firstGeometry(all), "0 0 400 215");
+    EXPECT_EQ(g.flag, 1);
+    EXPECT_EQ(g.frame.activeWindow(), kScreenWindow);
+    // Every reserve graph leaves its dump; the moisture graph alone does not.
+    EXPECT_EQ(g.folder.exists("grafico_dbl.txt"), c.code != 6);
+  }
+}
+
+TEST(Grafic, LevelsOfACodeAboveAThousandAcrossThePeriods) {
+  Graphs g;
+  g.season();
+  int32_t code = 7050;
+  g.graphs->GRAFIC(g.rt, g.scale, 400, 215, *g.points, *g.lines, "teste", code, g.flag, 0, *g.obs);
+  const auto all = g.drawn(69);
+  // Seven thousands and fifty: green lines at 7 and 50 from the first period
+  // line (day 60) to the last (day 120).
+  EXPECT_TRUE(hasLine(all, kGreen, 60, 7, 120, 7));
+  EXPECT_TRUE(hasLine(all, kGreen, 60, 50, 120, 50));
+  EXPECT_EQ(coloured(all, "line", kGreen).size(), 2u);
+  // Code 7 itself draws no level.
+  Graphs plain;
+  plain.season();
+  plain.draw(kGraficReservePct);
+  EXPECT_TRUE(coloured(plain.drawn(69), "line", kGreen).empty());
+  EXPECT_EQ(textOf(plain.drawn(69), "Reserva util de água no solo"), nullptr);
+}
+
+TEST(Grafic, ObservedMoistureAsReadOnTheReserveWindow) {
+  Graphs g;
+  g.season();
+  g.observe(70, 25, 999);  // the reserve value is not the one drawn
+  g.observe(100, 150, 999);
+  g.draw(kGraficObservedReserve);
+  const auto all = g.drawn(66);
+  std::vector<std::pair<double, double>> centres;
+  for (const Drawn& d : all)
+    if (d.kind == "ellipse" && d.filled && d.color == kRed)
+      centres.push_back({(d.v[0] + d.v[2]) / 2, (d.v[1] + d.v[3]) / 2});
+  ASSERT_EQ(centres.size(), 2u);
+  EXPECT_NEAR(centres[0].first, 70, kTol);
+  EXPECT_NEAR(centres[0].second, 25, kTol);
+  EXPECT_NEAR(centres[1].second, 150, kTol);
+  // The reserve reaches 120 mm; the observation of 150 widens the axis to it
+  // before the ticks: 150 is a tick of 15 (a range of 150 is not above 150),
+  // so y runs 0 - 0.3 x 150 to 150 + 0.2 x 150.
+  const auto v = only(all, "coords")[0].v;
+  EXPECT_NEAR(v[1], -45, kTol);
+  EXPECT_NEAR(v[3], 180, kTol);
+  EXPECT_NE(textOf(all, " 150"), nullptr);
+}
+
+// The forecast windows: the first on the unit given, titled by it, 400 x 215
+// pixels whatever the graph size, a fifth of margin on every side, and the
+// forecast in red.
+TEST(Graficpt, TheForecastWindowWorkedOutByHand) {
+  Graphs g;
+  g.season();
+  int32_t code = kGraficReserve;
+  const std::vector<double> xt = {100, 110, 120}, yt = {60, 50, 40};
+  g.graphs->GRAFICPT(g.rt, g.scale, *g.points, *g.lines, "teste", code, g.flag, 3, xt, yt, kForecastPctUnit);
+  ASSERT_TRUE(g.rt.units.isOpen(72));
+  EXPECT_EQ(g.frame.openWindows().size(), 2u);
+  EXPECT_EQ(g.frame.windowTitle(g.window(72)), "Previsão da próxima rega (%RU)");
+  const auto all = g.drawn(72);
+  EXPECT_EQ(only(all, "config")[0].text, "400 x 215");
+  // x 60 to 121 (1 May), y 0 to 120 (ticks of 15): a fifth of 61 and of 120
+  // on every side.
+  const auto v = only(all, "coords")[0].v;
+  const double expected[] = {47.8, -24, 133.2, 144};
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(v[i], expected[i], kTol) << i;
+  EXPECT_NEAR(g.scale.XESC, 400 / 85.4, 1e-4);
+  EXPECT_NEAR(g.scale.YESC, 215 / 168.0, 1e-4);
+  EXPECT_TRUE(hasLine(all, kRed, 100, 60, 110, 50));
+  EXPECT_TRUE(hasLine(all, kRed, 110, 50, 120, 40));
+  EXPECT_EQ(coloured(all, "line", kRed).size(), 2u);
+  EXPECT_NE(textOf(all, "Reserva util de água no solo"), nullptr);
+  EXPECT_EQ(g.flag, 1);
+  EXPECT_EQ(g.frame.activeWindow(), kScreenWindow);
+  EXPECT_EQ(only(readLog(g.frame.graphicsLog(kScreenWindow)), "focus").size(), 1u);
+}
+
+TEST(Graficpt, TitlesByUnitAndTheWindowsOfEachCode) {
+  const struct {
+    int32_t code;
+    int32_t unit;
+    std::vector<int> units;
+    std::vector<const char*> titles;
+    std::size_t focus;  // focus calls on the screen window
+  } cases[] = {
+      {1, 70, {70}, {"Previsão de rega - opção 3 (%RU)"}, 0},
+      {1, 77, {77}, {"Previsão da próxima rega (mm)"}, 1},
+      {7, 72, {72}, {"Previsão da próxima rega (%RU)"}, 1},
+      {2, 70, {70, 67, 68},
+       {"Previsão de rega - opção 3 (%RU)", "Previsão da próxima rega (% hum.)", "Variáveis do balanço hídrico"}, 1},
+      {6, 72, {67}, {"Previsão da próxima rega (% hum.)"}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.code) + " on " + std::to_string(c.unit));
+    Graphs g;
+    g.season();
+    int32_t code = c.code;
+    const std::vector<double> xt = {100, 120}, yt = {60, 40};
+    g.graphs->GRAFICPT(g.rt, g.scale, *g.points, *g.lines, "teste", code, g.flag, 2, xt, yt, c.unit);
+    EXPECT_EQ(g.frame.openWindows().size(), 1 + c.units.size());
+    for (std::size_t k = 0; k < c.units.size(); ++k) {
+      ASSERT_TRUE(g.rt.units.isOpen(c.units[k])) << c.units[k];
+      EXPECT_EQ(g.frame.windowTitle(g.window(c.units[k])), c.titles[k]);
+    }
+    EXPECT_EQ(only(readLog(g.frame.graphicsLog(kScreenWindow)), "focus").size(), c.focus);
+    // The forecast is drawn in the first window only, and only when it is the reserve.
+    EXPECT_EQ(hasLine(g.drawn(c.units[0]), kRed, 100, 60, 120, 40), c.code != 6);
+  }
+}
+
+TEST(Graficpt, OptionThreeWindowIsAlwaysNew) {
+  Graphs g;
+  g.season();
+  int32_t code = kGraficReserve;
+  const std::vector<double> xt = {100}, yt = {60};
+  g.graphs->GRAFICPT(g.rt, g.scale, *g.points, *g.lines, "teste", code, g.flag, 1, xt, yt, kForecastOption3Unit);
+  const int first = g.window(70);
+  ASSERT_EQ(g.flag, 1);
+  g.graphs->GRAFICPT(g.rt, g.scale, *g.points, *g.lines, "teste", code, g.flag, 1, xt, yt, kForecastOption3Unit);
+  EXPECT_NE(g.window(70), first);
+  EXPECT_FALSE(g.frame.isWindowOpen(first));
+  // Any other unit is redrawn in place.
+  g.graphs->GRAFICPT(g.rt, g.scale, *g.points, *g.lines, "teste", code, g.flag, 1, xt, yt, kForecastPctUnit);
+  const int pct = g.window(72);
+  g.graphs->GRAFICPT(g.rt, g.scale, *g.points, *g.lines, "teste", code, g.flag, 1, xt, yt, kForecastPctUnit);
+  EXPECT_EQ(g.window(72), pct);
+}
+
+TEST(Graficpt, ObservationsOfCodeFiveFromTheirFile) {
+  Graphs g;
+  g.season();
+  {
+    std::ofstream obs("observado.txt");
+    obs << "2\n70 25\n135 12\n";
+  }
+  ASSERT_EQ(g.rt.units.open(kForecastObservationsUnit, "observado.txt", FileStatus::Old), IoStatus::Ok);
+  int32_t code = kGraficObservations;
+  const std::vector<double> xt = {100, 120}, yt = {60, 40};
+  g.graphs->GRAFICPT(g.rt, g.scale, *g.points, *g.lines, "teste", code, g.flag, 2, xt, yt, kForecastPctUnit);
+  EXPECT_FALSE(g.rt.units.isOpen(kForecastObservationsUnit));
+  const auto markers = [&](int unit) {
+    std::vector<std::pair<double, double>> c;
+    for (const Drawn& d : g.drawn(unit))
+      if (d.kind == "ellipse" && d.filled && d.color == kRed)
+        c.push_back({(d.v[0] + d.v[2]) / 2, (d.v[1] + d.v[3]) / 2});
+    return c;
+  };
+  const auto moisture = markers(67);
+  ASSERT_EQ(moisture.size(), 2u);
+  EXPECT_NEAR(moisture[0].first, 70, kTol);
+  EXPECT_NEAR(moisture[0].second, 25, kTol);
+  EXPECT_NEAR(moisture[1].first, 135, kTol);
+  EXPECT_NEAR(moisture[1].second, 12, kTol);
+  // No soil to turn them into a reserve: the reserve window shows none.
+  EXPECT_TRUE(markers(72).empty());
+  EXPECT_TRUE(markers(68).empty());
 }
 
 TEST(Grafic, NoPeriodLineDrawsOverThePoints) {

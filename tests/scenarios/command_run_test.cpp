@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <filesystem>
@@ -24,6 +25,7 @@
 #include <sstream>
 
 #include "balance/step_guard.h"
+#include "common/calendar.h"
 #include "common/screen.h"
 #include "frame/script/script_runner.h"
 #include "shell/main_program.h"
@@ -604,4 +606,249 @@ TEST(CommandRunOutput, ABalanceThatDoesNotAdvanceEndsTheRunInOrder) {
   EXPECT_FALSE(reportOpen);
   // A run that stops puts no report in place: there was none before it.
   EXPECT_FALSE(r.start.exists("resultados_zorval_SAI.txt"));
+}
+
+namespace {
+
+// One search pass of scheme 4 as the balance told it: the two dates and the loss.
+struct SearchPass {
+  int32_t first, second;
+  float loss;
+};
+
+struct TimeStep {
+  const char* climate;  // ET0 and rain codes
+  const char* year;
+};
+
+class CommandRunOptimisation : public ::testing::TestWithParam<TimeStep> {};
+
+// The values of a TAB-split line of a per-stage or per-month file.
+std::vector<std::string> tabFields(const std::string& line) {
+  std::vector<std::string> out;
+  std::size_t from = 0;
+  for (std::size_t at; (at = line.find('\t', from)) != std::string::npos; from = at + 1)
+    out.push_back(line.substr(from, at - from));
+  out.push_back(line.substr(from));
+  return out;
+}
+
+}  // namespace
+
+// Scheme 4 from a command file: the example maize on the clay with two
+// irrigations of 40 mm on 10/7 and 20/7 and 59 days before harvest without
+// irrigation, so the last allowed day is 23/7 and the second irrigation has a
+// slack of 3 days. The passes come in the order of the search: for the second
+// irrigation 11, 12 and 13 days after the first's initial date, the first
+// walks one day at a time from where the last candidate's walk stopped
+// falling, until its loss rises or it comes within 10 days of the second.
+// The final pass runs the last of the passes of least loss; a calendar of
+// those dates given as scheme 3, run the same way, has the same ETa, ETm and
+// loss, and its per-stage file closes.
+TEST_P(CommandRunOptimisation, TwoIrrigationsWithASlackOfThreeDays) {
+  const TimeStep& step = GetParam();
+  const std::string reg = std::string("\nmilho\nargiloso\n") + step.climate + "\n" + step.climate + "\n";
+  CommandRun r(ZORVAL_EXAMPLES_DIR);
+  r.start.write("busca_ESQ.txt", "4\n0.8 0.6 59\n2\n10/ 7\n      40.00\n20/ 7\n      40.00\n");
+  r.start.write("busca_REG.txt", "Busca das datas de duas regas" + reg + "busca\n" + step.year + "\nbusca\nN\nN\n");
+  std::vector<SearchPass> passes;
+  CALENDAR_TABLES calendar;
+  r.program.targets().simulationRun = [&](Runtime& rt, RUN_STATE& s) {
+    s.run.searchPassSeen = [&](const IRRIGATION_CALENDAR& c, float loss) {
+      passes.push_back({c.NDREGA(1), c.NDREGA(2), loss});
+    };
+    const targets::RunExit exit = runSimulation(rt, s);
+    r.seen = std::make_unique<RUN_STATE>(s);
+    calendar = s.calendar;
+    return exit;
+  };
+  ASSERT_EQ(r.run("busca"), 0) << r.out.str();
+  ASSERT_TRUE(r.seen);
+  ASSERT_FALSE(passes.empty());
+
+  const int32_t D1 = JULIAN(10, 7, calendar);
+  const int32_t I = 10;
+  const int32_t S = 3;
+  ASSERT_EQ(JULIAN(20, 9, calendar) - 59 - JULIAN(20, 7, calendar), S);
+  std::size_t next = 0;
+  int32_t start = D1;
+  for (int32_t k1 = 1; k1 <= S; ++k1) {
+    SCOPED_TRACE("k1 = " + std::to_string(k1));
+    const int32_t second = D1 + I + k1;
+    float previous = 2.0f;
+    for (int32_t first = start; second - first >= I; ++first) {
+      ASSERT_LT(next, passes.size());
+      const SearchPass& p = passes[next++];
+      EXPECT_EQ(p.first, first);
+      EXPECT_EQ(p.second, second);
+      if (p.loss > previous) break;
+      start = first;
+      previous = p.loss;
+    }
+  }
+  EXPECT_EQ(next, passes.size());
+
+  // The last pass of least loss.
+  std::size_t chosen = 0;
+  for (std::size_t k = 0; k < passes.size(); ++k)
+    if (passes[k].loss <= passes[chosen].loss) chosen = k;
+  EXPECT_NEAR(r.seen->run.QUEBRA, passes[chosen].loss, 1e-6f);
+  const std::string report = r.start.read("busca_SAI.txt");
+  const DayAndMonth a = dateOf(calendar, passes[chosen].first);
+  const DayAndMonth b = dateOf(calendar, passes[chosen].second);
+  char line[2][32];
+  std::snprintf(line[0], sizeof line[0], " 1ª rega %2d/%2d", a.day, a.month);
+  std::snprintf(line[1], sizeof line[1], " 2ª rega %2d/%2d", b.day, b.month);
+  EXPECT_NE(report.find(line[0]), std::string::npos) << line[0] << "\n" << report;
+  EXPECT_NE(report.find(line[1]), std::string::npos) << line[1];
+  // The caller's calendar comes back as the file gave it.
+  EXPECT_EQ(r.seen->run.irrigations.NDREGA(1), D1);
+  EXPECT_EQ(r.seen->run.irrigations.NDREGA(2), JULIAN(20, 7, calendar));
+
+  // The chosen dates as a given calendar.
+  CommandRun given(ZORVAL_EXAMPLES_DIR);
+  char scheme[96];
+  std::snprintf(scheme, sizeof scheme, "3\n0.8 0.6 59\n2\n%2d/%2d\n      40.00\n%2d/%2d\n      40.00\n", a.day, a.month,
+                b.day, b.month);
+  given.start.write("escolhidas_ESQ.txt", scheme);
+  given.start.write("escolhidas_REG.txt",
+                    "As datas escolhidas" + reg + "escolhidas_TODOS\n" + step.year + "\nescolhidas\nN\nN\n");
+  ScriptFrame& f = given.frame;
+  f.click(5, 5);
+  f.clickText("Opção 3");
+  f.clickText("Opção 2: Códigos armazenados num ficheiro de comando");
+  f.clickText("<aqui>");
+  f.type("escolhidas");
+  f.clickText("<SIM>");
+  f.expect("Clique <SIM> se tiver observações da humidade (%vol.) ou <NÃO> no caso contrário");
+  f.clickText("<NÃO>");
+  f.clickText("Opção 9");
+  f.clickText("Opção 7");
+  ASSERT_EQ(runLogic(f, [&](Frame&) { given.program.run(); }, given.out), 0) << given.out.str();
+  ASSERT_TRUE(given.seen);
+  EXPECT_NEAR(given.seen->run.totals.SEASON_ETA, r.seen->run.totals.SEASON_ETA, 1e-3f);
+  EXPECT_NEAR(given.seen->run.totals.SEASON_ETM, r.seen->run.totals.SEASON_ETM, 1e-3f);
+  EXPECT_NEAR(given.seen->run.QUEBRA, r.seen->run.QUEBRA, 1e-6f);
+  // Its per-stage block closes: stage by stage, irrigation + rain + capillary
+  // rise - ETc - excess is the change of Var_R, within the rounding of the
+  // printed values (0.05 mm each) and half a millimetre.
+  std::istringstream fas(given.start.read("escolhidas_TODOS_FAS.txt"));
+  float previous = -1.0f;
+  int stages = 0;
+  for (std::string text; std::getline(fas, text);) {
+    const std::vector<std::string> f = tabFields(text);
+    if (f.size() < 7) continue;
+    if (f[1].find_first_not_of(' ') == std::string::npos) {
+      previous = std::stof(f[6]);
+      continue;
+    }
+    if (f.size() != 8 || f[1].find_first_of("0123456789") == std::string::npos) continue;
+    const float flow = std::stof(f[1]) + std::stof(f[5]) + std::stof(f[7]) - std::stof(f[3]) - std::stof(f[2]);
+    if (f[0].find("Total") != std::string::npos) {
+      EXPECT_NEAR(flow, std::stof(f[6]), 0.5f + 0.3f) << text;
+      continue;
+    }
+    ASSERT_GE(previous, 0.0f);
+    EXPECT_NEAR(flow, std::stof(f[6]) - previous, 0.5f + 0.35f) << text;
+    previous = std::stof(f[6]);
+    ++stages;
+  }
+  EXPECT_EQ(stages, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(TimeSteps, CommandRunOptimisation,
+                         ::testing::Values(TimeStep{"beja", "1995"}, TimeStep{"beja_dec", "1995"},
+                                           TimeStep{"beja_dia", "2019"}),
+                         [](const auto& info) { return std::string(info.param.climate); });
+
+namespace {
+
+// The centres of the filled ellipses drawn after the last switch to red in a
+// window's graphics log: the observation marks.
+std::vector<std::pair<double, double>> redMarks(const ScriptFrame& f, int win) {
+  std::vector<std::pair<double, double>> marks;
+  bool red = false;
+  for (const std::string& e : f.graphicsLog(win)) {
+    if (e.rfind("color ", 0) == 0) {
+      red = e == "color 255 0 0";
+      if (red) marks.clear();
+      continue;
+    }
+    if (!red || e.rfind("ellipse fill ", 0) != 0) continue;
+    std::istringstream in(e.substr(13));
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    in >> x1 >> y1 >> x2 >> y2;
+    marks.emplace_back((x1 + x2) / 2, (y1 + y2) / 2);
+  }
+  return marks;
+}
+
+int windowTitled(const ScriptFrame& f, const std::string& title) {
+  for (int w : f.openWindows())
+    if (f.windowTitle(w) == title) return w;
+  return -1;
+}
+
+}  // namespace
+
+// A command-file run of the example maize on the clay under its given
+// calendar, answering <SIM> and typing the example observation code: the
+// reserve window marks each observation in red at its day and at the water
+// the root zone holds at that moisture, the moisture window at the moisture.
+// By hand, with the roots at 0.10, 0.30, 0.90 and 1.00 m on 15/4, 10/5, 20/6
+// and 25/7, and 10 mm per m and per % above 18 % (first 0.4 m) and 21 %:
+// 25/4: 0.18 m at 28.5 % holds 0.18 x 10.5 x 10 = 18.9 mm; 10/5: 0.3 x 11 x
+// 10 = 33; 30/5: 0.30 + 0.6 x 20/41 m at 27.5 % holds 0.4 x 95 + 0.19268 x 65
+// = 50.524; 20/6: 0.4 x 130 + 0.5 x 100 = 102; 15/7: 0.9 + 0.1 x 25/35 m at
+// 26 % holds 0.4 x 80 + 0.57143 x 50 = 60.571; 10/8: 0.4 x 75 + 0.6 x 45 = 57.
+TEST(CommandRunGraphs, TheExampleObservationsAreMarkedOnTheReserveAndMoistureWindows) {
+  CommandRun r(ZORVAL_EXAMPLES_DIR);
+  r.start.write("observado_REG.txt",
+                "Milho em Beja, 1995, regas em datas dadas\nmilho\nargiloso\nbeja\nbeja\nobservado\n1995\ndatas\nN\nN\n");
+  CALENDAR_TABLES calendar;
+  r.program.targets().simulationRun = [&](Runtime& rt, RUN_STATE& s) {
+    const targets::RunExit exit = runSimulation(rt, s);
+    calendar = s.calendar;
+    return exit;
+  };
+  ScriptFrame& f = r.frame;
+  f.click(5, 5);
+  f.clickText("Opção 3");
+  f.clickText("Opção 2: Códigos armazenados num ficheiro de comando");
+  f.clickText("<aqui>");
+  f.type("observado");
+  f.clickText("<SIM>");
+  f.expect("GRAFICO COM TEOR DE HUMIDADE DO SOLO PARA A AVALIAÇÃO DA REGA");
+  f.clickText("<SIM>");
+  f.expect("milho_argiloso_datas");  // the list of the folder's observation files
+  f.click(1, 38);
+  f.type("milho_argiloso");
+  f.expect("Z) NOVO BALANÇO HIDRICO ALTERANDO APENAS UM DOS SEGUINTES ELEMENTOS:");
+  f.clickText("Opção 9");
+  f.clickText("Opção 7");
+  ASSERT_EQ(runLogic(f, [&](Frame&) { r.program.run(); }, r.out), 0) << r.out.str();
+
+  const int reserve = windowTitled(f, "Balanco hidrico (mm)");
+  const int moisture = windowTitled(f, "Balanco hidrico (% humidade)");
+  ASSERT_GT(reserve, 0);
+  ASSERT_GT(moisture, 0);
+  EXPECT_GT(windowTitled(f, "Variáveis do balanço hídrico"), 0);
+  struct Observation {
+    int day, month;
+    double percent, mm;
+  };
+  const Observation obs[] = {{25, 4, 28.5, 18.9}, {10, 5, 29.0, 33.0},  {30, 5, 27.5, 50.524},
+                             {20, 6, 31.0, 102.0}, {15, 7, 26.0, 60.571}, {10, 8, 25.5, 57.0}};
+  const auto onReserve = redMarks(f, reserve);
+  const auto onMoisture = redMarks(f, moisture);
+  ASSERT_EQ(onReserve.size(), 6u);
+  ASSERT_EQ(onMoisture.size(), 6u);
+  for (std::size_t i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    const double day = JULIAN(obs[i].day, obs[i].month, calendar);
+    EXPECT_NEAR(onReserve[i].first, day, 1e-3);
+    EXPECT_NEAR(onReserve[i].second, obs[i].mm, 2e-3);
+    EXPECT_NEAR(onMoisture[i].first, day, 1e-3);
+    EXPECT_NEAR(onMoisture[i].second, obs[i].percent, 1e-3);
+  }
 }

@@ -124,7 +124,7 @@ TEST(MainLoop, FirstDisplayReadsTheSettingsAndMovesToTheDataFolder) {
     start.write("diretoria.dat", padded(dados, 264) + "\n" + c.record2);
     Walk w;
     std::string folderAtRefresh;
-    w.program.targets().AUTO_ACTUALIZA = [&](Runtime&, DATABASE_FILE_LISTS&, int32_t) { folderAtRefresh = cwd(); };
+    w.program.targets().AUTO_ACTUALIZA = [&](Runtime&, DATABASE_FILE_LISTS&) { folderAtRefresh = cwd(); };
     w.click(1).click(kOp1).click(15);  // file-type menu, back
     EXPECT_EQ(w.run(), kScriptRanDry);
     EXPECT_EQ(w.row(4), " na diretoria -->" + dados);
@@ -152,8 +152,7 @@ TEST(MainLoop, DatabaseRefreshRunsOnceAfterStartAndAfterEachFolderChange) {
   start.makeDir("outra");
   Walk w;
   std::vector<int32_t> refreshedAt;  // MENUG at each refresh
-  w.program.targets().AUTO_ACTUALIZA = [&](Runtime&, DATABASE_FILE_LISTS&, int32_t model) {
-    EXPECT_EQ(model, 1);
+  w.program.targets().AUTO_ACTUALIZA = [&](Runtime&, DATABASE_FILE_LISTS&) {
     refreshedAt.push_back(w.loop().MENUG);
   };
   w.click(1)

@@ -7,7 +7,12 @@
 # "# nofile NAME" line names a file the run must not have left there; every
 # "# budget NAME" line names a results report whose water budget must close:
 # supplied + rain + capillary rise - ETa - losses = final - initial reserve,
-# within the rounding of its eight printed values (0.05 mm each).
+# within the rounding of its eight printed values (0.05 mm each); every
+# "# closes NAME" line names a per-stage or per-month file each of whose blocks
+# closes: on each stage or month line, Regas + SPre + Sasc - SETc - Excesso is
+# the change of Var_R from the line before (the initial-water record for the
+# first), and on the total line it is the total's Var_R, within
+# max(0.5 mm, 0.2 % of the block's SETm) and 0.05 mm for each printed value.
 set -u
 exe=$1
 script=$2
@@ -74,5 +79,39 @@ while IFS= read -r name; do
     fail=1
   fi
 done < budgets.txt
+sed -n 's/^# closes //p' "$script" > closes.txt
+while IFS= read -r name; do
+  if [ ! -f "$name" ]; then
+    echo "missing file: $name"
+    fail=1
+  elif ! LC_ALL=C awk -F '\t' '
+      function check(what, got, want, values) {
+        lines++
+        if ((got - want > tol + 0.05 * values) || (want - got > tol + 0.05 * values)) {
+          printf "%s: %s gives %.1f, the soil water changed by %.1f\n", FILENAME, what, got, want
+          bad = 1
+        }
+      }
+      # The initial-water record: only its Var_R column is filled.
+      NF >= 7 && $2 ~ /^ *$/ && $7 ~ /[0-9]/ { previous = $7 + 0; n = 0; blocks++; next }
+      NF == 8 && $2 ~ /^ *-?[0-9.]+$/ {
+        flow = $2 + $6 + $8 - $4 - $3
+        if ($1 ~ /Total/) {
+          tol = 0.002 * $5; if (tol < 0.5) tol = 0.5
+          for (k = 1; k <= n; k++) check(label[k], got[k], want[k], 7)
+          check($1, flow, $7 + 0, 6)
+          n = 0
+        } else {
+          n++; label[n] = $1; got[n] = flow; want[n] = $7 - previous; previous = $7 + 0
+        }
+      }
+      END {
+        printf "%s: %d blocks, %d lines checked\n", FILENAME, blocks, lines
+        exit !(blocks > 0 && lines > blocks && !bad)
+      }' "$name"; then
+    echo "$name: a block does not close"
+    fail=1
+  fi
+done < closes.txt
 cd / && rm -rf "$dir"
 exit $fail

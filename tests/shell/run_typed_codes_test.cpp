@@ -5,9 +5,11 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "common/runtime.h"
 #include "frame/script/script_frame.h"
+#include "shell/run_setup.h"
 #include "shell/run_typed_codes.h"
 #include "temp_folder.h"
 
@@ -98,4 +100,46 @@ TEST(TypedCodes, NoEt0FileEndsWithItsStopCode) {
   RUN_STATE s;
   EXPECT_EQ(typedCodes(rt, s), RunFlow::Stop);
   EXPECT_EQ(s.loop.stopCode, kStopNoEt0File);
+}
+
+// The P-ETc consultation asks the crop and the two stations only: "0" at the
+// ET0 station goes back to the crop, a blank there takes the crop's code (the
+// code given just before), and the rain station goes straight to the check.
+TEST(TypedCodes, TheConsultationAsksNeitherSoilNorOutput) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> replies;  // "<aqui>" before each code but the last two
+    const char* crop;
+    const char* et0;
+  };
+  const Case cases[] = {
+      {"\"0\" at the ET0 station asks the crop again", {"milho", "0", "tomate", "beja"}, "tomate", "beja"},
+      {"a blank at the ET0 station takes the crop code", {"milho", ""}, "milho", "milho"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempStartFolder folder;
+    copyExamples(folder);
+    std::filesystem::copy_file(folder.sub("beja_ET0.txt"), folder.sub("milho_ET0.txt"));
+    ScriptFrame f;
+    for (const std::string& reply : c.replies) {
+      f.clickText("<aqui>");
+      f.type(reply);
+    }
+    f.clickText("<aqui>");
+    f.type("beja");
+    f.expect("Clik <SIM> se os valores estão correctos <NÃO> para alterar");
+    f.clickText("<SIM>");
+    Runtime rt(f);
+    RUN_STATE s;
+    s.loop.MENUD = kConsultationMenu;
+    const std::string soil = s.codes.CODSOL, output = s.codes.CODFIC;
+    ASSERT_EQ(typedCodes(rt, s), RunFlow::Go);
+    EXPECT_EQ(trimRight(s.codes.CODCUL), c.crop);
+    EXPECT_EQ(trimRight(s.codes.CODEVA), c.et0);
+    EXPECT_EQ(trimRight(s.codes.CODPRE), "beja");
+    EXPECT_EQ(s.codes.CODSOL, soil);
+    EXPECT_EQ(s.codes.CODFIC, output);
+    EXPECT_EQ(f.pendingEvents(), 0u);
+  }
 }

@@ -90,7 +90,8 @@ TEST(BalanceGraphsQt, CodeFiveOnAGrowingRootZone) {
   auto graphs = std::make_unique<BalanceGraphs>();
   Season s;
   int32_t flag = 0;
-  graphs->GRAFIC(rt, scale, 400, 215, *s.points, *s.lines, "teste", kGraficObservations, flag, 0, *s.obs);
+  int32_t code = kGraficObservations;
+  graphs->GRAFIC(rt, scale, 400, 215, *s.points, *s.lines, "teste", code, flag, 0, *s.obs);
 
   QImage images[3];
   const char* names[] = {"balance_reserve.png", "balance_moisture.png", "balance_variables.png"};

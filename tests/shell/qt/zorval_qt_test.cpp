@@ -297,4 +297,88 @@ TEST(ZorvalOnTheDesktop, TheResultsWindowGivesTheReportAsText) {
   EXPECT_EQ(code, 0);
 }
 
+// The frame window whose title holds `title`, or -1.
+int windowTitled(QtFrame& q, const QString& title) {
+  for (int h = 1; h < 40; ++h) {
+    try {
+      if (q.subWindow(h) && q.subWindow(h)->windowTitle().contains(title)) return h;
+    } catch (const std::logic_error&) {
+    }
+  }
+  return -1;
+}
+
+// The end of a season of given dates on the example clay, with the example's
+// observations in the date layout: the three soil-water windows are saved as
+// PNG, and the moisture window shows the observations as red marks on its
+// white ground.
+TEST(ZorvalOnTheDesktop, ObservedMoistureOnTheSoilWaterWindows) {
+  ensureQtApp();
+  test::TempStartFolder start;
+  std::filesystem::copy(ZORVAL_EXAMPLES_DIR, start.path(), std::filesystem::copy_options::recursive);
+  std::ofstream(start.sub("observado_REG.txt"), std::ios::binary)
+      << "Milho em Beja, 1995, regas em datas dadas\nmilho\nargiloso\nbeja\nbeja\nobservado\n1995\ndatas\nN\nN\n";
+  std::unique_ptr<BoxAnswer> box;
+  auto checks = [&](QtFrame& q) {
+    box = std::make_unique<BoxAnswer>(QMessageBox::Yes);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return q.waitingFor() == QtFrame::Waiting::Click; }, kWaitMs));
+    QTest::mouseClick(q.view(1), Qt::LeftButton, Qt::NoModifier, QPoint(200, 200));  // the splash
+    ASSERT_TRUE(clickText(q, "Opção 3"));
+    ASSERT_TRUE(clickText(q, "Opção 2: Códigos armazenados num ficheiro de comando"));
+    ASSERT_TRUE(clickText(q, "observado"));
+    ASSERT_TRUE(clickText(q, "Ficheiro de comando => ", 24));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screenShows(q, "regas em datas dadas"); }, kWaitMs));
+    ASSERT_TRUE(clickText(q, "<SIM>"));
+    // The offer, once the season has run.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screenShows(q, "observações da humidade (%vol.)"); }, kWaitMs));
+    ASSERT_TRUE(clickText(q, "<SIM>"));
+    ASSERT_TRUE(clickText(q, "milho_argiloso_datas"));
+    ASSERT_TRUE(clickText(q, "valores observados ==> ", 24));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screenShows(q, "Z) NOVO BALAN"); }, kWaitMs));
+    QTest::qWait(200);  // a frame time for the views to repaint
+
+    const QString titles[] = {QStringLiteral("Balanco hidrico (mm)"), QStringLiteral("Balanco hidrico (% humidade)"),
+                              QStringLiteral("veis do balan")};
+    const char* files[] = {"zorval_observado_66.png", "zorval_observado_67.png", "zorval_observado_68.png"};
+    QImage moisture;
+    for (int k = 0; k < 3; ++k) {
+      const int h = windowTitled(q, titles[k]);
+      ASSERT_GT(h, 0) << titles[k].toStdString();
+      QImage image = q.view(h)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      const QString png = QString::fromUtf8(ZORVAL_TEST_OUTPUT_DIR "/") + QString::fromUtf8(files[k]);
+      EXPECT_TRUE(image.save(png, "PNG"));
+      EXPECT_GT(QFileInfo(png).size(), 0);
+      if (k == 1) moisture = image;
+    }
+    // The moisture window: a white ground, the curve in blue, the limits in
+    // magenta, and red only where the six observations are marked.
+    ASSERT_FALSE(moisture.isNull());
+    const int white = countPixels(moisture, qRgb(255, 255, 255));
+    EXPECT_GT(white, moisture.width() * moisture.height() / 2);
+    EXPECT_GT(countPixels(moisture, qRgb(0, 0, 255)), 50);
+    const int red = countPixels(moisture, qRgb(255, 0, 0));
+    EXPECT_GE(red, 6);
+    // Each red mark stands on the white ground: white lies a few pixels
+    // beside the red ones.
+    int onWhite = 0;
+    for (int y = 4; y < moisture.height() - 4; ++y)
+      for (int x = 4; x < moisture.width() - 4; ++x)
+        if (moisture.pixel(x, y) == qRgb(255, 0, 0) &&
+            (moisture.pixel(x - 4, y) == qRgb(255, 255, 255) || moisture.pixel(x + 4, y) == qRgb(255, 255, 255)))
+          ++onWhite;
+    EXPECT_GT(onWhite, 0);
+
+    ASSERT_TRUE(clickText(q, "Opção 9"));
+    ASSERT_TRUE(clickText(q, "Opção 7"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return q.isClosed(); }, kWaitMs));
+    if (!q.isClosed()) q.closeFrame();
+  };
+  auto drive = [&](QtFrame& q) {
+    checks(q);
+    if (!q.isClosed()) q.closeFrame();
+  };
+  int code = runQtFrame(0, nullptr, INITIALSETTINGS, runZorval, drive);
+  EXPECT_EQ(code, 0);
+}
+
 }  // namespace

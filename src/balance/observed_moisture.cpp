@@ -1,0 +1,196 @@
+#include "balance/observed_moisture.h"
+
+#include <string_view>
+
+#include "common/calendar.h"
+#include "common/click_menus.h"
+#include "common/dates.h"
+#include "common/file_chooser.h"
+#include "common/file_names.h"
+#include "common/screen.h"
+#include "common/soil_water.h"
+#include "common/text_field.h"
+
+namespace zorval {
+
+namespace {
+
+bool isSeparator(char c) { return c == ' ' || c == '\t' || c == ','; }
+bool isBlank(std::string_view line) { return line.find_first_not_of(" \t\r") == std::string_view::npos; }
+
+// The next record that holds something; End when the file has none.
+IoStatus nextFilledRecord(Runtime& rt, std::string& line) {
+  for (;;) {
+    if (IoStatus read = rt.units.readRecord(kObservedMoistureUnit, line); read != IoStatus::Ok) return read;
+    if (!isBlank(line)) return IoStatus::Ok;
+  }
+}
+
+int32_t daysOfMonth(const CALENDAR_TABLES& cal, int32_t month) {
+  const int32_t days = cal.IDIAS(CONVME(cal.MESINI, month));
+  return days > 0 ? days : longestMonth(month);
+}
+
+struct Observation {
+  int32_t day = 0, month = 0;
+  float moisture = 0.0f;
+};
+
+// One observation from the file's current record on.
+ObservedFileFault readObservation(Runtime& rt, Observation& o) {
+  std::string line;
+  if (nextFilledRecord(rt, line) != IoStatus::Ok) return ObservedFileFault::EndsEarly;
+  std::size_t start = 0;
+  while (start < line.size() && isSeparator(line[start])) ++start;
+  std::size_t stop = start;
+  while (stop < line.size() && !isSeparator(line[stop])) ++stop;
+  const std::string_view first = std::string_view(line).substr(start, stop - start);
+
+  if (first.find_first_of("/-") != std::string_view::npos) {
+    if (LEDAT(first, o.day, o.month) != kDateValid) return ObservedFileFault::BadDate;
+    std::string rest = line.substr(stop);
+    if (isBlank(rest) && nextFilledRecord(rt, rest) != IoStatus::Ok) return ObservedFileFault::EndsEarly;
+    if (rt.units.readFreeFromData(rest, o.moisture) != IoStatus::Ok) return ObservedFileFault::Unreadable;
+    return ObservedFileFault::None;
+  }
+  // Day, month and moisture on the one record: a record short of a value is
+  // not the end of the file.
+  if (rt.units.readFreeFromData(line, o.day, o.month, o.moisture) != IoStatus::Ok)
+    return ObservedFileFault::Unreadable;
+  if (o.month < 1 || o.month > 12 || o.day < 1 || o.day > longestMonth(o.month)) return ObservedFileFault::BadDate;
+  return ObservedFileFault::None;
+}
+
+// A refused file: what is wrong with it, in red on a cleared window, and a pause.
+void showRefusal(Runtime& rt, const std::string& name, const ObservedFileRead& read) {
+  std::string why;
+  const std::string item = std::to_string(read.item);
+  switch (read.fault) {
+    case ObservedFileFault::Count:
+      why = "A 1ª linha tem de indicar o número de observações, de 0 a 470.";
+      break;
+    case ObservedFileFault::Unreadable:
+      why = "Não consigo ler a observação nº " + item + " (dia, mês e humidade).";
+      break;
+    case ObservedFileFault::BadDate:
+      why = "A data da observação nº " + item + " não existe no calendário do ano.";
+      break;
+    case ObservedFileFault::EndsEarly:
+      why = "O ficheiro termina antes da observação nº " + item + ".";
+      break;
+    case ObservedFileFault::None:
+      return;
+  }
+  MENUT(rt, 3, 1, " ERRO ! na leitura do ficheiro com os valores observados da humidade do solo:", 80, 1);
+  MENUT(rt, 4, 1, std::string(trimRight(name)), 0, 0);
+  MENUT(rt, 6, 1, " " + why, 0, 0);
+  MENUT(rt, 8, 1, " Os gráficos são desenhados sem as observações.", 0, 0);
+  ENTER(rt);
+}
+
+}  // namespace
+
+ObservedFileRead readObservedMoisture(Runtime& rt, const std::string& name, const ObservedSeason& season,
+                                      ObservedMoisture& obs) {
+  ObservedFileRead out;
+  obs.NOBS = 0;
+  if (rt.units.open(kObservedMoistureUnit, name, FileStatus::Old) != IoStatus::Ok) {
+    out.fault = ObservedFileFault::EndsEarly;
+    out.item = 1;
+    return out;
+  }
+  int32_t N = -1;
+  if (rt.units.readFree(kObservedMoistureUnit, N) != IoStatus::Ok || N < 0 || N > kMaxObservedMoisture) {
+    rt.units.close(kObservedMoistureUnit);
+    out.fault = ObservedFileFault::Count;
+    return out;
+  }
+  int32_t kept = 0;
+  for (int32_t i = 1; i <= N; ++i) {
+    Observation o;
+    ObservedFileFault fault = readObservation(rt, o);
+    // 29/02 only in a year whose February has it.
+    if (fault == ObservedFileFault::None && o.day > daysOfMonth(season.calendar, o.month))
+      fault = ObservedFileFault::BadDate;
+    if (fault != ObservedFileFault::None) {
+      rt.units.close(kObservedMoistureUnit);
+      out.fault = fault;
+      out.item = i;
+      out.outside = 0;
+      return out;
+    }
+    const int32_t day = JULIAN(o.day, o.month, season.calendar);
+    // Outside the season there is no root zone to hold the water.
+    if (day < season.JULAN(1) || day > season.JULAN(season.NFASE)) {
+      ++out.outside;
+      continue;
+    }
+    float depth = 0.0f;
+    PROFUD(static_cast<float>(day), season.NFASE, season.JULAN, season.PROFRA, depth);
+    ++kept;
+    obs.XOBS(kept) = day;
+    obs.YOBS(kept) = o.moisture;
+    obs.YOBSR(kept) = INV_HUMIDA(season.soil, depth, o.moisture);
+  }
+  rt.units.close(kObservedMoistureUnit);
+  obs.NOBS = kept;
+  return out;
+}
+
+int32_t offerObservedMoisture(Runtime& rt, const ObservedSeason& season, const std::string& CODFIC,
+                              ObservedMoisture& obs) {
+  obs.NOBS = 0;
+  const bool weight = season.soil.IDADSO == kSoilPercentWeight;
+  const std::string question =
+      weight ? "Clique <SIM> se tiver observações da humidade (%peso) ou <NÃO> no caso contrário"
+             : "Clique <SIM> se tiver observações da humidade (%vol.) ou <NÃO> no caso contrário";
+  for (;;) {
+    MENUT(rt, 4, 1, "GRAFICO COM TEOR DE HUMIDADE DO SOLO PARA A AVALIAÇÃO DA REGA", 61, 1);
+    int32_t answer = 0;
+    MOUSECLI(rt, fitField(question, 80), {6, 1}, {8, 12}, {58, 62}, {8, 1}, answer);
+    if (answer != 1) return kGraphSoilWater;
+
+    for (;;) {
+      rt.units.write(kScreenUnit, "(/,/,'Introduza o nome do ficheiro dos ')");
+      std::string code(98, ' ');
+      int32_t IIFLAG = -1, IERR = 0;
+      PERGCODIGO(rt, code, "valores observados ==> ", "OBS", IIFLAG, 1, IERR);
+      if (IERR == 1) {
+        rt.units.write(kScreenUnit,
+                       "(/,/,/,/,/,/,/,/,1X,'É necessário construir previamente o ficheiro com os valores "
+                       "observados')");
+        ENTER(rt);
+        return kGraphSoilWater;
+      }
+      if (trimRight(code).empty()) code = fitField(CODFIC, 98);
+      if (sameField(code, "0")) break;
+
+      const std::string name = LIMPAM(code, "OBS");
+      if (!dataFileExists(name)) {
+        rt.units.write(kScreenUnit,
+                       "(/,/,/,/,/,/,7X,65('-'),/,/,10X,'ERRO! Não existe nesta directoria o ficheiro ',A14,'.',/,/,"
+                       "10X,'1) Indique o nome de outro ficheiro',/,/,10X,'2) ou pressione \"0\" para voltar ao menu "
+                       "anterior',/,/,10X,'3) ou pressione  \"?\"  para obter uma lista dos ',/,/,10X,'   ficheiros "
+                       "existentes na directoria ',/,/,7X,65('-'),/,/)",
+                       fitField(name, 14));
+        // The list clears the window: the message stays until the user has read it.
+        ENTER(rt);
+        continue;
+      }
+      const ObservedFileRead read = readObservedMoisture(rt, name, season, obs);
+      if (read.fault != ObservedFileFault::None) {
+        showRefusal(rt, name, read);
+        return kGraphSoilWater;
+      }
+      if (read.outside > 0) {
+        rt.units.write(kScreenUnit,
+                       "(/,/,1X,I3,' observação(ões) fora do período da cultura: não são desenhadas.')",
+                       read.outside);
+        ENTER(rt);
+      }
+      return kGraphWithObservations;
+    }
+  }
+}
+
+}  // namespace zorval

@@ -1,0 +1,173 @@
+// The menus of the crop kind, of the change of stage dates and of the time
+// step of Kc per period: every line at its row, a click table of rows and
+// codes (a row of -1 cannot be chosen: the click is ignored and the next one
+// answers), and where the headings stand.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "common/runtime.h"
+#include "frame/script/script_frame.h"
+#include "menus/menus_crop_soil.h"
+
+using namespace zorval;
+
+namespace {
+
+struct Row {
+  int row;
+  std::string text;  // from the first clickable column
+  int32_t code;      // -1: not a choice
+};
+
+struct Menu {
+  const char* name;
+  std::function<int32_t(Runtime&)> show;
+  int firstCol, lastCol;
+  int titleRow;
+  std::string title;  // from column 1
+  std::vector<Row> rows;
+};
+
+int32_t tipoCultura(Runtime& rt) {
+  int32_t c = -99;
+  M_TIPO_CULTURA(rt, c);
+  return c;
+}
+std::function<int32_t(Runtime&)> alteraDatas(int32_t IMUDA) {
+  return [IMUDA](Runtime& rt) {
+    int32_t c = -99;
+    M_ALTERA_DATAS_FASES(rt, IMUDA, c);
+    return c;
+  };
+}
+int32_t mesDecendio(Runtime& rt) {
+  int32_t c = -99;
+  M_KC_MES_DECENDIO(rt, c);
+  return c;
+}
+
+const std::string kDatesTitle = "    ALTERAÇÃO DAS DATAS DAS FASES DO CICLO VEGETATVO:";
+
+std::vector<Menu> menus() {
+  auto dates = [](int32_t IMUDA, const std::string& option2) {
+    return std::vector<Row>{{4, "", -1},
+                            {5, "Escolha uma opção", -1},
+                            {6, "", -1},
+                            {7, "Opção 1: Muda apenas as datas", 1},
+                            {8, "", -1},
+                            {9, option2, 2},
+                            {10, "", -1},
+                            {11, "Opção 3: Continua a introdução de dados mantendo as datas indicadas", 3},
+                            {12, "", -1}};
+  };
+  return {
+      {"M_TIPO_CULTURA", tipoCultura, 15, 46, 2, "E)         ESCOLHA DO TIPO DE CULTURA :",
+       {{5, "", -1},
+        {6, "Opção 1: Culturas anuais e pomares", 1},
+        {7, "", -1},
+        {8, "Opção 2: Prados com vários cortes anuais", 2},
+        {9, "", -1},
+        {10, "Opção 3: Parâmetros culturais constantes", 3},
+        {11, "", -1},
+        {12, "Opção 4: Volta ao menu anterior", 0},
+        {13, "", -1}}},
+      {"M_ALTERA_DATAS_FASES new dates", alteraDatas(0), 5, 80, 2, kDatesTitle,
+       dates(0, "Opção 2: Muda as datas e o tipo de cultura")},
+      {"M_ALTERA_DATAS_FASES change of dates", alteraDatas(1), 5, 80, 2, kDatesTitle,
+       dates(1, "Opção 2: Refaz todo o ficheiro c/ os parametros culturais")},
+      {"M_KC_MES_DECENDIO", mesDecendio, 5, 36, 1, " INTRODUÇÃO DE COEFICIENTES CULTURAIS POR PERIODO DE TEMPO",
+       {{4, "", -1},
+        {5, "Opção 1: Mês", 1},
+        {6, "", -1},
+        {7, "Opção 2: Decêndio", 2},
+        {8, "", -1},
+        {9, "Opção 3: Volta ao menu anterior", 0},
+        {10, "", -1}}},
+  };
+}
+
+const Row& aChoice(const Menu& m, int32_t notThis) {
+  for (const Row& r : m.rows)
+    if (r.code >= 0 && r.code != notThis) return r;
+  return m.rows.front();
+}
+
+int32_t clicks(const Menu& m, const std::vector<std::pair<int, int>>& at) {
+  ScriptFrame f;
+  for (auto [row, col] : at) f.click(row, col);
+  Runtime rt(f);
+  const int32_t code = m.show(rt);
+  EXPECT_EQ(f.pendingEvents(), 0u);
+  return code;
+}
+
+void PrintTo(const Menu& m, std::ostream* os) { *os << m.name; }
+
+class CropDateMenus : public ::testing::TestWithParam<Menu> {};
+
+TEST_P(CropDateMenus, LinesAndTitle) {
+  const Menu& m = GetParam();
+  ScriptFrame f;
+  f.click(aChoice(m, -2).row, m.firstCol);
+  Runtime rt(f);
+  m.show(rt);
+  EXPECT_EQ(f.rowText(kScreenWindow, m.titleRow), m.title);
+  for (const Row& r : m.rows) {
+    SCOPED_TRACE(r.row);
+    EXPECT_EQ(f.rowText(kScreenWindow, r.row), r.text.empty() ? "" : std::string(m.firstCol - 1, ' ') + r.text);
+  }
+}
+
+TEST_P(CropDateMenus, ClickTable) {
+  const Menu& m = GetParam();
+  for (const Row& r : m.rows) {
+    SCOPED_TRACE(std::string(m.name) + " row " + std::to_string(r.row));
+    const Row& other = aChoice(m, r.code);
+    if (r.code >= 0) {
+      EXPECT_EQ(clicks(m, {{r.row, m.firstCol}}), r.code);
+      EXPECT_EQ(clicks(m, {{r.row, m.lastCol}}), r.code);
+      EXPECT_EQ(clicks(m, {{r.row, m.firstCol - 1}, {other.row, m.firstCol}}), other.code);
+      EXPECT_EQ(clicks(m, {{r.row, m.lastCol + 1}, {other.row, m.firstCol}}), other.code);
+    } else {
+      EXPECT_EQ(clicks(m, {{r.row, m.firstCol}, {other.row, m.firstCol}}), other.code);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, CropDateMenus, ::testing::ValuesIn(menus()), [](const auto& info) {
+  std::string n;
+  for (char c : std::string(info.param.name)) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+  return n;
+});
+
+// Titles: the crop kind and the change of dates in red; the heading of the
+// time-step menu is an ordinary record, in the colour of the text around it.
+TEST(CropDateMenuColours, TitlesAndHeading) {
+  struct Case {
+    std::function<int32_t(Runtime&)> show;
+    int row, col, clickRow, clickCol;
+    bool red;
+  };
+  const Case cases[] = {
+      {tipoCultura, 2, 1, 6, 15, true},
+      {alteraDatas(0), 2, 5, 7, 5, true},
+      {mesDecendio, 1, 2, 5, 5, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    ScriptFrame f;
+    f.click(c.clickRow, c.clickCol);
+    Runtime rt(f);
+    c.show(rt);
+    if (c.red)
+      EXPECT_EQ(f.textColorAt(kScreenWindow, c.row, c.col), kRed);
+    else
+      EXPECT_EQ(f.textColorAt(kScreenWindow, c.row, c.col), kBlack);
+  }
+}
+
+}  // namespace
