@@ -42,27 +42,32 @@ bool endsValue(char c) { return isBlank(c) || c == ',' || c == '/'; }
 
 class FreeReader {
  public:
-  explicit FreeReader(const NextRecord& next) : next_(next) {}
+  // Values from `first` and then from the records `next` gives; without
+  // `next` the values end with `first`.
+  FreeReader(const NextRecord* next, std::string_view first) : next_(next), record_(first) {}
 
   // Whether the next value's comma between digits is its decimal point.
   void takeDecimalComma(bool on) { decimalComma_ = on; }
 
-  // The next value: Ok with `null` or `value` set, End, Error, or Stop at "/".
+  // The next value: Value with `token` set (valid until the next call), Null,
+  // End, Error, or Stop at "/".
   enum class Got { Value, Null, Stop, End, Error };
 
-  Got nextValue(std::string& value) {
+  Got nextValue(std::string_view& token) {
     if (repeatLeft_ > 0) {
       --repeatLeft_;
-      value = repeatValue_;
+      token = repeatValue_;
       return repeatNull_ ? Got::Null : Got::Value;
     }
     for (;;) {
       while (pos_ < record_.size() && isBlank(record_[pos_])) ++pos_;
       if (pos_ < record_.size()) break;
       // The record is used up: the read goes on in the next one.
-      IoStatus st = next_(record_);
+      if (!next_) return Got::End;
+      IoStatus st = (*next_)(held_);
       if (st == IoStatus::End) return Got::End;
       if (st != IoStatus::Ok) return Got::Error;
+      record_ = held_;
       pos_ = 0;
     }
     char c = record_[pos_];
@@ -71,43 +76,41 @@ class FreeReader {
       ++pos_;
       return Got::Null;
     }
-    std::string token;
-    bool quotedText = false;
     if (c == '\'' || c == '"') {
-      token = quoted(c);
-      quotedText = true;
-    } else {
-      while (pos_ < record_.size()) {
-        if (record_[pos_] == ',' && isDecimalComma(token)) {
-          token += '.';
-          ++pos_;
-          continue;
-        }
-        if (endsValue(record_[pos_])) break;
-        token += record_[pos_++];
+      text_ = quoted(c);
+      token = text_;
+      skipSeparator();
+      return Got::Value;
+    }
+    // The value runs to the next separator and is read where it lies, unless
+    // a decimal comma is to be read as a point.
+    token = runToSeparator();
+    if (atDecimalComma(token)) {
+      text_.assign(token);
+      while (atDecimalComma(text_)) {
+        text_ += '.';
+        ++pos_;
+        text_ += runToSeparator();
       }
+      token = text_;
     }
     // "r*value" and "r*".
-    if (!quotedText) {
-      std::size_t star = token.find('*');
-      if (star != std::string::npos && star > 0) {
-        auto r = parseInt(token.substr(0, star));
-        if (r && *r > 0) {
-          std::string rest = token.substr(star + 1);
-          if (rest.empty() && pos_ < record_.size() && (record_[pos_] == '\'' || record_[pos_] == '"'))
-            rest = quoted(record_[pos_]);
-          repeatNull_ = rest.empty();
-          repeatValue_ = rest;
-          repeatLeft_ = *r - 1;
-          token = rest;
-          skipSeparator();
-          value = token;
-          return repeatNull_ ? Got::Null : Got::Value;
-        }
+    std::size_t star = token.find('*');
+    if (star != std::string_view::npos && star > 0) {
+      auto r = parseInt(token.substr(0, star));
+      if (r && *r > 0) {
+        std::string rest(token.substr(star + 1));
+        if (rest.empty() && pos_ < record_.size() && (record_[pos_] == '\'' || record_[pos_] == '"'))
+          rest = quoted(record_[pos_]);
+        repeatNull_ = rest.empty();
+        repeatValue_ = std::move(rest);
+        repeatLeft_ = *r - 1;
+        skipSeparator();
+        token = repeatValue_;
+        return repeatNull_ ? Got::Null : Got::Value;
       }
     }
     skipSeparator();
-    value = token;
     return Got::Value;
   }
 
@@ -130,10 +133,18 @@ class FreeReader {
     return text;
   }
 
+  // The characters from here to the next separator.
+  std::string_view runToSeparator() {
+    const std::size_t start = pos_;
+    while (pos_ < record_.size() && !endsValue(record_[pos_])) ++pos_;
+    return record_.substr(start, pos_ - start);
+  }
+
   // "55,00" in a data file is 55.00, never 55 and 0: a comma between digits,
   // after a whole number that has no point yet, is the decimal point.
-  bool isDecimalComma(const std::string& token) const {
-    if (!decimalComma_ || pos_ + 1 >= record_.size() || !isDigit(record_[pos_ + 1])) return false;
+  bool atDecimalComma(std::string_view token) const {
+    if (!decimalComma_ || pos_ + 1 >= record_.size() || record_[pos_] != ',' || !isDigit(record_[pos_ + 1]))
+      return false;
     std::size_t start = !token.empty() && (token[0] == '-' || token[0] == '+') ? 1 : 0;
     if (start >= token.size()) return false;
     for (std::size_t i = start; i < token.size(); ++i)
@@ -149,8 +160,10 @@ class FreeReader {
     if (pos_ < record_.size() && record_[pos_] == ',') ++pos_;
   }
 
-  const NextRecord& next_;
-  std::string record_;
+  const NextRecord* next_;
+  std::string_view record_;  // the record being read: `first`, or `held_`
+  std::string held_;
+  std::string text_;  // a value that is not read where it lies: quoted, or with a decimal comma
   std::size_t pos_ = 0;
   int repeatLeft_ = 0;
   bool repeatNull_ = false;
@@ -158,11 +171,8 @@ class FreeReader {
   bool decimalComma_ = false;
 };
 
-}  // namespace
-
-IoStatus readFreeRecords(std::span<const InItem> items, const NextRecord& next, DecimalComma comma) {
-  FreeReader reader(next);
-  std::string value;
+IoStatus readFreeValues(FreeReader& reader, std::span<const InItem> items, DecimalComma comma) {
+  std::string_view value;
   for (ItemCursor<InItem> cur(items); !cur.done(); cur.advance()) {
     const InItem& item = cur.item();
     std::size_t k = cur.index();
@@ -198,6 +208,18 @@ IoStatus readFreeRecords(std::span<const InItem> items, const NextRecord& next, 
     }
   }
   return IoStatus::Ok;
+}
+
+}  // namespace
+
+IoStatus readFreeRecords(std::span<const InItem> items, const NextRecord& next, DecimalComma comma) {
+  FreeReader reader(&next, {});
+  return readFreeValues(reader, items, comma);
+}
+
+IoStatus readFreeRecord(std::span<const InItem> items, std::string_view record, DecimalComma comma) {
+  FreeReader reader(nullptr, record);
+  return readFreeValues(reader, items, comma);
 }
 
 }  // namespace zorval

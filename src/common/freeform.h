@@ -15,6 +15,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "common/io_items.h"
 #include "common/layout.h"
@@ -32,5 +33,8 @@ enum class DecimalComma { Separator, Point };
 // value that does not read as its target's kind.
 IoStatus readFreeRecords(std::span<const InItem> items, const NextRecord& next,
                          DecimalComma comma = DecimalComma::Separator);
+// The same from one record, read where it lies: End when it holds too few values.
+IoStatus readFreeRecord(std::span<const InItem> items, std::string_view record,
+                        DecimalComma comma = DecimalComma::Separator);
 
 }  // namespace zorval

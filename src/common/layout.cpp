@@ -1,9 +1,11 @@
 #include "common/layout.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 
 #include "common/numparse.h"
@@ -250,15 +252,32 @@ const Layout& LayoutCache::get(std::string_view text) {
 
 // --- Fields ------------------------------------------------------------------------------
 
-std::string formatInt(int64_t value, int width) {
-  std::string s = std::to_string(value);
-  if (static_cast<int>(s.size()) > width) return std::string(static_cast<std::size_t>(width), '*');
-  return std::string(static_cast<std::size_t>(width) - s.size(), ' ') + s;
+namespace {
+
+// `text` right-aligned in a field of `width`, or the field full of '*' when
+// it does not fit.
+void appendRightJustified(std::string& out, std::string_view text, int width) {
+  const auto w = static_cast<std::size_t>(width);
+  if (text.size() > w) {
+    out.append(w, '*');
+    return;
+  }
+  out.append(w - text.size(), ' ');
+  out += text;
 }
 
-static std::string rightJustify(const std::string& s, int width) {
-  if (static_cast<int>(s.size()) > width) return std::string(static_cast<std::size_t>(width), '*');
-  return std::string(static_cast<std::size_t>(width) - s.size(), ' ') + s;
+}  // namespace
+
+void appendInt(std::string& out, int64_t value, int width) {
+  char buf[24];
+  const auto r = std::to_chars(buf, buf + sizeof buf, value);
+  appendRightJustified(out, std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)), width);
+}
+
+std::string formatInt(int64_t value, int width) {
+  std::string s;
+  appendInt(s, value, width);
+  return s;
 }
 
 // True when `a` lies exactly half-way between two neighbours with `decimals`
@@ -307,29 +326,95 @@ static std::string fixedDigits(double a, int decimals) {
   return s;
 }
 
-std::string formatFixed(double value, int width, int decimals) {
-  if (std::isnan(value)) return rightJustify("NaN", width);
-  if (std::isinf(value)) return rightJustify(value < 0 ? "-Infinity" : "Infinity", width);
-  bool negative = value < 0;
-  std::string digits = fixedDigits(std::fabs(value), decimals);
-  if (digits.empty()) return std::string(static_cast<std::size_t>(width), '*');
-  std::string intPart = digits, fracPart;
-  if (std::size_t p = digits.find('.'); p != std::string::npos) {
-    intPart = digits.substr(0, p);
-    fracPart = digits.substr(p + 1);
+// |a| 10^decimals rounded half away from zero, from the exact binary value
+// a = m 2^e: the integer part of m 10^d 2^e and the bits shifted out, which
+// round up from one half. False when the value or its scaled form is beyond
+// 64 bits (a field of such width is rare), for fixedDigits to do.
+static bool scaledInteger(double a, int decimals, uint64_t& q) {
+  if (a == 0) {
+    q = 0;
+    return true;
   }
-  // Built from the left: GCC 12 takes a prepend to a string for an overlapping
-  // copy and warns.
-  std::string body = negative ? "-" : "";
-  std::size_t sign = negative ? 1 : 0;
-  // The zero before the point is optional: written when the field has room.
-  if (intPart != "0")
-    body += intPart;
-  else if (static_cast<int>(1 + fracPart.size() + sign) < width)
-    body += '0';
-  body += '.';
-  body += fracPart;
-  return rightJustify(body, width);
+  if (decimals > 19) return false;
+  // The significand and the exponent from the bits of the double.
+  const auto bits = std::bit_cast<uint64_t>(a);
+  const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+  const uint64_t fraction = bits & ((uint64_t{1} << 52) - 1);
+  const uint64_t m = biased == 0 ? fraction : fraction | (uint64_t{1} << 52);
+  const int e = (biased == 0 ? 1 : biased) - 1075;
+  uint64_t p = 1;
+  for (int i = 0; i < decimals; ++i) p *= 10;
+  const unsigned __int128 scaled = static_cast<unsigned __int128>(m) * p;  // below 2^117
+  if (e >= 0) {
+    if (e >= 64 || (scaled >> (64 - e)) != 0) return false;
+    q = static_cast<uint64_t>(scaled << e);
+    return true;
+  }
+  const int shift = -e;
+  if (shift >= 120) return false;
+  const unsigned __int128 whole = scaled >> shift;
+  const unsigned __int128 rest = scaled - (whole << shift);
+  const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+  if ((whole >> 64) != 0 || static_cast<uint64_t>(whole) == UINT64_MAX) return false;
+  q = static_cast<uint64_t>(whole) + (rest >= half ? 1 : 0);
+  return true;
+}
+
+void appendFixed(std::string& out, double value, int width, int decimals) {
+  if (std::isnan(value) || std::isinf(value)) {
+    appendRightJustified(out, std::isnan(value) ? "NaN" : value < 0 ? "-Infinity" : "Infinity", width);
+    return;
+  }
+  const bool negative = value < 0;
+  // The digits of the rounded value, with at least one before the point.
+  char digitsBuf[24];
+  std::string slow;
+  std::string_view intPart, fracPart;
+  uint64_t q = 0;
+  if (scaledInteger(std::fabs(value), decimals, q)) {
+    const auto d = static_cast<std::size_t>(decimals);
+    char* end = std::to_chars(digitsBuf, digitsBuf + sizeof digitsBuf, q).ptr;
+    auto n = static_cast<std::size_t>(end - digitsBuf);
+    if (n < d + 1) {
+      std::memmove(digitsBuf + (d + 1 - n), digitsBuf, n);
+      std::memset(digitsBuf, '0', d + 1 - n);
+      n = d + 1;
+    }
+    intPart = std::string_view(digitsBuf, n - d);
+    fracPart = std::string_view(digitsBuf + (n - d), d);
+  } else {
+    slow = fixedDigits(std::fabs(value), decimals);
+    if (slow.empty()) {
+      out.append(static_cast<std::size_t>(width), '*');
+      return;
+    }
+    intPart = slow;
+    if (std::size_t p = slow.find('.'); p != std::string::npos) {
+      intPart = std::string_view(slow).substr(0, p);
+      fracPart = std::string_view(slow).substr(p + 1);
+    }
+  }
+  // The body is the sign, the integer part and the fraction; the zero before
+  // the point is optional: written when the field has room.
+  const std::size_t sign = negative ? 1 : 0;
+  const bool zeroBefore = intPart != "0" || static_cast<int>(1 + fracPart.size() + sign) < width;
+  const std::size_t bodySize = sign + (zeroBefore ? intPart.size() : 0) + 1 + fracPart.size();
+  const auto w = static_cast<std::size_t>(width);
+  if (bodySize > w) {
+    out.append(w, '*');
+    return;
+  }
+  out.append(w - bodySize, ' ');
+  if (negative) out += '-';
+  if (zeroBefore) out += intPart;
+  out += '.';
+  out += fracPart;
+}
+
+std::string formatFixed(double value, int width, int decimals) {
+  std::string s;
+  appendFixed(s, value, width, decimals);
+  return s;
 }
 
 std::string formatGeneral(double value, int width, int decimals, int expDigits) {
@@ -356,13 +441,25 @@ std::string formatGeneral(double value, int width, int decimals, int expDigits) 
     expText.insert(0, static_cast<std::size_t>(expDigits) - expText.size(), '0');
   std::string out = value < 0 ? "-" : "";
   out.append(s, 0, e).append(exp10 < 0 ? "E-" : "E+").append(expText);
-  return rightJustify(out, width);
+  std::string field;
+  appendRightJustified(field, out, width);
+  return field;
+}
+
+void appendText(std::string& out, std::string_view text, int width) {
+  auto w = static_cast<std::size_t>(width);
+  if (text.size() >= w) {
+    out += text.substr(0, w);
+    return;
+  }
+  out.append(w - text.size(), ' ');
+  out += text;
 }
 
 std::string formatText(std::string_view text, int width) {
-  auto w = static_cast<std::size_t>(width);
-  if (text.size() >= w) return std::string(text.substr(0, w));
-  return std::string(w - text.size(), ' ') + std::string(text);
+  std::string s;
+  appendText(s, text, width);
+  return s;
 }
 
 // --- Writing -----------------------------------------------------------------------------
@@ -381,10 +478,11 @@ FormattedRecords formatRecords(const Layout& layout, std::span<const OutItem> it
   if (!cur.done() && !layout.hasData) throw LayoutError("record layout without data descriptors given items");
   std::string record;
   std::size_t pendingBlanks = 0;  // nX moves on; blanks appear only before later text
-  auto put = [&](std::string_view text) {
+  // The record as far as the next field: the blanks of nX before it.
+  auto fieldStart = [&]() -> std::string& {
     record.append(pendingBlanks, ' ');
     pendingBlanks = 0;
-    record += text;
+    return record;
   };
   auto endRecord = [&] {
     out.records.push_back(std::move(record));
@@ -416,23 +514,23 @@ FormattedRecords formatRecords(const Layout& layout, std::span<const OutItem> it
         if (tok.kind == LayoutToken::Kind::Int) {
           if (kind != OutItem::Kind::Int)
             throw LayoutError(std::string("I descriptor given ") + kindName(kind));
-          put(formatInt(item.intAt(k), tok.width));
+          appendInt(fieldStart(), item.intAt(k), tok.width);
         } else if (tok.kind == LayoutToken::Kind::Real) {
           if (kind == OutItem::Kind::Text) throw LayoutError("F descriptor given a text");
-          put(formatFixed(item.realAt(k), tok.width, tok.decimals));
+          appendFixed(fieldStart(), item.realAt(k), tok.width, tok.decimals);
         } else {
           if (kind != OutItem::Kind::Text)
             throw LayoutError(std::string("A descriptor given ") + kindName(kind));
           std::string_view text = item.textAt(k);
           if (tok.width == 0)
-            put(text);
+            fieldStart() += text;
           else
-            put(formatText(text, tok.width));
+            appendText(fieldStart(), text, tok.width);
         }
         cur.advance();
         break;
       }
-      case LayoutToken::Kind::Literal: put(tok.literal); break;
+      case LayoutToken::Kind::Literal: fieldStart() += tok.literal; break;
       case LayoutToken::Kind::Skip: pendingBlanks += static_cast<std::size_t>(tok.width); break;
       case LayoutToken::Kind::Slash: endRecord(); break;
       case LayoutToken::Kind::Dollar: out.keepOpen = true; break;

@@ -92,6 +92,10 @@ std::string formatFixed(double value, int width, int decimals);
 std::string formatGeneral(double value, int width, int decimals, int expDigits);
 // Aw: the first w characters, or the text after w - length blanks.
 std::string formatText(std::string_view text, int width);
+// The same fields added at the end of a record being built.
+void appendInt(std::string& out, int64_t value, int width);
+void appendFixed(std::string& out, double value, int width, int decimals);
+void appendText(std::string& out, std::string_view text, int width);
 
 // The records of a write joined by "\n", for internal writes and tests. Parses
 // the layout at each call; Units keeps a cache.

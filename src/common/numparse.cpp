@@ -1,5 +1,6 @@
 #include "common/numparse.h"
 
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -56,6 +57,53 @@ std::string normalizeReal(std::string_view t, int impliedDecimals) {
   return out;
 }
 
+// A real as most data files write it ("-12.5", "300"): an optional minus,
+// digits, and a point followed by digits. It is already in the form
+// std::from_chars takes, so the common case needs no rewriting.
+bool isPlainDecimal(std::string_view t) {
+  std::size_t i = !t.empty() && t[0] == '-' ? 1 : 0;
+  const std::size_t intStart = i;
+  while (i < t.size() && isDigit(t[i])) ++i;
+  if (i == intStart) return false;
+  if (i == t.size()) return true;
+  if (t[i] != '.') return false;
+  const std::size_t fracStart = ++i;
+  while (i < t.size() && isDigit(t[i])) ++i;
+  return i == t.size() && i > fracStart;
+}
+
+// The value of a plain decimal ("-12.5", "300") of few digits, as nearly
+// every value of a data file is: its digits as an integer below 2^24 and
+// 10^decimals (up to 10^10) are both exact floats, so the one rounding of
+// their quotient is the rounding to the nearest float, the value
+// std::from_chars gives. False, for the general reading, for any other text.
+static_assert(FLT_EVAL_METHOD == 0, "float arithmetic must round to float");
+bool shortDecimal(std::string_view t, float& value) {
+  static constexpr float kPowersOfTen[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+  constexpr uint32_t kExactInteger = 1u << 24;
+  const bool negative = !t.empty() && t[0] == '-';
+  std::size_t i = negative ? 1 : 0;
+  const std::size_t intStart = i;
+  uint32_t digits = 0;
+  for (; i < t.size() && isDigit(t[i]); ++i) {
+    digits = digits * 10 + static_cast<uint32_t>(t[i] - '0');
+    if (digits > kExactInteger) return false;
+  }
+  if (i == intStart) return false;
+  int decimals = 0;
+  if (i < t.size()) {
+    if (t[i] != '.' || i + 1 == t.size()) return false;
+    for (++i; i < t.size(); ++i) {
+      if (!isDigit(t[i]) || ++decimals > 10) return false;
+      digits = digits * 10 + static_cast<uint32_t>(t[i] - '0');
+      if (digits > kExactInteger) return false;
+    }
+  }
+  const float magnitude = static_cast<float>(digits) / kPowersOfTen[decimals];
+  value = negative ? -magnitude : magnitude;
+  return true;
+}
+
 }  // namespace
 
 std::optional<int32_t> parseInt(std::string_view text) {
@@ -75,7 +123,7 @@ std::optional<int32_t> parseInt(std::string_view text) {
   return static_cast<int32_t>(v);
 }
 
-static std::optional<double> toDouble(const std::string& s) {
+static std::optional<double> toDouble(std::string_view s) {
   if (s.empty()) return std::nullopt;
   double v = 0;
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
@@ -83,9 +131,12 @@ static std::optional<double> toDouble(const std::string& s) {
   return v;
 }
 
-std::optional<double> parseDouble(std::string_view text) { return toDouble(normalizeReal(text, 0)); }
+std::optional<double> parseDouble(std::string_view text) {
+  if (isPlainDecimal(text)) return toDouble(text);
+  return toDouble(normalizeReal(text, 0));
+}
 
-static std::optional<float> toFloat(const std::string& s) {
+static std::optional<float> toFloat(std::string_view s) {
   if (s.empty()) return std::nullopt;
   float v = 0;
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
@@ -93,7 +144,11 @@ static std::optional<float> toFloat(const std::string& s) {
   return v;
 }
 
-std::optional<float> parseReal(std::string_view text) { return toFloat(normalizeReal(text, 0)); }
+std::optional<float> parseReal(std::string_view text) {
+  if (float v = 0; shortDecimal(text, v)) return v;
+  if (isPlainDecimal(text)) return toFloat(text);
+  return toFloat(normalizeReal(text, 0));
+}
 
 static std::string withoutBlanks(std::string_view field) {
   std::string s;

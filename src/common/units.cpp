@@ -8,8 +8,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "common/text_field.h"
@@ -70,26 +68,48 @@ struct Units::Unit {
 
 namespace {
 
+// The bytes of a file; false when it cannot be read. A file the system will
+// not let us read (a folder, a special file that never ends) is an open that
+// failed, never an exception that escapes to the user.
+bool readWholeFile(const std::string& path, std::string& bytes) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = true;
+  try {
+    // The size the file has now is read in one call; one that grows, or
+    // a special file that gives no size, is read on to its end.
+    struct stat st {};
+    const std::size_t known = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
+    bytes.resize(std::max<std::size_t>(known + 1, 4096));
+    std::size_t used = 0;
+    for (;;) {
+      if (used == bytes.size()) bytes.resize(bytes.size() * 2);
+      const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        ok = false;
+        break;
+      }
+      if (n == 0) break;
+      used += static_cast<std::size_t>(n);
+    }
+    bytes.resize(used);
+  } catch (const std::exception&) {
+    ok = false;
+  }
+  ::close(fd);
+  return ok;
+}
+
 // Reads the records of a file; false when it cannot be read. `cleanEnd` is
 // false when the last record has no "\n", so that appending needs a rewrite.
 bool loadRecords(const std::string& path, std::vector<std::string>& records, bool& cleanEnd) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
   std::string all;
-  try {
-    // A file the system will not let us read (a device, a special file) is an
-    // open that failed, never an exception that escapes to the user.
-    all.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  } catch (const std::exception&) {
-    return false;
-  }
-  if (in.bad()) return false;
+  if (!readWholeFile(path, all)) return false;
   // A file saved in UTF-8 by a text editor reads as the same characters; a
   // record added to it then rewrites it whole, so that it is never half in
   // one encoding and half in the other.
-  std::string text = fileTextToInternal(all);
-  const bool converted = text != all;
-  all = std::move(text);
+  const bool converted = makeFileTextInternal(all);
   records.clear();
   std::size_t start = 0;
   while (start < all.size()) {
@@ -105,7 +125,10 @@ bool loadRecords(const std::string& path, std::vector<std::string>& records, boo
 }
 
 std::string recordsText(const std::vector<std::string>& records, std::size_t from) {
+  std::size_t size = 0;
+  for (std::size_t i = from; i < records.size(); ++i) size += records[i].size() + 1;
   std::string text;
+  text.reserve(size);
   for (std::size_t i = from; i < records.size(); ++i) {
     text += records[i];
     text += '\n';
@@ -374,7 +397,7 @@ IoStatus Units::backspace(int unit) {
 
 // --- Writing -------------------------------------------------------------------------
 
-IoStatus Units::putRecords(int unit, const std::vector<std::string>& records, bool keepOpen) {
+IoStatus Units::putRecords(int unit, std::vector<std::string>&& records, bool keepOpen) {
   Unit* u = unit == kScreenUnit ? nullptr : find(unit);
   if (unit == kScreenUnit || u->isWindow) {
     std::string text;
@@ -396,7 +419,7 @@ IoStatus Units::putRecords(int unit, const std::vector<std::string>& records, bo
         u->records.resize(u->pos);
         if (u->pos < u->onDisk) u->appendOnly = false;
       }
-      u->records.push_back(records[i]);
+      u->records.push_back(std::move(records[i]));
     }
     u->pos = u->records.size();
   }
@@ -409,18 +432,19 @@ IoStatus Units::writeItems(int unit, std::string_view layoutText, std::span<cons
   const Layout& l = layouts_.get(layoutText);
   FormattedRecords out = formatRecords(l, items);
   if (!isOpen(unit)) throw UnitNotOpen(unit);
-  return putRecords(unit, out.records, out.keepOpen);
+  return putRecords(unit, std::move(out.records), out.keepOpen);
 }
 
 IoStatus Units::writeFreeItems(int unit, std::span<const OutItem> items) {
-  std::string record = formatFree(items);
+  std::vector<std::string> records{formatFree(items)};
   if (!isOpen(unit)) throw UnitNotOpen(unit);
-  return putRecords(unit, {record}, false);
+  return putRecords(unit, std::move(records), false);
 }
 
 IoStatus Units::writeRecord(int unit, std::string_view text) {
   if (!isOpen(unit)) throw UnitNotOpen(unit);
-  return putRecords(unit, {std::string(text)}, false);
+  std::vector<std::string> records{std::string(text)};
+  return putRecords(unit, std::move(records), false);
 }
 
 IoStatus Units::formatToItems(std::string& dest, std::string_view layoutText, std::span<const OutItem> items) {
@@ -496,7 +520,7 @@ IoStatus Units::readFromItems(const std::string& source, std::string_view layout
 }
 
 IoStatus Units::readFreeFromItems(const std::string& source, std::span<const InItem> items, DecimalComma comma) {
-  return readFreeRecords(items, singleRecord(source), comma);
+  return readFreeRecord(items, source, comma);
 }
 
 }  // namespace zorval

@@ -201,7 +201,8 @@ class Units {
   struct Unit;
   Unit* find(int unit);
   const Unit* find(int unit) const;
-  IoStatus putRecords(int unit, const std::vector<std::string>& records, bool keepOpen);
+  // Takes the records over: they are moved into the file's records.
+  IoStatus putRecords(int unit, std::vector<std::string>&& records, bool keepOpen);
   NextRecord recordSource(int unit, bool& known);
   [[nodiscard]] bool flush(Unit& u);
 

@@ -233,7 +233,7 @@ bool cropHalf(Runtime& rt, const CROP_SOIL_READ& read, const CALENDAR_TABLES& ca
       return false;
     }
     constexpr int32_t kNothingToChange = 7;
-    M_ALTERACAO_PARAMETROS_CULTURAIS(rt, IMUDA, crop.NCORTE, crop.IESCCC);
+    M_ALTERACAO_PARAMETROS_CULTURAIS(rt, IMUDA, crop.IESCCC == kKcCuts ? 1 : 0, crop.IESCCC);
     if (IMUDA == kNothingToChange) {
       IMUDA = 0;
       closeCropUnlessPerPeriod(rt, crop);

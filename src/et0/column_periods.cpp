@@ -149,6 +149,10 @@ class PeriodComputation {
       : rt_(rt), st_(st), hargreaves_(IHARG == 1), tenDay_(IDEC == kTenDayPeriods),
         periods_(tenDay_ ? 36 : 12), ncells_(highestColumn(st)),
         RMATR_(std::make_unique<PeriodYearTable>()), RMATR_PRE_(std::make_unique<PeriodYearTable>()) {
+    // A period without a record has no value: the first year may begin
+    // before the data, and the last end after them.
+    RMATR_->fill(kNoValue);
+    RMATR_PRE_->fill(kNoValue);
     cells_.V.assign(static_cast<std::size_t>(ncells_), 0.0f);
     cells_.VCAR.assign(static_cast<std::size_t>(ncells_), std::string());
   }

@@ -64,7 +64,9 @@ bool readHead(Runtime& rt, int32_t unit, int32_t place, int32_t& ITP, int32_t& I
 
 // Rows are read whole; a decimal comma is a point, so values are parted by
 // blanks and TABs only.
-void commasToPoints(std::string& line) { std::replace(line.begin(), line.end(), ',', '.'); }
+void commasToPoints(std::string& line) {
+  if (line.find(',') != std::string::npos) std::replace(line.begin(), line.end(), ',', '.');
+}
 
 // Whether day L of calendar month M exists in `year` (rows of months and
 // ten-day periods always do).
@@ -96,6 +98,26 @@ void showRefusedSlot(Runtime& rt, float TEMA, float TEMI, int32_t IANO, int32_t 
                    TEMA, TEMI, IANO, M, N);
   ENTER(rt);
 }
+
+// Ra and N of the days of the year at the station, each computed once: a
+// series of many years asks for the same days again and again.
+class SolarDays {
+ public:
+  explicit SolarDays(float latitude) : latitude_(latitude) {}
+  void get(int32_t day, float& RA, float& N) {
+    if (!known_(day)) {
+      SOLDAV(latitude_, RA_(day), N_(day), day, 1);
+      known_(day) = true;
+    }
+    RA = RA_(day);
+    N = N_(day);
+  }
+
+ private:
+  float latitude_;
+  FArray<bool, 366> known_{};
+  FArray<float, 366> RA_{}, N_{};
+};
 
 // Mean temperature of a slot from the temperature files, when they hold it.
 struct MonthTemperature {
@@ -297,6 +319,7 @@ void EVAPAV_STANDARD(Runtime& rt, const FArray<std::string, kStationFiles>& NOMF
   }
   const MonthTemperature monthT{data, st.ITMED, tFirst, tLast, NANOS};
 
+  SolarDays solar(st.RLAT);
   for (int32_t K = 1; K <= NANOS; ++K) {
     const int32_t IANO = common.IANOINMAX + K - 1;
     int32_t dayOfYear = 0;
@@ -341,7 +364,7 @@ void EVAPAV_STANDARD(Runtime& rt, const FArray<std::string, kStationFiles>& NOMF
         }
 
         float RAD = 0.0f, RN = 0.0f;
-        SOLDAV(st.RLAT, RAD, RN, day, 1);
+        solar.get(day, RAD, RN);
         const float TEMA = data.DADOS(kTmaxFile)(N, K);
         const float TEMI = st.ITMED == 0 ? data.DADOS(kTminFile)(N, K) : TEMA;
         const float T = st.ITMED == 0 ? (TEMA + TEMI) * 0.5f : TEMA;

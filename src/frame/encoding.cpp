@@ -1,6 +1,6 @@
 #include "frame/encoding.h"
 
-#include <algorithm>
+#include <string_view>
 
 namespace zorval {
 
@@ -125,9 +125,11 @@ std::optional<std::string> fromSystemName(const std::string& system) {
 }
 
 bool isUtf8BeyondAscii(const std::string& bytes) {
-  // Most data files are plain ASCII: nothing to decode then.
-  if (std::none_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
-    return false;
+  // Most data files are plain ASCII: nothing to decode then. The bytes are
+  // or-ed together whole, which the compiler does many at a time.
+  unsigned char all = 0;
+  for (char c : bytes) all |= static_cast<unsigned char>(c);
+  if (all < 0x80) return false;
   bool beyond = false;
   const bool valid = decodeUtf8(bytes, [&](char32_t cp) {
     beyond = beyond || cp >= 0x80;
@@ -136,10 +138,23 @@ bool isUtf8BeyondAscii(const std::string& bytes) {
   return valid && beyond;
 }
 
+namespace {
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool isInternalAsItIs(const std::string& bytes) {
+  return !std::string_view(bytes).starts_with(kByteOrderMark) && !isUtf8BeyondAscii(bytes);
+}
+}  // namespace
+
+bool makeFileTextInternal(std::string& text) {
+  if (isInternalAsItIs(text)) return false;
+  text = fileTextToInternal(text);
+  return true;
+}
+
 std::string fileTextToInternal(const std::string& bytes) {
-  static const std::string kByteOrderMark = "\xEF\xBB\xBF";
-  const bool marked = bytes.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0;
-  if (!marked && !isUtf8BeyondAscii(bytes)) return bytes;
+  if (isInternalAsItIs(bytes)) return bytes;
+  const bool marked = std::string_view(bytes).starts_with(kByteOrderMark);
   const std::string body = marked ? bytes.substr(kByteOrderMark.size()) : bytes;
   std::string out;
   out.reserve(body.size());

@@ -29,5 +29,8 @@ bool isUtf8BeyondAscii(const std::string& bytes);
 // becoming '?'; every other file is taken as Windows-1252, byte for byte. A
 // leading byte-order mark is dropped in either case.
 std::string fileTextToInternal(const std::string& bytes);
+// The same in place, without a copy of a text that needs no change: true when
+// the text was converted (or its mark dropped), false when it is left as it was.
+bool makeFileTextInternal(std::string& text);
 
 }  // namespace zorval

@@ -77,4 +77,16 @@ inline constexpr int32_t kKcStepBack = 0;
 inline constexpr int32_t kKcStepMonth = 1;
 inline constexpr int32_t kKcStepTenDay = 2;
 
+// "D) CRIAÇÃO / LEITURA DO FICHEIRO AGRONOMICO :": the mode that shows the
+// creation variant, and the codes of both variants.
+inline constexpr int32_t kFileMenuCreate = 1;
+inline constexpr int32_t kFileKindBack = 0;
+inline constexpr int32_t kFileKindCrop = 1;
+inline constexpr int32_t kFileKindSoil = 2;
+
+// The create-or-read button line (MENU_LE_CRIA).
+inline constexpr int32_t kLeCriaBack = 0;
+inline constexpr int32_t kLeCriaCreate = 1;
+inline constexpr int32_t kLeCriaRead = 2;
+
 }  // namespace zorval

@@ -1,8 +1,11 @@
 #include "menus/menus_crop_soil.h"
 
+#include <string_view>
+
 #include "common/click_menus.h"
 #include "common/help.h"
 #include "common/screen.h"
+#include "common/records_calendar.h"
 #include "common/units.h"
 #include "menus/menu_codes.h"
 
@@ -25,10 +28,12 @@ struct MenuBuilder {
 
 }  // namespace
 
-void M_ALTERACAO_PARAMETROS_CULTURAIS(Runtime& rt, int32_t& code, int32_t NCORTE, int32_t IESCCC) {
+void M_ALTERACAO_PARAMETROS_CULTURAIS(Runtime& rt, int32_t& code, int32_t cutWording, int32_t kcLine) {
   MENUT(rt, 2, 1, "H)  ALTERAÇÃO DOS PARAMETROS CULTURAIS:", 39, 1);
-  rt.frame.setTextPosition(3, 6);
-  rt.frame.outText("Escolha o tipo de valores a alterar:");
+  MENUT(rt, 3, 6, "Escolha o tipo de valores a alterar:", 36, 0);
+  // The code table is the same with or without the Kc line; without it the
+  // lines below the root depth carry codes one short of what they mean.
+  const int32_t K = kcLine > 0 ? 2 : 0;
   MenuBuilder m;
   m.add("Datas do ciclo vegetativo", 1);
   m.blank();
@@ -36,26 +41,29 @@ void M_ALTERACAO_PARAMETROS_CULTURAIS(Runtime& rt, int32_t& code, int32_t NCORTE
   m.blank();
   m.add("Profundidade radicular", 3);
   m.blank();
-  if (IESCCC > 0) {
-    m.add(NCORTE != 0 ? "Datas dos cortes e coef. culturais" : "Coeficientes culturais", 4);
+  if (K == 2) {
+    m.add(cutWording != 0 ? "Datas dos cortes e coef. culturais" : "Coeficientes culturais", 4);
     m.blank();
   }
-  m.add("Coeficiente de sensibilidade hídrica", 5);
+  m.add("Coeficiente de sensibilidade hídrica", 0);
   m.blank();
-  m.add("Todo o ficheiro ", 6);
+  m.add("Todo o ficheiro", 0);
   m.blank();
-  m.add("Nenhum valor a alterar", 7);
-  MENUS(rt, m.n, {4, 9}, 80, m.lines, m.codes, {0, 0}, code);
-  for (int k = 0; k < 7; ++k) rt.units.writeRecord(kScreenUnit, "");
+  m.add("Nenhum valor a alterar", 0);
+  const int32_t fixedCodes[] = {1, -1, 2, -1, 3, -1, 4, -1, 5, -1, 6, -1, 7};
+  for (int32_t k = 1; k <= m.n; ++k) m.codes(k) = fixedCodes[k - 1];
+  MENUS(rt, m.n, {5, 9}, 38, m.lines, m.codes, {1, 1}, code);
+  if (K == 0 && code > 3) ++code;
+  rt.units.write(kScreenUnit, "(/, /, /, /, /, /, /)");
 }
 
 void M_TIPO_PARAMETROS_SOLO(Runtime& rt, int32_t& code) {
-  constexpr int32_t kHelpCode = 5;
+  constexpr int32_t kHelpCode = 4;
   MenuBuilder m;
-  m.add("Opção 1: Capacidade utilizável ", 1);
+  m.add("Opção 1: Capacidade utilizável", 1);
   m.blank();
   m.add("Opção 2: Capacidade de campo e coeficiente de emurchecimento", 2);
-  m.add("         expressos em % volumétrica ", 2);
+  m.add("         expressos em % volumétrica", 2);
   m.blank();
   m.add("Opção 3: Capacidade de campo e coeficiente de emurchecimento", 3);
   m.add("         expressos em % ponderal, e densidade aparente (g/cm³)", 3);
@@ -65,10 +73,103 @@ void M_TIPO_PARAMETROS_SOLO(Runtime& rt, int32_t& code) {
   m.add("Opção 5: Ajuda", kHelpCode);
   for (;;) {
     MENUT(rt, 2, 9, "I) PARAMETROS PEDOLOGICOS:", 26, 1);
-    MENUS(rt, m.n, {3, 9}, 80, m.lines, m.codes, {0, 0}, code);
+    MENUS(rt, m.n, {4, 9}, 75, m.lines, m.codes, {1, 1}, code);
     if (code != kHelpCode) return;
     int32_t status = 0;
     LEHELP(rt, "<NAO DISPONIVEL>", kHelpUnit, status);
+  }
+}
+
+void M_DEFINE_PASSO_TEMPO(Runtime& rt, int32_t& ITEMPO) {
+  MenuBuilder m;
+  m.add("Opção 1: Mês", 1);
+  m.blank();
+  m.add("Opção 2: Decêndio", 2);
+  m.blank();
+  m.add("Opção 3: Dia", 3);
+  MENUT(rt, 2, 2, "PASSO DE TEMPO PARA O CALCULO:", 30, 1);
+  int32_t code = 0;
+  MENUS(rt, m.n, {4, 2}, 20, m.lines, m.codes, {1, 1}, code);
+  ITEMPO = code == 1 ? kMonthlyStep : code == 2 ? kTenDayStep : kDailyStep;
+}
+
+namespace {
+
+// An information page: its topics open their help texts and the page comes
+// back; "<continuar o programa>" leaves it.
+void informationPage(Runtime& rt, const char* title, const MenuBuilder& m, const char* const* topics) {
+  for (;;) {
+    MENUT(rt, 2, 5, title, static_cast<int32_t>(std::string_view(title).size()), 1);
+    int32_t code = 0;
+    MENUS(rt, m.n, {4, 5}, 80, m.lines, m.codes, {1, 1}, code);
+    if (code <= 0) return;
+    int32_t status = 0;
+    LEHELP(rt, topics[code - 1], kHelpUnit, status);
+  }
+}
+
+}  // namespace
+
+void M_INFORMA_PARAMETROS_CULTURAIS(Runtime& rt) {
+  MenuBuilder m;
+  m.add("Os ficheiros culturais vão armazenar informação referente aos seguintes", -1);
+  m.add("parâmetros da cultura     (Click sobre um tema para obter AJUDA)", -1);
+  m.blank();
+  m.add("a) fases do ciclo vegetativo", 1);
+  m.blank();
+  m.add("b) profundidade do sistema radicular (z)", 2);
+  m.blank();
+  m.add("c) reserva facilmente utilizável (RFU)", 3);
+  m.blank();
+  m.add("d) coeficiente cultural (Kc)", 4);
+  m.blank();
+  m.add("e) o coeficiente de sensibilidade hídrica (Ky)", 5);
+  m.blank();
+  m.add("<continuar o programa>", 0);
+  static constexpr const char* topics[] = {"<HELP1-1-1a>", "<HELP1-1-1b>", "<HELP1-1-1c>", "<HELP1-1-1d>",
+                                           "<HELP1-1-1e>"};
+  informationPage(rt, "FICHEIRO DE DADOS DA CULTURA CRIAR NESTA OPÇÃO:", m, topics);
+}
+
+void M_INFORMA_PARAMETROS_PEDOLOGICOS(Runtime& rt) {
+  MenuBuilder m;
+  m.add("Os ficheiros dos solos vão armazenar informação referente aos seguintes", -1);
+  m.add(" parâmetros pedológicos (Click sobre um tema para obter AJDA", -1);
+  m.blank();
+  m.add("a) número de camadas de solos", 1);
+  m.blank();
+  m.add("b) Capacidade utilizável do solo em cada camada", 2);
+  m.blank();
+  m.add("<continuar o programa>", 0);
+  static constexpr const char* topics[] = {"<HELP1-1-2a>", "<HELP1-1-2b>"};
+  informationPage(rt, "FICHEIRO DE DADOS DO SOLO CRIAR NESTA OPÇÃO:", m, topics);
+}
+
+void M_FICHEIRO_CULTURA_SOLO(Runtime& rt, int32_t mode, int32_t& code) {
+  constexpr int32_t kCropHelp = 3, kSoilHelp = 4;
+  MenuBuilder m;
+  m.add("Opção 1: Ficheiro característico da cultura", kFileKindCrop);
+  m.blank();
+  m.add("Opção 2: Ficheiro característico do solo", kFileKindSoil);
+  m.blank();
+  if (mode == kFileMenuCreate) {
+    m.add("Opção 1: AJUDA para construir o ficheiro característico da cultura", kCropHelp);
+    m.blank();
+    m.add("Opção 1: AJUDA para construir o ficheiro característico do solo", kSoilHelp);
+    m.blank();
+  }
+  m.add("Opção 3: Volta ao menu anterior", kFileKindBack);
+  for (;;) {
+    MENUT(rt, 2, 9,
+          mode == kFileMenuCreate ? "D) CRIAÇÃO DO FICHEIRO AGRONOMICO :" : "D)  LEITURA DO FICHEIRO AGRONOMICO :", 36,
+          1);
+    MENUS(rt, m.n, {6, 9}, 76, m.lines, m.codes, {1, 1}, code);
+    if (code == kCropHelp)
+      M_INFORMA_PARAMETROS_CULTURAIS(rt);
+    else if (code == kSoilHelp)
+      M_INFORMA_PARAMETROS_PEDOLOGICOS(rt);
+    else
+      return;
   }
 }
 

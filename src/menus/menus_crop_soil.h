@@ -9,14 +9,31 @@
 namespace zorval {
 
 // "H)  ALTERAÇÃO DOS PARAMETROS CULTURAIS:". Returns in `code` 1 stage dates,
-// 2 readily available water, 3 root depth, 4 Kc data or cut dates (offered only
-// when the Kc code is above 0; labelled by whether NCORTE is 0), 5 Ky, 6 the
-// whole file, 7 nothing to change (the way out).
-void M_ALTERACAO_PARAMETROS_CULTURAIS(Runtime& rt, int32_t& code, int32_t NCORTE, int32_t IESCCC);
+// 2 readily available water, 3 root depth, 4 Kc data or cut dates, 5 Ky, 6 the
+// whole file, 7 nothing to change (the way out). The Kc line is offered when
+// `kcLine` is above 0; it reads "Datas dos cortes e coef. culturais" when
+// `cutWording` is not 0 (the Kc comes from the cut dates), else "Coeficientes
+// culturais". Lines from row 6; eight empty lines are written after the click.
+void M_ALTERACAO_PARAMETROS_CULTURAIS(Runtime& rt, int32_t& code, int32_t cutWording, int32_t kcLine);
 
 // "I) PARAMETROS PEDOLOGICOS:". Returns the soil data kind 1, 2 or 3, or 0 for
 // the way back; the help line shows its topic and the menu again.
 void M_TIPO_PARAMETROS_SOLO(Runtime& rt, int32_t& code);
+
+// "PASSO DE TEMPO PARA O CALCULO:". Returns the time-step code 1 (monthly),
+// 3 (ten-day) or 31 (daily); it has no way back.
+void M_DEFINE_PASSO_TEMPO(Runtime& rt, int32_t& ITEMPO);
+
+// The information pages of the crop file and of the soil file: each topic
+// shows its help text and the page again, until "<continuar o programa>".
+void M_INFORMA_PARAMETROS_CULTURAIS(Runtime& rt);
+void M_INFORMA_PARAMETROS_PEDOLOGICOS(Runtime& rt);
+
+// "D) CRIAÇÃO DO FICHEIRO AGRONOMICO :" (mode kFileMenuCreate, with the two
+// information pages, which show the menu again when left) or "D)  LEITURA DO
+// FICHEIRO AGRONOMICO :" (any other mode). Returns kFileKindCrop,
+// kFileKindSoil or kFileKindBack (menu_codes.h).
+void M_FICHEIRO_CULTURA_SOLO(Runtime& rt, int32_t mode, int32_t& code);
 
 // "F)COEFICIENTES CULTURAIS (Culturas tipo 1):". Returns in MENUCC the codes of
 // menu_codes.h: 1 by crop stages, 2 per time period, 3 on given days. With

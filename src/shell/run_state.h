@@ -13,6 +13,7 @@
 #include "common/records_capillary.h"
 #include "common/records_soil.h"
 #include "common/file_names.h"
+#include "crop_soil/file_work.h"
 #include "databases/database_files.h"
 #include "frame/farray.h"
 #include "menus/menus_main.h"
@@ -154,6 +155,10 @@ struct RUN_STATE {
   RainDeficitTarget rainDeficitBars;  // the same for the P-ETc bars of the base-data consultation
   // The graph windows, kept from run to run (a copy of the state draws on the same).
   std::shared_ptr<RUN_GRAPHS> graphs = std::make_shared<RUN_GRAPHS>();
+  // The crop and soil file work and the base-data views, kept for the whole
+  // program (a meadow's cut dates are offered again); made by the shell with
+  // the capillary-rise reader of the irrigation files.
+  std::shared_ptr<CropSoilFileWork> cropSoilWork;
 };
 
 }  // namespace zorval

@@ -3,12 +3,18 @@
 #include "analysis/scenarios.h"
 #include "databases/auto_actualiza.h"
 #include "graphics/graph_size.h"
+#include "irrigation/capillary_file.h"
 #include "shell/folder_settings.h"
 #include "shell/run_driver.h"
 
 namespace zorval::targets {
 
-void FICHER(Runtime&, RUN_STATE&) {}
+void FICHER(Runtime& rt, RUN_STATE& state) {
+  if (!state.cropSoilWork)
+    state.cropSoilWork = std::make_shared<CropSoilFileWork>(
+        [](Runtime& r, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR) { LEASCA(r, unit, rise, IERR); });
+  state.cropSoilWork->FICHER(rt, state.codes.DISCO, state.loop.MENUD, state.loop.MENU2);
+}
 
 void FICHEP(Runtime&, RUN_STATE&) {}
 

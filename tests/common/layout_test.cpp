@@ -49,6 +49,15 @@ TEST(LayoutWrite, RecordsByteForByte) {
       {"(F5.2)", {-0.5f}, "-0.50"},
       {"(F5.2)", {-0.001f}, "-0.00"},
       {"(F4.1)", {99.96f}, "****"},  // rounds to 100.0, five characters
+      // 2^20 + 0.25 is exact, a half at one decimal: away from zero. 0.0005f is
+      // 0.00050000002 and rounds up; the double 1.005 is 1.00499999999999989...
+      {"(F10.1)", {1048576.25f}, " 1048576.3"},
+      {"(F10.1)", {-1048576.25f}, "-1048576.3"},
+      {"(F6.3)", {0.0005f}, " 0.001"},
+      {"(F5.2)", {1.005}, " 1.00"},
+      // Values whose digits pass 64 bits: 10^19 is exact in a double.
+      {"(F23.2)", {1e19}, "10000000000000000000.00"},
+      {"(F5.2)", {1e19}, "*****"},
       {"(F6.1)", {5}, "   5.0"},     // an integer item in an F field
       {"(F8.3)", {1.0 / 3.0}, "   0.333"},
       // Aw cuts a long text and puts blanks before a short one; A writes it whole.

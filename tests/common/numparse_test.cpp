@@ -25,6 +25,12 @@ TEST(NumParse, Reals) {
       {"1.5", 1.5f}, {"-.5", -0.5f}, {"5.", 5.0f}, {"+3", 3.0f}, {"1.5E2", 150.0f}, {"1.5d-1", 0.15f},
       {"2.5+1", 25.0f}, {"-77", -77.0f}, {"1e39", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt},
       {"", std::nullopt}, {".", std::nullopt}, {"1,5", std::nullopt}, {"1.5e", std::nullopt}, {"e5", std::nullopt},
+      // The nearest float, however many digits: 2^24 + 1 lies half-way between
+      // 2^24 and 2^24 + 2 and goes to the even one; 0.1 and ten or more
+      // decimals are not exact in binary.
+      {"16777216", 16777216.0f}, {"16777217", 16777216.0f}, {"16777219", 16777220.0f}, {"0.1", 0.1f},
+      {"-0.0000000001", -1e-10f}, {"0.00000000001", 1e-11f}, {"3.14159265", 3.14159265f}, {"-0", -0.0f},
+      {"1.", 1.0f}, {"-1.5.", std::nullopt}, {"--1", std::nullopt}, {"1-", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(parseReal(c.text), c.value) << c.text;
   EXPECT_EQ(parseRealField("  12345", 3), 12.345f);

@@ -137,8 +137,8 @@ TEST_F(CropScreens, ChangeMenuOffersTheKcLineOnlyForKcCodesAboveZero) {
   EXPECT_EQ(IMUDA_, 0);
   EXPECT_FALSE(frame_.showsText(kScreenWindow, "Coeficientes culturais"));
   EXPECT_EQ(row(2), "H)  ALTERAÇÃO DOS PARAMETROS CULTURAIS:");
-  EXPECT_EQ(row(5), "        Datas do ciclo vegetativo");
-  EXPECT_EQ(row(11), "        Coeficiente de sensibilidade hídrica");
+  EXPECT_EQ(row(6), "        Datas do ciclo vegetativo");
+  EXPECT_EQ(row(12), "        Coeficiente de sensibilidade hídrica");
   EXPECT_TRUE(rt_.units.isOpen(kCropUnit));  // Kc code 0: the section is read next
 }
 
@@ -156,7 +156,9 @@ TEST(ChangeMenu, CodesOfTheLines) {
     Runtime rt(frame);
     frame.clickText(c.line);
     int32_t code = -9;
-    M_ALTERACAO_PARAMETROS_CULTURAIS(rt, code, c.NCORTE, c.IESCCC);
+    // The crop display words the Kc line by the cut dates (Kc code 3) and
+    // offers it for Kc codes above 0.
+    M_ALTERACAO_PARAMETROS_CULTURAIS(rt, code, c.IESCCC == 3 ? 1 : 0, c.IESCCC);
     EXPECT_EQ(code, c.code) << c.line;
   }
 }

@@ -594,8 +594,47 @@ TEST_F(ColumnEt0, SecondStationKeepsNothingOfTheFirst) {
   EXPECT_EQ(pre[1], "   1\t 2\t 1");
   const auto r = monthlyRow(pre);
   EXPECT_EQ(r[0], "   7.0");
-  EXPECT_EQ(r[11], "   0.0");
-  EXPECT_EQ(monthlyRow(records("est_ET0.txt"))[11], "  0.00");
+  EXPECT_EQ(r[11], " -77.0");
+  EXPECT_EQ(monthlyRow(records("est_ET0.txt"))[11], "-77.00");
+}
+
+// Periods of the first or last year that the data do not reach have no
+// value: a season there must be refused by the run, not simulated with no
+// evaporation and no rain. Temperatures only (Hargreaves), 38.5 N, Tmax 20,
+// Tmin 10: January (day 15, Ra 15.93) 0.0135 x 0.17 x sqrt(10) x 32.8 x
+// 15.93 / 2.465 = 1.54; June (day 166, Ra 41.79) 4.04.
+TEST_F(ColumnEt0, PeriodsTheDataDoNotReachHaveNoValue) {
+  // January 2001 to June 2002: the second year ends with six months of no data.
+  ASSERT_EQ(run(Station{}, monthlyRainData(2001, 1, 2002, 6)), 0);
+  const auto et0 = records("est_ET0.txt");
+  const auto pre = records("est_PRE.txt");
+  ASSERT_EQ(et0.size(), 5u);
+  ASSERT_EQ(pre.size(), 5u);
+  EXPECT_EQ(et0[1], "   2\t 1\t12");
+  const auto e2 = cellsOf(et0[4].substr(1));
+  const auto p2 = cellsOf(pre[4].substr(1));
+  EXPECT_EQ(e2[0], "  1.54");
+  EXPECT_EQ(e2[5], "  4.04");
+  EXPECT_EQ(p2[5], " 150.0");  // June 2002: 12 x 12 + 6
+  for (int m = 7; m <= 12; ++m) {
+    EXPECT_EQ(e2[static_cast<std::size_t>(m - 1)], "-77.00") << m;
+    EXPECT_EQ(p2[static_cast<std::size_t>(m - 1)], " -77.0") << m;
+  }
+  int32_t it = 0;
+  const auto V = readBack("est_ET0.txt", 2002, it);
+  EXPECT_FLOAT_EQ(V(6), 4.04f);
+  for (int s = 7; s <= 12; ++s) EXPECT_EQ(V(s), -77.0f) << s;
+
+  // Ten-day data from the second period of January: the first has no value.
+  Station st;
+  st.type = 3;
+  auto d = tenDayData(1);
+  d.erase(d.begin() + 1);
+  ASSERT_EQ(run(st, d), 0);
+  const auto row1 = cellsOf(records("est_ET0.txt")[3].substr(1));
+  EXPECT_EQ(row1[0], "-77.00");
+  EXPECT_EQ(row1[2], "  2.44");  // the first period of March, day 64
+  EXPECT_EQ(cellsOf(records("est_PRE.txt")[3].substr(1))[0], " -77.0");
 }
 
 TEST_F(ColumnEt0, TmaxInColumnEighty) {

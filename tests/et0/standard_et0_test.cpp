@@ -592,14 +592,17 @@ TEST_F(StandardEt0, Et0FileThatCannotBeWritten) {
   EXPECT_TRUE(std::filesystem::is_directory(dir_ / "est_ET0.txt"));
 }
 
-// A benchmark, not a test: run with --gtest_also_run_disabled_tests in the
-// release build to see the time of 99 years of a daily Penman-Monteith station.
+// A benchmark, not a test: run in the release build with
+// --gtest_also_run_disabled_tests --gtest_filter=StandardEt0.DISABLED_BenchmarkNinetyNineDailyYears
+// to see the time of 99 years of a daily Penman-Monteith station (a filter of
+// "*Benchmark*" runs the ET0 method's own benchmark too).
 TEST_F(StandardEt0, DISABLED_BenchmarkNinetyNineDailyYears) {
   auto daily = [](const std::string& first, const std::string& value) {
     std::vector<std::string> r{first, "99 1 12", "1901"};
+    const std::string row = repeatTabs(value, 12);
     for (int y = 0; y < 99; ++y) {
       if (y > 0) r.push_back(std::to_string(1901 + y));
-      for (int d = 1; d <= 31; ++d) r.push_back(repeatTabs(value, 12));
+      for (int d = 1; d <= 31; ++d) r.push_back(row);
     }
     return r;
   };

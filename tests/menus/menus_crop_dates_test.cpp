@@ -53,7 +53,7 @@ int32_t mesDecendio(Runtime& rt) {
 const std::string kDatesTitle = "    ALTERAÇÃO DAS DATAS DAS FASES DO CICLO VEGETATVO:";
 
 std::vector<Menu> menus() {
-  auto dates = [](int32_t IMUDA, const std::string& option2) {
+  auto dates = [](const std::string& option2) {
     return std::vector<Row>{{4, "", -1},
                             {5, "Escolha uma opção", -1},
                             {6, "", -1},
@@ -76,9 +76,9 @@ std::vector<Menu> menus() {
         {12, "Opção 4: Volta ao menu anterior", 0},
         {13, "", -1}}},
       {"M_ALTERA_DATAS_FASES new dates", alteraDatas(0), 5, 80, 2, kDatesTitle,
-       dates(0, "Opção 2: Muda as datas e o tipo de cultura")},
+       dates("Opção 2: Muda as datas e o tipo de cultura")},
       {"M_ALTERA_DATAS_FASES change of dates", alteraDatas(1), 5, 80, 2, kDatesTitle,
-       dates(1, "Opção 2: Refaz todo o ficheiro c/ os parametros culturais")},
+       dates("Opção 2: Refaz todo o ficheiro c/ os parametros culturais")},
       {"M_KC_MES_DECENDIO", mesDecendio, 5, 36, 1, " INTRODUÇÃO DE COEFICIENTES CULTURAIS POR PERIODO DE TEMPO",
        {{4, "", -1},
         {5, "Opção 1: Mês", 1},

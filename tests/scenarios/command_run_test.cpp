@@ -20,9 +20,11 @@
 #include <cstring>
 #include <map>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "balance/step_guard.h"
 #include "common/calendar.h"
@@ -90,6 +92,19 @@ class SmallDisk {
   std::string why_;
 };
 
+// The in-memory frame that can keep every screen as it stood just before it
+// was cleared, so that a screen cleared straight after it is written (the end
+// screen of the search of scheme 4) can still be read.
+class KeepingFrame : public ScriptFrame {
+ public:
+  void clearScreen(bool textAreaOnly) override {
+    if (keep && isWindowOpen(activeWindow())) shown.push_back(screenLines(activeWindow()));
+    ScriptFrame::clearScreen(textAreaOnly);
+  }
+  bool keep = false;
+  std::vector<std::vector<std::string>> shown;
+};
+
 // One program run on a copy of a fixture folder: the splash, "Opção 3", the
 // command file typed at the chooser's "<aqui>", <SIM>, "Opção 9", "Opção 7".
 // The run state is copied as the run ends, before the main loop resets it.
@@ -98,7 +113,7 @@ class SmallDisk {
 struct CommandRun {
   TempStartFolder start;
   std::unique_ptr<SmallDisk> disk;
-  ScriptFrame frame;
+  KeepingFrame frame;
   Runtime rt{frame};
   MainProgram program{rt};
   std::ostringstream out;
@@ -754,6 +769,318 @@ TEST_P(CommandRunOptimisation, TwoIrrigationsWithASlackOfThreeDays) {
     ++stages;
   }
   EXPECT_EQ(stages, 5);
+}
+
+namespace {
+
+// One irrigation of a calendar: its date and its depth.
+struct Irrigation {
+  DayAndMonth date;
+  float depth;
+};
+
+// A scheme file of given dates (type 3) or of dates to search (type 4), with
+// `NATEFI` days before harvest without irrigation.
+std::string schemeText(int type, int NATEFI, const std::vector<Irrigation>& irrigations) {
+  char line[64];
+  std::snprintf(line, sizeof line, "%d\n0.8 0.6 %d\n%d\n", type, NATEFI, static_cast<int>(irrigations.size()));
+  std::string text = line;
+  for (const Irrigation& i : irrigations) {
+    std::snprintf(line, sizeof line, "%2d/%2d\n%11.2f\n", i.date.day, i.date.month, i.depth);
+    text += line;
+  }
+  return text;
+}
+
+// A command file running `crop` on the clay of the examples with the time
+// step's climate; the scheme, the output and the file's own code are `code`.
+std::string commandText(const TimeStep& step, const std::string& crop, const std::string& code) {
+  return "Regas de " + code + "\n" + crop + "\nargiloso\n" + step.climate + "\n" + step.climate + "\n" + code + "\n" +
+         step.year + "\n" + code + "\nN\nN\n";
+}
+
+// The example maize with a water-sensitivity coefficient Ky of 0, as the crop
+// "milho0".
+void writeInsensitiveMaize(const TempStartFolder& start) {
+  std::string crop = start.read("milho_CUL.txt");
+  const auto at = crop.find("\n   1.25\n");
+  ASSERT_NE(at, std::string::npos);
+  crop.replace(at, 9, "\n   0.00\n");
+  start.write("milho0_CUL.txt", crop);
+}
+
+// The opening of a command-file run up to its start.
+void startCommand(ScriptFrame& f, const std::string& code) {
+  f.click(5, 5);
+  f.clickText("Opção 3");
+  f.clickText("Opção 2: Códigos armazenados num ficheiro de comando");
+  f.clickText("<aqui>");
+  f.type(code);
+  f.clickText("<SIM>");
+}
+
+// What a season of given dates left: its loss, its water and its calendar.
+struct GivenSeason {
+  float loss = -1.0f;
+  float ETa = 0.0f;
+  float ETm = 0.0f;
+  CALENDAR_TABLES calendar;
+};
+
+// A season of given dates (scheme 3) from a command file of its own, in a
+// start folder of its own; "<NÃO>" to the offer of observed moisture.
+GivenSeason givenSeason(const TimeStep& step, const std::string& crop, int NATEFI,
+                        const std::vector<Irrigation>& irrigations) {
+  GivenSeason g;
+  CommandRun r(ZORVAL_EXAMPLES_DIR);
+  if (crop == "milho0") writeInsensitiveMaize(r.start);
+  r.start.write("dadas_ESQ.txt", schemeText(3, NATEFI, irrigations));
+  r.start.write("dadas_REG.txt", commandText(step, crop, "dadas"));
+  ScriptFrame& f = r.frame;
+  startCommand(f, "dadas");
+  f.expect("Clique <SIM> se tiver observações da humidade (%vol.) ou <NÃO> no caso contrário");
+  f.clickText("<NÃO>");
+  f.clickText("Opção 9");
+  f.clickText("Opção 7");
+  EXPECT_EQ(runLogic(f, [&](Frame&) { r.program.run(); }, r.out), 0) << r.out.str();
+  if (!r.seen) {
+    ADD_FAILURE() << "no season of given dates ran";
+    return g;
+  }
+  g.loss = r.seen->run.QUEBRA;
+  g.ETa = r.seen->run.totals.SEASON_ETA;
+  g.ETm = r.seen->run.totals.SEASON_ETM;
+  g.calendar = r.seen->calendar;
+  return g;
+}
+
+// A scheme-4 run from a command file, with each search pass recorded (its
+// dates and its loss) and the screens kept as they were before each clearing.
+struct SearchRun {
+  CommandRun r{ZORVAL_EXAMPLES_DIR};
+  std::vector<std::vector<int32_t>> dates;
+  std::vector<float> losses;
+  CALENDAR_TABLES calendar;
+
+  SearchRun(const TimeStep& step, const std::string& crop, int NATEFI, const std::vector<Irrigation>& irrigations) {
+    r.frame.keep = true;
+    if (crop == "milho0") writeInsensitiveMaize(r.start);
+    r.start.write("busca_ESQ.txt", schemeText(4, NATEFI, irrigations));
+    r.start.write("busca_REG.txt", commandText(step, crop, "busca"));
+    r.program.targets().simulationRun = [this](Runtime& rt, RUN_STATE& s) {
+      s.run.searchPassSeen = [this](const IRRIGATION_CALENDAR& c, float loss) {
+        std::vector<int32_t> d;
+        for (int32_t i = 1; i <= c.NREGPR; ++i) d.push_back(c.NDREGA(i));
+        dates.push_back(d);
+        losses.push_back(loss);
+      };
+      const targets::RunExit exit = runSimulation(rt, s);
+      r.seen = std::make_unique<RUN_STATE>(s);
+      calendar = s.calendar;
+      return exit;
+    };
+  }
+  SearchRun(const SearchRun&) = delete;
+  SearchRun& operator=(const SearchRun&) = delete;
+
+  // Runs the command file; `answers` are the script's events while the search
+  // runs (none when it asks nothing).
+  int run(const std::function<void(ScriptFrame&)>& answers = {}) {
+    ScriptFrame& f = r.frame;
+    startCommand(f, "busca");
+    if (answers) answers(f);
+    f.clickText("Opção 9");
+    f.clickText("Opção 7");
+    return runLogic(f, [this](Frame&) { r.program.run(); }, r.out);
+  }
+
+  // The end screens of the searches, as they stood before they were cleared.
+  std::vector<std::vector<std::string>> endScreens() const {
+    std::vector<std::vector<std::string>> found;
+    for (const auto& screen : r.frame.shown)
+      for (const std::string& line : screen)
+        if (line == "               CALENDARIO DE REGA DEPOIS DA OPTIMIZAÇÃO") {
+          found.push_back(screen);
+          break;
+        }
+    return found;
+  }
+
+  // The end screen names each irrigation with its date and depth, then the
+  // loss in %; the report's irrigation lines hold the same dates.
+  void expectChosen(const std::vector<Irrigation>& chosen, float loss) const {
+    const auto screens = endScreens();
+    ASSERT_EQ(screens.size(), 1u);
+    const std::vector<std::string>& s = screens[0];
+    const std::string report = r.start.read("busca_SAI.txt");
+    char line[96];
+    for (std::size_t i = 0; i < chosen.size(); ++i) {
+      const Irrigation& c = chosen[i];
+      std::snprintf(line, sizeof line, " %2d\xA6 rega ==> %2d/%2d ==> %6.1f mm", static_cast<int>(i + 1), c.date.day,
+                    c.date.month, c.depth);
+      EXPECT_NE(std::find(s.begin(), s.end(), line), s.end()) << line << "\n" << ::testing::PrintToString(s);
+      std::snprintf(line, sizeof line, " %dª rega %2d/%2d", static_cast<int>(i + 1), c.date.day, c.date.month);
+      EXPECT_NE(report.find(line), std::string::npos) << line;
+    }
+    std::snprintf(line, sizeof line, " QUEBRA DE PRODUÇÃO :%8.3f%%", loss * 100.0f);
+    EXPECT_NE(std::find(s.begin(), s.end(), line), s.end()) << line << "\n" << ::testing::PrintToString(s);
+    EXPECT_NE(report.find("REGA PROGRAMADA NO INICIO DA CAMPANHA"), std::string::npos);
+  }
+};
+
+// The pass counter at the top of the search's screen.
+std::string passCounter(int passes) {
+  char text[64];
+  std::snprintf(text, sizeof text, "Numero total de combinações =>%15d", passes);
+  return text;
+}
+
+// The one irrigation of the N = 1 search: 80 mm from 15/4, with 97 days
+// before harvest (20/9) without irrigation, so the last allowed day is 15/6.
+// Early on the clay is still wet from the spring rain and part of the water
+// drains away; later it is all held, and the later it comes the more of it is
+// left unused when the season ends.
+constexpr DayAndMonth kOneFrom{15, 4};
+constexpr int kOneNATEFI = 97;
+constexpr float kOneDepth = 80.0f;
+
+}  // namespace
+
+// One irrigation: the search tries every day from the given date to the last
+// allowed one, and each pass loses what the season of given dates with that
+// single irrigation loses (one season per day, each from a command file of
+// its own: the very same number). The user is asked at every fifth pass
+// whose loss is above the least so far (counted since the last answer), with
+// the pass count on the screen. Answering "<procurar novo mínimo>" every time, the chosen day is the
+// day of least loss, the later one on ties; answering "<solução encontrada>"
+// at the first question ends the search there, with the best day so far.
+TEST_P(CommandRunOptimisation, OneIrrigationAgainstOneGivenSeasonPerDay) {
+  const TimeStep& step = GetParam();
+  const GivenSeason first = givenSeason(step, "milho", kOneNATEFI, {{kOneFrom, kOneDepth}});
+  const CALENDAR_TABLES cal = first.calendar;
+  const int32_t D = JULIAN(kOneFrom.day, kOneFrom.month, cal);
+  const int32_t last = JULIAN(20, 9, cal) - kOneNATEFI;
+  ASSERT_EQ(last, JULIAN(15, 6, cal));
+  std::vector<float> loss{first.loss};
+  for (int32_t d = D + 1; d <= last; ++d)
+    loss.push_back(givenSeason(step, "milho", kOneNATEFI, {{dateOf(cal, d), kOneDepth}}).loss);
+  const int n = static_cast<int>(loss.size());
+
+  // The questions, by the passes they follow.
+  std::vector<int> askedAfter;
+  float least = 2.0f;
+  for (int k = 0, rises = 0; k < n; ++k) {
+    if (loss[k] <= least) {
+      least = loss[k];
+    } else if (++rises == 5) {
+      askedAfter.push_back(k + 1);
+      rises = 0;
+    }
+  }
+  ASSERT_FALSE(askedAfter.empty()) << ::testing::PrintToString(loss);
+  // The later day of least loss among the first `passes` days.
+  const auto bestOf = [&](int passes) {
+    int best = 0;
+    for (int k = 0; k < passes; ++k)
+      if (loss[k] <= loss[best]) best = k;
+    return best;
+  };
+
+  {
+    SCOPED_TRACE("<procurar novo mínimo> at every question");
+    SearchRun s(step, "milho", kOneNATEFI, {{kOneFrom, kOneDepth}});
+    ASSERT_EQ(s.run([&](ScriptFrame& f) {
+      for (int passes : askedAfter) {
+        f.expect(passCounter(passes));
+        f.expect("Foi encontrado um mínimo. A quebra de produção ten tendência para subir");
+        f.clickText("<procurar novo mínimo>");
+      }
+    }), 0) << s.r.out.str();
+    ASSERT_EQ(s.dates.size(), loss.size());
+    for (int k = 0; k < n; ++k) {
+      EXPECT_EQ(s.dates[k], std::vector<int32_t>{D + k});
+      EXPECT_EQ(s.losses[k], loss[k]) << "day " << D + k;
+    }
+    const int best = bestOf(n);
+    // The days differ in loss, or the search would show nothing.
+    EXPECT_GT(loss[0] - loss[best], 1e-4f);
+    ASSERT_TRUE(s.r.seen);
+    EXPECT_EQ(s.r.seen->run.QUEBRA, loss[best]);
+    s.expectChosen({{dateOf(cal, D + best), kOneDepth}}, loss[best]);
+    EXPECT_EQ(s.r.seen->run.irrigations.NDREGA(1), D);  // the caller's calendar as the file gave it
+  }
+  {
+    SCOPED_TRACE("<solução encontrada> at the first question");
+    SearchRun s(step, "milho", kOneNATEFI, {{kOneFrom, kOneDepth}});
+    ASSERT_EQ(s.run([&](ScriptFrame& f) {
+      f.expect(passCounter(askedAfter[0]));
+      f.clickText("<solução encontrada>");
+    }), 0) << s.r.out.str();
+    EXPECT_EQ(static_cast<int>(s.dates.size()), askedAfter[0]);
+    const int best = bestOf(askedAfter[0]);
+    ASSERT_TRUE(s.r.seen);
+    EXPECT_EQ(s.r.seen->run.QUEBRA, loss[best]);
+    s.expectChosen({{dateOf(cal, D + best), kOneDepth}}, loss[best]);
+  }
+}
+
+// A crop with Ky = 0 loses nothing whatever its water: every pass ties, none
+// rises, no question comes, and the last calendar tried is chosen. With two
+// irrigations of 40 mm on 10/7 and 20/7 and 59 days without irrigation (slack
+// 3), the passes are, by hand: (10/7, 21/7), (11/7, 21/7); (11/7, 22/7),
+// (12/7, 22/7); (12/7, 23/7), (13/7, 23/7). With one on 15/7 and 60 days, the
+// first irrigation walks to the last allowed day, 22/7.
+TEST_P(CommandRunOptimisation, WithoutWaterSensitivityTheLastCalendarTriedIsChosen) {
+  const TimeStep& step = GetParam();
+  {
+    SCOPED_TRACE("two irrigations");
+    SearchRun s(step, "milho0", 59, {{{10, 7}, 40.0f}, {{20, 7}, 40.0f}});
+    ASSERT_EQ(s.run(), 0) << s.r.out.str();
+    const int32_t D1 = JULIAN(10, 7, s.calendar);
+    const std::vector<std::vector<int32_t>> passes = {{D1, D1 + 11},     {D1 + 1, D1 + 11}, {D1 + 1, D1 + 12},
+                                                      {D1 + 2, D1 + 12}, {D1 + 2, D1 + 13}, {D1 + 3, D1 + 13}};
+    EXPECT_EQ(s.dates, passes);
+    for (float l : s.losses) EXPECT_EQ(l, 0.0f);
+    ASSERT_TRUE(s.r.seen);
+    EXPECT_EQ(s.r.seen->run.QUEBRA, 0.0f);
+    s.expectChosen({{{13, 7}, 40.0f}, {{23, 7}, 40.0f}}, 0.0f);
+    // Given as scheme 3, the chosen dates lose nothing and use the same water.
+    const GivenSeason given = givenSeason(step, "milho0", 59, {{{13, 7}, 40.0f}, {{23, 7}, 40.0f}});
+    EXPECT_EQ(given.loss, 0.0f);
+    EXPECT_NEAR(given.ETa, s.r.seen->run.totals.SEASON_ETA, 1e-3f);
+  }
+  {
+    SCOPED_TRACE("one irrigation");
+    SearchRun s(step, "milho0", 60, {{{15, 7}, 40.0f}});
+    ASSERT_EQ(s.run(), 0) << s.r.out.str();
+    const int32_t D = JULIAN(15, 7, s.calendar);
+    std::vector<std::vector<int32_t>> passes;
+    for (int32_t d = D; d <= D + 7; ++d) passes.push_back({d});
+    EXPECT_EQ(s.dates, passes);
+    s.expectChosen({{{22, 7}, 40.0f}}, 0.0f);
+  }
+}
+
+// A slack of 0: the last irrigation already falls on the last allowed day
+// (23/7, 59 days before 20/9), so no search runs. The user's calendar is the
+// result, run once, and the end screen shows its own loss: the loss of the
+// same calendar given as scheme 3 from a command file of its own.
+TEST_P(CommandRunOptimisation, NoSlackKeepsTheUserCalendarWithItsOwnLoss) {
+  const TimeStep& step = GetParam();
+  const std::vector<Irrigation> own = {{{13, 7}, 40.0f}, {{23, 7}, 35.0f}};
+  const GivenSeason given = givenSeason(step, "milho", 59, own);
+  ASSERT_GT(given.loss, 1e-3f);  // a loss of its own, not 0
+  SearchRun s(step, "milho", 59, own);
+  ASSERT_EQ(s.run(), 0) << s.r.out.str();
+  ASSERT_EQ(JULIAN(20, 9, s.calendar) - 59, JULIAN(23, 7, s.calendar));
+  EXPECT_EQ(s.dates, (std::vector<std::vector<int32_t>>{{JULIAN(13, 7, s.calendar), JULIAN(23, 7, s.calendar)}}));
+  ASSERT_EQ(s.losses.size(), 1u);
+  EXPECT_EQ(s.losses[0], given.loss);
+  ASSERT_TRUE(s.r.seen);
+  EXPECT_EQ(s.r.seen->run.QUEBRA, given.loss);
+  EXPECT_NEAR(s.r.seen->run.totals.SEASON_ETA, given.ETa, 1e-3f);
+  EXPECT_NEAR(s.r.seen->run.totals.SEASON_ETM, given.ETm, 1e-3f);
+  s.expectChosen(own, given.loss);
 }
 
 INSTANTIATE_TEST_SUITE_P(TimeSteps, CommandRunOptimisation,

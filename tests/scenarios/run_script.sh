@@ -5,6 +5,9 @@
 # every "# file NAME TEXT" line names a file the run must have left in the
 # start folder, holding TEXT when one is given (plain ASCII, any line); every
 # "# nofile NAME" line names a file the run must not have left there; every
+# "# lacks NAME TEXT" line names a file the run must have left holding no line
+# with TEXT; every "# same NAME OTHER TEXT" line names two files whose first
+# lines holding TEXT are the same (plain ASCII); every
 # "# budget NAME" line names a results report whose water budget must close:
 # supplied + rain + capillary rise - ETa - losses = final - initial reserve,
 # within the rounding of its eight printed values (0.05 mm each); every
@@ -57,6 +60,33 @@ while IFS= read -r name; do
     fail=1
   fi
 done < nofiles.txt
+sed -n 's/^# lacks //p' "$script" > lacks.txt
+while IFS= read -r line; do
+  name=${line%% *}
+  text=${line#"$name "}
+  if [ ! -f "$name" ]; then
+    echo "missing file: $name"
+    fail=1
+  elif grep -qF -- "$text" "$name"; then
+    echo "$name holds what it should not: $text"
+    fail=1
+  fi
+done < lacks.txt
+sed -n 's/^# same //p' "$script" > same.txt
+while IFS= read -r line; do
+  name=${line%% *}
+  rest=${line#"$name "}
+  other=${rest%% *}
+  text=${rest#"$other "}
+  one=$(LC_ALL=C grep -a -F -m 1 -- "$text" "$name" 2>/dev/null)
+  two=$(LC_ALL=C grep -a -F -m 1 -- "$text" "$other" 2>/dev/null)
+  if [ -z "$one" ] || [ "$one" != "$two" ]; then
+    echo "$name and $other differ on: $text"
+    echo "  $one"
+    echo "  $two"
+    fail=1
+  fi
+done < same.txt
 sed -n 's/^# budget //p' "$script" > budgets.txt
 while IFS= read -r name; do
   if ! LC_ALL=C awk '
