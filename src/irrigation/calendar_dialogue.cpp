@@ -59,7 +59,9 @@ int32_t readDate(Runtime& rt, const CALENDAR_SEASON& s, int32_t& day, int32_t& m
   if (parsed == kDateBlankReply && d == 0) return kDateInvalid;
   int32_t status = kDateValid;
   int32_t n = 0;
-  LEDIME(rt, d, m, status, n, s.cal, SEASON_STAGES{s.JULAN, crop ? s.NFASE : 0}, 0);
+  // Without a crop there is no season to test against (and no last stage
+  // date to index).
+  if (crop) LEDIME(rt, d, m, status, n, s.cal, SEASON_STAGES{s.JULAN, s.NFASE}, 0);
   if (!crop) {
     // No season to test against: a date that exists is taken.
     if (m < 1 || m > 12 || d < 1 || d > 31) return kDateInvalid;

@@ -17,8 +17,8 @@ constexpr float kDepthThreshold = 1.001f;
 
 }  // namespace
 
-void MOSINI(Runtime& rt, const SCHEME_HEADER& header, int32_t screenFlag, int32_t reportFlag) {
-  SALTA(rt);
+void MOSINI(Runtime& rt, const SCHEME_HEADER& header, int32_t screenFlag, int32_t reportFlag, bool clear) {
+  if (clear) SALTA(rt);
   if (header.MENUGR < 1 || header.MENUGR > kSchemeTypes) return;
   echoLine(rt, screenFlag, reportFlag, "(/, 1X, A61)", header.ESQUEM(header.MENUGR));
   echoLine(rt, screenFlag, reportFlag,

@@ -13,8 +13,8 @@ namespace zorval {
 // Clears the screen (whatever the flags), then the scheme title and the initial
 // soil water in %; the days before harvest on the screen for types 1, 2, 4 and
 // 6, in the report for types 1, 2 and 4. A type outside 1 to 7 has no title:
-// nothing is written for it.
-void MOSINI(Runtime& rt, const SCHEME_HEADER& header, int32_t screenFlag, int32_t reportFlag);
+// nothing is written for it. `clear` false keeps what the screen shows above.
+void MOSINI(Runtime& rt, const SCHEME_HEADER& header, int32_t screenFlag, int32_t reportFlag, bool clear = true);
 
 // The thresholds of each interval between stage dates (ID, IMF) and the depth
 // rule, told from the fields themselves; IDADSO names the moisture kind.

@@ -181,8 +181,21 @@ class IrrigationData {
 
   RunFlow schemeStep() {
     if (s_.loop.IBATCH == 1 || run_.irrigationSource == 2) return readSchemeFile();
-    if ((run_.IPABAL >= kNewBalanceYear || f_.stationChange != 0) && run_.irrigationSource != 1) return RunFlow::Go;
+    if ((run_.IPABAL >= kNewBalanceYear || f_.stationChange != 0) && run_.irrigationSource != 1) {
+      givenDatesOnThisCalendar();
+      return RunFlow::Go;
+    }
     return askIrrigationOptions(rt_, s_);
+  }
+
+  // A kept calendar keeps its dates. Their day numbers were counted on the
+  // calendar of the run that read them; a new balance of another year (a leap
+  // February) or of another station (another first month) counts on its own,
+  // or every irrigation would move by a day or more.
+  void givenDatesOnThisCalendar() {
+    if (type() != kSchemeFixedDates && type() != kSchemeOptimalCalendar) return;
+    IRRIGATION_CALENDAR& cal = run_.irrigations;
+    for (int32_t i = 1; i <= cal.NREGPR; ++i) cal.NDREGA(i) = JULIAN(cal.IDPR(i), cal.IMPR(i), s_.calendar);
   }
 
   RunFlow readSchemeFile() {

@@ -14,6 +14,7 @@
 #include "common/records_soil.h"
 #include "common/file_names.h"
 #include "crop_soil/file_work.h"
+#include "irrigation/irrigation_file_work.h"
 #include "databases/database_files.h"
 #include "frame/farray.h"
 #include "menus/menus_main.h"
@@ -159,6 +160,8 @@ struct RUN_STATE {
   // program (a meadow's cut dates are offered again); made by the shell with
   // the capillary-rise reader of the irrigation files.
   std::shared_ptr<CropSoilFileWork> cropSoilWork;
+  // The irrigation-file work, which keeps the crop named for new files.
+  std::shared_ptr<IrrigationFileWork> irrigationWork;
 };
 
 }  // namespace zorval

@@ -18,7 +18,10 @@ void FICHER(Runtime& rt, RUN_STATE& state) {
 
 void FICHEP(Runtime&, RUN_STATE&) {}
 
-void FICSRA(Runtime&, RUN_STATE&, int32_t) {}
+void FICSRA(Runtime& rt, RUN_STATE& state, int32_t) {
+  if (!state.irrigationWork) state.irrigationWork = std::make_shared<IrrigationFileWork>();
+  state.irrigationWork->FICSRA(rt, state.codes.DISCO);
+}
 
 RunExit simulationRun(Runtime& rt, RUN_STATE& state) { return runSimulation(rt, state); }
 

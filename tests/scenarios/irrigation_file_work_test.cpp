@@ -1,0 +1,350 @@
+// The work on irrigation files ("Opção 1", then "Opção 3"), walked through the
+// whole program on a folder of our own: stored scheme, restriction and
+// capillary-rise files read and corrected, a stored scheme changed, and every
+// way back leaving the stored file byte for byte as it was, with no new file
+// and no temporary file behind.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "frame/script/script_runner.h"
+#include "shell/main_program.h"
+#include "temp_folder.h"
+
+using namespace zorval;
+using test::TempStartFolder;
+
+namespace {
+
+// A type-3 scheme: 80 % and 60 % of RU, two dated depths.
+const std::string kT3 =
+    "            3\n   0.8000000      0.6000000               0\n            2\n  5/ 6\n      30.00\n"
+    " 20/ 6\n      40.00\n";
+// A type-2 scheme: four stage dates, criterion 4 (a % below the limit) with
+// three thresholds, depth rule 1 filling 90 % of RU.
+const std::string kT2 = "2\n0.8 0.6 10\n4\n4\n0.8\n0.7\n0.9\n1\n0.9\n";
+// A type-7 scheme: shown without thresholds, its block never read.
+const std::string kT7 = "7\n0.8 0.6 10\n4\n4\n0.8\n0.7\n0.9\n1\n0.9\n";
+// A type-5 scheme (no irrigation): records 1 and 2 only.
+const std::string kT5 = "5\n1 1 365\n";
+// A calendar whose second date is not a date.
+const std::string kBadScheme = "3\n0.8 0.6 0\n2\n 5/ 6\n30\n31/13\n40\n";
+const std::string kType9 = "9\n0.8 0.6 0\n";
+// Two periods: 60 mm in June, 40 mm in July.
+const std::string kR2 = "2\n2\n 1/ 6\n30/ 6\n60\n 1/ 7\n31/ 7\n40\n";
+const std::string kBadRestriction = "2\n2\n 1/ 6\n30/ 6\n";
+const std::string kBadCapillary = "3\n 1  5  1.5\n";
+
+struct IrrigationWork {
+  TempStartFolder start;
+  ScriptFrame frame;
+  Runtime rt{frame};
+  MainProgram program{rt};
+  std::ostringstream out;
+
+  std::ostringstream dumps;
+  IrrigationWork() {
+    frame.setDumpStream(&dumps);
+    frame.click(5, 5);
+    frame.clickText("Opção 1");
+    frame.clickText("Opção 3: Ficheiros característicos da rega sobre:");
+    frame.expect("L)    TRABALHO COM OS FICHEIROS CARACTERISTICOS DA REGA");
+  }
+
+  // From "L)": a stored file of the kind, its code typed in the list.
+  void read(const std::string& kind, const std::string& code) {
+    frame.clickText(kind);
+    frame.clickText("<ler ficheiro existente>");
+    frame.clickText("<aqui>");
+    frame.type(code);
+  }
+  void create(const std::string& kind, const std::string& code) {
+    frame.clickText(kind);
+    frame.clickText("<criar ficheiro>");
+    frame.type(code);
+    frame.clickText("<SIM>");
+  }
+  // The steps of a case: "type:X" types, "pause" clicks the pause, "expect:X"
+  // checks the window, anything else is clicked as text.
+  void steps(const std::vector<std::string>& list) {
+    for (const std::string& s : list) {
+      if (s.rfind("type:", 0) == 0)
+        frame.type(s.substr(5));
+      else if (s.rfind("expect:", 0) == 0)
+        frame.expect(s.substr(7));
+      else if (s == "dump")
+        frame.dumpHere();
+      else if (s == "pause")
+        frame.click(29, 45);
+      else
+        frame.clickText(s);
+    }
+  }
+  // From "L)" to the end of the program.
+  int end() {
+    frame.expect("L)    TRABALHO COM OS FICHEIROS CARACTERISTICOS DA REGA");
+    frame.clickText("Opção 4: Volta ao menu anterior");
+    return endFromFileMenu();
+  }
+  int endFromFileMenu() {
+    frame.expect("B)INDICAÇÃO DO TIPO DE FICHEIRO:");
+    frame.clickText("Opção 4: Volta ao menu inicial");
+    frame.expect("A) MENU INICIAL");
+    frame.clickText("Opção 7");
+    const int status = runLogic(frame, [this](Frame&) { program.run(); }, out);
+    EXPECT_EQ(frame.pendingEvents(), 0u) << out.str();
+    return status;
+  }
+  // The files of the folder, the program's own diagnostic file aside: the
+  // stored file only, when nothing new and no temporary file was left.
+  int filesInFolder() const {
+    int n = 0;
+    for (const auto& e : std::filesystem::directory_iterator(start.path()))
+      if (e.path().filename() != "diagnostico_zorval.txt") ++n;
+    return n;
+  }
+};
+
+const char* kScheme = "Opção 1: Ficheiros com o esquema de rega";
+const char* kRestriction = "Opção 2: Ficheiros com restrições de água para rega";
+const char* kCapillary = "Opção 3: Ficheiros com o potencial de ascensão capilar";
+
+// Every way back from a stored file, or from a new file over it, leaves the
+// file byte for byte as it was and makes no file of its own.
+TEST(IrrigationFileWork, WaysBackLeaveTheStoredFile) {
+  struct Case {
+    const char* name;
+    const char* file;
+    std::string before;
+    const char* kind;
+    bool create;
+    std::vector<std::string> steps;
+  };
+  const std::string back = "Opção 3: Volta ao menu anterior";
+  const Case cases[] = {
+      {"bad date, correction menu way back", "bad_ESQ.txt", kBadScheme, kScheme, false,
+       {"pause", "expect:ERRO ! na leitura do ficheiro c/ o esquema de rega de rega:",
+        "expect:Opção 1: Indica os valores correctos e corrige o ficheiro", back}},
+      {"type 9, correction menu way back", "bad_ESQ.txt", kType9, kScheme, false,
+       {"expect:ERRO ! na leitura do ficheiro c/ o esquema de rega de rega:", back}},
+      {"bad restriction, correction menu way back", "bad_RES.txt", kBadRestriction, kRestriction, false,
+       {"expect:ERRO ! na leitura do ficheiro c/ restrições na rega:", back}},
+      {"bad capillary rise, correction menu way back", "bad_ASC.txt", kBadCapillary, kCapillary, false,
+       {"pause", "expect:ERRO ! na leitura do ficheiro c/ os valores do potencial de ascensão capilar:", back}},
+      {"initial conditions left with 0", "t2_ESQ.txt", kT2, kScheme, false,
+       {"<NÃO>", "Opção 1: Alteração das condições iniciais do solo", "type:0",
+        "expect:VALORES ARMAZENADOS NO FICHEIRO:", "<SIM>"}},
+      {"another scheme left at the type menu", "t2_ESQ.txt", kT2, kScheme, false,
+       {"<NÃO>", "Opção 2: Alteração para outro esquema de rega", "Opção 7: Volta ao menu anterior",
+        "expect:VALORES ARMAZENADOS NO FICHEIRO:", "<SIM>"}},
+      {"proposed scheme left at the crop prompt", "t2_ESQ.txt", kT2, kScheme, false,
+       {"<NÃO>", "Opção 3: Alteração no esquema de rega proposto", "expect:Código para a cultura ?", "type:0",
+        "expect:VALORES ARMAZENADOS NO FICHEIRO:", "<SIM>"}},
+      {"alteration menu way back", "t2_ESQ.txt", kT2, kScheme, false,
+       {"<NÃO>", "Opção 4: Volta ao menu anterior", "expect:VALORES ARMAZENADOS NO FICHEIRO:", "<SIM>"}},
+      {"new scheme over t3 left at the type menu", "t3_ESQ.txt", kT3, kScheme, true,
+       {"Opção 7: Volta ao menu anterior"}},
+      {"new scheme over t3 left at the crop prompt", "t3_ESQ.txt", kT3, kScheme, true,
+       {"Opção 3: Fixação do dia em que se realiza a rega", "type:80", "type:60", "<SIM>", "type:0",
+        "Opção 7: Volta ao menu anterior"}},
+      {"new scheme over t3 left at the dates menu", "t3_ESQ.txt", kT3, kScheme, true,
+       {"Opção 3: Fixação do dia em que se realiza a rega", "type:80", "type:60", "<SIM>", "type:",
+        "Opção 3: Volta ao menu anterior", "Opção 7: Volta ao menu anterior"}},
+      {"restriction changed, 0 at the first start date", "r2_RES.txt", kR2, kRestriction, false,
+       {"expect: Volume máximo disponível -->  60.0mm ;    de  1/ 6 a 30/ 6", "<NÃO>",
+        "Opção 2: Indicação de um ou mais períodos de tempo em que a água é limitada", "type:2", "type:0"}},
+      {"new restriction over r2 left at the interval", "r2_RES.txt", kR2, kRestriction, true,
+       {"Opção 1: Indicação de um intervalo mínimo entre regas durante certo período", "type:0"}},
+      {"new capillary rise over g2 left in its dialogue", "g2_ASC.txt", kBadCapillary, kCapillary, true,
+       {"Opção 2: G varia ao longo do período de rega", "type:", "type:0", "Opção 3: Volta ao menu anterior"}},
+      {"new restriction over r2 left at its kind", "r2_RES.txt", kBadRestriction, kRestriction, true,
+       {"Opção 3: Volta ao menu anterior"}},
+      {"new capillary rise over g2 left at Q)", "g2_ASC.txt", kBadCapillary, kCapillary, true,
+       {"Opção 3: Volta ao menu anterior"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    IrrigationWork w;
+    w.start.write(c.file, c.before);
+    const std::string code = std::string(c.file).substr(0, std::string(c.file).find('_'));
+    if (c.create)
+      w.create(c.kind, code);
+    else
+      w.read(c.kind, code);
+    w.steps(c.steps);
+    ASSERT_EQ(w.end(), 0) << w.out.str() << w.dumps.str();
+    EXPECT_EQ(w.start.read(c.file), c.before);
+    EXPECT_EQ(w.filesInFolder(), 1);
+  }
+}
+
+// "Opção 2: Volta ao início do programa" of the correction menu leaves the
+// irrigation-file work for the file-type menu.
+TEST(IrrigationFileWork, CorrectionMenuLeavesForTheFileTypeMenu) {
+  IrrigationWork w;
+  w.start.write("bad_ESQ.txt", kType9);
+  w.read(kScheme, "bad");
+  w.frame.clickText("Opção 2: Volta ao início do programa");
+  ASSERT_EQ(w.endFromFileMenu(), 0) << w.out.str();
+  EXPECT_EQ(w.start.read("bad_ESQ.txt"), kType9);
+}
+
+// Files corrected or changed: what replaces them, record by record.
+TEST(IrrigationFileWork, CorrectedAndChangedFiles) {
+  struct Case {
+    const char* name;
+    const char* file;
+    std::string before;
+    std::vector<std::string> steps;
+    std::string after;
+  };
+  const std::vector<std::string> maximumYield = {"Opção 1: Esquema de rega visando o rendimento máximo", "type:90",
+                                                 "type:70", "type:5", "<SIM>"};
+  auto with = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  const std::string type1 = "            1\n   0.9000000      0.7000000               5\n";
+  const Case cases[] = {
+      {"bad calendar corrected as type 1", "bad_ESQ.txt", kBadScheme,
+       with({"pause", "Opção 1: Indica os valores correctos e corrige o ficheiro"}, maximumYield), type1},
+      {"type 2 becomes type 1", "t2_ESQ.txt", kT2,
+       with({"<NÃO>", "Opção 2: Alteração para outro esquema de rega"}, maximumYield), type1},
+      // Records 1 and 2 anew, the block copied as stored.
+      {"type 2, new initial conditions", "t2_ESQ.txt", kT2,
+       {"<NÃO>", "Opção 1: Alteração das condições iniciais do solo", "type:90", "type:70", "type:5", "<SIM>"},
+       "            2\n   0.9000000      0.7000000               5\n4\n4\n0.8\n0.7\n0.9\n1\n0.9\n"},
+      {"type 7, new initial conditions keep its block", "t7_ESQ.txt", kT7,
+       {"<NÃO>", "Opção 1: Alteração das condições iniciais do solo", "type:90", "type:70", "type:5", "<SIM>"},
+       "            7\n   0.9000000      0.7000000               5\n4\n4\n0.8\n0.7\n0.9\n1\n0.9\n"},
+      {"type 5, short menu, way back", "t5_ESQ.txt", kT5,
+       {"<NÃO>", "Opção 3: Volta ao menu anterior", "<SIM>"}, kT5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    IrrigationWork w;
+    w.start.write(c.file, c.before);
+    w.read(kScheme, std::string(c.file).substr(0, std::string(c.file).find('_')));
+    w.steps(c.steps);
+    ASSERT_EQ(w.end(), 0) << w.out.str();
+    EXPECT_EQ(w.start.read(c.file), c.after);
+    EXPECT_EQ(w.filesInFolder(), 1);
+  }
+}
+
+// Bad restriction and capillary-rise files corrected through "Opção 1".
+TEST(IrrigationFileWork, RestrictionAndCapillaryCorrected) {
+  struct Case {
+    const char* name;
+    const char* kind;
+    const char* file;
+    std::string before;
+    std::vector<std::string> steps;
+    std::string after;
+  };
+  const Case cases[] = {
+      {"restriction", kRestriction, "bad_RES.txt", kBadRestriction,
+       {"expect:ERRO ! na leitura do ficheiro c/ restrições na rega:",
+        "Opção 1: Indica os valores correctos e corrige o ficheiro",
+        "Opção 1: Indicação de um intervalo mínimo entre regas durante certo período", "type:7", "type:01/06",
+        "type:31/08", "<SIM>"},
+       "            1\n            7\n 1/ 6\n31/ 8\n"},
+      {"capillary rise", kCapillary, "bad_ASC.txt", kBadCapillary,
+       {"pause", "expect:ERRO ! na leitura do ficheiro c/ os valores do potencial de ascensão capilar:",
+        "Opção 1: Indica os valores correctos e corrige o ficheiro",
+        "Opção 1: G permanece constante durante o período de rega", "type:2.5", "<SIM>"},
+       " 0\n  2.5\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    IrrigationWork w;
+    w.start.write(c.file, c.before);
+    w.read(c.kind, "bad");
+    w.steps(c.steps);
+    ASSERT_EQ(w.end(), 0) << w.out.str() << w.dumps.str();
+    EXPECT_EQ(w.start.read(c.file), c.after);
+    EXPECT_EQ(w.filesInFolder(), 1);
+  }
+}
+
+// "Opção 3" on a stored type-2 scheme: the thresholds typed again replace the
+// block; records 1 and 2 stay as they were stored.
+TEST(IrrigationFileWork, ProposedSchemeReplacesTheBlock) {
+  IrrigationWork w;
+  w.start.write("t2_ESQ.txt", kT2);
+  w.read(kScheme, "t2");
+  // Enter at the crop prompt: no crop, so the number of phases is asked.
+  w.steps({"<NÃO>", "Opção 3: Alteração no esquema de rega proposto", "type:", "Opção 2: uma percentagem da R.U", "type:3", "type:50", "type:40", "type:30", "<SIM>", "Opção 3: se fornece um dado volume de água (vol. fixo)", "type:25", "<SIM>"});
+  ASSERT_EQ(w.end(), 0) << w.out.str() << w.dumps.str();
+  const std::string after = w.start.read("t2_ESQ.txt");
+  EXPECT_EQ(after.substr(0, 13), "2\n0.8 0.6 10\n");
+  // Three intervals (four stage dates), criterion 2 with 50, 40 and 30 % of
+  // RU kept as fractions, then rule 3 with 25 mm.
+  std::istringstream in(after.substr(13));
+  std::vector<double> values;
+  for (double v; in >> v;) values.push_back(v);
+  const std::vector<double> want = {4, 2, 0.5, 0.4, 0.3, 3, 25};
+  ASSERT_EQ(values.size(), want.size()) << after;
+  for (std::size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(values[i], want[i], 1e-6) << i;
+}
+
+// Schemes made without a crop: types 1, 4, 5 and 6 ask no crop code, and
+// Enter at the crop prompt of type 3 goes on without one; the dates are then
+// checked as dates only (a crop question would take a typed line and stop the
+// script short). A type-6 file holds records 1 and 2.
+TEST(IrrigationFileWork, SchemesWithoutCrop) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> steps;
+    std::vector<std::string> records;
+  };
+  const Case cases[] = {
+      {"type 6", {"Opção 6: Cálculo das necessidades globais de rega", "type:100", "type:100", "type:0", "<SIM>"},
+       {"            6", "    1.000000       1.000000               0"}},
+      // The second irrigation 10 days after the first, 30 mm each.
+      {"type 4",
+       {"Opção 4: Calendário óptimo de regas com volume fixado", "type:100", "type:100", "type:0", "<SIM>",
+        "Opção 1: Volume idêntico para todas as regas", "type:01/06", "type:2", "type:10", "type:30", "<SIM>"},
+       {"            4", "    1.000000       1.000000               0", "            2", "  1/ 6", "      30.00",
+        " 11/ 6", "      30.00"}},
+      {"type 3, Enter at the crop prompt",
+       {"Opção 3: Fixação do dia em que se realiza a rega", "type:100", "type:100", "<SIM>",
+        "expect:Tecle <ENTER> para continuar sem conhecer os dados culturais", "type:",
+        "Opção 2: Indicação da data de cada rega", "Opção 2: Indicação do volume de cada rega", "type:1",
+        "type:05/06", "type:30", "<SIM>"},
+       {"            3", "    1.000000       1.000000               0", "            1", "  5/ 6", "      30.00"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    IrrigationWork w;
+    w.create(kScheme, "novo");
+    w.steps(c.steps);
+    ASSERT_EQ(w.end(), 0) << w.out.str() << w.dumps.str();
+    std::string want;
+    for (const std::string& r : c.records) want += r + "\n";
+    EXPECT_EQ(w.start.read("novo_ESQ.txt"), want);
+  }
+}
+
+// A folder named like a scheme file cannot be opened: the message with the
+// code, then the stop-or-go-on question, whose 1 leads back to the
+// create-or-read line of the same kind; the folder stays.
+TEST(IrrigationFileWork, FolderNamedLikeASchemeFile) {
+  IrrigationWork w;
+  w.start.makeDir("x_ESQ.txt");
+  w.start.write("t5_ESQ.txt", kT5);
+  w.read(kScheme, "x");
+  w.frame.expect("ERRO! Não existe no disco o ficheiro de código x");
+  w.frame.expect("Introduz novo código ===============> 1");
+  w.frame.type("1");
+  w.frame.expect("INDICAÇÃO DO CÓDIGO PARA CRIAÇÃO/LEITURA DO FICHEIRO COM O ESQUEMA DE REGA:");
+  w.frame.clickText("<voltar>");
+  ASSERT_EQ(w.end(), 0) << w.out.str() << w.dumps.str();
+  EXPECT_TRUE(std::filesystem::is_directory(w.start.sub("x_ESQ.txt")));
+}
+
+}  // namespace
