@@ -36,6 +36,10 @@ struct Observation {
   float moisture = 0.0f;
 };
 
+// A moisture is a percentage: a value beyond 0 to 100 is no observation
+// (one near the largest real would make water beyond any number).
+bool isMoisture(float moisture) { return moisture >= 0.0f && moisture <= 100.0f; }
+
 // One observation from the file's current record on.
 ObservedFileFault readObservation(Runtime& rt, Observation& o) {
   std::string line;
@@ -50,12 +54,13 @@ ObservedFileFault readObservation(Runtime& rt, Observation& o) {
     if (LEDAT(first, o.day, o.month) != kDateValid) return ObservedFileFault::BadDate;
     std::string rest = line.substr(stop);
     if (isBlank(rest) && nextFilledRecord(rt, rest) != IoStatus::Ok) return ObservedFileFault::EndsEarly;
-    if (rt.units.readFreeFromData(rest, o.moisture) != IoStatus::Ok) return ObservedFileFault::Unreadable;
+    if (rt.units.readFreeFromData(rest, o.moisture) != IoStatus::Ok || !isMoisture(o.moisture))
+      return ObservedFileFault::Unreadable;
     return ObservedFileFault::None;
   }
   // Day, month and moisture on the one record: a record short of a value is
   // not the end of the file.
-  if (rt.units.readFreeFromData(line, o.day, o.month, o.moisture) != IoStatus::Ok)
+  if (rt.units.readFreeFromData(line, o.day, o.month, o.moisture) != IoStatus::Ok || !isMoisture(o.moisture))
     return ObservedFileFault::Unreadable;
   if (o.month < 1 || o.month > 12 || o.day < 1 || o.day > longestMonth(o.month)) return ObservedFileFault::BadDate;
   return ObservedFileFault::None;

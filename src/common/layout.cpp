@@ -331,11 +331,12 @@ static std::string fixedDigits(double a, int decimals) {
 // round up from one half. False when the value or its scaled form is beyond
 // 64 bits (a field of such width is rare), for fixedDigits to do.
 static bool scaledInteger(double a, int decimals, uint64_t& q) {
+  // Zero too: appendFixed's buffer holds the digits of 19 decimals at most.
+  if (decimals > 19) return false;
   if (a == 0) {
     q = 0;
     return true;
   }
-  if (decimals > 19) return false;
   // The significand and the exponent from the bits of the double.
   const auto bits = std::bit_cast<uint64_t>(a);
   const auto biased = static_cast<int>((bits >> 52) & 0x7FF);

@@ -264,6 +264,10 @@ TEST_F(ObservedMoistureOffer, ARefusedFileIsNamedAndTheGraphsFollowWithout) {
       // 15/06 unquoted in a number record, or a record short of its moisture.
       {"curta", "2\n10 5 30\n20 6\n21 6 30\n", "Não consigo ler a observação nº 2 (dia, mês e humidade)."},
       {"texto", "1\n10/5 muito\n", "Não consigo ler a observação nº 1 (dia, mês e humidade)."},
+      // A moisture is a percentage; 3E38 would give water beyond any real.
+      {"acima", "2\n10 5 30\n20/6 100.5\n", "Não consigo ler a observação nº 2 (dia, mês e humidade)."},
+      {"abaixo", "1\n10 5 -0.5\n", "Não consigo ler a observação nº 1 (dia, mês e humidade)."},
+      {"enorme", "1\n10/05\n3E38\n", "Não consigo ler a observação nº 1 (dia, mês e humidade)."},
       {"mes13", "2\n10 5 30\n10 13 30\n", "A data da observação nº 2 não existe no calendário do ano."},
       {"data31", "1\n31/04 30\n", "A data da observação nº 1 não existe no calendário do ano."},
       // 1995 has no 29 February.

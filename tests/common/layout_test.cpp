@@ -58,6 +58,9 @@ TEST(LayoutWrite, RecordsByteForByte) {
       // Values whose digits pass 64 bits: 10^19 is exact in a double.
       {"(F23.2)", {1e19}, "10000000000000000000.00"},
       {"(F5.2)", {1e19}, "*****"},
+      // More decimals than 64 bits hold digits for: zero and a small value.
+      {"(F30.24)", {0.0}, "    0.000000000000000000000000"},
+      {"(F30.24)", {0.5}, "    0.500000000000000000000000"},
       {"(F6.1)", {5}, "   5.0"},     // an integer item in an F field
       {"(F8.3)", {1.0 / 3.0}, "   0.333"},
       // Aw cuts a long text and puts blanks before a short one; A writes it whole.

@@ -122,6 +122,39 @@ TEST(ScriptFrame, TextAreaBoundsPositionAndScrolling) {
   EXPECT_EQ(frame.rowText(kScreenWindow, 4), "");
 }
 
+TEST(ScriptFrame, ClearingAndScrollingATextAreaLeaveTheRestOfTheScreen) {
+  ScriptFrame frame;
+  frame.setTextPosition(5, 1);
+  frame.outText("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  frame.setTextPosition(7, 1);
+  frame.outText("below");
+  // Columns 10-20 of rows 4-6: on row 5 that is J..T.
+  frame.setTextArea(4, 10, 6, 20);
+  frame.setBackgroundColor(kBlue);
+  frame.clearScreen(true);
+  EXPECT_EQ(frame.rowText(kScreenWindow, 5), "ABCDEFGHI           UVWXYZ");
+  EXPECT_EQ(frame.backgroundAt(kScreenWindow, 4, 10), kBlue);
+  EXPECT_EQ(frame.backgroundAt(kScreenWindow, 6, 20), kBlue);
+  EXPECT_EQ(frame.backgroundAt(kScreenWindow, 6, 21), kWhite);
+  EXPECT_EQ(frame.backgroundAt(kScreenWindow, 4, 9), kWhite);
+
+  // The area's last row, then a new line: the area moves up one row, the
+  // row it frees takes the background, the screen around it stays.
+  frame.setTextPosition(3, 1);
+  frame.writeStream(kScreenWindow, "x\ny");
+  EXPECT_EQ(frame.rowText(kScreenWindow, 4), "");
+  EXPECT_EQ(frame.rowText(kScreenWindow, 5), "ABCDEFGHIx          UVWXYZ");
+  EXPECT_EQ(frame.rowText(kScreenWindow, 6), "         y");
+  EXPECT_EQ(frame.rowText(kScreenWindow, 7), "below");
+  EXPECT_EQ(frame.backgroundAt(kScreenWindow, 6, 11), kBlue);
+
+  frame.clearScreen(false);
+  EXPECT_EQ(frame.rowText(kScreenWindow, 5), "");
+  EXPECT_EQ(frame.rowText(kScreenWindow, 7), "");
+  EXPECT_EQ(frame.backgroundAt(kScreenWindow, 1, 1), kBlue);
+  EXPECT_EQ(frame.backgroundAt(kScreenWindow, 60, 100), kBlue);
+}
+
 TEST(ScriptFrame, ChildWindowsAndAFillThatClearsAReusedWindow) {
   ScriptFrame frame;
   int w = frame.openWindow("Resultados");

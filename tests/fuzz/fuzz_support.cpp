@@ -20,9 +20,27 @@ const fs::path& startFolder() {
   return dir;
 }
 
+// Where the inputs are written. Every input is written, read and removed, so
+// a folder on disk costs the disk's time at each input (a file cut to nothing
+// and written again is sent to the disk when it is closed): a folder in
+// memory is taken when the system has one and no other was asked for with
+// TMPDIR. The program's scratch files go there too.
+fs::path workBase() {
+  const char* asked = std::getenv("TMPDIR");
+  if (asked == nullptr || *asked == '\0') {
+    const fs::path shm = "/dev/shm";
+    std::error_code ec;
+    if (fs::is_directory(shm, ec) && ::access(shm.c_str(), W_OK | X_OK) == 0) {
+      ::setenv("TMPDIR", shm.c_str(), 1);
+      return shm;
+    }
+  }
+  return fs::temp_directory_path();
+}
+
 const fs::path& folder() {
   static const fs::path dir = [] {
-    fs::path d = fs::temp_directory_path() / ("zorval_fuzz_" + std::to_string(::getpid()));
+    fs::path d = workBase() / ("zorval_fuzz_" + std::to_string(::getpid()));
     fs::remove_all(d);
     fs::create_directories(d);
     std::atexit([] {

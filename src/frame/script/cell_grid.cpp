@@ -1,9 +1,26 @@
 #include "frame/script/cell_grid.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace zorval {
+
+namespace {
+// `count` cells from `first` set to `value`. The first cell is set, then the
+// cells set so far are copied after themselves, so a window of thousands of
+// cells takes a dozen block copies rather than a copy per cell (which is what
+// a cell-by-cell loop costs under the sanitizers every test runs with).
+void fillCells(Cell* first, std::size_t count, const Cell& value) {
+  if (count == 0) return;
+  first[0] = value;
+  for (std::size_t done = 1; done < count;) {
+    const std::size_t n = std::min(done, count - done);
+    std::memcpy(first + done, first, n * sizeof(Cell));
+    done += n;
+  }
+}
+}  // namespace
 
 CellGrid::CellGrid(int rows, int cols) { resize(rows, cols); }
 
@@ -32,11 +49,12 @@ void CellGrid::setPosition(int row, int col) {
   col_ = std::clamp(left_ + col - 1, left_, right_ + 1);
 }
 
+Cell* CellGrid::rowStart(int row, int col) { return cells_.data() + (row - 1) * cols_ + (col - 1); }
+
 void CellGrid::scrollArea() {
-  for (int r = top_; r < bottom_; ++r)
-    for (int c = left_; c <= right_; ++c)
-      cells_[(r - 1) * cols_ + (c - 1)] = cells_[r * cols_ + (c - 1)];
-  for (int c = left_; c <= right_; ++c) cells_[(bottom_ - 1) * cols_ + (c - 1)] = Cell{' ', fg, bg};
+  const std::size_t width = static_cast<std::size_t>(right_ - left_ + 1);
+  for (int r = top_; r < bottom_; ++r) std::memcpy(rowStart(r, left_), rowStart(r + 1, left_), width * sizeof(Cell));
+  fillCells(rowStart(bottom_, left_), width, Cell{' ', fg, bg});
 }
 
 void CellGrid::newLine() {
@@ -62,14 +80,15 @@ void CellGrid::write(const std::string& text) {
 void CellGrid::clear(bool areaOnly) {
   int r1 = areaOnly ? top_ : 1, r2 = areaOnly ? bottom_ : rows_;
   int c1 = areaOnly ? left_ : 1, c2 = areaOnly ? right_ : cols_;
-  for (int r = r1; r <= r2; ++r)
-    for (int c = c1; c <= c2; ++c) cells_[(r - 1) * cols_ + (c - 1)] = Cell{' ', fg, bg};
+  const std::size_t width = static_cast<std::size_t>(c2 - c1 + 1);
+  fillCells(rowStart(r1, c1), width, Cell{' ', fg, bg});
+  for (int r = r1 + 1; r <= r2; ++r) std::memcpy(rowStart(r, c1), rowStart(r1, c1), width * sizeof(Cell));
   row_ = top_;
   col_ = left_;
 }
 
 void CellGrid::fillAll(Rgb background) {
-  for (auto& c : cells_) c = Cell{' ', fg, background};
+  fillCells(cells_.data(), cells_.size(), Cell{' ', fg, background});
 }
 
 const Cell& CellGrid::cell(int row, int col) const {

@@ -44,6 +44,7 @@ class CellGrid {
 
  private:
   void scrollArea();
+  Cell* rowStart(int row, int col);
   int rows_, cols_;
   int top_ = 1, left_ = 1, bottom_, right_;
   int row_ = 1, col_ = 1;
