@@ -1,6 +1,8 @@
 #include "crop_soil/crop_soil_files.h"
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <vector>
 
 #include "common/calendar.h"
@@ -69,7 +71,12 @@ void adjustRootDepths(CROP_PARAMETERS& crop) {
       if (crop.PROFRA(i) == crop.PROFRA(i - 1)) {
         equalRun = true;
       } else if (equalRun) {
-        crop.PROFRA(i - 1) += 0.0001f;
+        // A depth so large that 0.0001 m is lost in its precision still
+        // moves up by the least step: every pass breaks the run.
+        const float raised = crop.PROFRA(i - 1) + 0.0001f;
+        crop.PROFRA(i - 1) = raised > crop.PROFRA(i - 1)
+                                 ? raised
+                                 : std::nextafter(crop.PROFRA(i - 1), std::numeric_limits<float>::infinity());
         changed = true;
         break;
       }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,9 @@ TEST_F(CropFile, RootDepthsAreNeverFlatBeforeAChange) {
       {"0 0.3", {0.01f, 0.3f}},
       {"0.3 0.3 0.6 0.9 0.9 0.9", {0.3f, 0.3001f, 0.6f, 0.9f, 0.9f, 0.9f}},
       {"0.5 0.5 0.5 1.0", {0.5f, 0.5001f, 0.5002f, 1.0f}},
+      // 0.0001 m is lost in the precision of such depths: the least step
+      // above them breaks the run, and the read ends.
+      {"5e21 5e21 6e21", {5e21f, std::nextafter(5e21f, 1e30f), 6e21f}},
   };
   for (const RootCase& c : cases) {
     const std::size_t n = c.expected.size();
@@ -208,6 +212,7 @@ TEST_F(CropFile, RootDepthsAreNeverFlatBeforeAChange) {
     crop_ = {};
     ASSERT_EQ(readCrop("raiz"), 0) << c.roots;
     for (std::size_t i = 1; i <= n; ++i) EXPECT_FLOAT_EQ(crop_.PROFRA(i), c.expected[i - 1]) << c.roots << " " << i;
+    EXPECT_GT(crop_.PROFRA(2), crop_.PROFRA(1)) << c.roots;
   }
 }
 
