@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,26 +14,13 @@
 #include "common/runtime.h"
 #include "common/units.h"
 #include "frame/script/script_frame.h"
+#include "menu_click_table.h"
 #include "menus/menus_climate.h"
 
 using namespace zorval;
+using namespace zorval::menutest;
 
 namespace {
-
-struct Row {
-  int row;
-  std::string text;  // from the first clickable column
-  int32_t code;      // -1: not a choice
-};
-
-struct Menu {
-  const char* name;
-  void (*show)(Runtime&, int32_t&);
-  int firstCol, lastCol;
-  int titleRow;
-  std::string title;  // from column 1
-  std::vector<Row> rows;
-};
 
 std::vector<Row> withBlanks(int firstRow, const std::vector<std::pair<std::string, int32_t>>& options) {
   std::vector<Row> rows{{firstRow - 1, "", -1}};
@@ -46,27 +32,32 @@ std::vector<Row> withBlanks(int firstRow, const std::vector<std::pair<std::strin
   return rows;
 }
 
+// The title in red; the graph menu's hint at row 16 is checked on its own.
+const Checks kChecks{.redTitle = true, .skipRow = 16};
+
 std::vector<Menu> menus() {
   return {
-      {"M_ESCOLHE_OPCOES_METEO", M_ESCOLHE_OPCOES_METEO, 9, 69, 2, "        C1) CODIGO DA OPERAÇÃO A REALIZAR",
+      {"M_ESCOLHE_OPCOES_METEO", answer(M_ESCOLHE_OPCOES_METEO), 9, 69, 2,
+       "        C1) CODIGO DA OPERAÇÃO A REALIZAR",
        withBlanks(7, {{"Opção 1: Ficheiros da Evapotranspiração (formato ZORVAL)", 1},
                       {"Opção 2: Ficheiros da Precipitação (formato ZORVAL)", 2},
                       {"Opção 3: Converter ficheiros meteo com diferentes formatos e passo de tempo", 3},
                       {"Opção 6: Cálculo da evapotranspiração de referência(ETo)", 6},
                       {"Opção 7: Volta ao menu anterior", 0}})},
-      {"M_ESCOLHE_ALTERACOES_METEO", M_ESCOLHE_ALTERACOES_METEO, 2, 70, 2,
+      {"M_ESCOLHE_ALTERACOES_METEO", answer(M_ESCOLHE_ALTERACOES_METEO), 2, 70, 2,
        "K) ALTERAÇÃO DE UM FICHEIRO C/ DADOS METEOROLÓGICOS:",
        withBlanks(6, {{"Opção 1: Corrige uma linha do ficheiro (dados do mesmo ano, decêndio ou dia)", 1},
                       {"Opção 2: Introduz dados de anos anteriores ao ano inicial do ficheiro", 2},
                       {"Opção 3: Acrescenta dados referentes aos anos seguintes do ficheiro", 3},
                       {"Opção 4: Não altera o ficheiro", 0}})},
-      {"M_ESCOLHE_OPCOES_CONVERSAO", M_ESCOLHE_OPCOES_CONVERSAO, 9, 68, 2,
+      {"M_ESCOLHE_OPCOES_CONVERSAO", answer(M_ESCOLHE_OPCOES_CONVERSAO), 9, 68, 2,
        "        C2) CONVERSÃO DE FICHEIROS DE DADOS METEOROLÓGICOS (FORMATOS OU PASSO DE TEMPO)",
        withBlanks(6, {{"Opção 1: Converter ficheiros meteor. com dados em colunas para o formato ZORVAL", 1},
                       {"Opção 2: Converter ficheiros diários em mensais ou decendiais(formato ZORVAL)", 2},
                       {"Opção 3: Converter ficheiro(s) em formato ZORVAL para uma ou duas colunas", 3},
                       {"Opção 4: Volta ao menu anterior", 0}})},
-      {"M_ESCOLHE_REPRESENTACAO_GRAFICA_METEO", M_ESCOLHE_REPRESENTACAO_GRAFICA_METEO, 9, 68, 3,
+      {"M_ESCOLHE_REPRESENTACAO_GRAFICA_METEO", answer(M_ESCOLHE_REPRESENTACAO_GRAFICA_METEO), 9, 68,
+       3,
        "D1) GRÁFICO COM AS VARIÁVEIS METEOROLÓGICAS:",
        [] {
          std::vector<Row> rows = withBlanks(8, {{"Opção 1: Representação gráfica: valores de um ano e da média", 1},
@@ -76,7 +67,8 @@ std::vector<Menu> menus() {
          rows.push_back({16, "", -1});
          return rows;
        }()},
-      {"M_MENU_CALCULO_MIRTAL", M_MENU_CALCULO_MIRTAL, 9, 70, 7, "        CÁLCULO DA EVAPOTRANSPIRAÇÃO DE REFERÊNCIA:",
+      {"M_MENU_CALCULO_MIRTAL", answer(M_MENU_CALCULO_MIRTAL), 9, 70, 7,
+       "        CÁLCULO DA EVAPOTRANSPIRAÇÃO DE REFERÊNCIA:",
        withBlanks(10, {{"Opção 1: Ficheiros de dados com o formato ZORVAL", 1},
                        {"Opção 2: Ficheiros de dados com as variáveis em colunas", 2},
                        {"Opção 3: Cálculo da evapotranspiração de um dado dia", 3},
@@ -84,63 +76,13 @@ std::vector<Menu> menus() {
   };
 }
 
-const Row& aChoice(const Menu& m, int32_t notThis) {
-  for (const Row& r : m.rows)
-    if (r.code >= 0 && r.code != notThis) return r;
-  return m.rows.front();
-}
-
-int32_t clicks(const Menu& m, const std::vector<std::pair<int, int>>& at) {
-  ScriptFrame f;
-  for (auto [row, col] : at) f.click(row, col);
-  Runtime rt(f);
-  int32_t code = -99;
-  m.show(rt, code);
-  EXPECT_EQ(f.pendingEvents(), 0u);
-  return code;
-}
-
-void PrintTo(const Menu& m, std::ostream* os) { *os << m.name; }
-
 class ClimateMenus : public ::testing::TestWithParam<Menu> {};
 
-TEST_P(ClimateMenus, LinesAndTitle) {
-  const Menu& m = GetParam();
-  ScriptFrame f;
-  f.click(aChoice(m, -2).row, m.firstCol);
-  Runtime rt(f);
-  int32_t code = -99;
-  m.show(rt, code);
-  EXPECT_EQ(f.rowText(kScreenWindow, m.titleRow), m.title);
-  EXPECT_EQ(f.textColorAt(kScreenWindow, m.titleRow, static_cast<int>(m.title.find_first_not_of(' ')) + 1), kRed);
-  for (const Row& r : m.rows) {
-    SCOPED_TRACE(r.row);
-    if (r.row == 16) continue;  // the graph menu's hint, checked on its own
-    EXPECT_EQ(f.rowText(kScreenWindow, r.row), r.text.empty() ? "" : std::string(m.firstCol - 1, ' ') + r.text);
-  }
-}
+TEST_P(ClimateMenus, LinesAndTitle) { checkLinesAndTitle(GetParam(), kChecks); }
 
-TEST_P(ClimateMenus, ClickTable) {
-  const Menu& m = GetParam();
-  for (const Row& r : m.rows) {
-    SCOPED_TRACE(std::string(m.name) + " row " + std::to_string(r.row));
-    const Row& other = aChoice(m, r.code);
-    if (r.code >= 0) {
-      EXPECT_EQ(clicks(m, {{r.row, m.firstCol}}), r.code);
-      EXPECT_EQ(clicks(m, {{r.row, m.lastCol}}), r.code);
-      EXPECT_EQ(clicks(m, {{r.row, m.firstCol - 1}, {other.row, m.firstCol}}), other.code);
-      EXPECT_EQ(clicks(m, {{r.row, m.lastCol + 1}, {other.row, m.firstCol}}), other.code);
-    } else {
-      EXPECT_EQ(clicks(m, {{r.row, m.firstCol}, {other.row, m.firstCol}}), other.code);
-    }
-  }
-}
+TEST_P(ClimateMenus, ClickTable) { checkClickTable(GetParam(), kChecks); }
 
-INSTANTIATE_TEST_SUITE_P(, ClimateMenus, ::testing::ValuesIn(menus()), [](const auto& info) {
-  std::string n;
-  for (char c : std::string(info.param.name)) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-  return n;
-});
+INSTANTIATE_TEST_SUITE_P(, ClimateMenus, ::testing::ValuesIn(menus()), testName);
 
 // The graph menu writes its hint in red at row 16 before the lines; the
 // conversion menu's title is written whole from column 9.

@@ -11,26 +11,13 @@
 
 #include "common/runtime.h"
 #include "frame/script/script_frame.h"
+#include "menu_click_table.h"
 #include "menus/menus_crop_soil.h"
 
 using namespace zorval;
+using namespace zorval::menutest;
 
 namespace {
-
-struct Row {
-  int row;
-  std::string text;  // from the first clickable column
-  int32_t code;      // -1: not a choice
-};
-
-struct Menu {
-  const char* name;
-  std::function<int32_t(Runtime&)> show;
-  int firstCol, lastCol;
-  int titleRow;
-  std::string title;  // from column 1
-  std::vector<Row> rows;
-};
 
 int32_t tipoCultura(Runtime& rt) {
   int32_t c = -99;
@@ -90,59 +77,13 @@ std::vector<Menu> menus() {
   };
 }
 
-const Row& aChoice(const Menu& m, int32_t notThis) {
-  for (const Row& r : m.rows)
-    if (r.code >= 0 && r.code != notThis) return r;
-  return m.rows.front();
-}
-
-int32_t clicks(const Menu& m, const std::vector<std::pair<int, int>>& at) {
-  ScriptFrame f;
-  for (auto [row, col] : at) f.click(row, col);
-  Runtime rt(f);
-  const int32_t code = m.show(rt);
-  EXPECT_EQ(f.pendingEvents(), 0u);
-  return code;
-}
-
-void PrintTo(const Menu& m, std::ostream* os) { *os << m.name; }
-
 class CropDateMenus : public ::testing::TestWithParam<Menu> {};
 
-TEST_P(CropDateMenus, LinesAndTitle) {
-  const Menu& m = GetParam();
-  ScriptFrame f;
-  f.click(aChoice(m, -2).row, m.firstCol);
-  Runtime rt(f);
-  m.show(rt);
-  EXPECT_EQ(f.rowText(kScreenWindow, m.titleRow), m.title);
-  for (const Row& r : m.rows) {
-    SCOPED_TRACE(r.row);
-    EXPECT_EQ(f.rowText(kScreenWindow, r.row), r.text.empty() ? "" : std::string(m.firstCol - 1, ' ') + r.text);
-  }
-}
+TEST_P(CropDateMenus, LinesAndTitle) { checkLinesAndTitle(GetParam(), Checks{}); }
 
-TEST_P(CropDateMenus, ClickTable) {
-  const Menu& m = GetParam();
-  for (const Row& r : m.rows) {
-    SCOPED_TRACE(std::string(m.name) + " row " + std::to_string(r.row));
-    const Row& other = aChoice(m, r.code);
-    if (r.code >= 0) {
-      EXPECT_EQ(clicks(m, {{r.row, m.firstCol}}), r.code);
-      EXPECT_EQ(clicks(m, {{r.row, m.lastCol}}), r.code);
-      EXPECT_EQ(clicks(m, {{r.row, m.firstCol - 1}, {other.row, m.firstCol}}), other.code);
-      EXPECT_EQ(clicks(m, {{r.row, m.lastCol + 1}, {other.row, m.firstCol}}), other.code);
-    } else {
-      EXPECT_EQ(clicks(m, {{r.row, m.firstCol}, {other.row, m.firstCol}}), other.code);
-    }
-  }
-}
+TEST_P(CropDateMenus, ClickTable) { checkClickTable(GetParam(), Checks{}); }
 
-INSTANTIATE_TEST_SUITE_P(, CropDateMenus, ::testing::ValuesIn(menus()), [](const auto& info) {
-  std::string n;
-  for (char c : std::string(info.param.name)) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-  return n;
-});
+INSTANTIATE_TEST_SUITE_P(, CropDateMenus, ::testing::ValuesIn(menus()), testName);
 
 // Titles: the crop kind and the change of dates in red; the heading of the
 // time-step menu is an ordinary record, in the colour of the text around it.

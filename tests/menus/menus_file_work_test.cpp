@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,27 +14,14 @@
 #include "common/runtime.h"
 #include "common/units.h"
 #include "frame/script/script_frame.h"
+#include "menu_click_table.h"
 #include "menus/menu_le_cria.h"
 #include "menus/menus_crop_soil.h"
 
 using namespace zorval;
+using namespace zorval::menutest;
 
 namespace {
-
-struct Row {
-  int row;
-  std::string text;  // from the first clickable column
-  int32_t code;      // -1: not a choice
-};
-
-struct Menu {
-  const char* name;
-  std::function<int32_t(Runtime&)> show;
-  int firstCol, lastCol;
-  int titleRow;
-  std::string title;  // from column 1
-  std::vector<Row> rows;
-};
 
 int32_t passoTempo(Runtime& rt) {
   int32_t c = -99;
@@ -135,60 +121,13 @@ std::vector<Menu> menus() {
   };
 }
 
-const Row& aChoice(const Menu& m, int32_t notThis) {
-  for (const Row& r : m.rows)
-    if (r.code >= 0 && r.code != notThis) return r;
-  return m.rows.front();
-}
-
-int32_t clicks(const Menu& m, const std::vector<std::pair<int, int>>& at) {
-  ScriptFrame f;
-  for (auto [row, col] : at) f.click(row, col);
-  Runtime rt(f);
-  const int32_t code = m.show(rt);
-  EXPECT_EQ(f.pendingEvents(), 0u);
-  return code;
-}
-
-void PrintTo(const Menu& m, std::ostream* os) { *os << m.name; }
-
 class FileWorkMenus : public ::testing::TestWithParam<Menu> {};
 
-TEST_P(FileWorkMenus, LinesAndTitle) {
-  const Menu& m = GetParam();
-  ScriptFrame f;
-  f.click(aChoice(m, -2).row, m.firstCol);
-  Runtime rt(f);
-  m.show(rt);
-  EXPECT_EQ(f.rowText(kScreenWindow, m.titleRow), m.title);
-  EXPECT_EQ(f.textColorAt(kScreenWindow, m.titleRow, static_cast<int>(m.title.find_first_not_of(' ')) + 1), kRed);
-  for (const Row& r : m.rows) {
-    SCOPED_TRACE(r.row);
-    EXPECT_EQ(f.rowText(kScreenWindow, r.row), r.text.empty() ? "" : std::string(m.firstCol - 1, ' ') + r.text);
-  }
-}
+TEST_P(FileWorkMenus, LinesAndTitle) { checkLinesAndTitle(GetParam(), Checks{.redTitle = true}); }
 
-TEST_P(FileWorkMenus, ClickTable) {
-  const Menu& m = GetParam();
-  for (const Row& r : m.rows) {
-    SCOPED_TRACE(std::string(m.name) + " row " + std::to_string(r.row));
-    const Row& other = aChoice(m, r.code);
-    if (r.code >= 0) {
-      EXPECT_EQ(clicks(m, {{r.row, m.firstCol}}), r.code);
-      EXPECT_EQ(clicks(m, {{r.row, m.lastCol}}), r.code);
-      EXPECT_EQ(clicks(m, {{r.row, m.firstCol - 1}, {other.row, m.firstCol}}), other.code);
-      EXPECT_EQ(clicks(m, {{r.row, m.lastCol + 1}, {other.row, m.firstCol}}), other.code);
-    } else if (r.code == -1) {
-      EXPECT_EQ(clicks(m, {{r.row, m.firstCol}, {other.row, m.firstCol}}), other.code);
-    }
-  }
-}
+TEST_P(FileWorkMenus, ClickTable) { checkClickTable(GetParam(), Checks{.redTitle = true}); }
 
-INSTANTIATE_TEST_SUITE_P(, FileWorkMenus, ::testing::ValuesIn(menus()), [](const auto& info) {
-  std::string n;
-  for (char c : std::string(info.param.name)) n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-  return n;
-});
+INSTANTIATE_TEST_SUITE_P(, FileWorkMenus, ::testing::ValuesIn(menus()), testName);
 
 // The help lines show something else and then the menu again, title
 // included; no code is returned until a line of the menu's own is clicked.

@@ -4,57 +4,19 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "common/runtime.h"
 #include "frame/script/script_frame.h"
+#include "irrigation_menu_table.h"
 #include "menus/menus_irrigation_files.h"
 
 using namespace zorval;
+using namespace zorval::menutest;
 
 namespace {
-
-struct Line {
-  int row;
-  std::string text;
-  int32_t code;
-};
-
-struct MenuCase {
-  const char* name;
-  std::function<int32_t(Runtime&)> show;
-  int firstCol, lastCol;
-  std::vector<Line> lines;
-  std::vector<std::pair<int, std::string>> titles;
-};
-
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-
-int32_t clickOnce(const MenuCase& m, const std::vector<std::pair<int, int>>& clicks) {
-  ScriptFrame f;
-  for (auto [row, col] : clicks) f.click(row, col);
-  Runtime rt(f);
-  return m.show(rt);
-}
-
-const Line& otherLine(const MenuCase& m, int32_t code) {
-  for (const Line& l : m.lines)
-    if (l.code >= 0 && l.code != code) return l;
-  return m.lines.front();
-}
-
-template <typename F>
-std::function<int32_t(Runtime&)> plain(F menu) {
-  return [menu](Runtime& rt) {
-    int32_t c = -99;
-    menu(rt, c);
-    return c;
-  };
-}
 
 std::function<int32_t(Runtime&)> alteration(int32_t type) {
   return [type](Runtime& rt) {
@@ -62,15 +24,6 @@ std::function<int32_t(Runtime&)> alteration(int32_t type) {
     M_ALTERA_FICHEIROS_ESQUEMAREGA(rt, type, c);
     return c;
   };
-}
-
-std::vector<Line> options(int row, std::vector<std::pair<std::string, int32_t>> texts) {
-  std::vector<Line> lines;
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    if (i > 0) lines.push_back({row++, "", -1});
-    lines.push_back({row++, texts[i].first, texts[i].second});
-  }
-  return lines;
 }
 
 const std::string kAlterTitle = "R) ALTERAÇÃO DOS FICHEIROS COM O ESQUEMA DE REGA:";
@@ -134,50 +87,15 @@ std::vector<MenuCase> menus() {
   return all;
 }
 
-void PrintTo(const MenuCase& m, std::ostream* os) { *os << m.name; }
-
 class IrrigationFileMenus : public ::testing::TestWithParam<MenuCase> {};
 
-TEST_P(IrrigationFileMenus, ShowEveryLineAtItsRowAndColumn) {
-  const MenuCase& m = GetParam();
-  ScriptFrame f;
-  f.click(m.lines.front().row, m.firstCol);
-  Runtime rt(f);
-  m.show(rt);
-  for (const Line& l : m.lines) {
-    SCOPED_TRACE(l.row);
-    EXPECT_EQ(f.rowText(kScreenWindow, l.row), l.text.empty() ? "" : blanks(m.firstCol - 1) + l.text);
-  }
-  for (const auto& [row, text] : m.titles) EXPECT_EQ(f.rowText(kScreenWindow, row), text) << row;
-}
+TEST_P(IrrigationFileMenus, ShowEveryLineAtItsRowAndColumn) { checkEveryLineAtItsRowAndColumn(GetParam()); }
 
-TEST_P(IrrigationFileMenus, ClickTable) {
-  const MenuCase& m = GetParam();
-  const int firstRow = m.lines.front().row;
-  const int lastRow = m.lines.back().row;
-  std::map<int, int32_t> codeAt{{firstRow - 1, -1}, {lastRow + 1, -1}};
-  for (const Line& l : m.lines) codeAt[l.row] = l.code;
-  for (const auto& [row, code] : codeAt) {
-    SCOPED_TRACE(std::string(m.name) + " row " + std::to_string(row));
-    const Line& other = otherLine(m, code);
-    if (code >= 0) {
-      EXPECT_EQ(clickOnce(m, {{row, m.firstCol}}), code);
-      EXPECT_EQ(clickOnce(m, {{row, m.lastCol}}), code);
-      EXPECT_EQ(clickOnce(m, {{row, m.firstCol - 1}, {other.row, m.firstCol}}), other.code);
-      EXPECT_EQ(clickOnce(m, {{row, m.lastCol + 1}, {other.row, m.firstCol}}), other.code);
-    } else {
-      EXPECT_EQ(clickOnce(m, {{row, m.firstCol}, {other.row, m.firstCol}}), other.code);
-      EXPECT_EQ(clickOnce(m, {{row, m.lastCol}, {other.row, m.lastCol}}), other.code);
-    }
-  }
-}
+TEST_P(IrrigationFileMenus, ClickTable) { checkClickTable(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(, IrrigationFileMenus, ::testing::ValuesIn(menus()),
                          [](const ::testing::TestParamInfo<MenuCase>& info) {
-                           std::string n = std::to_string(info.index) + "_";
-                           for (char c : std::string(info.param.name))
-                             n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                           return n;
+                           return std::to_string(info.index) + "_" + caseName(info.param.name);
                          });
 
 // The file-kind menu leaves the text at row 13, column 9, where the work that

@@ -5,57 +5,19 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "common/runtime.h"
 #include "frame/script/script_frame.h"
+#include "irrigation_menu_table.h"
 #include "menus/menus_irrigation.h"
 
 using namespace zorval;
+using namespace zorval::menutest;
 
 namespace {
-
-struct Line {
-  int row;
-  std::string text;
-  int32_t code;
-};
-
-struct MenuCase {
-  const char* name;
-  std::function<int32_t(Runtime&)> show;
-  int firstCol, lastCol;
-  std::vector<Line> lines;
-  std::vector<std::pair<int, std::string>> titles;  // row, text from column 1
-};
-
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-
-int32_t clickOnce(const MenuCase& m, const std::vector<std::pair<int, int>>& clicks) {
-  ScriptFrame f;
-  for (auto [row, col] : clicks) f.click(row, col);
-  Runtime rt(f);
-  return m.show(rt);
-}
-
-const Line& otherLine(const MenuCase& m, int32_t code) {
-  for (const Line& l : m.lines)
-    if (l.code >= 0 && l.code != code) return l;
-  return m.lines.front();
-}
-
-template <typename F>
-std::function<int32_t(Runtime&)> plain(F menu) {
-  return [menu](Runtime& rt) {
-    int32_t c = -99;
-    menu(rt, c);
-    return c;
-  };
-}
 
 std::function<int32_t(Runtime&)> schemeFiles(int32_t year, int32_t series, int32_t crops, int32_t keep) {
   return [=](Runtime& rt) {
@@ -63,16 +25,6 @@ std::function<int32_t(Runtime&)> schemeFiles(int32_t year, int32_t series, int32
     M_TIPO_FICHEIROS_ESQUEMA(rt, year, "milho", series, crops, keep, c);
     return c;
   };
-}
-
-// Lines from `row`, one option every second row, the blanks between them.
-std::vector<Line> options(int row, std::vector<std::pair<std::string, int32_t>> texts) {
-  std::vector<Line> lines;
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    if (i > 0) lines.push_back({row++, "", -1});
-    lines.push_back({row++, texts[i].first, texts[i].second});
-  }
-  return lines;
 }
 
 const std::string kSchemeTitle = blanks(6) + "U)  FICHEIRO DE DADOS PARA ARMAZENAR O ESQUEMA DE REGA:";
@@ -275,55 +227,14 @@ std::vector<MenuCase> menus() {
   };
 }
 
-void PrintTo(const MenuCase& m, std::ostream* os) { *os << m.name; }
-
 class IrrigationMenus : public ::testing::TestWithParam<MenuCase> {};
 
-TEST_P(IrrigationMenus, ShowEveryLineAtItsRowAndColumn) {
-  const MenuCase& m = GetParam();
-  ScriptFrame f;
-  for (const Line& l : m.lines)
-    if (l.code >= 0) {
-      f.click(l.row, m.firstCol);
-      break;
-    }
-  Runtime rt(f);
-  m.show(rt);
-  for (const Line& l : m.lines) {
-    SCOPED_TRACE(l.row);
-    EXPECT_EQ(f.rowText(kScreenWindow, l.row), l.text.empty() ? "" : blanks(m.firstCol - 1) + l.text);
-  }
-  for (const auto& [row, text] : m.titles) EXPECT_EQ(f.rowText(kScreenWindow, row), text) << row;
-}
+TEST_P(IrrigationMenus, ShowEveryLineAtItsRowAndColumn) { checkEveryLineAtItsRowAndColumn(GetParam()); }
 
-TEST_P(IrrigationMenus, ClickTable) {
-  const MenuCase& m = GetParam();
-  const int firstRow = m.lines.front().row;
-  const int lastRow = m.lines.back().row;
-  std::map<int, int32_t> codeAt{{firstRow - 1, -1}, {lastRow + 1, -1}};
-  for (const Line& l : m.lines) codeAt[l.row] = l.code;
-  for (const auto& [row, code] : codeAt) {
-    SCOPED_TRACE(std::string(m.name) + " row " + std::to_string(row));
-    const Line& other = otherLine(m, code);
-    if (code >= 0) {
-      EXPECT_EQ(clickOnce(m, {{row, m.firstCol}}), code);
-      EXPECT_EQ(clickOnce(m, {{row, m.lastCol}}), code);
-      EXPECT_EQ(clickOnce(m, {{row, m.firstCol - 1}, {other.row, m.firstCol}}), other.code);
-      EXPECT_EQ(clickOnce(m, {{row, m.lastCol + 1}, {other.row, m.firstCol}}), other.code);
-    } else {
-      EXPECT_EQ(clickOnce(m, {{row, m.firstCol}, {other.row, m.firstCol}}), other.code);
-      EXPECT_EQ(clickOnce(m, {{row, m.lastCol}, {other.row, m.lastCol}}), other.code);
-    }
-  }
-}
+TEST_P(IrrigationMenus, ClickTable) { checkClickTable(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(, IrrigationMenus, ::testing::ValuesIn(menus()),
-                         [](const ::testing::TestParamInfo<MenuCase>& info) {
-                           std::string n;
-                           for (char c : std::string(info.param.name))
-                             n += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                           return n;
-                         });
+                         [](const ::testing::TestParamInfo<MenuCase>& info) { return caseName(info.param.name); });
 
 // The help line of the restriction-storage menu never ends it: the help
 // reader answers and the menu comes back, and the next click is the answer.
