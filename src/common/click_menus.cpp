@@ -193,4 +193,19 @@ void MOUSECLIK(Runtime& rt, const std::string& LINHA, int32_t row, int32_t C, in
   rt.frame.setTextColor(kBlack);
 }
 
+int32_t showMenuLines(Runtime& rt, std::initializer_list<MenuLine> lines, TextPosition origin, int32_t lastCol,
+                      TextPosition leaveAt) {
+  MenuLines LINHAS;
+  MenuCodes IBAND;
+  int32_t n = 0;
+  for (const MenuLine& l : lines) {
+    ++n;
+    LINHAS(n) = fitField(l.text, 80);
+    IBAND(n) = l.code;
+  }
+  int32_t code = 0;
+  MENUS(rt, n, origin, lastCol, LINHAS, IBAND, leaveAt, code);
+  return code;
+}
+
 }  // namespace zorval

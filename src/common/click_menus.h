@@ -15,6 +15,7 @@
 // std::invalid_argument before anything is drawn.
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "common/runtime.h"
@@ -47,6 +48,16 @@ using MenuCodes = FArray<int32_t, 25>;
 // a row of 0 means R + N + 2 and a column of 0 means C.
 void MENUS(Runtime& rt, int32_t N, TextPosition origin, int32_t lastCol, const MenuLines& LINHAS,
            const MenuCodes& IBAND, TextPosition leaveAt, int32_t& code);
+
+// One line of a menu given as a list: its text and its code (-1: not a choice).
+struct MenuLine {
+  std::string text;
+  int32_t code;
+};
+
+// MENUS on a list of lines, each cut or padded to the 80-character field.
+int32_t showMenuLines(Runtime& rt, std::initializer_list<MenuLine> lines, TextPosition origin, int32_t lastCol,
+                      TextPosition leaveAt);
 
 // A line of two buttons at positions `yes` and `no` of LINHA, drawn from
 // `at` (only its first 80 characters). The text before the first button keeps

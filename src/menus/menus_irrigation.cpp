@@ -13,25 +13,10 @@ namespace {
 
 constexpr int32_t kHelpCode = 4;
 
-struct MenuLine {
-  const char* text;
-  int32_t code;
-};
-
 // Lines laid out from row R + 1 and column C; the engine waits for the click.
 int32_t showMenu(Runtime& rt, std::initializer_list<MenuLine> lines, int32_t R, int32_t C, int32_t lastCol,
                  TextPosition leaveAt) {
-  MenuLines LINHAS;
-  MenuCodes IBAND;
-  int32_t n = 0;
-  for (const MenuLine& l : lines) {
-    ++n;
-    LINHAS(n) = fitField(l.text, 80);
-    IBAND(n) = l.code;
-  }
-  int32_t code = 0;
-  MENUS(rt, n, {R, C}, lastCol, LINHAS, IBAND, leaveAt, code);
-  return code;
+  return showMenuLines(rt, lines, {R, C}, lastCol, leaveAt);
 }
 
 void title(Runtime& rt, int32_t row, int32_t col, const std::string& text, int32_t clear) {

@@ -10,25 +10,10 @@ namespace zorval {
 
 namespace {
 
-struct MenuLine {
-  const char* text;
-  int32_t code;
-};
-
 // Lines laid out from row `firstRow`, clickable from column `col` to `lastCol`.
 int32_t showMenu(Runtime& rt, std::initializer_list<MenuLine> lines, int32_t firstRow, int32_t col, int32_t lastCol,
                  TextPosition leaveAt) {
-  MenuLines LINHAS;
-  MenuCodes IBAND;
-  int32_t n = 0;
-  for (const MenuLine& l : lines) {
-    ++n;
-    LINHAS(n) = fitField(l.text, 80);
-    IBAND(n) = l.code;
-  }
-  int32_t code = 0;
-  MENUS(rt, n, {firstRow - 1, col}, lastCol, LINHAS, IBAND, leaveAt, code);
-  return code;
+  return showMenuLines(rt, lines, {firstRow - 1, col}, lastCol, leaveAt);
 }
 
 void title(Runtime& rt, int32_t row, int32_t col, const std::string& text) {

@@ -13,25 +13,10 @@ namespace {
 
 inline constexpr Rgb kMagenta{255, 0, 255};
 
-struct MenuLine {
-  std::string text;
-  int32_t code;
-};
-
-// Fills the tables from a list of lines and runs the engine.
+// Runs the menu engine on a list of lines.
 int32_t showMenu(Runtime& rt, std::initializer_list<MenuLine> lines, int32_t R, int32_t C, int32_t lastCol,
                  int32_t finalRow, int32_t finalCol) {
-  MenuLines LINHAS;
-  MenuCodes IBAND;
-  int32_t n = 0;
-  for (const MenuLine& l : lines) {
-    ++n;
-    LINHAS(n) = fitField(l.text, 80);
-    IBAND(n) = l.code;
-  }
-  int32_t code = 0;
-  MENUS(rt, n, {R, C}, lastCol, LINHAS, IBAND, {finalRow, finalCol}, code);
-  return code;
+  return showMenuLines(rt, lines, {R, C}, lastCol, {finalRow, finalCol});
 }
 
 void writeAt(Runtime& rt, int row, int col, const std::string& text) {
