@@ -88,4 +88,15 @@ void M_MENU_CALCULO_MIRTAL(Runtime& rt, int32_t& code) {
   MENUS(rt, m.n, {9, 9}, 70, m.lines, m.codes, {1, 1}, code);
 }
 
+void M_MENU_CONVERT_FILES(Runtime& rt, int32_t& code, int32_t mode) {
+  if (mode == 1) title(rt, 2, 9, "ESCOLHA DA VARIÀVEL DO FICHEIRO METEOROLÓGICO COM DADOS DIÁRIOS:");
+  if (mode == 2) title(rt, 2, 9, "ESCOLHA DA VARIÀVEL DO FICHEIRO METEOROLÓGICO QUE VAI CONVERTER:");
+  MenuBuilder m;
+  m.add("Opção 1: ficheiros da evapotranspiração", 1);
+  m.add("Opção 2: ficheiros da precipitação", 2);
+  m.add("Opção 3: outro tpo de variável meteorológica", 3);
+  m.add("Opção 4: Volta ao menu anterior", 0);
+  MENUS(rt, m.n, {4, 9}, 70, m.lines, m.codes, {1, 1}, code);
+}
+
 }  // namespace zorval

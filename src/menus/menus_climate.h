@@ -24,5 +24,9 @@ void M_ESCOLHE_REPRESENTACAO_GRAFICA_METEO(Runtime& rt, int32_t& code);
 // "CÁLCULO DA EVAPOTRANSPIRAÇÃO DE REFERÊNCIA:": 1 station of matrix files,
 // 2 station of a column file, 3 one day typed in, 0 back.
 void M_MENU_CALCULO_MIRTAL(Runtime& rt, int32_t& code);
+// The variable of a climate file to convert: 1 ET0, 2 precipitation, 3 any
+// other, 0 back. Mode 1 titles it for a column file of daily data, mode 2 for
+// a daily file to convert; any other mode leaves the window as it is.
+void M_MENU_CONVERT_FILES(Runtime& rt, int32_t& code, int32_t mode);
 
 }  // namespace zorval

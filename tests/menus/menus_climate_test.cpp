@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/runtime.h"
+#include "common/screen.h"
 #include "common/units.h"
 #include "frame/script/script_frame.h"
 #include "menu_click_table.h"
@@ -30,6 +31,22 @@ std::vector<Row> withBlanks(int firstRow, const std::vector<std::pair<std::strin
     rows.push_back({row++, "", -1});
   }
   return rows;
+}
+
+std::function<int32_t(Runtime&)> convertFiles(int32_t mode) {
+  return [mode](Runtime& rt) {
+    int32_t c = -99;
+    M_MENU_CONVERT_FILES(rt, c, mode);
+    return c;
+  };
+}
+
+// The same lines and codes under either title.
+std::vector<Row> convertRows() {
+  return withBlanks(5, {{"Opção 1: ficheiros da evapotranspiração", 1},
+                        {"Opção 2: ficheiros da precipitação", 2},
+                        {"Opção 3: outro tpo de variável meteorológica", 3},
+                        {"Opção 4: Volta ao menu anterior", 0}});
 }
 
 // The title in red; the graph menu's hint at row 16 is checked on its own.
@@ -73,6 +90,10 @@ std::vector<Menu> menus() {
                        {"Opção 2: Ficheiros de dados com as variáveis em colunas", 2},
                        {"Opção 3: Cálculo da evapotranspiração de um dado dia", 3},
                        {"Opção 4: Volta ao menu anterior", 0}})},
+      {"M_MENU_CONVERT_FILES_daily", convertFiles(1), 9, 70, 2,
+       "        ESCOLHA DA VARIÀVEL DO FICHEIRO METEOROLÓGICO COM DADOS DIÁRIOS:", convertRows()},
+      {"M_MENU_CONVERT_FILES_convert", convertFiles(2), 9, 70, 2,
+       "        ESCOLHA DA VARIÀVEL DO FICHEIRO METEOROLÓGICO QUE VAI CONVERTER:", convertRows()},
   };
 }
 
@@ -105,6 +126,23 @@ TEST(ClimateMenuTexts, GraphHintAndLongTitle) {
     M_ESCOLHE_OPCOES_CONVERSAO(rt, code);
     EXPECT_EQ(f.rowText(kScreenWindow, 2),
               "        C2) CONVERSÃO DE FICHEIROS DE DADOS METEOROLÓGICOS (FORMATOS OU PASSO DE TEMPO)");
+  }
+}
+
+// Any mode other than 1 or 2 neither clears the window nor writes a title:
+// what stood on row 2 is still there, and the lines answer as before.
+TEST(ClimateMenuTexts, ConvertFilesWithoutTitle) {
+  for (int32_t mode : {0, 3, -1}) {
+    SCOPED_TRACE(mode);
+    ScriptFrame f;
+    f.click(9, 9);
+    Runtime rt(f);
+    MENUT(rt, 2, 9, "kept", 4, 0);
+    int32_t code = -99;
+    M_MENU_CONVERT_FILES(rt, code, mode);
+    EXPECT_EQ(code, 3);
+    EXPECT_EQ(f.rowText(kScreenWindow, 2), "        kept");
+    EXPECT_EQ(f.rowText(kScreenWindow, 5), "        Opção 1: ficheiros da evapotranspiração");
   }
 }
 
