@@ -15,6 +15,17 @@ namespace zorval {
 
 FILE_LIST listDataFiles(const Frame& frame, std::string_view pattern) {
   std::string glob(trimRight(pattern));
+  // "*.txt", an extension alone, stands for every file of that extension,
+  // each by its whole name.
+  if (glob.size() > 1 && glob[0] == '*' && glob[1] == '.') {
+    FILE_LIST list;
+    for (const std::string& name : frame.listFiles("", glob)) {
+      list.FILS.push_back(name);
+      list.MAXSTRING = std::max(list.MAXSTRING, static_cast<int32_t>(name.size()));
+    }
+    list.N = static_cast<int32_t>(list.FILS.size());
+    return list;
+  }
   // "*CUL.txt" stands for the files named by a code: code + "_CUL.txt".
   std::string ending = glob;
   if (!glob.empty() && glob.front() == '*') {

@@ -21,12 +21,14 @@ inline constexpr int16_t kListFirstRow = 4;
 struct FILE_LIST {
   std::vector<std::string> FILS;  // codes, in the order of the listing (by name, case folded)
   int32_t N = 0;                  // number of codes
-  int32_t MAXSTRING = 0;          // the longest full file name, less 2
+  int32_t MAXSTRING = 0;          // the longest full file name, less 2 (whole names: the longest)
 };
 
 // The codes of the files that a chooser pattern "*" + TYPE + ".txt" stands
 // for: names that end in "_" + TYPE + ".txt", letter case aside, each less
-// that ending. A pattern without the leading "*" is matched as it is.
+// that ending. An extension alone ("*.txt") lists every file of that
+// extension by its whole name. A pattern without the leading "*" is matched
+// as it is.
 FILE_LIST listDataFiles(const Frame& frame, std::string_view pattern);
 
 // Names per list row for the longest name: 7 up to a MAXSTRING of 10, then 6,

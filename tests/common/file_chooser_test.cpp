@@ -70,6 +70,20 @@ TEST_F(DataFolder, ListTakesTheNamesEndingInTheType) {
   EXPECT_EQ(list.MAXSTRING, 13 - 2);  // "Trigo_cul.TXT"
 }
 
+// An extension alone lists every file of it by its whole name, the step
+// between list columns made for the longest whole name.
+TEST_F(DataFolder, ExtensionAloneListsWholeNames) {
+  put("dados_dia.txt");
+  put("milho_CUL.txt");
+  put("Notas.TXT");
+  put("folha.csv");
+  fs::create_directories(dir_ / "pasta.txt");
+  FILE_LIST list = listDataFiles(frame_, "*.txt");
+  EXPECT_EQ(list.FILS, (std::vector<std::string>{"dados_dia.txt", "milho_CUL.txt", "Notas.TXT"}));
+  EXPECT_EQ(list.N, 3);
+  EXPECT_EQ(list.MAXSTRING, 13);
+}
+
 TEST_F(DataFolder, EmptyListWhenNoFileOfTheType) {
   put("soja_SOL.txt");
   FILE_LIST list = listDataFiles(frame_, "*CUL.txt");

@@ -1,0 +1,507 @@
+#include "climate/column_conversion.h"
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "climate/climate_conversions.h"
+#include "common/calendar.h"
+#include "common/click_menus.h"
+#include "common/file_chooser.h"
+#include "common/file_names.h"
+#include "common/records_calendar.h"
+#include "common/screen.h"
+#include "common/tab_reader.h"
+#include "common/text_field.h"
+#include "common/units.h"
+#include "menus/menus_climate.h"
+
+namespace zorval {
+
+namespace {
+
+// A split data line holds at most this many cells.
+constexpr int32_t kCellsPerLine = 30;
+// Long enough for a cell's text to show whether the cell was empty.
+constexpr std::size_t kCellTextLength = 120;
+// The value a user puts in a spreadsheet for a missing observation.
+constexpr float kMissingObservation = -999.0f;
+constexpr float kNoDay = -77.0f;
+// "-1" at the number of lines: the file is read to its end.
+constexpr int32_t kReadToEnd = -1;
+constexpr int32_t kWholeFile = 1000000;
+// The number of years of a matrix file has two digits, its years four.
+constexpr int32_t kMostYears = 99;
+constexpr int32_t kLatestYear = 9999;
+constexpr int32_t kTenDaysOfYear = 36;
+
+// The variable converted, as the variable menu gives it.
+constexpr int32_t kEt0Variable = 1;
+constexpr int32_t kPrecipVariable = 2;
+
+constexpr const char* kOutputRowLayout = "(12(F7.2, A1))";
+const std::string kTab = "\t";
+
+int32_t yearLength(int32_t year) { return year % 4 == 0 ? 366 : 365; }
+
+// The day of the year of a date, 1 January being day 1.
+int32_t dayOfYear(int32_t day, int32_t month, int32_t year) {
+  CALENDAR_TABLES cal;
+  MUDREF(1, cal, year);
+  return JULIAN(day, month, cal);
+}
+
+int32_t monthOfDay(int32_t dayNumber, int32_t year) {
+  CALENDAR_TABLES cal;
+  MUDREF(1, cal, year);
+  return dateOf(cal, dayNumber).month;
+}
+
+// One row of a matrix file: each value in F7.2 followed by a TAB.
+std::vector<OutItem> rowItems(std::span<const float> row) {
+  std::vector<OutItem> items;
+  for (float v : row) {
+    items.emplace_back(v);
+    items.emplace_back(kTab);
+  }
+  return items;
+}
+
+// The value of a series at `offset` places from its first value: 0 before
+// the first and after the last.
+float valueAt(const COLUMN_SERIES& series, int64_t offset) {
+  if (offset < 0 || offset >= static_cast<int64_t>(series.values.size())) return 0.0f;
+  return series.values[static_cast<std::size_t>(offset)];
+}
+
+// Opens the file staged: it takes the place of any file of its name only when
+// committed whole.
+[[nodiscard]] IoStatus openOutput(Runtime& rt, const std::string& name) {
+  return rt.units.open(kColumnOutputUnit, name, FileStatus::Staged);
+}
+
+[[nodiscard]] IoStatus commitOutput(Runtime& rt) {
+  std::string failed;
+  const int units[] = {kColumnOutputUnit};
+  const IoStatus status = rt.units.commit(units, failed);
+  rt.units.close(kColumnOutputUnit);
+  return status;
+}
+
+// The description of the data file, typed once and kept while one variable
+// after another is converted from it.
+struct COLUMN_DATA_FILE {
+  std::string name;
+  int32_t ITEMPO = kDailyStep;
+  int32_t NLINHA = 1;
+  // The date of the first data line: day, month and year of a daily file;
+  // the year and the ten-day number or month of the others (in `period`).
+  int32_t day = 0, month = 0, year = 0, period = 0;
+  int32_t NUMLIN = 0;
+};
+
+class ColumnConversion {
+ public:
+  explicit ColumnConversion(Runtime& rt) : rt_(rt) {}
+
+  void run(int32_t& IERR);
+
+ private:
+  enum class Step { Start, DataFile, TimeStep, FirstLine, StartDate, Lines, Confirm, Variable, Output, Column,
+                    Convert, Next, Leave };
+
+  Step askDataFile();
+  Step askTimeStep();
+  Step askFirstLine();
+  Step askStartDate();
+  Step askDailyStart();
+  Step askLines();
+  Step confirm();
+  Step askVariable();
+  Step askOutput();
+  Step askColumn();
+  Step convert(int32_t& IERR);
+  Step askNext();
+
+  bool readSeries(COLUMN_SERIES& series, int32_t& IERR);
+  bool cellValue(std::span<const float> V, std::span<const std::string> VCAR, int32_t NF, float& value);
+  bool refuseLine(int32_t line, int32_t& IERR);
+  bool placeValue(int32_t& place, int32_t& year) const;
+
+  template <typename... T>
+  bool askFree(const char* prompt, T&... values) {
+    rt_.units.write(kScreenUnit, prompt);
+    return rt_.units.readFree(kScreenUnit, values...) == IoStatus::Ok;
+  }
+
+  Runtime& rt_;
+  COLUMN_DATA_FILE data_;
+  int32_t ITIPO_ = kEt0Variable;
+  std::string output_;  // the name of the file to write
+  int32_t NCOLET0_ = 0;
+};
+
+void ColumnConversion::run(int32_t& IERR) {
+  IERR = 0;
+  Step step = Step::Start;
+  while (step != Step::Leave) {
+    switch (step) {
+      case Step::Start:
+        MENUT(rt_, 2, 1, "CRIAÇÃO DE FICHEIRO METEOROLÓGICOS A PARTIR DE UMFICHEIRO C/ DADOS EM COLUNAS:", 80, 1);
+        rt_.units.write(kScreenUnit, "(/, /, 1X, \"Característica do ficheiro com dados em coluna:\")");
+        step = Step::DataFile;
+        break;
+      case Step::DataFile: step = askDataFile(); break;
+      case Step::TimeStep: step = askTimeStep(); break;
+      case Step::FirstLine: step = askFirstLine(); break;
+      case Step::StartDate: step = askStartDate(); break;
+      case Step::Lines: step = askLines(); break;
+      case Step::Confirm: step = confirm(); break;
+      case Step::Variable: step = askVariable(); break;
+      case Step::Output: step = askOutput(); break;
+      case Step::Column: step = askColumn(); break;
+      case Step::Convert: step = convert(IERR); break;
+      case Step::Next: step = askNext(); break;
+      case Step::Leave: break;
+    }
+  }
+}
+
+ColumnConversion::Step ColumnConversion::askDataFile() {
+  rt_.units.write(kScreenUnit, "(/, 1X, \"Nome do ficheiro com os dados em coluna =========> \", $)");
+  std::string reply;
+  if (rt_.units.readRecord(kScreenUnit, reply) != IoStatus::Ok) return Step::Start;
+  std::string name = fitField(reply, kFileNameLength);
+  if (sameField(name, "0")) return Step::Leave;
+  if (sameField(name, "?")) {
+    // Every text file of the folder, each by its whole name.
+    std::string picked = fitField("?", kCodeLength);
+    int32_t none = 0;
+    FILATES(rt_, "*.txt", picked, "Ficheiro de dados =>", kChooserPick, none);
+    if (none == 1 || sameField(picked, "?")) return Step::DataFile;
+    name = fitField(picked, kFileNameLength);
+    if (sameField(name, "0")) return Step::Leave;
+  }
+  if (trimBlanks(name).empty()) return Step::DataFile;
+  std::string stem;
+  int32_t hadTxt = 0;
+  TESTA_ACRESCENTA_TXT(name, stem, hadTxt);
+  int32_t missing = 0;
+  INQUER_BATCH(rt_, name, missing);
+  if (missing != 0) {
+    ENTER(rt_);
+    return Step::Start;
+  }
+  data_.name = name;
+  return Step::TimeStep;
+}
+
+ColumnConversion::Step ColumnConversion::askTimeStep() {
+  int32_t step = 0;
+  if (!askFree("(/, 1X, \"Tipo de dados (1-mês; 3-decendio; 31-dia) =======> \", $)", step)) return Step::TimeStep;
+  if (step == 0) return Step::DataFile;
+  if (step != kMonthlyStep && step != kTenDayStep && step != kDailyStep) return Step::TimeStep;
+  data_.ITEMPO = step;
+  return Step::FirstLine;
+}
+
+ColumnConversion::Step ColumnConversion::askFirstLine() {
+  int32_t line = 0;
+  if (!askFree("(/, 1X, \"Linha do ficheiro para iniciar leitura de dados => \", $)", line) || line == 0)
+    return Step::FirstLine;
+  data_.NLINHA = line;
+  return Step::StartDate;
+}
+
+ColumnConversion::Step ColumnConversion::askStartDate() {
+  if (data_.ITEMPO == kDailyStep) return askDailyStart();
+  int32_t year = 0, period = 0;
+  if (data_.ITEMPO == kTenDayStep) {
+    if (!askFree("(/, 1X, \"Ano e decendio (1 a 36) do início dos dados =====> \", $)", year, period))
+      return Step::StartDate;
+    if (year == 0) return Step::FirstLine;
+    if (period < 1 || period > kTenDaysOfYear || year < 0 || year > kLatestYear) return Step::StartDate;
+  } else {
+    if (!askFree("(/, 1X, \"Ano e Mês (1 a 12) em que começa a ler os dados => \", $)", year, period))
+      return Step::StartDate;
+    if (year == 0 || period < 1 || period > 12 || year < 0) return Step::FirstLine;
+    if (year > kLatestYear) return Step::StartDate;
+  }
+  data_.year = year;
+  data_.period = period;
+  return Step::Lines;
+}
+
+// The date as dd-mm-aaaa: two digits, a separator, two digits, a separator,
+// four digits.
+ColumnConversion::Step ColumnConversion::askDailyStart() {
+  rt_.units.write(kScreenUnit, "(/, 1X, \"Data em que começa a ler os dados (dd-mm-aaaa)===> \", $)");
+  std::string reply;
+  if (rt_.units.readRecord(kScreenUnit, reply) != IoStatus::Ok) return Step::StartDate;
+  int32_t day = 0, month = 0, year = 0;
+  if (rt_.units.readFrom(reply, "(I2, 1X, I2, 1X, I4)", day, month, year) == IoStatus::Error)
+    return Step::StartDate;
+  if (day == 0) return Step::FirstLine;
+  // A date the calendar does not have would shift every later day.
+  if (month < 1 || month > 12 || year < 1 || day < 1 || day > daysInMonth(month, year)) return Step::StartDate;
+  data_.day = day;
+  data_.month = month;
+  data_.year = year;
+  return Step::Lines;
+}
+
+ColumnConversion::Step ColumnConversion::askLines() {
+  int32_t lines = 0;
+  if (!askFree("(/, 1X, \"Número de linhas para ler (-1:fim do ficheiro) ==> \", $)", lines)) return Step::Lines;
+  if (lines == 0) return Step::StartDate;
+  if (lines < kReadToEnd) return Step::Lines;
+  data_.NUMLIN = lines;
+  return Step::Confirm;
+}
+
+// The two buttons of a line drawn from column 6 of row 24.
+int32_t twoButtons(Runtime& rt, std::string_view line, std::string_view first, std::string_view second) {
+  const std::size_t a = line.find(first);
+  const std::size_t b = line.find(second, a + first.size());
+  int32_t answer = 0;
+  MOUSECLI(rt, fitField(line, 80), {24, 6},
+           {static_cast<int32_t>(a + 1), static_cast<int32_t>(a + first.size())},
+           {static_cast<int32_t>(b + 1), static_cast<int32_t>(b + second.size())}, {1, 1}, answer);
+  return answer;
+}
+
+ColumnConversion::Step ColumnConversion::confirm() {
+  if (twoButtons(rt_, "Clik <SIM> se os dados estão correctos <NÃO> para alterar", "<SIM>", "<NÃO>") != 1)
+    return Step::Start;
+  if (data_.NUMLIN == kReadToEnd) data_.NUMLIN = kWholeFile;
+  return Step::Variable;
+}
+
+ColumnConversion::Step ColumnConversion::askVariable() {
+  int32_t code = 0;
+  M_MENU_CONVERT_FILES(rt_, code, 1);
+  if (code == 0) return Step::Start;
+  ITIPO_ = code;
+  MENUT(rt_, 2, 1, "ESCOLHA DO TIPO DE FICHEIRO A CRIAR A PARTIR DOFICHEIRO COM DADOS EM COLUNAS:", 77, 1);
+  return Step::Output;
+}
+
+ColumnConversion::Step ColumnConversion::askOutput() {
+  std::string reply;
+  if (ITIPO_ == kEt0Variable || ITIPO_ == kPrecipVariable) {
+    const bool et0 = ITIPO_ == kEt0Variable;
+    rt_.units.write(kScreenUnit, et0 ? "(/, /, /, 1X, \"Código do ficheiro de saída da ET0 ==============> \", $)"
+                                     : "(/, /, /, 1X, \"Código do ficheiro de saída da PRE ==============> \", $)");
+    if (rt_.units.readRecord(kScreenUnit, reply) != IoStatus::Ok) return Step::Output;
+    const std::string CODEVA = fitField(reply, kCodeLength);
+    if (sameField(CODEVA, "0")) return Step::Start;
+    if (trimBlanks(CODEVA).empty()) return Step::Output;
+    // The name must keep its "_" + type + ".txt".
+    if (!codeFitsFileName(CODEVA)) {
+      const Rgb kept = rt_.frame.setTextColor(kRed);
+      rt_.units.write(kScreenUnit, "(/, 1X, A)", "ERRO ! O código não pode ter mais de 96 caracteres.");
+      rt_.frame.setTextColor(kept);
+      return Step::Output;
+    }
+    output_ = LIMPAM(CODEVA, et0 ? "ET0" : "PRE");
+    return Step::Column;
+  }
+  rt_.units.write(kScreenUnit, "(/, /, /, 1X, \"Nome do ficheiro de saída =======================> \", $)");
+  if (rt_.units.readRecord(kScreenUnit, reply) != IoStatus::Ok) return Step::Output;
+  std::string name = fitField(reply, kFileNameLength);
+  // A blank name would write a file called ".txt".
+  if (trimBlanks(name).empty()) return Step::Output;
+  std::string stem;
+  int32_t hadTxt = 0;
+  TESTA_ACRESCENTA_TXT(name, stem, hadTxt);
+  output_ = name;
+  return Step::Column;
+}
+
+ColumnConversion::Step ColumnConversion::askColumn() {
+  const char* prompt = ITIPO_ == kEt0Variable
+                           ? "(/, 1X, \"Coluna onde está a evapotranspiração ============> \", $)"
+                       : ITIPO_ == kPrecipVariable
+                           ? "(/, 1X, \"Coluna onde está a precipitação =================> \", $)"
+                           : "(1X, \"Coluna onde está a variável meteorológic=========> \", $)";
+  int32_t column = 0;
+  if (!askFree(prompt, column) || column < 0 || column > kCellsPerLine) return Step::Column;
+  if (column == 0) return Step::Output;
+  NCOLET0_ = column;
+  return Step::Convert;
+}
+
+ColumnConversion::Step ColumnConversion::convert(int32_t& IERR) {
+  COLUMN_SERIES series;
+  if (!readSeries(series, IERR)) return Step::Leave;
+  const IoStatus written = series.ITEMPO == kDailyStep ? CONVZORVAL_DIA(rt_, output_, series)
+                                                       : CONVZORVAL_DEC_MES(rt_, output_, series);
+  if (written != IoStatus::Ok) {
+    showUnwritableFile(rt_, output_);
+    return Step::Variable;
+  }
+  MENUT(rt_, 2, 1, "FICHEIRO METEOROLÓGICO CRIADO NESTA OPÇÃO:", 41, 1);
+  const char* layout = ITIPO_ == kEt0Variable
+                           ? "(/, /, 1X, \"Foi criado o ficheiro com dados da evapotranspiração:\", /, 1X, A104)"
+                       : ITIPO_ == kPrecipVariable
+                           ? "(/, /, 1X, \"Foi criado o ficheiro com dados da precipitação:\", /, 1X, A104)"
+                           : "(/, /, 1X, \"Foi criado o ficheiro de dados:\", /, 1X, A104)";
+  rt_.units.write(kScreenUnit, layout, output_);
+  return Step::Next;
+}
+
+ColumnConversion::Step ColumnConversion::askNext() {
+  const int32_t answer =
+      twoButtons(rt_, "Clik <AQUI> para ficheiro de nova variável ou <AQUI> para acabar", "<AQUI>", "<AQUI>");
+  return answer == 1 ? Step::Variable : Step::Leave;
+}
+
+// The place after `place` in the calendar of the series, moving to the next
+// year past its last day, ten-day period or month. False when that year no
+// longer fits the file.
+bool ColumnConversion::placeValue(int32_t& place, int32_t& year) const {
+  const int32_t last = data_.ITEMPO == kDailyStep    ? yearLength(year)
+                       : data_.ITEMPO == kTenDayStep ? kTenDaysOfYear
+                                                     : 12;
+  if (++place > last) {
+    place = 1;
+    ++year;
+  }
+  return year - data_.year + 1 <= kMostYears && year <= kLatestYear;
+}
+
+// The number in the chosen column of a line, when it is one: a missing
+// observation, a blank or non-numeric cell, an empty cell, a cell the line
+// does not reach and a number too wide for the file are not.
+bool ColumnConversion::cellValue(std::span<const float> V, std::span<const std::string> VCAR, int32_t NF,
+                                 float& value) {
+  if (NCOLET0_ > NF) return false;
+  const std::size_t k = static_cast<std::size_t>(NCOLET0_ - 1);
+  value = V[k];
+  if (value == kMissingObservation || value == kCellNotNumber) return false;
+  if (value == 0.0f && trimBlanks(VCAR[k]).empty()) return false;
+  std::string written;
+  rt_.units.formatTo(written, "(F7.2)", value);
+  return written.find('*') == std::string::npos;
+}
+
+bool ColumnConversion::refuseLine(int32_t line, int32_t& IERR) {
+  rt_.units.writeFree(kScreenUnit, "Erro na linha nº ", line);
+  rt_.units.close(kColumnInputUnit);
+  IERR = 1;
+  return false;
+}
+
+bool ColumnConversion::readSeries(COLUMN_SERIES& series, int32_t& IERR) {
+  IERR = 0;
+  series = COLUMN_SERIES{};
+  series.ITEMPO = data_.ITEMPO;
+  series.IANOI = data_.year;
+  series.ISTEP = data_.ITEMPO == kDailyStep ? dayOfYear(data_.day, data_.month, data_.year) : data_.period;
+
+  if (rt_.units.open(kColumnInputUnit, data_.name, FileStatus::Old) != IoStatus::Ok) {
+    rt_.units.writeFree(kScreenUnit, "Erro no ficheiro de dados");
+    IERR = 1;
+    return false;
+  }
+  bool reached = true;
+  for (int32_t i = 1; i < data_.NLINHA && reached; ++i) {
+    std::string passed;
+    reached = rt_.units.readRecord(kColumnInputUnit, passed) == IoStatus::Ok;
+  }
+
+  // Every separator counts, those that begin a line too, so that a column
+  // number always names the same cell.
+  const CELL_LINE_FORMAT format{'\t', kCellTextLength, 1};
+  std::array<float, kCellsPerLine> V{};
+  std::array<std::string, kCellsPerLine> VCAR{};
+  int32_t place = series.ISTEP - 1, year = series.IANOI, lastPlace = series.ISTEP;
+  for (int32_t line = 1; reached && line <= data_.NUMLIN; ++line) {
+    int32_t NF = 0;
+    LELINHACAR_N(rt_, kColumnInputUnit, kCellsPerLine, format, V, VCAR, IERR, NF);
+    if (IERR == kLineEndOrEmpty) break;
+    if (IERR == kLineReadError) return refuseLine(line, IERR);
+    float value = 0.0f;
+    if (!cellValue(V, VCAR, NF, value)) return refuseLine(line, IERR);
+    if (!placeValue(place, year)) {
+      rt_.units.write(kScreenUnit, "(/, 1X, \"ERRO! A série passa dos 99 anos que o ficheiro pode guardar:\")");
+      return refuseLine(line, IERR);
+    }
+    series.values.push_back(value);
+    series.IANOF = year;
+    lastPlace = place;
+  }
+  rt_.units.close(kColumnInputUnit);
+
+  if (series.values.empty()) {
+    rt_.units.write(kScreenUnit, "(/, 1X, \"ERRO! O ficheiro não tem dados a partir da linha \", A, \":\", /, 1X, A)",
+                    std::to_string(data_.NLINHA), std::string(trimRight(data_.name)));
+    IERR = 1;
+    return false;
+  }
+  // A daily series within one year keeps its own months; any other series
+  // fills whole years.
+  if (series.ITEMPO == kDailyStep && series.IANOF == series.IANOI) {
+    series.MESI0 = data_.month;
+    series.MESF0 = monthOfDay(lastPlace, series.IANOI);
+  }
+  return true;
+}
+
+}  // namespace
+
+IoStatus CONVZORVAL_DIA(Runtime& rt, const std::string& name, const COLUMN_SERIES& series) {
+  if (openOutput(rt, name) != IoStatus::Ok) return IoStatus::Error;
+  const int32_t nYears = series.IANOF - series.IANOI + 1;
+  rt.units.write(kColumnOutputUnit, "(1X, \"31\", A1, \"1\")", kTab);
+  rt.units.write(kColumnOutputUnit, "(1X, I2, A1, I2, A1, I2)", nYears, kTab, series.MESI0, kTab, series.MESF0);
+  // Days from the first value to 1 January of the year in hand.
+  int64_t yearStart = 1 - static_cast<int64_t>(series.ISTEP);
+  std::vector<float> row;
+  for (int32_t year = series.IANOI; year <= series.IANOF; ++year) {
+    rt.units.write(kColumnOutputUnit, "(1X, I4)", year);
+    for (int32_t day = 1; day <= 31; ++day) {
+      row.clear();
+      for (int32_t month = series.MESI0; month <= series.MESF0; ++month) {
+        if (day > daysInMonth(month, year))
+          row.push_back(kNoDay);
+        else
+          row.push_back(valueAt(series, yearStart + dayOfYear(day, month, year) - 1));
+      }
+      rt.units.writeItems(kColumnOutputUnit, kOutputRowLayout, rowItems(row));
+    }
+    yearStart += yearLength(year);
+  }
+  return commitOutput(rt);
+}
+
+IoStatus CONVZORVAL_DEC_MES(Runtime& rt, const std::string& name, const COLUMN_SERIES& series) {
+  if (openOutput(rt, name) != IoStatus::Ok) return IoStatus::Error;
+  const int32_t nYears = series.IANOF - series.IANOI + 1;
+  const bool tenDay = series.ITEMPO == kTenDayStep;
+  const int32_t periods = tenDay ? kTenDaysOfYear : 12;
+  rt.units.write(kColumnOutputUnit, "(1X, I4, A1, \"1\")", series.ITEMPO, kTab);
+  rt.units.write(kColumnOutputUnit, "(1X, I2, A1, I2, A1, I2)", nYears, kTab, 1, kTab, 12);
+  std::vector<float> row;
+  for (int32_t year = series.IANOI; year <= series.IANOF; ++year) {
+    if (tenDay || year == series.IANOI) rt.units.write(kColumnOutputUnit, "(1X, I4)", year);
+    const int64_t yearStart = static_cast<int64_t>(year - series.IANOI) * periods - series.ISTEP;
+    for (int32_t k = 1; k <= series.ITEMPO; ++k) {
+      row.clear();
+      for (int32_t month = 1; month <= 12; ++month) {
+        const int32_t period = tenDay ? 3 * (month - 1) + k : month;
+        row.push_back(valueAt(series, yearStart + period));
+      }
+      rt.units.writeItems(kColumnOutputUnit, kOutputRowLayout, rowItems(row));
+    }
+  }
+  return commitOutput(rt);
+}
+
+void CONVERTMET(Runtime& rt, int32_t& IERR) {
+  ColumnConversion conversion(rt);
+  conversion.run(IERR);
+}
+
+}  // namespace zorval

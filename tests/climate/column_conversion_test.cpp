@@ -1,0 +1,560 @@
+// Columns of a column data file written as climate matrix files: the example
+// station's ET0 and rain read back day by day through the run's reader, every
+// doubtful cell refused with its line and no file touched, the limits of the
+// description, and the calendars of the daily, ten-day and monthly writers.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "climate/climate_conversions.h"
+#include "climate/climate_matrix.h"
+#include "climate/column_conversion.h"
+#include "climate_fixture.h"
+#include "common/calendar.h"
+#include "common/text_field.h"
+#include "common/units.h"
+
+using namespace zorval;
+using namespace zorval::testing_climate;
+
+namespace {
+
+constexpr const char* kEt0Variable = "Opção 1: ficheiros da evapotranspiração";
+constexpr const char* kRainVariable = "Opção 2: ficheiros da precipitação";
+constexpr const char* kOtherVariable = "Opção 3: outro tpo de variável meteorológica";
+constexpr const char* kPause = "Click no mouse para continuar";
+
+int dayOfYear(int d, int m, int y) {
+  int n = d;
+  for (int k = 1; k < m; ++k) n += monthDays(k, y);
+  return n;
+}
+
+std::string comma(double v, int decimals) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.*f", decimals, v);
+  std::string s(text);
+  for (char& c : s)
+    if (c == '.') c = ',';
+  return s;
+}
+
+// A daily data line as a spreadsheet writes it: date, Tmax, Tmin, rain, ET0.
+std::string dayLine(int d, int m, int y, double rain, double et0) {
+  char date[16];
+  std::snprintf(date, sizeof date, "%02d/%02d/%04d", d, m, y);
+  return std::string(date) + "\t20,5\t9,5\t" + comma(rain, 1) + "\t" + comma(et0, 2);
+}
+
+void nextDay(int& d, int& m, int& y) {
+  if (++d > monthDays(m, y)) {
+    d = 1;
+    if (++m > 12) {
+      m = 1;
+      ++y;
+    }
+  }
+}
+
+// One heading line, then n days from d/m/y: rain 0.1 x the day's count from
+// 1 and ET0 0.01 x it, so that every day's values tell where they came from.
+std::string dailyData(int d, int m, int y, int n) {
+  std::string text = "Data\tTmax\tTmin\tPrec\tET0\n";
+  for (int i = 1; i <= n; ++i, nextDay(d, m, y)) text += dayLine(d, m, y, 0.1 * i, 0.01 * i) + "\n";
+  return text;
+}
+
+// One heading line, then n periods valued 1, 2, 3, ... in column 2.
+std::string periodData(int n) {
+  std::string text = "Periodo\tValor\n";
+  for (int i = 1; i <= n; ++i) text += std::to_string(i) + "\t" + std::to_string(i) + ",0\n";
+  return text;
+}
+
+// Splits a file row at its TABs; the rows of these files end in a TAB.
+std::vector<double> rowValues(const std::string& row) {
+  std::vector<double> values;
+  std::stringstream s(row);
+  for (std::string cell; std::getline(s, cell, '\t');) values.push_back(std::stod(cell));
+  return values;
+}
+
+class ColumnConversion : public ClimateTest {
+ protected:
+  // The description of the data file, up to its confirmation.
+  void describe(const std::string& name, int step, int firstLine, const std::string& start,
+                const std::string& lines) {
+    frame.type(name);
+    frame.type(std::to_string(step));
+    frame.type(std::to_string(firstLine));
+    frame.type(start);
+    frame.type(lines);
+    frame.clickText("<SIM>");
+  }
+  void variable(const char* option, const std::string& code, int column) {
+    frame.clickText(option);
+    frame.type(code);
+    frame.type(std::to_string(column));
+  }
+  // The second button of the closing line ends the option.
+  void endOption() {
+    frame.expect("FICHEIRO METEOROLÓGICO CRIADO NESTA OPÇÃO:");
+    frame.click(24, 52);
+  }
+  int32_t convert() {
+    int32_t IERR = -1;
+    CONVERTMET(rt, IERR);
+    EXPECT_EQ(frame.pendingEvents(), 0u);
+    return IERR;
+  }
+  // A daily file of `days` lines from d/m/y, column `column` to `code`_ET0.txt.
+  int32_t convertDaily(const std::string& start, int days, const std::string& lines, const std::string& code,
+                       int column = 5) {
+    write("dados.txt", dailyData(std::stoi(start.substr(0, 2)), std::stoi(start.substr(3, 2)),
+                                 std::stoi(start.substr(6, 4)), days));
+    describe("dados", 31, 2, start, lines);
+    variable(kEt0Variable, code, column);
+    endOption();
+    return convert();
+  }
+
+  // Year `year` of a daily climate file as a run reads it, the days that do
+  // not exist removed: element d - 1 is day d of the year.
+  std::vector<float> readDailyYear(const std::string& name, int unit, int year) {
+    std::vector<float> days;
+    EXPECT_EQ(rt.units.open(unit, name, FileStatus::Old), IoStatus::Ok);
+    int32_t step = 0, nano = 0, m1 = 0, m2 = 0, ian = 0;
+    EXPECT_EQ(rt.units.readFree(unit, step), IoStatus::Ok);
+    EXPECT_EQ(rt.units.readFree(unit, nano, m1, m2), IoStatus::Ok);
+    EXPECT_EQ(rt.units.readFree(unit, ian), IoStatus::Ok);
+    CALENDAR_TABLES cal;
+    MUDREF(1, cal, year);
+    SOMADI(cal, step);
+    FArray<float, 376> V{};
+    SERIES_SPAN span;
+    int32_t IERR = -1;
+    LEMET(rt, CLIMATE_FILE{unit, step, m1, m2, nano, ian, name}, CLIMATE_YEAR_ASKED{kReadForRun, year, 0, 0}, cal,
+          V, span, IERR);
+    rt.units.close(unit);
+    EXPECT_EQ(IERR, 0) << name << " " << year;
+    ACERTA(V, span.LVALI, span.LVALF);
+    for (int d = 1; d <= (year % 4 == 0 ? 366 : 365); ++d) days.push_back(V(d));
+    return days;
+  }
+
+  std::vector<std::string> folderFiles() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  // The number shown after "Erro na linha nº", or -1 when no row shows it.
+  int refusedLine() const {
+    const std::string label = "Erro na linha nº";
+    for (int row = 1; row <= 30; ++row) {
+      const std::string text = frame.rowText(frame.activeWindow(), row);
+      const std::size_t at = text.find(label);
+      if (at != std::string::npos) return std::stoi(text.substr(at + label.size()));
+    }
+    return -1;
+  }
+};
+
+// The example station, one line a day from 15 March 2003 to 31 December 2004:
+// ET0 (column 5) and rain (column 4) in one visit, then back to the menu the
+// conversion was chosen from. Both files hold every day's value on its date
+// when the run's reader takes them in, 0 before 15 March 2003, -77 on the days
+// that do not exist.
+TEST_F(ColumnConversion, ExampleStationEt0AndRainReadBackOnTheirDates) {
+  const fs::path examples = fs::path(ZORVAL_TEST_DATA).parent_path().parent_path().parent_path() / "examples";
+  fs::copy_file(examples / "estacao_colunas.txt", dir / "estacao_colunas.txt");
+
+  describe("estacao_colunas", 31, 3, "15-03-2003", "-1");
+  frame.expect("ESCOLHA DA VARIÀVEL DO FICHEIRO METEOROLÓGICO COM DADOS DIÁRIOS:");
+  variable(kEt0Variable, "ec", 5);
+  frame.expect("Foi criado o ficheiro com dados da evapotranspiração:");
+  frame.expect("ec_ET0.txt");
+  frame.clickText("<AQUI>");
+  variable(kRainVariable, "pc", 4);
+  frame.expect("Foi criado o ficheiro com dados da precipitação:");
+  endOption();
+  EXPECT_NE(convert(), 1);
+
+  // The example's own columns, by date.
+  std::map<std::pair<int, int>, double> et0, rain;
+  {
+    std::istringstream in(contents("estacao_colunas.txt"));
+    std::string line;
+    std::getline(in, line);
+    std::getline(in, line);
+    while (std::getline(in, line)) {
+      std::vector<std::string> cells;
+      std::stringstream s(line);
+      for (std::string cell; std::getline(s, cell, '\t');) {
+        for (char& c : cell)
+          if (c == ',') c = '.';
+        cells.push_back(cell);
+      }
+      const int d = std::stoi(cells[0].substr(0, 2)), m = std::stoi(cells[0].substr(3, 2)),
+                y = std::stoi(cells[0].substr(6, 4));
+      rain[{y, dayOfYear(d, m, y)}] = std::stod(cells[3]);
+      et0[{y, dayOfYear(d, m, y)}] = std::stod(cells[4]);
+    }
+  }
+  ASSERT_EQ(et0.size(), 292u + 366u);
+
+  const std::vector<std::string> file = lines("ec_ET0.txt");
+  ASSERT_EQ(file.size(), 3u + 31u + 1u + 31u);
+  EXPECT_EQ(file[0], " 31\t1");
+  EXPECT_EQ(file[1], "  2\t 1\t12");
+  EXPECT_EQ(file[2], " 2003");
+  EXPECT_EQ(file[34], " 2004");
+  for (int block = 0; block < 2; ++block) {
+    const int year = 2003 + block;
+    for (int d = 1; d <= 31; ++d) {
+      const std::string& row = file[3u + 32u * block + d - 1];
+      ASSERT_EQ(row.size(), 12u * 8u) << year << " day " << d;
+      const std::vector<double> v = rowValues(row);
+      for (int m = 1; m <= 12; ++m) {
+        EXPECT_EQ(row[8 * m - 1], '\t');
+        const double want = d > monthDays(m, year) ? -77.0
+                            : year == 2003 && (m < 3 || (m == 3 && d < 15)) ? 0.0
+                                                                            : et0[{year, dayOfYear(d, m, year)}];
+        EXPECT_NEAR(v[m - 1], want, 0.001) << d << "/" << m << "/" << year;
+      }
+    }
+  }
+  // 29 February: no day in 2003, a day with its value in 2004.
+  EXPECT_EQ(file[3 + 28].substr(8, 8), " -77.00\t");
+  const double leapDay = et0[{2004, 31 + 29}];
+  EXPECT_NEAR(rowValues(file[35 + 28])[1], leapDay, 0.001);
+
+  struct {
+    const char* name;
+    int unit;
+    std::map<std::pair<int, int>, double>* column;
+  } files[] = {{"ec_ET0.txt", kEt0Unit, &et0}, {"pc_PRE.txt", kPrecipUnit, &rain}};
+  for (const auto& f : files) {
+    for (int year : {2003, 2004}) {
+      const std::vector<float> days = readDailyYear(f.name, f.unit, year);
+      for (int n = 1; n <= static_cast<int>(days.size()); ++n) {
+        const auto at = f.column->find({year, n});
+        const double want = at == f.column->end() ? 0.0 : at->second;
+        EXPECT_NEAR(days[n - 1], want, 0.001) << f.name << " day " << n << " of " << year;
+      }
+    }
+  }
+}
+
+// A doubtful cell in the column converted stops the conversion at its line,
+// counted among the lines read; the caller pauses; the folder is left as it
+// was, an earlier ec_ET0.txt byte for byte.
+TEST_F(ColumnConversion, DoubtfulCellRefusedWithItsLineAndNothingWritten) {
+  struct Case {
+    const char* what;
+    std::string line;  // the fourth data line
+  } cases[] = {
+      {"a missing observation", "18/03/2003\t20,5\t9,5\t0,0\t-999"},
+      {"a blank cell", "18/03/2003\t20,5\t9,5\t0,0\t "},
+      {"a cell that is no number", "18/03/2003\t20,5\t9,5\t0,0\tabc"},
+      {"an empty cell", "18/03/2003\t20,5\t9,5\t\t\t3,1"},
+      {"a line one cell short", "18/03/2003\t20,5\t9,5\t0,0"},
+      {"a number too wide for the file", "18/03/2003\t20,5\t9,5\t0,0\t10000,0"},
+  };
+  const std::string earlier = " 31\t1\n 1\t 1\t 1\n 2001\n   1.00\t\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& e : fs::directory_iterator(dir)) fs::remove(e.path());
+    // Two heading lines; the data start on line 3, the bad line is line 6.
+    write("dados.txt", "Estacao\nData\tTmax\tTmin\tPrec\tET0\n" + dayLine(15, 3, 2003, 0, 1.5) + "\n" +
+                           dayLine(16, 3, 2003, 0, 1.6) + "\n" + dayLine(17, 3, 2003, 0, 1.7) + "\n" + c.line + "\n" +
+                           dayLine(19, 3, 2003, 0, 1.9) + "\n");
+    write("ec_ET0.txt", earlier);
+    const std::vector<std::string> before = folderFiles();
+
+    frame.clickText("Opção 1: Converter ficheiros meteor. com dados em colunas para o formato ZORVAL");
+    describe("dados", 31, 3, "15-03-2003", "-1");
+    variable(kEt0Variable, "ec", 5);
+    frame.expect(kPause);
+    frame.click(10, 10);
+    int32_t M_CONV = -1, IERR = -1;
+    CONVERSAO_DADOS_MET(rt, M_CONV, IERR);
+    EXPECT_EQ(frame.pendingEvents(), 0u);
+    EXPECT_EQ(refusedLine(), 4);
+    EXPECT_EQ(contents("ec_ET0.txt"), earlier);
+    EXPECT_EQ(folderFiles(), before);
+
+    // CONVERTMET itself gives status 1.
+    describe("dados", 31, 3, "15-03-2003", "-1");
+    variable(kEt0Variable, "ec", 5);
+    EXPECT_EQ(convert(), 1);
+    EXPECT_EQ(contents("ec_ET0.txt"), earlier);
+  }
+}
+
+// Every separator counts: a line whose date cell is empty still gives its
+// fifth cell to column 5, and the next lines are not shifted.
+TEST_F(ColumnConversion, EmptyFirstCellKeepsTheColumns) {
+  write("dados.txt", "Data\tTmax\tTmin\tPrec\tET0\n" + dayLine(1, 6, 2003, 0, 4.1) + "\n\t21,0\t10,0\t0,0\t4,2\n" +
+                         dayLine(3, 6, 2003, 0, 4.3) + "\n");
+  describe("dados", 31, 2, "01-06-2003", "-1");
+  variable(kEt0Variable, "ec", 5);
+  endOption();
+  EXPECT_NE(convert(), 1);
+  const std::vector<std::string> file = lines("ec_ET0.txt");
+  ASSERT_EQ(file.size(), 3u + 31u);
+  EXPECT_EQ(file[1], "  1\t 6\t 6");
+  EXPECT_EQ(file[3], "   4.10\t");
+  EXPECT_EQ(file[4], "   4.20\t");
+  EXPECT_EQ(file[5], "   4.30\t");
+  EXPECT_EQ(file[6], "   0.00\t");
+  EXPECT_EQ(file[33], " -77.00\t");
+}
+
+// Replies outside their limits are asked again: a column past the 30 cells
+// a line is split into, a number of lines below -1, start dates the calendar
+// lacks (29 February only in a year divisible by 4). 29-02-2004 is taken and
+// the file starts on that day.
+TEST_F(ColumnConversion, RepliesOutsideTheirLimitsAskedAgain) {
+  write("dados.txt", dailyData(29, 2, 2004, 3));
+  frame.type("dados");
+  frame.type("31");
+  frame.type("2");
+  frame.type("31-04-2003");
+  frame.type("29-02-2003");
+  frame.type("29-02-2004");
+  frame.type("-2");
+  frame.type("-1");
+  frame.expect("Clik <SIM> se os dados estão correctos <NÃO> para alterar");
+  frame.clickText("<SIM>");
+  frame.clickText(kEt0Variable);
+  frame.type("ec");
+  frame.type("31");
+  frame.type("5");
+  endOption();
+  EXPECT_NE(convert(), 1);
+
+  // Three days from 29 February 2004, valued 0.01, 0.02, 0.03.
+  const std::vector<std::string> file = lines("ec_ET0.txt");
+  ASSERT_EQ(file.size(), 3u + 31u);
+  EXPECT_EQ(file[1], "  1\t 2\t 3");
+  EXPECT_EQ(file[2], " 2004");
+  EXPECT_EQ(file[3 + 0], "   0.00\t   0.02\t");
+  EXPECT_EQ(file[3 + 1], "   0.00\t   0.03\t");
+  EXPECT_EQ(file[3 + 2], "   0.00\t   0.00\t");
+  EXPECT_EQ(file[3 + 27], "   0.00\t   0.00\t");
+  EXPECT_EQ(file[3 + 28], "   0.01\t   0.00\t");
+  EXPECT_EQ(file[3 + 29], " -77.00\t   0.00\t");
+}
+
+// Ten-day and monthly series on their calendar: the periods before the first
+// value and after the last hold 0, a series whose last value is December or
+// the 36th ten-day period ends in that value's year, whether it ends with the
+// file or with the number of lines asked for.
+TEST_F(ColumnConversion, TenDayAndMonthlySeriesOnTheirCalendar) {
+  struct Case {
+    const char* what;
+    int step;
+    const char* start;
+    int fileLines;
+    const char* lines;
+    int firstIndex;  // the place of value 1: month or ten-day number of 2003
+    int values;      // values read
+  } cases[] = {
+      {"monthly to December 2004, the file's end", 1, "2003 1", 24, "-1", 1, 24},
+      {"monthly to December 2004, the lines asked for", 1, "2003 1", 30, "24", 1, 24},
+      {"monthly from May to February", 1, "2003 5", 10, "-1", 5, 10},
+      {"ten-day to the 36th period of 2004", 3, "2003 1", 72, "-1", 1, 72},
+      {"ten-day across the year's end", 3, "2003 35", 4, "-1", 35, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    write("dados.txt", periodData(c.fileLines));
+    describe("dados", c.step, 2, c.start, c.lines);
+    variable(kRainVariable, "pm", 2);
+    endOption();
+    EXPECT_NE(convert(), 1);
+
+    const std::vector<std::string> file = lines("pm_PRE.txt");
+    const int periods = c.step == 3 ? 36 : 12;
+    EXPECT_EQ(file[0], c.step == 3 ? "    3\t1" : "    1\t1");
+    EXPECT_EQ(file[1], "  2\t 1\t12");
+    EXPECT_EQ(file[2], " 2003");
+    // Monthly: one row a year after the first year alone; ten-day: each
+    // year's three rows after its year.
+    std::size_t at = 3;
+    for (int year = 2003; year <= 2004; ++year) {
+      if (c.step == 3 && year == 2004) {
+        EXPECT_EQ(file[at++], " 2004");
+      }
+      for (int k = 1; k <= c.step; ++k, ++at) {
+        ASSERT_LT(at, file.size());
+        const std::vector<double> v = rowValues(file[at]);
+        ASSERT_EQ(v.size(), 12u);
+        for (int m = 1; m <= 12; ++m) {
+          const int place = (year - 2003) * periods + (c.step == 3 ? 3 * (m - 1) + k : m);
+          const int n = place - c.firstIndex + 1;
+          EXPECT_EQ(v[m - 1], n >= 1 && n <= c.values ? n : 0.0) << year << " row " << k << " month " << m;
+        }
+      }
+    }
+    EXPECT_EQ(at, file.size());
+  }
+  // The May-to-February series by hand.
+  write("dados.txt", periodData(10));
+  describe("dados", 1, 2, "2003 5", "-1");
+  variable(kRainVariable, "pm", 2);
+  endOption();
+  EXPECT_NE(convert(), 1);
+  EXPECT_EQ(lines("pm_PRE.txt"),
+            (std::vector<std::string>{
+                "    1\t1", "  2\t 1\t12", " 2003",
+                "   0.00\t   0.00\t   0.00\t   0.00\t   1.00\t   2.00\t   3.00\t   4.00\t   5.00\t   6.00\t   7.00\t   8.00\t",
+                "   9.00\t  10.00\t   0.00\t   0.00\t   0.00\t   0.00\t   0.00\t   0.00\t   0.00\t   0.00\t   0.00\t   0.00\t"}));
+}
+
+// A daily series within its start year keeps its months: 15 November to
+// 31 December 2003 is one year of November and December.
+TEST_F(ColumnConversion, DailySeriesEndingWithItsYearKeepsItsMonths) {
+  EXPECT_NE(convertDaily("15-11-2003", 47, "-1", "ec"), 1);
+  const std::vector<std::string> file = lines("ec_ET0.txt");
+  ASSERT_EQ(file.size(), 3u + 31u);
+  EXPECT_EQ(file[1], "  1\t11\t12");
+  EXPECT_EQ(file[2], " 2003");
+  // ET0 of the i-th day is 0.01 i: 15 November 0.01, 1 December 0.17.
+  EXPECT_EQ(file[3 + 0], "   0.00\t   0.17\t");
+  EXPECT_EQ(file[3 + 13], "   0.00\t   0.30\t");
+  EXPECT_EQ(file[3 + 14], "   0.01\t   0.31\t");
+  EXPECT_EQ(file[3 + 29], "   0.16\t   0.46\t");
+  EXPECT_EQ(file[3 + 30], " -77.00\t   0.47\t");
+}
+
+// A second conversion to the same file, shorter than the first, leaves no
+// value of the first: 40 days from 1 December 2003 after 100.
+TEST_F(ColumnConversion, ShorterSecondConversionLeavesNothingOfTheFirst) {
+  EXPECT_NE(convertDaily("01-12-2003", 100, "-1", "ec"), 1);
+  EXPECT_NE(convertDaily("01-12-2003", 40, "-1", "ec"), 1);
+  const std::vector<float> y2004 = readDailyYear("ec_ET0.txt", kEt0Unit, 2004);
+  for (int n = 1; n <= 9; ++n) EXPECT_NEAR(y2004[n - 1], 0.01 * (31 + n), 0.001) << n;
+  for (int n = 10; n <= 366; ++n) EXPECT_EQ(y2004[n - 1], 0.0f) << n;
+  const std::vector<float> y2003 = readDailyYear("ec_ET0.txt", kEt0Unit, 2003);
+  EXPECT_NEAR(y2003[364], 0.31, 0.001);
+  EXPECT_EQ(y2003[334 - 1], 0.0f);
+}
+
+// A data file with nothing to read from the first line given, or a series
+// past the 99 years that a file can hold, writes nothing and says why; 99
+// years are written whole.
+TEST_F(ColumnConversion, NothingToReadOrTooManyYearsWritesNothing) {
+  struct Case {
+    const char* what;
+    std::string data;
+    int firstLine;
+    const char* message;
+  } cases[] = {
+      {"first line past the end", periodData(5), 9, "ERRO! O ficheiro não tem dados a partir da linha 9:"},
+      {"an empty first data line", "Periodo\tValor\n\n1\t1,0\n", 2, "ERRO! O ficheiro não tem dados a partir da linha 2:"},
+      {"a hundredth year", periodData(99 * 12 + 1), 2, "ERRO! A série passa dos 99 anos que o ficheiro pode guardar:"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    write("dados.txt", c.data);
+    describe("dados", 1, c.firstLine, "1900 1", "-1");
+    variable(kRainVariable, "pm", 2);
+    EXPECT_EQ(convert(), 1);
+    EXPECT_TRUE(screenShows(c.message));
+    EXPECT_FALSE(fs::exists(dir / "pm_PRE.txt"));
+  }
+  EXPECT_EQ(refusedLine(), 99 * 12 + 1);
+
+  write("dados.txt", periodData(99 * 12));
+  describe("dados", 1, 2, "1900 1", "-1");
+  variable(kRainVariable, "pm", 2);
+  endOption();
+  EXPECT_NE(convert(), 1);
+  const std::vector<std::string> file = lines("pm_PRE.txt");
+  ASSERT_EQ(file.size(), 3u + 99u);
+  EXPECT_EQ(file[1], " 99\t 1\t12");
+  EXPECT_EQ(rowValues(file.back()).back(), 99.0 * 12);
+}
+
+// "?" at the data-file prompt lists the folder's text files by their whole
+// names, and the one picked is read.
+TEST_F(ColumnConversion, ChooserPicksTheWholeFileName) {
+  write("b_ET0.txt", "1\n1 1 12\n2000\n");
+  write("notas.csv", "x\n");
+  write("dados_dia.txt", dailyData(1, 1, 2003, 2));
+  frame.type("?");
+  frame.expect("b_ET0.txt");
+  frame.clickText("dados_dia.txt");
+  frame.click(7, 30);
+  frame.type("31");
+  frame.type("2");
+  frame.type("01-01-2003");
+  frame.type("-1");
+  frame.clickText("<SIM>");
+  variable(kEt0Variable, "ec", 5);
+  endOption();
+  EXPECT_NE(convert(), 1);
+  EXPECT_EQ(lines("ec_ET0.txt")[3], "   0.01\t");
+  EXPECT_EQ(lines("ec_ET0.txt")[4], "   0.02\t");
+}
+
+// Another variable goes to the name typed, ".txt" added; named like the data
+// file, it replaces the data file once the column has been read whole.
+TEST_F(ColumnConversion, AnotherVariableNamedLikeTheDataFile) {
+  write("dados.txt", dailyData(1, 1, 2003, 3));
+  describe("dados", 31, 2, "01-01-2003", "-1");
+  frame.clickText(kOtherVariable);
+  frame.type("dados");
+  frame.expect("Coluna onde está a variável meteorológic");
+  frame.type("2");
+  frame.expect("Foi criado o ficheiro de dados:");
+  endOption();
+  EXPECT_NE(convert(), 1);
+  EXPECT_EQ(lines("dados.txt"), (std::vector<std::string>{" 31\t1", "  1\t 1\t 1", " 2003", "  20.50\t", "  20.50\t",
+                                                          "  20.50\t", "   0.00\t", "   0.00\t", "   0.00\t",
+                                                          "   0.00\t", "   0.00\t", "   0.00\t", "   0.00\t",
+                                                          "   0.00\t", "   0.00\t", "   0.00\t", "   0.00\t",
+                                                          "   0.00\t", "   0.00\t", "   0.00\t", "   0.00\t",
+                                                          "   0.00\t", "   0.00\t", "   0.00\t", "   0.00\t",
+                                                          "   0.00\t", "   0.00\t", "   0.00\t", "   0.00\t",
+                                                          "   0.00\t", "   0.00\t", "   0.00\t", "   0.00\t",
+                                                          "   0.00\t"}));
+}
+
+// The ways back: 0 at the column asks the output code again, 0 there and
+// <NÃO> at the description start the description again, and 0 at the data
+// file leaves with status 0 and no file.
+TEST_F(ColumnConversion, WaysBackLeaveNoFile) {
+  write("dados.txt", dailyData(1, 1, 2003, 3));
+  describe("dados", 31, 2, "01-01-2003", "-1");
+  variable(kEt0Variable, "ec", 0);
+  frame.type("0");
+  frame.expect("Característica do ficheiro com dados em coluna:");
+  frame.type("dados");
+  frame.type("0");  // the time step: back to the data file
+  frame.type("dados");
+  frame.type("31");
+  frame.type("2");
+  frame.type("00-01-2003");  // day 0: back to the first line
+  frame.type("2");
+  frame.type("01-01-2003");
+  frame.type("0");  // the number of lines: back to the date
+  frame.type("01-01-2003");
+  frame.type("-1");
+  frame.clickText("<NÃO>");
+  frame.expect("Característica do ficheiro com dados em coluna:");
+  frame.type("0");
+  EXPECT_EQ(convert(), 0);
+  EXPECT_EQ(folderFiles(), std::vector<std::string>{"dados.txt"});
+}
+
+}  // namespace
