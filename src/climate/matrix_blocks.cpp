@@ -77,7 +77,8 @@ bool readMatrixBlocks(Runtime& rt, int unit, const std::string& name, MATRIX_BLO
   // Each pass reads the lines of one block, or stops at the first that fails.
   for (int32_t J = 1; J <= out.NANOS; ++J) {
     int32_t year = out.IANO_I + J - 1;
-    if (J > 1 && out.ITEMPO != kMonthlyStep && rt.units.readFree(unit, year) != IoStatus::Ok)
+    if (J > 1 && out.ITEMPO != kMonthlyStep &&
+        (rt.units.readFree(unit, year) != IoStatus::Ok || year < 1 || year > kLastYear))
       return fail(out.IANO_I + J - 1, 0);
     out.years.push_back(year);
     for (int32_t LI = 1; LI <= out.ITEMPO; ++LI) {

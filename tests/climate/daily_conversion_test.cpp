@@ -246,6 +246,9 @@ TEST_F(DailyConversion, FilesThatCannotBeConvertedWriteNothing) {
   // March 4th, 2003 (3 + 0.4) cannot be read.
   std::string unreadable = whole;
   unreadable.replace(unreadable.find("   3.40"), 7, "    abc");
+  // The year line of 2004 is missing: its first row stands where the year should.
+  std::string noYearLine = whole;
+  noYearLine.erase(noYearLine.find("2004\n"), 5);
   // April 2004 without a measured day: -99 on its 30 days, -77 on the 31st.
   const std::string noApril = dailyFile(1, 12, {2003, 2004}, [](int d, int m, int y) {
     return y == 2004 && m == 4 ? -99.0f : tenths(d, m, y);
@@ -261,6 +264,7 @@ TEST_F(DailyConversion, FilesThatCannotBeConvertedWriteNothing) {
   } cases[] = {
       {truncated, 1, 1, {"ERRO na laitura do ficheiro meteorológico", " dd_ET0.txt", "Ano: 2004     Dia: 16"}},
       {unreadable, 2, 2, {"ERRO na laitura do ficheiro meteorológico", " dd_ET0.txt", "Ano: 2003     Dia:  4"}},
+      {noYearLine, 1, 1, {" dd_ET0.txt", "Ano: 2004     Dia:  0"}},
       {noApril, 2, 1, {"ERRO!!!! Não há valores diários", "Ano: 2004     Mês:  4"}},
       {noApril, 2, 2, {"Ano: 2004     Mês:  4"}},
       {noMidApril, 1, 1, {"Ano: 2004     Mês:  4     Decêndio nº: 2"}},
