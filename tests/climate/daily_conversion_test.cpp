@@ -219,17 +219,27 @@ TEST_F(DailyConversion, AnotherVariableTypedInFull) {
   EXPECT_EQ(out[5], "     -3.60\t     -4.50\t");
 }
 
-// Files that are not daily are refused before any question on the output,
-// by the chooser and typed in full alike; the variable menu comes back.
-TEST_F(DailyConversion, FilesNotDailyAreRefused) {
+// Inputs refused before any question on the output, each with its message
+// and the pause, the variable menu coming back: a monthly file from the
+// chooser and typed in full as another variable, a ten-day file typed in
+// full, and a code typed at the chooser that names no file.
+TEST_F(DailyConversion, InputsRefusedBeforeTheOutput) {
   write("m1_ET0.txt", "1\n1 1 12\n2003\n1 2 3 4 5 6 7 8 9 10 11 12\n");
   write("d10.txt", "3\n1 1 1\n2003\n1\n2\n3\n");
   pickEt0("m1");
   frame.expect(kNotDaily);
   pause();
-  frame.clickText(kOther);
-  frame.type("d10.txt");
-  frame.expect(kNotDaily);
+  for (const char* typed : {"m1_ET0", "d10.txt"}) {
+    frame.clickText(kOther);
+    frame.type(typed);
+    frame.expect(kNotDaily);
+    pause();
+  }
+  frame.clickText(kEt0);
+  frame.click(1, 38);  // the first "<aqui>": a code typed
+  frame.type("nada");
+  frame.expect("Nesta directoria não encontro o ficheiro--> ");
+  frame.expect(" nada_ET0.txt");
   pause();
   frame.clickText(kLeave);
   run();
