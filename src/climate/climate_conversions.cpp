@@ -5,11 +5,6 @@
 
 namespace zorval {
 
-// The three conversions are not part of the program yet: each returns at once
-// without touching a file.
-void CONVZORVAL_DIA_MES(Runtime&) {}
-void PREPARA_REGRESSAO(Runtime&) {}
-
 void CONVERSAO_DADOS_MET(Runtime& rt, int32_t& M_CONV, int32_t& IERR) {
   IERR = 0;
   M_ESCOLHE_OPCOES_CONVERSAO(rt, M_CONV);

@@ -16,31 +16,10 @@ namespace {
 // the water year, so months past position 12 are read and passed over.
 int32_t storedLastPosition(int32_t NCL2) { return std::min(NCL2, 12); }
 
-// Every comma up to the last non-blank character becomes a point: rows may
-// be written with decimal commas.
-void commasToPoints(std::string& line) {
-  const std::size_t end = trimRight(line).size();
-  for (std::size_t i = 0; i < end; ++i)
-    if (line[i] == ',') line[i] = '.';
-}
-
 bool isPrecipitationListing(int32_t MENUEP) { return MENUEP == kShowPrecip; }
 
 // The layout of a listing's value line: two decimals for ET0, one for rain.
 std::string valueFields(int32_t MENUEP) { return isPrecipitationListing(MENUEP) ? "12F6.1" : "12F6.2"; }
-
-void showReadError(Runtime& rt, int32_t ITEMPO, const std::string& fileName, int32_t year, int32_t row) {
-  SALTA(rt);
-  const std::string name = fitField(fileName, 104);
-  static constexpr const char* kHead = "(1X, \"ERRO na laitura do ficheiro meteorológico\", /, 1X, A104, /, 1X, \"Ano: \", I4";
-  if (ITEMPO == kMonthlyStep)
-    rt.units.write(kScreenUnit, std::string(kHead) + ")", name, year);
-  else if (ITEMPO == kTenDayStep)
-    rt.units.write(kScreenUnit, std::string(kHead) + ", 5X, \"Decêndio nº: \", I2)", name, year, row);
-  else
-    rt.units.write(kScreenUnit, std::string(kHead) + ", 5X, \"Dia: \", I2)", name, year, row);
-  ENTER(rt);
-}
 
 // A day that exists marked as having no value: the days after it would all
 // move one day earlier, so the file is refused instead.
@@ -71,6 +50,16 @@ bool hasNegativeValue(const std::vector<float>& row) {
   return false;
 }
 
+}  // namespace
+
+// Every comma up to the last non-blank character becomes a point: rows may
+// be written with decimal commas.
+void commasToPoints(std::string& line) {
+  const std::size_t end = trimRight(line).size();
+  for (std::size_t i = 0; i < end; ++i)
+    if (line[i] == ',') line[i] = '.';
+}
+
 // The values of a row, as the blanks and TABs separate them.
 int32_t valuesOnRow(const std::string& line) {
   int32_t count = 0;
@@ -83,7 +72,18 @@ int32_t valuesOnRow(const std::string& line) {
   return count;
 }
 
-}  // namespace
+void showClimateReadError(Runtime& rt, int32_t ITEMPO, const std::string& fileName, int32_t year, int32_t row) {
+  SALTA(rt);
+  const std::string name = fitField(fileName, 104);
+  static constexpr const char* kHead = "(1X, \"ERRO na laitura do ficheiro meteorológico\", /, 1X, A104, /, 1X, \"Ano: \", I4";
+  if (ITEMPO == kMonthlyStep)
+    rt.units.write(kScreenUnit, std::string(kHead) + ")", name, year);
+  else if (ITEMPO == kTenDayStep)
+    rt.units.write(kScreenUnit, std::string(kHead) + ", 5X, \"Decêndio nº: \", I2)", name, year, row);
+  else
+    rt.units.write(kScreenUnit, std::string(kHead) + ", 5X, \"Dia: \", I2)", name, year, row);
+  ENTER(rt);
+}
 
 void LVAL(int32_t ITP, int32_t NCL1, int32_t NCL2, int32_t& LVALI, int32_t& LVALF, const FArray<int32_t, 36>& ISOMA,
           int32_t& IDIF) {
@@ -161,7 +161,7 @@ void LEMET(Runtime& rt, const CLIMATE_FILE& file, const CLIMATE_YEAR_ASKED& aske
       }
       if (st != IoStatus::Ok) {
         IERR = 7;
-        showReadError(rt, ITEMPO, fileName, blockYear, 0);
+        showClimateReadError(rt, ITEMPO, fileName, blockYear, 0);
         return;
       }
       if (listing) {
@@ -183,7 +183,7 @@ void LEMET(Runtime& rt, const CLIMATE_FILE& file, const CLIMATE_YEAR_ASKED& aske
       // later value in another month: the row is refused, not read.
       if (st != IoStatus::Ok || valuesOnRow(line) != nMonths || hasNegativeValue(row)) {
         IERR = 7;
-        showReadError(rt, ITEMPO, fileName, shownYear, LI);
+        showClimateReadError(rt, ITEMPO, fileName, shownYear, LI);
         return;
       }
       for (int32_t i = 0; i < nStored; ++i) {

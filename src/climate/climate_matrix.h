@@ -95,6 +95,18 @@ void LEMET(Runtime& rt, const CLIMATE_FILE& file, const CLIMATE_YEAR_ASKED& aske
 // slots move up, and the slots freed at the end, up to LVALF, become 0.
 void ACERTA(FArray<float, 376>& V, int32_t LVALI, int32_t LVALF);
 
+// Every comma up to the last non-blank character of a row becomes a point:
+// rows may be written with decimal commas.
+void commasToPoints(std::string& line);
+
+// The values of a row, as the blanks and TABs separate them.
+int32_t valuesOnRow(const std::string& line);
+
+// A value or year line of a climate file that cannot be read: the file, the
+// year of the block and the row (the day or the ten-day period; 0 for a
+// year line), on a cleared window, then the pause.
+void showClimateReadError(Runtime& rt, int32_t ITEMPO, const std::string& fileName, int32_t year, int32_t row);
+
 // The name of a time step for the screens: "mês", "decêndio" or "dia".
 std::string DEFNOM(int32_t ITEMPO);
 

@@ -1,0 +1,337 @@
+// A daily climate matrix file made into a ten-day or monthly one: each
+// period's value is the mean or the sum of its daily values. The input is
+// read whole and checked before anything is written, and the output is put
+// in place whole, so an output named like its input replaces it only once
+// the conversion is complete.
+
+#include <string>
+#include <vector>
+
+#include "climate/climate_conversions.h"
+#include "climate/matrix_blocks.h"
+#include "common/click_menus.h"
+#include "common/file_chooser.h"
+#include "common/file_names.h"
+#include "common/records_calendar.h"
+#include "common/screen.h"
+#include "common/text_field.h"
+#include "common/units.h"
+#include "menus/menus_climate.h"
+
+namespace zorval {
+
+namespace {
+
+constexpr int kDailyInputUnit = 50;
+constexpr int kConvertedOutputUnit = 49;
+
+// Variables of the menu.
+constexpr int32_t kVariableEt0 = 1;
+constexpr int32_t kVariablePrecip = 2;
+constexpr int32_t kVariableOther = 3;
+
+// Basis of a period's value.
+constexpr int32_t kMeanOfDays = 1;
+constexpr int32_t kSumOfDays = 2;
+
+// Daily values at or below this are marks, not data: -77 for the days a
+// month lacks, and the like for days without a measurement.
+constexpr float kLowestDailyValue = -70.0f;
+
+// The ten-day period of a day of the month: 1 to 10, 11 to 20, 21 to the end.
+int32_t tenDayPeriod(int32_t day) { return day <= 10 ? 1 : day <= 20 ? 2 : 3; }
+
+struct DAILY_CONVERSION {
+  int32_t ITIPO = kVariableEt0;
+  std::string type;        // "ET0", "PRE" or "*"
+  std::string inputName;   // 104 characters
+  std::string outputName;  // 104 characters
+  int32_t outputStep = kTenDayStep;
+  int32_t IFLAG = kMeanOfDays;
+};
+
+enum class Step { Variable, Input, Output, OutputStep, Basis, Confirm, Convert, Leave };
+
+bool isReply(const std::string& field, const char* word) { return trimBlanks(field) == word; }
+
+// A name typed in full; blank replies are asked again. ".txt" is added when
+// the name holds none.
+std::string typedFileName(Runtime& rt, const char* layout) {
+  for (;;) {
+    rt.units.write(kScreenUnit, layout);
+    std::string reply;
+    if (rt.units.readRecord(kScreenUnit, reply) != IoStatus::Ok) continue;
+    std::string name = fitField(trimBlanks(reply), kFileNameLength);
+    if (trimBlanks(name).empty()) continue;
+    return name;
+  }
+}
+
+void addTxt(std::string& name) {
+  std::string stem;
+  int32_t flag = 0;
+  TESTA_ACRESCENTA_TXT(name, stem, flag);
+}
+
+// The daily file to convert: chosen from the list (ET0, precipitation) or
+// typed (another variable); it must exist and hold daily data. False sends
+// the dialogue back to the variable.
+bool askInput(Runtime& rt, DAILY_CONVERSION& c) {
+  if (c.ITIPO == kVariableOther) {
+    MENUT(rt, 2, 9, "CARATERÍSTICAS DO FICHEIRO METEOROLÓGICO COM DADOS DIÁRIOS:", 58, 1);
+    c.inputName = typedFileName(rt, "(/, /, /, 8X, \"Nome do ficheiro com dados diários ===> \", $)");
+    addTxt(c.inputName);
+  } else {
+    SALTA(rt);
+    std::string code = fitField("", kCodeLength);
+    int32_t listFlag = -1, IERR = 0;
+    PERGCODIGO(rt, code, c.ITIPO == kVariableEt0 ? "Ficheiro da ET0 => " : "Ficheiro da PRE => ", c.type, listFlag, 1,
+               IERR);
+    if (IERR == 1 || isReply(code, "") || isReply(code, "0") || isReply(code, "?")) return false;
+    c.inputName = LIMPAM(code, c.type);
+  }
+  int32_t missing = 0, answer = 0;
+  EXISTE(rt, c.inputName, missing, answer, 1);
+  if (missing != 0) {
+    ENTER(rt);
+    return false;
+  }
+  // Every variable: a file of another step would be read as if it were daily.
+  int32_t step = 0;
+  bool daily = false;
+  if (rt.units.open(kDailyInputUnit, c.inputName, FileStatus::Old) == IoStatus::Ok) {
+    daily = rt.units.readFree(kDailyInputUnit, step) == IoStatus::Ok && step == kDailyStep;
+    rt.units.close(kDailyInputUnit);
+  }
+  if (!daily) {
+    SALTA(rt);
+    rt.units.write(kScreenUnit,
+                   "(/, /, /, 5X, \"ERRO!!!! O ficheiro a converter tem que ter dados diários. Escolha outra ficheiro\")");
+    ENTER(rt);
+    return false;
+  }
+  return true;
+}
+
+// The output's code or name; false for "0", back to the variable.
+bool askOutput(Runtime& rt, DAILY_CONVERSION& c) {
+  MENUT(rt, 2, 9, "CARATERÍSTICAS DO FICHEIRO METEOROLÓGICO COM DADOS MENSAIS OU DECENDIAIS:", 73, 1);
+  if (c.ITIPO == kVariableOther) {
+    c.outputName = typedFileName(rt, "(/, /, \"Código do ficheiro de saida (mensal ou decendil) ===> \", $)");
+    if (isReply(c.outputName, "0")) return false;
+    addTxt(c.outputName);
+    return true;
+  }
+  const std::string layout = c.ITIPO == kVariableEt0
+                                 ? "(/, /, \"Código do ficheiro de saída com dados da ET0 ===> \", $)"
+                                 : "(/, /, \"Código do ficheiro de saída com dados da PRE ===> \", $)";
+  for (;;) {
+    rt.units.write(kScreenUnit, layout);
+    std::string reply;
+    if (rt.units.readRecord(kScreenUnit, reply) != IoStatus::Ok) continue;
+    const std::string code = codeField(reply, kCodeLength);
+    if (isReply(code, "0")) return false;
+    // A blank code names no file of its own, and a longer one would lose the
+    // end of its file name.
+    if (isReply(code, "")) continue;
+    if (!codeFitsFileName(reply)) {
+      const Rgb kept = rt.frame.setTextColor(kRed);
+      rt.units.write(kScreenUnit, "(/, 1X, A)", "ERRO ! O código não pode ter mais de 96 caracteres.");
+      rt.frame.setTextColor(kept);
+      continue;
+    }
+    c.outputName = LIMPAM(code, c.type);
+    return true;
+  }
+}
+
+// A choice of 1 or 2 at a prompt: the reply, or 0 to go back.
+int32_t askOneOrTwo(Runtime& rt, const char* layout) {
+  for (;;) {
+    rt.units.write(kScreenUnit, layout);
+    int32_t reply = -1;
+    if (rt.units.readFree(kScreenUnit, reply) != IoStatus::Ok) continue;
+    if (reply >= 0 && reply <= 2) return reply;
+  }
+}
+
+void showNoDailyValue(Runtime& rt, const std::string& name, int32_t year, int32_t month, int32_t period,
+                      int32_t outputStep) {
+  SALTA(rt);
+  const std::string head =
+      "(/, /, /, 5X, \"ERRO!!!! Não há valores diários (acima de -70) num período do ficheiro\", /, 5X, A104, /, 5X, "
+      "\"Ano: \", I4, 5X, \"Mês: \", I2";
+  if (outputStep == kTenDayStep)
+    rt.units.write(kScreenUnit, head + ", 5X, \"Decêndio nº: \", I1)", fitField(name, 104), year, month, period);
+  else
+    rt.units.write(kScreenUnit, head + ")", fitField(name, 104), year, month);
+  ENTER(rt);
+}
+
+void showValueTooWide(Runtime& rt, int32_t year, int32_t month) {
+  SALTA(rt);
+  rt.units.write(kScreenUnit,
+                 "(/, /, /, 5X, \"ERRO!!!! Valor demasiado grande para o ficheiro de saída\", /, 5X, \"Ano: \", I4, 5X, "
+                 "\"Mês: \", I2)",
+                 year, month);
+  ENTER(rt);
+}
+
+// The output records, from the whole input; false after a message (nothing
+// to write).
+bool convertedRecords(Runtime& rt, const MATRIX_BLOCKS& in, const DAILY_CONVERSION& c,
+                      std::vector<std::string>& records) {
+  const bool tenDay = c.outputStep == kTenDayStep;
+  const int32_t periods = tenDay ? 3 : 1;
+  const std::string rowLayout = c.IFLAG == kMeanOfDays ? "(12(F10.2, A1))" : "(12(F10.1, A1))";
+  const std::string valueLayout = c.IFLAG == kMeanOfDays ? "(F10.2)" : "(F10.1)";
+  std::string record;
+  records.push_back(formatFree(std::vector<OutItem>{OutItem(c.outputStep)}));
+  records.push_back(formatFree(std::vector<OutItem>{OutItem(in.NANOS), OutItem(in.MESI), OutItem(in.MESF)}));
+  const auto cells = static_cast<std::size_t>(3 * in.nMonths);
+  for (int32_t J = 1; J <= in.NANOS; ++J) {
+    const int32_t year = in.years[static_cast<std::size_t>(J - 1)];
+    if (J == 1 || tenDay) {
+      rt.units.formatTo(record, "(1X, I4)", year);
+      records.push_back(record);
+    }
+    std::vector<float> VMES(cells, 0.0f);
+    std::vector<int32_t> NUM(cells, 0);
+    for (int32_t day = 1; day <= kDailyStep; ++day) {
+      const int32_t p = tenDay ? tenDayPeriod(day) : 1;
+      for (int32_t m = 1; m <= in.nMonths; ++m) {
+        const float v = in.value(J, day, m);
+        if (v <= kLowestDailyValue) continue;
+        const auto cell = static_cast<std::size_t>((p - 1) * in.nMonths + m - 1);
+        VMES[cell] += v;
+        ++NUM[cell];
+      }
+    }
+    for (int32_t p = 1; p <= periods; ++p) {
+      std::vector<OutItem> items;
+      for (int32_t m = 1; m <= in.nMonths; ++m) {
+        const auto cell = static_cast<std::size_t>((p - 1) * in.nMonths + m - 1);
+        // A period without a value would be written as a number a run takes
+        // for data.
+        if (NUM[cell] == 0) {
+          showNoDailyValue(rt, c.inputName, year, in.month(m), p, c.outputStep);
+          return false;
+        }
+        const float value = c.IFLAG == kMeanOfDays ? VMES[cell] / static_cast<float>(NUM[cell]) : VMES[cell];
+        // Asterisks are read by no reader of climate files.
+        std::string field;
+        rt.units.formatTo(field, valueLayout, value);
+        if (field.find('*') != std::string::npos) {
+          showValueTooWide(rt, year, in.month(m));
+          return false;
+        }
+        items.emplace_back(value);
+        items.emplace_back("\t");
+      }
+      rt.units.formatToItems(record, rowLayout, items);
+      records.push_back(record);
+    }
+  }
+  return true;
+}
+
+void convert(Runtime& rt, const DAILY_CONVERSION& c) {
+  MATRIX_BLOCKS in;
+  if (!readMatrixBlocks(rt, kDailyInputUnit, c.inputName, in)) return;
+  if (in.ITEMPO != kDailyStep) {
+    SALTA(rt);
+    rt.units.write(kScreenUnit,
+                   "(/, /, /, 5X, \"ERRO!!!! O ficheiro a converter tem que ter dados diários. Escolha outra ficheiro\")");
+    ENTER(rt);
+    return;
+  }
+  std::vector<std::string> records;
+  if (!convertedRecords(rt, in, c, records)) return;
+
+  if (rt.units.open(kConvertedOutputUnit, c.outputName, FileStatus::Staged) != IoStatus::Ok) {
+    showUnwritableFile(rt, c.outputName);
+    return;
+  }
+  for (const std::string& r : records) rt.units.writeRecord(kConvertedOutputUnit, r);
+  std::string failed;
+  const int units[] = {kConvertedOutputUnit};
+  const IoStatus committed = rt.units.commit(units, failed);
+  rt.units.close(kConvertedOutputUnit);
+  if (committed != IoStatus::Ok) {
+    showUnwritableFile(rt, c.outputName);
+    return;
+  }
+  MENUT(rt, 10, 2, "FOI CRIADO O FICHEIRO COM DADOS MENSAIS", 39, 1);
+  rt.units.write(kScreenUnit, "(/, /, 1X, A104)", fitField(c.outputName, kFileNameLength));
+  ENTER(rt);
+}
+
+}  // namespace
+
+void CONVZORVAL_DIA_MES(Runtime& rt) {
+  DAILY_CONVERSION c;
+  Step step = Step::Variable;
+  // Each pass asks one question; the script of a test or the user answers it.
+  while (step != Step::Leave) {
+    switch (step) {
+      case Step::Variable: {
+        int32_t code = 0;
+        M_MENU_CONVERT_FILES(rt, code, 2);
+        if (code < kVariableEt0 || code > kVariableOther) {
+          step = Step::Leave;
+          break;
+        }
+        c.ITIPO = code;
+        c.type = code == kVariableEt0 ? "ET0" : code == kVariablePrecip ? "PRE" : "*  ";
+        step = Step::Input;
+        break;
+      }
+      case Step::Input:
+        step = askInput(rt, c) ? Step::Output : Step::Variable;
+        break;
+      case Step::Output:
+        step = askOutput(rt, c) ? Step::OutputStep : Step::Variable;
+        break;
+      case Step::OutputStep: {
+        const int32_t reply = askOneOrTwo(
+            rt,
+            "(/, /, \"Ficheiro de saída com dados:\", /, \"decendiais =====================> 1\", /, "
+            "\"mensais ========================> 2\", /, \"Indique a sua opção ============> \", $)");
+        if (reply == 0) {
+          step = Step::Output;
+          break;
+        }
+        c.outputStep = reply == 1 ? kTenDayStep : kMonthlyStep;
+        step = Step::Basis;
+        break;
+      }
+      case Step::Basis: {
+        const int32_t reply = askOneOrTwo(
+            rt,
+            "(/, /, \"Valores calculados com base:\", /, \"na média dos valores diários ===> 1\", /, "
+            "\"na soma dos valores diários ====> 2\", /, \"Indique a sua opção ============> \", $)");
+        if (reply == 0) {
+          step = Step::Output;
+          break;
+        }
+        c.IFLAG = reply;
+        step = Step::Confirm;
+        break;
+      }
+      case Step::Confirm: {
+        int32_t status = 0;
+        TESTA(rt, status);
+        step = status == 0 ? Step::Convert : Step::Variable;
+        break;
+      }
+      case Step::Convert:
+        convert(rt, c);
+        step = Step::Leave;
+        break;
+      case Step::Leave:
+        break;
+    }
+  }
+}
+
+}  // namespace zorval

@@ -1,0 +1,323 @@
+// A daily climate file made into a ten-day or monthly one, on a folder of
+// our own: the periods' means and sums read back through the run's reader,
+// the layouts of the rows, the refusals that leave no file, and an output
+// named like its input.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "climate/climate_conversions.h"
+#include "climate/climate_matrix.h"
+#include "climate_fixture.h"
+#include "common/calendar.h"
+#include "common/text_field.h"
+#include "common/units.h"
+
+using namespace zorval;
+using namespace zorval::testing_climate;
+
+namespace {
+
+constexpr const char* kEt0 = "Opção 1: ficheiros da evapotranspiração";
+constexpr const char* kOther = "Opção 3: outro tpo de variável meteorológica";
+constexpr const char* kLeave = "Opção 4: Volta ao menu anterior";
+constexpr const char* kNotDaily = "ERRO!!!! O ficheiro a converter tem que ter dados diários. Escolha outra ficheiro";
+
+// Day d of month m in tenths, plus the year's distance from 2003: every mean
+// of whole days is a number of two decimals at most, never a half hundredth.
+float tenths(int d, int m, int y) { return static_cast<float>(m + d / 10.0 + (y - 2003)); }
+float zero(int, int, int) { return 0.0f; }
+
+// The mean of d / 10 over days a to b: (a + b) / 20.
+double meanTenths(int a, int b) { return (a + b) / 20.0; }
+
+class DailyConversion : public ClimateTest {
+ protected:
+  // From the variable menu to the chooser's pick of `code` (the only row of
+  // the list, so the label row is 7).
+  void pickEt0(const std::string& code) {
+    frame.clickText(kEt0);
+    frame.clickText(code);
+    frame.click(7, 24);
+  }
+  // The output questions and the confirmation.
+  void answer(const std::string& output, int step, int basis) {
+    frame.type(output);
+    frame.type(std::to_string(step));
+    frame.type(std::to_string(basis));
+    frame.clickText("<SIM>");
+  }
+  void pause() { frame.click(5, 5); }
+  void run() {
+    CONVZORVAL_DIA_MES(rt);
+    EXPECT_EQ(frame.pendingEvents(), 0u);
+  }
+
+  // The year IANO of an ET0 matrix file, read as a run reads it, in a
+  // calendar from January; V is indexed by the period counted from January.
+  FArray<float, 376> readBack(const std::string& name, int32_t IANO) {
+    FArray<float, 376> V{};
+    EXPECT_EQ(rt.units.open(kEt0Unit, name, FileStatus::Old), IoStatus::Ok);
+    int32_t it = 0, nano = 0, m1 = 0, m2 = 0, ian = 0;
+    EXPECT_EQ(rt.units.readFree(kEt0Unit, it), IoStatus::Ok);
+    EXPECT_EQ(rt.units.readFree(kEt0Unit, nano, m1, m2), IoStatus::Ok);
+    EXPECT_EQ(rt.units.readFree(kEt0Unit, ian), IoStatus::Ok);
+    CALENDAR_TABLES cal;
+    MUDREF(1, cal, IANO);
+    SOMADI(cal, it);
+    SERIES_SPAN span;
+    int32_t IERR = -1;
+    LEMET(rt, CLIMATE_FILE{kEt0Unit, it, m1, m1 + CONVME(m1, m2) - 1, nano, ian, name},
+          CLIMATE_YEAR_ASKED{kReadForRun, IANO, 0, 0}, cal, V, span, IERR);
+    EXPECT_EQ(IERR, 0) << name;
+    rt.units.close(kEt0Unit);
+    return V;
+  }
+  std::vector<std::string> folderFiles() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
+
+}  // namespace
+
+// Ten-day means of a two-year file: the title and the name on the closing
+// screen, three rows of 132 characters a year under each year line, and every
+// period read back as the mean of its days, the third February period
+// covering days 21 to 28 in 2003 and 21 to 29 in 2004.
+TEST_F(DailyConversion, TenDayMeansOfEveryPeriodReadBack) {
+  write("dd_ET0.txt", dailyFile(1, 12, {2003, 2004}, tenths));
+  pickEt0("dd");
+  answer("ec10", 1, 1);
+  pause();
+  run();
+
+  EXPECT_EQ(frame.rowText(kScreenWindow, 10), " FOI CRIADO O FICHEIRO COM DADOS MENSAIS");
+  EXPECT_EQ(frame.textColorAt(kScreenWindow, 10, 2), kRed);
+  EXPECT_EQ(frame.rowText(kScreenWindow, 12), " ec10_ET0.txt");
+
+  const std::vector<std::string> out = lines("ec10_ET0.txt");
+  ASSERT_EQ(out.size(), 10u);
+  EXPECT_EQ(trimBlanks(out[0]), "3");
+  EXPECT_EQ(out[2], " 2003");
+  EXPECT_EQ(out[6], " 2004");
+  for (int r : {3, 4, 5, 7, 8, 9}) EXPECT_EQ(out[static_cast<std::size_t>(r)].size(), 132u) << r;
+  // January 2003, days 1 to 10: 1 + 0.55.
+  EXPECT_EQ(out[3].substr(0, 11), "      1.55\t");
+
+  for (int year : {2003, 2004}) {
+    const FArray<float, 376> V = readBack("ec10_ET0.txt", year);
+    for (int m = 1; m <= 12; ++m) {
+      const float shift = static_cast<float>(m + year - 2003);
+      EXPECT_NEAR(V(3 * m - 2), shift + meanTenths(1, 10), 1e-4) << year << " " << m;
+      EXPECT_NEAR(V(3 * m - 1), shift + meanTenths(11, 20), 1e-4) << year << " " << m;
+      EXPECT_NEAR(V(3 * m), shift + meanTenths(21, monthDays(m, year)), 1e-4) << year << " " << m;
+    }
+    // February's third period: 2.45 over 8 days in 2003, 2.50 over 9 in 2004.
+    EXPECT_NEAR(V(6), year == 2003 ? 2.0 + 2.45 : 3.0 + 2.50, 1e-4);
+  }
+}
+
+// Monthly sums of a March-to-October file of three years: one year line
+// before the first year only, then a row of 8 values (88 characters) a year;
+// each month sums L days of m + d / 10: L m + L (L + 1) / 20.
+TEST_F(DailyConversion, MonthlySumsOfMarchToOctober) {
+  write("mo_ET0.txt", dailyFile(3, 10, {2003, 2004, 2005}, tenths));
+  pickEt0("mo");
+  answer("ms", 2, 2);
+  pause();
+  run();
+
+  const std::vector<std::string> out = lines("ms_ET0.txt");
+  ASSERT_EQ(out.size(), 6u);
+  EXPECT_EQ(trimBlanks(out[0]), "1");
+  EXPECT_EQ(out[2], " 2003");
+  for (std::size_t r = 3; r < 6; ++r) EXPECT_EQ(out[r].size(), 88u) << r;
+  // March 2003: 31 x 3 + 31 x 32 / 20 = 142.6.
+  EXPECT_EQ(out[3].substr(0, 11), "     142.6\t");
+
+  for (int year : {2003, 2004, 2005}) {
+    const FArray<float, 376> V = readBack("ms_ET0.txt", year);
+    for (int m = 3; m <= 10; ++m) {
+      const int L = monthDays(m, year);
+      EXPECT_NEAR(V(m), L * (m + year - 2003) + L * (L + 1) / 20.0, 1e-3) << year << " " << m;
+    }
+  }
+}
+
+// Periods of zeros: a sum is written with one decimal and a mean with two.
+TEST_F(DailyConversion, ZerosKeepTheBasisDecimals) {
+  write("z_ET0.txt", dailyFile(6, 6, {2003}, zero));
+  const struct {
+    int step, basis;
+    std::vector<std::string> rows;
+  } cases[] = {
+      {2, 1, {"      0.00\t"}},
+      {2, 2, {"       0.0\t"}},
+      {1, 2, {"       0.0\t", "       0.0\t", "       0.0\t"}},
+  };
+  for (const auto& c : cases) {
+    pickEt0("z");
+    answer("zz", c.step, c.basis);
+    pause();
+    run();
+    const std::vector<std::string> out = lines("zz_ET0.txt");
+    ASSERT_EQ(out.size(), 3 + c.rows.size()) << c.step << c.basis;
+    EXPECT_EQ(std::vector<std::string>(out.begin() + 3, out.end()), c.rows) << c.step << c.basis;
+  }
+}
+
+// Every way back of the dialogue, then a conversion whose name and layout
+// show that each reply was taken by the question it answered: "0" at the
+// output code goes back to the variable, "0" at the step or the basis back
+// to the output code, <NÃO> back to the variable; 5 and 3 are asked again.
+TEST_F(DailyConversion, WaysBackAndRepliesAskedAgain) {
+  write("dd_ET0.txt", dailyFile(1, 12, {2003}, tenths));
+  pickEt0("dd");
+  frame.type("0");
+  frame.expect("ESCOLHA DA VARIÀVEL DO FICHEIRO METEOROLÓGICO QUE VAI CONVERTER:");
+  pickEt0("dd");
+  for (const char* reply : {"x1", "5", "0", "x2", "1", "3", "0", "x3", "2", "1"}) frame.type(reply);
+  frame.clickText("<NÃO>");
+  frame.expect("ESCOLHA DA VARIÀVEL DO FICHEIRO METEOROLÓGICO QUE VAI CONVERTER:");
+  // The chooser's second "<aqui>" goes back too.
+  frame.clickText(kEt0);
+  frame.click(1, 68);
+  pickEt0("dd");
+  frame.type("x4");
+  frame.type("2");
+  frame.type("1");
+  frame.clickText("<SIM>");
+  pause();
+  run();
+
+  EXPECT_EQ(folderFiles(), (std::vector<std::string>{"dd_ET0.txt", "x4_ET0.txt"}));
+  const std::vector<std::string> out = lines("x4_ET0.txt");
+  ASSERT_EQ(out.size(), 4u);
+  // January: the mean of 1.1 to 4.1, 1 + 1.6.
+  EXPECT_EQ(out[3].substr(0, 11), "      2.60\t");
+}
+
+// Another variable, named in full: ".txt" is added to both names, and values
+// below 0 but above -70 are data (a temperature of -1.1 is taken).
+TEST_F(DailyConversion, AnotherVariableTypedInFull) {
+  write("tmin.txt", dailyFile(1, 2, {2004}, [](int d, int m, int) { return static_cast<float>(-m - d / 10.0); }));
+  frame.clickText(kOther);
+  frame.type("tmin");
+  answer("tmin_dec", 1, 1);
+  pause();
+  run();
+  const std::vector<std::string> out = lines("tmin_dec.txt");
+  ASSERT_EQ(out.size(), 6u);
+  // January -1.55, February -2.55; February's third period: -(2 + 2.5).
+  EXPECT_EQ(out[3], "     -1.55\t     -2.55\t");
+  EXPECT_EQ(out[5], "     -3.60\t     -4.50\t");
+}
+
+// Inputs refused before any question on the output, each with its message
+// and the pause, the variable menu coming back: a monthly file from the
+// chooser and typed in full as another variable, a ten-day file typed in
+// full, and a code typed at the chooser that names no file.
+TEST_F(DailyConversion, InputsRefusedBeforeTheOutput) {
+  write("m1_ET0.txt", "1\n1 1 12\n2003\n1 2 3 4 5 6 7 8 9 10 11 12\n");
+  write("d10.txt", "3\n1 1 1\n2003\n1\n2\n3\n");
+  pickEt0("m1");
+  frame.expect(kNotDaily);
+  pause();
+  for (const char* typed : {"m1_ET0", "d10.txt"}) {
+    frame.clickText(kOther);
+    frame.type(typed);
+    frame.expect(kNotDaily);
+    pause();
+  }
+  frame.clickText(kEt0);
+  frame.click(1, 38);  // the first "<aqui>": a code typed
+  frame.type("nada");
+  frame.expect("Nesta directoria não encontro o ficheiro--> ");
+  frame.expect(" nada_ET0.txt");
+  pause();
+  frame.clickText(kLeave);
+  run();
+  EXPECT_EQ(folderFiles(), (std::vector<std::string>{"d10.txt", "m1_ET0.txt"}));
+}
+
+// A file that cannot be converted whole gives a message naming the file and
+// where it failed, and writes nothing: the output named like the input
+// leaves the input byte-identical.
+TEST_F(DailyConversion, FilesThatCannotBeConvertedWriteNothing) {
+  const std::string whole = dailyFile(1, 12, {2003, 2004}, tenths);
+  // The rows of 2004 from day 16 on are missing.
+  const std::string truncated = whole.substr(0, whole.find("2004\n") + 5 + 15 * 85);
+  // March 4th, 2003 (3 + 0.4) cannot be read.
+  std::string unreadable = whole;
+  unreadable.replace(unreadable.find("   3.40"), 7, "    abc");
+  // The year line of 2004 is missing: its first row stands where the year should.
+  std::string noYearLine = whole;
+  noYearLine.erase(noYearLine.find("2004\n"), 5);
+  // April 2004 without a measured day: -99 on its 30 days, -77 on the 31st.
+  const std::string noApril = dailyFile(1, 12, {2003, 2004}, [](int d, int m, int y) {
+    return y == 2004 && m == 4 ? -99.0f : tenths(d, m, y);
+  });
+  // Days 11 to 20 of April 2004 only.
+  const std::string noMidApril = dailyFile(1, 12, {2003, 2004}, [](int d, int m, int y) {
+    return y == 2004 && m == 4 && d >= 11 && d <= 20 ? -99.0f : tenths(d, m, y);
+  });
+  const struct {
+    std::string text;
+    int step, basis;
+    std::vector<std::string> shown;
+  } cases[] = {
+      {truncated, 1, 1, {"ERRO na laitura do ficheiro meteorológico", " dd_ET0.txt", "Ano: 2004     Dia: 16"}},
+      {unreadable, 2, 2, {"ERRO na laitura do ficheiro meteorológico", " dd_ET0.txt", "Ano: 2003     Dia:  4"}},
+      {noYearLine, 1, 1, {" dd_ET0.txt", "Ano: 2004     Dia:  0"}},
+      {noApril, 2, 1, {"ERRO!!!! Não há valores diários", "Ano: 2004     Mês:  4"}},
+      {noApril, 2, 2, {"Ano: 2004     Mês:  4"}},
+      {noMidApril, 1, 1, {"Ano: 2004     Mês:  4     Decêndio nº: 2"}},
+  };
+  for (const auto& c : cases) {
+    write("dd_ET0.txt", c.text);
+    pickEt0("dd");
+    answer("dd", c.step, c.basis);
+    for (const std::string& s : c.shown) frame.expect(s);
+    pause();
+    run();
+    EXPECT_EQ(contents("dd_ET0.txt"), c.text) << c.shown.back();
+    EXPECT_EQ(folderFiles(), std::vector<std::string>{"dd_ET0.txt"}) << c.shown.back();
+  }
+}
+
+// The same file without its mid-April days converts by month: April 2004 is
+// the mean of days 1 to 10 and 21 to 30, 4 + 1 + (5.5 + 25.5) / 20 = 6.55.
+TEST_F(DailyConversion, MonthlyMeanLeavesOutUnmeasuredDays) {
+  write("dd_ET0.txt", dailyFile(1, 12, {2003, 2004}, [](int d, int m, int y) {
+          return y == 2004 && m == 4 && d >= 11 && d <= 20 ? -99.0f : tenths(d, m, y);
+        }));
+  pickEt0("dd");
+  answer("mm", 2, 1);
+  pause();
+  run();
+  const FArray<float, 376> V = readBack("mm_ET0.txt", 2004);
+  EXPECT_NEAR(V(4), 4.0 + 1.0 + (10 * 0.55 + 10 * 2.55) / 20.0, 1e-4);
+  EXPECT_NEAR(V(5), 5.0 + 1.0 + 1.6, 1e-4);
+}
+
+// An output named like its input: the input is read whole first, then
+// replaced by the ten-day file.
+TEST_F(DailyConversion, OutputNamedLikeItsInputReplacesIt) {
+  write("dd_ET0.txt", dailyFile(1, 12, {2003, 2004}, tenths));
+  pickEt0("dd");
+  answer("dd", 1, 1);
+  pause();
+  run();
+  const std::vector<std::string> out = lines("dd_ET0.txt");
+  ASSERT_EQ(out.size(), 10u);
+  EXPECT_EQ(trimBlanks(out[0]), "3");
+  EXPECT_EQ(folderFiles(), std::vector<std::string>{"dd_ET0.txt"});
+  const FArray<float, 376> V = readBack("dd_ET0.txt", 2004);
+  EXPECT_NEAR(V(36), 12.0 + 1.0 + meanTenths(21, 31), 1e-4);
+}
