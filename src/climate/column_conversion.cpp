@@ -152,7 +152,10 @@ void ColumnConversion::run(int32_t& IERR) {
         rt_.units.write(kScreenUnit, "(/, /, 1X, \"Característica do ficheiro com dados em coluna:\")");
         step = Step::DataFile;
         break;
-      case Step::DataFile: step = askDataFile(); break;
+      case Step::DataFile:
+        step = askDataFile();
+        if (step == Step::Leave) IERR = 0;
+        break;
       case Step::TimeStep: step = askTimeStep(); break;
       case Step::FirstLine: step = askFirstLine(); break;
       case Step::StartDate: step = askStartDate(); break;

@@ -557,4 +557,21 @@ TEST_F(ColumnConversion, WaysBackLeaveNoFile) {
   EXPECT_EQ(folderFiles(), std::vector<std::string>{"dados.txt"});
 }
 
+// A file the disk will not take (here a folder of that name) is reported,
+// and the variable menu comes back with nothing written.
+TEST_F(ColumnConversion, UnwritableOutputReportedAndNothingWritten) {
+  write("dados.txt", dailyData(1, 1, 2003, 3));
+  fs::create_directories(dir / "ec_ET0.txt");
+  describe("dados", 31, 2, "01-01-2003", "-1");
+  variable(kEt0Variable, "ec", 5);
+  frame.expect("ERRO ! Não foi possível escrever o ficheiro:");
+  frame.click(10, 10);
+  frame.expect("ESCOLHA DA VARIÀVEL DO FICHEIRO METEOROLÓGICO COM DADOS DIÁRIOS:");
+  frame.clickText("Opção 4: Volta ao menu anterior");
+  frame.type("0");
+  EXPECT_EQ(convert(), 0);
+  EXPECT_TRUE(fs::is_directory(dir / "ec_ET0.txt"));
+  EXPECT_EQ(folderFiles(), (std::vector<std::string>{"dados.txt", "ec_ET0.txt"}));
+}
+
 }  // namespace
