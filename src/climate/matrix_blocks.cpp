@@ -76,10 +76,13 @@ bool readMatrixBlocks(Runtime& rt, int unit, const std::string& name, MATRIX_BLO
   std::string line;
   // Each pass reads the lines of one block, or stops at the first that fails.
   for (int32_t J = 1; J <= out.NANOS; ++J) {
-    int32_t year = out.IANO_I + J - 1;
-    if (J > 1 && out.ITEMPO != kMonthlyStep &&
-        (rt.units.readFree(unit, year) != IoStatus::Ok || year < 1 || year > kLastYear))
-      return fail(out.IANO_I + J - 1, 0);
+    // A block stands for the year its place gives, as a run reads it; its
+    // own year line must be there and readable, but is only a label, so a
+    // line that names another year cannot date one output otherwise than
+    // another.
+    const int32_t year = out.IANO_I + J - 1;
+    int32_t label = 0;
+    if (J > 1 && out.ITEMPO != kMonthlyStep && rt.units.readFree(unit, label) != IoStatus::Ok) return fail(year, 0);
     out.years.push_back(year);
     for (int32_t LI = 1; LI <= out.ITEMPO; ++LI) {
       if (rt.units.readRecord(unit, line) != IoStatus::Ok) return fail(year, LI);

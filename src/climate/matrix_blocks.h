@@ -18,9 +18,9 @@ struct MATRIX_BLOCKS {
   int32_t MESI = 0, MESF = 0;  // first and last calendar months
   int32_t IANO_I = 0;          // first year (line 3)
   int32_t nMonths = 0;         // values on a row
-  // The year of each block as the file gives it: line 3 for the first, the
-  // block's own year line for the others (a monthly file has none, and its
-  // years follow the first).
+  // The year of each block: the first year (line 3) and the years that
+  // follow it, whatever a later block's own year line says, as a run reads
+  // the file.
   std::vector<int32_t> years;
   // Block by block, row by row, month by month.
   std::vector<float> values;

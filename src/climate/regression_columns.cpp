@@ -246,7 +246,16 @@ void PREPARA_REGRESSAO(Runtime& rt) {
 
   std::vector<std::vector<DATED_VALUE>> values;
   for (const MATRIX_BLOCKS& f : files) values.push_back(datedValues(f));
-  if (!writeColumnFiles(rt, pairedRecords(values))) return;
+  const std::vector<REGRESSION_RECORD> records = pairedRecords(values);
+  // Two files of different years give three empty files, which would look
+  // like a conversion done: it is refused, and nothing is written.
+  if (files.size() == 2 && records.empty()) {
+    SALTA(rt);
+    rt.units.write(kScreenUnit, "(5X, \"ERRO!!!!! Os dois ficheiros meteo não têm nenhuma data em comum\")");
+    ENTER(rt);
+    return;
+  }
+  if (!writeColumnFiles(rt, records)) return;
   showClosingScreen(rt, c.ITIPO);
 }
 

@@ -150,6 +150,21 @@ TEST_F(DailyConversion, MonthlySumsOfMarchToOctober) {
   }
 }
 
+// A block's year is the one its place gives, as a run reads the file: a
+// second block whose year line says 2005 after 2003 is 2004 in the output,
+// not a year that the monthly output or a run would date otherwise.
+TEST_F(DailyConversion, BlocksDatedByTheirPlace) {
+  write("yl_ET0.txt", dailyFile(1, 12, {2003, 2005}, tenths));
+  pickEt0("yl");
+  answer("yl10", 1, 1);
+  pause();
+  run();
+  const std::vector<std::string> out = lines("yl10_ET0.txt");
+  ASSERT_EQ(out.size(), 10u);
+  EXPECT_EQ(out[2], " 2003");
+  EXPECT_EQ(out[6], " 2004");
+}
+
 // Periods of zeros: a sum is written with one decimal and a mean with two.
 TEST_F(DailyConversion, ZerosKeepTheBasisDecimals) {
   write("z_ET0.txt", dailyFile(6, 6, {2003}, zero));

@@ -212,7 +212,7 @@ TEST_F(RegressionColumns, RepliesAskedAgainAndStartAgain) {
 }
 
 // Nothing is written, and the three files keep what they held, when the
-// files have different time steps, when a file is missing, or when one ends
+// files have different time steps or no date in common, when a file is missing, or when one ends
 // before its years or holds a row that cannot be read; the message names
 // what failed.
 TEST_F(RegressionColumns, RefusalsLeaveTheFilesAsTheyWere) {
@@ -220,6 +220,7 @@ TEST_F(RegressionColumns, RefusalsLeaveTheFilesAsTheyWere) {
   write(kSpringSummer, "old spring\n");
   write(kAutumnWinter, "old autumn\n");
   write("m.txt", monthlyFile(2001, 2, monthlyEt0));
+  write("later.txt", monthlyFile(2005, 2, monthlyEt0));
   write("d.txt", dailyFile(1, 12, {2003}));
   write("short.txt", "1\n3 1 12\n2001\n1 2 3 4 5 6 7 8 9 10 11 12\n1 2 3 4 5 6 7 8 9 10 11 12\n");
   write("bad.txt", "3\n1 1 2\n2001\n1 2\n3 x\n5 6\n");
@@ -228,6 +229,7 @@ TEST_F(RegressionColumns, RefusalsLeaveTheFilesAsTheyWere) {
     std::vector<std::string> shown;
   } cases[] = {
       {{"m", "d"}, {"ERRO!!!!! Os dois ficheiros meteo devem ter o mesmo paso de tempo"}},
+      {{"m", "later"}, {"ERRO!!!!! Os dois ficheiros meteo não têm nenhuma data em comum"}},
       {{"nada"}, {"Nesta directoria não encontro o ficheiro--> ", " nada.txt"}},
       {{"m", "nada"}, {" nada.txt"}},
       {{"short"}, {"ERRO na laitura do ficheiro meteorológico", " short.txt", "Ano: 2003"}},
