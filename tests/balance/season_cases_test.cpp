@@ -31,6 +31,18 @@ std::string constantDailyFile(float value) {
   return out.str();
 }
 
+// The same daily file with one day of one month holding its own value.
+std::string oneDayDailyFile(float value, int day, int month, float dayValue) {
+  std::string file = constantDailyFile(value);
+  // Records of 12 cells of 7 characters after a header of three lines.
+  std::size_t at = 0;
+  for (int line = 0; line < 3 + day - 1; ++line) at = file.find('\n', at) + 1;
+  char cell[16];
+  std::snprintf(cell, sizeof cell, "%7.2f", dayValue);
+  file.replace(at + 7 * static_cast<std::size_t>(month - 1), 7, cell);
+  return file;
+}
+
 // A monthly climate file of one year from the given month position on.
 std::string monthlyFile(const std::vector<float>& values, int firstMonth = 1) {
   std::ostringstream out;
@@ -195,6 +207,35 @@ TEST_F(HandSeason, LastDayOfAMonthStaysInItsMonth) {
     ASSERT_EQ(fas.size(), 7u) << c.name;
     EXPECT_EQ(fas[3], std::string(" 22/ 1 a  1/ 2") + c.january) << c.name;
     EXPECT_EQ(fas[4], std::string("  1/ 2 a 11/ 2") + c.february) << c.name;
+  }
+}
+
+// A season without ET0 still charges the crop 0.01 mm a day, the least
+// evapotranspiration the balance allows (it divides by ETm), and nothing more:
+// every day from the first stage date up to the day before the last one is
+// charged once with Kc x its own ET0. Season 01/01 to 21/01, 20 days, Kc 1,
+// no rain, full 50 mm reserve that stays above its 25 mm limit.
+TEST_F(HandSeason, SeasonWithoutET0ChargesOnlyTheLeastRate) {
+  struct Case {
+    const char* name;
+    int day;       // the one day of January with ET0 3 mm (0: none)
+    float ETm;     // 3 mm on that day + 0.01 mm on each of the others
+  };
+  const Case cases[] = {
+      {"ET0 0 every day", 0, 20 * 0.01f},
+      {"3 mm on the first stage date", 1, 3.0f + 19 * 0.01f},
+      {"3 mm on 10/01", 10, 3.0f + 19 * 0.01f},
+      {"3 mm on 20/01, the last day charged", 20, 3.0f + 19 * 0.01f},
+      {"3 mm on the last stage date, which ends the season", 21, 20 * 0.01f},
+  };
+  write("seco_ESQ.txt", "5\n1.0 0.0 0\n");
+  for (const Case& c : cases) {
+    write("nulo_ET0.txt", c.day == 0 ? constantDailyFile(0.0f) : oneDayDailyFile(0.0f, c.day, 1, 3.0f));
+    const auto years = driver_.run(spec("nulo", "seco"));
+    ASSERT_EQ(years.size(), 1u) << c.name;
+    EXPECT_NEAR(years[0].totals.SEASON_ETM, c.ETm, 1e-4f) << c.name;
+    EXPECT_NEAR(years[0].outcome.sums.ETa, c.ETm, 1e-4f) << c.name;
+    EXPECT_NEAR(years[0].outcome.R0, 50.0f - c.ETm, 1e-4f) << c.name;
   }
 }
 
