@@ -1,5 +1,6 @@
 #include "climate/column_conversion.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
@@ -425,6 +426,13 @@ bool ColumnConversion::readSeries(COLUMN_SERIES& series, int32_t& IERR) {
     LELINHACAR_N(rt_, kColumnInputUnit, kCellsPerLine, format, V, VCAR, IERR, NF);
     if (IERR == kLineEndOrEmpty) break;
     if (IERR == kLineReadError) return refuseLine(line, IERR);
+    // Spreadsheets save the rows after the data as TABs alone: such a row
+    // holds no cell, and ends the series as an empty line does.
+    if (std::all_of(VCAR.begin(), VCAR.begin() + std::clamp(NF, 0, kCellsPerLine),
+                    [](const std::string& cell) { return trimRight(cell).empty(); })) {
+      IERR = kLineEndOrEmpty;
+      break;
+    }
     float value = 0.0f;
     if (!cellValue(V, VCAR, NF, value)) return refuseLine(line, IERR);
     if (!placeValue(place, year)) {

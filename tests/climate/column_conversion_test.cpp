@@ -436,6 +436,33 @@ TEST_F(ColumnConversion, DailySeriesEndingWithItsYearKeepsItsMonths) {
   EXPECT_EQ(file[3 + 30], " -77.00\t   0.47\t");
 }
 
+// Rows of TABs alone (what a spreadsheet saves after its data) end the
+// series like an empty line: three days are written, and the rows after a
+// row of TABs in the middle are not read, as after an empty line.
+TEST_F(ColumnConversion, RowsOfTabsAloneEndTheSeries) {
+  const struct {
+    const char* after;
+    int days;
+  } cases[] = {
+      {"\t\t\t\t\n\t\t\t\t\n", 3},
+      {"\t \t\t\t\n", 3},
+      {"\t\t\t\t\n" "04/06/2003\t1\t1\t1\t9,99\n", 3},
+      {"\n" "04/06/2003\t1\t1\t1\t9,99\n", 3},
+  };
+  for (const auto& c : cases) {
+    write("dados.txt", dailyData(1, 6, 2003, 3) + c.after);
+    describe("dados", 31, 2, "01-06-2003", "-1");
+    variable(kEt0Variable, "ec", 5);
+    endOption();
+    EXPECT_EQ(convert(), 2) << c.after;
+    const std::vector<float> y = readDailyYear("ec_ET0.txt", kEt0Unit, 2003);
+    const int june1 = dayOfYear(1, 6, 2003);
+    // ET0 of the i-th line is 0.01 i; nothing after the third day.
+    for (int i = 1; i <= c.days; ++i) EXPECT_NEAR(y[june1 + i - 2], 0.01 * i, 0.001) << c.after << i;
+    EXPECT_EQ(y[june1 + c.days - 1], 0.0f) << c.after;
+  }
+}
+
 // A second conversion to the same file, shorter than the first, leaves no
 // value of the first: 40 days from 1 December 2003 after 100.
 TEST_F(ColumnConversion, ShorterSecondConversionLeavesNothingOfTheFirst) {
