@@ -377,7 +377,8 @@ bool ColumnConversion::placeValue(int32_t& place, int32_t& year) const {
 
 // The number in the chosen column of a line, when it is one: a missing
 // observation, a blank or non-numeric cell, an empty cell, a cell the line
-// does not reach and a number too wide for the file are not.
+// does not reach, a number too wide for the file and a negative ET0 or rain
+// are not.
 bool ColumnConversion::cellValue(std::span<const float> V, std::span<const std::string> VCAR, int32_t NF,
                                  float& value) {
   if (NCOLET0_ > NF) return false;
@@ -385,6 +386,9 @@ bool ColumnConversion::cellValue(std::span<const float> V, std::span<const std::
   value = V[k];
   if (value == kMissingObservation || value == kCellNotNumber) return false;
   if (value == 0.0f && trimBlanks(VCAR[k]).empty()) return false;
+  // A run refuses a negative ET0 or rain (-77 included, which stands for no
+  // day): written, it would make a file that no run reads.
+  if (value < 0.0f && (ITIPO_ == kEt0Variable || ITIPO_ == kPrecipVariable)) return false;
   std::string written;
   rt_.units.formatTo(written, "(F7.2)", value);
   return written.find('*') == std::string::npos;

@@ -267,6 +267,8 @@ TEST_F(ColumnConversion, DoubtfulCellRefusedWithItsLineAndNothingWritten) {
       {"an empty cell", "18/03/2003\t20,5\t9,5\t\t\t3,1"},
       {"a line one cell short", "18/03/2003\t20,5\t9,5\t0,0"},
       {"a number too wide for the file", "18/03/2003\t20,5\t9,5\t0,0\t10000,0"},
+      {"a negative ET0, which no run reads", "18/03/2003\t20,5\t9,5\t0,0\t-1,4"},
+      {"-77, which stands for no day", "18/03/2003\t20,5\t9,5\t0,0\t-77"},
   };
   const std::string earlier = " 31\t1\n 1\t 1\t 1\n 2001\n   1.00\t\n";
   for (const Case& c : cases) {
@@ -602,3 +604,21 @@ TEST_F(ColumnConversion, UnwritableOutputReportedAndNothingWritten) {
 }
 
 }  // namespace
+
+// Another variable may be below zero: a minimum temperature of -1.5 and the
+// -77 a spreadsheet might hold are written as they are, not refused like a
+// negative ET0 or rain.
+TEST_F(ColumnConversion, AnotherVariableKeepsNegativeValues) {
+  write("dados.txt", "Data\tTmin\n01/01/2003\t-1,5\n02/01/2003\t-77\n03/01/2003\t2,0\n");
+  describe("dados", 31, 2, "01-01-2003", "-1");
+  frame.clickText(kOtherVariable);
+  frame.type("tmin");
+  frame.type("2");
+  endOption();
+  EXPECT_NE(convert(), 1);
+  const std::vector<std::string> file = lines("tmin.txt");
+  ASSERT_EQ(file.size(), 3u + 31u);
+  EXPECT_EQ(file[3], "  -1.50\t");
+  EXPECT_EQ(file[4], " -77.00\t");
+  EXPECT_EQ(file[5], "   2.00\t");
+}
