@@ -30,7 +30,8 @@ for a in "$@"; do
   esac
 done
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(layout freeform tab_lines crop soil climate scheme restriction capillary observed command folder run)
+  targets=(layout freeform tab_lines crop soil climate scheme restriction capillary observed command folder column_data
+    conversions run)
 fi
 
 scripts/install-deps.sh fuzz

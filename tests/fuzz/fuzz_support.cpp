@@ -2,11 +2,16 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
+
+#include "climate/climate_matrix.h"
+#include "common/calendar.h"
 
 namespace zorval::fuzz {
 
@@ -115,6 +120,50 @@ std::string AnsweringFrame::readLine(int win) {
     type("0");
   }
   return ScriptFrame::readLine(win);
+}
+
+std::vector<std::string> folderFiles() {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(folder(), ec)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string climateFileReadBack(Runtime& rt, const std::string& name) {
+  {
+    std::ifstream in(folder() / name, std::ios::binary);
+    const std::string text(std::istreambuf_iterator<char>(in), {});
+    if (text.find('*') != std::string::npos) return "asterisks in " + name;
+  }
+  int32_t step = 0, years = 0, m1 = 0, m2 = 0, first = 0;
+  auto header = [&] {
+    return rt.units.open(kEt0Unit, name, FileStatus::Old) == IoStatus::Ok &&
+           rt.units.readFree(kEt0Unit, step) == IoStatus::Ok &&
+           rt.units.readFree(kEt0Unit, years, m1, m2) == IoStatus::Ok &&
+           rt.units.readFree(kEt0Unit, first) == IoStatus::Ok;
+  };
+  if (!header()) {
+    rt.units.close(kEt0Unit);
+    return "the header of " + name;
+  }
+  rt.units.close(kEt0Unit);
+  if (step != 1 && step != 3 && step != 31) return "time step " + std::to_string(step) + " in " + name;
+  if (years < 1 || m1 < 1 || m1 > 12 || m2 < 1 || m2 > 12) return "years or months in " + name;
+  for (int32_t year = first; year < first + years; ++year) {
+    if (!header()) return "the header of " + name;
+    CALENDAR_TABLES cal;
+    MUDREF(1, cal, year);
+    SOMADI(cal, step);
+    FArray<float, 376> V{};
+    SERIES_SPAN span;
+    int32_t IERR = -1;
+    LEMET(rt, CLIMATE_FILE{kEt0Unit, step, m1, m1 + CONVME(m1, m2) - 1, years, first, name},
+          CLIMATE_YEAR_ASKED{kReadForRun, year, 0, 0}, cal, V, span, IERR);
+    rt.units.close(kEt0Unit);
+    if (IERR != 0) return "year " + std::to_string(year) + " of " + name + ": IERR " + std::to_string(IERR);
+  }
+  return {};
 }
 
 void leaveFolder() {

@@ -60,6 +60,15 @@ class AnsweringFrame : public ScriptFrame {
   int answers_;
 };
 
+// The names of the files in the folder, in order.
+std::vector<std::string> folderFiles();
+
+// A climate matrix file written by the program, read back as a run reads it:
+// its header, then every year it names through LEMET. An empty text when
+// every year reads; otherwise what failed. A file that holds asterisks (a
+// number too wide for its field) fails too: no reader takes them.
+std::string climateFileReadBack(Runtime& rt, const std::string& name);
+
 // Back to the folder the process started in.
 void leaveFolder();
 

@@ -9,7 +9,8 @@ case $2 in /*) out=$2 ;; *) out=$PWD/$2 ;; esac
 rm -rf "$out.tmp"
 mkdir -p "$out.tmp"
 cd "$out.tmp"
-mkdir layout freeform tab_lines crop soil climate scheme restriction capillary observed command folder run
+mkdir layout freeform tab_lines crop soil climate scheme restriction capillary observed command folder column_data \
+  conversions run
 ex=$src/examples
 fx=$src/tests/scenarios/fixtures/constante
 imp=$src/tests/scenarios/scripts/importacao.d
@@ -68,6 +69,21 @@ run diario "$fx"/constante_CUL.txt "$fx"/constante_SOL.txt "$fx"/constante_dia_E
   "$fx"/globais_ESQ.txt "$fx"/intervalo_RES.txt "$fx"/constante_ASC.txt "$src"/tests/fuzz/run_REG.txt
 run sequeiro "$ex"/batata_CUL.txt "$ex"/argiloso_SOL.txt "$ex"/beja_ET0.txt "$ex"/beja_PRE.txt \
   "$ex"/sequeiro_ESQ.txt "$ex"/periodos_RES.txt "$ex"/semasc_ASC.txt "$src"/tests/fuzz/run_REG.txt
+# The column data: a first byte that gives the time step, the first line
+# of data and the column (see fuzz_column_data.cpp), then the file's first
+# 80 lines, which cross a year's end from every start the target takes: a
+# whole daily export, 20 to 30 KB, would make libFuzzer try inputs that long
+# and run six times fewer.
+columns() {  # name byte file
+  { printf "\\$(printf '%03o' "$2")"; head -n 80 "$3"; } > "column_data/$1"
+}
+columns estacao 72 "$ex"/estacao_colunas.txt    # daily, line 3, column 5
+columns elvas 116 "$ex"/elvas_diarios.txt       # daily, line 2, column 8
+columns decendios 70 "$ex"/evora_decendiais.txt # ten-day, line 2, column 5
+columns meses 119 "$ex"/evora_mensais.txt       # monthly, line 2, column 8
+for f in "$ex"/beja*_ET0.txt "$ex"/beja*_PRE.txt "$fx"/constante*_ET0.txt "$fx"/constante*_PRE.txt; do
+  cp "$f" conversions/
+done
 cp "$src"/tests/fuzz/layouts/* layout/
 cd ..
 rm -rf "$out"
