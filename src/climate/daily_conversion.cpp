@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "climate/climate_conversions.h"
+#include "climate/climate_matrix.h"
 #include "climate/matrix_blocks.h"
+#include "common/calendar.h"
 #include "common/click_menus.h"
 #include "common/file_chooser.h"
 #include "common/file_names.h"
@@ -200,8 +202,17 @@ bool convertedRecords(Runtime& rt, const MATRIX_BLOCKS& in, const DAILY_CONVERSI
     for (int32_t day = 1; day <= kDailyStep; ++day) {
       const int32_t p = tenDay ? tenDayPeriod(day) : 1;
       for (int32_t m = 1; m <= in.nMonths; ++m) {
+        // A value in the slot of a day the month lacks is no day's, as a run
+        // reads the file, whatever it holds.
+        if (day > daysInMonth(in.month(m), year)) continue;
         const float v = in.value(J, day, m);
         if (v <= kLowestDailyValue) continue;
+        // A run refuses a negative ET0 or rain: a period's value made with it
+        // would be refused too, or hide it.
+        if (v < 0.0f && c.ITIPO != kVariableOther) {
+          showClimateReadError(rt, kDailyStep, c.inputName, year, day);
+          return false;
+        }
         const auto cell = static_cast<std::size_t>((p - 1) * in.nMonths + m - 1);
         VMES[cell] += v;
         ++NUM[cell];

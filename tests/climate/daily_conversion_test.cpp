@@ -336,3 +336,61 @@ TEST_F(DailyConversion, OutputNamedLikeItsInputReplacesIt) {
   const FArray<float, 376> V = readBack("dd_ET0.txt", 2004);
   EXPECT_NEAR(V(36), 12.0 + 1.0 + meanTenths(21, 31), 1e-4);
 }
+
+// The slots of the days a month lacks are no days, whatever they hold: a
+// February of 2003 with 9.00 on days 29 to 31 in place of -77 gives its third
+// period the mean of days 21 to 28, 2 + 2.45, and its sum 8 x 2 + 19.6.
+TEST_F(DailyConversion, SlotsOfDaysTheMonthLacksLeftOut) {
+  std::string text = dailyFile(2, 2, {2003}, tenths);
+  for (std::size_t at; (at = text.find(" -77.00")) != std::string::npos;) text.replace(at, 7, "   9.00");
+  write("fv_ET0.txt", text);
+  const struct {
+    int basis;
+    const char* third;
+  } cases[] = {{1, "      4.45\t"}, {2, "      35.6\t"}};
+  for (const auto& c : cases) {
+    pickEt0("fv");
+    answer("fv10", 1, c.basis);
+    pause();
+    run();
+    const std::vector<std::string> out = lines("fv10_ET0.txt");
+    ASSERT_EQ(out.size(), 6u) << c.basis;
+    EXPECT_EQ(out[5], c.third) << c.basis;
+    fs::remove(path("fv10_ET0.txt"));  // the chooser lists one file
+  }
+}
+
+// A negative ET0 or rain on a day the month has, which a run refuses, stops
+// the conversion with the year and the day, and nothing is written; a value
+// at or below -70 is no value and is left out as before.
+TEST_F(DailyConversion, NegativeEt0OrRainRefusedWithItsDay) {
+  std::string text = dailyFile(3, 3, {2003}, tenths);
+  // Day 5 of March, 3.50, made -1.50; day 6, 3.60, made -80.00.
+  text.replace(text.find("   3.50"), 7, "  -1.50");
+  write("ng_ET0.txt", text);
+  write("ng_PRE.txt", text);
+  for (const char* variable : {kEt0, "Opção 2: ficheiros da precipitação"}) {
+    SCOPED_TRACE(variable);
+    frame.clickText(variable);
+    frame.clickText("ng");
+    frame.click(7, 24);
+    answer("ng10", 1, 1);
+    frame.expect("ERRO na laitura do ficheiro meteorológico");
+    frame.expect("Ano: 2003     Dia:  5");
+    pause();
+    run();
+    EXPECT_EQ(folderFiles(), (std::vector<std::string>{"ng_ET0.txt", "ng_PRE.txt"}));
+  }
+
+  text.replace(text.find("  -1.50"), 7, "   3.50");
+  text.replace(text.find("   3.60"), 7, " -80.00");
+  write("ng_ET0.txt", text);
+  pickEt0("ng");
+  answer("ng10", 1, 1);
+  pause();
+  run();
+  // Days 1 to 10 less day 6: 3 + (5.5 - 0.6) x 10 / 90, 3.544...
+  const std::vector<std::string> out = lines("ng10_ET0.txt");
+  ASSERT_EQ(out.size(), 6u);
+  EXPECT_EQ(out[3], "      3.54\t");
+}
