@@ -1,6 +1,6 @@
 // A climate matrix file, as the conversions that read it whole read it
-// (readMatrixBlocks): the daily file made into ten-day means, then the file
-// laid out as dated columns. Each ends; a ten-day file, when written, is
+// (readMatrixBlocks): the daily ET0 file made into ten-day means, then the
+// file laid out as dated columns. Each ends; a ten-day file, when written, is
 // taken by the run's reader for every year it names and holds the rows of
 // its years; the columns, when written, count in their first line the records
 // that follow, and the two seasons share the whole series.
@@ -45,9 +45,9 @@ long records(const std::string& name) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   fuzz::clearFolder();
   fuzz::Session s;
-  const std::string input = fuzz::writeFile("fz.txt", {reinterpret_cast<const char*>(data), size});
+  const std::string input = fuzz::writeFile("fz_ET0.txt", {reinterpret_cast<const char*>(data), size});
   ScriptFrame& f = s.frame;
-  const std::string tenDay = "fz10.txt";
+  const std::string tenDay = "fz10_ET0.txt";
   fuzz::guarded(kTarget, false, [&] {
     // The conversion refuses a file that does not begin with the daily step
     // before it asks anything else, and goes back to its menu.
@@ -55,8 +55,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const bool daily = s.rt.units.open(41, input, FileStatus::Old) == IoStatus::Ok &&
                        s.rt.units.readFree(41, step) == IoStatus::Ok && step == 31;
     s.rt.units.close(41);
-    f.clickText("Opção 3: outro tpo de variável meteorológica");
-    f.type("fz");
+    // The file picked from the chooser's one row.
+    f.clickText("Opção 1: ficheiros da evapotranspiração");
+    f.clickText("fz");
+    f.click(7, 24);
     if (daily) {
       f.type("fz10");
       f.type("1");  // ten-day
@@ -85,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     f.type("1");  // one file
     f.type("3");  // of another variable
     f.clickText("<SIM>");
-    f.type("fz");
+    f.type("fz_ET0");
     f.click(5, 5);
     PREPARA_REGRESSAO(s.rt);
     const char* columns[] = {"output_v.txt", "output_prim_ver.txt", "output_out_inv.txt"};
