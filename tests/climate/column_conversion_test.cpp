@@ -442,26 +442,23 @@ TEST_F(ColumnConversion, DailySeriesEndingWithItsYearKeepsItsMonths) {
 // series like an empty line: three days are written, and the rows after a
 // row of TABs in the middle are not read, as after an empty line.
 TEST_F(ColumnConversion, RowsOfTabsAloneEndTheSeries) {
-  const struct {
-    const char* after;
-    int days;
-  } cases[] = {
-      {"\t\t\t\t\n\t\t\t\t\n", 3},
-      {"\t \t\t\t\n", 3},
-      {"\t\t\t\t\n" "04/06/2003\t1\t1\t1\t9,99\n", 3},
-      {"\n" "04/06/2003\t1\t1\t1\t9,99\n", 3},
+  const char* const after[] = {
+      "\t\t\t\t\n\t\t\t\t\n",
+      "\t \t\t\t\n",
+      "\t\t\t\t\n" "04/06/2003\t1\t1\t1\t9,99\n",
+      "\n" "04/06/2003\t1\t1\t1\t9,99\n",
   };
-  for (const auto& c : cases) {
-    write("dados.txt", dailyData(1, 6, 2003, 3) + c.after);
+  for (const char* rows : after) {
+    write("dados.txt", dailyData(1, 6, 2003, 3) + rows);
     describe("dados", 31, 2, "01-06-2003", "-1");
     variable(kEt0Variable, "ec", 5);
     endOption();
-    EXPECT_EQ(convert(), 2) << c.after;
+    EXPECT_EQ(convert(), 2) << rows;
     const std::vector<float> y = readDailyYear("ec_ET0.txt", kEt0Unit, 2003);
     const int june1 = dayOfYear(1, 6, 2003);
     // ET0 of the i-th line is 0.01 i; nothing after the third day.
-    for (int i = 1; i <= c.days; ++i) EXPECT_NEAR(y[june1 + i - 2], 0.01 * i, 0.001) << c.after << i;
-    EXPECT_EQ(y[june1 + c.days - 1], 0.0f) << c.after;
+    for (int i = 1; i <= 3; ++i) EXPECT_NEAR(y[june1 + i - 2], 0.01 * i, 0.001) << rows << i;
+    EXPECT_EQ(y[june1 + 2], 0.0f) << rows;
   }
 }
 
