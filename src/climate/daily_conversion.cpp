@@ -32,9 +32,8 @@ constexpr int32_t kVariableEt0 = 1;
 constexpr int32_t kVariablePrecip = 2;
 constexpr int32_t kVariableOther = 3;
 
-// Basis of a period's value.
+// Basis of a period's value: 1 the mean of its days, any other (2) the sum.
 constexpr int32_t kMeanOfDays = 1;
-constexpr int32_t kSumOfDays = 2;
 
 // Daily values at or below this are marks, not data: -77 for the days a
 // month lacks, and the like for days without a measurement.
