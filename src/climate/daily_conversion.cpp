@@ -9,6 +9,7 @@
 
 #include "climate/climate_conversions.h"
 #include "climate/climate_matrix.h"
+#include "climate/conversion_prompts.h"
 #include "climate/matrix_blocks.h"
 #include "common/calendar.h"
 #include "common/click_menus.h"
@@ -38,9 +39,6 @@ constexpr int32_t kMeanOfDays = 1;
 // Daily values at or below this are marks, not data: -77 for the days a
 // month lacks, and the like for days without a measurement.
 constexpr float kLowestDailyValue = -70.0f;
-
-// The ten-day period of a day of the month: 1 to 10, 11 to 20, 21 to the end.
-int32_t tenDayPeriod(int32_t day) { return day <= 10 ? 1 : day <= 20 ? 2 : 3; }
 
 struct DAILY_CONVERSION {
   int32_t ITIPO = kVariableEt0;
@@ -146,16 +144,6 @@ bool askOutput(Runtime& rt, DAILY_CONVERSION& c) {
   }
 }
 
-// A choice of 1 or 2 at a prompt: the reply, or 0 to go back.
-int32_t askOneOrTwo(Runtime& rt, const char* layout) {
-  for (;;) {
-    rt.units.write(kScreenUnit, layout);
-    int32_t reply = -1;
-    if (rt.units.readFree(kScreenUnit, reply) != IoStatus::Ok) continue;
-    if (reply >= 0 && reply <= 2) return reply;
-  }
-}
-
 void showNoDailyValue(Runtime& rt, const std::string& name, int32_t year, int32_t month, int32_t period,
                       int32_t outputStep) {
   SALTA(rt);
@@ -199,7 +187,7 @@ bool convertedRecords(Runtime& rt, const MATRIX_BLOCKS& in, const DAILY_CONVERSI
     std::vector<float> VMES(cells, 0.0f);
     std::vector<int32_t> NUM(cells, 0);
     for (int32_t day = 1; day <= kDailyStep; ++day) {
-      const int32_t p = tenDay ? tenDayPeriod(day) : 1;
+      const int32_t p = tenDay ? DECDEF(day) : 1;
       for (int32_t m = 1; m <= in.nMonths; ++m) {
         // A value in the slot of a day the month lacks is no day's, as a run
         // reads the file, whatever it holds.
@@ -303,10 +291,11 @@ void CONVZORVAL_DIA_MES(Runtime& rt) {
         step = askOutput(rt, c) ? Step::OutputStep : Step::Variable;
         break;
       case Step::OutputStep: {
-        const int32_t reply = askOneOrTwo(
+        const int32_t reply = askInRange(
             rt,
             "(/, /, \"Ficheiro de saída com dados:\", /, \"decendiais =====================> 1\", /, "
-            "\"mensais ========================> 2\", /, \"Indique a sua opção ============> \", $)");
+            "\"mensais ========================> 2\", /, \"Indique a sua opção ============> \", $)",
+            0, 2);
         if (reply == 0) {
           step = Step::Output;
           break;
@@ -316,10 +305,11 @@ void CONVZORVAL_DIA_MES(Runtime& rt) {
         break;
       }
       case Step::Basis: {
-        const int32_t reply = askOneOrTwo(
+        const int32_t reply = askInRange(
             rt,
             "(/, /, \"Valores calculados com base:\", /, \"na média dos valores diários ===> 1\", /, "
-            "\"na soma dos valores diários ====> 2\", /, \"Indique a sua opção ============> \", $)");
+            "\"na soma dos valores diários ====> 2\", /, \"Indique a sua opção ============> \", $)",
+            0, 2);
         if (reply == 0) {
           step = Step::Output;
           break;

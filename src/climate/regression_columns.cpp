@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "climate/climate_conversions.h"
+#include "climate/conversion_prompts.h"
 #include "climate/matrix_blocks.h"
 #include "climate/records_climate.h"
 #include "common/click_menus.h"
@@ -101,16 +102,6 @@ std::string recordText(Runtime& rt, const REGRESSION_RECORD& r) {
   rt.units.formatTo(text, "(I2, \"-\", I2, \"-\", I4)", r.date.day, r.date.month, r.date.year);
   for (float v : r.values) text += "\t" + fittedValue(rt, v);
   return text;
-}
-
-// An integer typed at a prompt, asked again until it lies in [low, high].
-int32_t askInRange(Runtime& rt, const char* layout, int32_t low, int32_t high) {
-  for (;;) {
-    rt.units.write(kScreenUnit, layout);
-    int32_t reply = low - 1;
-    if (rt.units.readFree(kScreenUnit, reply) != IoStatus::Ok) continue;
-    if (reply >= low && reply <= high) return reply;
-  }
 }
 
 struct REGRESSION_CHOICE {

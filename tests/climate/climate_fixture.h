@@ -61,6 +61,12 @@ class ClimateTest : public ::testing::Test {
   bool screenShows(const std::string& text) const { return frame.showsText(frame.activeWindow(), text); }
 };
 
+// The lines of the menu of the variable to convert.
+inline constexpr const char* kEt0Variable = "Opção 1: ficheiros da evapotranspiração";
+inline constexpr const char* kRainVariable = "Opção 2: ficheiros da precipitação";
+inline constexpr const char* kOtherVariable = "Opção 3: outro tpo de variável meteorológica";
+inline constexpr const char* kLeaveVariable = "Opção 4: Volta ao menu anterior";
+
 inline bool leapYear(int year) { return year % 4 == 0; }
 inline int monthDays(int month, int year) {
   static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

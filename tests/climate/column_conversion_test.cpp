@@ -26,9 +26,6 @@ using namespace zorval::testing_climate;
 
 namespace {
 
-constexpr const char* kEt0Variable = "Opção 1: ficheiros da evapotranspiração";
-constexpr const char* kRainVariable = "Opção 2: ficheiros da precipitação";
-constexpr const char* kOtherVariable = "Opção 3: outro tpo de variável meteorológica";
 constexpr const char* kPause = "Click no mouse para continuar";
 
 int dayOfYear(int d, int m, int y) {
@@ -593,7 +590,7 @@ TEST_F(ColumnConversion, UnwritableOutputReportedAndNothingWritten) {
   frame.expect("ERRO ! Não foi possível escrever o ficheiro:");
   frame.click(10, 10);
   frame.expect("ESCOLHA DA VARIÀVEL DO FICHEIRO METEOROLÓGICO COM DADOS DIÁRIOS:");
-  frame.clickText("Opção 4: Volta ao menu anterior");
+  frame.clickText(kLeaveVariable);
   frame.type("0");
   EXPECT_EQ(convert(), 0);
   EXPECT_TRUE(fs::is_directory(dir / "ec_ET0.txt"));

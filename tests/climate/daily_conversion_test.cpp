@@ -21,9 +21,6 @@ using namespace zorval::testing_climate;
 
 namespace {
 
-constexpr const char* kEt0 = "Opção 1: ficheiros da evapotranspiração";
-constexpr const char* kOther = "Opção 3: outro tpo de variável meteorológica";
-constexpr const char* kLeave = "Opção 4: Volta ao menu anterior";
 constexpr const char* kNotDaily = "ERRO!!!! O ficheiro a converter tem que ter dados diários. Escolha outra ficheiro";
 
 // Day d of month m in tenths, plus the year's distance from 2003: every mean
@@ -39,7 +36,7 @@ class DailyConversion : public ClimateTest {
   // From the variable menu to the chooser's pick of `code` (the only row of
   // the list, so the label row is 7).
   void pickEt0(const std::string& code) {
-    frame.clickText(kEt0);
+    frame.clickText(kEt0Variable);
     frame.clickText(code);
     frame.click(7, 24);
   }
@@ -201,7 +198,7 @@ TEST_F(DailyConversion, WaysBackAndRepliesAskedAgain) {
   frame.clickText("<NÃO>");
   frame.expect("ESCOLHA DA VARIÀVEL DO FICHEIRO METEOROLÓGICO QUE VAI CONVERTER:");
   // The chooser's second "<aqui>" goes back too.
-  frame.clickText(kEt0);
+  frame.clickText(kEt0Variable);
   frame.click(1, 68);
   pickEt0("dd");
   frame.type("x4");
@@ -222,7 +219,7 @@ TEST_F(DailyConversion, WaysBackAndRepliesAskedAgain) {
 // below 0 but above -70 are data (a temperature of -1.1 is taken).
 TEST_F(DailyConversion, AnotherVariableTypedInFull) {
   write("tmin.txt", dailyFile(1, 2, {2004}, [](int d, int m, int) { return static_cast<float>(-m - d / 10.0); }));
-  frame.clickText(kOther);
+  frame.clickText(kOtherVariable);
   frame.type("tmin");
   answer("tmin_dec", 1, 1);
   pause();
@@ -245,18 +242,18 @@ TEST_F(DailyConversion, InputsRefusedBeforeTheOutput) {
   frame.expect(kNotDaily);
   pause();
   for (const char* typed : {"m1_ET0", "d10.txt"}) {
-    frame.clickText(kOther);
+    frame.clickText(kOtherVariable);
     frame.type(typed);
     frame.expect(kNotDaily);
     pause();
   }
-  frame.clickText(kEt0);
+  frame.clickText(kEt0Variable);
   frame.click(1, 38);  // the first "<aqui>": a code typed
   frame.type("nada");
   frame.expect("Nesta directoria não encontro o ficheiro--> ");
   frame.expect(" nada_ET0.txt");
   pause();
-  frame.clickText(kLeave);
+  frame.clickText(kLeaveVariable);
   run();
   EXPECT_EQ(folderFiles(), (std::vector<std::string>{"d10.txt", "m1_ET0.txt"}));
 }
@@ -369,7 +366,7 @@ TEST_F(DailyConversion, NegativeEt0OrRainRefusedWithItsDay) {
   text.replace(text.find("   3.50"), 7, "  -1.50");
   write("ng_ET0.txt", text);
   write("ng_PRE.txt", text);
-  for (const char* variable : {kEt0, "Opção 2: ficheiros da precipitação"}) {
+  for (const char* variable : {kEt0Variable, kRainVariable}) {
     SCOPED_TRACE(variable);
     frame.clickText(variable);
     frame.clickText("ng");
