@@ -76,6 +76,8 @@ RecordRead readRecord(Runtime& rt, CROP_RECORD& r) {
 // A stage letter other than A to F: the crop cannot be read, and the
 // program stops.
 [[noreturn]] void stopOnStageLetter(Runtime& rt, const std::string& code) {
+  // On a screen of its own: the menu may still stand where it is written.
+  SALTA(rt);
   rt.units.write(kScreenUnit, "(1X, 'Erro na identificação das fases da cultura', /, 1X, A98)",
                  fitField(code, kCodeLength));
   throw ProgramStop(kCropDatabaseStop);
@@ -93,6 +95,7 @@ int32_t daysShown(float days) {
 void dateAfterSowing(Runtime& rt, const std::string& code, float days, int32_t IDSEM, int32_t IMSEM, int32_t& day,
                      int32_t& month) {
   if (CRIADATAS(days, IDSEM, IMSEM, day, month)) return;
+  SALTA(rt);
   rt.units.write(kScreenUnit,
                  "(1X, 'Não consegui encontrar a data correspondente a ', I3, /, 1X, "
                  "'dias após a sementeira na cultuta', /, 1X, A98)",
