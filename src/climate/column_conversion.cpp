@@ -11,6 +11,7 @@
 #include "common/click_menus.h"
 #include "common/file_chooser.h"
 #include "common/file_names.h"
+#include "common/physical_limits.h"
 #include "common/records_calendar.h"
 #include "common/screen.h"
 #include "common/tab_reader.h"
@@ -428,6 +429,14 @@ bool ColumnConversion::cellValue(std::span<const float> V, std::span<const std::
   // A run refuses a negative ET0 or rain (-77 included, which stands for no
   // day): written, it would make a file that no run reads.
   if (value < 0.0f && (ITIPO_ == kEt0Variable || ITIPO_ == kPrecipVariable)) return false;
+  // Nor does it take a value no station can have: the line names the value.
+  if (ITIPO_ == kEt0Variable || ITIPO_ == kPrecipVariable) {
+    const PhysicalLimit& limit = ITIPO_ == kEt0Variable ? limits::kEt0 : limits::rainLimit(data_.ITEMPO);
+    if (!withinLimit(limit, value)) {
+      rt_.units.write(kScreenUnit, "(/, 1X, A)", limitReason(limit, value));
+      return false;
+    }
+  }
   std::string written;
   rt_.units.formatTo(written, "(F7.2)", value);
   return written.find('*') == std::string::npos;
