@@ -104,13 +104,16 @@ class Search {
     float previous = kNoLoss;
     work_.NDREGA(1) = start_;
     for (bool first = true;; first = false) {
+      // Asked here, before the interval is tested: with many irrigations
+      // whole runs of candidates end at once (the first irrigation cannot
+      // start before where the last walk left it), and they too take time.
+      if (clock_() - lastAnswer_ >= pacing_.questionSeconds && !searchOnAfterTime()) return false;
       if (!first) ++work_.NDREGA(1);
       if (N_ > 1) {
         if (work_.NDREGA(2) - work_.NDREGA(1) < I_) return true;
       } else if (lastStageDay_ - work_.NDREGA(1) < NATEFI_) {
         return false;
       }
-      if (clock_() - lastAnswer_ >= pacing_.questionSeconds && !searchOnAfterTime()) return false;
       const float QUEBRA = judge();
       if (QUEBRA > previous) {
         if (N_ > 1) return true;
