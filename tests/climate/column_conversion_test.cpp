@@ -445,11 +445,14 @@ TEST_F(ColumnConversion, TheMeanYearOfAPartlyCoveredFileTakesTheYearsThatHoldVal
   variable(kRainVariable, "pm", 2);
   endOption();
   EXPECT_NE(convert(), 1);
-  ASSERT_EQ(rt.units.open(kEt0Unit, "pm_PRE.txt", FileStatus::Old), IoStatus::Ok);
+  // Read on a unit of neither ET0 nor rain: the values as the file holds them,
+  // per month, without the ET0 limit they pass.
+  constexpr int kAsGiven = 7;
+  ASSERT_EQ(rt.units.open(kAsGiven, "pm_PRE.txt", FileStatus::Old), IoStatus::Ok);
   int32_t step = 0, nano = 0, m1 = 0, m2 = 0, ian = 0;
-  ASSERT_EQ(rt.units.readFree(kEt0Unit, step), IoStatus::Ok);
-  ASSERT_EQ(rt.units.readFree(kEt0Unit, nano, m1, m2), IoStatus::Ok);
-  ASSERT_EQ(rt.units.readFree(kEt0Unit, ian), IoStatus::Ok);
+  ASSERT_EQ(rt.units.readFree(kAsGiven, step), IoStatus::Ok);
+  ASSERT_EQ(rt.units.readFree(kAsGiven, nano, m1, m2), IoStatus::Ok);
+  ASSERT_EQ(rt.units.readFree(kAsGiven, ian), IoStatus::Ok);
   ASSERT_EQ(nano, 3);
   CALENDAR_TABLES cal;
   MUDREF(1, cal, 2005);
@@ -457,10 +460,9 @@ TEST_F(ColumnConversion, TheMeanYearOfAPartlyCoveredFileTakesTheYearsThatHoldVal
   FArray<float, 376> V{};
   SERIES_SPAN span;
   int32_t IERR = -1;
-  // Read on the ET0 unit: the values as the file holds them, per month.
-  LEMET(rt, CLIMATE_FILE{kEt0Unit, step, m1, m2, nano, ian, "pm_PRE.txt"},
+  LEMET(rt, CLIMATE_FILE{kAsGiven, step, m1, m2, nano, ian, "pm_PRE.txt"},
         CLIMATE_YEAR_ASKED{kReadForRun, ian + nano, 0, 0}, cal, V, span, IERR);
-  rt.units.close(kEt0Unit);
+  rt.units.close(kAsGiven);
   ASSERT_EQ(IERR, 0);
   EXPECT_FLOAT_EQ(V(1), 13.0f);
   EXPECT_FLOAT_EQ(V(2), 14.0f);
