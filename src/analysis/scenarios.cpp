@@ -9,6 +9,7 @@
 #include "common/calendar.h"
 #include "common/click_menus.h"
 #include "common/file_names.h"
+#include "common/physical_limits.h"
 #include "common/screen.h"
 #include "common/tab_reader.h"
 #include "common/text_field.h"
@@ -53,6 +54,8 @@ constexpr const char* kAreaQuestion = "Clique <SIM> para continuar ou <NÃO> par
 constexpr const char* kMissingNeeds = "(/, /, 'O ficheiro => ', A80, /, 'Não existe na diretoria corrente')";
 constexpr const char* kNotNeedsFile =
     "(/, /, 'O ficheiro => ', A80, /, 'não tem o formato de um ficheiro de necessidades (FRQ)')";
+constexpr const char* kFaultyCell =
+    "(/, /, 'O ficheiro => ', A80, /, 'tem um valor errado na linha nº ', A, ', coluna ', A, ': \"', A, '\"', /, A)";
 constexpr const char* kOtherYears =
     "(/, /, 'O ficheiro => ', A80, /, 'não tem os mesmos anos que os outros ficheiros do cenário')";
 constexpr const char* kNotCreated = "(/, /, 1X, 'ERRO!!! Não foi possível criar o ficheiro:', /, 1X, A104)";
@@ -83,6 +86,19 @@ void showNamedFault(Runtime& rt, const char* layout, const std::string& name) {
   SALTA(rt);
   rt.units.write(kScreenUnit, layout, fitField(trimRight(name), 80));
   pause(rt);
+}
+
+// The out-of-season mark of a needs file, blanks aside.
+constexpr std::string_view kOutOfSeasonMark = "-";
+
+// Why a ten-day cell of a needs file cannot be a requirement; empty when it
+// can (a number within the limits, or the out-of-season mark, read as 0).
+std::string needsCellFault(float value, std::string_view text, bool reached) {
+  if (!reached || trimBlanks(text).empty()) return "Célula vazia ou em falta";
+  if (trimBlanks(text) == kOutOfSeasonMark) return {};
+  if (value == kCellNotNumber) return "A célula não é um número";
+  if (!withinLimit(limits::kTenDayNeed, value)) return limitReason(limits::kTenDayNeed, value);
+  return {};
 }
 
 void showNotCreated(Runtime& rt, const std::string& name) {
@@ -333,6 +349,19 @@ NeedsFileRead LEFREQ(Runtime& rt, const std::string& NOMFIC, int32_t NDIM, Scena
       LELINHACAR_N(rt, kNeedsFileUnit, NDIM, format, V, VCAR, status, NF);
       for (int32_t i = 1; i <= NUMMESES; ++i) {
         const float value = V[static_cast<std::size_t>(i)];
+        const std::string& text = VCAR[static_cast<std::size_t>(i)];
+        // A cell that holds no requirement would be added as 0 and the
+        // results written as if the crop needed less water.
+        if (const std::string why = needsCellFault(value, text, status == 0 && i + 1 <= NF); !why.empty()) {
+          rt.units.close(kNeedsFileUnit);
+          // Two heading lines, then four lines a year: the year and its three rows.
+          const int32_t line = 2 + (IA - 1) * 4 + 1 + d;
+          SALTA(rt);
+          rt.units.write(kScreenUnit, kFaultyCell, fitField(trimRight(NOMFIC), 80), std::to_string(line),
+                         std::to_string(i + 1), std::string(trimBlanks(text)), why);
+          pause(rt);
+          return NeedsFileRead::FaultyCell;
+        }
         // A season past December goes on in January of the same row.
         const int32_t month = wrapMonth(MES_INI + i - 1);
         TCONSUM(IA, periodOf(month, d)) = value <= kNoRequirement ? 0.0f : value;

@@ -39,7 +39,7 @@ std::string scenarioResultsName(const std::string& NOMFIC);
 std::string scenarioMatrixName(int32_t ICEN);
 
 // What LEFREQ found.
-enum class NeedsFileRead { Read, Missing, NotNeedsFile };
+enum class NeedsFileRead { Read, Missing, NotNeedsFile, FaultyCell };
 
 // Reads a series needs file into TCONSUM (rows 1..IA - 1: the ten-day values
 // by calendar period, 0 out of season, column 37 the year's sum) and ANO.

@@ -1,5 +1,6 @@
 #include "balance/observed_moisture.h"
 
+#include <limits>
 #include <string_view>
 
 #include "common/calendar.h"
@@ -53,13 +54,21 @@ ObservedFileFault readObservation(Runtime& rt, Observation& o) {
   if (first.find_first_of("/-") != std::string_view::npos) {
     if (LEDAT(first, o.day, o.month) != kDateValid) return ObservedFileFault::BadDate;
     std::string rest = line.substr(stop);
+    // The comma that ends the date ("10/05,29") separates it from the
+    // moisture: read as the start of the free-form record it would stand for
+    // a value left out, and the moisture would stay 0.
+    const std::size_t firstFilled = rest.find_first_not_of(" \t");
+    if (firstFilled != std::string::npos && rest[firstFilled] == ',') rest.erase(0, firstFilled + 1);
     if (isBlank(rest) && nextFilledRecord(rt, rest) != IoStatus::Ok) return ObservedFileFault::EndsEarly;
+    // A value left out (",,29") leaves the moisture as it was: no number.
+    o.moisture = std::numeric_limits<float>::quiet_NaN();
     if (rt.units.readFreeFromData(rest, o.moisture) != IoStatus::Ok || !isMoisture(o.moisture))
       return ObservedFileFault::Unreadable;
     return ObservedFileFault::None;
   }
   // Day, month and moisture on the one record: a record short of a value is
   // not the end of the file.
+  o.moisture = std::numeric_limits<float>::quiet_NaN();
   if (rt.units.readFreeFromData(line, o.day, o.month, o.moisture) != IoStatus::Ok || !isMoisture(o.moisture))
     return ObservedFileFault::Unreadable;
   if (o.month < 1 || o.month > 12 || o.day < 1 || o.day > longestMonth(o.month)) return ObservedFileFault::BadDate;

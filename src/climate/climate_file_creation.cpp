@@ -40,6 +40,7 @@ std::string askNewCode(Runtime& rt, const char* type) {
     // A blank code names no file of its own, and a longer one would lose
     // the end of its file name.
     if (trimBlanks(typed).empty()) continue;
+    if (refuseCodeLeavingFolder(rt, typed)) continue;
     if (!codeFitsFileName(typed)) {
       const Rgb kept = rt.frame.setTextColor(kRed);
       rt.units.write(kScreenUnit, "(/, 1X, A)", "ERRO ! O código não pode ter mais de 96 caracteres.");

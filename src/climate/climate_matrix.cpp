@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/calendar.h"
+#include "common/physical_limits.h"
 #include "common/screen.h"
 #include "common/text_field.h"
 #include "frame/program_stop.h"
@@ -39,6 +40,23 @@ bool hasNegativeValue(const std::vector<float>& row) {
   return false;
 }
 
+// The physical limit of the values of an ET0 or a rain file (none for the
+// files of other variables shown through the same reader).
+const PhysicalLimit* valueLimit(int32_t unit, int32_t MENUEP, int32_t ITEMPO) {
+  if (MENUEP == kShowPrecip || (MENUEP == kReadForRun && unit == kPrecipUnit)) return &limits::rainLimit(ITEMPO);
+  if (MENUEP == kShowEt0 || (MENUEP == kReadForRun && unit == kEt0Unit)) return &limits::kEt0;
+  return nullptr;
+}
+
+// The line naming the first value of a row that no station can have, -77
+// aside; empty when every value may be.
+std::string rowOutOfLimits(const std::vector<float>& row, const PhysicalLimit* limit) {
+  if (limit == nullptr) return {};
+  for (float v : row)
+    if (v != kNoValue && !withinLimit(*limit, v)) return limitReason(*limit, v);
+  return {};
+}
+
 }  // namespace
 
 // Every comma up to the last non-blank character becomes a point: rows may
@@ -61,7 +79,8 @@ int32_t valuesOnRow(const std::string& line) {
   return count;
 }
 
-void showClimateReadError(Runtime& rt, int32_t ITEMPO, const std::string& fileName, int32_t year, int32_t row) {
+void showClimateReadError(Runtime& rt, int32_t ITEMPO, const std::string& fileName, int32_t year, int32_t row,
+                          const std::string& why) {
   SALTA(rt);
   const std::string name = fitField(fileName, 104);
   static constexpr const char* kHead = "(1X, \"ERRO na laitura do ficheiro meteorológico\", /, 1X, A104, /, 1X, \"Ano: \", I4";
@@ -71,6 +90,7 @@ void showClimateReadError(Runtime& rt, int32_t ITEMPO, const std::string& fileNa
     rt.units.write(kScreenUnit, std::string(kHead) + ", 5X, \"Decêndio nº: \", I2)", name, year, row);
   else
     rt.units.write(kScreenUnit, std::string(kHead) + ", 5X, \"Dia: \", I2)", name, year, row);
+  if (!why.empty()) rt.units.write(kScreenUnit, "(1X, A)", why);
   ENTER(rt);
 }
 
@@ -165,9 +185,16 @@ void LEMET(Runtime& rt, const CLIMATE_FILE& file, const CLIMATE_YEAR_ASKED& aske
       const IoStatus st = rt.units.readFreeFrom(line, std::span<float>(row.data(), static_cast<std::size_t>(nMonths)));
       // A row of one value more or less than the file's months would put every
       // later value in another month: the row is refused, not read.
-      if (st != IoStatus::Ok || valuesOnRow(line) != nMonths || hasNegativeValue(row)) {
+      if (st != IoStatus::Ok || valuesOnRow(line) != nMonths) {
         IERR = 7;
         showClimateReadError(rt, ITEMPO, fileName, shownYear, LI);
+        return;
+      }
+      const std::string outOfLimits = rowOutOfLimits(row, valueLimit(unit, MENUEP, ITEMPO));
+      if (!outOfLimits.empty() || hasNegativeValue(row)) {
+        IERR = 7;
+        showClimateReadError(rt, ITEMPO, fileName, shownYear, LI,
+                             outOfLimits.empty() ? "Valor negativo, que só -77 pode ter" : outOfLimits);
         return;
       }
       for (int32_t i = 0; i < nStored; ++i) {

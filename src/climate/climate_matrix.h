@@ -108,8 +108,10 @@ int32_t valuesOnRow(const std::string& line);
 
 // A value or year line of a climate file that cannot be read: the file, the
 // year of the block and the row (the day or the ten-day period; 0 for a
-// year line), on a cleared window, then the pause.
-void showClimateReadError(Runtime& rt, int32_t ITEMPO, const std::string& fileName, int32_t year, int32_t row);
+// year line), on a cleared window, then the pause. `why`, when given, is the
+// line that says what is wrong with the row.
+void showClimateReadError(Runtime& rt, int32_t ITEMPO, const std::string& fileName, int32_t year, int32_t row,
+                          const std::string& why = {});
 
 // The name of a time step for the screens: "mês", "decêndio" or "dia".
 std::string DEFNOM(int32_t ITEMPO);

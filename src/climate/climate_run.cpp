@@ -139,7 +139,8 @@ YearsShape yearsShape(const std::string& field) {
   const std::string f = fitField(field, 9);
   if (f[0] != '1' && f[0] != '2') return YearsShape::Bad;
   if (!isDigits(std::string_view(f).substr(0, 4))) return YearsShape::Bad;
-  if (f[4] == ' ') return YearsShape::Year;
+  // One year stands alone: "1995 1997" or "1995 5 xyz" is no field to guess at.
+  if (f[4] == ' ') return trimBlanks(std::string_view(f).substr(5)).empty() ? YearsShape::Year : YearsShape::Bad;
   if (f[4] != '-') return YearsShape::Bad;
   if (!isDigits(std::string_view(f).substr(5, 4))) return YearsShape::Bad;
   if (yearAt(f, 0) > yearAt(f, 5)) return YearsShape::Bad;

@@ -11,6 +11,7 @@
 #include "common/click_menus.h"
 #include "common/file_chooser.h"
 #include "common/file_names.h"
+#include "common/physical_limits.h"
 #include "common/records_calendar.h"
 #include "common/screen.h"
 #include "common/tab_reader.h"
@@ -79,6 +80,40 @@ float valueAt(const COLUMN_SERIES& series, int64_t offset) {
   return series.values[static_cast<std::size_t>(offset)];
 }
 
+// A date as a spreadsheet exports it into a cell: day, month and year joined
+// by "/", "-" or "." (the year first when it has four digits and the day
+// last), a time after a blank left aside. False for any other cell.
+struct CellDate {
+  int32_t day = 0, month = 0, year = 0;
+};
+bool cellDate(std::string_view cell, CellDate& date) {
+  cell = trimBlanks(cell);
+  // A spreadsheet may quote its cells.
+  if (cell.size() >= 2 && cell.front() == '"' && cell.back() == '"') cell = trimBlanks(cell.substr(1, cell.size() - 2));
+  cell = cell.substr(0, cell.find(' '));
+  std::array<std::string_view, 3> parts;
+  std::size_t n = 0, start = 0;
+  for (std::size_t i = 0; i <= cell.size(); ++i) {
+    if (i < cell.size() && cell[i] != '/' && cell[i] != '-' && cell[i] != '.') continue;
+    if (n == parts.size()) return false;
+    parts[n++] = cell.substr(start, i - start);
+    start = i + 1;
+  }
+  if (n != 3) return false;
+  std::array<int32_t, 3> number{};
+  for (std::size_t k = 0; k < 3; ++k) {
+    if (parts[k].empty() || parts[k].size() > 4) return false;
+    for (char c : parts[k])
+      if (c < '0' || c > '9') return false;
+    number[k] = std::stoi(std::string(parts[k]));
+  }
+  if (parts[0].size() == 4)
+    date = {number[2], number[1], number[0]};
+  else
+    date = {number[0], number[1], number[2]};
+  return date.month >= 1 && date.month <= 12 && date.day >= 1 && date.day <= 31;
+}
+
 // Opens the file staged: it takes the place of any file of its name only when
 // committed whole.
 [[nodiscard]] IoStatus openOutput(Runtime& rt, const std::string& name) {
@@ -130,7 +165,8 @@ class ColumnConversion {
 
   bool readSeries(COLUMN_SERIES& series, int32_t& IERR);
   bool cellValue(std::span<const float> V, std::span<const std::string> VCAR, int32_t NF, float& value);
-  bool refuseLine(int32_t line, int32_t& IERR);
+  bool refuseLine(int32_t line, int32_t& IERR, int32_t column = 0);
+  bool lineDateDiffers(std::span<const std::string> VCAR, int32_t NF, int32_t place, int32_t year);
   bool placeValue(int32_t& place, int32_t& year) const;
 
   template <typename... T>
@@ -304,6 +340,7 @@ ColumnConversion::Step ColumnConversion::askOutput() {
     const std::string CODEVA = fitField(reply, kCodeLength);
     if (sameField(CODEVA, "0")) return Step::Start;
     if (trimBlanks(CODEVA).empty()) return Step::Output;
+    if (refuseCodeLeavingFolder(rt_, CODEVA)) return Step::Output;
     // The name must keep its "_" + type + ".txt".
     if (!codeFitsFileName(CODEVA)) {
       const Rgb kept = rt_.frame.setTextColor(kRed);
@@ -312,6 +349,7 @@ ColumnConversion::Step ColumnConversion::askOutput() {
       return Step::Output;
     }
     output_ = LIMPAM(CODEVA, et0 ? "ET0" : "PRE");
+    if (!mayWriteOutput(rt_, output_, {data_.name})) return Step::Output;
     return Step::Column;
   }
   rt_.units.write(kScreenUnit, "(/, /, /, 1X, \"Nome do ficheiro de saída =======================> \", $)");
@@ -319,10 +357,12 @@ ColumnConversion::Step ColumnConversion::askOutput() {
   std::string name = fitField(reply, kFileNameLength);
   // A blank name would write a file called ".txt".
   if (trimBlanks(name).empty()) return Step::Output;
+  if (refuseCodeLeavingFolder(rt_, name)) return Step::Output;
   std::string stem;
   int32_t hadTxt = 0;
   TESTA_ACRESCENTA_TXT(name, stem, hadTxt);
   output_ = name;
+  if (!mayWriteOutput(rt_, output_, {data_.name})) return Step::Output;
   return Step::Column;
 }
 
@@ -392,16 +432,74 @@ bool ColumnConversion::cellValue(std::span<const float> V, std::span<const std::
   // A run refuses a negative ET0 or rain (-77 included, which stands for no
   // day): written, it would make a file that no run reads.
   if (value < 0.0f && (ITIPO_ == kEt0Variable || ITIPO_ == kPrecipVariable)) return false;
+  // Nor does it take a value no station can have: the line names the value.
+  if (ITIPO_ == kEt0Variable || ITIPO_ == kPrecipVariable) {
+    const PhysicalLimit& limit = ITIPO_ == kEt0Variable ? limits::kEt0 : limits::rainLimit(data_.ITEMPO);
+    if (!withinLimit(limit, value)) {
+      rt_.units.write(kScreenUnit, "(/, 1X, A)", limitReason(limit, value));
+      return false;
+    }
+  }
   std::string written;
   rt_.units.formatTo(written, "(F7.2)", value);
   return written.find('*') == std::string::npos;
 }
 
-bool ColumnConversion::refuseLine(int32_t line, int32_t& IERR) {
-  rt_.units.writeFree(kScreenUnit, "Erro na linha nº ", line);
+// `line` counts the lines read from the first data line; the message names
+// the line as an editor shows it, and the column of the cell when there is one.
+bool ColumnConversion::refuseLine(int32_t line, int32_t& IERR, int32_t column) {
+  const std::string fileLine = std::to_string(std::max(data_.NLINHA, 1) + line - 1);
+  if (column > 0)
+    rt_.units.write(kScreenUnit, "(1X, A, A, A, A)", "Erro na linha nº ", fileLine, ", coluna ",
+                    std::to_string(column));
+  else
+    rt_.units.write(kScreenUnit, "(1X, A, A)", "Erro na linha nº ", fileLine);
   rt_.units.close(kColumnInputUnit);
   IERR = 1;
   return false;
+}
+
+// A line that holds a date in a cell must hold the date of the value it
+// gives: a day missing from the file or written twice would move every later
+// value to another day. True after the message when the two differ. A
+// ten-day period is told by its day (1 to 10, 11 to 20, 21 on); a year of two
+// digits by the last two of the year.
+bool ColumnConversion::lineDateDiffers(std::span<const std::string> VCAR, int32_t NF, int32_t place,
+                                       int32_t year) {
+  CellDate found;
+  int32_t cell = 0;
+  for (int32_t k = 1; k <= std::min(NF, kCellsPerLine) && cell == 0; ++k)
+    if (k != NCOLET0_ && cellDate(VCAR[static_cast<std::size_t>(k - 1)], found)) cell = k;
+  if (cell == 0) return false;
+  CellDate expected{1, 1, year};
+  if (data_.ITEMPO == kDailyStep) {
+    CALENDAR_TABLES cal;
+    MUDREF(1, cal, year);
+    const DayAndMonth d = dateOf(cal, place);
+    expected.day = d.day;
+    expected.month = d.month;
+  } else if (data_.ITEMPO == kTenDayStep) {
+    expected.month = (place - 1) / 3 + 1;
+    expected.day = 10 * ((place - 1) % 3) + 1;
+  } else {
+    expected.month = place;
+  }
+  auto tenDay = [](int32_t day) { return day <= 10 ? 1 : day <= 20 ? 2 : 3; };
+  const bool sameYear = found.year == expected.year || (found.year < 100 && found.year == expected.year % 100);
+  const bool sameDay = data_.ITEMPO == kDailyStep    ? found.day == expected.day
+                       : data_.ITEMPO == kTenDayStep ? tenDay(found.day) == tenDay(expected.day)
+                                                     : true;
+  if (sameYear && found.month == expected.month && sameDay) return false;
+  auto two = [](int32_t n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+  const std::string monthYear = two(expected.month) + "/" + std::to_string(expected.year);
+  const std::string wanted = data_.ITEMPO == kMonthlyStep ? monthYear
+                             : data_.ITEMPO == kTenDayStep
+                                 ? std::to_string(tenDay(expected.day)) + "º decêndio de " + monthYear
+                                 : two(expected.day) + "/" + monthYear;
+  rt_.units.write(kScreenUnit, "(/, 1X, A, A, /, 1X, A, A, A)", "ERRO! A data da linha não é a do seu valor: ",
+                  std::string(trimBlanks(VCAR[static_cast<std::size_t>(cell - 1)])),
+                  "pela data de início e as linhas anteriores, o valor desta linha é o de ", wanted, ".");
+  return true;
 }
 
 bool ColumnConversion::readSeries(COLUMN_SERIES& series, int32_t& IERR) {
@@ -441,11 +539,12 @@ bool ColumnConversion::readSeries(COLUMN_SERIES& series, int32_t& IERR) {
       break;
     }
     float value = 0.0f;
-    if (!cellValue(V, VCAR, NF, value)) return refuseLine(line, IERR);
+    if (!cellValue(V, VCAR, NF, value)) return refuseLine(line, IERR, NCOLET0_);
     if (!placeValue(place, year)) {
       rt_.units.write(kScreenUnit, "(/, 1X, \"ERRO! A série passa dos 99 anos que o ficheiro pode guardar:\")");
       return refuseLine(line, IERR);
     }
+    if (lineDateDiffers(VCAR, NF, place, year)) return refuseLine(line, IERR);
     series.values.push_back(value);
     series.IANOF = year;
     lastPlace = place;

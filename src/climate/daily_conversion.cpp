@@ -62,6 +62,7 @@ std::string typedFileName(Runtime& rt, const char* layout) {
     if (rt.units.readRecord(kScreenUnit, reply) != IoStatus::Ok) continue;
     std::string name = fitField(trimBlanks(reply), kFileNameLength);
     if (trimBlanks(name).empty()) continue;
+    if (refuseCodeLeavingFolder(rt, name)) continue;
     return name;
   }
 }
@@ -116,10 +117,12 @@ bool askInput(Runtime& rt, DAILY_CONVERSION& c) {
 bool askOutput(Runtime& rt, DAILY_CONVERSION& c) {
   MENUT(rt, 2, 9, "CARATERÍSTICAS DO FICHEIRO METEOROLÓGICO COM DADOS MENSAIS OU DECENDIAIS:", 73, 1);
   if (c.ITIPO == kVariableOther) {
-    c.outputName = typedFileName(rt, "(/, /, \"Código do ficheiro de saida (mensal ou decendil) ===> \", $)");
-    if (isReply(c.outputName, "0")) return false;
-    addTxt(c.outputName);
-    return true;
+    for (;;) {
+      c.outputName = typedFileName(rt, "(/, /, \"Código do ficheiro de saida (mensal ou decendil) ===> \", $)");
+      if (isReply(c.outputName, "0")) return false;
+      addTxt(c.outputName);
+      if (mayWriteOutput(rt, c.outputName, {c.inputName})) return true;
+    }
   }
   const std::string layout = c.ITIPO == kVariableEt0
                                  ? "(/, /, \"Código do ficheiro de saída com dados da ET0 ===> \", $)"
@@ -133,6 +136,7 @@ bool askOutput(Runtime& rt, DAILY_CONVERSION& c) {
     // A blank code names no file of its own, and a longer one would lose the
     // end of its file name.
     if (isReply(code, "")) continue;
+    if (refuseCodeLeavingFolder(rt, code)) continue;
     if (!codeFitsFileName(reply)) {
       const Rgb kept = rt.frame.setTextColor(kRed);
       rt.units.write(kScreenUnit, "(/, 1X, A)", "ERRO ! O código não pode ter mais de 96 caracteres.");
@@ -140,7 +144,7 @@ bool askOutput(Runtime& rt, DAILY_CONVERSION& c) {
       continue;
     }
     c.outputName = LIMPAM(code, c.type);
-    return true;
+    if (mayWriteOutput(rt, c.outputName, {c.inputName})) return true;
   }
 }
 

@@ -346,6 +346,7 @@ void PERGCODIGO(Runtime& rt, std::string& CODIGO, std::string_view label, std::s
       if (rt.units.readRecord(kScreenUnit, reply) != IoStatus::Ok) continue;
       fits = codeFitsFileName(reply);
       CODIGO = codeField(reply, kCodeLength);
+      if (refuseCodeLeavingFolder(rt, CODIGO)) continue;
     }
     if (unchecked()) return;
 
@@ -367,6 +368,8 @@ void PERGCODIGO(Runtime& rt, std::string& CODIGO, std::string_view label, std::s
       // The list stays on the screen and the prompt comes under it.
       if (!pick) continue;
       fits = codeFitsFileName(CODIGO);
+      // A code typed in the chooser is checked as one typed at the prompt.
+      if (refuseCodeLeavingFolder(rt, CODIGO)) continue;
     }
 
     if (isAnswer(CODIGO, "") || isAnswer(CODIGO, "0")) return;
@@ -402,8 +405,6 @@ void PERGCODIGO(Runtime& rt, std::string& CODIGO, std::string_view label, std::s
 
 void DIRETR(Runtime& rt, std::string_view FILAXP, std::string_view TITULO, std::string& NFIC, int32_t& status) {
   status = 0;
-  rt.units.write(kScreenUnit, "(/, /, 1X, 'Introduza o código do ficheiro com ', /, 1X, A35, ' =============> ', $)",
-                 fitField(TITULO, 35));
   // The chooser's label comes from the three letters before the first point.
   static constexpr struct {
     const char* letters;
@@ -420,9 +421,13 @@ void DIRETR(Runtime& rt, std::string_view FILAXP, std::string_view TITULO, std::
   for (const auto& l : kLabels)
     if (equalsFolded(letters, l.letters)) label = l.label;
 
-  std::string reply;
-  rt.units.readRecord(kScreenUnit, reply);
-  NFIC = codeField(fitField(reply, 80), kCodeLength);
+  do {
+    rt.units.write(kScreenUnit, "(/, /, 1X, 'Introduza o código do ficheiro com ', /, 1X, A35, ' =============> ', $)",
+                   fitField(TITULO, 35));
+    std::string reply;
+    rt.units.readRecord(kScreenUnit, reply);
+    NFIC = codeField(fitField(reply, 80), kCodeLength);
+  } while (refuseCodeLeavingFolder(rt, NFIC));
   if (isAnswer(NFIC, "?")) {
     int32_t found = 0;
     FILATES(rt, pattern, NFIC, label, kChooserPick, found);

@@ -7,6 +7,7 @@
 #include "common/screen.h"
 #include "common/text_field.h"
 #include "common/units.h"
+#include "frame/encoding.h"
 
 namespace zorval {
 
@@ -64,6 +65,20 @@ void TESTA_ACRESCENTA_TXT(std::string& NOMFIC, std::string& stem, int32_t& flag)
 }
 
 bool codeFitsFileName(std::string_view CODIGO) { return withoutTrailingBlanks(CODIGO).size() <= kLongestCode; }
+
+bool codeLeavesFolder(std::string_view CODIGO) {
+  return CODIGO.find('/') != std::string_view::npos || CODIGO.find('\\') != std::string_view::npos ||
+         CODIGO.find("..") != std::string_view::npos;
+}
+
+bool refuseCodeLeavingFolder(Runtime& rt, std::string_view CODIGO) {
+  if (!codeLeavesFolder(CODIGO)) return false;
+  const Rgb kept = rt.frame.setTextColor(kRed);
+  rt.units.write(kScreenUnit, "(/, 1X, A, /, 1X, A)", "ERRO ! O código não pode conter \"/\", \"\\\" nem \"..\":",
+                 std::string(withoutTrailingBlanks(CODIGO)));
+  rt.frame.setTextColor(kept);
+  return true;
+}
 
 bool dataFileExists(std::string_view name) {
   if (withoutTrailingBlanks(name).empty()) return false;
@@ -139,6 +154,37 @@ void EXISTE(Runtime& rt, const std::string& FILNAM, int32_t& missing, int32_t& a
            {1, 1}, button);
   SALTA(rt);
   answer = button == 1 ? 1 : 2;
+}
+
+std::string unitFileName(const Runtime& rt, int32_t unit) {
+  const std::string path = rt.units.fileOfUnit(unit);
+  if (path.empty()) return {};
+  return utf8ToCp1252(std::filesystem::path(path).filename().string());
+}
+
+bool sameDataFile(const std::string& a, const std::string& b) {
+  if (withoutTrailingBlanks(a).empty() || withoutTrailingBlanks(b).empty()) return false;
+  const ResolvedName first = resolveFileName(a);
+  const ResolvedName second = resolveFileName(b);
+  std::error_code ec;
+  if (first.exists && second.exists) return std::filesystem::equivalent(first.path, second.path, ec);
+  return first.path == second.path;
+}
+
+bool mayWriteOutput(Runtime& rt, const std::string& output, std::initializer_list<std::string> inputs) {
+  for (const std::string& input : inputs) {
+    if (!sameDataFile(output, input)) continue;
+    const Rgb kept = rt.frame.setTextColor(kRed);
+    rt.units.write(kScreenUnit, "(/, 1X, A, /, 1X, A)",
+                   "ERRO ! O ficheiro de saída não pode ser o ficheiro de entrada:",
+                   std::string(withoutTrailingBlanks(output)));
+    rt.frame.setTextColor(kept);
+    return false;
+  }
+  int32_t missing = 0, answer = 0;
+  EXISTE(rt, output, missing, answer, 0);
+  constexpr int32_t kKeepTheFile = 2;
+  return answer != kKeepTheFile;
 }
 
 void INQBAK(Runtime& rt, const std::string& FILNAM, int32_t& answer) {

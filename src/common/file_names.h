@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -46,6 +47,16 @@ void TESTA_ACRESCENTA_TXT(std::string& NOMFIC, std::string& stem, int32_t& flag)
 // keep the whole type and ".txt".
 bool codeFitsFileName(std::string_view CODIGO);
 
+// Whether a code would name a file outside the data folder. A code is a file
+// name in that folder, so a folder separator ("/" or "\\") or ".." has no
+// place in it. Every code that becomes a file name passes this check first:
+// typed at a prompt, read from a command file, a table or a station file.
+bool codeLeavesFolder(std::string_view CODIGO);
+
+// The refusal of such a code, in red under the prompt, with the code (no
+// pause): true when the code was refused, so a prompt can ask again.
+bool refuseCodeLeavingFolder(Runtime& rt, std::string_view CODIGO);
+
 // Whether a file of that name exists, letter case aside (relative to the
 // current folder).
 bool dataFileExists(std::string_view name);
@@ -74,6 +85,21 @@ void INQBAK(Runtime& rt, const std::string& FILNAM, int32_t& answer);
 // it): the message with the file's name, in red, and a pause. The file keeps
 // what it held before; the caller decides where the program goes on.
 void showUnwritableFile(Runtime& rt, const std::string& name);
+
+// Before an operation writes its output file: false when the output names one
+// of the operation's own inputs (refused in red, no pause: the caller asks
+// for another name), or an existing file that the user chose not to change
+// at EXISTE's question (the window is then cleared). True when the file may
+// be written. Names are compared as the folder resolves them, letter case
+// aside.
+bool mayWriteOutput(Runtime& rt, const std::string& output, std::initializer_list<std::string> inputs);
+
+// The name of the file open on a unit, without its folder: for the messages
+// of readers that are handed a unit, not a code. Empty when none is open.
+std::string unitFileName(const Runtime& rt, int32_t unit);
+
+// Whether two file names name the same file of the folder.
+bool sameDataFile(const std::string& a, const std::string& b);
 
 // Called after the user chose to write over a file. It keeps no copy: the
 // file is simply written over.

@@ -10,6 +10,7 @@
 #include "common/error_catalogue.h"
 #include "common/file_names.h"
 #include "common/io_items.h"
+#include "common/physical_limits.h"
 #include "common/screen.h"
 #include "crop_soil/crop_summary.h"
 #include "menus/menus_crop_soil.h"
@@ -131,19 +132,39 @@ CropRead checkKcDates(const CROP_PARAMETERS& crop) {
   return kCropOk;
 }
 
+// The Kc values read, each within what a crop can have. The automatic
+// initial-stage Kc keeps its two parameters in the first two places: minus
+// the smallest rain that wets the soil (whole mm) and the rain days of the
+// initial stage.
+CropRead checkKcValues(const CROP_PARAMETERS& crop, int32_t values) {
+  constexpr float kMostWettingRain = 99.0f, kMostRainDays = 366.0f;
+  const bool automatic = hasAutomaticInitialKc(crop);
+  if (automatic && !(crop.RKC(1) >= -kMostWettingRain))
+    return refused("Precipitação mínima do Kc inicial automático impossível: " + limitValueText(-crop.RKC(1)) + " mm");
+  if (automatic && !(crop.RKC(2) >= 0.0f && crop.RKC(2) <= kMostRainDays))
+    return refused("Dias de chuva do Kc inicial automático impossíveis: " + limitValueText(crop.RKC(2)));
+  for (int32_t k = automatic ? 3 : 1; k <= values; ++k)
+    if (!withinLimit(limits::kKc, crop.RKC(k))) return refused(limitReason(limits::kKc, crop.RKC(k)));
+  return kCropOk;
+}
+
 CropRead readKcData(Runtime& rt, CROP_PARAMETERS& crop) {
   if (crop.IESCCC == kKcPerPeriod) return kCropOk;
-  if (crop.ICULT == kCropConstant)
-    return rt.units.readFree(kCropUnit, crop.RKC(1), crop.RKC(2)) == IoStatus::Ok ? kCropOk : kUnreadable;
+  if (crop.ICULT == kCropConstant) {
+    if (rt.units.readFree(kCropUnit, crop.RKC(1), crop.RKC(2)) != IoStatus::Ok) return kUnreadable;
+    return checkKcValues(crop, 2);
+  }
   if (rt.units.readFree(kCropUnit, crop.NCORTE) != IoStatus::Ok) return kUnreadable;
   if (crop.NCORTE < fewestKcPoints(crop.IESCCC) || crop.NCORTE > kMaxKcPoints)
     return refused("Número de pontos de Kc ou de cortes impossível: " + std::to_string(crop.NCORTE));
   for (int32_t k = 1; k <= crop.NCORTE; ++k)
-    if (!readDate(rt, crop.IDCORT(k), crop.IMCORT(k))) return kUnreadable;
+    if (!readDate(rt, crop.IDCORT(k), crop.IMCORT(k)))
+      return refused("A " + std::to_string(k) + "ª data de Kc ou de corte não é um dia e mês (dd/mm) que existam");
   int32_t values = 2;
   if (crop.IESCCC == kKcStagePoints || crop.IESCCC == kKcGivenDays) values = crop.NCORTE;
   if (crop.IESCCC == kKcCuts) values = 4;
   if (rt.units.readFree(kCropUnit, slice(crop.RKC, 1, values)) != IoStatus::Ok) return kUnreadable;
+  if (CropRead bad = checkKcValues(crop, values); bad.status != CropReadStatus::Ok) return bad;
   if (crop.NCORTE == 0) return kCropOk;
   return checkKcDates(crop);
 }
@@ -165,6 +186,9 @@ CropRead checkStageValues(const CROP_PARAMETERS& crop) {
                      twoDecimals(crop.PROFRA(i)));
   }
   if (!(crop.RKY >= 0.0f)) return refused("Coeficiente de sensibilidade hídrica negativo: " + twoDecimals(crop.RKY));
+  for (int32_t i = 1; i <= crop.NFASE; ++i)
+    if (!withinLimit(limits::kRootDepth, crop.PROFRA(i)))
+      return refused("Fase " + std::string(1, crop.FASE(i)) + ": " + limitReason(limits::kRootDepth, crop.PROFRA(i)));
   return kCropOk;
 }
 
@@ -179,7 +203,8 @@ CropRead readCrop(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal
   // A season needs a start and an end.
   if (crop.NFASE < 2 || crop.NFASE > 6) return {CropReadStatus::BadHeader, {}};
   for (int32_t i = 1; i <= crop.NFASE; ++i) {
-    if (!readDate(rt, crop.ID(i), crop.IMF(i))) return kUnreadable;
+    if (!readDate(rt, crop.ID(i), crop.IMF(i)))
+      return refused("A " + std::to_string(i) + "ª data das fases não é um dia e mês (dd/mm) que existam");
     if (!existsInCalendar(crop.ID(i), crop.IMF(i), cal))
       return refused("Data que o ano do balanço não tem: " + dayMonth(crop.ID(i), crop.IMF(i)));
     crop.JULAN(i) = JULIAN(crop.ID(i), crop.IMF(i), cal.IDIAS, cal.MBIS, cal.MESINI);
@@ -278,6 +303,12 @@ SoilRead readSoil(Runtime& rt, SOIL_PROFILE& soil) {
     else
       st = rt.units.readFree(kSoilUnit, soil.PROFI(i), soil.PROFF(i), soil.CC(i), soil.CE(i));
     if (st != IoStatus::Ok) return unreadable;
+    for (float depth : {soil.PROFI(i), soil.PROFF(i)})
+      if (!withinLimit(limits::kSoilDepth, depth)) return {false, layerText(i) + limitReason(limits::kSoilDepth, depth)};
+    if (soil.IDADSO != kSoilAvailableWater)
+      for (float content : {soil.CC(i), soil.CE(i)})
+        if (!withinLimit(limits::kWaterContent, content))
+          return {false, layerText(i) + limitReason(limits::kWaterContent, content)};
     // A layer of no thickness holds no water and leaves the roots nowhere to go.
     if (!(soil.PROFF(i) > soil.PROFI(i)))
       return {false, layerText(i) + "a profundidade final não é maior que a inicial"};
@@ -291,6 +322,15 @@ SoilRead readSoil(Runtime& rt, SOIL_PROFILE& soil) {
       return {false, layerText(i) + "densidade aparente nula ou negativa"};
     soil.RU(i) = layerAvailableWater(soil.IDADSO, soil.CC(i), soil.CE(i), soil.DA(i));
   }
+  // A stony layer may hold nothing, but a soil that holds no water at all
+  // would give every season 0 mm of irrigation.
+  float total = 0.0f;
+  for (int32_t i = 1; i <= soil.NCAMAD; ++i) {
+    if (!withinLimit(limits::kAvailableWater, soil.RU(i)))
+      return {false, layerText(i) + limitReason(limits::kAvailableWater, soil.RU(i))};
+    total += soil.RU(i);
+  }
+  if (!(total > 0.0f)) return {false, "Nenhuma camada guarda água: a capacidade utilizável é nula em todas"};
   return {};
 }
 

@@ -35,6 +35,7 @@ bool askNewCode(Runtime& rt, std::string& code, const char* pattern) {
     // A blank code names no file of its own, and a longer one would lose the
     // end of its file name.
     if (trimBlanks(typed).empty() || !codeFitsFileName(typed)) continue;
+    if (refuseCodeLeavingFolder(rt, typed)) continue;
     code = fitField(typed, kCodeLength);
     return true;
   }

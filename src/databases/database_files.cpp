@@ -59,11 +59,6 @@ bool openDatabase(Runtime& rt, const std::string& NOMBASE) {
   return false;
 }
 
-bool codeLeavesFolder(std::string_view code) {
-  return code.find('/') != std::string_view::npos || code.find('\\') != std::string_view::npos ||
-         code.find("..") != std::string_view::npos;
-}
-
 bool writeDataFileWhole(Runtime& rt, int32_t unit, const std::string& fileName,
                         const std::function<IoStatus(int32_t)>& body) {
   const std::string name(trimRight(fileName));

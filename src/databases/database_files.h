@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/file_names.h"
 #include "common/runtime.h"
 #include "common/tab_reader.h"
 #include "common/units.h"
@@ -92,9 +93,6 @@ int32_t readDatabaseCells(Runtime& rt, const CELL_LINE_FORMAT& format, DATABASE_
 // Opens the database on kDatabaseUnit and reads past its title line; false
 // when the file cannot be opened or ends at its title.
 bool openDatabase(Runtime& rt, const std::string& NOMBASE);
-
-// Whether a code would name a file outside the data folder.
-bool codeLeavesFolder(std::string_view code);
 
 // Writes a data file whole or not at all: `body` writes the records to
 // `unit`, open on a temporary name beside the file; only when every record

@@ -138,6 +138,12 @@ void EVAPCOLUNAS(Runtime& rt, const std::string& NOMEST, const std::string& /*CO
   }
 
   const bool withRain = st.ICOL(8) > 0;
+  // The output code is a file name in the data folder.
+  if (refuseCodeLeavingFolder(rt, st.CODSAI)) {
+    ENTER(rt);
+    IERR = 1;
+    return;
+  }
   const std::string et0Name = LIMPAM(st.CODSAI, "ET0");
   const std::string rainName = LIMPAM(st.CODSAI, "PRE");
   if (!writeOutputFiles(rt, head, *matrices, withRain, et0Name, rainName)) {

@@ -571,6 +571,13 @@ void EVAPSTANDARD(Runtime& rt, std::string NOMEST, const std::string& /*CODEST*/
 
   std::string code(trimBlanks(CODSAI1));
   if (const std::size_t dot = code.rfind('.'); dot != std::string::npos) code.resize(dot);
+  // The output code is a file name in the data folder.
+  if (codeLeavesFolder(code)) {
+    rt.units.close(kStationUnit);
+    refuseCodeLeavingFolder(rt, code);
+    ENTER(rt);
+    return;
+  }
   const std::string et0Name = LIMPAM(code, "ET0");
 
   float TLAT = 0.0f;

@@ -7,6 +7,8 @@
 #include "common/calendar.h"
 #include "common/dates.h"
 #include "common/error_catalogue.h"
+#include "common/file_names.h"
+#include "common/physical_limits.h"
 #include "common/screen.h"
 #include "common/soil_water.h"
 #include "irrigation/echo_lines.h"
@@ -150,12 +152,19 @@ void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR) {
   IERR = 0;
   auto fail = [&](IoStatus read) {
     if (read == IoStatus::End) {
-      SUBERROS(rt, kCapillaryEndMessage, "");
+      SUBERROS(rt, kCapillaryEndMessage, unitFileName(rt, unit));
       IERR = 2;
     } else {
-      SUBERROS(rt, kCapillaryReadMessage, "");
+      SUBERROS(rt, kCapillaryReadMessage, unitFileName(rt, unit));
       IERR = 1;
     }
+  };
+  // A rate no ground water can give: the message names it.
+  auto outOfLimits = [&](float rate) {
+    if (withinLimit(limits::kCapillaryRise, rate)) return false;
+    SUBERROS(rt, kCapillaryReadMessage, unitFileName(rt, unit), limitReason(limits::kCapillaryRise, rate));
+    IERR = 1;
+    return true;
   };
 
   int32_t count = 0;
@@ -166,6 +175,7 @@ void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR) {
   if (count == -1) return;
   if (count == 0) {
     if (IoStatus read = rt.units.readFree(unit, rise.RASC(1)); read != IoStatus::Ok) return fail(read);
+    outOfLimits(rise.RASC(1));
     return;
   }
 
@@ -186,6 +196,7 @@ void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR) {
           rateOnLine ? rt.units.readFreeFromData(rest, rise.RASC(i)) : rt.units.readFree(unit, rise.RASC(i));
       // A rate missing from a line of the file is a bad value, not its end.
       if (read != IoStatus::Ok) return fail(rateOnLine ? IoStatus::Error : read);
+      if (outOfLimits(rise.RASC(i))) return;
       continue;
     }
 
@@ -196,13 +207,14 @@ void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR) {
     if (rise.IMASC(i) < 1 || rise.IMASC(i) > 12) return fail(IoStatus::Error);
     // A day the month never has (31 6) would move the rate into the next month.
     if (rise.IDASC(i) < 1 || rise.IDASC(i) > longestMonth(rise.IMASC(i))) return fail(IoStatus::Error);
+    if (outOfLimits(rise.RASC(i))) return;
   }
 }
 
 bool checkCapillaryDates(Runtime& rt, const CAPILLARY_RISE& rise, const CALENDAR_TABLES& cal) {
   for (int32_t i = 1; i <= rise.NDIAC; ++i) {
     if (rise.IDASC(i) <= monthLength(cal, rise.IMASC(i))) continue;
-    SUBERROS(rt, kCapillaryReadMessage, "");
+    SUBERROS(rt, kCapillaryReadMessage, unitFileName(rt, kCapillaryUnit));
     return false;
   }
   return true;

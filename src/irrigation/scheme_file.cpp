@@ -7,6 +7,8 @@
 #include "common/calendar.h"
 #include "common/dates.h"
 #include "common/error_catalogue.h"
+#include "common/file_names.h"
+#include "common/physical_limits.h"
 #include "common/soil_water.h"
 #include "common/text_field.h"
 
@@ -57,6 +59,14 @@ void readSchemeHeader(Runtime& rt, int32_t unit, SCHEME_HEADER& header, const st
   if (header.MENUGR < 1 || header.MENUGR > kSchemeTypes) return fail();
   // Days before harvest count back from the last stage date, within one year.
   if (header.NATEFI < 0 || header.NATEFI > kLongestYear) return fail();
+  // The initial water is a share of the available water: -1 would start the
+  // season with a soil drier than the wilting point.
+  for (float fraction : {header.PERSEM, header.HUMINI})
+    if (!withinLimit(limits::kFractionFilled, fraction)) {
+      SUBERROS(rt, kSchemeReadMessage, CODESQ, limitReason(limits::kFractionFilled, fraction));
+      IERR = 1;
+      return;
+    }
 }
 
 void ESCINI(Runtime& rt, int32_t unit, SCHEME_HEADER& header) {
@@ -77,7 +87,7 @@ void LEPRO(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, IRRIGATION_CAL
            int32_t MENUGR) {
   IERR = 0;
   auto fail = [&] {
-    SUBERROS(rt, kSchemeReadMessage, "");
+    SUBERROS(rt, kSchemeReadMessage, unitFileName(rt, unit));
     IERR = 1;
   };
   int32_t count = 0;

@@ -1,8 +1,10 @@
 #include "shell/run_command_file.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "common/click_menus.h"
+#include "common/calendar.h"
 #include "common/dates.h"
 #include "common/error_catalogue.h"
 #include "common/file_chooser.h"
@@ -78,18 +80,34 @@ CommandFileRead readCommandFile(Runtime& rt, FILE_CODE_SET& codes) {
   CommandFileRead r = readField(rt, codes.comment, kCommentLength);
   if (r != CommandFileRead::Ok) return r;
   if ((r = readField(rt, codes.SOMCUL, kCropFieldLength)) != CommandFileRead::Ok) return r;
+  // The folder in front of the crops says where they are read from; past it,
+  // each crop is a code. A folder after a "+" would be one crop's path.
+  const std::string cropField = fitField(codes.SOMCUL, kCropFieldLength);
+  const std::string folder = cropFieldFolder(cropField);
+  if (folder.find('+') != std::string::npos || codeLeavesFolder(std::string_view(cropField).substr(folder.size())))
+    return CommandFileRead::CodeLeavesFolder;
   int32_t status = kCropListFound;
   SELCUL(rt, codes.DISCO, codes.SOMCUL, codes.CROPS, codes.ISECUL, status);
   if (status == kCropListMissingFile) return CommandFileRead::MissingCrop;
   if (status == kCropListTooLong) return CommandFileRead::TooManyCrops;
-  for (std::string* code : {&codes.CODSOL, &codes.CODEVA, &codes.CODPRE, &codes.CODFIC})
+  for (std::string* code : {&codes.CODSOL, &codes.CODEVA, &codes.CODPRE, &codes.CODFIC}) {
     if ((r = readField(rt, *code, kCodeLength)) != CommandFileRead::Ok) return r;
-  if ((r = readField(rt, codes.CARACT, kYearsFieldLength)) != CommandFileRead::Ok) return r;
-  for (int32_t k = 1; k <= codes.ISECUL; ++k) {
-    if ((r = readField(rt, codes.ESQS(k), kCodeLength)) != CommandFileRead::Ok) return r;
-    if ((r = readField(rt, codes.RESTRS(k), kCodeLength)) != CommandFileRead::Ok) return r;
-    if ((r = readField(rt, codes.ASCAPS(k), kCodeLength)) != CommandFileRead::Ok) return r;
+    if (codeLeavesFolder(*code)) return CommandFileRead::CodeLeavesFolder;
+    // A longer code would lose the end of its file name: "..._SAI.t".
+    if (!codeFitsFileName(*code)) return CommandFileRead::LongCode;
   }
+  // The years line is taken whole or not at all: "1995 - 1997" cut to its
+  // nine characters would run other years than those written.
+  std::string years;
+  if ((r = readField(rt, years, kYearsFieldLength + 1)) != CommandFileRead::Ok) return r;
+  if (years[kYearsFieldLength] != ' ') return CommandFileRead::LongYears;
+  codes.CARACT = fitField(years, kYearsFieldLength);
+  for (int32_t k = 1; k <= codes.ISECUL; ++k)
+    for (std::string* code : {&codes.ESQS(k), &codes.RESTRS(k), &codes.ASCAPS(k)}) {
+      if ((r = readField(rt, *code, kCodeLength)) != CommandFileRead::Ok) return r;
+      if (codeLeavesFolder(*code)) return CommandFileRead::CodeLeavesFolder;
+      if (!codeFitsFileName(*code)) return CommandFileRead::LongCode;
+    }
   return CommandFileRead::Ok;
 }
 
@@ -97,6 +115,12 @@ void showCommandFileError(Runtime& rt, CommandFileRead what, const std::string& 
   const char* text = "ERRO ! Uma linha do ficheiro de comando não pode ser lida:";
   if (what == CommandFileRead::EndsEarly) text = "ERRO ! O ficheiro de comando termina antes de todos os seus códigos:";
   if (what == CommandFileRead::TooManyCrops) text = "ERRO ! O ficheiro de comando indica mais de três culturas:";
+  if (what == CommandFileRead::CodeLeavesFolder)
+    text = "ERRO ! Um código do ficheiro de comando contém \"/\", \"\\\" ou \"..\":";
+  if (what == CommandFileRead::LongCode)
+    text = "ERRO ! Um código do ficheiro de comando tem mais de 96 caracteres:";
+  if (what == CommandFileRead::LongYears)
+    text = "ERRO ! Os anos do ficheiro de comando têm mais de 9 caracteres:";
   SALTA(rt);
   const Rgb kept = rt.frame.setTextColor(kRed);
   rt.units.write(kScreenUnit, "(/, /, 1X, A, /, /, 1X, A, /, /, 1X, '=====> REVEJA O FICHEIRO DE COMANDO')",
@@ -119,6 +143,72 @@ bool readSequenceEnd(Runtime& rt, const std::string& cropCode, int32_t& IDCF, in
   IDCF = day;
   IMCF = month;
   return true;
+}
+
+namespace {
+
+// The first and last stage dates of a crop file.
+struct CropSeason {
+  int32_t firstDay = 0, firstMonth = 0, lastDay = 0, lastMonth = 0;
+};
+bool readCropSeason(Runtime& rt, const std::string& cropCode, CropSeason& season) {
+  if (rt.units.open(kCropUnit, LIMPAM(cropCode, "CUL"), FileStatus::Old) != IoStatus::Ok) return false;
+  int32_t kind = 0, dates = 0;
+  bool good = rt.units.readFree(kCropUnit, kind, dates) == IoStatus::Ok && dates >= 1 && dates <= 6;
+  for (int32_t i = 1; good && i <= dates; ++i) {
+    int32_t day = 0, month = 0, status = kDateValid, endFlag = 0;
+    LEDATAS(rt, kCropUnit, day, month, status, endFlag);
+    good = endFlag == 0 && status == kDateValid;
+    if (i == 1) season.firstDay = day, season.firstMonth = month;
+    season.lastDay = day;
+    season.lastMonth = month;
+  }
+  rt.units.close(kCropUnit);
+  return good;
+}
+
+std::string dayMonthText(int32_t day, int32_t month) {
+  auto two = [](int32_t n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+  return two(day) + "/" + two(month);
+}
+
+}  // namespace
+
+bool sequenceSeasonsApart(Runtime& rt, const FArray<std::string, 3>& CROPS, int32_t ISECUL) {
+  std::vector<CropSeason> seasons(static_cast<std::size_t>(std::max(ISECUL, 0)));
+  for (int32_t k = 1; k <= ISECUL; ++k)
+    if (!readCropSeason(rt, CROPS(k), seasons[static_cast<std::size_t>(k - 1)])) {
+      SUBERROS(rt, kMsgCropRead, CROPS(k));
+      ENTER(rt);
+      return false;
+    }
+  if (ISECUL < 2) return true;
+  // One year from the month of the first sowing, February of 29 days: a
+  // season that crosses the year's end keeps its order.
+  CALENDAR_TABLES own;
+  MUDREF(seasons.front().firstMonth, own, 2000);
+  auto dayOf = [&](int32_t day, int32_t month) { return JULIAN(day, month, own); };
+  int32_t previousEnd = 0;
+  bool apart = true;
+  for (const CropSeason& s : seasons) {
+    const int32_t start = dayOf(s.firstDay, s.firstMonth), end = dayOf(s.lastDay, s.lastMonth);
+    if (start <= previousEnd || end < start) apart = false;
+    previousEnd = std::max(previousEnd, end);
+  }
+  if (apart) return true;
+  SALTA(rt);
+  const Rgb kept = rt.frame.setTextColor(kRed);
+  rt.units.write(kScreenUnit, "(/, /, 1X, A, /)", "ERRO ! As culturas da sequência ocupariam o terreno ao mesmo tempo:");
+  for (int32_t k = 1; k <= ISECUL; ++k) {
+    const CropSeason& s = seasons[static_cast<std::size_t>(k - 1)];
+    rt.units.write(kScreenUnit, "(3X, A, A, A, A, A)", std::string(trimRight(CROPS(k))), "   de ",
+                   dayMonthText(s.firstDay, s.firstMonth), " a ", dayMonthText(s.lastDay, s.lastMonth));
+  }
+  rt.units.write(kScreenUnit, "(/, 1X, A)",
+                 "Cada cultura tem de começar depois da última data das fases da cultura anterior.");
+  rt.frame.setTextColor(kept);
+  ENTER(rt);
+  return false;
 }
 
 void showCommandFileCodes(Runtime& rt, const FILE_CODE_SET& codes, int32_t& answer) {
@@ -215,6 +305,10 @@ RunFlow commandFileCodes(Runtime& rt, RUN_STATE& state) {
     ENTER(rt);
     rt.units.close(kCommandFileUnit);
     return stopRun(rt, state, kStopMissingCommandCrop);
+  }
+  if (codes.ISECUL > 1 && !sequenceSeasonsApart(rt, codes.CROPS, codes.ISECUL)) {
+    rt.units.close(kCommandFileUnit);
+    return RunFlow::RunTypeMenu;
   }
   rt.units.close(kCommandFileUnit);
 

@@ -46,22 +46,33 @@ void SELCUL(Runtime& rt, const std::string& DISCO, const std::string& SOMCUL, FA
             int32_t& ISECUL, int32_t& status);
 
 // What reading the command file came to.
-enum class CommandFileRead { Ok, MissingCrop, EndsEarly, Unreadable, TooManyCrops };
+enum class CommandFileRead { Ok, MissingCrop, EndsEarly, Unreadable, TooManyCrops, CodeLeavesFolder, LongCode, LongYears };
 
 // Reads the command file open on unit 20 into the codes (comment, SOMCUL,
 // CROPS/ISECUL through SELCUL, CODSOL, CODEVA, CODPRE, CODFIC, CARACT, and
 // ESQS/RESTRS/ASCAPS of each crop). Stops at the first line that is missing
-// or cannot be read; nothing is shown but SELCUL's screens.
+// or cannot be read; nothing is shown but SELCUL's screens. A code that would
+// name a file outside the data folder (the crop field's own leading folder
+// aside, which only says where the crop files are read from) and a years
+// line longer than its field are refused before any file is looked for.
 CommandFileRead readCommandFile(Runtime& rt, FILE_CODE_SET& codes);
 
 // The message of a command file that cannot be used (ends early, a line that
-// cannot be read, more than three crops), naming the file.
+// cannot be read, more than three crops, a code leaving the data folder, a
+// years line longer than its field), naming the file.
 void showCommandFileError(Runtime& rt, CommandFileRead what, const std::string& fileName);
 
 // The last stage date of the crop file of `cropCode` (the end of a crop
 // sequence): the count of stage dates from its first line, then that many
 // dates. False when the file cannot be opened or read, or a date is not a date.
 bool readSequenceEnd(Runtime& rt, const std::string& cropCode, int32_t& IDCF, int32_t& IMCF);
+
+// Whether the crops of a sequence hold the land one after another: each crop
+// begins after the last stage date of the one before, the dates counted from
+// the first crop's first stage date on. False after the message that names
+// the crops and their seasons, and the pause; also when a crop file cannot
+// be read (after its message).
+bool sequenceSeasonsApart(Runtime& rt, const FArray<std::string, 3>& CROPS, int32_t ISECUL);
 
 // The confirmation screen of the codes read; `answer` 1 for "<SIM>", 0 for "<NÃO>".
 void showCommandFileCodes(Runtime& rt, const FILE_CODE_SET& codes, int32_t& answer);

@@ -59,8 +59,10 @@ bool openDataFile(Runtime& rt, int unit, std::string& code, const char* type, co
   for (;;) {
     const std::string name = LIMPAM(code, type);
     int32_t missing = 0;
-    INQUER(rt, name, missing);
-    if (missing == 0) {
+    // A blank code names no file: "_RES.txt" is not looked for, the code is
+    // asked for at once.
+    if (!trimBlanks(code).empty()) INQUER(rt, name, missing);
+    if (!trimBlanks(code).empty() && missing == 0) {
       if (rt.units.open(unit, name, FileStatus::Old) == IoStatus::Ok) return true;
       SUBERROS(rt, openMessage, code);
       ENTER(rt);

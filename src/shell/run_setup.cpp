@@ -10,6 +10,7 @@
 #include "climate/year_extract.h"
 #include "common/calendar.h"
 #include "common/error_catalogue.h"
+#include "common/file_chooser.h"
 #include "common/file_names.h"
 #include "common/screen.h"
 #include "common/soil_water.h"
@@ -140,11 +141,23 @@ class SetUp {
 
   RunFlow soilStep() {
     FILE_CODE_SET& c = s_.codes;
-    int32_t IMUDA = 0, IERR = 0;
-    LEFICS(rt_, {kReadSoil, c.NOMFIC, c.CODSOL, c.CODCUL, 0}, s_.calendar, crop_, s_.soil, IMUDA, IERR);
-    if (IERR == 0) return RunFlow::Go;
-    ENTER(rt_);
-    return stopRun(rt_, s_, kStopSoil);
+    for (;;) {
+      int32_t IMUDA = 0, IERR = 0;
+      LEFICS(rt_, {kReadSoil, c.NOMFIC, c.CODSOL, c.CODCUL, 0}, s_.calendar, crop_, s_.soil, IMUDA, IERR);
+      if (IERR == 0) return RunFlow::Go;
+      if (IERR != kSoilMissing) {
+        ENTER(rt_);
+        return stopRun(rt_, s_, kStopSoil);
+      }
+      // The missing-file screen offers another code, the list and "0" for the
+      // main menu: its prompt follows, as the screen says.
+      std::string code = fitField("", kCodeLength);
+      int32_t listFlag = 0, status = 0;
+      PERGCODIGO(rt_, code, "Ficheiro do solo ====> ", "SOL", listFlag, 2, status);
+      if (status == 1 || trimBlanks(code).empty() || trimBlanks(code) == "0") return leaveRun(rt_, s_);
+      c.CODSOL = code;
+      c.NOMFIC(2) = LIMPAM(code, "SOL");
+    }
   }
 
   void seasonPeriods() {

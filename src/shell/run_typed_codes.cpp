@@ -209,6 +209,7 @@ class TypedCodes {
       ENTER(rt_);
       return false;
     }
+    if (c_.ISECUL > 1 && !sequenceSeasonsApart(rt_, c_.CROPS, c_.ISECUL)) return false;
     c_.CODCUL = c_.CROPS(1);
     return true;
   }

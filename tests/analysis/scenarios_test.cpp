@@ -343,6 +343,50 @@ TEST_F(ScenariosTest, FilesOfOtherYearsAreRefused) {
   }
 }
 
+// Every cell of a year's rows is a requirement in mm (0 to 1000 in a ten-day
+// period) or the out-of-season mark: any other cell is a faulty record, shown
+// with its line as an editor counts it and its column, and nothing is written.
+TEST_F(ScenariosTest, FaultyCellsOfANeedsFileAreRefusedWithTheirLineAndColumn) {
+  struct Case {
+    const char* cell;
+    const char* why;
+  } cases[] = {
+      {"abc", "A célula não é um número"},
+      {"NaN", "A célula não é um número"},
+      {"", "Célula vazia ou em falta"},
+      {"-1.0", "Necessidade decendial = -1 mm fora de 0 a 1000 mm: 100 mm/dia num decêndio"},
+      {"99999", "Necessidade decendial = 99999 mm fora de 0 a 1000 mm: 100 mm/dia num decêndio"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.cell);
+    // Two years of April and May; the faulty cell is May's second ten-day
+    // period of 2002: line 2 + 4 + 3 = 9, column 3.
+    std::string frq = frqFile({"ABR", "MAI"}, {{2001, {{1, 2}, {3, 4}, {5, 6}}}, {2002, {{1, 2}, {3, 4}, {5, 6}}}});
+    const std::string row = " 2º dec.\t" + cell(3) + "\t" + cell(4) + "\n";
+    const std::size_t at = frq.rfind(row);
+    ASSERT_NE(at, std::string::npos);
+    frq.replace(at, row.size(), " 2º dec.\t" + cell(3) + "\t" + c.cell + "\n");
+    start_.write("milho_FRQ.txt", frq);
+    start_.write("proj_CEN.txt", "1\nmilho\t40\t80\t1\n");
+    ScriptFrame frame;
+    Runtime rt{frame};
+    frame.click(5, 5);
+    std::ostringstream out;
+    ASSERT_EQ(runLogic(frame, [&](Frame&) { CENARIOS(rt, LIMPAM("proj", "CEN")); }, out), 0) << out.str();
+    EXPECT_TRUE(frame.showsText(kScreenWindow, "O ficheiro => milho_FRQ.txt"));
+    EXPECT_TRUE(frame.showsText(kScreenWindow, "tem um valor errado na linha nº 9, coluna 3:"));
+    EXPECT_TRUE(frame.showsText(kScreenWindow, c.why));
+    expectNothingWritten();
+  }
+  // The marks and a cell of 1000 mm are read.
+  start_.write("milho_FRQ.txt", frqFile({"ABR", "MAI"}, {{2001, {{kMark, 1000}, {3, 4}, {5, kMark}}}}));
+  ScenarioTable T{};
+  ScenarioYears ANO{};
+  int32_t IA = 0, MES_INI = 0, NUMMESES = 0;
+  ASSERT_EQ(LEFREQ(rt_, "milho_FRQ.txt", kNeedsLineFields, T, IA, ANO, MES_INI, NUMMESES), NeedsFileRead::Read);
+  EXPECT_FLOAT_EQ(T(1, 37), 1000.0f + 3 + 4 + 5);
+}
+
 TEST_F(ScenariosTest, FilesThatAreNoNeedsFilesAreRefused) {
   std::string hundredAndOne;
   std::vector<int> years;

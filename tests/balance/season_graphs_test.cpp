@@ -168,6 +168,8 @@ TEST_F(ObservedMoistureOffer, BothLayoutsGiveTheObservationsAsMoistureAndAsWater
       // The moisture on the date's record or on the next.
       {"datas", "3\n10/05\n30.0\n20-06 30\n\"25/4\"\n28\n"},
       {"misto", "  3\n10/5 30\n20 6 30\n25-04\n\n 28.0\n"},
+      // A comma after the date separates the moisture, as a blank does.
+      {"virgulas", "3\n10/05,30\n20/06 ,30.0\n25/04,\n28\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -274,6 +276,10 @@ TEST_F(ObservedMoistureOffer, ARefusedFileIsNamedAndTheGraphsFollowWithout) {
       {"bissexto", "1\n29/02 30\n", "A data da observação nº 1 não existe no calendário do ano."},
       {"fim", "3\n10 5 30\n20 6 30\n", "O ficheiro termina antes da observação nº 3."},
       {"fimdata", "1\n10/05\n", "O ficheiro termina antes da observação nº 1."},
+      // A moisture left out between two commas is no 0 %.
+      {"vazia", "1\n10/05,,29\n", "Não consigo ler a observação nº 1 (dia, mês e humidade)."},
+      // Junk in a date is no date.
+      {"lixo", "1\n15/ 3x 30\n", "A data da observação nº 1 não existe no calendário do ano."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -76,6 +76,9 @@ inline int monthDays(int month, int year) {
 // The value the daily fixtures hold on day d of month m of year y: the month,
 // the day in hundredths, and the year's distance from 1995.
 inline float dailyValue(int d, int m, int y) { return static_cast<float>(m + d / 100.0 + (y - 1995)); }
+// The same with half a unit a year, for ET0 files of many years: an ET0 stays
+// below the 15 mm/day that no station passes.
+inline float et0Value(int d, int m, int y) { return static_cast<float>(m + d / 100.0 + (y - 1995) / 2.0); }
 
 // A daily climate file of the months first..last (calendar order, across
 // December when first > last) for the given years; the day that does not

@@ -188,6 +188,58 @@ TEST_F(MatrixTest, EndsOfDataAndUnreadableValues) {
   EXPECT_TRUE(screenShows("Ano: 2002"));
 }
 
+// Values no station can have: refused with the reader's message and a line
+// naming the value and the limit. ET0 0 to 15 mm/day; rain below the world
+// record of the file's time step (1825 mm a day, about 5700 mm in ten days,
+// 9300 mm a month). Rain per period as the file gives it: 9000 mm in a month
+// (about 300 mm/day once divided) is still read.
+TEST_F(MatrixTest, ValuesNoStationCanHaveAreRefusedWithTheirReason) {
+  struct Case {
+    const char* what;
+    const char* file;
+    int unit;
+    const char* why;  // empty: the file is read
+  } cases[] = {
+      {"ET0 of 2147483648", "1\n1 1 3\n2001\n1.0 2147483648 3.0\n", kEt0Unit,
+       " ET0 = 2.14748e+09 mm/dia fora de 0 a 15 mm/dia: limite da FAO-56"},
+      {"ET0 of 6+02, read as 600", "1\n1 1 3\n2001\n1.0 6+02 3.0\n", kEt0Unit,
+       " ET0 = 600 mm/dia fora de 0 a 15 mm/dia: limite da FAO-56"},
+      {"negative ET0", "1\n1 1 3\n2001\n1.0 -1.0 3.0\n", kEt0Unit,
+       " ET0 = -1 mm/dia fora de 0 a 15 mm/dia: limite da FAO-56"},
+      {"ET0 of 15", "1\n1 1 3\n2001\n1.0 15 3.0\n", kEt0Unit, ""},
+      {"monthly rain of 99999", "1\n1 1 3\n2001\n10 99999 10\n", kPrecipUnit,
+       " Precipitação mensal = 99999 mm fora de 0 a 9400 mm: recorde mundial: 9300 mm"},
+      {"monthly rain of 9000", "1\n1 1 3\n2001\n10 9000 10\n", kPrecipUnit, ""},
+      {"ten-day rain of 7000", "3\n1 1 1\n2001\n7000\n1\n1\n", kPrecipUnit,
+       " Precipitação decendial = 7000 mm fora de 0 a 6000 mm: recorde mundial: cerca de 5700 mm"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    write("e_ET0.txt", c.file);
+    const bool refused = *c.why != '\0';
+    if (refused) frame.click(1, 1);  // the pause after the message
+    read("e_ET0.txt", c.unit, 2001, 2001);
+    EXPECT_EQ(IERR, refused ? 7 : 0);
+    if (refused) {
+      EXPECT_TRUE(screenShows("ERRO na laitura do ficheiro meteorológico"));
+      EXPECT_TRUE(screenShows(c.why));
+    }
+    EXPECT_EQ(frame.pendingEvents(), 0u);
+  }
+  // A daily file: 2000 mm in a day passes the record, 1800 does not.
+  for (const char* value : {"2000", "1800"}) {
+    std::string daily = "31\n1 1 1\n2001\n";
+    for (int d = 1; d <= 31; ++d) daily += d == 5 ? std::string(value) + "\n" : "0\n";
+    write("e_PRE.txt", daily);
+    const bool refused = std::string(value) == "2000";
+    if (refused) frame.click(1, 1);
+    read("e_PRE.txt", kPrecipUnit, 2001, 2001);
+    EXPECT_EQ(IERR, refused ? 7 : 0) << value;
+    if (refused)
+      EXPECT_TRUE(screenShows(" Precipitação diária = 2000 mm fora de 0 a 1900 mm: recorde mundial: 1825 mm"));
+  }
+}
+
 // A later year of a series: the blocks of the years before it were checked
 // when their own year was read, so they are passed over, even one that would
 // be refused; the year itself is read and checked as always.
@@ -241,18 +293,18 @@ TEST_F(MatrixTest, DailyCommonYearLosesExactlyItsMissingDays) {
 
 TEST_F(MatrixTest, DailyMeanYearFebruary29) {
   // 1995 to 1998: only 1996 holds 29 February, and the mean of that day is
-  // its value alone: 2 + 0.29 + 1.
-  write("f_ET0.txt", dailyFile(1, 12, {1995, 1996, 1997, 1998}));
+  // its value alone: 2 + 0.29 + 0.5.
+  write("f_ET0.txt", dailyFile(1, 12, {1995, 1996, 1997, 1998}, et0Value));
   read("f_ET0.txt", 1, 1999, 4);
   ASSERT_EQ(IERR, 0);
   const int feb = 31;  // slots of January
-  EXPECT_NEAR(V(feb + 29), 3.29f, 1e-4);
+  EXPECT_NEAR(V(feb + 29), 2.79f, 1e-4);
   EXPECT_EQ(V(feb + 30), -77.0f);
   EXPECT_EQ(V(feb + 31), -77.0f);
-  EXPECT_NEAR(V(feb + 28), 2.28f + 1.5f, 1e-4);  // mean offset of the four years
+  EXPECT_NEAR(V(feb + 28), 2.28f + 0.75f, 1e-4);  // mean offset of the four years
 
   // 1997 to 1999: no year holds the day; it stays -77 and is removed.
-  write("g_ET0.txt", dailyFile(1, 12, {1997, 1998, 1999}));
+  write("g_ET0.txt", dailyFile(1, 12, {1997, 1998, 1999}, et0Value));
   read("g_ET0.txt", 1, 2000, 4);
   ASSERT_EQ(IERR, 0);
   EXPECT_EQ(V(feb + 29), -77.0f);
@@ -260,7 +312,7 @@ TEST_F(MatrixTest, DailyMeanYearFebruary29) {
   CALENDAR_TABLES common;
   MUDREF(1, common, 1995);
   ACERTA(V, LVALI, LVALF, 1, common.IDIAS);
-  EXPECT_NEAR(V(feb + 29), 3.01f + 3.0f, 1e-4);  // 1 March, years 2 to 4 after 1995
+  EXPECT_NEAR(V(feb + 29), 3.01f + 1.5f, 1e-4);  // 1 March, half of years 2 to 4 after 1995
 }
 
 TEST_F(MatrixTest, February29IsFoundByTheCalendarInAFileAcrossTheYearEnd) {

@@ -136,6 +136,8 @@ TEST_F(LeiturTest, RefusedRepliesAreAskedAgain) {
       {0, "1992-1990"},  // first year after the last
       {0, "1990:1992"},  // neither a blank nor "-" in the fifth place
       {0, "Medio"},      // only the four words ask for the mean year
+      {0, "1990 1992"},  // one year stands alone: nothing after it
+      {0, "1991 abcd"},
       {2, "1990-1991"},  // no sequence with IPP 2
       {2, ""},           // nor the longest one
       {2, "0"},
@@ -146,7 +148,7 @@ TEST_F(LeiturTest, RefusedRepliesAreAskedAgain) {
     CARACT = std::string(9, ' ');
     years = CLIMATE_YEARS{};
     frame.type(c.refused);
-    frame.type("1991 abcd");  // a blank in the fifth place: the year 1991
+    frame.type("1991");
     run(c.IPP);
     ASSERT_EQ(IERR, kClimateOk);
     EXPECT_EQ(years.IANO, 1991);
@@ -186,7 +188,7 @@ TEST_F(LeiturTest, YearsFromACommandFile) {
 
   // A field that is not a year: the message names the command file and the
   // years are asked at the keyboard.
-  for (const char* bad : {"91       ", "1990-1x92", "1994     "}) {
+  for (const char* bad : {"91       ", "1990-1x92", "1994     ", "1990 1992", "1990 5 xy"}) {
     SCOPED_TRACE(bad);
     CARACT = bad;
     years = CLIMATE_YEARS{};
@@ -291,12 +293,12 @@ TEST_F(LeiturTest, FilesOfDifferentMonths) {
 }
 
 TEST_F(LeiturTest, DailyPairOfOneYearAndOfTheMeanYear) {
-  files(dailyFile(1, 12, {1995, 1996, 1997, 1998}), dailyFile(1, 12, {1995, 1996, 1997, 1998}));
+  files(dailyFile(1, 12, {1995, 1996, 1997, 1998}, et0Value), dailyFile(1, 12, {1995, 1996, 1997, 1998}));
   CARACT = "1996     ";
   run();
   ASSERT_EQ(IERR, kClimateOk);
   EXPECT_EQ(cal.IDIAS(2), 29);
-  EXPECT_NEAR(series.ET0(60), dailyValue(29, 2, 1996), 1e-4);
+  EXPECT_NEAR(series.ET0(60), et0Value(29, 2, 1996), 1e-4);
   EXPECT_NEAR(series.PRECIP(366), dailyValue(31, 12, 1996), 1e-4);
 
   // Both mean series hold 29 February: a February of 29 days.
@@ -305,32 +307,32 @@ TEST_F(LeiturTest, DailyPairOfOneYearAndOfTheMeanYear) {
   ASSERT_EQ(IERR, kClimateOk);
   EXPECT_EQ(cal.IDIAS(2), 29);
   EXPECT_EQ(cal.ISOMA(12), 366);
-  EXPECT_NEAR(series.ET0(60), 3.29f, 1e-4);
-  EXPECT_NEAR(series.ET0(366), 12.31f + 1.5f, 1e-4);
+  EXPECT_NEAR(series.ET0(60), 2.79f, 1e-4);
+  EXPECT_NEAR(series.ET0(366), 12.31f + 0.75f, 1e-4);
 }
 
 TEST_F(LeiturTest, DailyMeanYearDropsFebruary29UnlessBothHoldIt) {
   // The rain of 1997 to 1999 has no 29 February: the day leaves both series.
-  files(dailyFile(1, 12, {1995, 1996, 1997, 1998}), dailyFile(1, 12, {1997, 1998, 1999}));
+  files(dailyFile(1, 12, {1995, 1996, 1997, 1998}, et0Value), dailyFile(1, 12, {1997, 1998, 1999}));
   CARACT = "medio    ";
   run();
   ASSERT_EQ(IERR, kClimateOk);
   EXPECT_EQ(years.IANO, 1999);
   EXPECT_EQ(cal.IDIAS(2), 28);
   EXPECT_EQ(cal.ISOMA(12), 365);
-  EXPECT_NEAR(series.ET0(59), 2.28f + 1.5f, 1e-4);
-  EXPECT_NEAR(series.ET0(60), 3.01f + 1.5f, 1e-4);     // 1 March
+  EXPECT_NEAR(series.ET0(59), 2.28f + 0.75f, 1e-4);
+  EXPECT_NEAR(series.ET0(60), 3.01f + 0.75f, 1e-4);     // 1 March
   EXPECT_NEAR(series.PRECIP(60), 3.01f + 3.0f, 1e-4);
-  EXPECT_NEAR(series.ET0(365), 12.31f + 1.5f, 1e-4);
+  EXPECT_NEAR(series.ET0(365), 12.31f + 0.75f, 1e-4);
   EXPECT_EQ(series.ET0(366), 0.0f);
 
   // A rain file from April holds no 29 February either: February has 28 days
   // and the rain's days move one slot earlier.
-  files(dailyFile(1, 12, {1995, 1996, 1997, 1998}), dailyFile(4, 12, {1997, 1998, 1999}));
+  files(dailyFile(1, 12, {1995, 1996, 1997, 1998}, et0Value), dailyFile(4, 12, {1997, 1998, 1999}));
   run();
   ASSERT_EQ(IERR, kClimateOk);
   EXPECT_EQ(cal.IDIAS(2), 28);
-  EXPECT_NEAR(series.ET0(60), 3.01f + 1.5f, 1e-4);
+  EXPECT_NEAR(series.ET0(60), 3.01f + 0.75f, 1e-4);
   EXPECT_NEAR(series.PRECIP(91), 4.01f + 3.0f, 1e-4);  // 1 April: 31 + 28 + 31 + 1
   EXPECT_NEAR(series.PRECIP(365), 12.31f + 3.0f, 1e-4);
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -95,9 +96,15 @@ class ColumnConversion : public ClimateTest {
     frame.type(lines);
     frame.clickText("<SIM>");
   }
-  void variable(const char* option, const std::string& code, int column) {
+  // `replace`: the output exists already, and <SIM> at the question lets
+  // it be written over.
+  void variable(const char* option, const std::string& code, int column, bool replace = false) {
     frame.clickText(option);
     frame.type(code);
+    if (replace) {
+      frame.expect("já existe na directoria corrente");
+      frame.clickText("<SIM>");
+    }
     frame.type(std::to_string(column));
   }
   // The second button of the closing line ends the option.
@@ -113,11 +120,11 @@ class ColumnConversion : public ClimateTest {
   }
   // A daily file of `days` lines from d/m/y, column `column` to `code`_ET0.txt.
   int32_t convertDaily(const std::string& start, int days, const std::string& lines, const std::string& code,
-                       int column = 5) {
+                       int column = 5, bool replace = false) {
     write("dados.txt", dailyData(std::stoi(start.substr(0, 2)), std::stoi(start.substr(3, 2)),
                                  std::stoi(start.substr(6, 4)), days));
     describe("dados", 31, 2, start, lines);
-    variable(kEt0Variable, code, column);
+    variable(kEt0Variable, code, column, replace);
     endOption();
     return convert();
   }
@@ -267,6 +274,7 @@ TEST_F(ColumnConversion, DoubtfulCellRefusedWithItsLineAndNothingWritten) {
       {"a number too wide for the file", "18/03/2003\t20,5\t9,5\t0,0\t10000,0"},
       {"a negative ET0, which no run reads", "18/03/2003\t20,5\t9,5\t0,0\t-1,4"},
       {"-77, which stands for no day", "18/03/2003\t20,5\t9,5\t0,0\t-77"},
+      {"an ET0 of 20 mm/day, which no station has", "18/03/2003\t20,5\t9,5\t0,0\t20"},
   };
   const std::string earlier = " 31\t1\n 1\t 1\t 1\n 2001\n   1.00\t\n";
   for (const Case& c : cases) {
@@ -281,19 +289,21 @@ TEST_F(ColumnConversion, DoubtfulCellRefusedWithItsLineAndNothingWritten) {
 
     frame.clickText("Opção 1: Converter ficheiros meteor. com dados em colunas para o formato ZORVAL");
     describe("dados", 31, 3, "15-03-2003", "-1");
-    variable(kEt0Variable, "ec", 5);
+    variable(kEt0Variable, "ec", 5, true);
     frame.expect(kPause);
     frame.click(10, 10);
     int32_t M_CONV = -1, IERR = -1;
     CONVERSAO_DADOS_MET(rt, M_CONV, IERR);
     EXPECT_EQ(frame.pendingEvents(), 0u);
-    EXPECT_EQ(refusedLine(), 4);
+    // The line as an editor shows it, and the column.
+    EXPECT_EQ(refusedLine(), 6);
+    EXPECT_TRUE(screenShows("Erro na linha nº 6, coluna 5"));
     EXPECT_EQ(contents("ec_ET0.txt"), earlier);
     EXPECT_EQ(folderFiles(), before);
 
     // CONVERTMET itself gives status 1.
     describe("dados", 31, 3, "15-03-2003", "-1");
-    variable(kEt0Variable, "ec", 5);
+    variable(kEt0Variable, "ec", 5, true);
     EXPECT_EQ(convert(), 1);
     EXPECT_EQ(contents("ec_ET0.txt"), earlier);
   }
@@ -377,6 +387,7 @@ TEST_F(ColumnConversion, TenDayAndMonthlySeriesOnTheirCalendar) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    fs::remove(dir / "pm_PRE.txt");  // each case writes a new file, unasked
     write("dados.txt", periodData(c.fileLines));
     describe("dados", c.step, 2, c.start, c.lines);
     variable(kRainVariable, "pm", 2);
@@ -409,6 +420,7 @@ TEST_F(ColumnConversion, TenDayAndMonthlySeriesOnTheirCalendar) {
     EXPECT_EQ(at, file.size());
   }
   // The May-to-February series by hand.
+  fs::remove(dir / "pm_PRE.txt");
   write("dados.txt", periodData(10));
   describe("dados", 1, 2, "2003 5", "-1");
   variable(kRainVariable, "pm", 2);
@@ -433,11 +445,14 @@ TEST_F(ColumnConversion, TheMeanYearOfAPartlyCoveredFileTakesTheYearsThatHoldVal
   variable(kRainVariable, "pm", 2);
   endOption();
   EXPECT_NE(convert(), 1);
-  ASSERT_EQ(rt.units.open(kEt0Unit, "pm_PRE.txt", FileStatus::Old), IoStatus::Ok);
+  // Read on a unit of neither ET0 nor rain: the values as the file holds them,
+  // per month, without the ET0 limit they pass.
+  constexpr int kAsGiven = 7;
+  ASSERT_EQ(rt.units.open(kAsGiven, "pm_PRE.txt", FileStatus::Old), IoStatus::Ok);
   int32_t step = 0, nano = 0, m1 = 0, m2 = 0, ian = 0;
-  ASSERT_EQ(rt.units.readFree(kEt0Unit, step), IoStatus::Ok);
-  ASSERT_EQ(rt.units.readFree(kEt0Unit, nano, m1, m2), IoStatus::Ok);
-  ASSERT_EQ(rt.units.readFree(kEt0Unit, ian), IoStatus::Ok);
+  ASSERT_EQ(rt.units.readFree(kAsGiven, step), IoStatus::Ok);
+  ASSERT_EQ(rt.units.readFree(kAsGiven, nano, m1, m2), IoStatus::Ok);
+  ASSERT_EQ(rt.units.readFree(kAsGiven, ian), IoStatus::Ok);
   ASSERT_EQ(nano, 3);
   CALENDAR_TABLES cal;
   MUDREF(1, cal, 2005);
@@ -445,10 +460,9 @@ TEST_F(ColumnConversion, TheMeanYearOfAPartlyCoveredFileTakesTheYearsThatHoldVal
   FArray<float, 376> V{};
   SERIES_SPAN span;
   int32_t IERR = -1;
-  // Read on the ET0 unit: the values as the file holds them, per month.
-  LEMET(rt, CLIMATE_FILE{kEt0Unit, step, m1, m2, nano, ian, "pm_PRE.txt"},
+  LEMET(rt, CLIMATE_FILE{kAsGiven, step, m1, m2, nano, ian, "pm_PRE.txt"},
         CLIMATE_YEAR_ASKED{kReadForRun, ian + nano, 0, 0}, cal, V, span, IERR);
-  rt.units.close(kEt0Unit);
+  rt.units.close(kAsGiven);
   ASSERT_EQ(IERR, 0);
   EXPECT_FLOAT_EQ(V(1), 13.0f);
   EXPECT_FLOAT_EQ(V(2), 14.0f);
@@ -483,6 +497,7 @@ TEST_F(ColumnConversion, RowsOfTabsAloneEndTheSeries) {
       "\n" "04/06/2003\t1\t1\t1\t9,99\n",
   };
   for (const char* rows : after) {
+    fs::remove(dir / "ec_ET0.txt");  // each case writes a new file, unasked
     write("dados.txt", dailyData(1, 6, 2003, 3) + rows);
     describe("dados", 31, 2, "01-06-2003", "-1");
     variable(kEt0Variable, "ec", 5);
@@ -500,7 +515,7 @@ TEST_F(ColumnConversion, RowsOfTabsAloneEndTheSeries) {
 // value of the first: 40 days from 1 December 2003 after 100.
 TEST_F(ColumnConversion, ShorterSecondConversionLeavesNothingOfTheFirst) {
   EXPECT_NE(convertDaily("01-12-2003", 100, "-1", "ec"), 1);
-  EXPECT_NE(convertDaily("01-12-2003", 40, "-1", "ec"), 1);
+  EXPECT_NE(convertDaily("01-12-2003", 40, "-1", "ec", 5, true), 1);
   const std::vector<float> y2004 = readDailyYear("ec_ET0.txt", kEt0Unit, 2004);
   for (int n = 1; n <= 9; ++n) EXPECT_NEAR(y2004[n - 1], 0.01 * (31 + n), 0.001) << n;
   for (int n = 10; n <= 366; ++n) EXPECT_EQ(y2004[n - 1], -77.0f) << n;
@@ -532,7 +547,8 @@ TEST_F(ColumnConversion, NothingToReadOrTooManyYearsWritesNothing) {
     EXPECT_TRUE(screenShows(c.message));
     EXPECT_FALSE(fs::exists(dir / "pm_PRE.txt"));
   }
-  EXPECT_EQ(refusedLine(), 99 * 12 + 1);
+  // The heading line comes first: the 1189th value stands on line 1190.
+  EXPECT_EQ(refusedLine(), 99 * 12 + 2);
 
   write("dados.txt", periodData(99 * 12));
   describe("dados", 1, 2, "1900 1", "-1");
@@ -567,22 +583,115 @@ TEST_F(ColumnConversion, ChooserPicksTheWholeFileName) {
   EXPECT_EQ(lines("ec_ET0.txt")[4], "   0.02\t");
 }
 
-// Another variable goes to the name typed, ".txt" added; named like the data
-// file, it replaces the data file once the column has been read whole.
-TEST_F(ColumnConversion, AnotherVariableNamedLikeTheDataFile) {
-  write("dados.txt", dailyData(1, 1, 2003, 3));
+// Another variable goes to the name typed, ".txt" added. Named like the data
+// file it would replace the file it reads: refused, the name asked again, the
+// data file left as it was. A code or a name that leaves the data folder is
+// refused as well.
+TEST_F(ColumnConversion, AnOutputThatWouldReplaceTheDataFileOrLeaveTheFolderIsRefused) {
+  const std::string data = dailyData(1, 1, 2003, 3);
+  write("dados.txt", data);
   describe("dados", 31, 2, "01-01-2003", "-1");
   frame.clickText(kOtherVariable);
   frame.type("dados");
+  frame.expect("ERRO ! O ficheiro de saída não pode ser o ficheiro de entrada:");
+  frame.type("DADOS.txt");  // letter case aside, the same file
+  frame.expect("ERRO ! O ficheiro de saída não pode ser o ficheiro de entrada:");
+  frame.type("../fora/dados");
+  frame.expect("ERRO ! O código não pode conter \"/\", \"\\\" nem \"..\":");
+  frame.type("tmax");
   frame.expect("Coluna onde está a variável meteorológic");
   frame.type("2");
   frame.expect("Foi criado o ficheiro de dados:");
+  frame.clickText("<AQUI>");
+  frame.clickText(kEt0Variable);
+  frame.type("../fora/ec");
+  frame.expect("ERRO ! O código não pode conter \"/\", \"\\\" nem \"..\":");
+  frame.type("/etc/ec");
+  frame.expect("ERRO ! O código não pode conter \"/\", \"\\\" nem \"..\":");
+  frame.type("ec");
+  frame.type("5");
   endOption();
   EXPECT_NE(convert(), 1);
-  // Three days of January; the days after them hold no value.
-  std::vector<std::string> want{" 31\t1", "  1\t 1\t 1", " 2003", "  20.50\t", "  20.50\t", "  20.50\t"};
-  want.resize(3 + 31, " -77.00\t");
-  EXPECT_EQ(lines("dados.txt"), want);
+  EXPECT_EQ(contents("dados.txt"), data);
+  EXPECT_EQ(lines("tmax.txt")[3], "  20.50\t");
+  EXPECT_EQ(lines("ec_ET0.txt")[3], "   0.01\t");
+  EXPECT_FALSE(fs::exists(dir.parent_path() / "fora"));
+  EXPECT_FALSE(fs::exists("/etc/ec_ET0.txt"));
+}
+
+// An output that exists already: the question comes first; <NÃO> asks for
+// another code and leaves the file as it was, <SIM> writes it over.
+TEST_F(ColumnConversion, AnExistingOutputIsWrittenOverOnlyAfterTheQuestion) {
+  write("dados.txt", dailyData(1, 1, 2003, 3));
+  const std::string earlier = " 31\t1\n 1\t 1\t 1\n 2001\n   1.00\t\n";
+  write("ec_ET0.txt", earlier);
+  describe("dados", 31, 2, "01-01-2003", "-1");
+  frame.clickText(kEt0Variable);
+  frame.type("ec");
+  frame.expect("ATENÇÃO ! O ficheiro ec_ET0.txt");
+  frame.expect("Clik <SIM> para alterar o ficheiro existente <NÃO> panter");
+  frame.clickText("<NÃO>");
+  frame.type("novo");
+  frame.type("5");
+  frame.expect("Foi criado o ficheiro com dados da evapotranspiração:");
+  frame.clickText("<AQUI>");
+  variable(kEt0Variable, "ec", 5, true);
+  endOption();
+  EXPECT_NE(convert(), 1);
+  EXPECT_EQ(lines("novo_ET0.txt")[3], "   0.01\t");
+  EXPECT_EQ(lines("ec_ET0.txt")[3], "   0.01\t");
+}
+
+// The date of each line, where the line holds one, must be the day its value
+// is given: a day missing or written twice, a start date one day off, or a
+// file of one date stops the conversion at the first line that differs, as an
+// editor numbers it, and nothing is written.
+TEST_F(ColumnConversion, ALineWhoseDateIsNotItsDayStopsTheConversion) {
+  auto days = [](std::vector<std::array<int, 3>> dates) {
+    std::string text = "Data\tTmax\tTmin\tPrec\tET0\n";
+    for (const auto& d : dates) text += dayLine(d[0], d[1], d[2], 0, 1.0) + "\n";
+    return text;
+  };
+  struct Case {
+    const char* what;
+    std::string data;
+    const char* start;
+    int line;
+    const char* found;
+    const char* expected;
+  } cases[] = {
+      {"20/03 missing", days({{18, 3, 2003}, {19, 3, 2003}, {21, 3, 2003}, {22, 3, 2003}}), "18-03-2003", 4,
+       "21/03/2003", "20/03/2003"},
+      {"19/03 twice", days({{18, 3, 2003}, {19, 3, 2003}, {19, 3, 2003}, {20, 3, 2003}}), "18-03-2003", 4,
+       "19/03/2003", "20/03/2003"},
+      {"start one day off", days({{18, 3, 2003}, {19, 3, 2003}}), "17-03-2003", 2, "18/03/2003", "17/03/2003"},
+      {"every date 01/01/1990", days({{1, 1, 1990}, {1, 1, 1990}, {1, 1, 1990}}), "01-01-1990", 3, "01/01/1990",
+       "02/01/1990"},
+      {"across the year's end", days({{30, 12, 2003}, {31, 12, 2003}, {2, 1, 2004}}), "30-12-2003", 4,
+       "02/01/2004", "01/01/2004"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    write("dados.txt", c.data);
+    describe("dados", 31, 2, c.start, "-1");
+    variable(kEt0Variable, "ec", 5);
+    EXPECT_EQ(convert(), 1);
+    EXPECT_EQ(refusedLine(), c.line);
+    EXPECT_TRUE(screenShows(std::string("ERRO! A data da linha não é a do seu valor: ") + c.found));
+    EXPECT_TRUE(screenShows(std::string("o valor desta linha é o de ") + c.expected));
+    EXPECT_FALSE(fs::exists(dir / "ec_ET0.txt"));
+  }
+  // Dates as yyyy-mm-dd and a year of two digits are read as well.
+  write("dados.txt", "Data\tET0\n2003-03-18\t1,0\n2003-03-19\t2,0\n20.03.03\t3,0\n");
+  describe("dados", 31, 2, "18-03-2003", "-1");
+  variable(kEt0Variable, "ec", 2);
+  endOption();
+  EXPECT_NE(convert(), 1);
+  const std::vector<std::string> file = lines("ec_ET0.txt");
+  ASSERT_EQ(file.size(), 3u + 31u);
+  EXPECT_EQ(file[3 + 17], "   1.00\t");
+  EXPECT_EQ(file[3 + 18], "   2.00\t");
+  EXPECT_EQ(file[3 + 19], "   3.00\t");
 }
 
 // The ways back: 0 at the column asks the output code again, 0 there and

@@ -53,24 +53,28 @@ class DailyConversion : public ClimateTest {
     EXPECT_EQ(frame.pendingEvents(), 0u);
   }
 
-  // The year IANO of an ET0 matrix file, read as a run reads it, in a
-  // calendar from January; V is indexed by the period counted from January.
+  // The year IANO of a matrix file, read as a run reads it, in a calendar
+  // from January; V is indexed by the period counted from January. The
+  // fixtures' values pass the 15 mm/day of any ET0 in December, and their
+  // sums are no ET0 at all: they are read on a unit of neither kind, which
+  // the run's reader reads as it reads an ET0 file, without its limit.
   FArray<float, 376> readBack(const std::string& name, int32_t IANO) {
+    constexpr int kNeitherUnit = 7;
     FArray<float, 376> V{};
-    EXPECT_EQ(rt.units.open(kEt0Unit, name, FileStatus::Old), IoStatus::Ok);
+    EXPECT_EQ(rt.units.open(kNeitherUnit, name, FileStatus::Old), IoStatus::Ok);
     int32_t it = 0, nano = 0, m1 = 0, m2 = 0, ian = 0;
-    EXPECT_EQ(rt.units.readFree(kEt0Unit, it), IoStatus::Ok);
-    EXPECT_EQ(rt.units.readFree(kEt0Unit, nano, m1, m2), IoStatus::Ok);
-    EXPECT_EQ(rt.units.readFree(kEt0Unit, ian), IoStatus::Ok);
+    EXPECT_EQ(rt.units.readFree(kNeitherUnit, it), IoStatus::Ok);
+    EXPECT_EQ(rt.units.readFree(kNeitherUnit, nano, m1, m2), IoStatus::Ok);
+    EXPECT_EQ(rt.units.readFree(kNeitherUnit, ian), IoStatus::Ok);
     CALENDAR_TABLES cal;
     MUDREF(1, cal, IANO);
     SOMADI(cal, it);
     SERIES_SPAN span;
     int32_t IERR = -1;
-    LEMET(rt, CLIMATE_FILE{kEt0Unit, it, m1, m1 + CONVME(m1, m2) - 1, nano, ian, name},
+    LEMET(rt, CLIMATE_FILE{kNeitherUnit, it, m1, m1 + CONVME(m1, m2) - 1, nano, ian, name},
           CLIMATE_YEAR_ASKED{kReadForRun, IANO, 0, 0}, cal, V, span, IERR);
     EXPECT_EQ(IERR, 0) << name;
-    rt.units.close(kEt0Unit);
+    rt.units.close(kNeitherUnit);
     return V;
   }
   std::vector<std::string> folderFiles() const {
@@ -173,12 +177,14 @@ TEST_F(DailyConversion, ZerosKeepTheBasisDecimals) {
       {2, 2, {"       0.0\t"}},
       {1, 2, {"       0.0\t", "       0.0\t", "       0.0\t"}},
   };
+  int k = 0;
   for (const auto& c : cases) {
+    const std::string output = "zz" + std::to_string(++k);
     pickEt0("z");
-    answer("zz", c.step, c.basis);
+    answer(output, c.step, c.basis);
     pause();
     run();
-    const std::vector<std::string> out = lines("zz_ET0.txt");
+    const std::vector<std::string> out = lines(output + "_ET0.txt");
     ASSERT_EQ(out.size(), 3 + c.rows.size()) << c.step << c.basis;
     EXPECT_EQ(std::vector<std::string>(out.begin() + 3, out.end()), c.rows) << c.step << c.basis;
   }
@@ -259,8 +265,7 @@ TEST_F(DailyConversion, InputsRefusedBeforeTheOutput) {
 }
 
 // A file that cannot be converted whole gives a message naming the file and
-// where it failed, and writes nothing: the output named like the input
-// leaves the input byte-identical.
+// where it failed, and writes nothing.
 TEST_F(DailyConversion, FilesThatCannotBeConvertedWriteNothing) {
   const std::string whole = dailyFile(1, 12, {2003, 2004}, tenths);
   // The rows of 2004 from day 16 on are missing.
@@ -283,7 +288,7 @@ TEST_F(DailyConversion, FilesThatCannotBeConvertedWriteNothing) {
   for (const auto& c : cases) {
     write("dd_ET0.txt", c.text);
     pickEt0("dd");
-    answer("dd", c.step, c.basis);
+    answer("d10", c.step, c.basis);
     for (const std::string& s : c.shown) frame.expect(s);
     pause();
     run();
@@ -348,20 +353,35 @@ TEST_F(DailyConversion, MonthlyMeanLeavesOutUnmeasuredDays) {
   EXPECT_NEAR(V(5), 5.0 + 1.0 + 1.6, 1e-4);
 }
 
-// An output named like its input: the input is read whole first, then
-// replaced by the ten-day file.
-TEST_F(DailyConversion, OutputNamedLikeItsInputReplacesIt) {
-  write("dd_ET0.txt", dailyFile(1, 12, {2003, 2004}, tenths));
+// An output named like its input would replace the daily file it reads: it
+// is refused, letter case aside, and another code asked for. An output that
+// names another existing file asks first: <NÃO> keeps it and asks again. A
+// code that leaves the data folder is refused.
+TEST_F(DailyConversion, OutputsThatWouldReplaceAFileAreRefusedOrAskedFirst) {
+  const std::string daily = dailyFile(1, 12, {2003, 2004}, tenths);
+  write("dd_ET0.txt", daily);
+  write("outro_ET0.txt", "1\n1 1 1\n2001\n1.0\n");
   pickEt0("dd");
-  answer("dd", 1, 1);
+  frame.type("dd");
+  frame.expect("ERRO ! O ficheiro de saída não pode ser o ficheiro de entrada:");
+  frame.type("DD");
+  frame.expect("ERRO ! O ficheiro de saída não pode ser o ficheiro de entrada:");
+  frame.type("outro");
+  frame.expect("ATENÇÃO ! O ficheiro outro_ET0.txt");
+  frame.clickText("<NÃO>");
+  frame.type("../dd");
+  frame.expect("ERRO ! O código não pode conter \"/\", \"\\\" nem \"..\":");
+  answer("d10", 1, 1);
   pause();
   run();
-  const std::vector<std::string> out = lines("dd_ET0.txt");
+  EXPECT_EQ(contents("dd_ET0.txt"), daily);
+  EXPECT_EQ(contents("outro_ET0.txt"), "1\n1 1 1\n2001\n1.0\n");
+  const std::vector<std::string> out = lines("d10_ET0.txt");
   ASSERT_EQ(out.size(), 10u);
   EXPECT_EQ(trimBlanks(out[0]), "3");
-  EXPECT_EQ(folderFiles(), std::vector<std::string>{"dd_ET0.txt"});
-  const FArray<float, 376> V = readBack("dd_ET0.txt", 2004);
+  const FArray<float, 376> V = readBack("d10_ET0.txt", 2004);
   EXPECT_NEAR(V(36), 12.0 + 1.0 + meanTenths(21, 31), 1e-4);
+  EXPECT_FALSE(fs::exists(dir.parent_path() / "dd_ET0.txt"));
 }
 
 // The slots of the days a month lacks are no days, whatever they hold: a

@@ -48,9 +48,24 @@ TEST(LEDAT, ParsesDayAndMonth) {
       {"29/02", 0, 29, 2},              // some years have it: the run's calendar decides
       {"30/04", 0, 30, 4},
       {"31/12", 0, 31, 12},
-      {"20/-1", 0, 20, 1},              // "-" separates: the season check refuses such a date
       {"5 de 6", 0, 5, 6},              // letters separate too
-      {"1//--3", 0, 1, 3},              // several separators count as one
+      {"1 // 3", 0, 1, 3},              // several separators count as one
+      {"27/07/2003", 0, 27, 7},         // a year of four digits after the month
+      {"10/05,29", 0, 10, 5},           // a comma ends the date: the next field follows
+      {"10/05\t29", 0, 10, 5},
+      {"\"25/4\"", 0, 25, 4},         // a spreadsheet's quoted cell
+      {"15/04\r", 0, 15, 4},           // a line ended the Windows way
+      // Junk is no date: a sign before a number, anything but the end of the
+      // field or a year of four digits after the month.
+      {"20/-1", 1, 20, 5},
+      {"15/ -4", 1, 15, 5},
+      {"1//--3", 1, 1, 5},
+      {"-1/ 4", 1, -1, 5},
+      {"+1/ 4", 1, -1, 5},
+      {"15/ 3.4e38", 1, 15, 3},
+      {"15/ 3x", 1, 15, 3},
+      {"15/ 3.9", 1, 15, 3},
+      {"27.07.01", 1, 27, 7},
       {"2707", 1, -1, 5},               // no separator after the first number
       {"27", 1, -1, 5},
       {"27   ", 1, -1, 5},

@@ -515,6 +515,50 @@ TEST_F(DataFolder, CodesTooLongForTheirFileNameAreRefused) {
   EXPECT_EQ(code(CODIGO), "0");
 }
 
+// A code is a file name in the data folder: one that would leave it is
+// refused with a message and asked again, at the prompt, in the chooser's
+// typed code and at DIRETR, whatever the mode.
+TEST_F(DataFolder, CodesThatLeaveTheDataFolderAreRefused) {
+  put("milho_CUL.txt");
+  put("gota_ESQ.txt");
+  const std::string refusal = "ERRO ! O código não pode conter \"/\", \"\\\" nem \"..\":";
+  for (int32_t mode : {0, 1, 2, 3}) {
+    std::string CODIGO(98, ' ');
+    int32_t IIFLAG = 0, IERR = 9;
+    frame_.type("../fora/milho");
+    frame_.expect(refusal);
+    frame_.type("/etc/passwd");
+    frame_.expect(refusal);
+    frame_.type("a+../b");  // a list of crops is a list of codes
+    frame_.expect(refusal);
+    frame_.type("milho");
+    PERGCODIGO(rt_, CODIGO, kCropLabel, "CUL", IIFLAG, mode, IERR);
+    EXPECT_EQ(code(CODIGO), "milho") << mode;
+    EXPECT_EQ(frame_.pendingEvents(), 0u);
+    frame_.clearScreen(false);
+  }
+  // The code typed at the chooser's "<aqui>".
+  std::string CODIGO(98, ' ');
+  int32_t IIFLAG = -1, IERR = 9;
+  frame_.clickText("<aqui>");
+  frame_.type("..\\milho");
+  frame_.expect(refusal);
+  frame_.type("milho");
+  PERGCODIGO(rt_, CODIGO, kCropLabel, "CUL", IIFLAG, 2, IERR);
+  EXPECT_EQ(code(CODIGO), "milho");
+  EXPECT_EQ(frame_.pendingEvents(), 0u);
+  // DIRETR.
+  std::string NFIC;
+  int32_t status = -1;
+  frame_.type("../gota");
+  frame_.expect(refusal);
+  frame_.type("gota");
+  DIRETR(rt_, "*ESQ.txt", "Esquema de rega", NFIC, status);
+  EXPECT_EQ(NFIC, fitField("gota", 98));
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(frame_.pendingEvents(), 0u);
+}
+
 TEST_F(DataFolder, DiretrAsksForAnIrrigationFileCode) {
   put("gota_ESQ.txt");
   const std::string title = "Esquema de rega da cultura principal do ano";  // 43 characters: 35 shown

@@ -245,6 +245,45 @@ TEST_F(FileScreens, ExisteForAFileToWrite) {
   }
 }
 
+// A code is a file name in the data folder: a folder separator or ".." would
+// name a file elsewhere.
+TEST(CodeLeavesFolder, FolderSeparatorsAndTwoPointsAreRefused) {
+  struct {
+    const char* code;
+    bool leaves;
+  } cases[] = {
+      {"milho", false},         {"milho.v2", false},   {"  milho  ", false}, {"a b", false},
+      {"../fora/ec", true},     {"/etc/passwd", true}, {"dados/milho", true}, {"c:\\dados\\milho", true},
+      {"..", true},             {"milho..", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(codeLeavesFolder(c.code), c.leaves) << c.code;
+}
+
+// Before an output is written: the operation's own input is refused (letter
+// case aside), another existing file is written only after <SIM> at EXISTE's
+// question, a new file at once.
+TEST_F(FileScreens, MayWriteOutputRefusesAnInputAndAsksBeforeAnExistingFile) {
+  std::ofstream(dir_ / "beja_dia_ET0.txt") << "31\n";
+  std::ofstream(dir_ / "beja_ET0.txt") << "1\n";
+  EXPECT_TRUE(sameDataFile("BEJA_DIA_et0.txt", "beja_dia_ET0.txt"));
+  EXPECT_FALSE(sameDataFile("beja_ET0.txt", "beja_dia_ET0.txt"));
+
+  EXPECT_FALSE(mayWriteOutput(rt_, LIMPAM("beja_dia", "ET0"), {LIMPAM("BEJA_DIA", "ET0")}));
+  EXPECT_TRUE(frame_.showsText(kScreenWindow, "ERRO ! O ficheiro de saída não pode ser o ficheiro de entrada:"));
+  EXPECT_EQ(frame_.pendingEvents(), 0u);
+
+  frame_.clearScreen(false);
+  EXPECT_TRUE(mayWriteOutput(rt_, LIMPAM("novo", "ET0"), {LIMPAM("beja_dia", "ET0")}));
+  EXPECT_TRUE(blankScreen());
+
+  frame_.expect("ATENÇÃO ! O ficheiro beja_ET0.txt");
+  frame_.clickText("<NÃO>");
+  EXPECT_FALSE(mayWriteOutput(rt_, LIMPAM("beja", "ET0"), {LIMPAM("beja_dia", "ET0")}));
+  frame_.clickText("<SIM>");
+  EXPECT_TRUE(mayWriteOutput(rt_, LIMPAM("beja", "ET0"), {LIMPAM("beja_dia", "ET0")}));
+  EXPECT_EQ(frame_.pendingEvents(), 0u);
+}
+
 TEST_F(FileScreens, InqbakAsksBeforeAFileIsWrittenOver) {
   int32_t answer = -1;
   INQBAK(rt_, LIMPAM("trigo", "CUL"), answer);

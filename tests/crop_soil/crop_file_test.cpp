@@ -194,9 +194,6 @@ TEST_F(CropFile, RootDepthsAreNeverFlatBeforeAChange) {
       {"0 0.3", {0.01f, 0.3f}},
       {"0.3 0.3 0.6 0.9 0.9 0.9", {0.3f, 0.3001f, 0.6f, 0.9f, 0.9f, 0.9f}},
       {"0.5 0.5 0.5 1.0", {0.5f, 0.5001f, 0.5002f, 1.0f}},
-      // 0.0001 m is lost in the precision of such depths: the least step
-      // above them breaks the run, and the read ends.
-      {"5e21 5e21 6e21", {5e21f, std::nextafter(5e21f, 1e30f), 6e21f}},
   };
   for (const RootCase& c : cases) {
     const std::size_t n = c.expected.size();
@@ -289,8 +286,11 @@ TEST_F(CropFile, ValuesNoSeasonCanUseAreRefusedByName) {
   const NamedRefusal cases[] = {
       {"equal stage dates", "    1    2   A   F\n10/05\n10/05\n50 50\n0.2 0.4\n1\n2\n2\n10/05\n10/05\n1 1\n",
        "Datas das fases iguais ou fora de ordem: 10/05 e 10/05"},
-      {"31 April", "    1    2   A   F\n01/04\n31/04\n", nullptr},
-      {"three-digit day", "    1    2   A   F\n123/ 4\n20/09\n", nullptr},
+      {"31 April", "    1    2   A   F\n01/04\n31/04\n", "A 2ª data das fases não é um dia e mês (dd/mm) que existam"},
+      {"three-digit day", "    1    2   A   F\n123/ 4\n20/09\n",
+       "A 1ª data das fases não é um dia e mês (dd/mm) que existam"},
+      {"junk after the month", "    1    2   A   F\n15/ 3.4e38\n20/09\n",
+       "A 1ª data das fases não é um dia e mês (dd/mm) que existam"},
       {"29 February in 2001", "    2    2   A   F\n01/02\n29/02\n", "Data que o ano do balanço não tem: 29/02"},
       {"p of 0", season("0 50\n0.2 0.4\n1\n" + std::string(kc)), "Fracção p (%) fora de ]0, 100] na fase A: 0.00"},
       {"p below 0", season("50 -5\n0.2 0.4\n1\n" + std::string(kc)),
@@ -306,9 +306,28 @@ TEST_F(CropFile, ValuesNoSeasonCanUseAreRefusedByName) {
       {"Kc point 20/ 1 for 20/10", season("50 50\n0.2 0.4\n1\n1\n5\n15/04\n10/05\n20/06\n25/08\n20/ 1\n"
                                           "0.35 0.35 1.2 1.2 0.6\n"),
        "Data de Kc ou de corte fora do período cultural: 20/01"},
+      // A sign is no separator: 20/-1 is no date at all.
       {"Kc point 20/-1", season("50 50\n0.2 0.4\n1\n1\n5\n15/04\n10/05\n20/06\n25/08\n20/-1\n"
                                 "0.35 0.35 1.2 1.2 0.6\n"),
-       "Data de Kc ou de corte fora do período cultural: 20/01"},
+       "A 5ª data de Kc ou de corte não é um dia e mês (dd/mm) que existam"},
+      // The physical limits: Kc 0 to 3.2, root depth 0 to 10 m.
+      {"Kc of 1e38", season("50 50\n0.2 0.4\n1\n1\n5\n15/04\n10/05\n20/06\n25/08\n20/09\n"
+                            "0.35 0.35 1e38 1.2 0.6\n"),
+       "Kc = 1e+38 fora de 0 a 3.2: nenhuma cultura o tem"},
+      {"Kc point of -5", season("50 50\n0.2 0.4\n1\n1\n5\n15/04\n10/05\n20/06\n25/08\n20/09\n"
+                                "0.35 -5 1.2 1.2 0.6\n"),
+       "Kc = -5 fora de 0 a 3.2: nenhuma cultura o tem"},
+      {"constant Kc of 4", "    3    2   A   F\n01/03\n31/10\n50 50\n0.3 0.3\n0\n5\n4 4\n",
+       "Kc = 4 fora de 0 a 3.2: nenhuma cultura o tem"},
+      // Depths so large that 0.0001 m is lost in their precision: the steps
+      // between equal depths still end, and the depth is then refused.
+      {"root depths of 5e21 m", season("50 50\n5e21 5e21\n1\n" + std::string(kc)),
+       "Fase A: Profundidade das raízes = 5e+21 m fora de 0 a 10 m: nenhuma cultura as tem"},
+      {"automatic initial Kc of 500 rain days", season("50 50\n0.2 0.4\n1\n1\n5\n15/04\n10/05\n20/06\n25/08\n"
+                                                       "20/09\n-5 500 1.2 1.2 0.6\n"),
+       "Dias de chuva do Kc inicial automático impossíveis: 500"},
+      {"root depth of 99999 m", season("50 50\n0.2 99999\n1\n" + std::string(kc)),
+       "Fase F: Profundidade das raízes = 99999 m fora de 0 a 10 m: nenhuma cultura as tem"},
       {"Kc curve ending before the season", season("50 50\n0.2 0.4\n1\n2\n2\n15/04\n15/08\n0.4 1\n"),
        "O último Kc não está na última data das fases: 15/08"},
       {"cut after the season", "    2    2   A   F\n01/04\n30/09\n50 50\n0.4 0.4\n1\n3\n2\n15/05\n10/10\n"

@@ -95,6 +95,18 @@ TEST_F(SoilFile, LayersNoSeasonCanUseAreRefusedByName) {
       {"3\n1\n0 0.3 25 12 0\n", "Camada 1: densidade aparente nula ou negativa"},
       {"1\n11\n", "Número de camadas fora de 1 a 10: 11"},
       {"5\n1\n0 0.3 32 15\n", "Tipo de dados do solo desconhecido: 5"},
+      // The physical limits: layers between the surface and 10 m, RU up to
+      // 1000 mm/m, water contents 0 to 100 %, and some water in the profile.
+      {"1\n1\n0 0.5 0\n", "Nenhuma camada guarda água: a capacidade utilizável é nula em todas"},
+      {"1\n1\n-1 0.5 150\n",
+       "Camada 1: Profundidade = -1 m fora de 0 a 10 m: o perfil vai até 10 m"},
+      {"1\n2\n0 0.5 150\n0.5 99999 150\n",
+       "Camada 2: Profundidade = 99999 m fora de 0 a 10 m: o perfil vai até 10 m"},
+      {"1\n1\n0 0.5 5000\n",
+       "Camada 1: RU = 5000 mm/m fora de 0 a 1000 mm/m: mais água do que o volume do solo"},
+      {"2\n1\n0 0.3 150 15\n", "Camada 1: Teor de água = 150 % fora de 0 a 100 %: é uma percentagem"},
+      {"3\n1\n0 0.3 32 15 1e30\n",
+       "Camada 1: RU = 1.7e+32 mm/m fora de 0 a 1000 mm/m: mais água do que o volume do solo"},
   };
   for (const Case& c : cases) {
     put("mau_SOL.txt", c.file);

@@ -132,21 +132,25 @@ class DailyColumns : public ColumnStationFolder {
   // Year IANO of a written daily file as the run's climate reader gives it:
   // V(1..365 or 366), the days that do not exist dropped.
   FArray<float, 376> readBack(const std::string& name, int32_t IANO, int32_t& IERR) {
+    // A rain file is read as given, per period and without the ET0 limit:
+    // on a unit the run's reader takes for neither ET0 nor rain.
+    constexpr int kRainAsGiven = 7;
+    const int unit = name.find("_PRE") != std::string::npos ? kRainAsGiven : kEt0Unit;
     FArray<float, 376> V{};
-    EXPECT_EQ(rt_.units.open(kEt0Unit, name, FileStatus::Old), IoStatus::Ok);
+    EXPECT_EQ(rt_.units.open(unit, name, FileStatus::Old), IoStatus::Ok);
     int32_t it = 0, nano = 0, m1 = 0, m2 = 0, ian = 0;
-    EXPECT_EQ(rt_.units.readFree(kEt0Unit, it), IoStatus::Ok);
-    EXPECT_EQ(rt_.units.readFree(kEt0Unit, nano, m1, m2), IoStatus::Ok);
-    EXPECT_EQ(rt_.units.readFree(kEt0Unit, ian), IoStatus::Ok);
+    EXPECT_EQ(rt_.units.readFree(unit, it), IoStatus::Ok);
+    EXPECT_EQ(rt_.units.readFree(unit, nano, m1, m2), IoStatus::Ok);
+    EXPECT_EQ(rt_.units.readFree(unit, ian), IoStatus::Ok);
     EXPECT_EQ(it, kDailyStep);
     CALENDAR_TABLES cal;
     MUDREF(m1, cal, IANO);
     SOMADI(cal, it);
     SERIES_SPAN span;
     IERR = -1;
-    LEMET(rt_, CLIMATE_FILE{kEt0Unit, it, 1, 12, nano, ian, name}, CLIMATE_YEAR_ASKED{kReadForRun, IANO, 0}, cal, V,
+    LEMET(rt_, CLIMATE_FILE{unit, it, 1, 12, nano, ian, name}, CLIMATE_YEAR_ASKED{kReadForRun, IANO, 0}, cal, V,
           span, IERR);
-    rt_.units.close(kEt0Unit);
+    rt_.units.close(unit);
     return V;
   }
 };

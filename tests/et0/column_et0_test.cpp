@@ -72,23 +72,27 @@ class ColumnEt0 : public ColumnStationFolder {
   // Reads year IANO (IAN + NANO for the mean year) of a written file with the
   // program's climate reader, positions 1 to 12 from the file's first month.
   FArray<float, 376> readBack(const std::string& name, int32_t IANO, int32_t& it) {
+    // A rain file is read as given, per period and without the ET0 limit:
+    // on a unit the run's reader takes for neither ET0 nor rain.
+    constexpr int kRainAsGiven = 7;
+    const int unit = name.find("_PRE") != std::string::npos ? kRainAsGiven : kEt0Unit;
     FArray<float, 376> V{};
-    EXPECT_EQ(rt_.units.open(kEt0Unit, name, FileStatus::Old), IoStatus::Ok);
+    EXPECT_EQ(rt_.units.open(unit, name, FileStatus::Old), IoStatus::Ok);
     int32_t nano = 0, m1 = 0, m2 = 0, ian = 0;
-    EXPECT_EQ(rt_.units.readFree(kEt0Unit, it), IoStatus::Ok);
-    EXPECT_EQ(rt_.units.readFree(kEt0Unit, nano, m1, m2), IoStatus::Ok);
-    EXPECT_EQ(rt_.units.readFree(kEt0Unit, ian), IoStatus::Ok);
+    EXPECT_EQ(rt_.units.readFree(unit, it), IoStatus::Ok);
+    EXPECT_EQ(rt_.units.readFree(unit, nano, m1, m2), IoStatus::Ok);
+    EXPECT_EQ(rt_.units.readFree(unit, ian), IoStatus::Ok);
     if (IANO == 0) IANO = ian + nano;
     CALENDAR_TABLES cal;
     MUDREF(m1, cal, IANO);
     SOMADI(cal, it);
     SERIES_SPAN span;
     int32_t IERR = -1;
-    LEMET(rt_, CLIMATE_FILE{kEt0Unit, it, 1, 12, nano, ian, name}, CLIMATE_YEAR_ASKED{kReadForRun, IANO, 0}, cal, V,
+    LEMET(rt_, CLIMATE_FILE{unit, it, 1, 12, nano, ian, name}, CLIMATE_YEAR_ASKED{kReadForRun, IANO, 0}, cal, V,
           span, IERR);
     EXPECT_EQ(IERR, 0);
     EXPECT_EQ(span.LVALI, 0);
-    rt_.units.close(kEt0Unit);
+    rt_.units.close(unit);
     return V;
   }
 };

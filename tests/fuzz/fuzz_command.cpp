@@ -2,6 +2,7 @@
 // never a crop list longer than three; the crop files named are looked for
 // in the folder, where one crop file stands.
 
+#include "common/file_names.h"
 #include "fuzz_support.h"
 #include "shell/run_command_file.h"
 
@@ -18,10 +19,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const CommandFileRead what = readCommandFile(s.rt, codes);
     fuzz::require(what == CommandFileRead::Ok || what == CommandFileRead::MissingCrop ||
                       what == CommandFileRead::EndsEarly || what == CommandFileRead::Unreadable ||
-                      what == CommandFileRead::TooManyCrops,
+                      what == CommandFileRead::TooManyCrops || what == CommandFileRead::CodeLeavesFolder ||
+                      what == CommandFileRead::LongCode || what == CommandFileRead::LongYears,
                   kTarget, "an unknown outcome");
-    if (what == CommandFileRead::Ok)
+    if (what == CommandFileRead::Ok) {
       fuzz::require(codes.ISECUL >= 1 && codes.ISECUL <= kMaxCrops, kTarget, "crops " + std::to_string(codes.ISECUL));
+      // Every code taken names a file of the data folder.
+      for (const std::string* code : {&codes.CODSOL, &codes.CODEVA, &codes.CODPRE, &codes.CODFIC})
+        fuzz::require(!codeLeavesFolder(*code), kTarget, "a code leaving the folder: " + *code);
+      for (int32_t k = 1; k <= codes.ISECUL; ++k)
+        for (const std::string* code : {&codes.ESQS(k), &codes.RESTRS(k), &codes.ASCAPS(k)})
+          fuzz::require(!codeLeavesFolder(*code), kTarget, "a code leaving the folder: " + *code);
+    }
     if (what != CommandFileRead::Ok && what != CommandFileRead::MissingCrop)
       showCommandFileError(s.rt, what, "fuzz_REG.txt");
   });

@@ -140,7 +140,7 @@ TEST_F(Capillary, LeascaReadsEveryLayoutOfAnEntry) {
       {"-1\nqualquer coisa\n", -1, {}, {}, {}},
       {"0\n2.5\n", 0, {}, {}, {2.5f}},
       {"1\n27/07\n3.0\n", 1, {27}, {7}, {3.0f}},      // the rate on the next line
-      {"1\n15/06 31.2\n", 1, {15}, {6}, {31.2f}},     // or on the same line
+      {"1\n15/06 3.12\n", 1, {15}, {6}, {3.12f}},     // or on the same line
       {"1\n 5-07\t2.5\n", 1, {5}, {7}, {2.5f}},
       {"1\n5/07\n2.5\n", 1, {5}, {7}, {2.5f}},
       {"1\n 5\t 7\t  2.5\n", 1, {5}, {7}, {2.5f}},  // as the dialogue writes it
@@ -199,6 +199,12 @@ TEST_F(Capillary, LeascaRefusesWhatItCannotRead) {
       {"-2\n", 1},
       {many(35), 1},  // the fitting to the season adds two entries to 36
       {many(34), 0},
+      // A rate no ground water gives: 0 to 15 mm/day.
+      {"0\n3.4e38\n", 1},
+      {"0\n-1\n", 1},
+      {"0\n15\n", 0},
+      {"1\n27/07 16\n", 1},
+      {"1\n27 7 nan\n", 1},
   };
   for (const Case& c : cases) {
     ScriptFrame frame;
@@ -211,6 +217,11 @@ TEST_F(Capillary, LeascaRefusesWhatItCannotRead) {
     EXPECT_EQ(IERR, c.IERR) << c.text.substr(0, 20);
     EXPECT_EQ(frame.showsText(kScreenWindow, kReadMessage), c.IERR == 1) << c.text.substr(0, 20);
     EXPECT_EQ(frame.showsText(kScreenWindow, kEndMessage), c.IERR == 2) << c.text.substr(0, 20);
+    // The message names the file it could not read.
+    EXPECT_EQ(frame.showsText(kScreenWindow, "e_ASC.txt"), c.IERR != 0) << c.text.substr(0, 20);
+    if (c.text == "0\n3.4e38\n")
+      EXPECT_TRUE(frame.showsText(kScreenWindow,
+                                  " Ascensão capilar = 3.4e+38 mm/dia fora de 0 a 15 mm/dia: mais do que a maior ET0"));
     EXPECT_LE(rise.NDIAC, 34);
   }
 }

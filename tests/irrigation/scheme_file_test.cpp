@@ -108,6 +108,11 @@ TEST_F(SchemeFile, HeaderOfEveryFormIsReadOrRefused) {
       {"2\n0.5 0.4 367\n", 1, 0, 0, 0, 0, 0},  // longer than any year
       {"2\n0.5 0.4 2147483647\n", 1, 0, 0, 0, 0, 0},
       {"", 1, 0, 0, 0, 0, 0},
+      // The initial water is a share of the available water, 0 to 1.
+      {"2\n0 1 10\n", 0, 2, 0.0f, 1.0f, 10, 1.0f},
+      {"2\n-1 0.4 10\n", 1, 0, 0, 0, 0, 0},
+      {"2\n0.5 1.5 10\n", 1, 0, 0, 0, 0, 0},
+      {"2\n0.5 nan 10\n", 1, 0, 0, 0, 0, 0},
   };
   for (const Case& c : cases) {
     ScriptFrame frame;
@@ -120,6 +125,11 @@ TEST_F(SchemeFile, HeaderOfEveryFormIsReadOrRefused) {
     EXPECT_EQ(IERR, c.IERR) << c.text;
     EXPECT_EQ(frame.showsText(kScreenWindow, kSchemeMessage), c.IERR == 1) << c.text;
     EXPECT_EQ(frame.showsText(kScreenWindow, "meu_esquema"), c.IERR == 1) << c.text;
+    const std::string text(c.text);
+    if (text == "2\n-1 0.4 10\n")
+      EXPECT_TRUE(frame.showsText(kScreenWindow, " Fracção da RU preenchida = -1 fora de 0 a 1: é uma fracção da RU"));
+    if (text == "2\n0.5 1.5 10\n")
+      EXPECT_TRUE(frame.showsText(kScreenWindow, " Fracção da RU preenchida = 1.5 fora de 0 a 1: é uma fracção da RU"));
     if (c.IERR != 0) continue;
     EXPECT_EQ(h.MENUGR, c.MENUGR) << c.text;
     EXPECT_FLOAT_EQ(h.PERSEM, c.PERSEM) << c.text;
@@ -201,6 +211,8 @@ TEST_F(SchemeFile, CalendarThatCannotBeReadIsRefusedWithItsMessage) {
     LEPRO(rt, kSchemeUnit, cal_, cal, IERR, c.MENUGR);
     EXPECT_EQ(IERR, c.IERR) << c.text.substr(0, 20);
     EXPECT_EQ(frame.showsText(kScreenWindow, kSchemeMessage), c.IERR == 1) << c.text.substr(0, 20);
+    // The message names the file it could not read.
+    EXPECT_EQ(frame.showsText(kScreenWindow, "c_ESQ.txt"), c.IERR == 1) << c.text.substr(0, 20);
   }
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "common/help.h"
 #include "common/runtime.h"
 #include "common/screen.h"
@@ -88,9 +90,10 @@ TEST(ReadCommandFile, ReadsEveryLineAtItsWidth) {
   TempStartFolder start;
   start.write("milho_CUL.txt", kCrop);
   start.write("trigo_CUL.txt", kCrop);
-  const std::string longCode(120, 'c');
+  // The longest code whose file name keeps its "_SOL.txt".
+  const std::string longCode(96, 'c');
   start.write("c_REG.txt", "Comentário que passa dos setenta caracteres " + std::string(40, '-') + "\nmilho+trigo\n" +
-                               longCode + "\nbeja\nbeja\nsaida\n2001-2003XYZ\nesq1\nN\nn\nesq2\nres2\nasc2\nsobra\n");
+                               longCode + "\nbeja\nbeja\nsaida\n2001-2003 \nesq1\nN\nn\nesq2\nres2\nasc2\nsobra\n");
   ScriptFrame frame;
   Runtime rt(frame);
   ASSERT_EQ(rt.units.open(kCommandFileUnit, "c_REG.txt", FileStatus::Old), IoStatus::Ok);
@@ -99,7 +102,7 @@ TEST(ReadCommandFile, ReadsEveryLineAtItsWidth) {
   EXPECT_EQ(codes.comment.size(), 70u);
   EXPECT_EQ(codes.comment.substr(0, 12), "Comentário q");
   EXPECT_EQ(codes.ISECUL, 2);
-  EXPECT_EQ(codes.CODSOL, longCode.substr(0, 98));
+  EXPECT_EQ(codes.CODSOL, padded(longCode, 98));
   EXPECT_EQ(codes.CODEVA, padded("beja", 98));
   EXPECT_EQ(codes.CODFIC, padded("saida", 98));
   EXPECT_EQ(codes.CARACT, "2001-2003");
@@ -136,6 +139,20 @@ TEST(ReadCommandFile, FilesThatCannotBeUsed) {
       {"ends before the years", "c\nmilho\ns\ne\np\no\n", CommandFileRead::EndsEarly},
       {"four crops", "c\nmilho+trigo+milho+trigo\ns\ne\np\no\n2001\n", CommandFileRead::TooManyCrops},
       {"empty", "", CommandFileRead::EndsEarly},
+      // Codes are file names in the data folder.
+      {"output code with a path", "c\nmilho\ns\ne\np\n../fora/ec\n2001\nesq\nN\nN\n", CommandFileRead::CodeLeavesFolder},
+      {"soil code at the root", "c\nmilho\n/etc/passwd\ne\np\no\n2001\nesq\nN\nN\n", CommandFileRead::CodeLeavesFolder},
+      {"scheme code with a backslash", "c\nmilho\ns\ne\np\no\n2001\na\\b\nN\nN\n", CommandFileRead::CodeLeavesFolder},
+      {"capillary-rise code ..", "c\nmilho\ns\ne\np\no\n2001\nesq\nN\n..\n", CommandFileRead::CodeLeavesFolder},
+      {"second crop leaving the folder", "c\nmilho+../trigo\ns\ne\np\no\n2001\n", CommandFileRead::CodeLeavesFolder},
+      {"output code of 100 characters", "c\nmilho\ns\ne\np\n" + std::string(100, 'o') + "\n2001\nesq\nN\nN\n",
+       CommandFileRead::LongCode},
+      {"output code of 97 characters", "c\nmilho\ns\ne\np\n" + std::string(97, 'o') + "\n2001\nesq\nN\nN\n",
+       CommandFileRead::LongCode},
+      // The years field is taken whole or not at all.
+      {"years 1995 - 1997", "c\nmilho\ns\ne\np\no\n1995 - 1997\nesq\nN\nN\n", CommandFileRead::LongYears},
+      {"years 1995-1996-1997", "c\nmilho\ns\ne\np\no\n1995-1996-1997\nesq\nN\nN\n", CommandFileRead::LongYears},
+      {"years with junk after them", "c\nmilho\ns\ne\np\no\n2001-2003XYZ\nesq\nN\nN\n", CommandFileRead::LongYears},
   };
   for (const CommandFileCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -167,6 +184,45 @@ TEST(ReadSequenceEnd, TakesTheLastStageDateOfTheLastCrop) {
     day = month = 0;
     EXPECT_FALSE(readSequenceEnd(rt, padded(bad, 98), day, month)) << bad;
     EXPECT_EQ(day, 0) << bad;  // nothing unchecked reaches the sequence end
+    EXPECT_FALSE(rt.units.isOpen(1));
+  }
+}
+
+// The crops of a sequence hold the land one after another: each begins after
+// the last stage date of the one before, counted from the first sowing (so a
+// winter crop followed by a summer one keeps its order across the year's end).
+TEST(SequenceSeasonsApart, OverlappingSeasonsAreRefusedWithTheCropsAndDates) {
+  TempStartFolder start;
+  start.write("batata_CUL.txt", "    1    2   A   F\n 1/ 3\n31/ 7\n");
+  start.write("feijao_CUL.txt", "    1    2   A   F\n 5/ 8\n31/10\n");
+  start.write("colada_CUL.txt", "    1    2   A   F\n31/ 7\n30/ 9\n");
+  start.write("milho_CUL.txt", "    1    3   A   B   F\n15/ 4\n10/ 6\n20/ 9\n");
+  start.write("trigo_CUL.txt", "    1    2   A   F\n 1/11\n30/ 6\n");
+  start.write("tardio_CUL.txt", "    1    2   A   F\n15/ 7\n31/10\n");
+  struct Case {
+    std::vector<std::string> crops;
+    bool apart;
+    std::vector<std::string> shown;  // the rows of a refusal
+  } cases[] = {
+      {{"batata", "feijao"}, true, {}},
+      {{"trigo", "tardio"}, true, {}},
+      {{"milho", "milho"}, false, {"milho   de 15/04 a 20/09"}},
+      {{"batata", "colada"}, false, {"batata   de 01/03 a 31/07", "colada   de 31/07 a 30/09"}},
+      {{"batata", "feijao", "milho"}, false, {"milho   de 15/04 a 20/09"}},
+      {{"feijao", "batata"}, true, {}},  // the next spring, within the year from the first sowing
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.crops[0] + "+" + c.crops[1]);
+    ScriptFrame frame;
+    Runtime rt(frame);
+    FArray<std::string, 3> crops;
+    for (std::size_t k = 0; k < c.crops.size(); ++k) crops(static_cast<int32_t>(k + 1)) = padded(c.crops[k], 98);
+    if (!c.apart) frame.click(1, 1);  // the pause under the message
+    EXPECT_EQ(sequenceSeasonsApart(rt, crops, static_cast<int32_t>(c.crops.size())), c.apart);
+    EXPECT_EQ(frame.pendingEvents(), 0u);
+    if (c.apart) continue;
+    EXPECT_TRUE(frame.showsText(kScreenWindow, "ERRO ! As culturas da sequência ocupariam o terreno ao mesmo tempo:"));
+    for (const std::string& row : c.shown) EXPECT_TRUE(frame.showsText(kScreenWindow, row)) << row;
     EXPECT_FALSE(rt.units.isOpen(1));
   }
 }

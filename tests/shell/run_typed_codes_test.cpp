@@ -18,7 +18,8 @@ using namespace zorval;
 namespace {
 
 void copyExamples(const test::TempStartFolder& folder) {
-  for (const char* name : {"milho_CUL.txt", "tomate_CUL.txt", "franco_SOL.txt", "beja_ET0.txt", "beja_PRE.txt"})
+  for (const char* name : {"milho_CUL.txt", "tomate_CUL.txt", "batata_CUL.txt", "feijao_CUL.txt", "franco_SOL.txt",
+                           "beja_ET0.txt", "beja_PRE.txt"})
     std::filesystem::copy_file(std::string(ZORVAL_EXAMPLES_DIR) + "/" + name, folder.sub(name));
 }
 
@@ -40,18 +41,19 @@ TEST(TypedCodes, CropsJoinedByPlusAreCheckedTogetherAndEndTheSequence) {
   copyExamples(folder);
   ScriptFrame f;
   f.clickText("<aqui>");
-  f.type("milho+tomate");
+  // Potatoes from 1/3 to 31/7, then beans from 5/8: one after the other.
+  f.type("batata+feijao");
   restOfTheCodes(f);
   Runtime rt(f);
   RUN_STATE s;
   ASSERT_EQ(typedCodes(rt, s), RunFlow::Go);
   EXPECT_EQ(s.codes.ISECUL, 2);
-  EXPECT_EQ(std::string(trimRight(s.codes.CROPS(1))), "milho");
-  EXPECT_EQ(std::string(trimRight(s.codes.CROPS(2))), "tomate");
-  EXPECT_EQ(std::string(trimRight(s.codes.CODCUL)), "milho");
-  // The last of the five stage dates of the tomato file, 10/9.
-  EXPECT_EQ(s.run.sequenceEnd.IDCF, 10);
-  EXPECT_EQ(s.run.sequenceEnd.IMCF, 9);
+  EXPECT_EQ(std::string(trimRight(s.codes.CROPS(1))), "batata");
+  EXPECT_EQ(std::string(trimRight(s.codes.CROPS(2))), "feijao");
+  EXPECT_EQ(std::string(trimRight(s.codes.CODCUL)), "batata");
+  // The last of the four stage dates of the bean file, 31/10.
+  EXPECT_EQ(s.run.sequenceEnd.IDCF, 31);
+  EXPECT_EQ(s.run.sequenceEnd.IMCF, 10);
   // A blank output code takes the rain station's.
   EXPECT_EQ(std::string(trimRight(s.codes.CODFIC)), "beja");
 }

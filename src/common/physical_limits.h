@@ -1,0 +1,81 @@
+#pragma once
+// The values that no season, soil or station can have, one limit per
+// quantity, in one table. Every reader of a run's data and every typed prompt
+// that takes such a quantity asks here, so that a file holding 2147483648 mm
+// of ET0 or a Kc of 1e38 is refused with the reader's own message and a line
+// that names the value and the limit it passes, never read as data.
+//
+// The limits are generous on purpose: no real file may be refused.
+//   ET0:        0 to 15 mm/day. FAO-56 gives 1 to 2 mm/day for cool humid
+//               climates up to 8 to 10 for hot dry ones; 15 is already beyond
+//               any measured daily mean of a month.
+//   Rain:       0 to the world records for the file's time step, rounded
+//               up: 1 day 1825 mm (Foc-Foc, Réunion, 1966), 10 days about
+//               5700 mm (Commerson, Réunion, 1980), 1 month 9300 mm
+//               (Cherrapunji, 1861).
+//   Kc:         0 to 3.2. FAO-56 tables stay below 1.4 even for the tallest
+//               crops under advection, but the meadow and constant-crop
+//               dialogues have always taken up to 3.2, and their files must
+//               still read.
+//   Root depth: 0 to 10 m (0 is the seed at sowing). FAO-56 lists at most
+//               3 m for crops; 10 m leaves room for trees and alfalfa.
+//   Soil depth: 0 to 10 m, the layers the roots can reach.
+//   RU:         0 to 1000 mm/m: a metre of soil cannot hold more than a metre
+//               of water (FAO-56 gives 50 to 250 mm/m).
+//   Water content (field capacity, wilting point, observed moisture):
+//               0 to 100 %.
+//   Capillary rise: 0 to 15 mm/day, no more than the highest ET0 it feeds.
+//   Fraction of the available water: 0 to 100 %.
+//   Irrigation need of a ten-day period: 0 to 1000 mm. An irrigation refills
+//               the root zone, which may take far more than the period's ET0,
+//               but 100 mm a day for ten days is more than any soil takes.
+//   Relative humidity: 0 to 100 %.
+
+#include <cstdint>
+#include <string>
+
+namespace zorval {
+
+struct PhysicalLimit {
+  const char* quantity;  // as the messages name it
+  const char* unit;      // the unit shown after the value and the limits
+  float lowest;
+  float highest;
+  const char* why;  // a few words: the reason line must keep to one screen row
+};
+
+namespace limits {
+
+inline constexpr PhysicalLimit kEt0{"ET0", "mm/dia", 0.0f, 15.0f, "limite da FAO-56"};
+inline constexpr PhysicalLimit kRainDay{"Precipitação diária", "mm", 0.0f, 1900.0f, "recorde mundial: 1825 mm"};
+inline constexpr PhysicalLimit kRainTenDays{"Precipitação decendial", "mm", 0.0f, 6000.0f,
+                                            "recorde mundial: cerca de 5700 mm"};
+inline constexpr PhysicalLimit kRainMonth{"Precipitação mensal", "mm", 0.0f, 9400.0f, "recorde mundial: 9300 mm"};
+inline constexpr PhysicalLimit kKc{"Kc", "", 0.0f, 3.2f, "nenhuma cultura o tem"};
+inline constexpr PhysicalLimit kRootDepth{"Profundidade das raízes", "m", 0.0f, 10.0f, "nenhuma cultura as tem"};
+inline constexpr PhysicalLimit kSoilDepth{"Profundidade", "m", 0.0f, 10.0f, "o perfil vai até 10 m"};
+inline constexpr PhysicalLimit kAvailableWater{"RU", "mm/m", 0.0f, 1000.0f, "mais água do que o volume do solo"};
+inline constexpr PhysicalLimit kWaterContent{"Teor de água", "%", 0.0f, 100.0f, "é uma percentagem"};
+inline constexpr PhysicalLimit kCapillaryRise{"Ascensão capilar", "mm/dia", 0.0f, 15.0f, "mais do que a maior ET0"};
+inline constexpr PhysicalLimit kFractionFilled{"Fracção da RU preenchida", "", 0.0f, 1.0f, "é uma fracção da RU"};
+inline constexpr PhysicalLimit kTenDayNeed{"Necessidade decendial", "mm", 0.0f, 1000.0f, "100 mm/dia num decêndio"};
+inline constexpr PhysicalLimit kRelativeHumidity{"Humidade relativa", "%", 0.0f, 100.0f, "é uma percentagem"};
+
+// The rain limit of a climate file's time step (1 monthly, 3 ten-day, 31 daily).
+const PhysicalLimit& rainLimit(int32_t ITEMPO);
+
+}  // namespace limits
+
+// Whether a value lies within the limit, both ends included; never for NaN or
+// an infinity.
+bool withinLimit(const PhysicalLimit& limit, float value);
+
+// The line that names a refused value and why it is refused, e.g.
+// "ET0 = 99999 mm/dia fora de 0 a 15 mm/dia: limite da FAO-56".
+std::string limitReason(const PhysicalLimit& limit, float value);
+
+// The value as the reason line shows it: up to 6 significant digits, "NaN"
+// for a value that is no number.
+std::string limitValueText(float value);
+
+}  // namespace zorval
