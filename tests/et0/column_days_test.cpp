@@ -568,6 +568,32 @@ TEST_F(DailyColumns, OneBadCellIsReportedAndTheFilesWritten) {
   }
 }
 
+TEST_F(DailyRefusal, PartialResultsFileThatCannotBeMade) {
+  std::filesystem::create_directory(dir_ / "saida_CAL.txt");
+  EXPECT_EQ(run(DailyStation{}, uccleData()), 1);
+  EXPECT_TRUE(showsLine(" ERRO!!! Não foi possível criar o ficheiro:"));
+  EXPECT_TRUE(showsLine(" saida_CAL.txt"));
+  expectNothingWritten();
+  EXPECT_TRUE(std::filesystem::is_directory(dir_ / "saida_CAL.txt"));
+}
+
+// A daily station whose Tmax column holds the mean temperature: a day with
+// its humidity and radiation is computed; a day whose humidity is missing
+// has nothing to estimate it from and keeps -77, reported.
+TEST_F(DailyColumns, StationWithoutMinimumTemperature) {
+  DailyStation st;
+  st.columns = " 1 2 0 3 4 5 6 7";
+  st.radiationCode = 3;
+  const std::vector<std::string> data{"Data", "05/07/2024\t16,9\t84\t63\t22\t10\t0",
+                                      "06/07/2024\t16,9\t-1\t63\t22\t10\t0"};
+  frame_.expect(" na variável: Humidade relativa (sem Tmin não há estimativa)");
+  ASSERT_EQ(run(st, data, 2), 0);
+  const float et0 = std::stof(cell("est_ET0.txt", 1, 5, 7));
+  EXPECT_GT(et0, 3.0f);
+  EXPECT_LT(et0, 4.5f);
+  EXPECT_EQ(cell("est_ET0.txt", 1, 6, 7), "-77.00");
+}
+
 TEST_F(DailyRefusal, DataFileThatCannotBeOpened) {
   // The computation named a data file that is not there (gone since the
   // driver looked): ".txt" is added to a name without a point, then the message.

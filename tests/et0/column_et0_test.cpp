@@ -513,6 +513,59 @@ TEST_F(ColumnEt0Refusal, OutputThatCannotBeWritten) {
   EXPECT_EQ(records("est_ET0.txt"), std::vector<std::string>{"earlier file"});
 }
 
+// The partial-results file cannot be made (a folder of its name in the data
+// folder): the message naming it, the pause, and no file changed: neither the
+// ET0 and rain files nor the folder.
+TEST_F(ColumnEt0Refusal, PartialResultsFileThatCannotBeMade) {
+  std::filesystem::create_directory(dir_ / "saida_CAL.txt");
+  Station st;
+  st.columns = " 1 2 3 4 5 0 0 0 6";  // a humidity column: Penman-Monteith
+  auto d = monthlyRainData(2001, 1, 2001, 12);
+  for (std::size_t i = 1; i < d.size(); ++i) {
+    auto c = cellsOf(d[i]);
+    c.insert(c.begin() + 4, "60");
+    d[i] = joinTabs(c);
+  }
+  EXPECT_EQ(run(st, d), 1);
+  EXPECT_TRUE(showsLine(" ERRO!!! Não foi possível criar o ficheiro:"));
+  EXPECT_TRUE(showsLine(" saida_CAL.txt"));
+  expectNothingWritten();
+  EXPECT_TRUE(std::filesystem::is_directory(dir_ / "saida_CAL.txt"));
+}
+
+// A computation that stops (a period given twice) leaves the partial results
+// of the last one as they were.
+TEST_F(ColumnEt0Refusal, FailedComputationKeepsTheEarlierPartialResults) {
+  writeFile("saida_CAL.txt", {"earlier results"});
+  EXPECT_EQ(run(Station{}, monthlyWith(3, "2001\t2\t20\t10\t5")), 1);
+  EXPECT_EQ(records("saida_CAL.txt"), std::vector<std::string>{"earlier results"});
+}
+
+// Without a minimum temperature the Tmax column holds the mean temperature:
+// with measured humidity and radiation Penman-Monteith takes the mean alone;
+// without them there is nothing to estimate them from, and the station is
+// refused with the reason.
+TEST_F(ColumnEt0, StationWithoutMinimumTemperature) {
+  Station st = bangkok();
+  st.columns = " 1 2 3 0 4 0 5 6 7";
+  std::vector<std::string> d{"Ano\tMes\tTmed\tHR\tInsol\tVento\tPrec"};
+  for (int m = 1; m <= 12; ++m)
+    d.push_back(joinTabs({"2001", std::to_string(m), m == 4 ? "30,2" : "29,2", m == 4 ? "64,5" : "66",
+                          m == 4 ? "8,5" : "8,0", "2", "10"}));
+  ASSERT_EQ(run(st, d), 0);
+  // Within a few tenths of the Tmax/Tmin computation of the same month
+  // (April 5.72): es of the mean is below the mean of es.
+  const float april = std::stof(monthlyRow(records("bangkok_ET0.txt"))[3]);
+  EXPECT_GT(april, 5.0f);
+  EXPECT_LT(april, 5.72f);
+
+  writeFile("bangkok_ET0.txt", {"earlier file"});
+  st.columns = " 1 2 3 0 0 0 5 6 7";  // no humidity
+  EXPECT_EQ(run(st, d), 1);
+  EXPECT_TRUE(showsLine(" ERRO!!! A estação não tem coluna da temperatura mínima:"));
+  EXPECT_EQ(records("bangkok_ET0.txt"), std::vector<std::string>{"earlier file"});
+}
+
 // --- The other rules ---------------------------------------------------------------------------
 
 
