@@ -536,6 +536,8 @@ TEST_F(DailyColumns, OneBadCellIsReportedAndTheFilesWritten) {
       {"RH min 101", 4, "101", 1, " na variável: Humidade relativa mínima", "-77.00", "   0.0"},
       {"25 hours of sunshine", 5, "25", 1, " ERRO!!! Insolação superior à duração máxima do dia (n/N > 1)", "-77.00",
        "   0.0"},
+      {"sunshine 99999", 5, "99999", 1, " ERRO!!! Insolação superior à duração máxima do dia (n/N > 1)", "-77.00",
+       "   0.0"},
       {"rain -999", 7, "-999", 1, " na variável: Precipitação", "  3.88", " -77.0"},
       {"rain -3", 7, "-3", 1, " na variável: Precipitação", "  3.88", " -77.0"},
       {"rain a word", 7, "x", 1, " na variável: Precipitação", "  3.88", " -77.0"},

@@ -416,6 +416,46 @@ TEST_F(ColumnEt0, OneBadCellInAMonthIsReportedAndTheFilesWritten) {
   }
 }
 
+// Ten-day data take the same rules: Tmin above Tmax in the fifth period is
+// reported, that period keeps -77 and its rain, the others their values.
+TEST_F(ColumnEt0, TenDayPeriodWithTminAboveTmax) {
+  Station st;
+  st.type = 3;
+  ASSERT_EQ(run(st, tenDayData(1)), 0);
+  const auto before = records("est_ET0.txt");
+  auto d = tenDayData(1);
+  d[5] = "2001\t5\t18\t19\t1";
+  frame_.expect("ERRO no coluna da: \"Tmin>Tma\"  ano: 2001   mes: 5");
+  ASSERT_EQ(run(st, d, 2), 0);
+  const auto after = records("est_ET0.txt");
+  // Period 5 is row 2 of February (slot 2 + (2 - 1) x 3).
+  EXPECT_EQ(cellsOf(after[4].substr(1))[1], "-77.00");
+  EXPECT_EQ(cellsOf(records("est_PRE.txt")[4].substr(1))[1], "   1.0");
+  for (std::size_t r = 3; r <= 5; ++r)
+    for (std::size_t c = 0; c < 12; ++c)
+      if (!(r == 4 && c == 1)) EXPECT_EQ(cellsOf(after[r].substr(1))[c], cellsOf(before[r].substr(1))[c]) << r << c;
+}
+
+// A Penman-Monteith ET0 below 0 (net radiation of -5 MJ with saturated air):
+// reported with its month and taken as 0.00.
+TEST_F(ColumnEt0, NegativeEt0IsReportedAndTakenAsZero) {
+  Station st = bangkok();
+  st.radiationCode = 5;  // Rn in MJ/m2/day
+  auto d = bangkokData();
+  for (std::size_t i = 1; i < d.size(); ++i) {
+    auto c = cellsOf(d[i]);
+    c[5] = i == 4 ? "-5" : "12";
+    if (i == 4) c[4] = "100";
+    d[i] = joinTabs(c);
+  }
+  frame_.click(10, 10);  // the radiation below its plausible 0, with its Enter
+  frame_.type("");
+  frame_.expect("ATENÇÃO: ETo calculada negativa");
+  frame_.expect("Ano: 2001   mês:  4");
+  ASSERT_EQ(run(st, d, 2), 0);
+  EXPECT_EQ(monthlyRow(records("bangkok_ET0.txt"))[3], "  0.00");
+}
+
 TEST_F(ColumnEt0, AMissingMonthHasNoValue) {
   // April 2001 absent: each record is placed by its year and month, April
   // keeps -77 in both files, and nothing is said (no record, no value).
