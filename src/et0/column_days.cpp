@@ -34,6 +34,10 @@ constexpr int32_t kEstimatedRadiationCode = 3;
 constexpr float kTmaxLow = -30.0f, kTmaxHigh = 60.0f;
 constexpr float kTminLow = -90.0f, kTminHigh = 40.0f;
 constexpr float kMostRain = 200.0f;
+// Above the world record of one day's rain (mm) no gauge reads.
+constexpr float kHighestDailyRain = 2000.0f;
+constexpr float kNoRain = -1.0f;
+constexpr const char* kNoRainNote = " Este dia fica sem precipitação: -77 (sem valor) no ficheiro.";
 
 // A cell of a record: its number and its text.
 struct Cells {
@@ -88,6 +92,11 @@ class DayComputation {
  private:
   enum class Outcome { Stored, End, Refused };
   Outcome record(int32_t K, CLIMATE_MATRIX& ET0, CLIMATE_MATRIX& PRE, DAY_TEXT_TABLE& texts);
+  // The day's ET0, or -77 after the report of the value that gives none; the
+  // values used go to used_ for the day's line.
+  float et0Of(const std::string& date, float RAD, float RN);
+  // The day's rain, or -77 after its report when it holds none.
+  float rainOf(const std::string& date);
   bool placeDate(int32_t K, const std::string& date, int32_t& d, int32_t& m, int32_t& y);
   void refuseDate(const std::string& date) {
     SUBERROS(rt_, kSequenceBroken, date);
@@ -112,6 +121,10 @@ class DayComputation {
   const bool writesReport_;
   int32_t ncells_ = 2;
   Cells cells_;
+  // The values the day's ET0 was computed with, for its line of the table.
+  struct DayValues {
+    float TMAX = 0.0f, TMIN = 0.0f, HUMMAX = 0.0f, HUMMIN = 0.0f, VENTO = 0.0f, RADIAC = 0.0f;
+  } used_;
   float RLAT_ = 0.0f;
   float CV_ = 1.0f;
   int32_t IANOINI_ = 0, MESI_ = 0, NANOS_ = 0;
@@ -187,104 +200,160 @@ DayComputation::Outcome DayComputation::record(int32_t K, CLIMATE_MATRIX& ET0, C
   SOLDAV(RLAT_, RAD, RN, DATA_JULIANA(d, m, y), 1);
 
   const FArray<int32_t, 8>& col = st_.ICOL;
-  if (!cells_.holdsNumber(col(2))) return refuseRecord(K);
+  const float et0 = et0Of(date, RAD, RN);
+  const float rain = col(8) > 0 ? rainOf(date) : 0.0f;
+  ET0(slot, year) = et0;
+  PRE(slot, year) = rain;
+  std::string& line = texts(slot, year);
+  rt_.units.formatTo(line, "(A10, A1, F6.1, A1, F6.1, A1, F6.0, A1, F6.0, A1, F6.1, A1, F7.1)", date, '\t', used_.TMAX,
+                     '\t', used_.TMIN, '\t', used_.HUMMAX, '\t', used_.HUMMIN, '\t', used_.VENTO, '\t',
+                     used_.RADIAC);
+  return Outcome::Stored;
+}
+
+float DayComputation::rainOf(const std::string& date) {
+  const int32_t column = st_.ICOL(8);
+  const float rain = cells_.holdsNumber(column) ? scaled(column, 10.0f) : kNoRain;
+  // A rain that is not there (a blank, a word, a negative missing-value mark)
+  // is not a dry day: the slot keeps -77, the mark of no value.
+  if (!(rain >= 0.0f && rain <= kHighestDailyRain)) {
+    ERRO_LE_DIA(rt_, NOMFIC_, "Precipitação", date, kNoRainNote);
+    return kNoDaySlot;
+  }
+  if (rain > kMostRain) ERRO_LE_DIA(rt_, NOMFIC_, "Precipitação", date);
+  return rain;
+}
+
+float DayComputation::et0Of(const std::string& date, float RAD, float RN) {
+  const FArray<int32_t, 8>& col = st_.ICOL;
+  used_ = DayValues{};
+  if (!cells_.holdsNumber(col(2))) {
+    ERRO_LE_DIA(rt_, NOMFIC_, "Temperatura máxima", date, kSlotWithoutEt0);
+    return kNoDaySlot;
+  }
   const float TMAX = scaled(col(2), 10.0f);
+  used_.TMAX = TMAX;
   if (TMAX < kTmaxLow || TMAX > kTmaxHigh) ERRO_LE_DIA(rt_, NOMFIC_, "Temperatura máxima", date);
-  float TMIN = 0.0f, T = TMAX;
+  // Without a minimum temperature the maximum temperature column holds the
+  // mean one: only measured humidity and radiation can give that day's ET0.
+  float TMIN = TMAX, T = TMAX;
   int32_t ITEMP = 1;
-  if (col(3) > 0) {
-    if (!cells_.holdsNumber(col(3))) return refuseRecord(K);
+  const bool withTmin = col(3) > 0;
+  if (withTmin) {
+    if (!cells_.holdsNumber(col(3))) {
+      ERRO_LE_DIA(rt_, NOMFIC_, "Temperatura mínima", date, kSlotWithoutEt0);
+      return kNoDaySlot;
+    }
     TMIN = cells_.value(col(3));
+    used_.TMIN = TMIN;
     if (TMIN < kTminLow || TMIN > kTminHigh) ERRO_LE_DIA(rt_, NOMFIC_, "Temperatura mínima", date);
     if (TMAX < TMIN) {
-      ERRO_LE_DIA(rt_, NOMFIC_, "Temperatura máxima menor que a mínima", date);
-      return refuseRecord(K);
+      ERRO_LE_DIA(rt_, NOMFIC_, "Temperatura máxima menor que a mínima", date, kSlotWithoutEt0);
+      return kNoDaySlot;
     }
     T = (TMAX + TMIN) * 0.5f;
     ITEMP = 2;
   }
+  used_.TMIN = TMIN;
   // kRs 0 (a station file made by hand) is the interior-region value.
   const float kRs = st_.RKH == 0.0f ? kDefaultKrs : st_.RKH;
+  const std::string when = " Dia: " + date;
 
-  float et0 = 0.0f;
-  float HUMMAX = 0.0f, HUMMIN = 0.0f, VENTO = 0.0f, RADIAC = 0.0f;
   if (hargreaves_) {
-    if (ET0HARG(TMAX, TMIN, RAD, kRs, et0) != Et0Status::ok) return refuseRecord(K);
+    float et0 = 0.0f;
+    const Et0Status s = ET0HARG(TMAX, TMIN, RAD, kRs, et0);
+    if (s != Et0Status::ok) {
+      showSlotWithoutEt0(rt_, s, when);
+      return kNoDaySlot;
+    }
+    return et0;
+  }
+
+  // An empty humidity cell is a missing humidity, as a negative maximum is.
+  float HUMMAX = 0.0f, HUMMIN = 0.0f;
+  const bool humidity = usable(col(4)) && cells_.value(col(4)) >= 0.0f && (col(5) == 0 || usable(col(5)));
+  if (humidity) {
+    HUMMAX = cells_.value(col(4));
+    if (col(5) > 0) HUMMIN = cells_.value(col(5));
+    if (HUMMAX > 100.0f) {
+      ERRO_LE_DIA(rt_, NOMFIC_, "Humidade relativa máxima", date, kSlotWithoutEt0);
+      return kNoDaySlot;
+    }
+    if (col(5) > 0) {
+      if (HUMMIN < 0.0f || HUMMIN > 100.0f) {
+        ERRO_LE_DIA(rt_, NOMFIC_, "Humidade relativa mínima", date, kSlotWithoutEt0);
+        return kNoDaySlot;
+      }
+      if (HUMMIN > HUMMAX) ERRO_LE_DIA(rt_, NOMFIC_, "Humidade relativa máxima menor que a mínima", date);
+    }
+  } else if (withTmin) {
+    // The air at its minimum temperature taken as saturated.
+    HUMMAX = 100.0f * E0(TMIN) / E0(T);
+    HUMMIN = 0.0f;
   } else {
-    // An empty humidity cell is a missing humidity, as a negative maximum is.
-    const bool humidity = usable(col(4)) && cells_.value(col(4)) >= 0.0f && (col(5) == 0 || usable(col(5)));
-    if (humidity) {
-      HUMMAX = cells_.value(col(4));
-      if (col(5) > 0) HUMMIN = cells_.value(col(5));
-      if (HUMMAX > 100.0f) ERRO_LE_DIA(rt_, NOMFIC_, "Humidade relativa máxima", date);
-      if (col(5) > 0) {
-        if (HUMMIN < 0.0f || HUMMIN > 100.0f) ERRO_LE_DIA(rt_, NOMFIC_, "Humidade relativa mínima", date);
-        if (HUMMIN > HUMMAX) ERRO_LE_DIA(rt_, NOMFIC_, "Humidade relativa máxima menor que a mínima", date);
-      }
-    } else {
-      // The air at its minimum temperature taken as saturated.
-      HUMMAX = 100.0f * E0(TMIN) / E0(T);
-      HUMMIN = 0.0f;
-    }
-
-    int32_t IUNRAD = st_.IUNRAD;
-    if (usable(col(6)) && cells_.value(col(6)) >= 0.0f) {
-      RADIAC = scaled(col(6), 1000000.0f);
-    } else {
-      // Rs = kRs sqrt(Tmax - Tmin) Ra, FAO-56 eq. 50, for this day only.
-      RADIAC = kRs * std::sqrt(TMAX - TMIN) * RAD;
-      IUNRAD = kEstimatedRadiationCode;
-    }
-
-    // A missing speed is 2 m/s measured at 2 m: no height factor.
-    VENTO = kDefaultWind;
-    int32_t IUNVEN = kWindMetresPerSecond;
-    float CV = 1.0f;
-    if (usable(col(7))) {
-      const float v = scaled(col(7), 10.0f);
-      if (v >= 0.0f && v <= kMostWind) {
-        VENTO = v;
-        IUNVEN = st_.IUNVENTO;
-        CV = CV_;
-      }
-    }
-
-    Et0MonInput in;
-    CONVERT_UNIDADES_RADIACAO(IUNRAD, RADIAC, RN, in.IUNINS, in.RINS);
-    in.CV = CV;
-    in.RA = RAD;
-    in.HUMMAX = HUMMAX;
-    in.HUMMIN = HUMMIN;
-    in.VENTO = VENTO;
-    in.TEMP = T;
-    in.IUNVEN = IUNVEN;
-    in.ALTIT = st_.ALTIT;
-    in.TMAX = TMAX;
-    in.TMIN = TMIN;
-    in.G = 0.0f;  // a day stores no heat worth counting, FAO-56 eq. 42
-    in.RN = RN;
-    in.ITEMP = ITEMP;
-    Et0Coefficients coefs{st_.C, st_.D, st_.A1, st_.B1, st_.A2, st_.B2, 0.23f};
-    Et0MonTerms terms;
-    if (ET0MON(in, coefs, terms) != Et0Status::ok) return refuseRecord(K);
-    rt_.units.write(kEt0ReportUnit, "(1X, 'DIA:', A10)", date);
-    writeEt0MonReport(rt_, kEt0ReportUnit, terms);
-    et0 = terms.et0;
+    ERRO_LE_DIA(rt_, NOMFIC_, "Humidade relativa (sem Tmin não há estimativa)", date, kSlotWithoutEt0);
+    return kNoDaySlot;
   }
+  used_.HUMMAX = HUMMAX;
+  used_.HUMMIN = HUMMIN;
 
-  // Rain that is no number, or below 0, is no rain.
-  float rain = 0.0f;
-  if (col(8) > 0) {
-    rain = std::max(scaled(col(8), 10.0f), 0.0f);
-    if (cells_.value(col(8)) == kCellNotNumber) rain = 0.0f;
-    if (rain > kMostRain) ERRO_LE_DIA(rt_, NOMFIC_, "Precipitação", date);
+  int32_t IUNRAD = st_.IUNRAD;
+  float RADIAC = 0.0f;
+  if (usable(col(6)) && cells_.value(col(6)) >= 0.0f) {
+    RADIAC = scaled(col(6), 1000000.0f);
+  } else if (withTmin) {
+    // Rs = kRs sqrt(Tmax - Tmin) Ra, FAO-56 eq. 50, for this day only.
+    RADIAC = kRs * std::sqrt(TMAX - TMIN) * RAD;
+    IUNRAD = kEstimatedRadiationCode;
+  } else {
+    ERRO_LE_DIA(rt_, NOMFIC_, "Radiação (sem Tmin não há estimativa)", date, kSlotWithoutEt0);
+    return kNoDaySlot;
   }
-  ET0(slot, year) = et0;
-  PRE(slot, year) = rain;
-  std::string& line = texts(slot, year);
-  rt_.units.formatTo(line, "(A10, A1, F6.1, A1, F6.1, A1, F6.0, A1, F6.0, A1, F6.1, A1, F7.1)", date, '\t', TMAX,
-                     '\t', TMIN, '\t', HUMMAX, '\t', HUMMIN, '\t', VENTO, '\t', RADIAC);
-  return Outcome::Stored;
+  used_.RADIAC = RADIAC;
+
+  // A missing speed is 2 m/s measured at 2 m: no height factor.
+  float VENTO = kDefaultWind;
+  int32_t IUNVEN = kWindMetresPerSecond;
+  float CV = 1.0f;
+  if (usable(col(7))) {
+    const float v = scaled(col(7), 10.0f);
+    if (v >= 0.0f && v <= kMostWind) {
+      VENTO = v;
+      IUNVEN = st_.IUNVENTO;
+      CV = CV_;
+    }
+  }
+  used_.VENTO = VENTO;
+
+  Et0MonInput in;
+  CONVERT_UNIDADES_RADIACAO(IUNRAD, RADIAC, RN, in.IUNINS, in.RINS);
+  in.CV = CV;
+  in.RA = RAD;
+  in.HUMMAX = HUMMAX;
+  in.HUMMIN = HUMMIN;
+  in.VENTO = VENTO;
+  in.TEMP = T;
+  in.IUNVEN = IUNVEN;
+  in.ALTIT = st_.ALTIT;
+  in.TMAX = TMAX;
+  in.TMIN = TMIN;
+  in.G = 0.0f;  // a day stores no heat worth counting, FAO-56 eq. 42
+  in.RN = RN;
+  in.ITEMP = ITEMP;
+  Et0Coefficients coefs{st_.C, st_.D, st_.A1, st_.B1, st_.A2, st_.B2, 0.23f};
+  Et0MonTerms terms;
+  const Et0Status s = ET0MON(in, coefs, terms);
+  if (s != Et0Status::ok) {
+    showSlotWithoutEt0(rt_, s, when);
+    return kNoDaySlot;
+  }
+  rt_.units.write(kEt0ReportUnit, "(1X, 'DIA:', A10)", date);
+  writeEt0MonReport(rt_, kEt0ReportUnit, terms);
+  if (terms.et0 < 0.0f) {
+    showNegativeEt0(rt_, terms.et0, when);
+    return 0.0f;
+  }
+  return terms.et0;
 }
 
 bool DayComputation::run(CLIMATE_MATRIX& ET0, CLIMATE_MATRIX& PRE, DAY_TEXT_TABLE& texts, COLUMN_SERIES& series) {
@@ -304,7 +373,10 @@ bool DayComputation::run(CLIMATE_MATRIX& ET0, CLIMATE_MATRIX& PRE, DAY_TEXT_TABL
     if (rt_.units.readRecord(kColumnDataUnit, header) == IoStatus::Ok)
       CONVERDATAS(rt_, header, st_.IUNDATA, d, m, y);
   }
-  if (writesReport_) rt_.units.open(kEt0ReportUnit, kPartialResultsFile, FileStatus::Replace);
+  if (writesReport_ && !openPartialResults(rt_)) {
+    rt_.units.close(kColumnDataUnit);
+    return false;
+  }
   if (st_.ANEM != 2.0f) windSpeedFactor(st_.ANEM, CV_);
 
   bool ok = true;
@@ -317,15 +389,13 @@ bool DayComputation::run(CLIMATE_MATRIX& ET0, CLIMATE_MATRIX& PRE, DAY_TEXT_TABL
     }
   }
   rt_.units.close(kColumnDataUnit);
-  const bool reportWritten = !writesReport_ || rt_.units.close(kEt0ReportUnit) == IoStatus::Ok;
-  if (!ok) return false;
-  if (!reportWritten) {
-    showOutputNotCreated(rt_, kPartialResultsFile);
-    return false;
-  }
-  if (NANOS_ == 0) {
+  if (ok && NANOS_ == 0) {
     showDataFileMessage(rt_, "(/, /, /, 1X, 'ERRO!!! O ficheiro de dados não tem nenhum ano completo:', /, 1X, A80)",
                         NOMFIC_);
+    ok = false;
+  }
+  if (!ok) {
+    rt_.units.close(kEt0ReportUnit);  // nothing of a failed computation is kept
     return false;
   }
   for (int32_t K = 1; K <= NANOS_; ++K) markMissingDays(ET0, PRE, K, IANOINI_ + K - 1);
@@ -372,12 +442,14 @@ int32_t DATA_JULIANA(int32_t IDIA, int32_t IMES, int32_t IANO) {
   return before + IDIA;
 }
 
-void ERRO_LE_DIA(Runtime& rt, const std::string& NOMFIC, const std::string& label, const std::string& date) {
+void ERRO_LE_DIA(Runtime& rt, const std::string& NOMFIC, const std::string& label, const std::string& date,
+                 const char* note) {
   SALTA(rt);
   rt.units.write(kScreenUnit,
                  "(/, /, /, 1X, 'Erro na leitura do ficheiro:', /, 1X, A100, /, 1X, 'no dia: ', A10, /, 1X, "
                  "'na variável: ', A50)",
                  fitField(NOMFIC, kFileNameLength), date, fitField(label, 50));
+  if (note) rt.units.write(kScreenUnit, "(/, A)", std::string(note));
   ENTER(rt);
 }
 

@@ -9,7 +9,10 @@
 //
 // A day out of place would shift the solar geometry of every later day of
 // the year, and a day that does not exist taken as one would shift a season:
-// a date the computation cannot place stops it.
+// a date the computation cannot place stops it. A day whose values give no
+// ET0 (Tmin above Tmax, a temperature cell that holds no number, a value no
+// station can have) is reported with its date and keeps -77, the mark of no
+// value, and the computation goes on; so does a rain cell that holds no rain.
 
 #include <cstdint>
 #include <string>
@@ -50,15 +53,18 @@ bool CONVERDATAS(Runtime& rt, const std::string& DAT, int32_t IUNDATA, int32_t& 
 int32_t DATA_JULIANA(int32_t IDIA, int32_t IMES, int32_t IANO);
 
 // A doubtful daily value: the data file, the day and the variable, on a
-// cleared window; then the pause.
-void ERRO_LE_DIA(Runtime& rt, const std::string& NOMFIC, const std::string& label, const std::string& date);
+// cleared window, then `note` when given (what becomes of the day); then the
+// pause.
+void ERRO_LE_DIA(Runtime& rt, const std::string& NOMFIC, const std::string& label, const std::string& date,
+                 const char* note = nullptr);
 
 // Computes the ET0 of every record of the station's daily data file into ET0
 // and PRE, which the caller has cleared, and the day lines into `texts`.
 // IHARG 1 computes by Hargreaves and writes no partial-results file.
 // series: NANOS the year index of the last record, IANOINI its first year,
-// MESI the month of the first record. IERR 0, or 1 after the message and
-// the pause.
+// MESI the month of the first record. IERR 0, the partial results (unless
+// Hargreaves) left staged on kEt0ReportUnit for the driver's commit; or 1
+// after the message and the pause, with nothing written.
 void EVAPCOL_DIA(Runtime& rt, const COLUMN_STATION_READ& station, int32_t IHARG, CLIMATE_MATRIX& ET0,
                  CLIMATE_MATRIX& PRE, DAY_TEXT_TABLE& texts, COLUMN_SERIES& series, int32_t& IERR);
 

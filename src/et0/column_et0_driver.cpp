@@ -11,6 +11,7 @@
 #include "et0/column_days.h"
 #include "et0/column_periods.h"
 #include "et0/column_station.h"
+#include "et0/et0_report.h"
 
 namespace zorval {
 
@@ -37,34 +38,58 @@ void writeRows(Runtime& rt, int32_t unit, const CLIMATE_MATRIX& M, int32_t ITEMP
   }
 }
 
-// Both files are put in place together, or neither: a run must never read
-// this station's ET0 with another station's rain.
+// The files are put in place together, or none: a run must never read this
+// station's ET0 with another station's rain, nor the partial results of
+// another computation. The partial results wait staged on their unit when
+// the computation wrote them.
 bool writeOutputFiles(Runtime& rt, const CLIMATE_FILE_HEAD& head, const ColumnMatrices& m, bool withRain,
                       const std::string& et0Name, const std::string& rainName) {
+  std::vector<int> units;
+  if (rt.units.isOpen(kEt0ReportUnit)) units.push_back(kEt0ReportUnit);
+  auto closeAll = [&rt, &units] {
+    for (int u : units) rt.units.close(u);
+  };
   if (rt.units.open(kEt0OutputUnit, et0Name, FileStatus::Staged) != IoStatus::Ok) {
+    closeAll();
     showOutputNotCreated(rt, et0Name);
     return false;
   }
+  units.push_back(kEt0OutputUnit);
   writeClimateMatrix(rt, kEt0OutputUnit, head, m.ET0, false);
-  std::vector<int> units{kEt0OutputUnit};
   if (withRain) {
     if (rt.units.open(kRainOutputUnit, rainName, FileStatus::Staged) != IoStatus::Ok) {
-      rt.units.close(kEt0OutputUnit);
+      closeAll();
       showOutputNotCreated(rt, rainName);
       return false;
     }
-    writeClimateMatrix(rt, kRainOutputUnit, head, m.PRE, true);
     units.push_back(kRainOutputUnit);
+    writeClimateMatrix(rt, kRainOutputUnit, head, m.PRE, true);
   }
   std::string failedFile;
   const IoStatus committed = rt.units.commit(units, failedFile);
-  for (int u : units) rt.units.close(u);
+  closeAll();
   if (committed != IoStatus::Ok) {
-    const bool rainFailed = withRain && failedFile == resolveFileName(rainName).path;
-    showOutputNotCreated(rt, rainFailed ? rainName : et0Name);
+    std::string failed = et0Name;
+    if (withRain && failedFile == resolveFileName(rainName).path) failed = rainName;
+    if (failedFile == resolveFileName(kPartialResultsFile).path) failed = kPartialResultsFile;
+    showOutputNotCreated(rt, failed);
     return false;
   }
   return true;
+}
+
+// Without a minimum temperature the mean temperature gives neither the
+// humidity nor the radiation estimate nor Hargreaves: such a station needs
+// both measured. False after the message naming what is missing and the pause.
+bool meanTemperatureStationUsable(Runtime& rt, const COLUMN_STATION_READ& st) {
+  if (st.ICOL(3) > 0 || (st.ICOL(4) > 0 && st.ICOL(6) > 0)) return true;
+  SALTA(rt);
+  rt.units.write(kScreenUnit,
+                 "(/, /, 1X, 'ERRO!!! A estação não tem coluna da temperatura mínima:', /, 1X, "
+                 "'a temperatura da coluna da máxima é tomada como a média, e a ETo precisa então', /, 1X, "
+                 "'das colunas da humidade relativa e da radiação (ou insolação).')");
+  ENTER(rt);
+  return false;
 }
 
 }  // namespace
@@ -92,6 +117,10 @@ void EVAPCOLUNAS(Runtime& rt, const std::string& NOMEST, const std::string& /*CO
   LEFIESTACAO(rt, NOMEST, st, IERR);
   if (IERR != 0) {
     ENTER(rt);
+    IERR = 1;
+    return;
+  }
+  if (!meanTemperatureStationUsable(rt, st)) {
     IERR = 1;
     return;
   }

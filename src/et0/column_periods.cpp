@@ -63,6 +63,11 @@ constexpr Range kHumMaxRange{10.0f, 100.0f};
 constexpr Range kHumMinRange{2.0f, 100.0f};
 constexpr Range kRadiationRange{0.0f, 5000000.0f};
 constexpr Range kWindRange{0.0f, 300.0f};
+// Rain above the world records of a month and of ten days (mm) is no rain
+// gauge's reading.
+constexpr float kMostRainOfMonth = 9300.0f;
+constexpr float kMostRainOfTenDays = 5000.0f;
+constexpr const char* kNoRainNote = " Este período fica sem precipitação: -77 (sem valor) no ficheiro.";
 
 // Wind taken when the data have no wind column: 2 m/s at 2 m.
 constexpr float kDefaultWind = 2.0f;
@@ -110,7 +115,7 @@ void showDataFileMessage(Runtime& rt, std::string_view layout, const std::string
   ENTER(rt);
 }
 
-void SUBERR(Runtime& rt, const std::string& VARIAV, int32_t IANO, int32_t NJ, float VALOR) {
+void SUBERR(Runtime& rt, const std::string& VARIAV, int32_t IANO, int32_t NJ, float VALOR, const char* note) {
   const std::string title = "DETECTADO ERRO NOS DADOS:";
   MENUT(rt, 4, 1, title, static_cast<int32_t>(title.size()), 1);
   const std::string label = fitField(VARIAV, 8);
@@ -122,6 +127,7 @@ void SUBERR(Runtime& rt, const std::string& VARIAV, int32_t IANO, int32_t NJ, fl
     rt.units.write(kScreenUnit, "(/, /, /, 'ERRO no coluna de: \"', A8, '\"  ano: ', I4, '   mes:', I2, '   valor lido: branco')",
                    label, IANO, NJ);
   }
+  if (note) rt.units.write(kScreenUnit, "(/, A)", std::string(note));
   ENTER(rt);
 }
 
@@ -155,6 +161,7 @@ class PeriodComputation {
     RMATR_PRE_->fill(kNoValue);
     cells_.V.assign(static_cast<std::size_t>(ncells_), 0.0f);
     cells_.VCAR.assign(static_cast<std::size_t>(ncells_), std::string());
+    placed_.assign(static_cast<std::size_t>((kLastColumnYear - kFirstColumnYear + 1) * periods_), false);
   }
 
   bool run(CLIMATE_MATRIX& ET0, CLIMATE_MATRIX& PRE, COLUMN_SERIES& series);
@@ -163,8 +170,17 @@ class PeriodComputation {
   enum class Outcome { Stored, End, Refused };
   bool readStart();
   Outcome record(int32_t K);
+  // The record's rain, or -77 after its report when it holds none.
+  float rainOf(int32_t year, int32_t NJ);
+  // The record's ET0, or -77 after the report of the value that gives none.
+  // `follows`: the record is the period right after the one before.
+  float et0Of(int32_t year, int32_t NJ, bool follows);
+  std::size_t placeOf(int32_t NJ, int32_t year) const {
+    return static_cast<std::size_t>((year - kFirstColumnYear) * periods_ + NJ - 1);
+  }
   bool yearAndPeriod(int32_t K, int32_t& year, int32_t& NJ);
-  // A cell that must hold a number: false after SUBERR's blank report.
+  // A cell that must hold a number: false after SUBERR's blank report, with
+  // the line that the period gets no ET0.
   bool numberCell(int32_t column, const char* label, int32_t year, int32_t NJ, float& value);
   void checkRange(const char* label, const Range& r, int32_t year, int32_t NJ, float value) {
     if (!r.holds(value)) SUBERR(rt_, label, year, NJ, value);
@@ -179,6 +195,8 @@ class PeriodComputation {
   const int32_t ncells_;
   std::unique_ptr<PeriodYearTable> RMATR_, RMATR_PRE_;
   Cells cells_;
+  // The periods that a record has given, by year and period.
+  std::vector<bool> placed_;
   bool hoursOfPeriod_ = false;
   float CV_ = 1.0f;
   float RLAT_ = 0.0f;
@@ -187,6 +205,7 @@ class PeriodComputation {
   int32_t MESI_ = 0;
   int32_t smallestYear_ = 0, largestYear_ = 0;
   float previousMean_ = 0.0f;
+  bool previousMeanKnown_ = false;  // the last record gave a mean temperature
 };
 
 bool PeriodComputation::readStart() {
@@ -246,27 +265,22 @@ bool PeriodComputation::yearAndPeriod(int32_t K, int32_t& year, int32_t& NJ) {
       return false;
     }
   }
-  // Each record is the period after the one before.
-  if (K > 1) {
-    const bool wraps = NJ_ == periods_;
-    const int32_t nextYear = wraps ? year_ + 1 : year_;
-    const int32_t nextNJ = wraps ? 1 : NJ_ + 1;
-    if (year != nextYear || NJ != nextNJ) {
-      std::string text;
-      rt_.units.formatTo(text, "(I4, '/', I2)", year, NJ);
-      SUBERROS(rt_, kSequenceBroken, text);
-      showRecordRefused(rt_, K, st_.NOMFIC, false);
-      return false;
-    }
-  } else {
-    MESI_ = tenDay_ ? monthOfTenDay(NJ) : NJ;
+  // Each record has its own place by its year and period; a period given
+  // twice leaves no way to tell which of the two is right.
+  if (placed_[placeOf(NJ, year)]) {
+    std::string text;
+    rt_.units.formatTo(text, "(I4, '/', I2)", year, NJ);
+    SUBERROS(rt_, kSequenceBroken, text);
+    showRecordRefused(rt_, K, st_.NOMFIC, false);
+    return false;
   }
+  if (K == 1) MESI_ = tenDay_ ? monthOfTenDay(NJ) : NJ;
   return true;
 }
 
 bool PeriodComputation::numberCell(int32_t column, const char* label, int32_t year, int32_t NJ, float& value) {
   if (!cells_.holdsNumber(column)) {
-    SUBERR(rt_, label, year, NJ, kNoNumberReport);
+    SUBERR(rt_, label, year, NJ, kNoNumberReport, kSlotWithoutEt0);
     return false;
   }
   value = cells_.value(column);
@@ -284,140 +298,169 @@ PeriodComputation::Outcome PeriodComputation::record(int32_t K) {
   }
   int32_t year = 0, NJ = 0;
   if (!yearAndPeriod(K, year, NJ)) return Outcome::Refused;
+  // The previous mean temperature counts for the soil heat only when this
+  // record is the period right after it.
+  const bool follows = K > 1 && ((NJ == NJ_ + 1 && year == year_) || (NJ == 1 && NJ_ == periods_ && year == year_ + 1));
   if (K == 1) smallestYear_ = largestYear_ = year;
   smallestYear_ = std::min(smallestYear_, year);
   largestYear_ = std::max(largestYear_, year);
   year_ = year;
   NJ_ = NJ;
+  placed_[placeOf(NJ, year)] = true;
 
+  // The rain is the record's own, whatever its temperatures hold.
+  const FArray<int32_t, 8>& col = st_.ICOL;
+  if (col(8) > 0) (*RMATR_PRE_)(NJ, year - 1900) = rainOf(year, NJ);
+
+  const float ET0 = et0Of(year, NJ, follows);
+  (*RMATR_)(NJ, year - 1900) = ET0;
+  return Outcome::Stored;
+}
+
+float PeriodComputation::rainOf(int32_t year, int32_t NJ) {
+  const int32_t column = st_.ICOL(8);
+  // A rain that is not there (a blank, a word, a missing-value mark such as
+  // -999) is not a dry period: the slot keeps -77, the mark of no value.
+  if (!cells_.holdsNumber(column)) {
+    SUBERR(rt_, "Precip.", year, NJ, kNoNumberReport, kNoRainNote);
+    return kNoValue;
+  }
+  const float rain = cells_.value(column);
+  const float most = tenDay_ ? kMostRainOfTenDays : kMostRainOfMonth;
+  if (!(rain >= 0.0f && rain <= most)) {
+    SUBERR(rt_, "Precip.", year, NJ, rain, kNoRainNote);
+    return kNoValue;
+  }
+  return rain;
+}
+
+float PeriodComputation::et0Of(int32_t year, int32_t NJ, bool follows) {
+  const bool previousKnown = follows && previousMeanKnown_;
+  previousMeanKnown_ = false;
   float RAD = 0.0f, RN = 0.0f;
   SOLDAV(RLAT_, RAD, RN, middleDay(NJ, tenDay_), 1);
 
   const FArray<int32_t, 8>& col = st_.ICOL;
-  if (!cells_.holdsNumber(col(2))) {
-    showRecordRefused(rt_, K, st_.NOMFIC, true);
-    return Outcome::Refused;
-  }
-  const float TMAX = cells_.value(col(2));
+  // A measured cell that holds no number leaves the period without ET0.
+  float TMAX = 0.0f;
+  if (!numberCell(col(2), "Temp.Mmax", year, NJ, TMAX)) return kNoValue;
   checkRange("Temp.Mmax", kTmaxRange, year, NJ, TMAX);
-  float TMIN = 0.0f, T = TMAX;
+  // Without a minimum temperature the maximum temperature column holds the
+  // mean one, and only measured humidity and radiation can give ET0 (the
+  // station is refused before the computation otherwise).
+  float TMIN = TMAX, T = TMAX;
   int32_t ITEMP = 1;
   if (col(3) > 0) {
-    if (!cells_.holdsNumber(col(3))) {
-      showRecordRefused(rt_, K, st_.NOMFIC, true);
-      return Outcome::Refused;
-    }
-    TMIN = cells_.value(col(3));
+    if (!numberCell(col(3), "Temp.Mmin", year, NJ, TMIN)) return kNoValue;
     checkRange("Temp.Mmin", kTminRange, year, NJ, TMIN);
     if (TMIN > TMAX) {
-      SUBERR(rt_, "Tmin>Tmax", year, NJ, TMIN);
-      showRecordRefused(rt_, K, st_.NOMFIC, true);
-      return Outcome::Refused;
+      SUBERR(rt_, "Tmin>Tmax", year, NJ, TMIN, kSlotWithoutEt0);
+      return kNoValue;
     }
     T = (TMAX + TMIN) * 0.5f;
     ITEMP = 2;
   }
-  if (K == 1) previousMean_ = T;
-  // Rain that is no number, or below 0, is no rain.
-  float rain = 0.0f;
-  if (col(8) > 0 && cells_.holdsNumber(col(8))) rain = std::max(cells_.value(col(8)), 0.0f);
+  const float previousMean = previousKnown ? previousMean_ : T;
+  previousMean_ = T;
+  previousMeanKnown_ = airTemperaturePossible(TMAX) && airTemperaturePossible(TMIN);
 
-  float ET0 = 0.0f;
+  std::string when;
+  if (tenDay_)
+    rt_.units.formatTo(when, "(1X, 'Ano: ', I4, '   decêndio: ', I2)", year, NJ);
+  else
+    rt_.units.formatTo(when, "(1X, 'Ano: ', I4, '   mês: ', I2)", year, NJ);
+
   if (hargreaves_) {
     if (st_.RKH == 0.0f) st_.RKH = kDefaultKrs;
-    if (ET0HARG(TMAX, TMIN, RAD, st_.RKH, ET0) != Et0Status::ok) {
-      showRecordRefused(rt_, K, st_.NOMFIC, true);
-      return Outcome::Refused;
+    float ET0 = 0.0f;
+    const Et0Status s = ET0HARG(TMAX, TMIN, RAD, st_.RKH, ET0);
+    if (s != Et0Status::ok) {
+      showSlotWithoutEt0(rt_, s, when);
+      return kNoValue;
+    }
+    return ET0;
+  }
+
+  float HUMMAX = 0.0f, HUMMIN = 0.0f;
+  if (col(4) > 0) {
+    if (!numberCell(col(4), "Humi.Max", year, NJ, HUMMAX)) return kNoValue;
+    checkRange("Humi.Max", kHumMaxRange, year, NJ, HUMMAX);
+    if (col(5) > 0) {
+      if (!numberCell(col(5), "Humi.Min", year, NJ, HUMMIN)) return kNoValue;
+      checkRange("Humi.Min", kHumMinRange, year, NJ, HUMMIN);
     }
   } else {
-    float HUMMAX = 0.0f, HUMMIN = 0.0f;
-    if (col(4) > 0) {
-      if (!numberCell(col(4), "Humi.Max", year, NJ, HUMMAX)) {
-        showRecordRefused(rt_, K, st_.NOMFIC, true);
-        return Outcome::Refused;
-      }
-      checkRange("Humi.Max", kHumMaxRange, year, NJ, HUMMAX);
-      if (col(5) > 0) {
-        if (!numberCell(col(5), "Humi.Min", year, NJ, HUMMIN)) {
-          showRecordRefused(rt_, K, st_.NOMFIC, true);
-          return Outcome::Refused;
-        }
-        checkRange("Humi.Min", kHumMinRange, year, NJ, HUMMIN);
-      }
-    } else {
-      // The air at its minimum temperature taken as saturated.
-      HUMMAX = 100.0f * E0(TMIN) / E0(T);
-    }
-
-    const int32_t days = tenDay_ ? DIASDEC(NJ) : DIASMES(NJ);
-    float RADIAC = 0.0f;
-    if (col(6) > 0) {
-      if (!numberCell(col(6), "radiação", year, NJ, RADIAC)) {
-        showRecordRefused(rt_, K, st_.NOMFIC, true);
-        return Outcome::Refused;
-      }
-      // Radiation and sunshine of the whole period, per day of it.
-      if (st_.IUNRAD == kLastRadiationCode) RADIAC /= static_cast<float>(days);
-      if (!kRadiationRange.holds(RADIAC)) {
-        SUBERR(rt_, "radiação", year, NJ, RADIAC);
-        std::string reply;  // and the Enter key, as the program has always asked here
-        rt_.units.readRecord(kScreenUnit, reply);
-      }
-      if (hoursOfPeriod_) RADIAC /= static_cast<float>(days);
-    } else {
-      // Rs = kRs sqrt(Tmax - Tmin) Ra, FAO-56 eq. 50.
-      if (st_.RKH == 0.0f) st_.RKH = kDefaultKrs;
-      RADIAC = st_.RKH * std::sqrt(TMAX - TMIN) * RAD;
-      st_.IUNRAD = 3;
-    }
-
-    float VENTO = kDefaultWind;
-    int32_t IUNVEN = kWindMetresPerSecond;
-    float CV = 1.0f;  // the default is a speed at 2 m
-    if (col(7) > 0) {
-      if (!numberCell(col(7), "   Vento", year, NJ, VENTO)) {
-        showRecordRefused(rt_, K, st_.NOMFIC, true);
-        return Outcome::Refused;
-      }
-      IUNVEN = st_.IUNVENTO;
-      CV = CV_;
-    }
-    checkRange("   Vento", kWindRange, year, NJ, VENTO);
-
-    Et0MonInput in;
-    CONVERT_UNIDADES_RADIACAO(st_.IUNRAD, RADIAC, RN, in.IUNINS, in.RINS);
-    in.CV = CV;
-    in.RA = RAD;
-    in.HUMMAX = HUMMAX;
-    in.HUMMIN = HUMMIN;
-    in.VENTO = VENTO;
-    in.TEMP = T;
-    in.IUNVEN = IUNVEN;
-    in.ALTIT = st_.ALTIT;
-    in.TMAX = TMAX;
-    in.TMIN = TMIN;
-    // G = 0.14 (T month - T previous month), FAO-56 eq. 44; a ten-day
-    // period stores no heat worth counting.
-    in.G = tenDay_ ? 0.0f : 0.14f * (T - previousMean_);
-    in.RN = RN;
-    in.ITEMP = ITEMP;
-    Et0Coefficients coefs{st_.C, st_.D, st_.A1, st_.B1, st_.A2, st_.B2, 0.23f};
-    Et0MonTerms terms;
-    if (ET0MON(in, coefs, terms) != Et0Status::ok) {
-      showRecordRefused(rt_, K, st_.NOMFIC, true);
-      return Outcome::Refused;
-    }
-    if (tenDay_)
-      rt_.units.write(kEt0ReportUnit, "(1X, 'ANO:', I4, 4X, 'DEC:', I2)", year, NJ);
-    else
-      rt_.units.write(kEt0ReportUnit, "(1X, 'ANO:', I4, 4X, 'MES:', I2)", year, NJ);
-    writeEt0MonReport(rt_, kEt0ReportUnit, terms);
-    ET0 = terms.et0;
-    previousMean_ = T;
+    // The air at its minimum temperature taken as saturated.
+    HUMMAX = 100.0f * E0(TMIN) / E0(T);
   }
-  (*RMATR_)(NJ, year - 1900) = ET0;
-  if (col(8) > 0) (*RMATR_PRE_)(NJ, year - 1900) = rain;
-  return Outcome::Stored;
+
+  const int32_t days = tenDay_ ? DIASDEC(NJ) : DIASMES(NJ);
+  float RADIAC = 0.0f;
+  int32_t IUNRAD = st_.IUNRAD;
+  if (col(6) > 0) {
+    if (!numberCell(col(6), "radiação", year, NJ, RADIAC)) return kNoValue;
+    // Radiation and sunshine of the whole period, per day of it.
+    if (IUNRAD == kLastRadiationCode) RADIAC /= static_cast<float>(days);
+    if (!kRadiationRange.holds(RADIAC)) {
+      SUBERR(rt_, "radiação", year, NJ, RADIAC);
+      std::string reply;  // and the Enter key, as the program has always asked here
+      rt_.units.readRecord(kScreenUnit, reply);
+    }
+    if (hoursOfPeriod_) RADIAC /= static_cast<float>(days);
+  } else {
+    // Rs = kRs sqrt(Tmax - Tmin) Ra, FAO-56 eq. 50.
+    if (st_.RKH == 0.0f) st_.RKH = kDefaultKrs;
+    RADIAC = st_.RKH * std::sqrt(TMAX - TMIN) * RAD;
+    IUNRAD = 3;
+    st_.IUNRAD = 3;
+  }
+
+  // Without a wind column: 1 m/s for unit code 1, 2 m/s otherwise, both
+  // taken as measured at 2 m.
+  float VENTO = st_.IUNVENTO == kWindMetresPerSecond ? 1.0f : kDefaultWind;
+  int32_t IUNVEN = kWindMetresPerSecond;
+  float CV = 1.0f;
+  if (col(7) > 0) {
+    if (!numberCell(col(7), "   Vento", year, NJ, VENTO)) return kNoValue;
+    IUNVEN = st_.IUNVENTO;
+    CV = CV_;
+  }
+  checkRange("   Vento", kWindRange, year, NJ, VENTO);
+
+  Et0MonInput in;
+  CONVERT_UNIDADES_RADIACAO(IUNRAD, RADIAC, RN, in.IUNINS, in.RINS);
+  in.CV = CV;
+  in.RA = RAD;
+  in.HUMMAX = HUMMAX;
+  in.HUMMIN = HUMMIN;
+  in.VENTO = VENTO;
+  in.TEMP = T;
+  in.IUNVEN = IUNVEN;
+  in.ALTIT = st_.ALTIT;
+  in.TMAX = TMAX;
+  in.TMIN = TMIN;
+  // G = 0.14 (T month - T previous month), FAO-56 eq. 44; a ten-day
+  // period stores no heat worth counting.
+  in.G = tenDay_ ? 0.0f : 0.14f * (T - previousMean);
+  in.RN = RN;
+  in.ITEMP = ITEMP;
+  Et0Coefficients coefs{st_.C, st_.D, st_.A1, st_.B1, st_.A2, st_.B2, 0.23f};
+  Et0MonTerms terms;
+  const Et0Status s = ET0MON(in, coefs, terms);
+  if (s != Et0Status::ok) {
+    showSlotWithoutEt0(rt_, s, when);
+    return kNoValue;
+  }
+  if (tenDay_)
+    rt_.units.write(kEt0ReportUnit, "(1X, 'ANO:', I4, 4X, 'DEC:', I2)", year, NJ);
+  else
+    rt_.units.write(kEt0ReportUnit, "(1X, 'ANO:', I4, 4X, 'MES:', I2)", year, NJ);
+  writeEt0MonReport(rt_, kEt0ReportUnit, terms);
+  if (terms.et0 < 0.0f) {
+    showNegativeEt0(rt_, terms.et0, when);
+    return 0.0f;
+  }
+  return terms.et0;
 }
 
 bool PeriodComputation::arrange(CLIMATE_MATRIX& ET0, CLIMATE_MATRIX& PRE, COLUMN_SERIES& series) {
@@ -471,7 +514,10 @@ bool PeriodComputation::run(CLIMATE_MATRIX& ET0, CLIMATE_MATRIX& PRE, COLUMN_SER
     rt_.units.close(kColumnDataUnit);
     return false;
   }
-  rt_.units.open(kEt0ReportUnit, kPartialResultsFile, FileStatus::Replace);
+  if (!openPartialResults(rt_)) {
+    rt_.units.close(kColumnDataUnit);
+    return false;
+  }
   if (st_.ANEM != 2.0f) windSpeedFactor(st_.ANEM, CV_);
 
   bool ok = true;
@@ -484,16 +530,18 @@ bool PeriodComputation::run(CLIMATE_MATRIX& ET0, CLIMATE_MATRIX& PRE, COLUMN_SER
     }
   }
   rt_.units.close(kColumnDataUnit);
-  const bool reportWritten = rt_.units.close(kEt0ReportUnit) == IoStatus::Ok;
-  if (!ok) return false;
-  if (!reportWritten) {
-    showOutputNotCreated(rt_, kPartialResultsFile);
-    return false;
-  }
-  return arrange(ET0, PRE, series);
+  if (ok && arrange(ET0, PRE, series)) return true;
+  rt_.units.close(kEt0ReportUnit);  // nothing of a failed computation is kept
+  return false;
 }
 
 }  // namespace
+
+bool openPartialResults(Runtime& rt) {
+  if (rt.units.open(kEt0ReportUnit, kPartialResultsFile, FileStatus::Staged) == IoStatus::Ok) return true;
+  showOutputNotCreated(rt, kPartialResultsFile);
+  return false;
+}
 
 void showOutputNotCreated(Runtime& rt, const std::string& name) {
   SALTA(rt);

@@ -6,11 +6,13 @@
 // and rain series returned in water years that begin with the data's first
 // month.
 //
-// A record the computation cannot use (a temperature or period that is not a
-// number, a year or period out of the tables, Tmin above Tmax, a record that
-// is not the period after the one before) stops it with the record's number:
-// a guessed value would become an irrigation requirement in every season
-// computed from the file.
+// A value outside its plausible range is reported with its year and period
+// and used. A period whose values give no ET0 (a measured cell that holds no
+// number, Tmin above Tmax, a value no station can have) is reported and keeps
+// -77, the mark of no value, and the computation goes on; so does a rain cell
+// that holds no rain. Only a record that cannot be placed (a line that cannot
+// be read, a year or period that is no number or out of the tables, a period
+// given twice) stops the computation, with the record's number.
 
 #include <cstdint>
 #include <string>
@@ -44,9 +46,11 @@ struct COLUMN_SERIES {
 };
 
 // Reports a value out of its plausible range, or a cell that holds no number
-// (VALOR -998 or less), of period NJ of year IANO; clears the window and
-// waits for a click.
-void SUBERR(Runtime& rt, const std::string& VARIAV, int32_t IANO, int32_t NJ, float VALOR);
+// (VALOR -998 or less), of period NJ of year IANO; clears the window, writes
+// `note` under the report when given (what becomes of the period), and waits
+// for a click.
+void SUBERR(Runtime& rt, const std::string& VARIAV, int32_t IANO, int32_t NJ, float VALOR,
+            const char* note = nullptr);
 
 // The month of an abbreviation "Jan." to "Dez." (compared blank-padded):
 // NJ = 1..12 and IFLAG = 0 on a match; otherwise IFLAG = 1, NJ untouched.
@@ -64,11 +68,19 @@ void showDataFileMessage(Runtime& rt, std::string_view layout, const std::string
 // the pause.
 void showOutputNotCreated(Runtime& rt, const std::string& name);
 
+// Opens the partial-results file on the report unit, staged: the file on
+// disk changes only when the driver commits it with the ET0 and rain files.
+// False after the message naming it and the pause when it cannot be made (a
+// folder of that name, a data folder that takes no files).
+bool openPartialResults(Runtime& rt);
+
 // Computes the ET0 of every record of the station's data file (monthly data
 // with IDEC 0, ten-day data with IDEC 1) into ET0 and PRE, which the caller
 // has cleared. IHARG 1 computes by Hargreaves. The station's RKH (0 becomes
 // 0.17) and IUNRAD (0 becomes 1, 3 when the radiation is estimated) keep the
-// values used. IERR 0, or 1 after the message and the pause.
+// values used. IERR 0, the partial results left staged on kEt0ReportUnit
+// for the driver's commit; or 1 after the message and the pause, the unit
+// closed and nothing written.
 void EVAPCOL_MES_DEC(Runtime& rt, COLUMN_STATION_READ& station, int32_t IHARG, int32_t IDEC, CLIMATE_MATRIX& ET0,
                      CLIMATE_MATRIX& PRE, COLUMN_SERIES& series, int32_t& IERR);
 

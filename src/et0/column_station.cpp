@@ -8,6 +8,7 @@
 #include "common/screen.h"
 #include "common/text_field.h"
 #include "common/units.h"
+#include "et0/et0_methods.h"
 
 namespace zorval {
 
@@ -168,7 +169,8 @@ std::optional<StationFault> refusal(Runtime& rt, const std::string& name, const 
   const bool daily = st.ITIPDATA == kDailyColumns;
   for (int32_t place = 1; place <= 9; ++place)
     if (st.ICOLTESTE(place) < 0 || st.ICOLTESTE(place) > kLastColumn) return unusable;
-  if (st.ICOL(1) == 0 || st.ICOL(2) == 0 || st.ICOL(3) == 0) return unusable;
+  // A station without a minimum temperature is computed from the mean one.
+  if (st.ICOL(1) == 0 || st.ICOL(2) == 0) return unusable;
   if (!daily && st.ICOLAN == 0) return unusable;
   if (daily && (st.IUNDATA < 1 || st.IUNDATA > 4)) return unusable;
   if (st.ICOL(6) > 0 && (st.IUNRAD < 0 || st.IUNRAD > kLastRadiationCode)) return unusable;
@@ -176,7 +178,9 @@ std::optional<StationFault> refusal(Runtime& rt, const std::string& name, const 
     return StationFault{kBadLatitude, valueText(rt, st.RRLAT)};
   if (!(st.ALTIT >= kLowestAltitude && st.ALTIT <= kHighestAltitude))
     return StationFault{kBadAltitude, valueText(rt, st.ALTIT)};
-  if (st.ICOL(7) > 0 && !(st.ANEM >= kLowestAnemometer)) return StationFault{kBadAnemometer, valueText(rt, st.ANEM)};
+  float CV = 0.0f;
+  if (st.ICOL(7) > 0 && windSpeedFactor(st.ANEM, CV) != Et0Status::ok)
+    return StationFault{kBadAnemometer, valueText(rt, st.ANEM)};
   return std::nullopt;
 }
 

@@ -53,11 +53,13 @@ inline constexpr float kLowestKrs = 0.16f;
 inline constexpr float kHighestKrs = 0.19f;
 inline constexpr float kDefaultKrs = 0.17f;
 
-// The station's place as the computations can use it: an anemometer below
-// 0.5 m gives no sensible wind factor 4.87 / ln(67.8 z - 5.42).
+// The station's place as the computations can use it. An anemometer must
+// stand high enough for the wind factor 4.87 / ln(67.8 z - 5.42) to exist
+// (windSpeedFactor, about 0.1 m).
 inline constexpr float kHighestLatitude = 90.0f;
 inline constexpr float kLowestAltitude = -100.0f;
 inline constexpr float kHighestAltitude = 10000.0f;
+// The lowest anemometer the standard station form takes.
 inline constexpr float kLowestAnemometer = 0.5f;
 
 // The 14-character labels of the radiation unit codes, indexed by code + 1.
@@ -150,11 +152,11 @@ std::optional<StationFault> readColumnStationRecords(Runtime& rt, const std::str
 // Reads the station for the column computations. IERR 0 when read; 1 after
 // its catalogue message (910, 920, 921, 1024, 1025 or 1026) with the file
 // name or the value, without a pause: the caller pauses. Refused besides an
-// unreadable file: a data type outside 1..7; a Tmax, Tmin, date (daily) or
+// unreadable file: a data type outside 1..7; a Tmax, date (daily) or
 // year and period column of 0; a column outside 0..99; a daily date format
 // outside 1..4; a radiation code outside 0..12 with a radiation column (920);
 // a latitude outside -90..90 (1024); an altitude outside -100..10000 (1025);
-// an anemometer below 0.5 m with a wind column (1026). A repeated column is
+// an anemometer too low for a wind factor with a wind column (1026). A repeated column is
 // only a warning, shown with a pause, and the reading goes on.
 void LEFIESTACAO(Runtime& rt, const std::string& NOMEST, COLUMN_STATION_READ& station, int32_t& IERR);
 

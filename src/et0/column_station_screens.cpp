@@ -10,6 +10,7 @@
 #include "common/screen.h"
 #include "common/text_field.h"
 #include "common/units.h"
+#include "et0/et0_methods.h"
 
 namespace zorval {
 
@@ -37,6 +38,7 @@ constexpr float kFreeAnemometer = 2.0f;  // the height the computations take wit
 constexpr float kLatitudeOnForm = 70.0f;
 // The widest value the anemometer's record (F6.2) holds.
 constexpr float kHighestAnemometer = 999.99f;
+constexpr float kHighestPossibleKrs = 1.0f;
 
 // Item of the form: the line its echo goes to, the lines shown above its
 // prompt, the prompt, and the layout of its value on the echo line.
@@ -255,7 +257,8 @@ Next answerItem(Runtime& rt, FormState& f, int32_t item, const std::string& repl
       const std::optional<float> v = realReply(reply);
       if (!v) return Next::again;
       if (*v == -99.0f) return Next::back;
-      if (!(*v >= -kLatitudeOnForm && *v <= kLatitudeOnForm)) return Next::again;
+      // South of the pole no station stands.
+      if (!(*v >= -kHighestLatitude && *v <= kLatitudeOnForm)) return Next::again;
       s.RLATITUDE = *v;
       return Next::accepted;
     }
@@ -271,7 +274,10 @@ Next answerItem(Runtime& rt, FormState& f, int32_t item, const std::string& repl
       const std::optional<float> v = realReply(reply);
       if (!v) return Next::again;
       if (*v == 0.0f) return Next::back;
-      if (!(*v >= kLowestAnemometer && *v <= kHighestAnemometer)) return Next::again;
+      // Any height above 0 that gives a wind factor to 2 m, and that its
+      // record can hold.
+      float CV = 0.0f;
+      if (!(*v > 0.0f && *v <= kHighestAnemometer) || windSpeedFactor(*v, CV) != Et0Status::ok) return Next::again;
       s.ALTANEM = *v;
       return Next::accepted;
     }
@@ -279,7 +285,9 @@ Next answerItem(Runtime& rt, FormState& f, int32_t item, const std::string& repl
       const std::optional<float> v = realReply(reply);
       if (!v) return Next::again;
       if (*v == 0.0f) return Next::back;
-      if (!(*v >= kLowestKrs && *v <= kHighestKrs)) return Next::again;
+      // kRs is the share of Ra that reaches the ground per degree of
+      // sqrt(Tmax - Tmin): never negative, never above 1.
+      if (!(*v > 0.0f && *v <= kHighestPossibleKrs)) return Next::again;
       s.RKH = *v;
       return Next::accepted;
     }
@@ -414,6 +422,9 @@ void MOSTRA_FIC_EST_COLUNAS(Runtime& rt, const std::string& NOMEST, int32_t& INF
     IERR = 1;
     return;
   }
+  // A record 24 in the range of kRs is the kRs of the older files, whatever
+  // follows it.
+  if (st.ANEM >= kLowestKrs && st.ANEM <= kHighestKrs) st.RKH = st.ANEM;
 
   constexpr int32_t u = kScreenUnit;
   MENUT(rt, 1, 2, kShowTitle, static_cast<int32_t>(kShowTitle.size()), 1);

@@ -45,6 +45,16 @@ std::vector<std::string> et0StatusMessage(Et0Status status) {
       return {"ERRO!!! Altura do anemómetro demasiado baixa para corrigir o vento para 2 m", notComputed};
     case Et0Status::notFinite:
       return {"ERRO!!! Valores impossíveis para o cálculo da evapotranspiração", notComputed};
+    case Et0Status::humidityOutOfRange: return {"ERRO!!! Humidade relativa superior a 100 %", notComputed};
+    case Et0Status::sunshineAboveMaximum:
+      return {"ERRO!!! Insolação superior à duração máxima do dia (n/N > 1)", notComputed};
+    case Et0Status::radiationAboveRa:
+      return {"ERRO!!! Radiação superior à radiação extraterrestre (Ra)", notComputed};
+    case Et0Status::negativeRadiation: return {"ERRO!!! Radiação ou insolação negativa", notComputed};
+    case Et0Status::windOutOfRange:
+      return {"ERRO!!! Velocidade do vento a 2 m superior a 100 m/s", notComputed};
+    case Et0Status::et0OutOfRange:
+      return {"ERRO!!! ETo calculada superior a 15 mm/dia: verifique os dados e as unidades", notComputed};
   }
   return {"ERRO!!! Valores impossíveis para o cálculo da evapotranspiração", notComputed};
 }
@@ -58,6 +68,19 @@ void showEt0Refusal(Runtime& rt, Et0Status status, const std::string& detail) {
   }
   if (lines.empty()) SALTA(rt);
   if (!trimRight(detail).empty()) MENUT(rt, row, 1, detail, static_cast<int32_t>(detail.size()), 0);
+}
+
+void showSlotWithoutEt0(Runtime& rt, Et0Status status, const std::string& when) {
+  showEt0Refusal(rt, status, when);
+  rt.units.write(kScreenUnit, "(/, A)", std::string(kSlotWithoutEt0));
+  ENTER(rt);
+}
+
+void showNegativeEt0(Runtime& rt, float et0, const std::string& when) {
+  const std::string title = " ATENÇÃO: ETo calculada negativa";
+  MENUT(rt, 3, 1, title, static_cast<int32_t>(title.size()), 1);
+  rt.units.write(kScreenUnit, "(/, A, /, 1X, 'ETo= ', F8.2, ' mm/dia: tomada como 0.00')", when, et0);
+  ENTER(rt);
 }
 
 }  // namespace zorval

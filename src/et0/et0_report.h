@@ -35,4 +35,19 @@ std::vector<std::string> et0StatusMessage(Et0Status status);
 // the next row when it is not blank. No pause: the caller pauses with ENTER.
 void showEt0Refusal(Runtime& rt, Et0Status status, const std::string& detail);
 
+// The line that tells, under the report of an impossible value, that its day
+// or period keeps no ET0: the files hold -77 there, the mark of a value that
+// is not there, which every run refuses to take as a number.
+inline constexpr const char* kSlotWithoutEt0 = " Este dia/período fica sem ETo: -77 (sem valor) nos ficheiros.";
+
+// A day or period of a station computation that the method refused: the
+// reason (as showEt0Refusal), `when` (its date or period), the line above,
+// and the pause. The computation then goes on with the next one.
+void showSlotWithoutEt0(Runtime& rt, Et0Status status, const std::string& when);
+
+// A day or period whose Penman-Monteith ET0 came out below 0 (dew on a cold
+// night gives no water to the crop): reported with `when` and the value, and
+// taken as 0; then the pause.
+void showNegativeEt0(Runtime& rt, float et0, const std::string& when);
+
 }  // namespace zorval

@@ -1,5 +1,6 @@
 #include "et0/one_day_screen.h"
 
+#include <cmath>
 #include <limits>
 
 #include "common/calendar.h"
@@ -131,6 +132,21 @@ Answer dateAnswer(Runtime& rt, const std::string& reply, ONE_DAY_DATA& d) {
   return Answer::accepted;
 }
 
+// Whether the typed sunshine or radiation can be the day's: no more sunshine
+// hours than the day has (n/N up to 1), no more radiation at the ground than
+// at the top of the atmosphere (Ra of the day at the latitude typed).
+bool radiationPossible(const ONE_DAY_DATA& d) {
+  float RA = 0.0f, N = 0.0f;
+  SOLDAV(d.RLAT * 3.1415927f / 180.0f, RA, N, oneDayOfYear(d.IDIA, d.IMES, d.IANO), 1);
+  int32_t kind = 0;
+  float value = 0.0f;
+  CONVERT_UNIDADES_RADIACAO(d.IUNRAD, d.RADIAC, N, kind, value);
+  if (!std::isfinite(value)) return false;
+  if (d.IUNRAD == 1) return d.RADIAC <= N;
+  if (kind >= 1 && kind <= 3) return value <= 1.0f;
+  return value <= RA;
+}
+
 std::string readReply(Runtime& rt) {
   std::string reply;
   if (rt.units.readRecord(kScreenUnit, reply) != IoStatus::Ok) reply.clear();
@@ -251,6 +267,7 @@ bool askForm(Runtime& rt, OneDayForm& form, ONE_DAY_DATA& d) {
       case Prompt::radiationValue:
         a = numericAnswer(rt, reply, 0.0f, std::numeric_limits<float>::max(), d.RADIAC);
         if (a == Answer::back) p = Prompt::radiationCode;
+        if (a == Answer::accepted && !radiationPossible(d)) a = Answer::again;
         if (a == Answer::accepted) {
           acceptLine(rt, form, p, d.RADIAC);
           return true;

@@ -14,6 +14,7 @@
 #include "common/text_field.h"
 #include "et0/column_periods.h"
 #include "et0/et0_methods.h"
+#include "et0/et0_report.h"
 
 namespace zorval {
 
@@ -83,6 +84,7 @@ int32_t periodDays(int32_t ITEMPO, int32_t M, int32_t L, int32_t year) {
   return 1;
 }
 
+// Tmin above Tmax: the slot gets no ET0, and the line under the report says so.
 void showRefusedSlot(Runtime& rt, float TEMA, float TEMI, int32_t IANO, int32_t M, int32_t N,
                      int32_t ITEMPO) {
   SALTA(rt);
@@ -96,7 +98,19 @@ void showRefusedSlot(Runtime& rt, float TEMA, float TEMI, int32_t IANO, int32_t 
                    "(/, /, /, /, 'ERRO!!!! Temperatura mínima > temperatura máxima:', /, 1X, 'Tmax= ', F6.2, 5X, "
                    "'Tmin= ', F6.2, /, 1X, 'Ano nº ', I4, /, 1X, 'mês ', I2, /, 1X, 'decêndio/dia nº ', I4)",
                    TEMA, TEMI, IANO, M, N);
+  rt.units.write(kScreenUnit, "(/, A)", std::string(kSlotWithoutEt0));
   ENTER(rt);
+}
+
+// The year, month and (below a month) the period or day of a slot, for the
+// reports of the computation.
+std::string slotText(Runtime& rt, int32_t IANO, int32_t M, int32_t L, int32_t ITEMPO) {
+  std::string text;
+  if (ITEMPO == kMonthlyStep)
+    rt.units.formatTo(text, "(1X, 'Ano nº ', I4, 5X, 'mês ', I2)", IANO, M);
+  else
+    rt.units.formatTo(text, "(1X, 'Ano nº ', I4, 5X, 'mês ', I2, 5X, 'decêndio/dia nº ', I2)", IANO, M, L);
+  return text;
 }
 
 // Ra and N of the days of the year at the station, each computed once: a
@@ -129,12 +143,12 @@ struct MonthTemperature {
     if (tmax == kNoValue) return false;
     if (ITMED == 1) {
       T = tmax;
-      return true;
+      return airTemperaturePossible(T);
     }
     const float tmin = data.DADOS(kTminFile)(M, K);
-    if (tmin == kNoValue) return false;
+    if (tmin == kNoValue || tmin > tmax) return false;
     T = (tmax + tmin) * 0.5f;
-    return true;
+    return airTemperaturePossible(tmax) && airTemperaturePossible(tmin);
   }
 };
 
@@ -370,8 +384,8 @@ void EVAPAV_STANDARD(Runtime& rt, const FArray<std::string, kStationFiles>& NOMF
         const float T = st.ITMED == 0 ? (TEMA + TEMI) * 0.5f : TEMA;
         if (st.ITMED == 0 && TEMI > TEMA) {
           showRefusedSlot(rt, TEMA, TEMI, IANO, M, N, ITEMPO);
-          IERR = 1;
-          return;
+          data.ET0(N, K) = kNoValue;
+          continue;
         }
 
         float et0 = 0.0f;
@@ -398,6 +412,7 @@ void EVAPAV_STANDARD(Runtime& rt, const FArray<std::string, kStationFiles>& NOMF
                              "' é > 1', /, 'Se os valores estão em horas de sol, a unidade da insolação é 0', /, "
                              "'VERIFIQUE AS UNIDADES NO FICHIRO DA RADIAÇÃO')",
                              in.RINS);
+              rt.units.write(kScreenUnit, "(A)", slotText(rt, IANO, M, L, ITEMPO));
               ENTER(rt);
               IERR = 1;
               return;
@@ -430,15 +445,15 @@ void EVAPAV_STANDARD(Runtime& rt, const FArray<std::string, kStationFiles>& NOMF
           if (status == Et0Status::ok) et0 = terms.et0;
         }
         if (status != Et0Status::ok) {
-          // A slot whose values give no ET0 must not reach the file.
-          SALTA(rt);
-          rt.units.write(kScreenUnit,
-                         "(/, /, /, /, 'ERRO!!!! Não é possível calcular a ET0 com os dados:', /, 1X, 'Ano nº ', I4, /, "
-                         "1X, 'mês ', I2, /, 1X, 'decêndio/dia nº ', I4)",
-                         IANO, M, N);
-          ENTER(rt);
-          IERR = 1;
-          return;
+          // A slot whose values give no ET0 keeps the mark of no value; the
+          // others go on.
+          showSlotWithoutEt0(rt, status, slotText(rt, IANO, M, L, ITEMPO));
+          data.ET0(N, K) = kNoValue;
+          continue;
+        }
+        if (et0 < 0.0f) {
+          showNegativeEt0(rt, et0, slotText(rt, IANO, M, L, ITEMPO));
+          et0 = 0.0f;
         }
         data.ET0(N, K) = et0;
       }

@@ -74,9 +74,12 @@ struct STANDARD_ET0_STATION {
   int32_t IHUMMIN = 0;  // 1 with a minimum humidity file
 };
 
-// Computes ET0 of the common months of years 1 to NANOS into data.ET0.
-// IERR 0, or 1 after a message and a pause (Tmin above Tmax, relative sunshine
-// above 1, a missing monthly or ten-day value, a slot with no ET0).
+// Computes ET0 of the common months of years 1 to NANOS into data.ET0. A
+// slot whose values give no ET0 (Tmin above Tmax, a value no station can
+// have) is reported with its date and keeps -77, and the computation goes on;
+// a negative ET0 is reported and taken as 0. IERR 0, or 1 after a message and
+// a pause (relative sunshine above 1 in a file of daily hours, which names
+// the wrong unit of the whole file; a missing monthly or ten-day value).
 void EVAPAV_STANDARD(Runtime& rt, const FArray<std::string, kStationFiles>& NOMFIC, STANDARD_ET0_DATA& data,
                      FArray<int32_t, kStationFiles>& IUNI, STANDARD_ET0_STATION& st, const COMMON_PERIOD& common,
                      int32_t NANOS, int32_t& IHARGREAVES, int32_t& IERR);

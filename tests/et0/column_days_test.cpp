@@ -69,11 +69,19 @@ std::string dateText(int d, int m, int y) {
   return text;
 }
 
-// Consecutive days from a date, each with the Uccle values.
+// The Uccle values on any day of the year: 5 hours of sunshine, which even
+// the shortest day at 50.8 N (N = 7.9 h) holds.
+std::vector<std::string> anyDayCells(const std::string& date) {
+  auto cells = uccleCells(date);
+  cells[5] = "5";
+  return cells;
+}
+
+// Consecutive days from a date, each with the Uccle values but the sunshine.
 std::vector<std::string> daysFrom(int d, int m, int y, int count) {
   std::vector<std::string> data{"Data"};
   for (int i = 0; i < count; ++i) {
-    data.push_back(joinTabs(uccleCells(dateText(d, m, y))));
+    data.push_back(joinTabs(anyDayCells(dateText(d, m, y))));
     if (++d > daysInMonth(m, y)) {
       d = 1;
       if (++m > 12) {
@@ -265,8 +273,6 @@ TEST_F(DailyColumns, MissingValuesTakeTheirEstimates) {
       {"wind -1", 6, "-1", "0.17", "  3.87", "   0.0"},
       {"RH max -1", 3, "-1", "0.17", "  3.77", "   0.0"},
       {"kRs 0, radiation -999", 5, "-999", "0.00", "  3.79", "   0.0"},
-      {"rain -3", 7, "-3", "0.17", "  3.88", "   0.0"},
-      {"rain a word", 7, "x", "0.17", "  3.88", "   0.0"},
       {"rain 12,5", 7, "12,5", "0.17", "  3.88", "  12.5"},
   };
   for (const Case& c : cases) {
@@ -360,11 +366,12 @@ TEST_F(DailyColumns, DateInThreeCells) {
   st.columns = "99 4 5 6 7 8 9 10";
   st.dateFormat = 2;
   st.radiationCode = 3;
-  const auto r = compute(st, {"Ano\tMes\tDia", "2004\t2\t9\t215\t12,3\t84\t63\t15000000\t36\t52"});
+  // 5 MJ/m2/day: on 9 February at 50.8 N Ra is 9.1.
+  const auto r = compute(st, {"Ano\tMes\tDia", "2004\t2\t9\t215\t12,3\t84\t63\t5000000\t36\t52"});
   ASSERT_EQ(r.IERR, 0);
   EXPECT_EQ(r.series.IANOINI, 2004);
   EXPECT_EQ(r.series.MESI, 2);
-  EXPECT_EQ((*r.texts)(40, 1), " 9- 2-2004\t  21.5\t  12.3\t   84.\t   63.\t   3.6\t   15.0");
+  EXPECT_EQ((*r.texts)(40, 1), " 9- 2-2004\t  21.5\t  12.3\t   84.\t   63.\t   3.6\t    5.0");
   EXPECT_GT((*r.ET0)(40, 1), 0.5f);
   EXPECT_FLOAT_EQ((*r.PRE)(40, 1), 5.2f);
 }
@@ -470,7 +477,7 @@ TEST_F(DailyRefusal, DaysOutOfSequence) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::vector<std::string> data{"Data"};
-    for (const std::string& d : c.dates) data.push_back(joinTabs(uccleCells(d)));
+    for (const std::string& d : c.dates) data.push_back(joinTabs(anyDayCells(d)));
     EXPECT_EQ(run(DailyStation{}, data), 1);
     EXPECT_TRUE(showsLine(k950));
     EXPECT_TRUE(showsLine(" ERRO NA SEQUÊNCIA DE DIAS:"));
@@ -508,30 +515,89 @@ TEST_F(DailyRefusal, PartThatIsNoNumberIsShownByTheIntegerReader) {
   EXPECT_TRUE(showsLine(" Erro na leitura do inteiro: ab"));
 }
 
-TEST_F(DailyRefusal, TemperaturesThatGiveNoEt0) {
+// One bad cell on 6 July, between two good days: the day is reported with
+// its date and a pause, and the computation goes on; the files are written,
+// the bad slot holds -77 (no value) and its neighbours their own values
+// (5 July 3.88 by hand, FAO-56's example; 4 and 7 July the same data).
+TEST_F(DailyColumns, OneBadCellIsReportedAndTheFilesWritten) {
   struct Case {
     const char* what;
-    const char* tmax;
-    const char* tmin;
-    int clicks;
+    int column;  // 0-based cell of the record
+    const char* value;
+    int reports;  // pauses before the closing screen
+    const char* shown;
+    const char* et0;   // 6 July in the ET0 file
+    const char* rain;  // 6 July in the rain file
   };
   const Case cases[] = {
-      {"Tmax empty", "", "12,3", 1},
-      {"Tmin a word", "21,5", "x", 1},
-      {"Tmin above Tmax", "12,3", "21,5", 2},
+      {"Tmin 25 above Tmax", 2, "25", 1, " na variável: Temperatura máxima menor que a mínima", "-77.00", "   0.0"},
+      {"Tmax empty", 1, "", 1, " na variável: Temperatura máxima", "-77.00", "   0.0"},
+      {"Tmax a word", 1, "abc", 1, " na variável: Temperatura máxima", "-77.00", "   0.0"},
+      {"Tmin a word", 2, "x", 1, " na variável: Temperatura mínima", "-77.00", "   0.0"},
+      {"Tmax 99999: doubtful, then no ET0", 1, "99999", 2, " ERRO!!! ETo calculada superior a 15 mm/dia",
+       "-77.00", "   0.0"},
+      {"RH max 99999", 3, "99999", 1, " na variável: Humidade relativa máxima", "-77.00", "   0.0"},
+      {"RH min 101", 4, "101", 1, " na variável: Humidade relativa mínima", "-77.00", "   0.0"},
+      {"25 hours of sunshine", 5, "25", 1, " ERRO!!! Insolação superior à duração máxima do dia (n/N > 1)", "-77.00",
+       "   0.0"},
+      {"sunshine 99999", 5, "99999", 1, " ERRO!!! Insolação superior à duração máxima do dia (n/N > 1)", "-77.00",
+       "   0.0"},
+      {"rain -999", 7, "-999", 1, " na variável: Precipitação", "  3.88", " -77.0"},
+      {"rain -3", 7, "-3", 1, " na variável: Precipitação", "  3.88", " -77.0"},
+      {"rain a word", 7, "x", 1, " na variável: Precipitação", "  3.88", " -77.0"},
+      {"rain empty", 7, "", 1, " na variável: Precipitação", "  3.88", " -77.0"},
   };
+  auto days = [](const std::vector<std::string>& sixth) {
+    return std::vector<std::string>{"Data", joinTabs(uccleCells("04/07/2024")), joinTabs(uccleCells("05/07/2024")),
+                                    joinTabs(sixth), joinTabs(uccleCells("07/07/2024"))};
+  };
+  ASSERT_EQ(run(DailyStation{}, days(uccleCells("06/07/2024"))), 0);
+  const std::string fourth = cell("est_ET0.txt", 1, 4, 7), seventh = cell("est_ET0.txt", 1, 7, 7);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    auto cells = uccleCells("06/07/2024");
-    cells[1] = c.tmax;
-    cells[2] = c.tmin;
-    // Tmin above Tmax: the doubtful-value report comes first.
-    if (c.clicks == 2) frame_.expect(" na variável: Temperatura máxima menor que a mínima");
-    EXPECT_EQ(run(DailyStation{}, {"Data", joinTabs(uccleCells("05/07/2024")), joinTabs(cells)}, c.clicks), 1);
-    EXPECT_TRUE(showsLine(" ERRO na linha nº    2do ficheiro:"));
-    EXPECT_TRUE(showsLine(" dados.txt"));
-    expectNothingWritten();
+    auto bad = uccleCells("06/07/2024");
+    bad[static_cast<std::size_t>(c.column)] = c.value;
+    // The last report before the closing screen names the reason.
+    for (int i = 1; i < c.reports; ++i) frame_.click(10, 10);
+    frame_.expect(c.shown);
+    frame_.expect(std::string(c.shown).find("ERRO!!!") == std::string::npos ? " no dia: 06/07/2024"
+                                                                               : " Dia: 06/07/2024");
+    frame_.expect(std::string(c.column == 7 ? "precipitação" : "ETo") + ": -77 (sem valor)");
+    ASSERT_EQ(run(DailyStation{}, days(bad), 2), 0);
+    EXPECT_TRUE(showsLine(" Foi criado o ficheiro com dados da evapotranspiração:"));
+    EXPECT_EQ(cell("est_ET0.txt", 1, 6, 7), c.et0);
+    EXPECT_EQ(cell("est_PRE.txt", 1, 6, 7), c.rain);
+    EXPECT_EQ(cell("est_ET0.txt", 1, 5, 7), "  3.88");
+    EXPECT_EQ(cell("est_ET0.txt", 1, 4, 7), fourth);
+    EXPECT_EQ(cell("est_ET0.txt", 1, 7, 7), seventh);
+    EXPECT_EQ(cell("est_PRE.txt", 1, 5, 7), "   0.0");
   }
+}
+
+TEST_F(DailyRefusal, PartialResultsFileThatCannotBeMade) {
+  std::filesystem::create_directory(dir_ / "saida_CAL.txt");
+  EXPECT_EQ(run(DailyStation{}, uccleData()), 1);
+  EXPECT_TRUE(showsLine(" ERRO!!! Não foi possível criar o ficheiro:"));
+  EXPECT_TRUE(showsLine(" saida_CAL.txt"));
+  expectNothingWritten();
+  EXPECT_TRUE(std::filesystem::is_directory(dir_ / "saida_CAL.txt"));
+}
+
+// A daily station whose Tmax column holds the mean temperature: a day with
+// its humidity and radiation is computed; a day whose humidity is missing
+// has nothing to estimate it from and keeps -77, reported.
+TEST_F(DailyColumns, StationWithoutMinimumTemperature) {
+  DailyStation st;
+  st.columns = " 1 2 0 3 4 5 6 7";
+  st.radiationCode = 3;
+  const std::vector<std::string> data{"Data", "05/07/2024\t16,9\t84\t63\t22\t10\t0",
+                                      "06/07/2024\t16,9\t-1\t63\t22\t10\t0"};
+  frame_.expect(" na variável: Humidade relativa (sem Tmin não há estimativa)");
+  ASSERT_EQ(run(st, data, 2), 0);
+  const float et0 = std::stof(cell("est_ET0.txt", 1, 5, 7));
+  EXPECT_GT(et0, 3.0f);
+  EXPECT_LT(et0, 4.5f);
+  EXPECT_EQ(cell("est_ET0.txt", 1, 6, 7), "-77.00");
 }
 
 TEST_F(DailyRefusal, DataFileThatCannotBeOpened) {

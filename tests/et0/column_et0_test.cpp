@@ -48,6 +48,9 @@ std::string joinTabs(const std::vector<std::string>& cells) {
   return line;
 }
 
+// The ET0 cells of row 1 of a monthly file.
+std::vector<std::string> monthlyRow(const std::vector<std::string>& file) { return cellsOf(file.at(3).substr(1)); }
+
 class ColumnEt0 : public ColumnStationFolder {
  protected:
   // Runs the computation of station file "st_EVC.txt", with `clicks` pauses answered.
@@ -343,54 +346,141 @@ std::vector<std::string> monthlyWith(int month, const std::string& record) {
   return d;
 }
 
-TEST_F(ColumnEt0Refusal, RecordsThatGiveNoEt0) {
-  struct Case {
-    const char* record;
-    int K;
-    int clicks;  // pauses before the refusal's own
+TEST_F(ColumnEt0Refusal, RecordsThatCannotBePlaced) {
+  const char* records[] = {
+      "1850\t1\t20\t10\t5",     // a year out of the tables
+      "2001\t13\t20\t10\t5",    // month 13 in place of January
+      "2001\tJaneiro\t20\t10\t5",
+      "\t1\t20\t10\t5",         // no year: the cells move left, "1" is read as the year
   };
-  const Case cases[] = {
-      {"2001\t3\t\t10\t5", 3, 0},      // Tmax empty
-      {"2001\t3\tabc\t10\t5", 3, 0},   // Tmax a word
-      {"2001\t3\t \t10\t5", 3, 0},     // Tmax a blank
-      {"2001\t3\t20\tx\t5", 3, 0},     // Tmin a word
-      {"2001\t3\t10\t12\t5", 3, 1},    // Tmin above Tmax, after its report
-      {"1850\t1\t20\t10\t5", 1, 0},    // a year out of the tables
-      {"2001\t13\t20\t10\t5", 1, 0},   // month 13 in place of January
-      {"2001\tJaneiro\t20\t10\t5", 1, 0},
-      {"\t1\t20\t10\t5", 1, 0},        // no year: the cells move left, "1" is read as the year
-  };
-  for (const Case& c : cases) {
-    const int month = c.K;
-    EXPECT_EQ(run(Station{}, monthlyWith(month, c.record), c.clicks + 1), 1) << c.record;
-    expectRecordRefused(c.K);
+  for (const char* r : records) {
+    EXPECT_EQ(run(Station{}, monthlyWith(1, r)), 1) << r;
+    expectRecordRefused(1);
     expectNothingWritten();
   }
 }
 
-TEST_F(ColumnEt0Refusal, TminAboveTmaxIsReportedFirst) {
-  frame_.expect("Tmin>Tma");
-  EXPECT_EQ(run(Station{}, monthlyWith(2, "2001\t2\t10\t12\t5"), 2), 1);
-  expectRecordRefused(2);
-}
-
-TEST_F(ColumnEt0Refusal, MeasuredCellsThatHoldNoNumber) {
-  // Humidity, radiation and wind: SUBERR's blank report, then the record.
-  for (int column : {4, 5, 6}) {
+// One changed cell in April of FAO-56's monthly station: April is reported
+// with its year and month and a pause, the files are written, April keeps
+// -77 (no value) where its cell gives none, and the months before it hold
+// their values of the unchanged station (January 4.60 and April 5.72 by
+// hand). May's soil heat takes April's mean temperature, so May is not
+// compared.
+TEST_F(ColumnEt0, OneBadCellInAMonthIsReportedAndTheFilesWritten) {
+  ASSERT_EQ(run(bangkok(), bangkokData()), 0);
+  const auto et0Before = monthlyRow(records("bangkok_ET0.txt"));
+  ASSERT_EQ(et0Before[3], "  5.72");
+  struct Case {
+    const char* what;
+    int column;  // 0-based cell: year, month, Tmax, Tmin, RH, sunshine, wind, rain
+    const char* value;
+    int reports;          // pauses before the closing screen
+    const char* shown;    // on the last report
+    const char* et0;      // April in the ET0 file
+    const char* rain;     // April in the rain file
+  };
+  const Case cases[] = {
+            // Tmin 36 is also above its plausible 30: that report comes first.
+      {"Tmin above Tmax", 3, "36", 2, "ERRO no coluna da: \"Tmin>Tma\"  ano: 2001   mes: 4", "-77.00", "  45.5"},
+      {"Tmax blank", 2, "", 1, "ERRO no coluna de: \"Temp.Mma\"  ano: 2001   mes: 4   valor lido: branco", "-77.00",
+       "  45.5"},
+      {"Tmax a word", 2, "abc", 1, "valor lido: branco", "-77.00", "  45.5"},
+      {"Tmin blank", 3, " ", 1, "ERRO no coluna de: \"Temp.Mmi\"", "-77.00", "  45.5"},
+      {"humidity blank", 4, "n/d", 1, "ERRO no coluna de: \"Humi.Max\"", "-77.00", "  45.5"},
+      {"rain -999", 7, "-999", 1, "ERRO no coluna de: \"Precip. \"  ano: 2001   mes: 4   valor lido: branco",
+       "  5.72", " -77.0"},
+      {"rain blank", 7, "", 1, "valor lido: branco", "  5.72", " -77.0"},
+      {"rain 99999", 7, "99999", 1, "\"Precip. \"", "  5.72", " -77.0"},
+      {"humidity 99999", 4, "99999", 2, "ERRO!!! Humidade relativa superior a 100 %", "-77.00", "  45.5"},
+      {"sunshine 25 h a day", 5, "25", 1, "ERRO!!! Insolação superior à duração máxima do dia (n/N > 1)", "-77.00",
+       "  45.5"},
+      {"Tmax 99999", 2, "99999", 2, "ERRO!!! ETo calculada superior a 15 mm/dia", "-77.00",
+       "  45.5"},
+      {"wind 99999", 6, "99999", 2, "ERRO!!! Velocidade do vento a 2 m superior a 100 m/s", "-77.00", "  45.5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     auto d = bangkokData();
-    auto cells = cellsOf(d[2]);
-    cells[static_cast<std::size_t>(column)] = column == 5 ? "" : "n/d";
-    d[2] = joinTabs(cells);
-    writeFile("bangkok_ET0.txt", {"earlier file"});
-    frame_.expect("valor lido: branco");
-    EXPECT_EQ(run(bangkok(), d, 2), 1) << column;
-    expectRecordRefused(2);
-    EXPECT_EQ(records("bangkok_ET0.txt"), std::vector<std::string>{"earlier file"});
+    auto cells = cellsOf(d[4]);
+    cells[static_cast<std::size_t>(c.column)] = c.value;
+    d[4] = joinTabs(cells);
+    for (int i = 1; i < c.reports; ++i) frame_.click(10, 10);
+    frame_.expect(c.shown);
+    frame_.expect(c.column == 7 ? "precipitação: -77 (sem valor)" : "ETo: -77 (sem valor)");
+    ASSERT_EQ(run(bangkok(), d, 2), 0);
+    EXPECT_TRUE(showsLine(" Foi criado o ficheiro com dados da evapotranspiração:"));
+    const auto et0 = monthlyRow(records("bangkok_ET0.txt"));
+    const auto rain = monthlyRow(records("bangkok_PRE.txt"));
+    EXPECT_EQ(et0[3], c.et0);
+    EXPECT_EQ(rain[3], c.rain);
+    for (int m : {1, 2, 3}) EXPECT_EQ(et0[static_cast<std::size_t>(m - 1)], et0Before[static_cast<std::size_t>(m - 1)]);
+    EXPECT_EQ(rain[2], "  10.0");
+    EXPECT_EQ(rain[4], "  10.0");
+    EXPECT_NE(et0[4], "-77.00");
   }
 }
 
+// Ten-day data take the same rules: Tmin above Tmax in the fifth period is
+// reported, that period keeps -77 and its rain, the others their values.
+TEST_F(ColumnEt0, TenDayPeriodWithTminAboveTmax) {
+  Station st;
+  st.type = 3;
+  ASSERT_EQ(run(st, tenDayData(1)), 0);
+  const auto before = records("est_ET0.txt");
+  auto d = tenDayData(1);
+  d[5] = "2001\t5\t18\t19\t1";
+  frame_.expect("ERRO no coluna da: \"Tmin>Tma\"  ano: 2001   mes: 5");
+  ASSERT_EQ(run(st, d, 2), 0);
+  const auto after = records("est_ET0.txt");
+  // Period 5 is row 2 of February (slot 2 + (2 - 1) x 3).
+  EXPECT_EQ(cellsOf(after[4].substr(1))[1], "-77.00");
+  EXPECT_EQ(cellsOf(records("est_PRE.txt")[4].substr(1))[1], "   1.0");
+  for (std::size_t r = 3; r <= 5; ++r)
+    for (std::size_t c = 0; c < 12; ++c)
+      if (!(r == 4 && c == 1)) EXPECT_EQ(cellsOf(after[r].substr(1))[c], cellsOf(before[r].substr(1))[c]) << r << c;
+}
+
+// A Penman-Monteith ET0 below 0 (net radiation of -5 MJ with saturated air):
+// reported with its month and taken as 0.00.
+TEST_F(ColumnEt0, NegativeEt0IsReportedAndTakenAsZero) {
+  Station st = bangkok();
+  st.radiationCode = 5;  // Rn in MJ/m2/day
+  auto d = bangkokData();
+  for (std::size_t i = 1; i < d.size(); ++i) {
+    auto c = cellsOf(d[i]);
+    c[5] = i == 4 ? "-5" : "12";
+    if (i == 4) c[4] = "100";
+    d[i] = joinTabs(c);
+  }
+  frame_.click(10, 10);  // the radiation below its plausible 0, with its Enter
+  frame_.type("");
+  frame_.expect("ATENÇÃO: ETo calculada negativa");
+  frame_.expect("Ano: 2001   mês:  4");
+  ASSERT_EQ(run(st, d, 2), 0);
+  EXPECT_EQ(monthlyRow(records("bangkok_ET0.txt"))[3], "  0.00");
+}
+
+TEST_F(ColumnEt0, AMissingMonthHasNoValue) {
+  // April 2001 absent: each record is placed by its year and month, April
+  // keeps -77 in both files, and nothing is said (no record, no value).
+  ASSERT_EQ(run(Station{}, monthlyRainData(2001, 1, 2001, 12)), 0);
+  const auto before = monthlyRow(records("est_ET0.txt"));
+  auto d = monthlyRainData(2001, 1, 2001, 12);
+  d.erase(d.begin() + 4);
+  ASSERT_EQ(run(Station{}, d), 0);
+  const auto et0 = monthlyRow(records("est_ET0.txt"));
+  const auto rain = monthlyRow(records("est_PRE.txt"));
+  EXPECT_EQ(et0[3], "-77.00");
+  EXPECT_EQ(rain[3], " -77.0");
+  for (std::size_t m : {0u, 1u, 2u, 4u, 11u}) EXPECT_EQ(et0[m], before[m]) << m;  // Hargreaves: no soil heat
+  EXPECT_EQ(rain[2], " 135.0");  // March 2001: 12 x 11 + 3
+  EXPECT_EQ(rain[4], " 137.0");
+}
+
 TEST_F(ColumnEt0Refusal, MoreThanAHundredYears) {
-  EXPECT_EQ(run(Station{}, monthlyRainData(1901, 1, 2001, 12)), 1);
+  Station st;
+  st.columns = " 1 2 3 4 0 0 0 0 0";  // no rain: the fixture's rain is negative before 1990
+  EXPECT_EQ(run(st, monthlyRainData(1901, 1, 2001, 12)), 1);
   EXPECT_TRUE(showsLine(" ERRO!!! O ficheiro de dados tem mais de 100 anos:"));
   expectNothingWritten();
 }
@@ -405,19 +495,11 @@ TEST_F(ColumnEt0Refusal, TenDayPeriodOutOfRange) {
   expectNothingWritten();
 }
 
-TEST_F(ColumnEt0Refusal, MissingMonthBreaksTheSequence) {
-  auto d = monthlyRainData(2001, 1, 2001, 12);
-  d.erase(d.begin() + 4);  // April
-  EXPECT_EQ(run(Station{}, d), 1);
-  EXPECT_EQ(row(3), " ERRO!!! na sequência de datas no ficheiro em colunas com os dados meteteor.");
-  EXPECT_TRUE(shows("2001/ 5"));
-  expectRecordRefused(4);
-  expectNothingWritten();
-}
-
-TEST_F(ColumnEt0Refusal, RepeatedOrEarlierPeriodBreaksTheSequence) {
-  for (const char* r : {"2001\t2\t20\t10\t5", "2001\t1\t20\t10\t5", "2002\t3\t20\t10\t5"}) {
+TEST_F(ColumnEt0Refusal, PeriodGivenTwice) {
+  // February or January again in place of March: two values for one month.
+  for (const char* r : {"2001\t2\t20\t10\t5", "2001\t1\t20\t10\t5"}) {
     EXPECT_EQ(run(Station{}, monthlyWith(3, r)), 1) << r;
+    EXPECT_EQ(row(3), " ERRO!!! na sequência de datas no ficheiro em colunas com os dados meteteor.");
     expectRecordRefused(3);
     expectNothingWritten();
   }
@@ -475,23 +557,85 @@ TEST_F(ColumnEt0Refusal, OutputThatCannotBeWritten) {
   EXPECT_EQ(records("est_ET0.txt"), std::vector<std::string>{"earlier file"});
 }
 
+// The partial-results file cannot be made (a folder of its name in the data
+// folder): the message naming it, the pause, and no file changed: neither the
+// ET0 and rain files nor the folder.
+TEST_F(ColumnEt0Refusal, PartialResultsFileThatCannotBeMade) {
+  std::filesystem::create_directory(dir_ / "saida_CAL.txt");
+  Station st;
+  st.columns = " 1 2 3 4 5 0 0 0 6";  // a humidity column: Penman-Monteith
+  auto d = monthlyRainData(2001, 1, 2001, 12);
+  for (std::size_t i = 1; i < d.size(); ++i) {
+    auto c = cellsOf(d[i]);
+    c.insert(c.begin() + 4, "60");
+    d[i] = joinTabs(c);
+  }
+  EXPECT_EQ(run(st, d), 1);
+  EXPECT_TRUE(showsLine(" ERRO!!! Não foi possível criar o ficheiro:"));
+  EXPECT_TRUE(showsLine(" saida_CAL.txt"));
+  expectNothingWritten();
+  EXPECT_TRUE(std::filesystem::is_directory(dir_ / "saida_CAL.txt"));
+}
+
+// A computation that stops (a period given twice) leaves the partial results
+// of the last one as they were.
+TEST_F(ColumnEt0Refusal, FailedComputationKeepsTheEarlierPartialResults) {
+  writeFile("saida_CAL.txt", {"earlier results"});
+  EXPECT_EQ(run(Station{}, monthlyWith(3, "2001\t2\t20\t10\t5")), 1);
+  EXPECT_EQ(records("saida_CAL.txt"), std::vector<std::string>{"earlier results"});
+}
+
+// Without a minimum temperature the Tmax column holds the mean temperature:
+// with measured humidity and radiation Penman-Monteith takes the mean alone;
+// without them there is nothing to estimate them from, and the station is
+// refused with the reason.
+TEST_F(ColumnEt0, StationWithoutMinimumTemperature) {
+  Station st = bangkok();
+  st.columns = " 1 2 3 0 4 0 5 6 7";
+  std::vector<std::string> d{"Ano\tMes\tTmed\tHR\tInsol\tVento\tPrec"};
+  for (int m = 1; m <= 12; ++m)
+    d.push_back(joinTabs({"2001", std::to_string(m), m == 4 ? "30,2" : "29,2", m == 4 ? "64,5" : "66",
+                          m == 4 ? "8,5" : "8,0", "2", "10"}));
+  ASSERT_EQ(run(st, d), 0);
+  // Within a few tenths of the Tmax/Tmin computation of the same month
+  // (April 5.72): es of the mean is below the mean of es.
+  const float april = std::stof(monthlyRow(records("bangkok_ET0.txt"))[3]);
+  EXPECT_GT(april, 5.0f);
+  EXPECT_LT(april, 5.72f);
+
+  writeFile("bangkok_ET0.txt", {"earlier file"});
+  st.columns = " 1 2 3 0 0 0 5 6 7";  // no humidity
+  EXPECT_EQ(run(st, d), 1);
+  EXPECT_TRUE(showsLine(" ERRO!!! A estação não tem coluna da temperatura mínima:"));
+  EXPECT_EQ(records("bangkok_ET0.txt"), std::vector<std::string>{"earlier file"});
+}
+
 // --- The other rules ---------------------------------------------------------------------------
 
-// The ET0 cells of row 1 of a monthly file.
-std::vector<std::string> monthlyRow(const std::vector<std::string>& file) { return cellsOf(file.at(3).substr(1)); }
 
-TEST_F(ColumnEt0, DefaultWindIsTwoMetresPerSecondAtTwoMetres) {
-  // Reference: a wind column of 2 m/s measured at 2 m.
-  Station ref = bangkok();
-  ASSERT_EQ(run(ref, bangkokData()), 0);
-  const auto expected = monthlyRow(records("bangkok_ET0.txt"));
+TEST_F(ColumnEt0, DefaultWindWithoutAWindColumn) {
+  // Without a wind column: 1 m/s for wind unit code 1, 2 m/s for codes 0 and
+  // 2, taken as measured at 2 m whatever the anemometer height. Reference: a
+  // wind column of that speed in m/s measured at 2 m.
+  auto withWind = [](const char* speed) {
+    std::vector<std::string> d;
+    for (const std::string& r : bangkokData()) {
+      auto c = cellsOf(r);
+      if (c[0] != "Ano") c[6] = speed;
+      d.push_back(joinTabs(c));
+    }
+    return d;
+  };
   std::vector<std::string> noWind;
   for (const std::string& r : bangkokData()) {
     auto c = cellsOf(r);
     c.erase(c.begin() + 6);
     noWind.push_back(joinTabs(c));
   }
-  for (int code : {0, 1, 2})
+  for (int code : {0, 1, 2}) {
+    Station ref = bangkok();
+    ASSERT_EQ(run(ref, withWind(code == 1 ? "1" : "2")), 0);
+    const auto expected = monthlyRow(records("bangkok_ET0.txt"));
     for (const char* anem : {"2.00", "10.00"}) {
       Station st = bangkok();
       st.columns = " 1 2 3 4 5 0 6 0 7";
@@ -500,6 +644,7 @@ TEST_F(ColumnEt0, DefaultWindIsTwoMetresPerSecondAtTwoMetres) {
       ASSERT_EQ(run(st, noWind), 0);
       EXPECT_EQ(monthlyRow(records("bangkok_ET0.txt")), expected) << code << " " << anem;
     }
+  }
 }
 
 TEST_F(ColumnEt0, TenDaySunshineOfThePeriodIsPerDayOfIt) {
@@ -529,7 +674,8 @@ TEST_F(ColumnEt0, TenDaySunshineOfThePeriodIsPerDayOfIt) {
 TEST_F(ColumnEt0, RadiationOfThePeriodIsPerDayOfIt) {
   // Code 12, kJ/m2 in the whole period, over its days is code 6, kJ/m2 a
   // day: 15000 a day in every period, for months (February of 28 days) and
-  // ten-day periods (the third of February of 8).
+  // ten-day periods (the third of February of 8); 10000 a day in every period
+  // (10 MJ, below Ra at 38.5 N all year).
   const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   for (int type : {2, 3}) {
     Station st;
@@ -541,7 +687,7 @@ TEST_F(ColumnEt0, RadiationOfThePeriodIsPerDayOfIt) {
       for (int p = 1; p <= periods; ++p) {
         const int len = type == 3 ? (p % 3 == 0 ? days[(p - 1) / 3] - 20 : 10) : days[p - 1];
         d.push_back(joinTabs({"2001", std::to_string(p), "25", "12", "60",
-                              std::to_string(perPeriod ? 15000 * len : 15000), "2", "0"}));
+                              std::to_string(perPeriod ? 10000 * len : 10000), "2", "0"}));
       }
       return d;
     };
@@ -569,20 +715,6 @@ TEST_F(ColumnEt0, SequentialMonthlyData) {
   const auto r = monthlyRow(pre);
   EXPECT_EQ(r[0], "   1.0");
   EXPECT_EQ(r[11], "  12.0");
-}
-
-TEST_F(ColumnEt0, BlankOrNegativeRainIsNoRain) {
-  auto d = monthlyRainData(2001, 1, 2001, 12);
-  d[2] = "2001\t2\t20\t10\t ";
-  d[3] = "2001\t3\t20\t10\t-3";
-  d[4] = "2001\t4\t20\t10\t";
-  ASSERT_EQ(run(Station{}, d), 0);
-  const auto r = monthlyRow(records("est_PRE.txt"));
-  EXPECT_EQ(r[0], " 133.0");  // January 2001: 12 x 11 + 1
-  EXPECT_EQ(r[1], "   0.0");
-  EXPECT_EQ(r[2], "   0.0");
-  EXPECT_EQ(r[3], "   0.0");
-  EXPECT_EQ(r[4], " 137.0");
 }
 
 TEST_F(ColumnEt0, SecondStationKeepsNothingOfTheFirst) {
@@ -669,7 +801,11 @@ TEST_F(ColumnEt0, RadiationOutOfRangeAlsoWaitsForEnter) {
   frame_.expect("ERRO no coluna da: \"radiação\"  ano: 2001   mes: 1   valor lido:    -1.0000");
   frame_.click(10, 10);
   frame_.type("");
+  // A negative radiation gives no ET0: January keeps -77.
+  frame_.expect("ERRO!!! Radiação ou insolação negativa");
+  frame_.click(10, 10);
   EXPECT_EQ(run(st, d), 0);
+  EXPECT_EQ(monthlyRow(records("bangkok_ET0.txt"))[0], "-77.00");
 }
 
 TEST_F(ColumnEt0, ValueOutOfRangeIsReportedAndUsed) {

@@ -358,7 +358,6 @@ TEST_F(ColumnStationReader, RefusedFiles) {
     std::string under;
   };
   const std::vector<Case> cases = {
-      {"Tmin column 0", with(base, 8, " 1   2   0   4   5   6   7   8"), readError, "teste_EVC.txt"},
       {"Tmax column 0", with(base, 8, " 1   0   3   4   5   6   7   8"), readError, "teste_EVC.txt"},
       {"date column 0", with(base, 8, " 0   2   3   4   5   6   7   8"), readError, "teste_EVC.txt"},
       {"year column 0", with(monthly, 8, " 0   1   2   3   4   5   6   7   8"), readError, "teste_EVC.txt"},
@@ -380,8 +379,9 @@ TEST_F(ColumnStationReader, RefusedFiles) {
        "  10001.00"},
       {"altitude -101", with(base, 22, "-101"), " Erron no valor referido para a altitude no ficheiro da estação:",
        "   -101.00"},
-      {"anemometer 0.2 m", with(base, 24, "0,2"),
-       " Erro no valor referido para a altura do anemómetro no ficheiro da estação:", "      0.20"},
+      // 67.8 x 0.09 - 5.42 = 0.68: no logarithm above 0, no wind factor to 2 m.
+      {"anemometer 0.09 m", with(base, 24, "0,09"),
+       " Erro no valor referido para a altura do anemómetro no ficheiro da estação:", "      0.09"},
   };
   for (const Case& c : cases) {
     IERR = -1;
@@ -401,6 +401,8 @@ TEST_F(ColumnStationReader, AcceptedAtTheEdges) {
   const std::vector<Case> cases = {
       {"anemometer 0.2 m without a wind column", with(with(base, 8, " 1   2   3   4   5   6   0   8"), 24, "0.20")},
       {"anemometer 0.5 m", with(base, 24, "0.50")},
+      {"anemometer 0.2 m", with(base, 24, "0.20")},  // CV = 4.87 / ln(8.14) = 2.33
+      {"no Tmin column: the mean temperature in the Tmax column", with(base, 8, " 1   2   0   4   5   6   7   8")},
       {"radiation code 13 without a radiation column", with(with(base, 8, " 1   2   3   4   5   0   7   8"), 14, "13")},
       {"latitudes -90 and 90", with(base, 20, "-90")},
       {"latitude 90", with(base, 20, "90,00")},

@@ -252,6 +252,8 @@ TEST(Et0Harg, ImpossibleDaysAreRefused) {
       {2000.0f, 1000.0f, 30.0f, Et0Status::temperatureOutOfRange},  // lambda below 0
       {NAN, 10.0f, 30.0f, Et0Status::notFinite},
       {20.0f, 10.0f, INFINITY, Et0Status::notFinite},
+      // 0.0023 x sqrt(110) x (5 + 17.8) x 100 / 2.489 = 22.1 mm/day: no day has it.
+      {60.0f, -50.0f, 100.0f, Et0Status::et0OutOfRange},
   };
   for (const auto& c : cases) {
     float et0 = 42.0f;
@@ -561,7 +563,8 @@ TEST(Et0Mon, PolarLatitudesGiveFiniteEt0AllYear) {
         Et0MonInput in = plainDay(0, 0.0f);
         in.RA = ra;
         in.RN = n;
-        CONVERT_UNIDADES_RADIACAO(code, code == 1 ? n / 2.0f : 5.0f, n, in.IUNINS, in.RINS);
+        // No more radiation at the ground than at the top of the atmosphere.
+        CONVERT_UNIDADES_RADIACAO(code, code == 1 ? n / 2.0f : std::min(5.0f, ra), n, in.IUNINS, in.RINS);
         Et0Coefficients k;
         Et0MonTerms t;
         ASSERT_EQ(ET0MON(in, k, t), Et0Status::ok) << lat << " day " << day << " code " << code;
@@ -598,9 +601,46 @@ TEST(Et0Mon, ImpossibleDaysAreRefusedAndWriteNothing) {
        Et0Status::albedoOutOfRange},
       {"wind factor not a number", [](Et0MonInput& in, Et0Coefficients&) { in.CV = NAN; }, Et0Status::notFinite},
       {"infinite radiation", [](Et0MonInput& in, Et0Coefficients&) { in.RA = INFINITY; }, Et0Status::notFinite},
-      {"net radiation overflowing the radiation term",
-       [](Et0MonInput& in, Et0Coefficients&) { in.IUNINS = 6; in.RINS = 3e38f; in.G = -3e38f; },
-       Et0Status::notFinite},
+      {"soil heat of -3e38 making the radiation term absurd",
+       [](Et0MonInput& in, Et0Coefficients&) { in.IUNINS = 6; in.RINS = 10.0f; in.G = -3e38f; },
+       Et0Status::et0OutOfRange},
+      // Values no station can have (Ra of the day 30 MJ m-2 day-1).
+      {"maximum humidity above 100", [](Et0MonInput& in, Et0Coefficients&) { in.HUMMAX = 99999.0f; },
+       Et0Status::humidityOutOfRange},
+      {"minimum humidity above 100", [](Et0MonInput& in, Et0Coefficients&) { in.HUMMIN = 100.5f; },
+       Et0Status::humidityOutOfRange},
+      {"relative sunshine of 25", [](Et0MonInput& in, Et0Coefficients&) { in.IUNINS = 2; in.RINS = 25.0f; },
+       Et0Status::sunshineAboveMaximum},
+      {"25 hours of sunshine in a day of N = 14",
+       [](Et0MonInput& in, Et0Coefficients&) { in.IUNINS = 1; in.RINS = 25.0f / 14.0f; },
+       Et0Status::sunshineAboveMaximum},
+      {"negative relative sunshine", [](Et0MonInput& in, Et0Coefficients&) { in.IUNINS = 2; in.RINS = -0.1f; },
+       Et0Status::negativeRadiation},
+      {"Rs of 1000 MJ", [](Et0MonInput& in, Et0Coefficients&) { in.IUNINS = 4; in.RINS = 1000.0f; },
+       Et0Status::radiationAboveRa},
+      {"Rs just above Ra", [](Et0MonInput& in, Et0Coefficients&) { in.IUNINS = 4; in.RINS = 30.01f; },
+       Et0Status::radiationAboveRa},
+      {"Rs of 1e30", [](Et0MonInput& in, Et0Coefficients&) { in.IUNINS = 4; in.RINS = 1e30f; },
+       Et0Status::radiationAboveRa},
+      {"negative Rs", [](Et0MonInput& in, Et0Coefficients&) { in.IUNINS = 4; in.RINS = -1.0f; },
+       Et0Status::negativeRadiation},
+      {"negative Rns", [](Et0MonInput& in, Et0Coefficients&) { in.IUNINS = 5; in.RINS = -1.0f; },
+       Et0Status::negativeRadiation},
+      {"Rn above Ra", [](Et0MonInput& in, Et0Coefficients&) { in.IUNINS = 6; in.RINS = 31.0f; },
+       Et0Status::radiationAboveRa},
+      {"Rn of -25 MJ", [](Et0MonInput& in, Et0Coefficients&) { in.IUNINS = 6; in.RINS = -25.0f; },
+       Et0Status::negativeRadiation},
+      {"wind of 101 m/s at 2 m", [](Et0MonInput& in, Et0Coefficients&) { in.VENTO = 101.0f; },
+       Et0Status::windOutOfRange},
+      {"wind of 99999 km/h", [](Et0MonInput& in, Et0Coefficients&) { in.IUNVEN = 2; in.VENTO = 99999.0f; },
+       Et0Status::windOutOfRange},
+      // 45 degrees, 5 % of humidity and 20 m/s: every value possible, the day's
+      // ET0 (far above 15 mm) not.
+      {"ET0 above 15 mm/day",
+       [](Et0MonInput& in, Et0Coefficients&) {
+         in.TMAX = 45.0f; in.TMIN = 30.0f; in.TEMP = 37.5f; in.HUMMAX = 10.0f; in.HUMMIN = 5.0f; in.VENTO = 20.0f;
+       },
+       Et0Status::et0OutOfRange},
   };
   for (const auto& c : cases) {
     Et0MonInput in = plainDay(0, 0.0f);

@@ -272,6 +272,8 @@ TEST_F(OneDayScreen, AskedAgain) {
       {5, "-31"},         {6, "101"},         {7, "84"},          {7, "90"},         {7, "-1"},
       {8, "3"},           {8, "0"},           {8, "1.5"},         {9, "301"},        {9, "-1"},
       {10, "12"},         {10, "-1"},         {10, "x"},          {11, "-0.5"},
+      // More sunshine hours than the day has (N = 16.10 h on 5 July at 50.8 N).
+      {11, "25"},         {11, "16.2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("reply " + std::to_string(c.at) + ": " + c.refused);
@@ -286,6 +288,36 @@ TEST_F(OneDayScreen, AskedAgain) {
     int32_t ierr = 0;
     ASSERT_NO_THROW(EVAP1DIA(r, ierr));
     EXPECT_EQ(f.rowText(kScreenWindow, 17), kFullDayReport.back());
+  }
+}
+
+// A sunshine or radiation the day cannot have is asked again, in every unit:
+// n/N above 1, a radiation at the ground above Ra (41.09 MJ/m2/day on 5 July
+// at 50.8 N), a value of 1e30; the possible value after it gives the result.
+TEST_F(OneDayScreen, ImpossibleRadiationIsAskedAgain) {
+  struct Case {
+    const char* code;
+    const char* refused;
+    const char* accepted;
+  } cases[] = {
+      {"2", "25", "0.574"},       {"2", "1.01", "0.574"},     {"3", "1000", "22.072"}, {"3", "41.2", "22.072"},
+      {"3", "1e30", "22.072"},    {"6", "41200", "22072"},    {"9", "477", "255.5"},   {"4", "45", "17"},
+      {"5", "42", "13.3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("code ") + c.code + ": " + c.refused);
+    ScriptFrame f;
+    Runtime r{f};
+    for (std::size_t i = 0; i + 2 < kFullDay.size(); ++i) f.type(kFullDay[i]);
+    f.type(c.code);
+    f.type(c.refused);
+    f.expect("   insolação ou radiação =============>");  // the same prompt again
+    f.type(c.accepted);
+    f.click(kButtonRow, kFirstButton);
+    f.expect("VALORES DA EVAPOTRANSPIRAÇÃO DE REFERÊNCIA:");
+    f.click(kButtonRow, kSecondButton);
+    int32_t ierr = 0;
+    ASSERT_NO_THROW(EVAP1DIA(r, ierr));
   }
 }
 

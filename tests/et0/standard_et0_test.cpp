@@ -279,6 +279,67 @@ TEST_F(MonthlyStation, DecemberLooksAtTheNextJanuary) {
   }
 }
 
+// One bad cell in May of the FAO-56 monthly station: May is reported with its
+// year and month, keeps -77 (no value) and the computation goes on; the other
+// months are those of the unchanged station.
+TEST_F(MonthlyStation, ImpossibleMonthKeepsNoValueAndTheRestIsWritten) {
+  writeFiles(false);
+  ASSERT_EQ(run(station()), 0);
+  const auto unchanged = cellsOf(records("est_ET0.txt").at(3));
+  struct Case {
+    const char* what;
+    const char* file;
+    const char* value;
+    const char* shown;
+  } cases[] = {
+      {"Tmin above Tmax", "tmin.txt", "35.0", "ERRO!!!! Temperatura mínima > temperatura máxima:"},
+      {"Tmax 99999", "tmax.txt", "99999", "ERRO!!! ETo calculada superior a 15 mm/dia"},
+      {"Tmax 6+02 (600)", "tmax.txt", "6+02", "ERRO!!! ETo calculada superior a 15 mm/dia"},
+      {"humidity 99999", "hrmax.txt", "99999", "ERRO!!! Humidade relativa superior a 100 %"},
+      {"humidity 100.5", "hrmax.txt", "100.5", "ERRO!!! Humidade relativa superior a 100 %"},
+      {"n/N of 1.2 in a file of n/N", "sol.txt", "1.2", "ERRO!!! Insolação superior à duração máxima do dia"},
+  };
+  for (const Case& c : cases) {
+    writeFiles(false);
+    auto f = records(c.file);
+    auto cells = cellsOf(f.at(3));
+    cells[4] = c.value;
+    std::string row;
+    for (std::size_t i = 0; i < cells.size(); ++i) row += (i ? "\t" : "") + cells[i];
+    f[3] = row;
+    writeFile(c.file, f);
+    if (std::string(c.file) == "sol.txt") {
+      // A file of relative sunshine, 0.6 in every month but May.
+      auto others = monthlyFile(2001, {allMonths("0.6")}, "1 2");
+      auto oc = cellsOf(others.at(3));
+      oc[4] = c.value;
+      std::string orow;
+      for (std::size_t i = 0; i < oc.size(); ++i) orow += (i ? "\t" : "") + oc[i];
+      others[3] = orow;
+      writeFile(c.file, others);
+    }
+    frame_.click(10, 10);  // the report of May
+    ASSERT_EQ(run(station()), 0) << c.what;
+    EXPECT_TRUE(shows(c.shown)) << c.what;
+    EXPECT_TRUE(shows("mês  5")) << c.what;
+    EXPECT_TRUE(shows("Este dia/período fica sem ETo: -77 (sem valor) nos ficheiros.")) << c.what;
+    const auto written = cellsOf(records("est_ET0.txt").at(3));
+    EXPECT_EQ(written.at(4), "-77.00") << c.what;
+    if (std::string(c.file) != "sol.txt") {
+      for (int m : {1, 2, 3, 4, 6, 7, 12}) {
+        // April and June take May's mean temperature for their soil heat; only
+        // the months away from it must be unchanged.
+        if (m == 4 || m == 6) continue;
+        EXPECT_EQ(written.at(static_cast<std::size_t>(m - 1)), unchanged.at(static_cast<std::size_t>(m - 1)))
+            << c.what << " month " << m;
+      }
+    } else {
+      EXPECT_NE(written.at(3), "-77.00") << c.what;
+      EXPECT_NE(written.at(5), "-77.00") << c.what;
+    }
+  }
+}
+
 // --- Calendar ------------------------------------------------------------------------------
 
 // Hargreaves at 38.5 N with Tmax 18, Tmin 6: March is centred on day 75 in
@@ -378,13 +439,6 @@ TEST_F(MonthlyStation, FailuresShowTheirScreenAndLeaveTheFileAlone) {
       {"250 hours with code 1",
        [](MonthlyStation& t, Station&) { t.writeFile("sol.txt", monthlyFile(2001, {allMonths("250")}, "1 1")); },
        {"ERRO no ficheiro da radiação. O valor da insolação relativa indicado:", "Se os valores estão em horas de sol"}},
-      {"Tmin above Tmax in May",
-       [](MonthlyStation& t, Station&) {
-         auto m = allMonths("24.5");
-         m[4] = "35.0";
-         t.writeFile("tmin.txt", monthlyFile(2001, {m}));
-       },
-       {"ERRO!!!! Temperatura mínima > temperatura máxima:", "Ano nº 2001", "mês  5"}},
       {"no Tmin and no humidity", [](MonthlyStation&, Station& st) { st.names[1] = "n", st.names[2] = "n"; },
        {"ERRO!!! Não existe o ficheiro com os dados da temperatura mínima:", "n"}},
       {"-77 in April",
@@ -546,7 +600,7 @@ TEST_F(StandardEt0, OnlyTheCommonMonthsAreWritten) {
   writeFile("tmax.txt", monthlyFile(2001, {allMonths("25")}));
   writeFile("tmin.txt", monthlyFile(2001, {allMonths("15")}));
   writeFile("hrmax.txt", monthlyFile(2001, {allMonths("60")}));
-  writeFile("sol.txt", monthlyFile(2001, {allMonths("3")}, "1 2"));
+  writeFile("sol.txt", monthlyFile(2001, {allMonths("0.3")}, "1 2"));
   writeFile("vento.txt", {"1 1", "1 4 9", "2001", repeatTabs("2", 6)});
   Station st;
   st.names = {"tmax", "tmin", "hrmax", "n", "vento", "sol"};
