@@ -17,6 +17,7 @@ namespace {
 
 constexpr float kMissingDay = -77.0f;
 constexpr float kHighestEt0 = 15.0f;  // mm/day; 15 itself is taken
+constexpr float kWidestRain = 99999.95f;  // rounds to 100000.0, too wide for F7.1
 constexpr int32_t kMostYears = 70;
 constexpr int32_t kFirstYearAccepted = 1900;
 constexpr int32_t kLastYearAccepted = 3000;
@@ -285,6 +286,14 @@ void PERTEM(Runtime& rt, int32_t NANOS, int32_t ITEMPO, int32_t firstYear, const
         // a day that exists is refused by the run's reader.
         if (!climateRowAcceptable(ITEMPO, K, year, V, months, NC2)) {
           rowNegative(rt);
+          continue;
+        }
+        // A rain too wide for its F7.1 field would be written as stars,
+        // which no reader takes back.
+        bool tooWide = false;
+        for (int32_t i = NC1; i <= NC2; ++i) tooWide = tooWide || V(i) >= kWidestRain;
+        if (tooWide) {
+          rowUnreadable(rt);
           continue;
         }
         bool tooHigh = false;

@@ -183,9 +183,10 @@ void LEMET(Runtime& rt, const CLIMATE_FILE& file, const CLIMATE_YEAR_ASKED& aske
       commasToPoints(line);
       std::fill(row.begin(), row.end(), 0.0f);
       const IoStatus st = rt.units.readFreeFrom(line, std::span<float>(row.data(), static_cast<std::size_t>(nMonths)));
-      // A row of one value more or less than the file's months would put every
-      // later value in another month: the row is refused, not read.
-      if (st != IoStatus::Ok || valuesOnRow(line) != nMonths) {
+      // A row of fewer values than the file's months would put every later
+      // value in another month: the row is refused, not read. Values after
+      // the file's months (an annual mean, as spreadsheets add) are not read.
+      if (st != IoStatus::Ok || valuesOnRow(line) < nMonths) {
         IERR = 7;
         showClimateReadError(rt, ITEMPO, fileName, shownYear, LI);
         return;

@@ -87,9 +87,10 @@ bool readMatrixBlocks(Runtime& rt, int unit, const std::string& name, MATRIX_BLO
     for (int32_t LI = 1; LI <= out.ITEMPO; ++LI) {
       if (rt.units.readRecord(unit, line) != IoStatus::Ok) return fail(year, LI);
       commasToPoints(line);
-      // A row of one value more or less than the months would put every
-      // later value in another month: it is refused, not read.
-      if (valuesOnRow(line) != out.nMonths) return fail(year, LI);
+      // A row of fewer values than the months would put every later value in
+      // another month: it is refused, not read. Values after the months (an
+      // annual mean, as spreadsheets add) are not read.
+      if (valuesOnRow(line) < out.nMonths) return fail(year, LI);
       if (rt.units.readFreeFrom(line, std::span<float>(row.data(), nMonths)) != IoStatus::Ok) return fail(year, LI);
       for (float v : row)
         if (!std::isfinite(v)) return fail(year, LI);

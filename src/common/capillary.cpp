@@ -7,26 +7,32 @@ namespace zorval {
 
 namespace {
 
+// The dated rates with the day each lies on, on the scale the fitting walks.
+using RateDays = FArray<int32_t, 38>;
+
 // Removes the first `count` rates; the later ones move to the front.
-void dropFront(CAPILLARY_RISE& rise, int32_t count) {
+void dropFront(CAPILLARY_RISE& rise, RateDays& days, int32_t count) {
   if (count <= 0) return;
   for (int32_t k = 1; k <= rise.NDIAC - count; ++k) {
     rise.IDASC(k) = rise.IDASC(k + count);
     rise.IMASC(k) = rise.IMASC(k + count);
     rise.RASC(k) = rise.RASC(k + count);
+    days(k) = days(k + count);
   }
   rise.NDIAC -= count;
 }
 
-void insertFront(CAPILLARY_RISE& rise, int32_t day, int32_t month, float rate) {
+void insertFront(CAPILLARY_RISE& rise, RateDays& days, int32_t day, int32_t month, float rate, int32_t onScale) {
   for (int32_t k = rise.NDIAC; k >= 1; --k) {
     rise.IDASC(k + 1) = rise.IDASC(k);
     rise.IMASC(k + 1) = rise.IMASC(k);
     rise.RASC(k + 1) = rise.RASC(k);
+    days(k + 1) = days(k);
   }
   rise.IDASC(1) = day;
   rise.IMASC(1) = month;
   rise.RASC(1) = rate;
+  days(1) = onScale;
   ++rise.NDIAC;
 }
 
@@ -41,21 +47,20 @@ int32_t DEFASC(CAPILLARY_RISE& rise, const CALENDAR_TABLES& cal, const FArray<in
   const int32_t yearLength = cal.IDIAS(cal.MBIS) == 29 ? 366 : 365;
   const int32_t firstDated = JULIAN(rise.IDASC(1), rise.IMASC(1), cal);
 
-  // A season that lies wholly before the first dated day: the rates are given
-  // across the start of the water year (in calendar order, say). The first
-  // dated day then becomes day 1 and the dated days before it move behind the
-  // year's end; the stage days move by the same amount, so that a rate on a
-  // stage date still falls on its stage day.
-  int32_t shift = 0;
-  if (JULAN(1) < firstDated && JULAN(NFASE) < firstDated) shift = yearLength - firstDated + 1;
-
-  auto dayOf = [&](int32_t k) {
-    int32_t day = JULIAN(rise.IDASC(k), rise.IMASC(k), cal) + shift;
-    if (day > yearLength) day -= yearLength;
-    return day;
-  };
-  const int32_t seasonStart = JULAN(1) + shift;
-  const int32_t seasonEnd = JULAN(NFASE) + shift;
+  // The days are counted from the first dated day, and the dated days follow
+  // the file's order around the year: a list that crosses the start of the
+  // water year (rates in calendar order in a year from October, say) goes on
+  // behind the year's end. A season that lies wholly before the first dated
+  // day comes after it, a year later; a season that begins before it starts
+  // on a day below 0. A rate on a stage date falls on its stage day.
+  RateDays days{};
+  for (int32_t k = 1; k <= rise.NDIAC; ++k) {
+    const int32_t day = JULIAN(rise.IDASC(k), rise.IMASC(k), cal) - firstDated;
+    days(k) = day < 0 ? day + yearLength : day;
+  }
+  const int32_t yearOn = JULAN(NFASE) < firstDated ? yearLength : 0;
+  const int32_t seasonStart = JULAN(1) - firstDated + yearOn;
+  const int32_t seasonEnd = JULAN(NFASE) - firstDated + yearOn;
 
   // The season's start: the rate on the first stage day, or one interpolated
   // between the rates around it.
@@ -63,13 +68,13 @@ int32_t DEFASC(CAPILLARY_RISE& rise, const CALENDAR_TABLES& cal, const FArray<in
   bool dataBeginAfterStart = false;
   int32_t previousDay = 0;
   for (int32_t k = 1; k <= rise.NDIAC; ++k) {
-    const int32_t day = dayOf(k);
+    const int32_t day = days(k);
     if (day < seasonStart) {
       previousDay = day;
       continue;
     }
     if (day == seasonStart) {
-      dropFront(rise, k - 1);
+      dropFront(rise, days, k - 1);
       startFound = true;
     } else if (k == 1) {
       dataBeginAfterStart = true;
@@ -77,7 +82,8 @@ int32_t DEFASC(CAPILLARY_RISE& rise, const CALENDAR_TABLES& cal, const FArray<in
       rise.RASC(k - 1) = INTERI(rise.RASC(k - 1), rise.RASC(k), previousDay, day, seasonStart);
       rise.IDASC(k - 1) = ID(1);
       rise.IMASC(k - 1) = IMF(1);
-      dropFront(rise, k - 2);
+      days(k - 1) = seasonStart;
+      dropFront(rise, days, k - 2);
       startFound = true;
     }
     break;
@@ -86,18 +92,18 @@ int32_t DEFASC(CAPILLARY_RISE& rise, const CALENDAR_TABLES& cal, const FArray<in
   if (!startFound) {
     // No dated day inside the season: the data begin on or after its last
     // stage day, or every dated day lies before its start.
-    if (!dataBeginAfterStart || dayOf(1) >= seasonEnd) {
+    if (!dataBeginAfterStart || days(1) >= seasonEnd) {
       noRiseInSeason(rise);
       return 0;
     }
-    insertFront(rise, ID(1), IMF(1), 0.0f);
+    insertFront(rise, days, ID(1), IMF(1), 0.0f, seasonStart);
   }
 
   // The season's end: the rate on the last stage day, one interpolated
   // between the rates around it, or 0 when no rate reaches it.
-  previousDay = 0;
+  previousDay = seasonStart;
   for (int32_t v = 1; v <= rise.NDIAC; ++v) {
-    const int32_t day = dayOf(v);
+    const int32_t day = days(v);
     if (day < seasonEnd) {
       previousDay = day;
       continue;

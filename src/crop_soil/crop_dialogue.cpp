@@ -1,5 +1,6 @@
 #include "crop_soil/crop_dialogue.h"
 
+#include <cmath>
 #include <span>
 #include <string>
 #include <vector>
@@ -22,6 +23,10 @@ constexpr float kMaxAnnualDepth = 2.0f;   // m, crops of kind 1
 constexpr float kMaxOtherDepth = 2.5f;    // m, kinds 2 and 3
 constexpr float kMaxKy = 2.0f;
 constexpr float kMaxConstantKc = 3.2f;
+
+// Whether a depth is above 0 as the file keeps it (F7.2): a smaller one
+// would come back as 0.
+bool deeperThanZeroInFile(float depth) { return std::llround(static_cast<double>(depth) * 100.0) > 0; }
 
 // The calendar of a crop has February of 29 days: any year divisible by 4.
 constexpr int32_t kCropYear = 0;
@@ -147,7 +152,7 @@ Try CropDialogue::oneValueGroups() {
             at = P;
             break;
           }
-          if (depth <= 0.0f || depth > kMaxOtherDepth) break;
+          if (!deeperThanZeroInFile(depth) || depth > kMaxOtherDepth) break;
           c_.PROFRA(1) = depth;
         }
         c_.PROFRA(2) = c_.PROFRA(1);
@@ -212,7 +217,7 @@ void CropDialogue::annualGroups() {
         // Roots do not shrink from stage to stage; a row of zeros would leave
         // the crop no water to draw on at any stage.
         bool good = false;
-        for (int32_t i = 1; i <= n; ++i) good = good || depth(i) > 0.0f;
+        for (int32_t i = 1; i <= n; ++i) good = good || deeperThanZeroInFile(depth(i));
         for (int32_t i = 1; i <= n; ++i) {
           if (depth(i) < 0.0f || depth(i) > kMaxAnnualDepth) good = false;
           if (i > 1 && depth(i) < depth(i - 1)) good = false;

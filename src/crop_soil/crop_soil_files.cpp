@@ -181,8 +181,9 @@ CropRead checkStageValues(const CROP_PARAMETERS& crop) {
     if (!(crop.RENDOP(i) > 0.0f && crop.RENDOP(i) <= 100.0f))
       return refused("Fracção p (%) fora de ]0, 100] na fase " + std::string(1, crop.FASE(i)) + ": " +
                      twoDecimals(crop.RENDOP(i)));
-    if (!(crop.PROFRA(i) > 0.0f))
-      return refused("Profundidade das raízes nula ou negativa na fase " + std::string(1, crop.FASE(i)) + ": " +
+    // Roots start at 0 at sowing: the balance then begins with a root zone of 0 m.
+    if (!(crop.PROFRA(i) >= 0.0f))
+      return refused("Profundidade das raízes negativa na fase " + std::string(1, crop.FASE(i)) + ": " +
                      twoDecimals(crop.PROFRA(i)));
   }
   if (!(crop.RKY >= 0.0f)) return refused("Coeficiente de sensibilidade hídrica negativo: " + twoDecimals(crop.RKY));

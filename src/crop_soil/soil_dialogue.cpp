@@ -1,5 +1,7 @@
 #include "crop_soil/soil_dialogue.h"
 
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -20,6 +22,11 @@ namespace fs = std::filesystem;
 constexpr int32_t kNewSoilUnit = kSoilUnit;
 
 enum class Step { Done, BackToMenu };
+
+// A layer's value as its F7.2 field keeps it, in hundredths.
+int64_t inFile(float v) { return std::llround(static_cast<double>(v) * 100.0); }
+// The widest value an F7.2 field holds is 9999.99.
+constexpr float kWidestInFile = 9999.995f;
 
 // Asks the number of layers; 0 means back to the kind menu.
 int32_t askLayerCount(Runtime& rt) {
@@ -43,9 +50,15 @@ bool readLayer(Runtime& rt, SOIL_PROFILE& soil, int32_t i) {
   if (st != IoStatus::Ok) return false;
   if (soil.IDADSO == kSoilAvailableWater && (soil.RU(i) < 0.0f || soil.RU(i) > 300.0f)) return false;
   if (soil.IDADSO != kSoilAvailableWater && soil.CE(i) >= soil.CC(i)) return false;
-  // A layer whose bottom is not below its top (the first layer's included)
-  // holds no water and would not be read back.
-  return soil.PROFF(i) > soil.PROFI(i);
+  // No soil weighs nothing; the file keeps two decimals, so a density that
+  // rounds to 0.00 there would come back as none.
+  if (soil.IDADSO == kSoilPercentWeight && !(inFile(soil.DA(i)) > 0)) return false;
+  // A value too wide for its field comes back as stars.
+  for (float v : {soil.PROFF(i), soil.RU(i), soil.CC(i), soil.CE(i), soil.DA(i)})
+    if (!(std::fabs(v) < kWidestInFile)) return false;
+  // A layer whose bottom is not below its top (the first layer's included),
+  // as the file keeps them, holds no water and would not be read back.
+  return inFile(soil.PROFF(i)) > inFile(soil.PROFI(i));
 }
 
 void askLayers(Runtime& rt, SOIL_PROFILE& soil) {

@@ -1,6 +1,9 @@
 #include "irrigation/capillary_file.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -26,7 +29,30 @@ int32_t monthLength(const CALENDAR_TABLES& cal, int32_t month) {
   return days > 0 ? days : longestMonth(month);
 }
 
-bool isSeparator(char c) { return c == ' ' || c == '\t' || c == ','; }
+// Days from the date d0/m0 to the date d/m, on a year of 366 days that
+// starts at d0/m0: dates that follow each other give rising counts, across
+// the turn of the year too.
+int32_t daysAfter(int32_t d0, int32_t m0, int32_t d, int32_t m) {
+  constexpr int32_t kYearWith29February = 366;
+  auto dayOfYear = [](int32_t day, int32_t month) {
+    int32_t before = 0;
+    for (int32_t k = 1; k < month; ++k) before += longestMonth(k);
+    return before + day;
+  };
+  const int32_t from = dayOfYear(d0, m0);
+  const int32_t to = dayOfYear(d, m);
+  return to >= from ? to - from : to - from + kYearWith29February;
+}
+
+int32_t daysAfterFirst(const CAPILLARY_RISE& rise, int32_t k) {
+  return daysAfter(rise.IDASC(1), rise.IMASC(1), rise.IDASC(k), rise.IMASC(k));
+}
+
+std::string dayMonthText(int32_t day, int32_t month) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d/%02d", day, month);
+  return text;
+}
 
 void constantRate(Runtime& rt, int32_t unit, int32_t& IERR) {
   while (true) {
@@ -60,6 +86,8 @@ void datedRates(Runtime& rt, int32_t unit, int32_t& IERR, const CALENDAR_TABLES&
   int32_t IDA = -1;
   int32_t IMA = -1;
   FArray<int32_t, kMaxTypedRates> IDIJ{};
+  FArray<int32_t, kMaxTypedRates> typedDay{};
+  FArray<int32_t, kMaxTypedRates> typedMonth{};
   float PROF = 0;
   while (true) {
     switch (step) {
@@ -96,6 +124,14 @@ void datedRates(Runtime& rt, int32_t unit, int32_t& IERR, const CALENDAR_TABLES&
         if (IMA < 1 || IMA > 12 || IDA < 1 || IDA > monthLength(cal, IMA)) break;
         IDIJ(i) = JULIAN(IDA, IMA, cal);
         if (cropKnown && i > 1 && IDIJ(i) <= IDIJ(i - 1)) break;
+        // Without a crop the dates still follow each other, as the reader
+        // takes them: the file's order is the order of the rates.
+        typedDay(i) = IDA;
+        typedMonth(i) = IMA;
+        if (!cropKnown && i > 1 &&
+            daysAfter(typedDay(1), typedMonth(1), IDA, IMA) <=
+                daysAfter(typedDay(1), typedMonth(1), typedDay(i - 1), typedMonth(i - 1)))
+          break;
         step = Rate;
         break;
       }
@@ -150,12 +186,12 @@ void PERASC(Runtime& rt, int32_t unit, int32_t& IERR, const CALENDAR_TABLES& cal
 
 void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR) {
   IERR = 0;
-  auto fail = [&](IoStatus read) {
+  auto fail = [&](IoStatus read, const std::string& why = {}) {
     if (read == IoStatus::End) {
-      SUBERROS(rt, kCapillaryEndMessage, unitFileName(rt, unit));
+      SUBERROS(rt, kCapillaryEndMessage, unitFileName(rt, unit), why);
       IERR = 2;
     } else {
-      SUBERROS(rt, kCapillaryReadMessage, unitFileName(rt, unit));
+      SUBERROS(rt, kCapillaryReadMessage, unitFileName(rt, unit), why);
       IERR = 1;
     }
   };
@@ -169,7 +205,7 @@ void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR) {
 
   int32_t count = 0;
   if (IoStatus read = rt.units.readFree(unit, count); read != IoStatus::Ok) return fail(read);
-  // The dated values index arrays that the season fitting extends by two.
+  // The dated values fill arrays of 36 entries (the season fitting has two spare ones).
   if (count < -1 || count > kMaxFileRates) return fail(IoStatus::Error);
   rise.NDIAC = count;
   if (count == -1) return;
@@ -182,32 +218,40 @@ void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR) {
   for (int32_t i = 1; i <= count; ++i) {
     std::string line;
     if (IoStatus read = rt.units.readRecord(unit, line); read != IoStatus::Ok) return fail(read);
-    std::size_t start = 0;
-    while (start < line.size() && isSeparator(line[start])) ++start;
-    std::size_t stop = start;
-    while (stop < line.size() && !isSeparator(line[stop])) ++stop;
-    const std::string_view first = std::string_view(line).substr(start, stop - start);
-
-    if (first.find_first_of("/-") != std::string_view::npos) {
-      if (LEDAT(line, rise.IDASC(i), rise.IMASC(i)) != kDateValid) return fail(IoStatus::Error);
-      const std::string rest = line.substr(stop);
-      const bool rateOnLine = rest.find_first_not_of(" \t,") != std::string::npos;
-      const IoStatus read =
-          rateOnLine ? rt.units.readFreeFromData(rest, rise.RASC(i)) : rt.units.readFree(unit, rise.RASC(i));
-      // A rate missing from a line of the file is a bad value, not its end.
-      if (read != IoStatus::Ok) return fail(rateOnLine ? IoStatus::Error : read);
-      if (outOfLimits(rise.RASC(i))) return;
-      continue;
-    }
-
     rt.units.backspace(unit);
-    if (IoStatus read = rt.units.readFree(unit, rise.IDASC(i), rise.IMASC(i), rise.RASC(i)); read != IoStatus::Ok)
-      return fail(read);
+    // A date record has its separator third: a day in two columns ("27/07",
+    // " 5-07"); its G is on the record after it.
+    if (line.size() >= 3 && (line[2] == '/' || line[2] == '-')) {
+      int32_t status = kDateValid;
+      int32_t endFlag = 0;
+      LEDATAS(rt, unit, rise.IDASC(i), rise.IMASC(i), status, endFlag);
+      if (endFlag != 0) return fail(IoStatus::End);
+      if (status != kDateValid) return fail(IoStatus::Error);
+      if (IoStatus read = rt.units.readFree(unit, rise.RASC(i)); read != IoStatus::Ok) return fail(read);
+    } else {
+      // A slash ends a free-form read: an entry such as "5/07" would keep the
+      // month and G of no entry at all, so every value must have been read.
+      constexpr int32_t kUnread = -99999;
+      rise.IDASC(i) = rise.IMASC(i) = kUnread;
+      rise.RASC(i) = std::numeric_limits<float>::quiet_NaN();
+      if (IoStatus read = rt.units.readFree(unit, rise.IDASC(i), rise.IMASC(i), rise.RASC(i)); read != IoStatus::Ok)
+        return fail(read);
+      if (rise.IDASC(i) == kUnread || rise.IMASC(i) == kUnread || std::isnan(rise.RASC(i)))
+        return fail(IoStatus::Error);
+    }
     // The day and the month index the calendar when the rates are spread over the season.
     if (rise.IMASC(i) < 1 || rise.IMASC(i) > 12) return fail(IoStatus::Error);
     // A day the month never has (31 6) would move the rate into the next month.
     if (rise.IDASC(i) < 1 || rise.IDASC(i) > longestMonth(rise.IMASC(i))) return fail(IoStatus::Error);
     if (outOfLimits(rise.RASC(i))) return;
+  }
+  // The rates are spread over the season in the order of their dates, as
+  // Kc points are: a date earlier than the one before it would make the
+  // curve run backwards. The list may cross the turn of the year once.
+  for (int32_t i = 2; i <= count; ++i) {
+    if (daysAfterFirst(rise, i) > daysAfterFirst(rise, i - 1)) continue;
+    return fail(IoStatus::Error, "Datas fora de ordem: " + dayMonthText(rise.IDASC(i - 1), rise.IMASC(i - 1)) +
+                                     " e " + dayMonthText(rise.IDASC(i), rise.IMASC(i)));
   }
 }
 

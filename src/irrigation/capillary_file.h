@@ -18,8 +18,9 @@ inline constexpr int32_t kCapillaryUnit = 18;
 
 // The dialogue writes at most this many dated values.
 inline constexpr int32_t kMaxTypedRates = 26;
-// A file holds at most this many: fitting them to the season adds two.
-inline constexpr int32_t kMaxFileRates = kMaxDatedRatesInFile - 2;
+// A file holds at most this many; fitting them to the season may add two,
+// which the arrays have room for.
+inline constexpr int32_t kMaxFileRates = kMaxDatedRatesInFile;
 
 // The crop a dialogue orders its dates by: NFASE stage dates (day ID(i), day
 // number JULAN(i); ID(1) = 0 when none is known) and the root depths PROFRA.
@@ -38,11 +39,13 @@ void PERASC(Runtime& rt, int32_t unit, int32_t& IERR, const CALENDAR_TABLES& cal
             int32_t option);
 
 // Reads the file from its current position into NDIAC, IDASC, IMASC and RASC.
-// An entry whose first item holds "/" or "-" is a date; its G follows on the
-// same line or, when the line ends there, on the next; any other entry is
-// day, month and G read free-form. IERR: 0 read; 1 with message 5 for a value
-// or a date that cannot be read, a day or month out of range, or a count below
-// -1 or above 34; 2 with message 505 when the file ends inside the values.
+// An entry whose record has "/" or "-" as its third character (27/07, or
+// " 5-07") is a date, and its G is read from the next record; any other entry
+// is day, month and G read free-form. IERR: 0 read; 1 with message 5 for a
+// value or a date that cannot be read, a day or month out of range, a count
+// below -1 or above 36, or dates that do not follow each other (the list may
+// cross the turn of the year once); 2 with message 505 when the file ends
+// inside the values.
 void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR);
 
 // Whether every dated value of a read file lies on a day of the run's

@@ -509,11 +509,8 @@ void ASCAP(Runtime& rt, IRRIGATION_BLOCK& b, int32_t& IERR) {
         }
         openTarget(rt, kCapillaryUnit, b.CODASC, "ASC", runOnly);
         if (kind == 1) {
-          // The file without capillary rise holds the single value -1.
-          if (!runOnly) {
-            rt.units.writeFree(kCapillaryUnit, -1);
-            keepTarget(rt, kCapillaryUnit, false, b.runOnly.capillary);
-          }
+          // The file named is created and left empty: the run has no capillary rise.
+          if (!runOnly) keepTarget(rt, kCapillaryUnit, false, b.runOnly.capillary);
           rt.units.close(kCapillaryUnit);
           b.IASCAP = 0;
           b.runOnly.capillary.clear();

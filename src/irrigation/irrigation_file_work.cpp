@@ -537,7 +537,8 @@ IrrigationFileWork::Pass IrrigationFileWork::createCapillary(const std::string& 
         if (IVOLTA == kCodesNone) none = true;
         if (back || none || loadCrop(kCodesForCapillary, IERR)) break;
       }
-      if (back) continue;
+      // "0" at the crop code leaves the capillary-rise file as it was, back at the first menu.
+      if (back) return Pass::Menu;
       if (none) clearCrop();
     }
     rt.units.open(kCapillaryUnit, name, FileStatus::Staged);

@@ -159,6 +159,24 @@ TEST_F(MatrixTest, RowsWithDecimalCommasAndRowsOf132Characters) {
   EXPECT_FLOAT_EQ(V(3), 3.0f);
 }
 
+TEST_F(MatrixTest, ValuesAfterTheFilesMonthsAreNotRead) {
+  // A spreadsheet's annual mean after the twelve months, and a word after
+  // three months: the rest of the row is passed over.
+  write("a_ET0.txt",
+        "1\n2 1 12\n2001\n1 2 3 4 5 6 7 8 9 10 11 12 6.5\n2 2 2 2 2 2 2 2 2 2 2 2 2\n");
+  read("a_ET0.txt", 1, 2001, 2001);
+  ASSERT_EQ(IERR, 0);
+  for (int m = 1; m <= 12; ++m) EXPECT_FLOAT_EQ(V(m), static_cast<float>(m)) << m;
+  read("a_ET0.txt", 1, 2003, 2003);  // the mean year: (m + 2) / 2, the 13th column left out
+  ASSERT_EQ(IERR, 0);
+  for (int m = 1; m <= 12; ++m) EXPECT_FLOAT_EQ(V(m), (m + 2) / 2.0f) << m;
+  write("w_PRE.txt", "1\n1 1 3\n2001\n31\t28\t31\tmédia\n");
+  read("w_PRE.txt", 2, 2001, 2001);
+  ASSERT_EQ(IERR, 0);
+  EXPECT_FLOAT_EQ(V(1), 1.0f);
+  EXPECT_FLOAT_EQ(V(3), 1.0f);
+}
+
 TEST_F(MatrixTest, EndsOfDataAndUnreadableValues) {
   struct Case {
     const char* text;
@@ -166,10 +184,9 @@ TEST_F(MatrixTest, EndsOfDataAndUnreadableValues) {
     int32_t ierr;
   } cases[] = {
       {"1\n1 1 3\n2001\n1.0 2.0\n", 2001, 7},                        // a row one value short
-      {"1\n1 1 3\n2001\n1.0 2.0 3.0 4.0\n", 2001, 7},                // a row one value long
       {"1\n1 1 3\n2001\n", 2001, 8},                                 // no row at all
       {"1\n1 1 3\n2001\n1.0 -5.0 3.0\n", 2001, 7},                   // ET0 or rain below 0
-      {"1\n1 1 3\n2001\n1,5 2,5 3,5 4,5\n", 2001, 7},                // commas are points: four values
+      {"1\n1 1 3\n2001\n1,5 2,5\n", 2001, 7},                        // commas are points: two values
       {"3\n2 1 1\n2001\n1\n2\n3\n", 2002, 8},                         // no year line
       {"3\n1 1 1\n2001\n1\n2\n", 2001, 8},                            // the block ends between rows
       {"1\n2 1 2\n2001\n1.0 x\n1 1\n", 2001, 7},                      // a value that cannot be read
@@ -235,8 +252,9 @@ TEST_F(MatrixTest, ValuesNoStationCanHaveAreRefusedWithTheirReason) {
     if (refused) frame.click(1, 1);
     read("e_PRE.txt", kPrecipUnit, 2001, 2001);
     EXPECT_EQ(IERR, refused ? 7 : 0) << value;
-    if (refused)
+    if (refused) {
       EXPECT_TRUE(screenShows(" Precipitação diária = 2000 mm fora de 0 a 1900 mm: recorde mundial: 1825 mm"));
+    }
   }
 }
 

@@ -162,6 +162,26 @@ TEST(DEFASC, ASeasonBeforeTheFirstDateThatEndsAfterTheLastTakesTheShiftAndAClosi
   expectList(fit.list(), {{15, 10, 10.0f + 14.0f / 31.0f}, {1, 11, 11.0f}, {1, 12, 12.0f}, {19, 12, 0.0f}});
 }
 
+TEST(DEFASC, RatesThatCrossTheStartOfTheWaterYearAroundASeasonAfterTheFirstDate) {
+  // January year of 2001: rates on 01/06 (day 152), 01/09 (244) and, after
+  // the turn of the year, 01/02 (32, a year later: 32 + 365 = 397). The
+  // season 01/07 .. 01/10 (days 182 .. 274) lies between 01/06 and 01/02:
+  // start 2 + (182 - 152) x (4 - 2) / (244 - 152) = 2 + 60/92; end
+  // 4 + (274 - 244) x (1 - 4) / (397 - 244) = 4 - 90/153.
+  Fit fit(1, 2001, {{1, 7, 0}, {1, 10, 0}});
+  EXPECT_EQ(fit.run({{1, 6, 2.0f}, {1, 9, 4.0f}, {1, 2, 1.0f}}), 1);
+  expectList(fit.list(), {{1, 7, 2.0f + 60.0f / 92.0f}, {1, 9, 4.0f}, {1, 10, 4.0f - 90.0f / 153.0f}});
+}
+
+TEST(DEFASC, ASeasonThatBeginsBeforeTheFirstDateOfACrossingListStartsAtZero) {
+  // The same rates, season 01/04 .. 01/08 (days 91 .. 213): the data begin
+  // on 01/06, inside the season, so the start is a rate 0 on 01/04; the end
+  // lies between 01/06 and 01/09: 2 + (213 - 152) x 2 / 92.
+  Fit fit(1, 2001, {{1, 4, 0}, {1, 8, 0}});
+  EXPECT_EQ(fit.run({{1, 6, 2.0f}, {1, 9, 4.0f}, {1, 2, 1.0f}}), 1);
+  expectList(fit.list(), {{1, 4, 0.0f}, {1, 6, 2.0f}, {1, 8, 2.0f + 122.0f / 92.0f}});
+}
+
 TEST(DEFASC, AFullFileHasRoomForBothAddedEnds) {
   // 36 rates inside the season 01/01 .. 31/12 of a January year: a rate 0 is
   // put in front and one behind, 38 in all.

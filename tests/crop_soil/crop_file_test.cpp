@@ -192,6 +192,9 @@ struct RootCase {
 TEST_F(CropFile, RootDepthsAreNeverFlatBeforeAChange) {
   const RootCase cases[] = {
       {"0 0.3", {0.01f, 0.3f}},
+      // Roots that start at 0 at sowing stay at 0 (0.01 is not above 0.01).
+      {"0 0.01", {0.0f, 0.01f}},
+      {"0 0 0.3 0.9", {0.0f, 0.0001f, 0.3f, 0.9f}},
       {"0.3 0.3 0.6 0.9 0.9 0.9", {0.3f, 0.3001f, 0.6f, 0.9f, 0.9f, 0.9f}},
       {"0.5 0.5 0.5 1.0", {0.5f, 0.5001f, 0.5002f, 1.0f}},
   };
@@ -297,10 +300,8 @@ TEST_F(CropFile, ValuesNoSeasonCanUseAreRefusedByName) {
        "Fracção p (%) fora de ]0, 100] na fase F: -5.00"},
       {"p of 5500 %", season("5500 50\n0.2 0.4\n1\n" + std::string(kc)),
        "Fracção p (%) fora de ]0, 100] na fase A: 5500.00"},
-      {"root depth 0 kept", season("50 50\n0 0.01\n1\n" + std::string(kc)),
-       "Profundidade das raízes nula ou negativa na fase A: 0.00"},
       {"negative root depth", season("50 50\n0.2 -1\n1\n" + std::string(kc)),
-       "Profundidade das raízes nula ou negativa na fase F: -1.00"},
+       "Profundidade das raízes negativa na fase F: -1.00"},
       {"negative Ky", season("50 50\n0.2 0.4\n-0.5\n" + std::string(kc)),
        "Coeficiente de sensibilidade hídrica negativo: -0.50"},
       {"Kc point 20/ 1 for 20/10", season("50 50\n0.2 0.4\n1\n1\n5\n15/04\n10/05\n20/06\n25/08\n20/ 1\n"

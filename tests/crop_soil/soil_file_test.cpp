@@ -244,6 +244,8 @@ TEST_F(SoilDialogue, AvailableWaterIsCheckedAndKind3AsksBulkDensity) {
 
   chooseKind(3);
   frame_.type("1");
+  frame_.type("1.0 25 12 0");      // no soil weighs nothing: asked again
+  frame_.type("1.0 25 12 0.004");  // 0.00 in the file: asked again
   EXPECT_NO_THROW(frame_.type("1.0 25 12 1.4"));
   frame_.clickText("<SIM>");
   SOLOS(rt_, IMUDA, "tres_SOL.txt", IDADSO);

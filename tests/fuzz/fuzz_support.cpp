@@ -150,17 +150,27 @@ std::string climateFileReadBack(Runtime& rt, const std::string& name) {
   rt.units.close(kEt0Unit);
   if (step != 1 && step != 3 && step != 31) return "time step " + std::to_string(step) + " in " + name;
   if (years < 1 || m1 < 1 || m1 > 12 || m2 < 1 || m2 > 12) return "years or months in " + name;
+  // The layout is read back on a unit of neither kind: a value past the
+  // physical limits of ET0 or rain is the input's, and a run refuses it with
+  // its reason, which the readers' own tests hold.
+  constexpr int32_t kLayoutUnit = 60;
   for (int32_t year = first; year < first + years; ++year) {
     if (!header()) return "the header of " + name;
+    rt.units.close(kEt0Unit);
     CALENDAR_TABLES cal;
     MUDREF(1, cal, year);
     SOMADI(cal, step);
     FArray<float, 376> V{};
     SERIES_SPAN span;
     int32_t IERR = -1;
-    LEMET(rt, CLIMATE_FILE{kEt0Unit, step, m1, m1 + CONVME(m1, m2) - 1, years, first, name},
+    if (rt.units.open(kLayoutUnit, name, FileStatus::Old) != IoStatus::Ok) return "the header of " + name;
+    int32_t skip = 0;
+    (void)rt.units.readFree(kLayoutUnit, skip);
+    (void)rt.units.readFree(kLayoutUnit, skip, skip, skip);
+    (void)rt.units.readFree(kLayoutUnit, skip);
+    LEMET(rt, CLIMATE_FILE{kLayoutUnit, step, m1, m1 + CONVME(m1, m2) - 1, years, first, name},
           CLIMATE_YEAR_ASKED{kReadForRun, year, 0, 0}, cal, V, span, IERR);
-    rt.units.close(kEt0Unit);
+    rt.units.close(kLayoutUnit);
     if (IERR != 0) return "year " + std::to_string(year) + " of " + name + ": IERR " + std::to_string(IERR);
   }
   return {};

@@ -116,6 +116,18 @@ TEST_F(Capillary, DatedRatesStartAgainAfterNao) {
   EXPECT_EQ(r, (std::vector<std::string>{" 2", " 1\t 6\t  1.0", " 1\t 7\t  2.0"}));
 }
 
+TEST_F(Capillary, WithoutACropTheDatesStillFollowEachOtherAcrossTheYear) {
+  int32_t IERR = -1;
+  // 01/08 comes before 01/09 on the year that starts on 01/07, and 01/07
+  // itself again; 01/02 follows 01/09 across the turn of the year.
+  const auto r = dialogue(2, {"3", "1/07", "1", "1/09", "2", "1/08", "1/07", "1/02", "3", "#SIM"}, IERR);
+  EXPECT_EQ(IERR, 0);
+  EXPECT_EQ(r, (std::vector<std::string>{" 3", " 1\t 7\t  1.0", " 1\t 9\t  2.0", " 1\t 2\t  3.0"}));
+  const CAPILLARY_RISE rise = readBack(IERR);
+  EXPECT_EQ(IERR, 0);
+  EXPECT_EQ(rise.NDIAC, 3);
+}
+
 TEST_F(Capillary, WithACropTheDatesIncreaseAndThePromptGivesTheRootDepth) {
   knownCrop();
   int32_t IERR = -1;
@@ -140,13 +152,15 @@ TEST_F(Capillary, LeascaReadsEveryLayoutOfAnEntry) {
       {"-1\nqualquer coisa\n", -1, {}, {}, {}},
       {"0\n2.5\n", 0, {}, {}, {2.5f}},
       {"1\n27/07\n3.0\n", 1, {27}, {7}, {3.0f}},      // the rate on the next line
-      {"1\n15/06 3.12\n", 1, {15}, {6}, {3.12f}},     // or on the same line
-      {"1\n 5-07\t2.5\n", 1, {5}, {7}, {2.5f}},
-      {"1\n5/07\n2.5\n", 1, {5}, {7}, {2.5f}},
+      {"1\n27/07 3.0\n9.5\n", 1, {27}, {7}, {9.5f}}, // always: the rest of a date record is not read
+      {"1\n 5-07\t2.5\n1.5\n", 1, {5}, {7}, {1.5f}},
       {"1\n 5\t 7\t  2.5\n", 1, {5}, {7}, {2.5f}},  // as the dialogue writes it
       {"1\n5 7\n2.5\n", 1, {5}, {7}, {2.5f}},         // free-form goes on to the next line
-      {"2\n1/6 1\n15,6,3\n", 2, {1, 15}, {6, 6}, {1, 3}},
-      {"1\n15/06 1,5\n", 1, {15}, {6}, {1.5f}},     // decimal commas
+      {"2\n01/6\n1\n15,6,3\n", 2, {1, 15}, {6, 6}, {1, 3}},
+      {"1\n15/06\n1,5\n", 1, {15}, {6}, {1.5f}},     // decimal commas
+      // Dates that cross the turn of the year once still follow each other.
+      {"3\n1 11 1\n1 1 2\n28 2 3\n", 3, {1, 1, 28}, {11, 1, 2}, {1, 2, 3}},
+      {"2\n31/12\n1\n 1/01\n2\n", 2, {31, 1}, {12, 1}, {1, 2}},
       {"1\n15\t6\t2,25\n", 1, {15}, {6}, {2.25f}},
       {"0\n2,5\n", 0, {}, {}, {2.5f}},
       {"\xEF\xBB\xBF" "0\n2.5\n", 0, {}, {}, {2.5f}},  // a byte-order mark
@@ -174,9 +188,11 @@ TEST_F(Capillary, LeascaReadsEveryLayoutOfAnEntry) {
 }
 
 TEST_F(Capillary, LeascaRefusesWhatItCannotRead) {
+  // Three dates a month from 1 January, in order: 36 fill the year.
   auto many = [](int n) {
     std::string text = std::to_string(n) + "\n";
-    for (int i = 1; i <= n; ++i) text += std::to_string(i % 28 + 1) + "\t6\t1.0\n";
+    for (int i = 0; i < n; ++i)
+      text += std::to_string(i % 3 * 10 + 1) + "\t" + std::to_string(i / 3 % 12 + 1) + "\t1.0\n";
     return text;
   };
   struct Case {
@@ -184,7 +200,7 @@ TEST_F(Capillary, LeascaRefusesWhatItCannotRead) {
     int32_t IERR;
   };
   const Case cases[] = {
-      {"3\n1/6\n2.0\n15 6 3\n", 2},  // two entries of three
+      {"3\n01/6\n2.0\n15 6 3\n", 2},  // two entries of three
       {"1\n27/07\n", 2},             // ends before the rate
       {"0\n", 2},
       {"", 2},
@@ -195,15 +211,24 @@ TEST_F(Capillary, LeascaRefusesWhatItCannotRead) {
       {"1\n31 6 2\n", 1},      // no June has it
       {"1\n30/02\n2\n", 1},
       {"1\n123/ 4 2\n", 1},    // no day of three digits
-      {"1\n27/07 muito\n", 1},
+      {"1\n27/07\nmuito\n", 1},
+      {"1\n15/06 31.2\n", 2},  // the rate of a date record is on the next one
+      // The third character is no separator: not a date record. A free-form
+      // read stops at the slash, and an entry without its month and G is no entry.
+      {"1\n5/07\n2.5\n", 1},
+      {"2\n1/6 1\n15,6,3\n", 1},
       {"-2\n", 1},
-      {many(35), 1},  // the fitting to the season adds two entries to 36
-      {many(34), 0},
+      // Dates out of order: the rates would be spread backwards over the season.
+      {"3\n1 7 2.0\n1 5 0.5\n15 9 1.0\n", 1},
+      {"2\n1 7 1\n1 7 2\n", 1},
+      {"4\n1 11 1\n1 3 1\n1 10 1\n1 12 1\n", 1},  // round the year more than once
+      {many(37), 1},  // the arrays hold 36, and two spare entries for the fitting
+      {many(36), 0},
       // A rate no ground water gives: 0 to 15 mm/day.
       {"0\n3.4e38\n", 1},
       {"0\n-1\n", 1},
       {"0\n15\n", 0},
-      {"1\n27/07 16\n", 1},
+      {"1\n27/07\n16\n", 1},
       {"1\n27 7 nan\n", 1},
   };
   for (const Case& c : cases) {
@@ -219,11 +244,24 @@ TEST_F(Capillary, LeascaRefusesWhatItCannotRead) {
     EXPECT_EQ(frame.showsText(kScreenWindow, kEndMessage), c.IERR == 2) << c.text.substr(0, 20);
     // The message names the file it could not read.
     EXPECT_EQ(frame.showsText(kScreenWindow, "e_ASC.txt"), c.IERR != 0) << c.text.substr(0, 20);
-    if (c.text == "0\n3.4e38\n")
+    if (c.text == "0\n3.4e38\n") {
       EXPECT_TRUE(frame.showsText(kScreenWindow,
                                   " Ascensão capilar = 3.4e+38 mm/dia fora de 0 a 15 mm/dia: mais do que a maior ET0"));
-    EXPECT_LE(rise.NDIAC, 34);
+    }
+    EXPECT_LE(rise.NDIAC, 36);
   }
+}
+
+TEST_F(Capillary, LeascaNamesTheDatesOutOfOrder) {
+  std::ofstream(path("o_ASC.txt"), std::ios::binary) << "3\n 1\t 7\t  2.0\n 1\t 5\t  0.5\n15\t 9\t  1.0\n";
+  ASSERT_EQ(rt_.units.open(kCapillaryUnit, path("o_ASC.txt"), FileStatus::Old), IoStatus::Ok);
+  CAPILLARY_RISE rise;
+  int32_t IERR = 0;
+  LEASCA(rt_, kCapillaryUnit, rise, IERR);
+  EXPECT_EQ(IERR, 1);
+  EXPECT_TRUE(frame_.showsText(kScreenWindow, kReadMessage));
+  // 01/05 may follow 01/07 across the turn of the year; 15/09 then comes back.
+  EXPECT_TRUE(frame_.showsText(kScreenWindow, "Datas fora de ordem: 01/05 e 15/09"));
 }
 
 TEST_F(Capillary, MosascWritesTheConstantOrTheDatedRatesToTheReport) {

@@ -522,9 +522,9 @@ TEST(BaseDataViews, CapillaryRise) {
   FileWork w;
   w.put("i5_CUL.txt", kI5);
   w.start.write("const_ASC.txt", "0\n2.5\n");
-  w.start.write("tarde_ASC.txt", "2\n15/10 1.0\n20/11 2.0\n");
+  w.start.write("tarde_ASC.txt", "2\n15/10\n1.0\n20/11\n2.0\n");
   w.start.write("nada_ASC.txt", "-1\n");
-  w.start.write("mau_ASC.txt", "2\n15/05 x\n");
+  w.start.write("mau_ASC.txt", "2\n15/05\nx\n");
   const std::string option = "Opção 3: Valores de G interpolados para os intervalos de tempo Pt";
   w.baseData(option);
   w.frame.type("i5");

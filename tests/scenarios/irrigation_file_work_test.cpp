@@ -11,7 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "common/calendar.h"
 #include "frame/script/script_runner.h"
+#include "irrigation/capillary_file.h"
+#include "irrigation/restriction_file.h"
+#include "irrigation/scheme_file.h"
 #include "shell/main_program.h"
 #include "temp_folder.h"
 
@@ -348,3 +352,200 @@ TEST(IrrigationFileWork, FolderNamedLikeASchemeFile) {
 }
 
 }  // namespace
+
+// --- What the dialogues write, the readers read back ----------------------------------
+
+namespace {
+
+// The file `name` of the start folder, opened on `unit` for a reader.
+struct ReadBack {
+  ScriptFrame frame;
+  Runtime rt{frame};
+  CALENDAR_TABLES cal;
+  ReadBack(int unit, const std::string& name) {
+    MUDREF(1, cal, 2001);
+    EXPECT_EQ(rt.units.open(unit, name, FileStatus::Old), IoStatus::Ok) << name;
+  }
+};
+
+}  // namespace
+
+// Every type of scheme, typed without a crop with the edge values its
+// dialogues accept, read back by the readers of a run to the same values.
+TEST(IrrigationRoundTrip, EverySchemeTypeReadsBackAsTyped) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> steps;
+    SCHEME_HEADER header;
+    // Type 2: the stage count, the criterion, its thresholds, the depth rule and its value.
+    int32_t NFASE, MENUOP;
+    std::vector<float> thresholds;
+    int32_t MENUDT;
+    float depth;
+    // Types 3 and 4: the irrigations.
+    std::vector<std::vector<float>> irrigations;  // day, month, amount
+  };
+  auto header = [](int32_t type, float seed, float lower, int32_t days) {
+    SCHEME_HEADER h;
+    h.MENUGR = type;
+    h.PERSEM = seed;
+    h.HUMINI = lower;
+    h.NATEFI = days;
+    return h;
+  };
+  const Case cases[] = {
+      {"type 1: 100 % and 1 % of RU, irrigation until harvest",
+       {"Opção 1: Esquema de rega visando o rendimento máximo", "type:100", "type:1", "type:0", "<SIM>"},
+       header(1, 1.0f, 0.01f, 0), 0, 0, {}, 0, 0, {}},
+      {"type 2: a % of RU per phase, a fixed depth of 2.5 mm",
+       {"Opção 2: Fixação da oportunidade e quantidade de rega", "type:80", "type:60", "type:365", "<SIM>",
+        "type:", "Opção 2: uma percentagem da R.U", "type:3", "type:1", "type:100", "type:55.5", "<SIM>",
+        "Opção 3: se fornece um dado volume de água (vol. fixo)", "type:2.5", "<SIM>"},
+       header(2, 0.8f, 0.6f, 365), 4, 2, {0.01f, 1.0f, 0.555f}, 3, 2.5f, {}},
+      {"type 3: two dated irrigations",
+       {"Opção 3: Fixação do dia em que se realiza a rega", "type:100", "type:100", "<SIM>", "type:",
+        "Opção 2: Indicação da data de cada rega", "Opção 2: Indicação do volume de cada rega", "type:2",
+        "type:05/06", "type:30", "type:31/12", "type:45.5", "<SIM>"},
+       header(3, 1.0f, 1.0f, 0), 0, 0, {}, 0, 0, {{5, 6, 30.0f}, {31, 12, 45.5f}}},
+      {"type 4: two irrigations ten days apart",
+       {"Opção 4: Calendário óptimo de regas com volume fixado", "type:100", "type:100", "type:0", "<SIM>",
+        "Opção 1: Volume idêntico para todas as regas", "type:01/06", "type:2", "type:10", "type:30", "<SIM>"},
+       header(4, 1.0f, 1.0f, 0), 0, 0, {}, 0, 0, {{1, 6, 30.0f}, {11, 6, 30.0f}}},
+      {"type 5: no irrigation", {"Opção 5: Cultura sem rega", "type:50", "type:50", "<SIM>"},
+       header(5, 0.5f, 0.5f, 365), 0, 0, {}, 0, 0, {}},
+      {"type 6", {"Opção 6: Cálculo das necessidades globais de rega", "type:100", "type:100", "type:0", "<SIM>"},
+       header(6, 1.0f, 1.0f, 0), 0, 0, {}, 0, 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    IrrigationWork w;
+    w.create(kScheme, "rt");
+    w.steps(c.steps);
+    ASSERT_EQ(w.end(), 0) << w.out.str() << w.dumps.str();
+
+    ReadBack r(kSchemeUnit, "rt_ESQ.txt");
+    SCHEME_HEADER h;
+    int32_t IERR = -1;
+    readSchemeHeader(r.rt, kSchemeUnit, h, "rt", IERR);
+    ASSERT_EQ(IERR, 0) << w.start.read("rt_ESQ.txt");
+    EXPECT_EQ(h.MENUGR, c.header.MENUGR);
+    EXPECT_FLOAT_EQ(h.PERSEM, c.header.PERSEM);
+    EXPECT_FLOAT_EQ(h.HUMINI, c.header.HUMINI);
+    EXPECT_EQ(h.NATEFI, c.header.NATEFI);
+    if (c.header.MENUGR == kSchemeThresholds) {
+      SCHEME_THRESHOLDS t;
+      int32_t NFASE = 0;
+      LEESQU(r.rt, kSchemeUnit, NFASE, t, "rt", IERR);
+      ASSERT_EQ(IERR, 0);
+      EXPECT_EQ(NFASE, c.NFASE);
+      EXPECT_EQ(t.MENUOP, c.MENUOP);
+      for (std::size_t k = 0; k < c.thresholds.size(); ++k)
+        EXPECT_FLOAT_EQ(t.PERRG(static_cast<int32_t>(k + 1)), c.thresholds[k]) << k;
+      EXPECT_EQ(t.MENUDT, c.MENUDT);
+      EXPECT_FLOAT_EQ(t.DOTVOL, c.depth);
+    }
+    if (!c.irrigations.empty()) {
+      IRRIGATION_CALENDAR calendar;
+      LEPRO(r.rt, kSchemeUnit, r.cal, calendar, IERR, c.header.MENUGR);
+      ASSERT_EQ(IERR, 0);
+      ASSERT_EQ(calendar.NREGPR, static_cast<int32_t>(c.irrigations.size()));
+      for (int32_t i = 1; i <= calendar.NREGPR; ++i) {
+        const std::vector<float>& want = c.irrigations[static_cast<std::size_t>(i - 1)];
+        EXPECT_EQ(calendar.IDPR(i), static_cast<int32_t>(want[0])) << i;
+        EXPECT_EQ(calendar.IMPR(i), static_cast<int32_t>(want[1])) << i;
+        EXPECT_FLOAT_EQ(calendar.VOLUME(i), want[2]) << i;
+      }
+    }
+  }
+}
+
+// Restrictions of each kind and capillary rise of each kind, typed without a
+// crop, read back by the readers of a run.
+TEST(IrrigationRoundTrip, RestrictionsAndCapillaryRiseReadBackAsTyped) {
+  {
+    SCOPED_TRACE("restriction: a minimum interval of 1 day over the whole year");
+    IrrigationWork w;
+    w.create(kRestriction, "rt");
+    w.steps({"Opção 1: Indicação de um intervalo mínimo entre regas durante certo período", "type:1", "type:01/01",
+             "type:31/12", "<SIM>"});
+    ASSERT_EQ(w.end(), 0) << w.out.str() << w.dumps.str();
+    ReadBack r(kRestrictionUnit, "rt_RES.txt");
+    WATER_RESTRICTIONS got;
+    int32_t IERR = -1;
+    LEREST(r.rt, kRestrictionUnit, r.cal, got, IERR, 1.0f, "rt");
+    ASSERT_EQ(IERR, 0) << w.start.read("rt_RES.txt");
+    EXPECT_EQ(got.INTERV, 1);
+    EXPECT_EQ(got.INTINI, 1);
+    EXPECT_EQ(got.INTFIM, 365);
+    EXPECT_EQ(got.NUMPER, 0);
+  }
+  {
+    SCOPED_TRACE("restriction: two periods, 0 mm in the second");
+    IrrigationWork w;
+    w.create(kRestriction, "rt");
+    w.steps({"Opção 2: Indicação de um ou mais períodos de tempo em que a água é limitada", "type:2", "type:01/06",
+             "type:30/06", "type:60.5", "type:01/07", "type:31/07", "type:0", "<SIM>"});
+    ASSERT_EQ(w.end(), 0) << w.out.str() << w.dumps.str();
+    ReadBack r(kRestrictionUnit, "rt_RES.txt");
+    WATER_RESTRICTIONS got;
+    int32_t IERR = -1;
+    LEREST(r.rt, kRestrictionUnit, r.cal, got, IERR, 1.0f, "rt");
+    ASSERT_EQ(IERR, 0) << w.start.read("rt_RES.txt");
+    ASSERT_EQ(got.NUMPER, 2);
+    EXPECT_EQ(got.INICLI(1), 152);  // 1 June
+    EXPECT_EQ(got.IFIMLI(1), 181);
+    EXPECT_FLOAT_EQ(got.VOL(1), 60.5f);
+    EXPECT_EQ(got.INICLI(2), 182);
+    EXPECT_EQ(got.IFIMLI(2), 212);
+    EXPECT_FLOAT_EQ(got.VOL(2), 0.0f);
+  }
+  struct Rate {
+    int32_t day, month;
+    float G;
+  };
+  struct Capillary {
+    const char* name;
+    std::vector<std::string> steps;
+    int32_t NDIAC;
+    std::vector<Rate> rates;
+  };
+  const Capillary cases[] = {
+      {"constant G of 10 mm/day", {"Opção 1: G permanece constante durante o período de rega", "type:10", "<SIM>"},
+       0, {{0, 0, 10.0f}}},
+      {"G on three dates across the turn of the year, 0 among them",
+       {"Opção 2: G varia ao longo do período de rega", "type:", "type:3", "type:1/11", "type:0", "type:31/12",
+        "type:10", "type:28/02", "type:2.5", "<SIM>"},
+       3, {{1, 11, 0.0f}, {31, 12, 10.0f}, {28, 2, 2.5f}}},
+  };
+  for (const Capillary& c : cases) {
+    SCOPED_TRACE(c.name);
+    IrrigationWork w;
+    w.create(kCapillary, "rt");
+    w.steps(c.steps);
+    ASSERT_EQ(w.end(), 0) << w.out.str() << w.dumps.str();
+    ReadBack r(kCapillaryUnit, "rt_ASC.txt");
+    CAPILLARY_RISE rise;
+    int32_t IERR = -1;
+    LEASCA(r.rt, kCapillaryUnit, rise, IERR);
+    ASSERT_EQ(IERR, 0) << w.start.read("rt_ASC.txt");
+    ASSERT_EQ(rise.NDIAC, c.NDIAC);
+    for (std::size_t k = 0; k < c.rates.size(); ++k) {
+      const auto i = static_cast<int32_t>(k + 1);
+      EXPECT_FLOAT_EQ(rise.RASC(i), c.rates[k].G) << i;
+      if (c.NDIAC == 0) continue;
+      EXPECT_EQ(rise.IDASC(i), c.rates[k].day) << i;
+      EXPECT_EQ(rise.IMASC(i), c.rates[k].month) << i;
+    }
+  }
+}
+
+// "0" at the crop code of a capillary rise that varies goes back to the first
+// menu, with no file made.
+TEST(IrrigationFileWork, ZeroAtTheCropCodeOfAVaryingCapillaryRiseGoesBackToTheFirstMenu) {
+  IrrigationWork w;
+  w.create(kCapillary, "g0");
+  w.steps({"Opção 2: G varia ao longo do período de rega", "expect:Código para a cultura ?", "type:0",
+           "expect:L)    TRABALHO COM OS FICHEIROS CARACTERISTICOS DA REGA"});
+  ASSERT_EQ(w.end(), 0) << w.out.str() << w.dumps.str();
+  EXPECT_FALSE(w.start.exists("g0_ASC.txt"));
+}

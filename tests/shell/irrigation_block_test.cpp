@@ -427,7 +427,7 @@ TEST(INTREG, KeepPreviousLineAndTheFlagOfACommandFileRun) {
   EXPECT_FALSE(f.showsText(kScreenWindow, "Não altera a restrição"));
 }
 
-TEST(ASCAP, NoCapillaryRiseAfterNamingANewFileWritesMinusOne) {
+TEST(ASCAP, NoCapillaryRiseAfterNamingANewFileLeavesItCreatedAndEmpty) {
   test::TempStartFolder folder;
   ScriptFrame f;
   capillaryMenu(f, 2);
@@ -438,16 +438,8 @@ TEST(ASCAP, NoCapillaryRiseAfterNamingANewFileWritesMinusOne) {
   EXPECT_EQ(b.ascap(), 0);
   EXPECT_EQ(b.IASCAP, 0);
   EXPECT_FALSE(b.rt.units.isOpen(kCapillaryUnit));
-  // The file reads back as the file without capillary rise.
-  ASSERT_EQ(b.rt.units.open(kCapillaryUnit, "g1_ASC.txt", FileStatus::Old), IoStatus::Ok);
-  CAPILLARY_RISE rise;
-  int32_t IERR = -1;
-  LEASCA(b.rt, kCapillaryUnit, rise, IERR);
-  EXPECT_EQ(IERR, 0);
-  EXPECT_EQ(rise.NDIAC, -1);
-  std::string text = folder.read("g1_ASC.txt");
-  std::erase_if(text, [](char ch) { return ch == ' ' || ch == '\n'; });
-  EXPECT_EQ(text, "-1");
+  ASSERT_TRUE(folder.exists("g1_ASC.txt"));
+  EXPECT_EQ(folder.read("g1_ASC.txt"), "");
 }
 
 TEST(ASCAP, WayBackTurnsCapillaryRiseOff) {
