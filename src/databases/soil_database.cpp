@@ -128,7 +128,7 @@ Next skipLayers(Runtime& rt, int32_t lines) {
 }
 
 // One soil: its layer lines read and checked, its file written.
-Next convertSoil(Runtime& rt, const std::string& NOMBASE, SOIL_RECORD& record) {
+Next convertSoil(Runtime& rt, const std::string& NOMBASE, SOIL_RECORD& record, MADE_FILES& made) {
   SOIL_LINE line;
   if (readDatabaseLine(rt, line) != kLineRead) return Next::End;
   record.layer = 1;
@@ -167,12 +167,13 @@ Next convertSoil(Runtime& rt, const std::string& NOMBASE, SOIL_RECORD& record) {
     showFileNotCreated(rt, NOMFIC);
     return Next::End;
   }
+  made.names.emplace_back(trimRight(std::string_view(NOMFIC).substr(0, kCodeLength)));
   return Next::NextSoil;
 }
 
 }  // namespace
 
-void LEBASESOLOS(Runtime& rt, const std::string& NOMBASE, MADE_FILES&, int32_t&) {
+void LEBASESOLOS(Runtime& rt, const std::string& NOMBASE, MADE_FILES& made, int32_t&) {
   if (!openDatabase(rt, NOMBASE)) return;
   // Every pass reads at least the name line of a soil, or ends the database.
   while (true) {
@@ -181,7 +182,7 @@ void LEBASESOLOS(Runtime& rt, const std::string& NOMBASE, MADE_FILES&, int32_t&)
     SOIL_RECORD record;
     record.name = std::string(trimRight(nameLine.T(1)));
     if (record.name.empty()) break;
-    if (convertSoil(rt, NOMBASE, record) == Next::End) break;
+    if (convertSoil(rt, NOMBASE, record, made) == Next::End) break;
   }
   rt.units.close(kDatabaseUnit);
 }
