@@ -268,6 +268,8 @@ class SeriesSummary {
     bool written = needsOpen_;
     std::string name = seriesFileName;
     if (needsOpen_) {
+      // A staged file is put in place by the caller, with the run's other files.
+      if (rt_.units.isStaged(kSeriesNeedsUnit)) return;
       if (name.empty()) name = rt_.units.fileOfUnit(kSeriesNeedsUnit);
       written = rt_.units.close(kSeriesNeedsUnit) == IoStatus::Ok;
     }

@@ -33,7 +33,8 @@ struct SERIES_WINDOW {
 
 // Writes the summary of rows 1 to N = IFANO - IIANO + 1 of CONSUM. ISAI
 // kSummaryToReport writes to the results report (unit 10, left open) and, for
-// N > 1, to the series needs file open on unit 54, which it closes; when that
+// N > 1, to the series needs file open on unit 54, which it closes (a staged
+// one it leaves open, for the caller to put in place); when that
 // unit is not open, or the file cannot be written, one screen line names
 // `seriesFileName` and the report is still written whole. ISAI
 // kSummaryToScreen writes the same tables to the screen window, with pauses,

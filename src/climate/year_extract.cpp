@@ -84,14 +84,6 @@ std::string temporaryName(const char* finalName) { return std::string(finalName)
 
 void discard(Runtime& rt, int outputUnit) { rt.units.close(outputUnit, CloseMode::Delete); }
 
-bool renameOver(const char* finalName) {
-  std::error_code ec;
-  const ResolvedName target = resolveFileName(finalName);
-  const ResolvedName temp = resolveFileName(temporaryName(finalName));
-  fs::rename(temp.path, target.path, ec);
-  return !ec;
-}
-
 }  // namespace
 
 void NEWFIL(Runtime& rt, int32_t M1, int32_t M2, const EXTRACT_SOURCE& source, int32_t sourceUnit,
@@ -222,12 +214,15 @@ void NOVFIC(Runtime& rt, int32_t M1, int32_t M2, int32_t& IERR, std::string& CAR
       return;
     }
   }
-  for (const char* name : {kExtractEt0Name, kExtractPrecipName}) {
-    if (!renameOver(name)) {
-      showUnwritableFile(rt, name);
-      dropCopies();
-      return;
-    }
+  // The two copies are a pair: both take their names, or neither does.
+  const Units::FileMove moves[] = {
+      {resolveFileName(temporaryName(kExtractEt0Name)).path, resolveFileName(kExtractEt0Name).path},
+      {resolveFileName(temporaryName(kExtractPrecipName)).path, resolveFileName(kExtractPrecipName).path}};
+  std::string failed;
+  if (!rt.units.replaceTogether(moves, failed)) {
+    showUnwritableFile(rt, failed == moves[0].to ? kExtractEt0Name : kExtractPrecipName);
+    dropCopies();
+    return;
   }
   IERR = 0;
 }

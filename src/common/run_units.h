@@ -14,11 +14,11 @@ inline constexpr int32_t kSeriesNeedsUnit = 54;     // <code>_FRQ.txt, the needs
 
 // Every result file of a run: opened staged, put in place together when the
 // run ends well, dropped when it fails, stops or is abandoned. The series
-// needs file is not among them: the series summary writes and closes it
-// itself once every year has been balanced, and says so when the disk does
-// not take it whole.
+// needs file is among them: the series summary writes it once every year has
+// been balanced and leaves it to be put in place with the report, so that a
+// series that fails keeps the needs file of the last one that ended well.
 inline constexpr int32_t kRunResultUnits[] = {kResultsReportUnit, kStageSummaryUnit, kMonthSummaryUnit,
-                                              kIrrigationListUnit};
+                                              kIrrigationListUnit, kSeriesNeedsUnit};
 
 // The window that shows the results report at the end of a run.
 inline constexpr int32_t kResultsWindowUnit = 93;

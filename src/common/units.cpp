@@ -282,10 +282,13 @@ IoStatus Units::open(int unit, const std::string& name, FileStatus status, const
       // no file yet is a file at once, as the open promises, but for a staged
       // one, which only its commit may make.
       u->staged = status == FileStatus::Staged;
-      const bool made = file.exists || u->staged ? folderTakesFiles(u->path) : createEmpty(u->path);
+      // A listing that gets no line leaves the folder as it was.
+      const bool listing = status == FileStatus::Listing;
+      const bool made =
+          file.exists || u->staged || listing ? folderTakesFiles(u->path) : createEmpty(u->path);
       if (!made) return IoStatus::Error;
       cleanEnd = false;
-      u->dirty = true;
+      u->dirty = !listing;
     }
   }
   u->onDisk = u->records.size();
@@ -325,45 +328,89 @@ IoStatus Units::close(int unit, CloseMode mode) {
 
 IoStatus Units::commit(std::span<const int> units, std::string& failedFile) {
   failedFile.clear();
-  struct Pending {
-    Unit* unit;
-    std::string tmp;
-  };
-  std::vector<Pending> written;
-  auto dropWritten = [&written] {
+  std::vector<Unit*> staged;
+  std::vector<FileMove> moves;
+  auto dropWritten = [&moves] {
     std::error_code ec;
-    for (const Pending& p : written) fs::remove(p.tmp, ec);
+    for (const FileMove& m : moves) fs::remove(m.from, ec);
   };
   // Every file is written whole beside its name before any name changes, so
   // that a failure leaves all of them as they were.
   for (int number : units) {
     Unit* u = find(number);
     if (!u || !u->staged || !u->dirty) continue;
-    Pending p{u, besideName(u->path)};
-    if (!writeNewFile(p.tmp, recordsText(u->records, 0))) {
+    FileMove m{besideName(u->path), u->path};
+    if (!writeNewFile(m.from, recordsText(u->records, 0))) {
       dropWritten();
       failedFile = u->path;
       return IoStatus::Error;
     }
-    written.push_back(std::move(p));
+    moves.push_back(std::move(m));
+    staged.push_back(u);
   }
-  for (std::size_t i = 0; i < written.size(); ++i) {
-    std::error_code ec;
-    fs::rename(written[i].tmp, written[i].unit->path, ec);
-    if (ec) {
-      failedFile = written[i].unit->path;
-      written.erase(written.begin(), written.begin() + static_cast<std::ptrdiff_t>(i));
-      dropWritten();
-      return IoStatus::Error;
-    }
-    written[i].unit->dirty = false;
-  }
+  if (!replaceTogether(moves, failedFile)) return IoStatus::Error;
+  for (Unit* u : staged) u->dirty = false;
   return IoStatus::Ok;
+}
+
+bool Units::replaceTogether(std::span<const FileMove> moves, std::string& failedFile) {
+  failedFile.clear();
+  struct Done {
+    const FileMove* move;
+    std::string aside;  // where the earlier file waits; empty when there was none
+  };
+  std::vector<Done> done;
+  auto refused = [this](const std::string& to) { return renameRefused_ && renameRefused_(to); };
+  // Undoes the renames done, last first, and removes what was not put in place.
+  auto undo = [&](std::size_t next) {
+    std::error_code ec;
+    for (auto it = done.rbegin(); it != done.rend(); ++it) {
+      if (it->aside.empty())
+        fs::remove(it->move->to, ec);
+      else
+        fs::rename(it->aside, it->move->to, ec);
+    }
+    for (std::size_t i = next; i < moves.size(); ++i) fs::remove(moves[i].from, ec);
+  };
+  for (std::size_t i = 0; i < moves.size(); ++i) {
+    const FileMove& m = moves[i];
+    std::error_code ec;
+    Done d{&m, {}};
+    if (fs::exists(m.to, ec)) {
+      d.aside = m.to + ".~old" + std::to_string(::getpid());
+      fs::rename(m.to, d.aside, ec);
+      if (ec) {
+        failedFile = m.to;
+        undo(i);
+        return false;
+      }
+    }
+    if (refused(m.to))
+      ec = std::make_error_code(std::errc::permission_denied);
+    else
+      fs::rename(m.from, m.to, ec);
+    if (ec) {
+      if (!d.aside.empty()) fs::rename(d.aside, m.to, ec);
+      failedFile = m.to;
+      undo(i);
+      return false;
+    }
+    done.push_back(std::move(d));
+  }
+  std::error_code ec;
+  for (const Done& d : done)
+    if (!d.aside.empty()) fs::remove(d.aside, ec);
+  return true;
 }
 
 const std::vector<std::string>* Units::recordsOf(int unit) const {
   const Unit* u = find(unit);
   return u && !u->isWindow ? &u->records : nullptr;
+}
+
+bool Units::isStaged(int unit) const {
+  const Unit* u = find(unit);
+  return u && u->staged;
 }
 
 bool Units::isOpen(int unit) const { return unit == kScreenUnit || find(unit) != nullptr; }

@@ -29,6 +29,7 @@
 // the time of the open.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
@@ -55,6 +56,7 @@ enum class FileStatus {
   Unknown,  // opened when it exists (its records kept), created otherwise
   Scratch,  // a temporary file, removed when closed
   Staged,   // New, but put in place by commit only
+  Listing,  // New, but made (or an existing file written over) only when a first record is written
 };
 
 enum class CloseMode { Keep, Delete };
@@ -104,12 +106,28 @@ class Units {
   // its name, and only when all are written are they renamed over their
   // names. Units that are not open, not staged or unchanged since their last
   // commit are passed over. Error, with the path of the file that could not
-  // be written in `failedFile`: a file the disk would not take leaves every
-  // file as it was (only a rename refused after all were written leaves the
-  // ones before it in place); the units stay open with their records, so a
-  // later commit may try again.
+  // be written or put in place in `failedFile`: every file is then as it was
+  // (a refused rename undoes the ones before it, see replaceTogether); the
+  // units stay open with their records, so a later commit may try again.
   [[nodiscard]] IoStatus commit(std::span<const int> units, std::string& failedFile);
+  // Files written whole beside their names (`from`, in the same folder) put in
+  // place together: each is renamed over its `to`, the earlier file being
+  // kept aside until every rename has been done. When one is refused (a file
+  // another program holds open, a folder that takes no new name) the renames
+  // done are undone, the earlier files are back under their names and every
+  // `from` is removed: the names hold all the new files or all the old ones.
+  // False, with the name that could not be replaced in `failedFile`.
+  struct FileMove {
+    std::string from;
+    std::string to;
+  };
+  [[nodiscard]] bool replaceTogether(std::span<const FileMove> moves, std::string& failedFile);
+  // Stands for a file system that refuses to rename a file over `to` when the
+  // check returns true; for the tests of the failures above.
+  void refuseRenamesWhen(std::function<bool(const std::string& to)> check) { renameRefused_ = std::move(check); }
   bool isOpen(int unit) const;
+  // Whether the unit holds a staged file, which only a commit puts in place.
+  bool isStaged(int unit) const;
   // The path of the file open on the unit, in the file system's encoding;
   // empty for a window or a closed unit.
   std::string fileOfUnit(int unit) const;
@@ -211,6 +229,7 @@ class Units {
   LayoutCache layouts_;
   int scratchCount_ = 0;
   int32_t dummy_ = 0;  // the spare end of an empty list of targets
+  std::function<bool(const std::string&)> renameRefused_;
 };
 
 }  // namespace zorval

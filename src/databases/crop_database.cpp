@@ -303,7 +303,7 @@ bool CONSTROI_CUL(Runtime& rt, const CROP_FILE_DATA& crop, std::string& NOMFIC) 
   });
 }
 
-void LEBASECULTURAS(Runtime& rt, const std::string& NOMBASE, CROP_NAME_LIST& names, MADE_FILES&, int32_t&) {
+void LEBASECULTURAS(Runtime& rt, const std::string& NOMBASE, CROP_NAME_LIST& names, MADE_FILES& made, int32_t&) {
   names.count = 0;
   if (!openDatabase(rt, NOMBASE)) return;
   auto record = std::make_unique<CROP_RECORD>();
@@ -334,6 +334,8 @@ void LEBASECULTURAS(Runtime& rt, const std::string& NOMBASE, CROP_NAME_LIST& nam
       showFileNotCreated(rt, NOMFIC);
       break;
     }
+    // The list the interactive import shows at its end.
+    made.names.emplace_back(trimRight(std::string_view(NOMFIC).substr(0, kCodeLength)));
     if (names.count < kMaxCropNames) names.NOME_CULTURAS(++names.count) = fitField(crop->code, 23);
   }
   rt.units.close(kDatabaseUnit);

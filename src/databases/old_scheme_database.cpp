@@ -28,7 +28,7 @@ using OLD_SCHEME_LINE = DATABASE_LINE<8>;
 
 }  // namespace
 
-void LEBASESQUEMAS(Runtime& rt, int32_t& NESQ, const std::string& NOMBASE, MADE_FILES&, int32_t&) {
+void LEBASESQUEMAS(Runtime& rt, int32_t& NESQ, const std::string& NOMBASE, MADE_FILES& made, int32_t&) {
   NESQ = 0;
   if (!openDatabase(rt, NOMBASE)) return;
   OLD_SCHEME_LINE head, water, days;
@@ -70,6 +70,7 @@ void LEBASESQUEMAS(Runtime& rt, int32_t& NESQ, const std::string& NOMBASE, MADE_
       showFileNotCreated(rt, NOMFIC);
       break;
     }
+    made.names.emplace_back(trimRight(std::string_view(NOMFIC).substr(0, kCodeLength)));
     ++NESQ;
   }
   rt.units.close(kDatabaseUnit);

@@ -159,7 +159,7 @@ IoStatus writeSoil(Runtime& rt, int32_t unit, const SOIL_PROFILE& soil) {
 // One soil: its layer lines read and checked, its file written. The first
 // faulty soil is shown and ends the database: the soils before it keep their
 // files, it and the soils after it are not converted.
-Next convertSoil(Runtime& rt, const std::string& NOMBASE, SOIL_RECORD& record) {
+Next convertSoil(Runtime& rt, const std::string& NOMBASE, SOIL_RECORD& record, MADE_FILES& made) {
   SOIL_LINE line;
   if (readDatabaseLine(rt, line) != kLineRead) return Next::End;
   record.layer = 1;
@@ -197,12 +197,13 @@ Next convertSoil(Runtime& rt, const std::string& NOMBASE, SOIL_RECORD& record) {
     showFileNotCreated(rt, NOMFIC);
     return Next::End;
   }
+  made.names.emplace_back(trimRight(std::string_view(NOMFIC).substr(0, kCodeLength)));
   return Next::NextSoil;
 }
 
 }  // namespace
 
-void LEBASESOLOS(Runtime& rt, const std::string& NOMBASE, MADE_FILES&, int32_t&) {
+void LEBASESOLOS(Runtime& rt, const std::string& NOMBASE, MADE_FILES& made, int32_t&) {
   if (!openDatabase(rt, NOMBASE)) return;
   // Every pass reads at least the name line of a soil, or ends the database.
   while (true) {
@@ -211,7 +212,7 @@ void LEBASESOLOS(Runtime& rt, const std::string& NOMBASE, MADE_FILES&, int32_t&)
     SOIL_RECORD record;
     record.name = std::string(trimRight(nameLine.T(1)));
     if (record.name.empty()) break;
-    if (convertSoil(rt, NOMBASE, record) == Next::End) break;
+    if (convertSoil(rt, NOMBASE, record, made) == Next::End) break;
   }
   rt.units.close(kDatabaseUnit);
 }

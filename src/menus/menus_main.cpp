@@ -222,8 +222,8 @@ void M_REPRESENTACAO_GRAFICA(Runtime& rt, int32_t& MGRAF, int32_t IIANO, int32_t
                      5, 2, 52, 16, 1);
     if (MGRAF == 1) IFLGRAF = 2;
   } else {
-    // The empty line of a run from typed codes shows nothing, so it offers
-    // nothing either.
+    // The empty line of a run from typed codes shows nothing; a click on it
+    // leaves the menu as "Opção 3: Volta ao menu inicial" does.
     const bool commandFile = IBATCH == 1;
     MGRAF = showMenu(rt,
                      {{"Opção 1: Representação gráfica das necessidades hidricas num ano", 1},
@@ -232,7 +232,7 @@ void M_REPRESENTACAO_GRAFICA(Runtime& rt, int32_t& MGRAF, int32_t IIANO, int32_t
                       {"", -1},
                       {"Opção 3: Volta ao menu inicial", 0},
                       {"", -1},
-                      {commandFile ? "Opção 4: Novo ficheiro de comando" : "", commandFile ? 3 : -1},
+                      {commandFile ? "Opção 4: Novo ficheiro de comando" : "", commandFile ? 3 : 0},
                       {"", -1},
                       {rule, -1},
                       {note1, -1},

@@ -97,8 +97,10 @@ void MainProgram::runReset() {
 
 void MainProgram::openDiagnosticListing() {
   // A listing that cannot be created is tried again at the next pass; the
-  // balance's lines are then lost, nothing else.
-  if (!rt_.units.isOpen(kDiagnosticUnit)) rt_.units.open(kDiagnosticUnit, diagnosticPath_, FileStatus::Replace);
+  // balance's lines are then lost, nothing else. The file is made only when
+  // a run writes its first line: a start that writes none leaves no empty
+  // listing among the user's files.
+  if (!rt_.units.isOpen(kDiagnosticUnit)) rt_.units.open(kDiagnosticUnit, diagnosticPath_, FileStatus::Listing);
 }
 
 void MainProgram::enterDataFolder() {

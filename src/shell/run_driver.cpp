@@ -29,6 +29,7 @@ void startRun(RUN_STATE& s) {
   s.run.years.ISEQUE = 0;
   s.run.IANK = 1;
   s.run.IPABAL = kNewRun;
+  s.run.newBalance = 0;
   s.flags.IERR = 0;
   s.run.irrigationSource = 0;
   s.run.RMAT = {};
@@ -48,8 +49,11 @@ RunFlow cropSeason(Runtime& rt, RUN_STATE& s) {
   if (refuseSchemeInSeries(rt, s)) return stopRun(rt, s, kStopSchemeUnreadable);
   if (initialKcTyped(s)) {
     if (!askTypedInitialKc(rt, s)) return leaveRun(rt, s);
-    // The set-up again at this crop, on the typed Kc, and its irrigation data.
-    if ((flow = seasonPass(rt, s)) != RunFlow::Go) return flow;
+    // Only the Kc of the season change with the typed value: the set-up, the
+    // report's echo and the irrigation data of this crop stand as they were
+    // given and shown, once. The crop file is read again as usual next time.
+    s.run.typedKc = 0;
+    rebuildKcSeries(rt, s);
   }
   try {
     settleInitialKc(rt, s);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "climate/climate_file_creation.h"
+#include "common/error_catalogue.h"
 #include "common/file_chooser.h"
 #include "common/file_names.h"
 #include "common/results_window.h"
@@ -21,6 +22,8 @@
 namespace zorval {
 
 namespace {
+
+constexpr int32_t kMsgCropRead = 6;
 
 bool isNone(std::string_view code) {
   const std::string_view c = trimRight(code);
@@ -100,7 +103,11 @@ class NewBalance {
     // Each pass waits for the user's choice in the menu; only a choice that
     // has its new code leaves the loop.
     for (;;) {
-      if (resultsWindow) RESULTADOS(rt_, kResultsReportUnit, kResultsWindowUnit, "Resultados", 0);
+      if (resultsWindow) {
+        RESULTADOS(rt_, kResultsReportUnit, kResultsWindowUnit, "Resultados", 0);
+        // A crop of a sequence in one year whose later crops are still to come.
+        if (run_.years.ISEQUE == 0 && c_.ISECUL > 1 && c_.ISEC < c_.ISECUL) ENTER(rt_);
+      }
       resultsWindow = true;
       int32_t code = kNewRun;
       M_ALTERA_1ELEMENTO_NOVOBAL(rt_, code);
@@ -130,6 +137,7 @@ class NewBalance {
       // another station may become a series of years.
       s_.requirements = SEASON_REQUIREMENTS{};
       run_.IANK = 1;
+      run_.newBalance = 1;
       return RunFlow::Go;
     }
   }
@@ -156,6 +164,7 @@ class NewBalance {
       case kNewBalanceCrop: {
         if (!askCode(c_.CODCUL, kNewCropLabel, "CUL")) return false;
         if (c_.ISECUL == 1) c_.CROPS(1) = c_.CODCUL;
+        if (c_.ISECUL > 1) asSequence();
         int32_t namesOnly = 0;
         ESCFIC(rt_, c_.CODCUL, c_.CODSOL, c_.NOMFIC, namesOnly, kReadCrop);
         return true;
@@ -177,8 +186,7 @@ class NewBalance {
         c_.CARACT = fitField("", kYearsFieldLength);
         return true;
       default:
-        newOutputCode();
-        return true;
+        return newOutputCode();
     }
   }
 
@@ -210,6 +218,14 @@ class NewBalance {
         field = before;
         continue;
       }
+      // A list of crops joined by "+" makes the new balance a sequence of
+      // those crops in the year of the run; each crop file must exist.
+      if (std::string_view(type) == "CUL" && reply.find('+') != std::string_view::npos) {
+        if (cropList(reply)) return true;
+        field = before;
+        withTitle = false;
+        continue;
+      }
       // The prompt lets a crop list through unchecked; one element is one file.
       int32_t missing = 0;
       INQUER(rt_, LIMPAM(field, type), missing);
@@ -219,11 +235,50 @@ class NewBalance {
     }
   }
 
-  void newOutputCode() {
-    if (!isNone(c_.CODFIC)) {
-      rt_.units.close(kResultsReportUnit);
-      rt_.units.close(kIrrigationListUnit);
+  // The crops of a list typed at the new crop's prompt: SELCUL's check of
+  // every crop file, and the end of the sequence from the last one's. False,
+  // after the message, when the list cannot be run.
+  bool cropList(std::string_view reply) {
+    const std::string field = codeField(reply, kCropFieldLength);
+    FArray<std::string, 3> crops = c_.CROPS;
+    int32_t count = 0, status = kCropListFound;
+    SELCUL(rt_, c_.DISCO, field, crops, count, status);
+    if (status == kCropListTooLong) {
+      const Rgb kept = rt_.frame.setTextColor(kRed);
+      rt_.units.write(kScreenUnit, "(/, 1X, 'ERRO ! Indique no máximo três culturas separadas pelo sinal \"+\"')");
+      rt_.frame.setTextColor(kept);
+      return false;
     }
+    if (status != kCropListFound) return false;
+    SEQUENCE_END end = run_.sequenceEnd;
+    if (count > 1 && !readSequenceEnd(rt_, crops(count), end.IDCF, end.IMCF)) {
+      SUBERROS(rt_, kMsgCropRead, crops(count));
+      ENTER(rt_);
+      return false;
+    }
+    c_.SOMCUL = field;
+    c_.CROPS = crops;
+    c_.ISECUL = count;
+    run_.sequenceEnd = end;
+    c_.CODCUL = c_.CROPS(1);
+    return true;
+  }
+
+  // The new balance of a list of crops starts at its first crop, which takes
+  // the irrigation data of the run; the later crops ask for theirs.
+  void asSequence() {
+    c_.ISEC = 1;
+    c_.ESQS(1) = c_.CODESQ;
+    c_.RESTRS(1) = c_.CODRES;
+    c_.ASCAPS(1) = c_.CODASC;
+    run_.irrigationSource = 0;
+  }
+
+  // The new output code. "0" is the way back, as at every other prompt of
+  // the menu: the run keeps its output file and the menu is shown again
+  // (false). The report of the old code is closed only once a new code is given.
+  bool newOutputCode() {
+    const std::string before = c_.CODFIC;
     title(rt_, 2, "CRIAR UM FICHEIRO DE SAÍDA COM OS RESLTADOS DAÚLTIMA EXECUÇÃO DO PROGRAMA", 1);
     title(rt_, 3, "(Escreva N se não quizer construir o ficheiro)", 0);
     c_.EXT = "SAI";
@@ -232,6 +287,15 @@ class NewBalance {
     loop_.IERRO = 0;
     PERGCODIGO(rt_, c_.CODFIC, kNewOutputLabel, "SAI", listFlag, 0, loop_.IERRO);
     loop_.IFLAG = listFlag;
+    if (trimRight(c_.CODFIC) == "0") {
+      c_.CODFIC = before;
+      return false;
+    }
+    if (!isNone(before)) {
+      rt_.units.close(kResultsReportUnit);
+      rt_.units.close(kIrrigationListUnit);
+    }
+    return true;
   }
 
   Runtime& rt_;

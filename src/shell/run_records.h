@@ -36,6 +36,7 @@ struct SIMULATION_RUN {
   CLIMATE_SERIES climate;
   int32_t IANK = 1;             // index of the current year, the row of CONSUM
   int32_t IPABAL = kNewRun;     // element changed by the new-balance menu (menu_codes.h)
+  int32_t newBalance = 0;       // 1: the run was taken up again from the new-balance menu "Z)"
   std::string commandFileName;  // name of the command file of the run, for the climate reader's messages
 
   // The current crop and its crop coefficients.

@@ -164,7 +164,9 @@ void seriesSummary(Runtime& rt, RUN_STATE& s) {
   SALTA(rt);
   if (run.ISAI == 1) rt.units.write(kResultsReportUnit, "(/, /, /)");
   const std::string frq = LIMPAM(s.codes.CODFIC, "FRQ");
-  if (run.ISAI == 1 && multiYear(s)) rt.units.open(kSeriesNeedsUnit, frq, FileStatus::Unknown);
+  // Staged with the run's other result files: it takes its name only when
+  // they all do.
+  if (run.ISAI == 1 && multiYear(s)) (void)rt.units.open(kSeriesNeedsUnit, frq, FileStatus::Staged);
   SERIES_WINDOW window;
   window.IIANO = run.years.IIANO;
   window.IFANO = run.years.IFANO;

@@ -65,8 +65,20 @@ class SetUp {
     return RunFlow::Go;
   }
 
+  void kcAgain() { buildKc(); }
+
  private:
   bool consultation() const { return s_.loop.MENUD == kConsultationMenu; }
+
+  // A set-up that cannot go on ends the program with its stop code. A new
+  // balance of the menu "Z)" goes back to the main menu instead, its files
+  // closed, once the message has been read: a slip in the one element changed
+  // must not end the session. `paused`: the message has had its pause.
+  RunFlow cannotGoOn(int32_t code, bool paused) {
+    if (run_.newBalance == 0) return stopRun(rt_, s_, code);
+    if (!paused) ENTER(rt_);
+    return leaveRun(rt_, s_);
+  }
 
   RunFlow climate() {
     MAIN_LOOP_STATE& loop = s_.loop;
@@ -84,7 +96,7 @@ class SetUp {
     if (IERR == kYearsDeclined) return leaveRun(rt_, s_);  // "0" at the year prompt: the user's way back
     if (IERR != 0) {
       ENTER(rt_);
-      return stopRun(rt_, s_, kStopClimate);
+      return cannotGoOn(kStopClimate, true);
     }
     if (run_.IPABAL == kNewBalanceEt0Station || run_.IPABAL == kNewBalanceRainStation) {
       run_.IPABAL = kNewRun;
@@ -101,13 +113,13 @@ class SetUp {
       run_.VOLPREINI = 0;
       run_.DIASPREINI = 0;
       run_.cropVOLPREINI = 0;
-      if (IERR != 0) return stopRun(rt_, s_, kStopCrop);
+      if (IERR != 0) return cannotGoOn(kStopCrop, IERR == kCropUnreadable);
       // A Kc code the builders do not know would leave the previous crop's Kc in use.
       if (crop_.IESCCC < 0 || crop_.IESCCC > kHighestKcCode) {
         rt_.units.close(kCropUnit);
         SUBERROS(rt_, kMsgCropRead, c.CODCUL);
         ENTER(rt_);
-        return stopRun(rt_, s_, kStopCrop);
+        return cannotGoOn(kStopCrop, true);
       }
       const INITIAL_KC_RAIN rain = takeAutomaticInitialKc(crop_);
       run_.VOLPREINI = rain.VOLPREINI;
@@ -130,7 +142,7 @@ class SetUp {
       // early end as the error it is.
       int32_t IERRCC = 0;
       LECCPT(rt_, run_.IT1, run_.NC1, run_.NC2, run_.kc.DKC, IERRCC);
-      if (IERRCC != 0) return stopRun(rt_, s_, kStopKcPerPeriod);
+      if (IERRCC != 0) return cannotGoOn(kStopKcPerPeriod, true);
       SOMADI(s_.calendar, run_.IT1);
     } else {
       SOMADI(s_.calendar, s_.timeStep.ITEMPO);
@@ -147,7 +159,7 @@ class SetUp {
       if (IERR == 0) return RunFlow::Go;
       if (IERR != kSoilMissing) {
         ENTER(rt_);
-        return stopRun(rt_, s_, kStopSoil);
+        return cannotGoOn(kStopSoil, true);
       }
       // The missing-file screen offers another code, the list and "0" for the
       // main menu: its prompt follows, as the screen says.
@@ -228,7 +240,7 @@ class SetUp {
     if (IERR == 1) {
       rt_.units.writeFree(kScreenUnit);
       rt_.units.writeFree(kScreenUnit);
-      return stopRun(rt_, s_, kStopTrimming);
+      return cannotGoOn(kStopTrimming, false);
     }
     for (int unit = 1; unit <= 4; ++unit) rt_.units.close(unit);
     c.NOMFIC(3) = fitField(kExtractEt0Name, kFileNameLength);
@@ -297,7 +309,7 @@ class SetUp {
     std::snprintf(season, sizeof season, "%02d/%02d a %02d/%02d.", crop_.ID(1), crop_.IMF(1), lastDay, lastMonth);
     rt_.units.write(kScreenUnit, "(1X, 'do período cultural que vai de ', A)", std::string(season));
     ENTER(rt_);
-    return stopRun(rt_, s_, kStopClimateBeforeCrop);
+    return cannotGoOn(kStopClimateBeforeCrop, true);
   }
 
   RunFlow climateEndsBeforeCrop() {
@@ -308,7 +320,7 @@ class SetUp {
                     "' do mês ', I2)",
                     run_.climate.NCP1, run_.climate.NCP2, crop_.ID(1), crop_.IMF(1));
     ENTER(rt_);
-    return stopRun(rt_, s_, kStopClimateBeforeCrop);
+    return cannotGoOn(kStopClimateBeforeCrop, true);
   }
 
   Runtime& rt_;
@@ -370,6 +382,8 @@ void showSeasonOutsideClimate(Runtime& rt, const RUN_STATE& state, int32_t lastM
       "1X, '  final do período de rega da ultima cultura', /, /, 1X, 65('-'))",
       fitField(c.SOMCUL, 60), fitField(c.CODEVA, 60), fitField(c.CODPRE, 60), crop.IMF(1), lastMonth, p1, p2, e1, e2);
 }
+
+void rebuildKcSeries(Runtime& rt, RUN_STATE& state) { SetUp(rt, state).kcAgain(); }
 
 RunFlow RUN_SETUP(Runtime& rt, RUN_STATE& state) {
   SetUp setUp(rt, state);

@@ -35,6 +35,10 @@ void buildRunFileNames(Runtime& rt, RUN_STATE& state);
 // the user went back at the year prompt; Stop with the stop code set.
 RunFlow RUN_SETUP(Runtime& rt, RUN_STATE& state);
 
+// The Kc of every period of the season built again from the crop's Kc points,
+// on the periods the set-up has found: after the initial-stage Kc was typed.
+void rebuildKcSeries(Runtime& rt, RUN_STATE& state);
+
 // The incompatibility block of a season that does not lie inside the climate
 // year (a crop sequence when ISECUL > 1), with the calendar months of the
 // crop (or sequence) and of the rain and ET0 data.

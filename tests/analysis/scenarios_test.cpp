@@ -542,5 +542,32 @@ TEST_F(ScenariosTest, AResultsFileThatCannotBeWrittenIsNamed) {
   EXPECT_EQ(frame_.pendingEvents(), 0u);
 }
 
+// A scenario of two entries run again after a change: the folder refuses to
+// put the second matrix in place (a file another program holds open). The
+// message names it, and the results and both matrices are those of the run
+// before, not new results beside old matrices.
+TEST_F(ScenariosTest, ARefusedMatrixLeavesEveryEarlierFile) {
+  writeMilho();
+  start_.write("proj_CEN.txt", "2\nmilho\t40\t80\t1\nmilho\t60\t80\t1\n");
+  ASSERT_EQ(run(), 0) << out_.str();
+  const std::string results = start_.read("output_proj.txt");
+  const std::string first = start_.read("matriz_1.txt"), second = start_.read("matriz_2.txt");
+  // The shares change: every file would change with them.
+  start_.write("proj_CEN.txt", "2\nmilho\t30\t80\t1\nmilho\t50\t80\t1\n");
+  ScriptFrame frame;
+  Runtime rt(frame);
+  std::ostringstream out;
+  rt.units.refuseRenamesWhen([](const std::string& to) { return to.ends_with("matriz_2.txt"); });
+  frame.click(5, 5);
+  ASSERT_EQ(runLogic(frame, [&](Frame&) { CENARIOS(rt, LIMPAM("proj", "CEN")); }, out), 0) << out.str();
+  EXPECT_TRUE(frame.showsText(kScreenWindow, "ERRO!!! Não foi possível criar o ficheiro:"));
+  EXPECT_TRUE(frame.showsText(kScreenWindow, " matriz_2.txt"));
+  EXPECT_FALSE(frame.showsText(kScreenWindow, "Resultados no ficheiro:"));
+  EXPECT_EQ(start_.read("output_proj.txt"), results);
+  EXPECT_EQ(start_.read("matriz_1.txt"), first);
+  EXPECT_EQ(start_.read("matriz_2.txt"), second);
+  EXPECT_FALSE(start_.exists("matriz_3.txt"));
+}
+
 }  // namespace
 }  // namespace zorval

@@ -385,6 +385,62 @@ TEST_F(UnitsTest, ACommitTheDiskCannotTakeLeavesEveryFileAsItWas) {
   EXPECT_EQ(get("r_FAS.txt"), stages);
 }
 
+TEST_F(UnitsTest, ARenameRefusedPartWayLeavesEveryFileAsItWas) {
+  // Three files put in place together; the folder refuses the second name
+  // (a file another program holds open) once the first has been replaced.
+  // Whether the third existed or not, the names hold the earlier files only.
+  for (const bool thirdExisted : {true, false}) {
+    SCOPED_TRACE(thirdExisted ? "third file existed" : "third file new");
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    put("output_p.txt", "earlier results\n");
+    put("matriz_1.txt", "earlier matrix 1\n");
+    if (thirdExisted) put("matriz_2.txt", "earlier matrix 2\n");
+    const std::vector<std::string> before = names();
+    const int units[] = {10, 11, 12};
+    ASSERT_EQ(rt_.units.open(10, path("output_p.txt"), FileStatus::Staged), IoStatus::Ok);
+    ASSERT_EQ(rt_.units.open(11, path("matriz_1.txt"), FileStatus::Staged), IoStatus::Ok);
+    ASSERT_EQ(rt_.units.open(12, path("matriz_2.txt"), FileStatus::Staged), IoStatus::Ok);
+    for (int u : units) rt_.units.writeRecord(u, "new");
+    rt_.units.refuseRenamesWhen([](const std::string& to) { return to.ends_with("matriz_1.txt"); });
+    std::string failed;
+    EXPECT_EQ(rt_.units.commit(units, failed), IoStatus::Error);
+    EXPECT_EQ(failed, path("matriz_1.txt"));
+    EXPECT_EQ(get("output_p.txt"), "earlier results\n");
+    EXPECT_EQ(get("matriz_1.txt"), "earlier matrix 1\n");
+    if (thirdExisted) EXPECT_EQ(get("matriz_2.txt"), "earlier matrix 2\n");
+    EXPECT_EQ(names(), before);  // nothing written beside them is left
+    // Once the folder takes the names, the same commit puts all three in place.
+    rt_.units.refuseRenamesWhen(nullptr);
+    EXPECT_EQ(rt_.units.commit(units, failed), IoStatus::Ok);
+    for (const char* name : {"output_p.txt", "matriz_1.txt", "matriz_2.txt"}) EXPECT_EQ(get(name), "new\n") << name;
+    EXPECT_EQ(names(), (std::vector<std::string>{"matriz_1.txt", "matriz_2.txt", "output_p.txt"}));
+    for (int u : units) rt_.units.close(u);
+  }
+}
+
+TEST_F(UnitsTest, AListingIsMadeOnlyByItsFirstLine) {
+  // A listing that gets no line leaves no file, and an earlier one as it was.
+  ASSERT_EQ(rt_.units.open(60, path("lista.txt"), FileStatus::Listing), IoStatus::Ok);
+  ASSERT_EQ(rt_.units.open(61, path("outro.txt"), FileStatus::New), IoStatus::Ok);  // flushes every unit
+  rt_.units.close(61);
+  EXPECT_EQ(rt_.units.close(60), IoStatus::Ok);
+  EXPECT_FALSE(fs::exists(path("lista.txt")));
+  put("lista.txt", "earlier line\n");
+  ASSERT_EQ(rt_.units.open(60, path("lista.txt"), FileStatus::Listing), IoStatus::Ok);
+  rt_.units.flushAll();
+  EXPECT_EQ(get("lista.txt"), "earlier line\n");
+  // Its first line writes it over from its start; later lines follow.
+  rt_.units.writeRecord(60, "line 1");
+  rt_.units.flushAll();
+  EXPECT_EQ(get("lista.txt"), "line 1\n");
+  rt_.units.writeRecord(60, "line 2");
+  EXPECT_EQ(rt_.units.close(60), IoStatus::Ok);
+  EXPECT_EQ(get("lista.txt"), "line 1\nline 2\n");
+  // A folder that takes no new file is found at the open.
+  EXPECT_EQ(rt_.units.open(60, path("nodir/lista.txt"), FileStatus::Listing), IoStatus::Error);
+}
+
 // A benchmark, not a test: run with --gtest_also_run_disabled_tests in the
 // release build to see the time of a 10 000-line report.
 TEST_F(UnitsTest, DISABLED_BenchmarkTenThousandLineReport) {

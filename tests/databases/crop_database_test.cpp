@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "common/units.h"
 #include "common/calendar.h"
 #include "crop_soil/crop_soil_files.h"
 #include "database_fixture.h"
@@ -58,7 +61,8 @@ class CropDatabase : public DatabaseFolder {
     MADE_FILES made;
     LEBASECULTURAS(rt_, name, names_, made, status);
     EXPECT_EQ(status, 0);
-    EXPECT_TRUE(made.names.empty());
+    // The list the interactive import shows: every file written, and only those.
+    for (const std::string& n : made.names) EXPECT_TRUE(resolveFileName((dir_ / n).string()).exists) << n;
     EXPECT_FALSE(rt_.units.isOpen(kDatabaseUnit));
   }
   // Reads a crop file back with the program's own reader.

@@ -49,9 +49,10 @@ TEST_F(InteractiveImport, EachKindConvertsThePickedDatabase) {
     int32_t kind;
     const char* database;
     const char* prompt;
-  } cases[] = {{kDatabaseCrops, "culturas", "Base dados culturas==>"},
-               {kDatabaseSoils, "solos", "Base dados de solos =>"},
-               {kDatabaseSchemes, "esquemas", "Base dados esquemas=>"}};
+    const char* made;  // the file the closing list names
+  } cases[] = {{kDatabaseCrops, "culturas", "Base dados culturas==>", "milho_CUL.txt"},
+               {kDatabaseSoils, "solos", "Base dados de solos =>", "argiloso_SOL.txt"},
+               {kDatabaseSchemes, "esquemas", "Base dados esquemas=>", "pleno_ESQ.txt"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
     const std::size_t before = pauseScreens().size();
@@ -68,6 +69,7 @@ TEST_F(InteractiveImport, EachKindConvertsThePickedDatabase) {
     EXPECT_TRUE(holds(chooser, c.prompt));
     EXPECT_TRUE(holds(chooser, c.database));
     EXPECT_TRUE(holds(screens[before + 1], "Ficheiros criados a partir da base de dados"));
+    EXPECT_TRUE(holds(screens[before + 1], c.made)) << screens[before + 1];
     EXPECT_FALSE(rt_.units.isOpen(kDatabaseListUnit));
     EXPECT_FALSE(rt_.units.isOpen(kDatabaseUnit));
   }

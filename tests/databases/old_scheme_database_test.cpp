@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <string>
 #include <vector>
 
@@ -21,7 +23,9 @@ class OldSchemeDatabase : public DatabaseFolder {
     int32_t NESQ = -1, status = 0;
     LEBASESQUEMAS(rt_, NESQ, "esquemas_BAS.txt", made, status);
     EXPECT_EQ(status, 0);
-    EXPECT_TRUE(made.names.empty());
+    // The list the interactive import shows: every file written, and only those.
+    for (const std::string& n : made.names) EXPECT_TRUE(resolveFileName((dir_ / n).string()).exists) << n;
+    EXPECT_EQ(static_cast<int32_t>(made.names.size()), NESQ);
     EXPECT_FALSE(rt_.units.isOpen(kDatabaseUnit));
     return NESQ;
   }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <string>
 #include <vector>
 
+#include "common/units.h"
 #include "common/calendar.h"
 #include "crop_soil/crop_soil_files.h"
 #include "database_fixture.h"
@@ -23,7 +26,8 @@ class SoilDatabase : public DatabaseFolder {
     MADE_FILES made;
     LEBASESOLOS(rt_, "solos_BAS.txt", made, status);
     EXPECT_EQ(status, 0);
-    EXPECT_TRUE(made.names.empty());
+    // The list the interactive import shows: every file written, and only those.
+    for (const std::string& n : made.names) EXPECT_TRUE(resolveFileName((dir_ / n).string()).exists) << n;
     EXPECT_FALSE(rt_.units.isOpen(kDatabaseUnit));
     EXPECT_EQ(frame_.pendingEvents(), 0u);
   }

@@ -381,7 +381,8 @@ TEST(MainLoop, ARunStepThatCannotGoOnEndsWithItsStopCodeAndFlushedFiles) {
   };
   w.click(1).click(kOp3).click(8);
   EXPECT_EQ(w.run(), 13);
-  EXPECT_EQ(w.frame.askedCloseWith(), 13);
+  // The window shows an orderly stop as 0; the stop code is the script's status.
+  EXPECT_EQ(w.frame.askedCloseWith(), 0);
   EXPECT_FALSE(w.rt.units.isOpen(kResultsReportUnit));
   EXPECT_EQ(start.read("falha_SAI.txt"), "linha do relatorio\n");
 }
@@ -417,6 +418,10 @@ TEST(MainLoop, HelpFileAndDiagnosticListingAreOpenedAtStart) {
     EXPECT_EQ(w.rt.ui.helpAvailable, c.available);
     EXPECT_EQ(w.rt.units.isOpen(kHelpUnit), c.helpFile);
     EXPECT_TRUE(w.rt.units.isOpen(kDiagnosticUnit));
+    // The listing is made by its first line only: a start leaves no empty file.
+    EXPECT_FALSE(start.exists(kDiagnosticFileName));
+    w.rt.units.writeFree(kDiagnosticUnit, std::string("IKOBS,PROF,YOBS,YOBSR"), 1, 0.5f, 20.0f, 60.0f);
+    w.rt.units.flushAll();
     EXPECT_TRUE(start.exists(kDiagnosticFileName));
   }
 }

@@ -343,6 +343,102 @@ TEST(NewBalance, EachElementRunsAgainFromWhereItEnters) {
   }
 }
 
+// A new balance whose set-up cannot go on says why, pauses and goes back to
+// the main menu: the session goes on, the report keeps the run before it, and
+// the stop code ends nothing.
+TEST(NewBalance, ASetUpThatCannotGoOnReturnsToTheMainMenu) {
+  struct Case {
+    const char* name;
+    std::function<void(Session&)> prepare;  // files of the case, before the program starts
+    std::function<void(Session&)> change;   // from "Z)" to the message
+    const char* message;
+  };
+  // A crop that crosses the end of the climate year: its climate files are trimmed.
+  const std::string winter =
+      "    1    4   A   B   C   F   \n 1/10\n15/11\n20/ 1\n31/ 3\n  50.00  50.00  45.00  60.00\n"
+      "   0.15   0.30   0.60   0.60\n   1.15\n 1\n 4\n 1/10\n15/11\n20/ 1\n31/ 3\n   0.40   0.40   1.10   0.35\n";
+  // Rain of January to June only: the maize season runs to September.
+  std::string halfYear = "    1\n   10    1    6\n1995\n";
+  for (int y = 0; y < 10; ++y) halfYear += "   10.0   10.0   10.0   10.0   10.0   10.0\n";
+  const Case cases[] = {
+      {"13: an ET0 station whose time step is not the rain's",
+       [](Session&) {},
+       [](Session& s) {
+         s.frame.clickText("Opção 5: Estação meteorológica");
+         s.frame.type("beja_dec");
+       },
+       "ERRO"},
+      {"14: a crop file that cannot be read",
+       [](Session& s) { s.start.write("partida_CUL.txt", "isto não é uma cultura\n"); },
+       [](Session& s) {
+         s.frame.clickText("Opção 3: Cultura");
+         s.frame.type("partida");
+       },
+       "partida"},
+      {"15: climate files that cannot be trimmed",
+       [&](Session& s) {
+         s.start.write("inverno_CUL.txt", winter);
+         // The folder takes the trimmed ET0 file, not the rain file.
+         s.rt.units.refuseRenamesWhen(
+             [](const std::string& to) { return to.find("NEWFILE_PRE.txt") != std::string::npos; });
+       },
+       [](Session& s) {
+         s.frame.clickText("Opção 3: Cultura");
+         s.frame.type("inverno");
+       },
+       "NEWFILE_PRE.txt"},
+      {"16: rain that ends before the season does",
+       [&](Session& s) { s.start.write("metade_PRE.txt", halfYear); },
+       [](Session& s) {
+         s.frame.clickText("Opção 6: Posto pluviométrico");
+         s.frame.type("metade");
+         s.frame.type("2003");
+       },
+       "ERRO"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Session s;
+    c.prepare(s);
+    s.typedRun();
+    c.change(s);
+    s.frame.expect(c.message);
+    s.frame.expect("Click no mouse para continuar");
+    // The pause (a trimming the folder refused has one more, its own); a
+    // click beside the main menu's lines changes nothing there.
+    s.frame.click(5, 5);
+    s.frame.click(5, 5);
+    s.leaveToEnd();
+    ASSERT_EQ(s.run(), 0) << s.out.str();
+    EXPECT_EQ(s.program.state().loop.stopCode, 0);
+    // The run before is kept whole; nothing of the failed one was added.
+    const std::string report = s.read("resultados_zorval_SAI.txt");
+    EXPECT_EQ(count(report, " Balanço hídrico:"), 1);
+    EXPECT_EQ(count(report, "ETc/ETm  = "), 1);
+    // Trimmed files are a pair: neither is left when one could not be made.
+    EXPECT_FALSE(fs::exists(s.start.sub("NEWFILE_ET0.txt")));
+    EXPECT_FALSE(fs::exists(s.start.sub("NEWFILE_PRE.txt")));
+  }
+}
+
+// "0" at the new output code is the way back: the run keeps its report, to
+// which the next new balance adds its own, and no file "0_SAI.txt" is made.
+TEST(NewBalance, ZeroAtTheOutputCodeKeepsTheReport) {
+  Session s;
+  s.typedRun("primeiro");
+  s.frame.clickText("Opção 7: Nome do ficheiro de saída");
+  s.frame.expect("ficheiro de saída ===> ");
+  s.frame.type("0");
+  s.frame.expect(kMenuZ);
+  s.frame.clickText("Opção 4: Nome do solo");
+  s.frame.type("argiloso");
+  s.backAndEnd();
+  ASSERT_EQ(s.run(), 0) << s.out.str();
+  EXPECT_EQ(echoed(s.read("primeiro_SAI.txt"), "Solo ==============>"),
+            (std::vector<std::string>{"franco", "argiloso"}));
+  EXPECT_FALSE(fs::exists(s.start.sub("0_SAI.txt")));
+}
+
 // A run from a command file changed on its crop: the file's other codes and
 // year stay, and from then on the run counts as typed.
 TEST(NewBalance, ACommandFileRunChangedOnItsCropBecomesTyped) {

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <vector>
@@ -202,6 +203,52 @@ TEST(SeriesRun, ThreeYearsOfOneCrop) {
   EXPECT_EQ(r.bars[2].IFLGRAF, 0);
 }
 
+// A series that fails leaves every result file of its output code as the
+// last series that ended well left it: the needs file is put in place with
+// the report, or not at all.
+TEST(SeriesRun, ASeriesThatFailsLeavesTheEarlierNeedsFile) {
+  struct Case {
+    const char* name;
+    std::function<void(SeriesRun&)> prepare;
+    int status;
+  };
+  // ET0 and rain of 2001-2003 with no value for August 2003, in both files.
+  auto climate = [](const std::string& value) {
+    std::string text = "    1\n   3   1   12\n2001\n";
+    for (int y = 1; y <= 3; ++y) {
+      for (int m = 1; m <= 12; ++m) text += (y == 3 && m == 8) ? "  -77.00" : value;
+      text += "\n";
+    }
+    return text;
+  };
+  const Case cases[] = {
+      {"the last year has no climate for its season",
+       [&](SeriesRun& r) {
+         r.start.write("constante_ET0.txt", climate("   5.00 "));
+         r.start.write("constante_PRE.txt", climate("   0.00 "));
+       },
+       16},
+      {"the folder will not take the report",
+       [](SeriesRun& r) {
+         r.rt.units.refuseRenamesWhen([](const std::string& to) { return to.ends_with("serie_SAI.txt"); });
+       },
+       40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SeriesRun r;
+    r.start.write("serie_FRQ.txt", "needs of the series before\n");
+    r.start.write("serie_SAI.txt", "report of the series before\n");
+    r.command("serie", "constante", "2001-2003", "serie", {"constante"});
+    c.prepare(r);
+    r.begin("serie");
+    r.frame.click(5, 5);  // the pause after the message
+    EXPECT_EQ(r.run(), c.status) << r.out.str();
+    EXPECT_EQ(r.read("serie_FRQ.txt"), "needs of the series before\n");
+    EXPECT_EQ(r.read("serie_SAI.txt"), "report of the series before\n");
+  }
+}
+
 TEST(SeriesRun, ANewCommandFileFromTheGraphMenuGoesStraightToTheList) {
   SeriesRun r;
   r.command("serie", "constante", "2001-2002", "N", {"constante"});
@@ -305,6 +352,42 @@ TEST(SeriesRun, TheInitialKcIsTypedUnderTheGlobalNeedsScheme) {
       }
     }
   }
+}
+
+// A typed run under scheme 6 on a crop whose initial Kc is to be typed: the
+// irrigation options are asked once and the report echoes the run once; the
+// typed Kc is the Kc of the initial stage.
+TEST(SeriesRun, ATypedRunWithATypedInitialKcShowsItsSetUpOnce) {
+  SeriesRun r;
+  r.start.write("automatico_CUL.txt", kAutomaticCrop);
+  r.frame.click(5, 5);
+  r.frame.clickText("Opção 3");
+  r.frame.clickText("Opção 1: Códigos dos ficheiros introduzidos pelo teclado");
+  for (const char* code : {"automatico", "constante", "constante"}) {
+    r.frame.clickText("<aqui>");
+    r.frame.type(code);
+  }
+  r.frame.clickText("<aqui>");
+  r.frame.type("");
+  r.frame.type("tipado");
+  r.frame.clickText("<SIM>");
+  r.frame.type("2001");
+  r.frame.clickText("Opção 1: Os valores já estão armazenados em ficheiro");
+  r.frame.clickText("<aqui>");
+  r.frame.type("globais");
+  r.frame.expect("Indique o valor e rkcini (0 para sair)======> ");
+  r.frame.type("0.45");
+  r.frame.expect("Z) NOVO BALANÇO HIDRICO ALTERANDO APENAS UM DOS SEGUINTES ELEMENTOS:");
+  r.frame.clickText("Opção 9");
+  r.end();
+  ASSERT_EQ(r.run(), 0) << r.out.str();
+  ASSERT_EQ(r.seen.size(), 1u);
+  const RUN_STATE& s = *r.seen[0];
+  EXPECT_EQ(s.run.typedKc, 0);
+  EXPECT_FLOAT_EQ(s.run.kc.DKC(4), 0.45f);  // April lies in the initial stage
+  const std::string sai = r.read("tipado_SAI.txt");
+  EXPECT_EQ(count(sai, " Balanço hídrico:"), 1);
+  EXPECT_EQ(count(sai, "CALCULO DAS NECESSIDADES GLOBAIS DE REGA (Esq. Tipo 6)"), 1);
 }
 
 // Climate files of 2001 and 2002 whose years differ: ET0 2.0 mm/day and no

@@ -234,8 +234,8 @@ std::vector<MenuCase> menus() {
         {9, "", -1},
         {10, "Opção 3: Volta ao menu inicial", 0},
         {11, "", -1},
-        // The empty line shows nothing and offers nothing.
-        {12, "", -1},
+        // The empty line shows nothing; a click on it leaves, as "Opção 3" does.
+        {12, "", 0},
         {13, "", -1},
         {14, hyphens47, -1},
         {15, note1, -1},

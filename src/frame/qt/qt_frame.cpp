@@ -1083,8 +1083,10 @@ int runQtFrame(int argc, char** argv, const std::function<bool(Frame&)>& startup
       logic(frame);
     } catch (const FrameClosed&) {
       code = 0;
-    } catch (const ProgramStop& stop) {
-      code = stop.code();
+    } catch (const ProgramStop&) {
+      // An orderly stop ends with 0, whatever step ended the run: the
+      // message that explains it has been shown, and paused, before.
+      code = 0;
     } catch (const std::exception& e) {
       code = 1;
       failure = e.what();

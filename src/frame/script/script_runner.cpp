@@ -85,7 +85,9 @@ int runLogic(ScriptFrame& frame, const Logic& logic, std::ostream& out) {
     } catch (const ProgramStop& stop) {
       status = stop.code();
     }
-    frame.askClose(status);
+    // The window is told of an orderly stop as 0, as the real frame is; the
+    // stop code stays the script's own exit status, for whoever runs it.
+    frame.askClose(0);
     frame.finishScript();
   } catch (const ScriptExhausted& e) {
     out << "script: " << e.what() << "\n";

@@ -35,7 +35,8 @@ std::vector<ScriptEvent> parseScript(const std::string& utf8);
 using Logic = std::function<void(Frame&)>;
 
 // Runs the logic to its end: a normal return is exit code 0, a ProgramStop
-// its own code. The frame is then asked whether to close. Returns the exit
+// its own code. The frame is then asked whether to close, with 0 for both: the
+// stop code is the script's status only. Returns the exit
 // status; diagnostics and the windows go to `out`, which gets every window's
 // text whatever the outcome.
 int runLogic(ScriptFrame& frame, const Logic& logic, std::ostream& out);

@@ -162,7 +162,8 @@ TEST(QtFrameRun, LogicGetsARealClickAndATypedLineAndTheScreenShowsTheLogic) {
     EXPECT_EQ(q.rowText(kScreenWindow, 2), "        A) MENU INICIAL");
     EXPECT_EQ(q.rowText(kScreenWindow, 5), "Cultura =============> MILHO");
     EXPECT_EQ(q.rowText(kScreenWindow, 6), "Solo ================> FRANCO");
-    EXPECT_TRUE(box->text().contains(QLatin1String("7")));
+    // An orderly stop is reported as 0, whatever its stop code.
+    EXPECT_TRUE(box->text().contains(QLatin1String(" 0.\n")));
     EXPECT_TRUE(box->defaultWasNo());
 
     // Answered no: the windows stay open for reading.
@@ -185,7 +186,7 @@ TEST(QtFrameRun, LogicGetsARealClickAndATypedLineAndTheScreenShowsTheLogic) {
   };
 
   int code = runQtFrame(0, nullptr, buildMenuBar, logic, drive(checks));
-  EXPECT_EQ(code, 7);
+  EXPECT_EQ(code, 0);
 }
 
 TEST(QtFrameRun, ClosingTheFrameReleasesALogicThatWaits) {
