@@ -69,9 +69,15 @@ class MainWindow : public QMainWindow {
 };
 
 // Child windows live as long as their units: the user cannot close them.
+// A press on a window's frame or title brings it to the front, also when it
+// is the active window kept behind windows the program has just opened.
 class CloseGuard : public QObject {
  protected:
-  bool eventFilter(QObject*, QEvent* event) override {
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress) {
+      if (auto* sub = qobject_cast<QMdiSubWindow*>(watched)) sub->raise();
+      return false;
+    }
     if (event->type() != QEvent::Close) return false;
     event->ignore();
     return true;
@@ -374,12 +380,19 @@ QSize QtFrame::room() const {
 }
 
 // The size of a sub-window whose drawing area is `inner`: the title bar, the
-// borders and the scroll area's frame come on top.
+// borders and the scroll area's frame come on top. When the area cannot take
+// one side whole, the scroll bar of that side takes room across the other,
+// which gets it on top where the area has it, so that only one bar shows.
 QSize QtFrame::outerSize(const Window& w, QSize inner) const {
   if (QLayout* layout = w.sub->layout()) layout->activate();
   const QSize chrome = w.sub->size() - w.scroll->size();
   const int border = 2 * w.scroll->frameWidth();
-  return inner + chrome + QSize(border, border);
+  QSize outer = inner + chrome + QSize(border, border);
+  const QSize area = room();
+  const int bar = w.scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  if (outer.height() > area.height()) outer.rwidth() += bar;
+  if (outer.width() > area.width()) outer.rheight() += bar;
+  return outer;
 }
 
 // Puts a sub-window at `r` kept inside the visible area of the frame: a
@@ -469,6 +482,7 @@ void QtFrame::rebuildWindowList() {
       if (found == gui_->windows.end()) return;
       found->second->sub->showNormal();
       gui_->mdi->setActiveSubWindow(found->second->sub);
+      found->second->sub->raise();
       found->second->view->setFocus();
     });
     gui_->listActions.push_back(a);
@@ -554,7 +568,10 @@ void QtFrame::runStockAction(StockAction action) {
       QMenu list;
       for (auto& [h, x] : gui_->windows) {
         QMdiSubWindow* sub = x->sub;
-        list.addAction(shownTitle(x->surface.title()), [this, sub] { gui_->mdi->setActiveSubWindow(sub); });
+        list.addAction(shownTitle(x->surface.title()), [this, sub] {
+          gui_->mdi->setActiveSubWindow(sub);
+          sub->raise();
+        });
       }
       list.exec(QCursor::pos());
       break;
@@ -696,7 +713,12 @@ void QtFrame::addWindow(int handle, const std::string& title) {
   auto w = std::make_unique<Window>();
   w->surface.setTitle(title);
   w->view = new qt::SurfaceView(
-      w->surface, [this, handle](QPoint p, Qt::KeyboardModifiers mods) { deliverClick(handle, p, mods); },
+      w->surface,
+      [this, handle](QPoint p, Qt::KeyboardModifiers mods) {
+        // A press in a window brings it to the front.
+        if (auto found = gui_->windows.find(handle); found != gui_->windows.end()) found->second->sub->raise();
+        deliverClick(handle, p, mods);
+      },
       [this](QKeyEvent* e) { deliverKey(e); });
   w->scroll = new QScrollArea;
   w->scroll->setWidget(w->view);
@@ -801,7 +823,12 @@ bool QtFrame::setWindowConfig(int w, WindowConfig& cfg) {
     const QSize now = x.surface.image().size();
     if (now != before && w != kScreenWindow) {
       x.view->refresh();
-      placeInside(x, QRect(x.sub->pos(), outerSize(x, x.view->size())));
+      // From where it stands; a window against the area's right edge stays
+      // against it.
+      const QSize size = outerSize(x, x.view->size());
+      QPoint at = x.sub->pos();
+      if (x.sub->geometry().right() >= room().width() - 1) at.setX(room().width() - size.width());
+      placeInside(x, QRect(at, size));
     }
     markFresh(w);
     changed(x);
@@ -1198,7 +1225,12 @@ void QtFrame::showEnded() {
   gui_->main->statusBar()->showMessage(
       QStringLiteral("O programa terminou. As janelas ficam abertas para consulta: use a barra de menus "
                      "(Imprimir, Gravar, Copiar, Janela) ou feche a janela."));
-  for (auto& [h, w] : gui_->windows) w->view->setCursorVisible(false);
+  // The status line takes room from the area: the windows stay inside it.
+  if (QLayout* layout = gui_->main->layout()) layout->activate();
+  for (auto& [h, w] : gui_->windows) {
+    w->view->setCursorVisible(false);
+    placeInside(*w, w->sub->geometry());
+  }
 }
 
 // --- Start -----------------------------------------------------------------------------------------
