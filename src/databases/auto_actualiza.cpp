@@ -1,6 +1,7 @@
 #include "databases/auto_actualiza.h"
 
 #include <cctype>
+#include <vector>
 
 #include "common/file_chooser.h"
 #include "common/file_names.h"
@@ -47,6 +48,18 @@ bool readTitle(Runtime& rt, const std::string& NOMBASE, std::string& title) {
   return read;
 }
 
+// The code of every file of the data folder whose name ends in "BAS.txt",
+// letter case aside: the name less its last 8 characters. A name without the
+// "_" before "BAS.txt" thus loses its last character before it, and its code
+// names a database that may not be there, which its title reading then says.
+std::vector<std::string> databaseCodes(Runtime& rt) {
+  constexpr std::size_t kDatabaseEnding = 8;  // "_BAS.txt"
+  std::vector<std::string> codes;
+  for (const std::string& name : rt.frame.listFiles("", "*BAS.txt"))
+    codes.push_back(name.substr(0, name.size() > kDatabaseEnding ? name.size() - kDatabaseEnding : 0));
+  return codes;
+}
+
 }  // namespace
 
 DATABASE_CONVERTERS defaultConverters() {
@@ -64,10 +77,15 @@ DATABASE_CONVERTERS defaultConverters() {
 
 void AUTO_ACTUALIZA(Runtime& rt, DATABASE_FILE_LISTS& lists, const DATABASE_CONVERTERS& converters) {
   lists.NF_CUL = lists.NF_SOL = lists.NF_REG = lists.NF_PAR = 0;
-  FILE_LIST databases;
-  int32_t status = 0, MAXSTRING = 0, IPOSY = 0;
-  GETFILES(rt, "*BAS.txt", databases, status, MAXSTRING, IPOSY);
-  for (const std::string& code : databases.FILS) {
+  const std::vector<std::string> databases = databaseCodes(rt);
+  if (databases.empty()) {
+    // The listing's own notice that nothing was found.
+    FILE_LIST none;
+    int32_t status = 0, MAXSTRING = 0, IPOSY = 0;
+    GETFILES(rt, "*BAS.txt", none, status, MAXSTRING, IPOSY);
+    return;
+  }
+  for (const std::string& code : databases) {
     const std::string NOMBASE = LIMPAM(code, "BAS");
     std::string title;
     bool converted = false;

@@ -32,7 +32,8 @@ struct DATABASE_CONVERTERS {
 DATABASE_CONVERTERS defaultConverters();
 
 // Converts every database of the current folder, in the order of the
-// listing, and returns in `lists` the codes of the crop and soil databases
+// listing (every name ending in "BAS.txt", looked for under the name less
+// its last 8 characters + "_BAS.txt"), and returns in `lists` the codes of the crop and soil databases
 // converted, each listed once; the lists of irrigation and plot bases stay
 // empty. A database whose title holds no kind letter of this system (the
 // plot and irrigation bases of the real-time program among them) is shown

@@ -10,6 +10,7 @@
 #include "common/screen.h"
 #include "common/tab_reader.h"
 #include "common/text_field.h"
+#include "frame/program_stop.h"
 
 namespace zorval {
 
@@ -72,6 +73,36 @@ RecordRead readRecord(Runtime& rt, CROP_RECORD& r) {
   return RecordRead::Whole;
 }
 
+// A stage letter other than A to F: the crop cannot be read, and the
+// program stops.
+[[noreturn]] void stopOnStageLetter(Runtime& rt, const std::string& code) {
+  // On a screen of its own: the menu may still stand where it is written.
+  SALTA(rt);
+  rt.units.write(kScreenUnit, "(1X, 'Erro na identificação das fases da cultura', /, 1X, A98)",
+                 fitField(code, kCodeLength));
+  throw ProgramStop(kCropDatabaseStop);
+}
+
+// The number of days after sowing the date message shows: the whole part of
+// days - 1; a value no field holds shows as asterisks.
+int32_t daysShown(float days) {
+  constexpr float kTooMany = 1.0e6f;
+  return static_cast<int32_t>(std::trunc(std::min(days, kTooMany) - 1.0f));
+}
+
+// The date `days` after sowing; a date more than twelve months past the
+// sowing month stops the program.
+void dateAfterSowing(Runtime& rt, const std::string& code, float days, int32_t IDSEM, int32_t IMSEM, int32_t& day,
+                     int32_t& month) {
+  if (CRIADATAS(days, IDSEM, IMSEM, day, month)) return;
+  SALTA(rt);
+  rt.units.write(kScreenUnit,
+                 "(1X, 'Não consegui encontrar a data correspondente a ', I3, /, 1X, "
+                 "'dias após a sementeira na cultuta', /, 1X, A98)",
+                 daysShown(days), fitField(code, kCodeLength));
+  throw ProgramStop(kCropDatabaseStop);
+}
+
 void showRecordError(Runtime& rt, const std::string& NOMBASE, const std::string& code, int32_t field) {
   SALTA(rt);
   rt.units.write(kScreenUnit,
@@ -82,14 +113,12 @@ void showRecordError(Runtime& rt, const std::string& NOMBASE, const std::string&
   ENTER(rt);
 }
 
-// Checks a record sown on IDSEM/IMSEM (day 1 to 31, month 1 to 12) and fills
-// the crop it gives; 0 when it passes, else the field code of the first fault.
-int32_t buildCrop(CROP_RECORD& r, int32_t IDSEM, int32_t IMSEM, CROP_FILE_DATA& crop) {
-  // The sowing date is the first stage date of the file: a day its month does
-  // not have (31/02) would be written as it stands and refused by the crop
-  // reader, so it is refused here, with the record.
-  if (IDSEM > monthLength(IMSEM)) return kFieldSowing;
-
+// Checks a record sown on IDSEM/IMSEM (day 1 to 31, month 1 to 12, the day
+// not compared with its month) and fills the crop it gives, whose code is
+// set; 0 when it passes, else the field code of the first fault. A stage
+// letter that is not A to F, or a date more than twelve months after the
+// sowing month, stops the program.
+int32_t buildCrop(Runtime& rt, CROP_RECORD& r, int32_t IDSEM, int32_t IMSEM, CROP_FILE_DATA& crop) {
   int32_t IMUDA = 0;
   MUDA_FASES(r.head(2), IMUDA);
   for (int32_t cell = 2; cell <= 7; ++cell) {
@@ -97,21 +126,24 @@ int32_t buildCrop(CROP_RECORD& r, int32_t IDSEM, int32_t IMSEM, CROP_FILE_DATA& 
     if (trimRight(text).empty()) continue;
     crop.FASE(++crop.NFASE) = text.front();
   }
-  // A season runs from its first stage date to its last.
-  if (crop.NFASE < 2) return kFieldStages;
+  // Without a stage there is no season at all. A single stage goes on: its
+  // Kc curve ends on the sowing date and fails with the Kc dates.
+  if (crop.NFASE == 0) return kFieldStages;
   if (IMUDA == 1)
     for (int32_t line = 3; line <= 5; ++line) MUDA_NUMEROS(crop.FASE, crop.NFASE, r.head(line));
 
   FArray<float, 6> VDIAS{};
-  if (!LINFASE(crop.FASE, crop.NFASE, r.head(3), 1, VDIAS)) return kFieldStages;
-  if (!LINFASE(crop.FASE, crop.NFASE, r.head(4), 1, crop.RFU)) return kFieldStages;
-  if (!LINFASE(crop.FASE, crop.NFASE, r.head(5), 1, crop.PROFRA)) return kFieldStages;
+  if (!LINFASE(crop.FASE, crop.NFASE, r.head(3), 1, VDIAS)) stopOnStageLetter(rt, crop.code);
+  if (!LINFASE(crop.FASE, crop.NFASE, r.head(4), 1, crop.RFU)) stopOnStageLetter(rt, crop.code);
+  if (!LINFASE(crop.FASE, crop.NFASE, r.head(5), 1, crop.PROFRA)) stopOnStageLetter(rt, crop.code);
   for (int32_t i = 1; i <= crop.NFASE; ++i)
     if (crop.RFU(i) > 0.0f && crop.RFU(i) < 1.0f) crop.RFU(i) *= 100.0f;
   crop.RKY = r.ky.V(2);
 
-  // Stage dates: each after the one before, within the twelve months from
-  // the sowing month, so that the file reads back on the crop's own calendar.
+  // Stage dates: each after the one before. A date is also refused when it
+  // shares its day with the stage before, or falls a year or more after the
+  // first of the sowing month: the file, written day and month only, would
+  // read back as another season.
   crop.IDF(1) = IDSEM;
   crop.IMF(1) = IMSEM;
   float previousDays = 0.0f;
@@ -119,9 +151,9 @@ int32_t buildCrop(CROP_RECORD& r, int32_t IDSEM, int32_t IMSEM, CROP_FILE_DATA& 
   for (int32_t i = 2; i <= crop.NFASE; ++i) {
     VDIAS(i) = capAtYearEnd(VDIAS(i));
     if (VDIAS(i) <= std::trunc(previousDays)) return kFieldStageDays;
+    dateAfterSowing(rt, crop.code, VDIAS(i), IDSEM, IMSEM, crop.IDF(i), crop.IMF(i));
     const int32_t place = dayFromSowingMonth(VDIAS(i), IDSEM);
     if (place <= previousPlace || place > kYearDays) return kFieldStageDays;
-    if (!CRIADATAS(VDIAS(i), IDSEM, IMSEM, crop.IDF(i), crop.IMF(i))) return kFieldStageDays;
     previousDays = VDIAS(i);
     previousPlace = place;
   }
@@ -139,13 +171,11 @@ int32_t buildCrop(CROP_RECORD& r, int32_t IDSEM, int32_t IMSEM, CROP_FILE_DATA& 
   for (int32_t cell = 3; cell <= static_cast<int32_t>(kKcLineCells) && r.kcDays.V(cell) > 0.0f; ++cell) {
     const int32_t k = ++crop.NKC;
     kcDays(k) = capAtYearEnd(r.kcDays.V(cell));
+    dateAfterSowing(rt, crop.code, kcDays(k), IDSEM, IMSEM, crop.IDKC(k), crop.IMKC(k));
+    // A date a year or more after the first of the sowing month is refused
+    // below, with the other Kc dates.
     kcPlace(k) = dayFromSowingMonth(kcDays(k), IDSEM);
     crop.RKC(k) = r.kcValues.V(cell);
-    // A date past the crop's year is refused below, with the other Kc dates.
-    if (kcPlace(k) > kYearDays || !CRIADATAS(kcDays(k), IDSEM, IMSEM, crop.IDKC(k), crop.IMKC(k))) {
-      crop.IDKC(k) = 0;
-      crop.IMKC(k) = 0;
-    }
   }
   // The Kc curve ends on the last stage date.
   if (kcDays(crop.NKC) != VDIAS(crop.NFASE)) {
@@ -164,14 +194,13 @@ int32_t buildCrop(CROP_RECORD& r, int32_t IDSEM, int32_t IMSEM, CROP_FILE_DATA& 
     if (k >= 2 && (kcPlace(k) <= kcPlace(k - 1) || kcPlace(k) > kYearDays)) return kFieldKcDays;
     if (crop.IDKC(k) < 1 || crop.IDKC(k) > 31 || crop.IMKC(k) < 1 || crop.IMKC(k) > 12) return kFieldKcDays;
   }
-  // A negative first Kc asks for the automatic initial-stage Kc: -Pmi (1 to
-  // 9 mm) then Ndc (1 to 99 rain days), the ranges of the Kc dialogue.
+  // A negative first Kc, down to -50, asks for the automatic initial-stage
+  // Kc: the first value is minus Pmi and the second Ndc, as a run reads them,
+  // and the second passes whatever it is. A first value of 0 is a Kc for a
+  // run, so the second is one too.
   const float first = crop.RKC(1), second = crop.RKC(2);
-  if (first < 0.0f) {
-    if (first < -9.0f || first > -1.0f || second < 1.0f || second > 99.0f) return kFieldKc;
-  } else if (second < 0.0f || second > 2.0f) {
-    return kFieldKc;
-  }
+  if (first < kLowestAutomaticKc) return kFieldKc;
+  if (first >= 0.0f && (second < 0.0f || second > 2.0f)) return kFieldKc;
   for (int32_t k = 3; k <= crop.NKC; ++k)
     if (crop.RKC(k) < 0.0f) return kFieldKc;
   if (crop.RKY < 0.0f) return kFieldKy;
@@ -296,7 +325,7 @@ void LEBASECULTURAS(Runtime& rt, const std::string& NOMBASE, CROP_NAME_LIST& nam
     }
     const int32_t IDSEM = static_cast<int32_t>(sowing.V(3));
     const int32_t IMSEM = static_cast<int32_t>(sowing.V(4));
-    if (const int32_t field = buildCrop(*record, IDSEM, IMSEM, *crop); field != 0) {
+    if (const int32_t field = buildCrop(rt, *record, IDSEM, IMSEM, *crop); field != 0) {
       showRecordError(rt, NOMBASE, crop->code, field);
       continue;
     }
@@ -349,7 +378,11 @@ void LEBASECULTURAS(Runtime& rt, const std::string& NOMBASE, const SOWING_TABLE&
     const std::string name(trimRight(std::string_view(code).substr(0, std::min(code.size(), kTableCropNameLength))));
     const int32_t c = cropOfTable(table, name);
     if (c == 0) {
-      showRecordError(rt, NOMBASE, code, kFieldSowing);
+      // The table gives the crop no sowing date: the line and a wait for the
+      // Enter key, and the record is passed over.
+      rt.units.write(kScreenUnit, "(1X, A)", std::string("Não encontro a cultura aux_cultura"));
+      std::string enter;
+      rt.units.readRecord(kScreenUnit, enter);
       continue;
     }
     for (int32_t m = 1; m <= table.NUM_REGIOES; ++m) {
@@ -373,7 +406,7 @@ void LEBASECULTURAS(Runtime& rt, const std::string& NOMBASE, const SOWING_TABLE&
       *pass = *record;
       *crop = {};
       crop->code = region + "/culturas/" + name;
-      if (const int32_t field = buildCrop(*pass, IDSEM, IMSEM, *crop); field != 0) {
+      if (const int32_t field = buildCrop(rt, *pass, IDSEM, IMSEM, *crop); field != 0) {
         showRecordError(rt, NOMBASE, crop->code, field);
         continue;
       }

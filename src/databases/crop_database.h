@@ -12,7 +12,9 @@
 //   7  label, the Kc of the same points
 //   8  label, Ky
 // A record that fails a check is shown with the line's label, is read to
-// its end, and writes no file; the next record is converted.
+// its end, and writes no file; the next record is converted. A stage letter
+// other than A to F, or a date more than twelve months after the sowing
+// month, is shown and stops the program.
 
 #include <cstdint>
 #include <string>
@@ -34,6 +36,13 @@ struct CROP_NAME_LIST {
   int32_t count = 0;
   FArray<std::string, kMaxCropNames> NOME_CULTURAS{};
 };
+
+// The stop code of a crop database the program cannot go on with.
+inline constexpr int kCropDatabaseStop = 1;
+
+// The lowest first Kc value of a record: a first value below 0 holds minus
+// Pmi of the automatic initial-stage Kc.
+inline constexpr float kLowestAutomaticKc = -50.0f;
 
 // Field codes of a record error: the line of the record the fault is in.
 inline constexpr int32_t kFieldSowing = 1;
@@ -91,17 +100,20 @@ struct CROP_FILE_DATA {
 // current folder. Record errors are shown, each with its pause; a crop file
 // that cannot be written is shown once and ends the conversion. The crop
 // codes written fill `names` from its first entry. The status is left as it
-// is: a database that was read counts as converted.
+// is: a database that was read counts as converted. A stage letter that is
+// not A to F, or a date more than twelve months after the sowing month,
+// throws ProgramStop after its message.
 void LEBASECULTURAS(Runtime& rt, const std::string& NOMBASE, CROP_NAME_LIST& names, MADE_FILES& made,
                     int32_t& status);
 
 // The sowing-table mode: each record is converted once per region of the
 // table, sown on the table's date for that crop and region, into the crop
 // file region/culturas/crop_CUL.txt; each file code written is shown on the
-// screen. A crop the table lacks is a record error of the sowing date; a
-// region name that would leave the data folder, a sowing date the table
-// cannot give, or a region folder that cannot take the file is shown with its
-// pause and that region is passed over.
+// screen. A crop the table lacks is shown as "Não encontro a cultura
+// aux_cultura", waits for the Enter key and is passed over; a region name
+// that would leave the data folder, a sowing date the table cannot give, or a
+// region folder that cannot take the file is shown with its pause and that
+// region is passed over.
 void LEBASECULTURAS(Runtime& rt, const std::string& NOMBASE, const SOWING_TABLE& table, MADE_FILES& made,
                     int32_t& status);
 

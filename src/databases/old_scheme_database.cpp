@@ -8,7 +8,6 @@
 #include "common/tab_reader.h"
 #include "common/text_field.h"
 #include "databases/scheme_database.h"
-#include "irrigation/records_irrigation.h"
 
 namespace zorval {
 
@@ -63,9 +62,8 @@ void LEBASESQUEMAS(Runtime& rt, int32_t& NESQ, const std::string& NOMBASE, MADE_
     const std::string NOMFIC = LIMPAM(std::string_view(code).substr(0, std::min(code.size(), kCodeLength)), "ESQ");
     const bool written = writeDataFileWhole(rt, kOldSchemeWriteUnit, NOMFIC, [&](int32_t unit) {
       IoStatus st = rt.units.write(unit, "(I2)", type);
+      // Records 1 and 2 only: this database holds no calendar.
       if (st == IoStatus::Ok) st = rt.units.write(unit, "(F5.1, F5.1, 3X, I3)", water.V(2), water.V(3), NodFim);
-      // A scheme on given dates is read with its calendar: here, none.
-      if (st == IoStatus::Ok && type == kSchemeFixedDates) st = rt.units.write(unit, "(I3)", 0);
       return st;
     });
     if (!written) {

@@ -5,8 +5,8 @@
 //   1  scheme code, a label, type (1, 3, 5 or 6)
 //   2  label, initial soil water of the sown zone, of the lower layers
 //   3  label, days before harvest without irrigation
-// The values are written as the database gives them. A type-3 scheme gets a
-// calendar of no irrigations.
+// The values are written as the database gives them; a type-3 scheme too
+// gets these two records only.
 
 #include <cstdint>
 #include <string>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "common/file_names.h"
@@ -67,14 +68,14 @@ struct SCHEME_RECORD {
   int32_t NODFIM = 0;
   int32_t ICODIGO = 0;
   std::vector<DATED_IRRIGATION> irrigations;
-  // A scheme refused stays out of the writing; its file is left as it was.
-  bool refused = false;
 };
 
-void refuse(Runtime& rt, const std::string& NOMBASE, SCHEME_RECORD& scheme, SchemeFault fault) {
-  scheme.refused = true;
-  showSchemeFault(rt, NOMBASE, scheme.name, fault);
-}
+// The first fault of a database and the scheme it is in (from 1).
+struct SCHEME_FAULT {
+  SchemeFault fault = SchemeFault::None;
+  std::size_t scheme = 0;
+  explicit operator bool() const { return fault != SchemeFault::None; }
+};
 
 // Field 3g-2, 3g-1 or 3g of scheme g.
 std::size_t nameColumn(std::size_t g) { return 3 * g - 2; }
@@ -109,29 +110,55 @@ std::vector<SCHEME_RECORD> schemeList(const DATABASE_CELLS& line2) {
   return schemes;
 }
 
-// The checks of lines 3 to 6, in the order of the lines; the first that
-// fails is the scheme's fault.
-SchemeFault checkHeader(const std::array<DATABASE_CELLS, 4>& lines, std::size_t g, SCHEME_RECORD& scheme) {
-  const DATABASE_CELLS& line3 = lines[0];
-  const DATABASE_CELLS& line4 = lines[1];
-  const DATABASE_CELLS& line5 = lines[2];
-  const DATABASE_CELLS& line6 = lines[3];
-  scheme.RI0 = line3.value(middleColumn(g));
-  if (scheme.RI0 < 1.0f || scheme.RI0 > 100.0f) return SchemeFault::Io;
-  scheme.RI00 = line4.value(middleColumn(g));
-  if (scheme.RI00 < 1.0f || scheme.RI00 > 100.0f) return SchemeFault::Ioo;
-  if (line4.value(lastColumn(g)) > 100.0f) return SchemeFault::Efficiency;
-  scheme.RKLOC = localCoefficient(line4.value(lastColumn(g)));
-  const float nodFim = line5.value(middleColumn(g));
-  // A run refuses a file whose days before harvest pass a year.
-  if (nodFim < 0.0f || nodFim >= kLongestNodFim + 1.0f) return SchemeFault::NodFim;
-  scheme.NODFIM = static_cast<int32_t>(nodFim);
-  if (line5.value(lastColumn(g)) > 100.0f) return SchemeFault::Efficiency;
-  scheme.EFIC = efficiency(line5.value(lastColumn(g)));
-  const float type = line6.value(middleColumn(g));
-  if (type != 1.0f && type != 3.0f && type != 5.0f && type != 6.0f) return SchemeFault::Type;
-  scheme.ICODIGO = static_cast<int32_t>(type);
-  return SchemeFault::None;
+// The checks of header line 3, 4, 5 or 6, scheme by scheme; the first that
+// fails is the database's fault. Lines 4 and 5 check their middle cells for
+// every scheme before their last.
+SCHEME_FAULT checkHeaderLine(int32_t lineNo, const DATABASE_CELLS& line, std::vector<SCHEME_RECORD>& schemes) {
+  const std::size_t n = schemes.size();
+  auto each = [&](const std::function<SchemeFault(std::size_t, SCHEME_RECORD&)>& check) {
+    for (std::size_t g = 1; g <= n; ++g)
+      if (const SchemeFault f = check(g, schemes[g - 1]); f != SchemeFault::None) return SCHEME_FAULT{f, g};
+    return SCHEME_FAULT{};
+  };
+  switch (lineNo) {
+    case 3:
+      return each([&](std::size_t g, SCHEME_RECORD& s) {
+        s.RI0 = line.value(middleColumn(g));
+        return s.RI0 < 1.0f || s.RI0 > 100.0f ? SchemeFault::Io : SchemeFault::None;
+      });
+    case 4:
+      if (SCHEME_FAULT f = each([&](std::size_t g, SCHEME_RECORD& s) {
+            s.RI00 = line.value(middleColumn(g));
+            return s.RI00 < 1.0f || s.RI00 > 100.0f ? SchemeFault::Ioo : SchemeFault::None;
+          }))
+        return f;
+      return each([&](std::size_t g, SCHEME_RECORD& s) {
+        if (line.value(lastColumn(g)) > 100.0f) return SchemeFault::Efficiency;
+        s.RKLOC = localCoefficient(line.value(lastColumn(g)));
+        return SchemeFault::None;
+      });
+    case 5:
+      if (SCHEME_FAULT f = each([&](std::size_t g, SCHEME_RECORD& s) {
+            const float nodFim = line.value(middleColumn(g));
+            // A run refuses a file whose days before harvest pass a year.
+            if (nodFim < 0.0f || nodFim >= kLongestNodFim + 1.0f) return SchemeFault::NodFim;
+            s.NODFIM = static_cast<int32_t>(nodFim);
+            return SchemeFault::None;
+          }))
+        return f;
+      return each([&](std::size_t g, SCHEME_RECORD& s) {
+        if (line.value(lastColumn(g)) > 100.0f) return SchemeFault::Efficiency;
+        s.EFIC = efficiency(line.value(lastColumn(g)));
+        return SchemeFault::None;
+      });
+    default:
+      return each([&](std::size_t g, SCHEME_RECORD& s) {
+        const float type = line.value(middleColumn(g));
+        if (type != 1.0f && type != 3.0f && type != 5.0f && type != 6.0f) return SchemeFault::Type;
+        s.ICODIGO = static_cast<int32_t>(type);
+        return SchemeFault::None;
+      });
+  }
 }
 
 // The number of a time text "h:mm": the colon read as a decimal point, so
@@ -152,12 +179,24 @@ bool timeTextNumber(std::string_view cell, double& D) {
 // The whole part of a day or month cell; values far out stay far out.
 int32_t wholePart(float value) { return static_cast<int32_t>(std::trunc(std::clamp(value, -1000.0f, 1000.0f))); }
 
-// One group of one table line for a sound scheme: its irrigation, if any,
-// added to the scheme; false when the date or the depth is faulty.
+// A cell that holds nothing for the table: empty, or 0.
+bool holdsNothing(const DATABASE_CELLS& line, std::size_t column) {
+  return trimBlanks(line.text(column)).empty() || line.value(column) == 0.0f;
+}
+
+bool groupHoldsNothing(const DATABASE_CELLS& line, std::size_t g) {
+  return holdsNothing(line, nameColumn(g)) && holdsNothing(line, middleColumn(g)) && holdsNothing(line, lastColumn(g));
+}
+
+// One group of one table line: its irrigation, if any, added to the scheme;
+// false when the group's cells are faulty. A group without a date gives no
+// irrigation only when its cells are all empty: a depth without its date, a
+// date without its month or a cell that is not a number would otherwise be
+// an irrigation lost without a word.
 bool takeIrrigation(const DATABASE_CELLS& line, std::size_t g, SCHEME_RECORD& scheme) {
   const int32_t day = wholePart(line.value(nameColumn(g)));
   const int32_t month = wholePart(line.value(middleColumn(g)));
-  if (day < 1 || month < 1) return true;
+  if (day < 1 || month < 1) return groupHoldsNothing(line, g);
   if (month > 12 || day > kMonthDays.at(static_cast<std::size_t>(month - 1))) return false;
 
   const float cell = line.value(lastColumn(g));
@@ -175,23 +214,16 @@ bool takeIrrigation(const DATABASE_CELLS& line, std::size_t g, SCHEME_RECORD& sc
     depth = hours * scheme.VDOT + minutes * scheme.VDOT / 60.0;
   } else {
     // Without a rate a time cannot become a depth.
-    if (timeText) return true;
+    if (timeText) return false;
     depth = cell;
   }
-  if (depth < 0.0) return true;
+  if (depth < 0.0) return false;
   if (depth * scheme.EFIC / scheme.RKLOC > kLargestDepth) return false;
   // Only a scheme of dated irrigations keeps them; the others are checked alike.
   if (scheme.ICODIGO != kSchemeFixedDates) return true;
   if (static_cast<int32_t>(scheme.irrigations.size()) >= kMaxGivenIrrigations) return false;
   scheme.irrigations.push_back({day, month, depth});
   return true;
-}
-
-// Whether any scheme's day cell on the line holds a day.
-bool holdsADay(const DATABASE_CELLS& line, std::size_t schemes) {
-  for (std::size_t g = 1; g <= schemes; ++g)
-    if (line.value(nameColumn(g)) >= 1.0f) return true;
-  return false;
 }
 
 IoStatus writeScheme(Runtime& rt, int32_t unit, const SCHEME_RECORD& scheme) {
@@ -210,9 +242,8 @@ IoStatus writeScheme(Runtime& rt, int32_t unit, const SCHEME_RECORD& scheme) {
     keep(u.write(unit, "(I2)", scheme.ICODIGO));
     keep(u.write(unit, "(F7.2, A1, F7.2, A1, I3, A1)", PERSEM, '\t', HUMINI, '\t', scheme.NODFIM, '\t'));
   }
-  if (scheme.ICODIGO != kSchemeFixedDates) return s;
-  // A scheme of dated irrigations always states its count, 0 included: a
-  // run reads the count whatever it is.
+  // Only a scheme of dated irrigations that has some holds a calendar.
+  if (scheme.irrigations.empty()) return s;
   keep(u.write(unit, "(I3)", static_cast<int32_t>(scheme.irrigations.size())));
   for (const DATED_IRRIGATION& irrigation : scheme.irrigations) {
     keep(u.write(unit, "(I2, '/', I2)", irrigation.day, irrigation.month));
@@ -221,56 +252,71 @@ IoStatus writeScheme(Runtime& rt, int32_t unit, const SCHEME_RECORD& scheme) {
   return s;
 }
 
-// Reads lines 2 to 6; false when one of them is missing or empty.
-bool readHeader(Runtime& rt, DATABASE_CELLS& line2, std::array<DATABASE_CELLS, 4>& lines) {
-  if (readDatabaseCells(rt, kHeaderCells, line2) != kLineRead) return false;
-  for (DATABASE_CELLS& line : lines)
-    if (readDatabaseCells(rt, kHeaderCells, line) != kLineRead) return false;
-  return true;
+// The schemes named on line 2, checked for names that cannot name their own
+// file; true when one cannot, after its message.
+bool refusedName(Runtime& rt, const std::string& NOMBASE, const std::vector<SCHEME_RECORD>& schemes) {
+  for (std::size_t g = 1; g <= schemes.size(); ++g) {
+    const std::string& name = schemes[g - 1].name;
+    if (codeLeavesFolder(name)) {
+      showCodeLeavesFolder(rt, NOMBASE, name);
+      return true;
+    }
+    // Names that differ in letter case only name one file.
+    for (std::size_t e = 1; e < g; ++e)
+      if (equalsFolded(schemes[e - 1].name, name)) {
+        showSchemeFault(rt, NOMBASE, name, SchemeFault::RepeatedName);
+        return true;
+      }
+  }
+  return false;
 }
 
+// The irrigation table: every line up to the end of the data (an empty
+// line or the end of the file). A line without a day is no end of the table:
+// a row left empty holds nothing for any scheme, and one that holds something
+// without its date is a faulty row, not irrigations left behind.
+SCHEME_FAULT readIrrigationTable(Runtime& rt, std::vector<SCHEME_RECORD>& schemes) {
+  DATABASE_CELLS line;
+  int32_t status = kLineRead;
+  // Each pass reads a line or ends the table.
+  while ((status = readDatabaseCells(rt, kTableCells, line)) == kLineRead) {
+    for (std::size_t g = 1; g <= schemes.size(); ++g)
+      if (!takeIrrigation(line, g, schemes[g - 1])) return {SchemeFault::Irrigations, g};
+  }
+  // A table cut by a line that cannot be read (the reader has said so) is
+  // not a table whose irrigations can be trusted.
+  if (status == kLineReadError) return {SchemeFault::Irrigations, 0};
+  return {};
+}
+
+// The whole database read and checked before any file is written: the first
+// fault is shown and no scheme file of the database changes.
 void convertSchemes(Runtime& rt, const std::string& NOMBASE) {
   DATABASE_CELLS line2;
-  std::array<DATABASE_CELLS, 4> header;
-  if (!readHeader(rt, line2, header)) return;
+  if (readDatabaseCells(rt, kHeaderCells, line2) != kLineRead) return;
   std::vector<SCHEME_RECORD> schemes = schemeList(line2);
+  if (refusedName(rt, NOMBASE, schemes)) return;
 
-  // Which of two schemes of one name was meant is not known: both are left,
-  // and the name is shown once.
-  for (std::size_t g = 0; g < schemes.size(); ++g) {
-    const std::string& name = schemes[g].name;
-    const auto same = [&](const SCHEME_RECORD& s) { return s.name == name; };
-    if (std::count_if(schemes.begin(), schemes.end(), same) < 2) continue;
-    const bool shown = std::any_of(schemes.begin(), schemes.begin() + static_cast<std::ptrdiff_t>(g), same);
-    schemes[g].refused = true;
-    if (!shown) showSchemeFault(rt, NOMBASE, name, SchemeFault::RepeatedName);
-  }
-  for (std::size_t g = 1; g <= schemes.size(); ++g) {
-    SCHEME_RECORD& scheme = schemes[g - 1];
-    if (scheme.refused) continue;
-    if (codeLeavesFolder(scheme.name)) {
-      scheme.refused = true;
-      showCodeLeavesFolder(rt, NOMBASE, scheme.name);
-      continue;
+  for (int32_t lineNo = 3; lineNo <= 6; ++lineNo) {
+    DATABASE_CELLS line;
+    if (readDatabaseCells(rt, kHeaderCells, line) != kLineRead) return;
+    if (const SCHEME_FAULT f = checkHeaderLine(lineNo, line, schemes)) {
+      showSchemeFault(rt, NOMBASE, schemes[f.scheme - 1].name, f.fault);
+      return;
     }
-    const SchemeFault fault = checkHeader(header, g, scheme);
-    if (fault != SchemeFault::None) refuse(rt, NOMBASE, scheme, fault);
   }
 
-  // The irrigation table, after its heading line. Each pass reads a line or
-  // ends the table.
-  DATABASE_CELLS line;
-  if (readDatabaseCells(rt, kTableCells, line) != kLineReadError) {
-    while (readDatabaseCells(rt, kTableCells, line) == kLineRead && holdsADay(line, schemes.size())) {
-      for (std::size_t g = 1; g <= schemes.size(); ++g) {
-        SCHEME_RECORD& scheme = schemes[g - 1];
-        if (!scheme.refused && !takeIrrigation(line, g, scheme)) refuse(rt, NOMBASE, scheme, SchemeFault::Irrigations);
-      }
+  // The heading of the irrigation table, whatever it holds; a database may
+  // end before it.
+  std::string heading;
+  if (rt.units.readRecord(kDatabaseUnit, heading) == IoStatus::Ok) {
+    if (const SCHEME_FAULT f = readIrrigationTable(rt, schemes)) {
+      if (f.scheme != 0) showSchemeFault(rt, NOMBASE, schemes[f.scheme - 1].name, f.fault);
+      return;
     }
   }
 
   for (const SCHEME_RECORD& scheme : schemes) {
-    if (scheme.refused) continue;
     const std::string NOMFIC = LIMPAM(std::string_view(scheme.name).substr(0, kCodeLength), "ESQ");
     if (!writeDataFileWhole(rt, kSchemeWriteUnit, NOMFIC,
                             [&](int32_t unit) { return writeScheme(rt, unit, scheme); })) {

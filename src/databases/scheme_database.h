@@ -8,9 +8,9 @@
 //   line 6   -, type (1, 3, 5 or 6), -
 //   line 7   heading of the irrigation table
 //   line 8+  day, month, depth in mm or irrigation time h:mm
-// The whole database is read and checked before any file is written. Each
-// scheme stands alone: one that fails a check is shown with its pause and its
-// file is left as it was; the others are written.
+// The whole database is read and checked before any file is written: the
+// first fault is shown with its pause and no scheme file of the database
+// changes. A type-3 scheme without irrigations holds records 1 and 2 only.
 
 #include <cstdint>
 #include <string>
@@ -31,8 +31,9 @@ enum class SchemeFault { None, RepeatedName, Io, Ioo, Efficiency, NodFim, Type, 
 void showSchemeFault(Runtime& rt, const std::string& NOMBASE, const std::string& name, SchemeFault fault);
 
 // Converts every scheme of the scheme database NOMBASE into a scheme file in
-// the current folder. A header line (2 to 6) that is missing or empty ends
-// the conversion with no file changed. The status is left as it is.
+// the current folder. A header line (2 to 6) that is missing or empty, or
+// the first faulty cell, ends the conversion with no file changed. The status
+// is left as it is.
 void LEBASESQUEMAS_ZORVAL(Runtime& rt, const std::string& NOMBASE, MADE_FILES& made, int32_t& status);
 
 }  // namespace zorval

@@ -1,13 +1,13 @@
 #include "databases/soil_database.h"
 
 #include <cmath>
+#include <vector>
 
 #include "common/file_names.h"
 #include "common/records_soil.h"
 #include "common/screen.h"
 #include "common/tab_reader.h"
 #include "common/text_field.h"
-#include "crop_soil/soil_dialogue.h"
 
 namespace zorval {
 
@@ -118,21 +118,51 @@ SoilFault furtherLayer(const SOIL_LINE& line, int32_t k, SOIL_PROFILE& soil) {
 
 enum class Next { NextSoil, End };
 
-// Reads past the lines left of a faulty soil; the database ends when they
-// are not all there.
-Next skipLayers(Runtime& rt, int32_t lines) {
-  SOIL_LINE line;
-  for (int32_t k = 1; k <= lines; ++k)
-    if (readDatabaseLine(rt, line) != kLineRead) return Next::End;
-  return Next::NextSoil;
+// The values of one layer line of the file, as its kind gives them.
+std::vector<float> layerValues(const SOIL_PROFILE& soil, int32_t k) {
+  std::vector<float> values{soil.PROFI(k), soil.PROFF(k)};
+  if (soil.IDADSO == kSoilAvailableWater) {
+    values.push_back(soil.RU(k));
+  } else {
+    values.push_back(soil.CC(k));
+    values.push_back(soil.CE(k));
+    if (soil.IDADSO == kSoilPercentWeight) values.push_back(soil.DA(k));
+  }
+  return values;
 }
 
-// One soil: its layer lines read and checked, its file written.
+// Soil files carry one decimal place. A value that one place would change
+// (a depth of 0.25 m, a density of 1.42) keeps two, in every layer line of
+// its file: a layer boundary moved by the rounding would change the water
+// the soil holds, and two boundaries rounded together would leave a layer
+// without thickness.
+const char* layerLayout(Runtime& rt, const SOIL_PROFILE& soil) {
+  for (int32_t k = 1; k <= soil.NCAMAD; ++k) {
+    for (float value : layerValues(soil, k)) {
+      std::string oneDecimal;
+      if (rt.units.formatTo(oneDecimal, "(F7.1)", value) != IoStatus::Ok || DETETA_NUM(oneDecimal) != value)
+        return "(5F7.2)";
+    }
+  }
+  return "(5F7.1)";
+}
+
+IoStatus writeSoil(Runtime& rt, int32_t unit, const SOIL_PROFILE& soil) {
+  Units& u = rt.units;
+  const char* layout = layerLayout(rt, soil);
+  IoStatus st = u.writeFree(unit, soil.IDADSO);
+  if (st == IoStatus::Ok) st = u.writeFree(unit, soil.NCAMAD);
+  for (int32_t k = 1; st == IoStatus::Ok && k <= soil.NCAMAD; ++k) st = u.write(unit, layout, layerValues(soil, k));
+  return st;
+}
+
+// One soil: its layer lines read and checked, its file written. The first
+// faulty soil is shown and ends the database: the soils before it keep their
+// files, it and the soils after it are not converted.
 Next convertSoil(Runtime& rt, const std::string& NOMBASE, SOIL_RECORD& record) {
   SOIL_LINE line;
   if (readDatabaseLine(rt, line) != kLineRead) return Next::End;
   record.layer = 1;
-  // Without a sound count the next soil's name line cannot be found.
   const float count = line.V(1);
   if (!(count > 0.0f) || std::trunc(count) < 1.0f || std::trunc(count) > kMaxLayers) {
     showSoilFault(rt, NOMBASE, record, SoilFault::General);
@@ -141,7 +171,7 @@ Next convertSoil(Runtime& rt, const std::string& NOMBASE, SOIL_RECORD& record) {
   record.layers = static_cast<int32_t>(count);
   if (codeLeavesFolder(record.name)) {
     showCodeLeavesFolder(rt, NOMBASE, record.name);
-    return skipLayers(rt, record.layers - 1);
+    return Next::End;
   }
   SOIL_PROFILE soil;
   soil.NCAMAD = record.layers;
@@ -158,11 +188,11 @@ Next convertSoil(Runtime& rt, const std::string& NOMBASE, SOIL_RECORD& record) {
   }
   if (fault != SoilFault::None) {
     showSoilFault(rt, NOMBASE, record, fault);
-    return skipLayers(rt, record.layers - record.layer);
+    return Next::End;
   }
   const std::string NOMFIC = LIMPAM(std::string_view(record.name).substr(0, kCodeLength), "SOL");
-  const bool written = writeDataFileWhole(rt, kSoilWriteUnit, NOMFIC,
-                                          [&](int32_t unit) { return writeSoilFile(rt, unit, soil); });
+  const bool written =
+      writeDataFileWhole(rt, kSoilWriteUnit, NOMFIC, [&](int32_t unit) { return writeSoil(rt, unit, soil); });
   if (!written) {
     showFileNotCreated(rt, NOMFIC);
     return Next::End;

@@ -6,8 +6,9 @@
 //                    CE (%), bulk density (g/cm3)
 //   further layers   bottom depth, U, CC, CE, bulk density
 // Kind 1 gives U alone; kind 2 CC and CE; kind 3 CC, CE and the density.
-// A soil that fails a check is shown with its layer and skipped, its layer
-// lines counted by its own layer count; the next soil is converted.
+// Layer lines are written (5F7.1), or (5F7.2) when one decimal place would
+// change a value. The first soil that fails a check is shown with its layer
+// and ends the conversion: the soils before it keep their files.
 
 #include <cstdint>
 #include <string>
@@ -18,8 +19,8 @@
 namespace zorval {
 
 // Converts every soil of the soil database NOMBASE into a soil file in the
-// current folder. Faulty soils are shown, each with its pause; a faulty layer
-// count, or a soil file that cannot be written, also ends the conversion.
+// current folder. The first faulty soil, or a soil file that cannot be
+// written, is shown with its pause and ends the conversion.
 // The status is left as it is.
 void LEBASESOLOS(Runtime& rt, const std::string& NOMBASE, MADE_FILES& made, int32_t& status);
 

@@ -82,6 +82,24 @@ TEST_F(Import, EachDatabaseGoesToTheConverterOfItsKindLetter) {
         << screens[i];
 }
 
+// A name ending in "BAS.txt" without the "_" is looked for under the name
+// less its last 8 characters + "_BAS.txt".
+TEST_F(Import, NameWithoutTheUnderscoreIsLookedForOneCharacterShorter) {
+  putCropDatabase("culturasBAS.txt", "BASE DE DADOS DE CULTURAS");
+  putDatabase("solos_BAS.txt", "BASE DE DADOS DE SOLOS", {"argiloso", "1\t0.6\t140"});
+  putDatabase("solosxBAS.txt", "Lista de precos 2026", {});
+  answerPauses(1);
+  AUTO_ACTUALIZA(rt_, lists_, noting());
+  EXPECT_EQ(frame_.pendingEvents(), 0u);
+  EXPECT_EQ(calls_, (std::vector<std::string>{"soils solos_BAS.txt", "soils solos_BAS.txt"}));
+  EXPECT_EQ(listed(lists_.NF_SOL, lists_.NOME_FIC_SOL), (std::vector<std::string>{"solos", "solos"}));
+  EXPECT_EQ(lists_.NF_CUL, 0);
+  EXPECT_FALSE(exists("milho_CUL.txt"));
+  const std::vector<std::string> screens = pauseScreens();
+  ASSERT_EQ(screens.size(), 1u);
+  EXPECT_TRUE(holds(screens[0], "\n\n ERRO na base de dados:\ncultura_BAS.txt\n")) << screens[0];
+}
+
 TEST_F(Import, KindWithoutItsConverterIsLeftWithoutMessage) {
   putDatabase("esquemas_BAS.txt", "BASE DE DADOS DE ESQ. DE REGA", {"pleno\t1"});
   putDatabase("comandos_BAS.txt", "BASE DE DADOS DAS FICHAS", {"exemplo\tmilho"});

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "common/calendar.h"
 #include "crop_soil/crop_soil_files.h"
 #include "database_fixture.h"
+#include "common/screen.h"
 #include "databases/crop_database.h"
+#include "frame/encoding.h"
+#include "frame/program_stop.h"
 
 using namespace zorval;
 using zorval::test::DatabaseFolder;
@@ -166,7 +170,8 @@ TEST(CropDates, DaysAfterSowingOnAYearOf28DayFebruaries) {
 struct RecordCase {
   const char* name;
   CropRow row;
-  int32_t field;  // 0: converted
+  int32_t field;          // 0: converted
+  bool readBack = true;   // a converted file a run's crop reader takes
 };
 
 CropRow with(void (*change)(CropRow&)) {
@@ -178,19 +183,16 @@ CropRow with(void (*change)(CropRow&)) {
 TEST_F(CropDatabase, RecordChecksByFieldCode) {
   const RecordCase cases[] = {
       {"sowing 15/12, 30 days", with([](CropRow& r) { r.sowing = "15\t12"; r.days = "0\t30\t70\t120"; }), 0},
-      {"sowing 31/02, a day February does not have", with([](CropRow& r) { r.sowing = "31\t2"; }), 1},
-      {"sowing 29/02, not on the 28-day February of the conversion", with([](CropRow& r) { r.sowing = "29\t2"; }), 1},
-      {"sowing 31/04", with([](CropRow& r) { r.sowing = "31\t4"; }), 1},
+      // A day is not compared with its month: the file holds it as the table
+      // gives it, and a run's crop reader refuses a date its year lacks.
+      {"sowing 31/02 taken", with([](CropRow& r) { r.sowing = "31\t2"; }), 0, false},
+      {"sowing 29/02 taken", with([](CropRow& r) { r.sowing = "29\t2"; }), 0, false},
+      {"sowing 31/04 taken", with([](CropRow& r) { r.sowing = "31\t4"; }), 0, false},
       {"sowing 28/02 taken", with([](CropRow& r) { r.sowing = "28\t2"; }), 0},
       {"sowing day 32", with([](CropRow& r) { r.sowing = "32\t4"; }), 1},
       {"sowing month 13", with([](CropRow& r) { r.sowing = "1\t13"; }), 1},
       {"sowing day missing", with([](CropRow& r) { r.sowing = ""; }), 1},
       {"stage days 30 and 30", with([](CropRow& r) { r.days = "0\t30\t30\t120"; }), 3},
-      {"stage at 400 days", with([](CropRow& r) { r.days = "0\t30\t70\t400"; r.kcDays = "0\t30"; }), 3},
-      {"stage at a day no whole number holds",
-       with([](CropRow& r) { r.days = "0\t30\t70\t1000000000000000000000000000000"; }), 3},
-      {"Kc point at a day no whole number holds",
-       with([](CropRow& r) { r.kcDays = "0\t30\t70\t1000000000000000000000000000000\t120"; }), 6},
       {"stage back in the sowing month a year on",
        with([](CropRow& r) { r.days = "0\t30\t70\t360"; r.kcDays = "0\t30"; }), 3},
       {"stage days 30.2 and 30.7 give one date",
@@ -198,19 +200,28 @@ TEST_F(CropDatabase, RecordChecksByFieldCode) {
       {"letters A, C, B with days 0, 60, 30",
        with([](CropRow& r) { r.letters = "A\tC\tB"; r.days = "0\t60\t30"; r.p = "50\t50\t50"; r.depth = "1\t1\t1"; }),
        3},
-      {"letter X", with([](CropRow& r) { r.letters = "X\tB\tC\tD"; }), 2},
-      {"a single stage", with([](CropRow& r) { r.letters = "A"; }), 2},
-      {"lower-case letters a, b, c leave one stage", with([](CropRow& r) { r.letters = "a\tb\tc"; }), 2},
+      {"no stage letter", with([](CropRow& r) { r.letters = "\t"; }), 2},
+      // One stage: the last Kc point moves to the sowing date, which the
+      // point before it already passed.
+      {"a single stage", with([](CropRow& r) { r.letters = "A"; }), 6},
+      {"lower-case letters a, b, c leave one stage", with([](CropRow& r) { r.letters = "a\tb\tc"; }), 6},
       {"p of 0", with([](CropRow& r) { r.p = "0.5\t0\t0.6\t0.6"; }), 4},
       {"p not a number", with([](CropRow& r) { r.p = "0.5\tx\t0.6\t0.6"; }), 4},
       {"root depth missing", with([](CropRow& r) { r.depth = "0.2\t0.5\t1.0"; }), 5},
       {"Kc -3, 40, 1.1 pass", with([](CropRow& r) { r.kcDays = "0\t30\t120"; r.kc = "-3\t40\t1.1"; }), 0},
       {"Kc 1.2, 2.5", with([](CropRow& r) { r.kcDays = "0\t120"; r.kc = "1.2\t2.5"; }), 7},
       {"Kc 1.2, 1.0, 2.5 pass", with([](CropRow& r) { r.kcDays = "0\t30\t120"; r.kc = "1.2\t1.0\t2.5"; }), 0},
-      {"Kc -20, 5", with([](CropRow& r) { r.kcDays = "0\t30\t120"; r.kc = "-20\t5\t1.1"; }), 7},
+      // Down to -50 a first value is the automatic initial Kc, with any second.
+      {"Kc -20, 5", with([](CropRow& r) { r.kcDays = "0\t30\t120"; r.kc = "-20\t5\t1.1"; }), 0, false},
+      {"Kc -50, 3", with([](CropRow& r) { r.kcDays = "0\t30\t120"; r.kc = "-50\t3\t1.1"; }), 0, false},
+      {"Kc -5, 0", with([](CropRow& r) { r.kcDays = "0\t30\t120"; r.kc = "-5\t0\t1.1"; }), 0, false},
+      {"Kc -5, 100", with([](CropRow& r) { r.kcDays = "0\t30\t120"; r.kc = "-5\t100\t1.1"; }), 0, false},
+      {"Kc -5, -3", with([](CropRow& r) { r.kcDays = "0\t30\t120"; r.kc = "-5\t-3\t1.1"; }), 0, false},
+      {"Kc -50.5, 3", with([](CropRow& r) { r.kcDays = "0\t30\t120"; r.kc = "-50.5\t3\t1.1"; }), 7},
+      // A first Kc of 0 is a coefficient to a run: the second is one too.
       {"Kc 0, 8", with([](CropRow& r) { r.kcDays = "0\t30\t120"; r.kc = "0\t8\t1.1"; }), 7},
-      {"Kc -5, 0", with([](CropRow& r) { r.kcDays = "0\t30\t120"; r.kc = "-5\t0\t1.1"; }), 7},
-      {"Kc -5, 100", with([](CropRow& r) { r.kcDays = "0\t30\t120"; r.kc = "-5\t100\t1.1"; }), 7},
+      {"Kc 0, 1.5 pass", with([](CropRow& r) { r.kcDays = "0\t30\t120"; r.kc = "0\t1.5\t1.1"; }), 0},
+      {"Kc 0.3, -0.1", with([](CropRow& r) { r.kcDays = "0\t30\t120"; r.kc = "0.3\t-0.1\t1.1"; }), 7},
       {"a later Kc below 0", with([](CropRow& r) { r.kcDays = "0\t30\t120"; r.kc = "0.3\t0.3\t-0.1"; }), 7},
       {"Kc days 0, 30, 364, 365", with([](CropRow& r) { r.sowing = "1\t1"; r.days = "0\t30\t70\t364"; r.kcDays = "0\t30\t364\t365"; }),
        6},
@@ -234,7 +245,7 @@ TEST_F(CropDatabase, RecordChecksByFieldCode) {
     if (c.field == 0) {
       EXPECT_TRUE(exists("milho_CUL.txt")) << c.name;
       CROP_PARAMETERS crop;
-      EXPECT_EQ(readBack("milho", crop), 0) << c.name;
+      if (c.readBack) EXPECT_EQ(readBack("milho", crop), 0) << c.name;
       continue;
     }
     EXPECT_FALSE(exists("milho_CUL.txt")) << c.name;
@@ -331,52 +342,110 @@ TEST_F(CropDatabase, TitleOnlyMakesNothing) {
 
 namespace {
 
-TEST_F(CropDatabase, EveryFaultyRecordShownAndSkippedTheLastConverted) {
-  std::vector<CropRow> rows(8);
-  rows[0].code = "letra";
-  rows[0].letters = "X\tB\tC\tD";
-  rows[1].code = "longe";
-  rows[1].days = "0\t30\t70\t400";
-  rows[2].code = "dia";
-  rows[2].sowing = "32\t4";
-  rows[3].code = "uma";
-  rows[3].letters = "A";
-  rows[4].code = "pmi";
-  rows[4].kcDays = "0\t30\t120";
-  rows[4].kc = "-20\t5\t1.1";
-  rows[5].code = "zero";
-  rows[5].kcDays = "0\t30\t120";
-  rows[5].kc = "0\t8\t1.1";
-  rows[6].code = "../fora";
+TEST_F(CropDatabase, EveryFaultyRecordShownAndSkippedTheOthersConverted) {
+  std::vector<CropRow> rows(6);
+  rows[0].code = "dia";
+  rows[0].sowing = "32\t4";
+  rows[1].code = "uma";
+  rows[1].letters = "A";
+  rows[2].code = "pmi";
+  rows[2].kcDays = "0\t30\t120";
+  rows[2].kc = "-20\t5\t1.1";
+  rows[3].code = "zero";
+  rows[3].kcDays = "0\t30\t120";
+  rows[3].kc = "0\t8\t1.1";
+  rows[4].code = "../fora";
   // The last: a stage at 365 days is the 364th day after sowing on 1/01.
-  rows[7].code = "fim";
-  rows[7].sowing = "1\t1";
-  rows[7].days = "0\t30\t70\t365";
+  rows[5].code = "fim";
+  rows[5].sowing = "1\t1";
+  rows[5].days = "0\t30\t70\t365";
   putCrops(rows);
-  answerPauses(7);
+  answerPauses(4);
   convert();
   EXPECT_EQ(frame_.pendingEvents(), 0u);
   const std::vector<std::string> screens = pauseScreens();
-  ASSERT_EQ(screens.size(), 7u);
+  ASSERT_EQ(screens.size(), 4u);
   const char* expected[][2] = {
-      {"letra", "Fases"},
-      {"longe", "Dias após sementeira (fases)"},
       {"dia", "Data de sementeira(dia e mês col #s"},
-      {"uma", "Fases"},
-      {"pmi", "Coeficiente cultural"},
+      {"uma", "Dias após sementeira (valores de kc"},
       {"zero", "Coeficiente cultural"},
   };
-  for (std::size_t i = 0; i < 6; ++i) {
+  for (std::size_t i = 0; i < 3; ++i) {
     EXPECT_TRUE(holds(screens[i], "ERRO !!! NA BASE DE DADOS DAS CULTURAS:\n culturas_BAS.txt\n")) << i;
     EXPECT_TRUE(holds(screens[i], std::string(" Na cultura:\n ") + expected[i][0] + "\n")) << i;
     EXPECT_TRUE(holds(screens[i], std::string(" No campo\n ") + expected[i][1] + "\n")) << i;
   }
-  EXPECT_TRUE(holds(screens[6], " ERRO !!! NA BASE DE DADOS:\n culturas_BAS.txt\n"));
-  EXPECT_TRUE(holds(screens[6], " O código não pode conter \"/\", \"\\\" nem \"..\":\n ../fora\n"));
-  EXPECT_EQ(folderNames(), (std::vector<std::string>{"culturas_BAS.txt", "fim_CUL.txt"}));
+  EXPECT_TRUE(holds(screens[3], " ERRO !!! NA BASE DE DADOS:\n culturas_BAS.txt\n"));
+  EXPECT_TRUE(holds(screens[3], " O código não pode conter \"/\", \"\\\" nem \"..\":\n ../fora\n"));
+  EXPECT_EQ(folderNames(), (std::vector<std::string>{"culturas_BAS.txt", "fim_CUL.txt", "pmi_CUL.txt"}));
   EXPECT_FALSE(std::filesystem::exists(dir_.parent_path() / "fora_CUL.txt"));
   EXPECT_EQ(fileLines("fim_CUL.txt")[4], "30/12");
-  EXPECT_EQ(names_.count, 1);
+  // The automatic initial Kc as the table gives it: -Pmi, then Ndc.
+  EXPECT_EQ(fileLines("pmi_CUL.txt").back(), " -20.00   5.00   1.10");
+  EXPECT_EQ(names_.count, 2);
+}
+
+TEST_F(CropDatabase, SowingOnADayItsMonthLacksIsWrittenAsGiven) {
+  CropRow r;
+  r.sowing = "31\t2";
+  r.days = "0\t10\t70\t120";
+  r.kcDays = "0\t10\t120";
+  r.kc = "0.3\t0.3\t0.5";
+  putCrops({r});
+  convert();
+  // 31/02 + 9 = 40 = 28 + 12; + 69: 100 = 28 + 31 + 30 + 11; + 119: 150 =
+  // 28 + 31 + 30 + 31 + 30.
+  const std::vector<std::string> file = fileLines("milho_CUL.txt");
+  ASSERT_EQ(file.size(), 14u);
+  EXPECT_EQ(std::vector<std::string>(file.begin() + 1, file.begin() + 5),
+            (std::vector<std::string>{"31/ 2", "12/ 3", "11/ 5", "30/ 6"}));
+  EXPECT_EQ(std::vector<std::string>(file.begin() + 10, file.begin() + 13),
+            (std::vector<std::string>{"31/ 2", "12/ 3", "30/ 6"}));
+}
+
+// A record the conversion cannot go on with: its message, no pause, and the
+// program stops; the crops before it keep their files.
+TEST_F(CropDatabase, StageLetterOrDateOutOfReachStopsTheProgram) {
+  struct Case {
+    const char* name;
+    CropRow row;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"first letter X", with([](CropRow& r) { r.letters = "X\tB\tC\tD"; }),
+       " Erro na identificação das fases da cultura\n milho\n"},
+      {"first letter G, lower case", with([](CropRow& r) { r.letters = "g\tB"; r.days = "0\t30"; }),
+       " Erro na identificação das fases da cultura\n milho\n"},
+      // Sown on 1/01: 1 + 399 = 400 lies past 31 + 365.
+      {"stage at 400 days",
+       with([](CropRow& r) { r.sowing = "1\t1"; r.days = "0\t30\t70\t400"; r.kcDays = "0\t30"; }),
+       " Não consegui encontrar a data correspondente a 399\n dias após a sementeira na cultuta\n milho\n"},
+      {"Kc point at 400 days",
+       with([](CropRow& r) { r.sowing = "1\t1"; r.kcDays = "0\t30\t400\t120"; }),
+       " Não consegui encontrar a data correspondente a 399\n dias após a sementeira na cultuta\n milho\n"},
+      {"stage at a day no field holds",
+       with([](CropRow& r) { r.days = "0\t30\t70\t1000000000000000000000000000000"; }),
+       " Não consegui encontrar a data correspondente a ***\n dias após a sementeira na cultuta\n milho\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* name : {"antes_CUL.txt", "milho_CUL.txt", "depois_CUL.txt"}) std::filesystem::remove(dir_ / name);
+    CropRow before, after;
+    before.code = "antes";
+    after.code = "depois";
+    putCrops({before, c.row, after});
+    int32_t status = 0;
+    MADE_FILES made;
+    EXPECT_THROW(LEBASECULTURAS(rt_, "culturas_BAS.txt", names_, made, status), ProgramStop);
+    std::ostringstream screen;
+    frame_.dump(screen);
+    EXPECT_TRUE(holds(utf8ToCp1252(screen.str()), c.shown)) << screen.str();
+    EXPECT_TRUE(exists("antes_CUL.txt"));
+    EXPECT_FALSE(exists("milho_CUL.txt"));
+    EXPECT_FALSE(exists("depois_CUL.txt"));
+    rt_.units.close(kDatabaseUnit);
+    SALTA(rt_);
+  }
 }
 
 TEST_F(CropDatabase, FileThatCannotBeWrittenShownOnceAndTheConversionEnds) {

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "common/calendar.h"
 #include "common/units.h"
 #include "database_fixture.h"
 #include "databases/old_scheme_database.h"
@@ -30,7 +29,8 @@ class OldSchemeDatabase : public DatabaseFolder {
 
 TEST_F(OldSchemeDatabase, RecordBecomesSchemeFileReadBackByTheSchemeReader) {
   EXPECT_EQ(convert({"velho\t\t3", "Io\t0.8\t0.6", "NodFim\t10"}), 1);
-  EXPECT_EQ(fileLines("velho_ESQ.txt"), (std::vector<std::string>{" 3", "  0.8  0.6    10", "  0"}));
+  // Records 1 and 2 only, a type-3 scheme included.
+  EXPECT_EQ(fileLines("velho_ESQ.txt"), (std::vector<std::string>{" 3", "  0.8  0.6    10"}));
   EXPECT_TRUE(pauseScreens().empty());
 
   ASSERT_EQ(rt_.units.open(kSchemeUnit, "velho_ESQ.txt", FileStatus::Old), IoStatus::Ok);
@@ -43,12 +43,6 @@ TEST_F(OldSchemeDatabase, RecordBecomesSchemeFileReadBackByTheSchemeReader) {
   EXPECT_FLOAT_EQ(header.HUMINI, 0.6f);
   EXPECT_EQ(header.NATEFI, 10);
   EXPECT_FLOAT_EQ(header.RKLOC, 1.0f);
-  CALENDAR_TABLES cal;
-  MUDREF(1, cal, 2001);
-  IRRIGATION_CALENDAR calendar;
-  LEPRO(rt_, kSchemeUnit, cal, calendar, IERR, 3);
-  EXPECT_EQ(IERR, 0);
-  EXPECT_EQ(calendar.NREGPR, 0);
   rt_.units.close(kSchemeUnit);
 }
 

@@ -152,7 +152,9 @@ const char* const kTypeText =
     "Na indicação dos códigos que identifica o tipo de esquema só são válidos códigos 1, 3, 5 e 6.";
 const char* const kIrrigationText = "Tem um erro na indicação das datas ou dotações de rega no esquema de rega";
 
-TEST_F(SchemeDatabase, FaultyCellRefusesItsSchemeOnlyAndLeavesItsFile) {
+// The first faulty cell is shown, and no scheme file of the database is
+// written: the files the database made before stay as they were.
+TEST_F(SchemeDatabase, FaultyCellWritesNoSchemeFile) {
   const SchemeFaultCase cases[] = {
       {"Io 0", 3, 5, "0", kIoText},
       {"Io 101", 3, 5, "101", kIoText},
@@ -175,6 +177,15 @@ TEST_F(SchemeDatabase, FaultyCellRefusesItsSchemeOnlyAndLeavesItsFile) {
       {"time with a minus", 9, 6, "-2:30", kIrrigationText},
       {"time of two colons", 9, 6, "2:3:0", kIrrigationText},
       {"depth past its record", 9, 6, "99999999", kIrrigationText},
+      // Times that no rate turns into depths.
+      {"rate abc", 2, 6, "abc", kIrrigationText},
+      {"rate 0", 2, 6, "0", kIrrigationText},
+      {"rate -4", 2, 6, "-4", kIrrigationText},
+      {"day abc", 8, 4, "abc", kIrrigationText},
+      {"month abc", 9, 5, "abc", kIrrigationText},
+      {"day abc on the last line", 10, 4, "abc", kIrrigationText},
+      {"a month without its day", 10, 4, "", kIrrigationText},
+      {"depth -0.3", 8, 6, "-0.3", kIrrigationText},
   };
   for (const SchemeFaultCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -191,24 +202,63 @@ TEST_F(SchemeDatabase, FaultyCellRefusesItsSchemeOnlyAndLeavesItsFile) {
     ASSERT_EQ(screens.size(), 1u);
     EXPECT_TRUE(holds(screens[0], faultScreen(c.text, "regaB"))) << screens[0];
     EXPECT_EQ(fileText("regaB_ESQ.txt"), kOldFile);
-    EXPECT_EQ(fileLines("regaA_ESQ.txt"), kRegaA);
-    EXPECT_EQ(fileLines("sequeiro_ESQ.txt"), kSequeiro);
+    EXPECT_EQ(folderNames(), (std::vector<std::string>{"esquemas_BAS.txt", "regaB_ESQ.txt"}));
   }
 }
 
-TEST_F(SchemeDatabase, RepeatedNameRefusesEverySchemeOfThatName) {
-  std::vector<std::string> lines = threeSchemes();
-  lines[0] = withCell(lines[0], 4, "regaA");
-  putSchemes(lines);
-  put("regaA_ESQ.txt", kOldFile);
-  answerPauses(1);
-  convert();
-  const std::vector<std::string> screens = pauseScreens();
-  ASSERT_EQ(screens.size(), 1u);
-  EXPECT_TRUE(holds(screens[0], faultScreen("tem dois ou mais esquemas com o nome:", "regaA"))) << screens[0];
-  EXPECT_EQ(fileText("regaA_ESQ.txt"), kOldFile);
-  EXPECT_FALSE(exists("regaB_ESQ.txt"));
-  EXPECT_EQ(fileLines("sequeiro_ESQ.txt"), kSequeiro);
+// Each header line is checked for every scheme before the next line, and
+// lines 4 and 5 check their middle cells before their last: the message
+// names the first fault in that order.
+TEST_F(SchemeDatabase, HeaderFaultsFoundLineByLine) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::size_t, std::pair<std::size_t, const char*>>> cells;  // line, field, value
+    const char* text;
+    const char* scheme;
+  };
+  const Case cases[] = {
+      {"Io of sequeiro before Ioo of regaA", {{4, {2, "0"}}, {3, {8, "0"}}}, kIoText, "sequeiro"},
+      {"Ioo of regaB before the coefficient of regaA", {{4, {3, "101"}}, {4, {5, "0"}}}, kIooText, "regaB"},
+      {"NodFim of sequeiro before the efficiency of regaA", {{5, {3, "101"}}, {5, {8, "-1"}}}, kNodFimText,
+       "sequeiro"},
+      {"type of regaA after every line above", {{6, {2, "4"}}}, kTypeText, "regaA"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TearDown();
+    screens_.str("");
+    SetUp();
+    std::vector<std::string> lines = threeSchemes();
+    for (const auto& [line, cell] : c.cells) lines[line - 2] = withCell(lines[line - 2], cell.first, cell.second);
+    putSchemes(lines);
+    answerPauses(1);
+    convert();
+    const std::vector<std::string> screens = pauseScreens();
+    ASSERT_EQ(screens.size(), 1u);
+    EXPECT_TRUE(holds(screens[0], faultScreen(c.text, c.scheme))) << screens[0];
+    EXPECT_EQ(folderNames(), std::vector<std::string>{"esquemas_BAS.txt"});
+  }
+}
+
+TEST_F(SchemeDatabase, RepeatedNameWritesNoSchemeFile) {
+  // Names that differ in letter case only would name one file.
+  for (const char* name : {"regaA", "REGAA"}) {
+    SCOPED_TRACE(name);
+    TearDown();
+    screens_.str("");
+    SetUp();
+    std::vector<std::string> lines = threeSchemes();
+    lines[0] = withCell(lines[0], 4, name);
+    putSchemes(lines);
+    put("regaA_ESQ.txt", kOldFile);
+    answerPauses(1);
+    convert();
+    const std::vector<std::string> screens = pauseScreens();
+    ASSERT_EQ(screens.size(), 1u);
+    EXPECT_TRUE(holds(screens[0], faultScreen("tem dois ou mais esquemas com o nome:", name))) << screens[0];
+    EXPECT_EQ(fileText("regaA_ESQ.txt"), kOldFile);
+    EXPECT_EQ(folderNames(), (std::vector<std::string>{"esquemas_BAS.txt", "regaA_ESQ.txt"}));
+  }
 }
 
 TEST_F(SchemeDatabase, NameLeavingTheFolderIsRefused) {
@@ -222,9 +272,7 @@ TEST_F(SchemeDatabase, NameLeavingTheFolderIsRefused) {
   EXPECT_TRUE(holds(screens[0], " ERRO !!! NA BASE DE DADOS:\n esquemas_BAS.txt\n")) << screens[0];
   EXPECT_TRUE(holds(screens[0], "\n ../x\n")) << screens[0];
   EXPECT_FALSE(std::filesystem::exists(dir_.parent_path() / "x_ESQ.txt"));
-  EXPECT_EQ(fileLines("regaA_ESQ.txt"), kRegaA);
-  EXPECT_EQ(fileLines("sequeiro_ESQ.txt"), kSequeiro);
-  EXPECT_EQ(folderNames(), (std::vector<std::string>{"esquemas_BAS.txt", "regaA_ESQ.txt", "sequeiro_ESQ.txt"}));
+  EXPECT_EQ(folderNames(), std::vector<std::string>{"esquemas_BAS.txt"});
 }
 
 TEST_F(SchemeDatabase, DatabaseEndingInItsHeaderChangesNoFile) {
@@ -237,21 +285,26 @@ TEST_F(SchemeDatabase, DatabaseEndingInItsHeaderChangesNoFile) {
   EXPECT_EQ(folderNames(), (std::vector<std::string>{"esquemas_BAS.txt", "regaA_ESQ.txt"}));
 }
 
-TEST_F(SchemeDatabase, DatabaseEndingAfterItsHeaderGivesSchemesWithoutIrrigation) {
+TEST_F(SchemeDatabase, DatabaseEndingAfterItsHeaderGivesSchemesOfTwoRecords) {
   const std::vector<std::string> all = threeSchemes();
-  putSchemes({all[0], all[1], all[2], all[3], all[4]});
-  convert();
-  EXPECT_EQ(fileLines("regaA_ESQ.txt"), (std::vector<std::string>{"13", "   0.80\t   0.60\t 10\t0.95", "  0"}));
-  EXPECT_EQ(fileLines("regaB_ESQ.txt"), (std::vector<std::string>{" 3", "   0.70\t   0.50\t  5\t", "  0"}));
-  EXPECT_EQ(fileLines("sequeiro_ESQ.txt"), kSequeiro);
-  for (const char* code : {"regaA", "regaB"}) {
-    SCHEME_HEADER header;
-    IRRIGATION_CALENDAR calendar;
-    calendar.NREGPR = 9;
-    ASSERT_EQ(readBack(code, header, calendar), 0) << code;
-    EXPECT_EQ(header.MENUGR, 3);
-    EXPECT_EQ(calendar.NREGPR, 0);
+  // Ending after line 6, and after the table's heading.
+  for (std::size_t end : {5u, 6u}) {
+    putSchemes(std::vector<std::string>(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(end)));
+    convert();
+    EXPECT_EQ(fileLines("regaA_ESQ.txt"), (std::vector<std::string>{"13", "   0.80\t   0.60\t 10\t0.95"}));
+    EXPECT_EQ(fileLines("regaB_ESQ.txt"), (std::vector<std::string>{" 3", "   0.70\t   0.50\t  5\t"}));
+    EXPECT_EQ(fileLines("sequeiro_ESQ.txt"), kSequeiro);
   }
+  for (const char* code : {"regaA", "regaB"}) {
+    ASSERT_EQ(rt_.units.open(kSchemeUnit, std::string(code) + "_ESQ.txt", FileStatus::Old), IoStatus::Ok);
+    SCHEME_HEADER header;
+    int32_t IERR = -1;
+    readSchemeHeader(rt_, kSchemeUnit, header, code, IERR);
+    rt_.units.close(kSchemeUnit);
+    EXPECT_EQ(IERR, 0) << code;
+    EXPECT_EQ(header.MENUGR, 3) << code;
+  }
+  EXPECT_TRUE(pauseScreens().empty());
 }
 
 // One type-3 scheme, depths in mm unless a rate is given.
@@ -261,6 +314,61 @@ std::vector<std::string> oneScheme(const std::string& rate, const std::string& r
                                     "Tipo\t3\t", "Dia\tMês\tDotação"};
   lines.insert(lines.end(), table);
   return lines;
+}
+
+// Table rows that would lose an irrigation, or keep one that is not there,
+// are faulty rows; rows left empty or of zeros hold nothing.
+TEST_F(SchemeDatabase, TableRowsThatLoseAnIrrigationAreFaulty) {
+  struct Case {
+    const char* what;
+    const char* rate;
+    std::vector<std::string> table;
+  };
+  const Case faulty[] = {
+      {"a time without a rate", "", {"1\t5\t2:30"}},
+      {"a time beside a text rate", "abc", {"1\t5\t30", "2\t5\t2:30"}},
+      {"a day that is text", "", {"1\t5\t30", "abc\t5\t30", "3\t5\t30"}},
+      {"a day that is text, last", "", {"1\t5\t30", "2\t5\t30", "abc\t5\t30"}},
+      {"a month that is text", "", {"1\tabc\t30"}},
+      {"a date without its day", "", {"1\t5\t30", "\t5\t30"}},
+      {"a date without its month", "", {"1\t5\t30", "1\t\t30"}},
+      {"a depth without a date", "", {"1\t5\t30", "0\t0\t30"}},
+      {"a day of -1", "", {"1\t5\t30", "-1\t5\t30"}},
+      {"a depth of -0.2", "", {"1\t5\t-0.2"}},
+      {"a depth of -1", "", {"1\t5\t-1"}},
+      {"a depth that is text", "", {"1\t5\tmuito"}},
+      {"month 13", "", {"1\t13\t30"}},
+      {"31/06", "", {"31\t6\t30"}},
+  };
+  for (const Case& c : faulty) {
+    SCOPED_TRACE(c.what);
+    screens_.str("");
+    put("pleno_ESQ.txt", kOldFile);
+    std::vector<std::string> lines = oneScheme(c.rate, "", "", {});
+    lines.insert(lines.end(), c.table.begin(), c.table.end());
+    putSchemes(lines);
+    answerPauses(1);
+    convert();
+    const std::vector<std::string> screens = pauseScreens();
+    ASSERT_EQ(screens.size(), 1u);
+    EXPECT_TRUE(holds(screens[0], faultScreen(kIrrigationText, "pleno"))) << screens[0];
+    EXPECT_EQ(fileText("pleno_ESQ.txt"), kOldFile);
+  }
+
+  screens_.str("");
+  const std::string head = "   1.00\t   1.00\t  0\t";
+  // A row of zeros holds nothing; a text rate means depths in mm; an empty
+  // line ends the table.
+  putSchemes(oneScheme("", "", "", {"1\t5\t30", "0\t0\t0", "2\t5\t20"}));
+  convert();
+  EXPECT_EQ(fileLines("pleno_ESQ.txt"), (std::vector<std::string>{" 3", head, "  2", " 1/ 5", "   30.0", " 2/ 5", "   20.0"}));
+  putSchemes(oneScheme("mm", "", "", {"1\t5\t30"}));
+  convert();
+  EXPECT_EQ(fileLines("pleno_ESQ.txt"), (std::vector<std::string>{" 3", head, "  1", " 1/ 5", "   30.0"}));
+  putSchemes(oneScheme("", "", "", {"1\t5\t30", "", "2\t5\t20"}));
+  convert();
+  EXPECT_EQ(fileLines("pleno_ESQ.txt"), (std::vector<std::string>{" 3", head, "  1", " 1/ 5", "   30.0"}));
+  EXPECT_TRUE(pauseScreens().empty());
 }
 
 TEST_F(SchemeDatabase, CoefficientsAsPercentagesOrFractions) {
@@ -297,17 +405,15 @@ TEST_F(SchemeDatabase, CoefficientsAsPercentagesOrFractions) {
 }
 
 TEST_F(SchemeDatabase, DepthCellsWithAndWithoutARate) {
-  // Without a rate the cells are mm: a time gives no irrigation, -0.2 is
-  // dropped, an empty cell is 0 mm.
-  putSchemes(oneScheme("", "", "", {"1\t5\t2:30", "2\t5\t40", "3\t5\t-0.2", "4\t5\t", "5\t5\t0", "29\t2\t12,5",
-                                    "", "6\t5\t30"}));
+  // Without a rate the cells are mm: an empty cell is 0 mm.
+  putSchemes(oneScheme("", "", "", {"2\t5\t40", "4\t5\t", "5\t5\t0", "29\t2\t12,5"}));
   convert();
   EXPECT_EQ(fileLines("pleno_ESQ.txt"),
             (std::vector<std::string>{" 3", "   1.00\t   1.00\t  0\t", "  4", " 2/ 5", "   40.0", " 4/ 5",
                                       "    0.0", " 5/ 5", "    0.0", "29/ 2", "   12.5"}));
   // With 6 mm/h: 2:30 is 15 mm, 1.5 is 1 h 50 min = 11 mm, 0:45 is 4.5 mm,
-  // 3 is 18 mm, -0.2 (a negative time) is dropped.
-  putSchemes(oneScheme("6", "", "", {"1\t5\t2:30", "2\t5\t1.5", "3\t5\t:45", "4\t5\t3", "5\t5\t-0.2"}));
+  // 3 is 18 mm.
+  putSchemes(oneScheme("6", "", "", {"1\t5\t2:30", "2\t5\t1.5", "3\t5\t:45", "4\t5\t3"}));
   convert();
   EXPECT_EQ(fileLines("pleno_ESQ.txt"),
             (std::vector<std::string>{" 3", "   1.00\t   1.00\t  0\t", "  4", " 1/ 5", "   15.0", " 2/ 5",
@@ -350,16 +456,21 @@ TEST_F(SchemeDatabase, NumberInANameCellEndsTheList) {
 TEST_F(SchemeDatabase, SchemesOfOtherTypesKeepNoIrrigationsButTheirCellsAreChecked) {
   std::vector<std::string> lines = threeSchemes();
   lines[4] = "Tipo\t1\t\tTipo\t3\t\tTipo\t5\t";
+  putSchemes(lines);
+  convert();
+  EXPECT_EQ(fileLines("regaA_ESQ.txt"), (std::vector<std::string>{"11", "   0.80\t   0.60\t 10\t0.95"}));
+  EXPECT_EQ(fileLines("regaB_ESQ.txt"), kRegaB);
+  EXPECT_EQ(fileLines("sequeiro_ESQ.txt"), kSequeiro);
+
   lines[6] = "15\t6\t2:30\t15\t6\t2:30\t1\t5\tabc";
   putSchemes(lines);
+  put("regaB_ESQ.txt", kOldFile);
   answerPauses(1);
   convert();
   const std::vector<std::string> screens = pauseScreens();
   ASSERT_EQ(screens.size(), 1u);
   EXPECT_TRUE(holds(screens[0], faultScreen(kIrrigationText, "sequeiro"))) << screens[0];
-  EXPECT_EQ(fileLines("regaA_ESQ.txt"), (std::vector<std::string>{"11", "   0.80\t   0.60\t 10\t0.95"}));
-  EXPECT_EQ(fileLines("regaB_ESQ.txt"), kRegaB);
-  EXPECT_FALSE(exists("sequeiro_ESQ.txt"));
+  EXPECT_EQ(fileText("regaB_ESQ.txt"), kOldFile);
 }
 
 TEST_F(SchemeDatabase, TablesGrowWithTheirSchemes) {
@@ -379,7 +490,7 @@ TEST_F(SchemeDatabase, TablesGrowWithTheirSchemes) {
   putSchemes(lines);
   convert();
   EXPECT_EQ(folderNames().size(), 121u);
-  EXPECT_EQ(fileLines("e1_ESQ.txt"), (std::vector<std::string>{" 3", "   0.50\t   0.50\t  0\t", "  0"}));
+  EXPECT_EQ(fileLines("e1_ESQ.txt"), (std::vector<std::string>{" 3", "   0.50\t   0.50\t  0\t"}));
   EXPECT_EQ(fileLines("e120_ESQ.txt"),
             (std::vector<std::string>{" 3", "   0.50\t   0.50\t  0\t", "  1", " 1/ 5", "   30.0"}));
 }

@@ -53,12 +53,14 @@ TEST_F(SoilDatabase, SoilsOfEachKindWrittenAndReadBack) {
             // The same fractions on a later layer are read as %.
             "fracoes", "2\t0.3\t\t32\t18\t1.42", "0.8\t\t0.32\t0.18\t1.5"});
   convert();
+  // Layer lines (5F7.1): one decimal place, depths included.
   const std::vector<std::string> argiloso = fileLines("argiloso_SOL.txt");
   ASSERT_EQ(argiloso.size(), 3u);
   EXPECT_EQ(numbers(argiloso[0]), std::vector<float>{1});
   EXPECT_EQ(numbers(argiloso[1]), std::vector<float>{1});
-  EXPECT_EQ(argiloso[2], "   0.00   0.60 140.00");
+  EXPECT_EQ(argiloso[2], "    0.0    0.6  140.0");
 
+  // A density of 1.42 would be 1.4 at one place: the file keeps two.
   const std::vector<std::string> barro = fileLines("barro_SOL.txt");
   ASSERT_EQ(barro.size(), 4u);
   EXPECT_EQ(numbers(barro[0]), std::vector<float>{3});
@@ -69,7 +71,8 @@ TEST_F(SoilDatabase, SoilsOfEachKindWrittenAndReadBack) {
   const std::vector<std::string> franco = fileLines("franco_SOL.txt");
   ASSERT_EQ(franco.size(), 4u);
   EXPECT_EQ(numbers(franco[0]), std::vector<float>{2});
-  EXPECT_EQ(franco[3], "   0.30   0.90  28.00  16.00");
+  EXPECT_EQ(franco[2], "    0.0    0.3   32.0   15.0");
+  EXPECT_EQ(franco[3], "    0.3    0.9   28.0   16.0");
 
   EXPECT_EQ(fileLines("fracoes_SOL.txt")[3], "   0.30   0.80  32.00  18.00   1.50");
 
@@ -97,10 +100,32 @@ struct FaultCase {
   std::vector<std::string> soil;  // the faulty soil's lines
   int layer;
   std::vector<std::string> added;  // the message's own lines; none for the general one
-  bool ends;                       // the faulty soil ends the conversion
 };
 
-TEST_F(SoilDatabase, FaultySoilShownAndSkipped) {
+TEST_F(SoilDatabase, LayerDepthsOfTwoPlacesKeepThem) {
+  // 0.25 and 0.15 m at one place would move the layer boundaries (0.3 and
+  // 0.2); 0.15 and 0.2 would become two layers of 0.2.
+  putSoils({"limoso", "3\t0,25\t\t30\t13", "0,6\t\t28\t12", "1,2\t\t26\t12",
+            "raso", "2\t0.15\t100", "0.2\t90",
+            "fundo", "2\t0.3\t100\t\t\t", "1.2\t90"});
+  convert();
+  // The layer lines, after the kind and the count.
+  auto layers = [this](const std::string& name) {
+    const std::vector<std::string> all = fileLines(name);
+    return std::vector<std::string>(all.begin() + std::min<std::ptrdiff_t>(2, std::ssize(all)), all.end());
+  };
+  EXPECT_EQ(layers("limoso_SOL.txt"), (std::vector<std::string>{"   0.00   0.25  30.00  13.00",
+                                                                "   0.25   0.60  28.00  12.00",
+                                                                "   0.60   1.20  26.00  12.00"}));
+  EXPECT_EQ(layers("raso_SOL.txt"), (std::vector<std::string>{"   0.00   0.15 100.00", "   0.15   0.20  90.00"}));
+  EXPECT_EQ(layers("fundo_SOL.txt"), (std::vector<std::string>{"    0.0    0.3  100.0", "    0.3    1.2   90.0"}));
+  SOIL_PROFILE soil;
+  ASSERT_EQ(readBack("raso", soil), 0);
+  EXPECT_FLOAT_EQ(soil.PROFF(1), 0.15f);
+  EXPECT_FLOAT_EQ(soil.PROFI(2), 0.15f);
+}
+
+TEST_F(SoilDatabase, FirstFaultySoilShownAndEndsTheConversion) {
   const std::vector<std::string> depth = {"A profundidade do solo indicada nesta camada deve se maior do",
                                           "que a indicada para a camada anterior"};
   const std::vector<std::string> percent = {
@@ -111,31 +136,34 @@ TEST_F(SoilDatabase, FaultySoilShownAndSkipped) {
   const std::vector<std::string> u = {"Quando se introduz o valor da capacidade utilizável (U)",
                                       "não se podem indicar os valores de CC, CE e da"};
   const FaultCase cases[] = {
-      {"depths 0.3 then 0.3", {"3\t0.3\t120", "0.3\t110", "0.9\t100"}, 2, depth, false},
-      {"fractions on the first layer", {"2\t0.3\t\t0.32\t0.18\t1.42", "0.8\t\t30\t17\t1.5"}, 1, percent, false},
-      {"CC equal to CE", {"2\t0.3\t\t32\t18", "0.8\t\t20\t20"}, 2, ccce, false},
-      {"CC below CE on layer 1", {"1\t0.3\t\t18\t32"}, 1, ccce, false},
-      {"a kind-1 layer with a CC", {"2\t0.3\t120\t30", "0.8\t110"}, 1, u, false},
-      {"a later kind-1 layer with a CE", {"2\t0.3\t120", "0.8\t110\t\t17"}, 2, u, false},
-      {"a later U missing", {"3\t0.3\t120", "0.8\t\t\t", "1.2\t100"}, 2, {}, false},
-      {"a density missing on layer 2", {"2\t0.3\t\t32\t18\t1.4", "0.8\t\t30\t17"}, 2, {}, false},
-      {"no depth", {"1\t\t120"}, 1, {}, false},
-      {"11 layers", {"11\t0.3\t120"}, 1, {}, true},
-      {"a layer count of 0.5", {"0.5\t0.3\t120"}, 1, {}, true},
-      {"no layer count", {"\t0.3\t120"}, 1, {}, true},
-      {"a layer line missing at an empty line", {"2\t0.3\t120", ""}, 2, {}, true},
+      {"depths 0.3 then 0.3", {"3\t0.3\t120", "0.3\t110", "0.9\t100"}, 2, depth},
+      {"fractions on the first layer", {"2\t0.3\t\t0.32\t0.18\t1.42", "0.8\t\t30\t17\t1.5"}, 1, percent},
+      {"CC equal to CE", {"2\t0.3\t\t32\t18", "0.8\t\t20\t20"}, 2, ccce},
+      {"CC below CE on layer 1", {"1\t0.3\t\t18\t32"}, 1, ccce},
+      {"a kind-1 layer with a CC", {"2\t0.3\t120\t30", "0.8\t110"}, 1, u},
+      {"a later kind-1 layer with a CE", {"2\t0.3\t120", "0.8\t110\t\t17"}, 2, u},
+      {"a later U missing", {"3\t0.3\t120", "0.8\t\t\t", "1.2\t100"}, 2, {}},
+      {"a density missing on layer 2", {"2\t0.3\t\t32\t18\t1.4", "0.8\t\t30\t17"}, 2, {}},
+      {"no depth", {"1\t\t120"}, 1, {}},
+      {"11 layers", {"11\t0.3\t120"}, 1, {}},
+      {"a layer count of 0.5", {"0.5\t0.3\t120"}, 1, {}},
+      {"no layer count", {"\t0.3\t120"}, 1, {}},
+      {"a layer line missing at an empty line", {"2\t0.3\t120", ""}, 2, {}},
   };
+  // Three soils, the second faulty: the first is written, the message names
+  // the second, the third is not converted.
   for (const FaultCase& c : cases) {
-    std::filesystem::remove(dir_ / "franco_SOL.txt");
+    std::filesystem::remove(dir_ / "argiloso_SOL.txt");
     screens_.str("");
-    std::string text = kSoilTitle + "\r\nmau\r\n";
+    std::string text = kSoilTitle + "\r\nargiloso\r\n1\t0.6\t140\r\nmau\r\n";
     for (const std::string& line : c.soil) text += line + "\r\n";
     text += "franco\r\n1\t0.6\t140\r\n";
     put("solos_BAS.txt", text);
     answerPauses(1);
     convert();
+    EXPECT_TRUE(exists("argiloso_SOL.txt")) << c.name;
     EXPECT_FALSE(exists("mau_SOL.txt")) << c.name;
-    EXPECT_EQ(exists("franco_SOL.txt"), !c.ends) << c.name;
+    EXPECT_FALSE(exists("franco_SOL.txt")) << c.name;
     const std::vector<std::string> screens = pauseScreens();
     ASSERT_EQ(screens.size(), 1u) << c.name;
     std::string message = "\n\n\n\n ERRO na leitura da base de dados de solos:\n solos_BAS.txt\n\n Na " +
@@ -166,7 +194,7 @@ TEST_F(SoilDatabase, BlankLineEndsTheDatabaseWithoutMessage) {
   EXPECT_TRUE(pauseScreens().empty());
 }
 
-TEST_F(SoilDatabase, NameLeavingTheFolderShownAndSkipped) {
+TEST_F(SoilDatabase, NameLeavingTheFolderShownAndEndsTheConversion) {
   putSoils({"../fora", "2\t0.3\t120", "0.8\t110", "franco", "1\t0.6\t140"});
   answerPauses(1);
   convert();
@@ -174,7 +202,7 @@ TEST_F(SoilDatabase, NameLeavingTheFolderShownAndSkipped) {
   ASSERT_EQ(screens.size(), 1u);
   EXPECT_TRUE(holds(screens[0], " ERRO !!! NA BASE DE DADOS:\n solos_BAS.txt\n"));
   EXPECT_TRUE(holds(screens[0], "\n ../fora\n"));
-  EXPECT_TRUE(exists("franco_SOL.txt"));
+  EXPECT_FALSE(exists("franco_SOL.txt"));
   EXPECT_FALSE(std::filesystem::exists(dir_.parent_path() / "fora_SOL.txt"));
 }
 

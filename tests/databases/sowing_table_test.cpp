@@ -171,17 +171,15 @@ TEST_F(SowingTable, EachRegionGetsItsCropFileSownOnItsDate) {
   EXPECT_TRUE(holds(screen, "sul/culturas/milho")) << screen;
 }
 
-TEST_F(SowingTable, CropTheTableLacksIsARecordErrorAndTheNextIsConverted) {
+TEST_F(SowingTable, CropTheTableLacksWaitsForEnterAndTheNextIsConverted) {
   ASSERT_EQ(readTable(kTable), kSowingTableRead);
   makeRegionFolders({"norte", "sul"});
   putCrops({"fava", "trigo"});
-  answerPauses(1);
+  frame_.type("");
   convert();
-  const std::vector<std::string> screens = pauseScreens();
-  ASSERT_EQ(screens.size(), 1u);
-  EXPECT_TRUE(holds(screens[0], "ERRO !!! NA BASE DE DADOS DAS CULTURAS:")) << screens[0];
-  EXPECT_TRUE(holds(screens[0], " Na cultura:\n fava\n")) << screens[0];
-  EXPECT_TRUE(holds(screens[0], " No campo\n Data de sementeira(dia e mês col #s\n")) << screens[0];
+  EXPECT_TRUE(pauseScreens().empty());
+  const std::string screen = utf8ToCp1252(screenNow());
+  EXPECT_TRUE(holds(screen, "\n Não encontro a cultura aux_cultura\n")) << screen;
   EXPECT_FALSE(exists("norte/culturas/fava_CUL.txt"));
   EXPECT_EQ(fileLines("norte/culturas/trigo_CUL.txt").at(1), " 1/11");
   EXPECT_EQ(fileLines("sul/culturas/trigo_CUL.txt").at(1), "15/11");
