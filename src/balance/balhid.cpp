@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "balance/calendar_search.h"
 #include "balance/report_lines.h"
@@ -406,12 +408,17 @@ void seasonSums(SeasonRun& run) {
   run.outcome.R0 = p.state.R0;
 }
 
-// Runs the events of the season; false when a Kc-iteration pass ended early.
-bool runEvents(SeasonRun& run) {
+// Told the stretch K about to run, with the pass as it stands at its start.
+using StretchStart = std::function<void(int32_t K)>;
+
+// Runs the events of the season from stretch `firstK` on, the pass state
+// being that of its start; false when a Kc-iteration pass ended early.
+bool runEvents(SeasonRun& run, int32_t firstK = 1, const StretchStart& atStart = {}) {
   SeasonPass& p = run.pass;
   const SeasonData& data = run.data;
   const SeasonEvents& ev = run.events;
-  for (int32_t K = 1; K <= ev.N - 1; ++K) {
+  for (int32_t K = firstK; K <= ev.N - 1; ++K) {
+    if (atStart) atStart(K);
     const int32_t code = ev.NCODIG(K);
     if (beginsPeriod(code)) {
       const int32_t P = p.period;
@@ -445,10 +452,10 @@ namespace {
 // One pass from the first event to the last; false when a pass of the Kc
 // iteration ended at the second stage date. A pass that stops advancing is
 // named on the screen before the stop goes on to the caller.
-bool runPass(SeasonRun& run) {
-  startPass(run);
+bool runPass(SeasonRun& run, int32_t firstK = 1, const StretchStart& atStart = {}) {
+  if (firstK == 1) startPass(run);
   try {
-    return runEvents(run);
+    return runEvents(run, firstK, atStart);
   } catch (const BalanceStalled& stalled) {
     const DayAndMonth d = dateOf(run.data.calendar, static_cast<int32_t>(std::floor(stalled.day)));
     run.rt.units.write(kScreenUnit, STALLED_LAYOUT, std::string(trimRight(run.call.CODCUL)), run.call.IANO,
@@ -470,6 +477,106 @@ void endOfCall(SeasonRun& run, bool wholeSeason) {
   run.MENUGR = run.MENUGR0;
 }
 
+// The search passes of scheme 4 differ only from the first irrigation that
+// moved: up to the stretch before it, a pass is the previous one over again.
+// A pass keeps its state at the start of the last stretch that begins at
+// least two days before each of its irrigations, and the next pass starts from
+// the last kept state that lies that far before the first changed date, the
+// earlier of its old and new day. A stretch looks at the next irrigation's day
+// only to ask whether it falls inside the stretch, or up to one day past its
+// end (a depletion line that meets the limit up to 0.003 day after the end,
+// rounded up to the next whole day); an irrigation two days or more past the
+// stretch's end is therefore invisible to it, and the irrigations after it are
+// not looked at before it is applied. The season from that stretch on is then
+// exactly the season of a whole pass, to the last bit. The states kept after
+// the starting stretch belong to the old calendar and are dropped.
+class SearchPasses {
+ public:
+  SearchPasses(SeasonRun& run, bool fromStoredState)
+      : run_(run), fromStoredState_(fromStoredState), kept_(static_cast<std::size_t>(run.events.N) + 1) {}
+
+  // One quiet pass with the calendar of the run's data, which holds `work`.
+  void run(const IRRIGATION_CALENDAR& work) {
+    if (!fromStoredState_) {
+      runPass(run_);
+      return;
+    }
+    const int32_t N = std::clamp(work.NREGPR, 1, kMaxOptimisedIrrigations);
+    const int32_t firstK = previousDates_ ? startingStretch(firstChangedDay(work, N)) : 1;
+    for (int32_t K = firstK + 1; K < run_.events.N; ++K)
+      if (auto& slot = kept_[static_cast<std::size_t>(K)]) slot->valid = false;
+    if (firstK > 1) restore(firstK);
+    runPass(run_, firstK, [&](int32_t K) {
+      if (K > firstK && beforeAnIrrigation(work, N, K)) keep(K);
+    });
+    previousDates_ = true;
+    for (int32_t i = 1; i <= N; ++i) dates_(i) = work.NDREGA(i);
+  }
+
+ private:
+  static constexpr int32_t kMarginDays = 2;
+
+  struct Checkpoint {
+    bool valid = false;
+    SeasonPass pass;
+    RequirementTables tables;
+    float SEASON_ETA = 0.0f;
+    float SEASON_ETM = 0.0f;
+  };
+
+  // The earlier of the old and new day of the first irrigation whose day
+  // changed; past the season when none did.
+  int32_t firstChangedDay(const IRRIGATION_CALENDAR& work, int32_t N) const {
+    for (int32_t i = 1; i <= N; ++i)
+      if (work.NDREGA(i) != dates_(i)) return std::min(work.NDREGA(i), dates_(i));
+    return run_.JULAN()(run_.NFASE) + kMarginDays;
+  }
+
+  // The last kept stretch that begins the margin or more before the day.
+  int32_t startingStretch(int32_t changedDay) const {
+    for (int32_t K = run_.events.N - 1; K > 1; --K) {
+      const auto& slot = kept_[static_cast<std::size_t>(K)];
+      if (slot && slot->valid && run_.events.NPERID(K) + kMarginDays <= changedDay) return K;
+    }
+    return 1;
+  }
+
+  // Whether K is the last stretch that begins the margin or more before the
+  // day of one of the irrigations.
+  bool beforeAnIrrigation(const IRRIGATION_CALENDAR& work, int32_t N, int32_t K) const {
+    const SeasonEvents& ev = run_.events;
+    for (int32_t i = 1; i <= N; ++i) {
+      const int32_t day = work.NDREGA(i);
+      if (ev.NPERID(K) + kMarginDays <= day && day < ev.NPERID(K + 1) + kMarginDays) return true;
+    }
+    return false;
+  }
+
+  void keep(int32_t K) {
+    auto& slot = kept_[static_cast<std::size_t>(K)];
+    if (!slot) slot = std::make_unique<Checkpoint>();
+    slot->valid = true;
+    slot->pass = run_.pass;
+    slot->tables = run_.tables;
+    slot->SEASON_ETA = run_.blocks.totals.SEASON_ETA;
+    slot->SEASON_ETM = run_.blocks.totals.SEASON_ETM;
+  }
+
+  void restore(int32_t K) {
+    const Checkpoint& c = *kept_[static_cast<std::size_t>(K)];
+    run_.pass = c.pass;
+    run_.tables = c.tables;
+    run_.blocks.totals.SEASON_ETA = c.SEASON_ETA;
+    run_.blocks.totals.SEASON_ETM = c.SEASON_ETM;
+  }
+
+  SeasonRun& run_;
+  bool fromStoredState_;
+  std::vector<std::unique_ptr<Checkpoint>> kept_;  // by stretch K
+  bool previousDates_ = false;
+  FArray<int32_t, kMaxOptimisedIrrigations> dates_{};
+};
+
 // Scheme 4: the search passes run quiet on a copy of the call and of the
 // calendar, so that the caller gets back its own dates and its own quiet
 // flag; the chosen dates then run once more as a calendar of given dates,
@@ -488,8 +595,10 @@ void optimalCalendar(Runtime& rt, const SeasonData& data, SeasonCall& call, Seas
   startRun(*run);
 
   const float RKY = data.crop.RKY;
+  const int32_t lastStageDay = run->JULAN()(run->NFASE);
+  SearchPasses passes(*run, call.searchFromStoredState);
   const CalendarPass pass = [&](const IRRIGATION_CALENDAR& candidate) {
-    runPass(*run);
+    passes.run(candidate);
     SEASON_TOTALS& totals = blocks.totals;
     totals.SEASON_ETA_ETM = totals.SEASON_ETA / totals.SEASON_ETM;
     const float loss = RKY * (1.0f - totals.SEASON_ETA_ETM);
@@ -497,7 +606,7 @@ void optimalCalendar(Runtime& rt, const SeasonData& data, SeasonCall& call, Seas
     return loss;
   };
   const CalendarSearchResult chosen =
-      searchIrrigationDates(rt, work, data.calendar, run->JULAN()(run->NFASE), data.scheme.NATEFI, pass);
+      searchIrrigationDates(rt, work, data.calendar, lastStageDay, data.scheme.NATEFI, pass, call.searchPacing);
 
   const int32_t N = std::clamp(work.NREGPR, 1, kMaxOptimisedIrrigations);
   for (int32_t i = 1; i <= N; ++i) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "balance/calendar_search.h"
 #include "balance/curve_points.h"
 #include "balance/period_balance.h"
 #include "balance/period_lines.h"
@@ -75,6 +76,12 @@ struct SeasonCall {
   // Scheme 4: told the calendar and the loss of each search pass, in order
   // (a test records them); none: nothing is told.
   SearchPassSeen searchPassSeen;
+  // Scheme 4: how often the search shows its progress and asks whether to go
+  // on; a test may give it a clock of its own.
+  SearchPacing searchPacing;
+  // Scheme 4: false runs every search pass over the whole season, for the
+  // benchmark to time what the passes from the stored state save.
+  bool searchFromStoredState = true;
 };
 
 // What the call returns.

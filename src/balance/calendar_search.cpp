@@ -1,6 +1,7 @@
 #include "balance/calendar_search.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "common/calendar.h"
 #include "common/click_menus.h"
@@ -27,6 +28,15 @@ constexpr const char* ANSWERS_ONE = "clik em <procurar novo mínimo> ou em <solu
 constexpr const char* ANSWERS_MANY = "clik em <procurar novo mínimo> ou em <solução ennontrada>";
 constexpr int32_t kAnswersLength = 57;
 constexpr int32_t kSearchOn = 1;
+// The question after the time without one: the time, and the best calendar
+// on the next row, above the buttons.
+constexpr const char* TIME_QUESTION_LAYOUT =
+    "('Pesquisa em curso há mais de',I4,' s. Melhor calendário encontrado até agora:')";
+constexpr const char* BEST_LAYOUT = "('Melhor: Q=',F8.4,'%')";
+constexpr int32_t kProgressRow = 2;
+constexpr int32_t kTimeQuestionRow = 23;
+constexpr int32_t kBestRow = 24;
+constexpr int32_t kAnswersRow = 25;
 
 // A day or month in two digits, with a leading zero below 10.
 std::string twoDigits(int32_t value) {
@@ -38,13 +48,21 @@ std::string twoDigits(int32_t value) {
 class Search {
  public:
   Search(Runtime& rt, IRRIGATION_CALENDAR& work, const CALENDAR_TABLES& calendar, int32_t lastStageDay,
-         int32_t NATEFI, const CalendarPass& pass)
-      : rt_(rt), work_(work), cal_(calendar), lastStageDay_(lastStageDay), NATEFI_(NATEFI), pass_(pass) {
+         int32_t NATEFI, const CalendarPass& pass, const SearchPacing& pacing)
+      : rt_(rt),
+        work_(work),
+        cal_(calendar),
+        lastStageDay_(lastStageDay),
+        NATEFI_(NATEFI),
+        pass_(pass),
+        pacing_(pacing),
+        clock_(pacing.clock ? pacing.clock : SearchClock(steadySeconds)) {
     N_ = std::clamp(work.NREGPR, 1, kMaxOptimisedIrrigations);
     D1_ = work.NDREGA(1);
     I_ = N_ > 1 ? work.NDREGA(2) - work.NDREGA(1) : 0;
     S_ = lastStageDay - work.NDREGA(N_) - NATEFI;
     start_ = D1_;
+    lastShown_ = lastAnswer_ = clock_();
   }
 
   CalendarSearchResult run() {
@@ -56,6 +74,7 @@ class Search {
       return result_;
     }
     level(1);
+    showProgress();
     return result_;
   }
 
@@ -85,6 +104,10 @@ class Search {
     float previous = kNoLoss;
     work_.NDREGA(1) = start_;
     for (bool first = true;; first = false) {
+      // Asked here, before the interval is tested: with many irrigations
+      // whole runs of candidates end at once (the first irrigation cannot
+      // start before where the last walk left it), and they too take time.
+      if (clock_() - lastAnswer_ >= pacing_.questionSeconds && !searchOnAfterTime()) return false;
       if (!first) ++work_.NDREGA(1);
       if (N_ > 1) {
         if (work_.NDREGA(2) - work_.NDREGA(1) < I_) return true;
@@ -106,12 +129,56 @@ class Search {
   float judge() {
     const float QUEBRA = pass_(work_);
     ++result_.passes;
-    MENUT(rt_, 1, 1, fitField(format(PASS_COUNT_LAYOUT, result_.passes), 80), 80, 0);
     if (QUEBRA <= result_.loss) {
       keepBest();
       result_.loss = QUEBRA;
     }
+    if (clock_() - lastShown_ >= pacing_.refreshSeconds) showProgress();
     return QUEBRA;
+  }
+
+  // Rows 1 and 2: the passes run so far and the best calendar found. The
+  // screen is written about once a second, not at every pass: nobody reads
+  // faster, and a pass takes a few milliseconds.
+  void showProgress() {
+    MENUT(rt_, 1, 1, fitField(format(PASS_COUNT_LAYOUT, result_.passes), 80), 80, 0);
+    if (result_.passes > 0) {
+      rt_.frame.setTextPosition(kProgressRow, 1);
+      rt_.frame.outText(bestLine());
+    }
+    lastShown_ = clock_();
+  }
+
+  std::string bestLine() const {
+    FArray<std::string, kMaxOptimisedIrrigations> DATA_ECRAN;
+    for (int32_t j = 1; j <= N_; ++j) DATA_ECRAN(j) = dateText(result_.NDOPTI(j));
+    return bestCalendarLine(N_, result_.loss * 100.0f, DATA_ECRAN);
+  }
+
+  std::string dateText(int32_t dayNumber) const {
+    const DayAndMonth d = dateOf(cal_, dayNumber);
+    return twoDigits(d.day) + "/" + twoDigits(d.month);
+  }
+
+  // After the time without a question: the same buttons as the question of
+  // a minimum, the best calendar so far above them. True for search-on, which
+  // starts the time again; the count of rises is the search's own and stays.
+  bool searchOnAfterTime() {
+    showProgress();
+    rt_.frame.setTextPosition(kTimeQuestionRow, 1);
+    rt_.frame.outText(fitField(format(TIME_QUESTION_LAYOUT, static_cast<int32_t>(pacing_.questionSeconds)), 80));
+    rt_.frame.setTextPosition(kBestRow, 1);
+    rt_.frame.outText(bestLine());
+    int32_t answer = 0;
+    MOUSECLIK(rt_, fitField(N_ == 1 ? ANSWERS_ONE : ANSWERS_MANY, 80), kAnswersRow, 1, kAnswersLength, 22, 1,
+              answer);
+    if (answer != kSearchOn) return false;
+    for (int32_t row = kTimeQuestionRow; row <= kAnswersRow; ++row) {
+      rt_.frame.setTextPosition(row, 1);
+      rt_.frame.outText(std::string(80, ' '));
+    }
+    lastAnswer_ = clock_();
+    return true;
   }
 
   // After every candidate of one value of k1; false once the search has ended.
@@ -128,22 +195,22 @@ class Search {
 
   // The question; true for search-on, which starts the count of rises again.
   bool searchOn() {
+    showProgress();
     rt_.frame.setTextPosition(24, 1);
     rt_.frame.outText(QUESTION);
     int32_t answer = 0;
-    MOUSECLIK(rt_, fitField(N_ == 1 ? ANSWERS_ONE : ANSWERS_MANY, 80), 25, 1, kAnswersLength, 22, 1, answer);
+    MOUSECLIK(rt_, fitField(N_ == 1 ? ANSWERS_ONE : ANSWERS_MANY, 80), kAnswersRow, 1, kAnswersLength, 22, 1,
+              answer);
     if (answer != kSearchOn) return false;
     rises_ = 0;
+    lastAnswer_ = clock_();
     return true;
   }
 
   void updateTable() {
     const DayAndMonth last = dateOf(cal_, work_.NDREGA(N_));
     FArray<std::string, kMaxOptimisedIrrigations> DATA_ECRAN;
-    for (int32_t j = 1; j <= N_; ++j) {
-      const DayAndMonth d = dateOf(cal_, result_.NDOPTI(j));
-      DATA_ECRAN(j) = twoDigits(d.day) + "/" + twoDigits(d.month);
-    }
+    for (int32_t j = 1; j <= N_; ++j) DATA_ECRAN(j) = dateText(result_.NDOPTI(j));
     const std::string line = searchTableLine(N_, last.day, last.month, leastOfK1_ * 100.0f, DATA_ECRAN);
     if (lines_ < NECRAN) {
       ECRAN_(++lines_) = line;
@@ -151,7 +218,11 @@ class Search {
       for (int32_t i = 1; i < NECRAN; ++i) ECRAN_(i) = ECRAN_(i + 1);
       ECRAN_(NECRAN) = line;
     }
+    // The counters as they stand go with the screen the table clears, and
+    // come back on the new one.
+    showProgress();
     MOSTRAECRAN(rt_, ECRAN_);
+    showProgress();
   }
 
   Runtime& rt_;
@@ -160,6 +231,10 @@ class Search {
   int32_t lastStageDay_;
   int32_t NATEFI_;
   const CalendarPass& pass_;
+  const SearchPacing& pacing_;
+  SearchClock clock_;
+  double lastShown_ = 0.0;   // when rows 1 and 2 were last written
+  double lastAnswer_ = 0.0;  // when the search started or the user last answered
 
   int32_t N_ = 1;
   int32_t D1_ = 0;
@@ -175,6 +250,17 @@ class Search {
 };
 
 }  // namespace
+
+double steadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+std::string bestCalendarLine(int32_t N, float lossPercent,
+                             const FArray<std::string, kMaxOptimisedIrrigations>& DATA_ECRAN) {
+  std::string line = format(BEST_LAYOUT, lossPercent);
+  for (int32_t j = 1; j <= std::clamp(N, 1, kMaxOptimisedIrrigations); ++j) line += " " + formatText(DATA_ECRAN(j), 5);
+  return fitField(line, 80);
+}
 
 std::string searchTableLine(int32_t N, int32_t IDR, int32_t IMR, float lossPercent,
                             const FArray<std::string, kMaxOptimisedIrrigations>& DATA_ECRAN) {
@@ -211,8 +297,8 @@ void showChosenCalendar(Runtime& rt, const IRRIGATION_CALENDAR& work, const CALE
 
 CalendarSearchResult searchIrrigationDates(Runtime& rt, IRRIGATION_CALENDAR& work,
                                            const CALENDAR_TABLES& calendar, int32_t lastStageDay,
-                                           int32_t NATEFI, const CalendarPass& pass) {
-  return Search(rt, work, calendar, lastStageDay, NATEFI, pass).run();
+                                           int32_t NATEFI, const CalendarPass& pass, const SearchPacing& pacing) {
+  return Search(rt, work, calendar, lastStageDay, NATEFI, pass, pacing).run();
 }
 
 }  // namespace zorval

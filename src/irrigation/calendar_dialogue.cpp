@@ -45,17 +45,26 @@ std::optional<int32_t> readInt(Runtime& rt) { return parseTypedInt(readLine(rt))
 
 bool cropKnown(const CALENDAR_SEASON& s) { return s.JULAN(1) != 0; }
 
+// Whether the reply types a day of 0: its first number, read as the date
+// reader reads it (one or two digits), is 0, as in "0", "0/6" or "00/06".
+bool typesDayZero(std::string_view reply) {
+  const std::size_t at = reply.find_first_of("0123456789");
+  if (at == std::string_view::npos || at >= 79) return false;
+  if (reply[at] != '0') return false;
+  return at + 1 >= reply.size() || reply[at + 1] < '0' || reply[at + 1] > '9' || reply[at + 1] == '0';
+}
+
 // One typed date. With crop dates: inside the season (else the warning and
-// kDateInvalid), a day 0 or a blank reply over a held day 0 gives
-// kDateEndOfDates, a blank reply takes the held date. Without: any date of
-// the water year.
+// kDateInvalid); a typed day 0, or a blank reply over a held day 0, gives
+// kDateEndOfDates, whatever date the question held before (a way back from
+// the next date leaves the earlier one there); a blank reply takes the held
+// date. Without: any date of the water year.
 int32_t readDate(Runtime& rt, const CALENDAR_SEASON& s, int32_t& day, int32_t& month, int32_t& dayNumber) {
   const std::string reply = readLine(rt);
   int32_t d = day, m = month;
   const int32_t parsed = parseKeyboardDate(reply, d, m);
   const bool crop = cropKnown(s);
-  if (crop && d == 0 && (parsed == kDateBlankReply || parseInt(firstFreeValue(reply)) == 0))
-    return kDateEndOfDates;
+  if (crop && ((parsed == kDateBlankReply && d == 0) || typesDayZero(reply))) return kDateEndOfDates;
   if (parsed == kDateInvalid) return kDateInvalid;
   if (parsed == kDateBlankReply && d == 0) return kDateInvalid;
   int32_t status = kDateValid;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -44,17 +45,24 @@ class CalendarSearch : public ::testing::Test {
   }
 
   // Runs the search with `loss` of each calendar (default for those not
-  // listed); records every pass.
+  // listed); records every pass. Each pass takes `secondsAPass` on the
+  // test's clock, which stands still otherwise; `seen` is told each pass
+  // before it is judged.
   CalendarSearchResult search(IRRIGATION_CALENDAR& work, int32_t lastStage, int32_t NATEFI,
-                              const std::map<Dates, float>& loss, float otherwise = 0.5f) {
+                              const std::map<Dates, float>& loss, float otherwise = 0.5f,
+                              double secondsAPass = 0.0, const std::function<void()>& seen = {}) {
     const CalendarPass pass = [&](const IRRIGATION_CALENDAR& c) {
       Dates d;
       for (int32_t i = 1; i <= c.NREGPR; ++i) d.push_back(c.NDREGA(i));
       passes_.push_back(d);
+      if (seen) seen();
+      now_ += secondsAPass;
       const auto it = loss.find(d);
       return it == loss.end() ? otherwise : it->second;
     };
-    return searchIrrigationDates(rt_, work, cal_, lastStage, NATEFI, pass);
+    SearchPacing pacing;
+    pacing.clock = [this] { return now_; };
+    return searchIrrigationDates(rt_, work, cal_, lastStage, NATEFI, pass, pacing);
   }
 
   std::string row(int r) const { return frame_.rowText(frame_.activeWindow(), r); }
@@ -63,6 +71,7 @@ class CalendarSearch : public ::testing::Test {
   Runtime rt_{frame_};
   CALENDAR_TABLES cal_;
   std::vector<Dates> passes_;
+  double now_ = 0.0;
 };
 
 // Two irrigations 10 days apart from day 100, slack 3: irrigation 2 goes to
@@ -172,6 +181,99 @@ TEST_F(CalendarSearch, TheTableKeepsNineteenLinesAndScrolls) {
   EXPECT_EQ(row(4).substr(0, 9), " (22/ 4) ");
   EXPECT_EQ(row(22).substr(0, 9), " (10/ 5) ");
   EXPECT_EQ(row(23), "");
+}
+
+// A quarter of a second a pass: rows 1 and 2 are written after every fourth
+// pass, with the count and the best calendar then (here the last tried, as
+// every loss ties), and stay as they were in between.
+TEST_F(CalendarSearch, ProgressIsShownAboutOnceASecond) {
+  IRRIGATION_CALENDAR work = calendar({100});
+  std::vector<std::string> counts, best;
+  const CalendarSearchResult r = search(work, 130, 10, {}, 0.5f, 0.25, [&] {
+    counts.push_back(row(1));
+    best.push_back(row(2));
+  });
+  ASSERT_EQ(r.passes, 21);  // days 100 .. 120
+  for (std::size_t k = 0; k < counts.size(); ++k) {
+    SCOPED_TRACE("pass " + std::to_string(k + 1));
+    const int shown = 4 * static_cast<int>(k / 4);
+    if (shown == 0) {
+      EXPECT_EQ(counts[k], "");
+      EXPECT_EQ(best[k], "");
+      continue;
+    }
+    char count[64];
+    std::snprintf(count, sizeof count, "Numero total de combinações =>%15d", shown);
+    EXPECT_EQ(counts[k], count);
+    // Day 100 + shown - 1 of 2001: 10 April and on.
+    const DayAndMonth d = dateOf(cal_, 100 + shown - 1);
+    char line[64];
+    std::snprintf(line, sizeof line, "Melhor: Q= 50.0000%% %02d/%02d", d.day, d.month);
+    EXPECT_EQ(best[k], line);
+  }
+  // At the end the rows hold the whole search.
+  EXPECT_EQ(row(1), "Numero total de combinações =>             21");
+  EXPECT_EQ(row(2), "Melhor: Q= 50.0000% 30/04");
+}
+
+// One second a pass, every loss tying: two passes for each value of k1, the
+// second irrigation on D1 + I + k1 and the first walking on behind it, so pass
+// 30 tries 25/4 and 5/5. Before pass 31 the search asks, the best calendar so
+// far (the last tried) above the buttons. "<solução ennontrada>" ends the
+// search with it; "<procurar novo mínimo>" lets it run to its end (40 passes,
+// less than another 30 s).
+TEST_F(CalendarSearch, AsksAfterItsTimeWithTheBestCalendarSoFar) {
+  struct Case {
+    const char* answer;
+    int passes;
+    int32_t first, second;
+  };
+  for (const Case& c : {Case{"<solução ennontrada>", 30, 115, 125}, Case{"<procurar novo mínimo>", 40, 120, 130}}) {
+    SCOPED_TRACE(c.answer);
+    KeepingFrame frame;
+    Runtime rt(frame);
+    frame.expect("Numero total de combinações =>             30");
+    frame.expect("Pesquisa em curso há mais de  30 s. Melhor calendário encontrado até agora:");
+    frame.expect("Melhor: Q= 50.0000% 25/04 05/05");
+    frame.expect("clik em <procurar novo mínimo> ou em <solução ennontrada>");
+    frame.clickText(c.answer);
+    IRRIGATION_CALENDAR work = calendar({100, 110});
+    double now = 0.0;
+    int passes = 0;
+    const CalendarPass pass = [&](const IRRIGATION_CALENDAR&) {
+      ++passes;
+      now += 1.0;
+      return 0.5f;
+    };
+    SearchPacing pacing;
+    pacing.clock = [&] { return now; };
+    const CalendarSearchResult r = searchIrrigationDates(rt, work, cal_, 200, 70, pass, pacing);  // slack 20
+    EXPECT_EQ(frame.pendingEvents(), 0u);
+    EXPECT_EQ(passes, c.passes);
+    EXPECT_EQ(r.passes, c.passes);
+    EXPECT_EQ(r.NDOPTI(1), c.first);
+    EXPECT_EQ(r.NDOPTI(2), c.second);
+    EXPECT_FLOAT_EQ(r.loss, 0.5f);
+  }
+}
+
+// The question of a minimum starts the time again: one irrigation, one
+// second a pass, the loss rising on days 101 to 105 (asked after pass 6, at
+// 6 s) and falling below day 100's after them. The question after a time
+// then comes 30 s after that answer, before pass 37, not before pass 31.
+TEST_F(CalendarSearch, TheQuestionOfAMinimumStartsTheTimeAgain) {
+  IRRIGATION_CALENDAR work = calendar({100});
+  std::map<Dates, float> loss{{{100}, 0.1f}};
+  for (int32_t d = 101; d <= 105; ++d) loss[{d}] = 0.2f;
+  frame_.expect("Foi encontrado um mínimo. A quebra de produção ten tendência para subir");
+  frame_.clickText("<procurar novo mínimo>");
+  frame_.expect("Pesquisa em curso há mais de  30 s. Melhor calendário encontrado até agora:");
+  frame_.clickText("<solução encontrada>");
+  const CalendarSearchResult r = search(work, 200, 10, loss, 0.05f, 1.0);
+  EXPECT_EQ(frame_.pendingEvents(), 0u);
+  EXPECT_EQ(r.passes, 36);
+  EXPECT_EQ(r.NDOPTI(1), 135);  // the last of the tying days tried
+  EXPECT_FLOAT_EQ(r.loss, 0.05f);
 }
 
 TEST_F(CalendarSearch, SevenIrrigationsUseTheCompactLine) {

@@ -68,10 +68,14 @@ std::vector<SeasonYear> SeasonDriver::run(const SeasonSpec& spec) {
     call.ISEC = spec.ISEC;
     if (spec.R00 >= 0.0f) call.R00 = spec.R00;
     call.graphs = spec.graphs;
+    call.searchPassSeen = spec.searchPassSeen;
+    call.searchPacing = spec.searchPacing;
+    call.searchFromStoredState = spec.searchFromStoredState;
     // The balance is given the output code as the SeasonSpec has it: a run renames
     // "N" before, and the tests pin the balance's own reading of it.
     call.CODFIC = code(spec.output);
     SeasonBlocks blocks{requirements, totals, points, lines};
+    if (spec.beforeCall) spec.beforeCall(seasonData(s), call);
     const float CAUDA0 = outcome.CAUDA0;
     const auto start = std::chrono::steady_clock::now();
     for (int32_t r = 1; r <= spec.repeat; ++r) {

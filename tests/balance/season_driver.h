@@ -8,6 +8,7 @@
 // holds the balance's lines alone, without the echo of the inputs.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,11 @@ struct SeasonSpec {
   bool keepRequirements = false;  // true: the requirement matrix of the previous run stays
   float R00 = -1.0f;              // at or above 0: the initial reserve, in place of RUTIL(1) x PERSEM
   SeasonGraphTarget* graphs = nullptr;  // where the season's graphs go; none: not drawn
+  SearchPassSeen searchPassSeen;  // scheme 4: told each search pass
+  SearchPacing searchPacing;      // scheme 4: progress and the question after a time
+  bool searchFromStoredState = true;  // scheme 4: false runs every pass over the whole season
+  // Told the data and the call of each year just before the balance runs.
+  std::function<void(const SeasonData&, const SeasonCall&)> beforeCall;
 };
 
 // What one year's call gave.

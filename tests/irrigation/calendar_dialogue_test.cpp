@@ -149,6 +149,67 @@ TEST(PERPRO, CountsPercentagesAndWaysBack) {
   }
 }
 
+// Each date with crop dates, the season from 1 April (91) to 31 July (212): a
+// typed day 0 at a date goes back to the date before, and at the first date
+// to the count, whatever date that question held; a blank reply takes the
+// date it held.
+TEST(PERPRO, WaysBackFromTheDates) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> replies;
+    std::vector<int32_t> days;
+    std::vector<float> volumes;
+  };
+  const Case cases[] = {
+      {"0 at the second date, then 0 at the first: the count",
+       {"M 2", "M 2", "2", "15/4", "30", "0", "0", "3", "20/4", "30", "21/4", "31", "22/4", "32", "SIM"},
+       {110, 111, 112},
+       {30, 31, 32}},
+      {"0/6 at the first date after a way back: the count",
+       {"M 2", "M 2", "2", "15/4", "30", "0/6", "0/6", "1", "20/4", "35", "SIM"},
+       {110},
+       {35}},
+      {"00/06 at the second date: the first again",
+       {"M 2", "M 2", "2", "15/4", "30", "00/06", "16/4", "31", "17/4", "32", "SIM"},
+       {106, 107},
+       {31, 32}},
+      {"0 at the first date before any: the count",
+       {"M 2", "M 2", "2", "0", "1", "18/4", "33", "SIM"},
+       {108},
+       {33}},
+      {"a blank reply after a way back takes the date held",
+       {"M 2", "M 2", "2", "15/4", "30", "0", "", "31", "16/4", "40", "SIM"},
+       {105, 106},
+       {31, 40}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    ScriptFrame f;
+    const Outcome r = run(PERPRO, Season(91, 212), k.replies, f);
+    EXPECT_TRUE(r.dry);
+    EXPECT_EQ(r.IERR, 0);
+    ASSERT_EQ(r.c.NREGPR, static_cast<int32_t>(k.days.size()));
+    for (std::size_t i = 0; i < k.days.size(); ++i) {
+      EXPECT_EQ(r.c.NDREGA(static_cast<int32_t>(i) + 1), k.days[i]) << "irrigation " << i + 1;
+      EXPECT_FLOAT_EQ(r.c.VOLUME(static_cast<int32_t>(i) + 1), k.volumes[i]) << "irrigation " << i + 1;
+    }
+    EXPECT_EQ(r.c.NDREGA(r.c.NREGPR + 1), 0);
+  }
+}
+
+// The first date of type 4 holds the first stage date: a blank reply takes
+// it, a typed day 0 goes back to the menu.
+TEST(PEROPT, DayZeroAtTheFirstDateGoesBackToTheMenu) {
+  for (const char* zero : {"0", "0/6"}) {
+    SCOPED_TRACE(zero);
+    ScriptFrame f;
+    const Outcome r = run(PEROPT, Season(91, 212), {"M 1", zero, "M 1", "", "1", "45", "SIM"}, f);
+    EXPECT_TRUE(r.dry);
+    EXPECT_EQ(r.IERR, 0);
+    EXPECT_EQ(r.c.NDREGA(1), 91);
+  }
+}
+
 TEST(PEROPT, AnIrrigationAfterTheLastStageDateIsRefused) {
   ScriptFrame f;
   // From 1/6 (152), 4 irrigations 30 days apart, last stage date 31/7 (212):
