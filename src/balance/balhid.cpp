@@ -405,6 +405,7 @@ void seasonSums(SeasonRun& run) {
   s.percolationIrrigation = p.water.EXCESS;
   s.initialWater = p.initialWater;
   s.finalWater = run.totalWater(static_cast<float>(p.lines.JULAN1) + p.state.X);
+  s.refill = givenCalendar(run.MENUGR) ? p.given.refillWater : 0.0f;
   run.outcome.R0 = p.state.R0;
 }
 

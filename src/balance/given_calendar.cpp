@@ -144,7 +144,9 @@ GivenPeriod::Step GivenPeriod::loop() {
   const float xEnd = static_cast<float>(s_.DIA1 - L_.JULAN1);
   const float RMAX = L_.RU(xEnd);
   const float RMIN = L_.L(xEnd);
-  const float RF = heldOnRU() ? RMAX : st_.R0 - s_.TAXSAI * DME_;
+  const float falling = st_.R0 - s_.TAXSAI * DME_;
+  const float RF = heldOnRU() ? RMAX : falling;
+  if (heldOnRU()) p_.refillWater += RF - falling;
   const int32_t flag =
       RMAIS(s_.aboveLimit(s_.DIA1), RF, RMAX, RMIN, st_.X, {st_.R0, st_.HUMBAI, to_.SSAVIT}, sk_);
   if (flag == 1 || flag == 2) {
@@ -162,7 +164,9 @@ GivenPeriod::Step GivenPeriod::untilIrrigation() {
   const float t = xd - st_.X;
   const float RMIREG = L_.L(xd);
   const float RMAREG = L_.RU(xd);
-  const float RFREG = heldOnRU() ? RMAREG : st_.R0 - s_.TAXSAI * t;
+  const float falling = st_.R0 - s_.TAXSAI * t;
+  const float RFREG = heldOnRU() ? RMAREG : falling;
+  if (heldOnRU()) p_.refillWater += RFREG - falling;
   const int32_t flag =
       RMAIS(s_.aboveLimit(d), RFREG, RMAREG, RMIREG, st_.X, {st_.R0, st_.HUMBAI, to_.SSAVIT}, sk_);
   if (flag == 0) return Step::ToLimit;
@@ -316,12 +320,23 @@ void REGPRO(const PeriodStretch& stretch, const IRRIGATION_CALENDAR& calendar,
   const float RP1 = state.R0;
   const float amount = calendar.VOLUME(IREG);
 
-  // The depth: a refill brings the root zone to RU; a fraction fills it to
-  // that fraction of RU (nothing when it holds more already); else mm.
-  float VOLU = amount;
+  // A refill only sets the reserve to RU: it is no irrigation, so it adds no
+  // depth, no peak and no line. The water it brings is kept apart, for the
+  // season's water to close.
   if (amount < 0.0f) {
-    VOLU = std::max(RTM - RP1, 0.0f);
-  } else if (amount < kDepthInMm) {
+    pass.VOLAPL(IREG) = 0.0f;
+    pass.refillWater += std::max(RTM - RP1, 0.0f);
+    PLOT(sink, day, RP1, kNoValue, kNoValue, kNoValue, kNoValue);
+    PLOT(sink, day, RTM, kNoValue, stretch.ETM, 1.0f, stretch.rain);
+    state.R0 = std::max(RTM, RP1);
+    ++pass.IREG;
+    return;
+  }
+
+  // The depth: a fraction fills the root zone to that fraction of RU (nothing
+  // when it holds more already); else mm.
+  float VOLU = amount;
+  if (amount < kDepthInMm) {
     const float target = amount * RTM;
     VOLU = target > RP1 ? target - RP1 : 0.0f;
   }

@@ -24,7 +24,11 @@ struct GivenCalendarPass {
   float RPONT1 = 0.0f;     // day numbers that bound the peak interval
   float RPONT2 = 0.0f;
   float RAZZ = 1.0f;       // ETa/ETm at the last irrigation or sub-step
-  FArray<float, kCalendarSlots> VOLAPL{};  // depth applied by each irrigation, mm
+  FArray<float, kCalendarSlots> VOLAPL{};  // depth applied by each irrigation, mm (0 for a refill)
+  // Water the refills brought: a refill sets the reserve to RU, and two in a
+  // row hold it there, without counting a depth. No term of the reports
+  // holds it; the season's water closes with it (mm).
+  float refillWater = 0.0f;
 };
 
 // Day number of irrigation i: past the last one (or at a day of 0 or less,

@@ -52,8 +52,8 @@ struct SEASON_RESULT_SCALARS {
   float RKC31 = 0.0f;        // always 0: the initial-stage Kc is the caller's own
 };
 
-// The water of one pass, mm. Rain + irrigation + capillary rise - ETa -
-// percolation = finalWater - initialWater, where the total water is the
+// The water of one pass, mm. Rain + irrigation + capillary rise + refill -
+// ETa - percolation = finalWater - initialWater, where the total water is the
 // reserve of the root zone and what the soil below it holds, down to the
 // deepest root zone of the season.
 struct SEASON_SUMS {
@@ -66,6 +66,7 @@ struct SEASON_SUMS {
   float percolationIrrigation = 0.0f;  // EXCESS: lost below the profile by irrigations
   float initialWater = 0.0f;           // R00 + (RUTIL(NFASE) - RUTIL(1)) x HUMINI
   float finalWater = 0.0f;             // the same at the end of the pass
+  float refill = 0.0f;                 // water the refills of a given calendar brought, in no other term
 };
 
 }  // namespace zorval

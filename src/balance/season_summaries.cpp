@@ -85,8 +85,8 @@ void OUTPUTPERIODO(int32_t N, std::span<const int32_t> B, int32_t D, IntervalSum
   int32_t& K = s.KL;
   if (K + 1 < N && D >= boundary(B, K + 1)) {
     if (t.IFLAGK == 0) {
-      // Every depth the given calendar applied in the interval, a refill's
-      // and a fraction's included.
+      // Every depth the given calendar applied in the interval, a fraction's
+      // included; a refill applies no depth.
       const int32_t last = std::min(t.calendar.NREGPR, kMaxGivenIrrigations);
       for (int32_t i = 1; i <= last; ++i) {
         const int32_t day = t.calendar.NDREGA(i);

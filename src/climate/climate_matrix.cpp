@@ -21,17 +21,6 @@ bool isPrecipitationListing(int32_t MENUEP) { return MENUEP == kShowPrecip; }
 // The layout of a listing's value line: two decimals for ET0, one for rain.
 std::string valueFields(int32_t MENUEP) { return isPrecipitationListing(MENUEP) ? "12F6.1" : "12F6.2"; }
 
-// A day that exists marked as having no value: the days after it would all
-// move one day earlier, so the file is refused instead.
-void showMissingDayError(Runtime& rt, const std::string& fileName, int32_t year, int32_t day, int32_t month) {
-  SALTA(rt);
-  rt.units.write(kScreenUnit,
-                 "(1X, \"ERRO no ficheiro meteorológico: -77 num dia que existe\", /, 1X, A104, /, 1X, \"Ano: \", I4, "
-                 "5X, \"Dia: \", I2, 5X, \"Mês: \", I2)",
-                 fitField(fileName, 104), year, day, month);
-  ENTER(rt);
-}
-
 // Rain of a monthly or ten-day file is given per period; a run works in mm/day.
 // A slot without a value stays -77, for the run to see that it has none.
 void divideByPeriodDays(FArray<float, 376>& V, const CALENDAR_TABLES& cal, int32_t ITEMPO, int32_t LVALI,
@@ -121,11 +110,6 @@ void LEMET(Runtime& rt, const CLIMATE_FILE& file, const CLIMATE_YEAR_ASKED& aske
   const int32_t nStored = lastStored - NCL1 + 1;
   LVAL(ITEMPO, NCL1, lastStored, LVALI, LVALF, cal.ISOMA, span.IDIF);
 
-  // 29 February is found by the calendar; the mean of that day counts only
-  // the years that hold a value there.
-  const int32_t febSlot = daily ? februarySlot(cal, NCL1, NCL2, LVALI) : 0;
-  int32_t yearsWithFeb29 = 0;
-
   if (listing) {
     std::string label;
     if (ITEMPO != kMonthlyStep) rt.units.formatTo(label, "(2X, I4, 2X)", IAN);
@@ -133,10 +117,10 @@ void LEMET(Runtime& rt, const CLIMATE_FILE& file, const CLIMATE_YEAR_ASKED& aske
   }
 
   std::vector<float> row(static_cast<std::size_t>(std::max(nMonths, 1)));
-  // Monthly and ten-day slots that hold -77 in a year the run uses (every
-  // year, for the mean year): they stay -77 in the series, never a number.
-  std::vector<bool> noValue(377, false);
-  const bool periodSlots = forRun && !daily;
+  // The mean of a slot counts only the years that hold a value there: a
+  // missing value (-77, or a day the year lacks) is no measured zero. A slot
+  // no year holds a value in stays -77 in the mean.
+  FArray<int32_t, 376> yearsWithValue{};
   std::string line;
   for (int32_t J = 1; J <= NANO; ++J) {
     // The year the block stands for; a later block's own year line is shown
@@ -189,22 +173,12 @@ void LEMET(Runtime& rt, const CLIMATE_FILE& file, const CLIMATE_YEAR_ASKED& aske
       for (int32_t i = 0; i < nStored; ++i) {
         const int32_t k = LVALI + i * ITEMPO + LI;
         const float value = row[static_cast<std::size_t>(i)];
-        if (forRun && daily && value == kNoValue) {
-          const int32_t month = calendarMonth(cal.MESINI, NCL1 + i);
-          if (LI <= daysInMonth(month, blockYear)) {
-            IERR = 7;
-            showMissingDayError(rt, fileName, shownYear, LI, month);
-            return;
-          }
-        }
+        // A slot without a value stays -77 in the series: the run refuses a
+        // season that would use it.
         V(k) = value;
-        if (periodSlots && value == kNoValue && (meanAsked || blockYear == IANO)) noValue[static_cast<std::size_t>(k)] = true;
-        if (k == febSlot) {
-          if (value == kNoValue) continue;
-          ++yearsWithFeb29;
-        }
-        // Days 30 and 31 of February add -77 every year: their mean stays -77.
+        if (value == kNoValue) continue;
         SOM(k) += value;
+        ++yearsWithValue(k);
       }
       if (listing) ESCMET(rt, file, span, V, J, LI, MENUEP, 0);
       if (perPeriodRain) divideByPeriodDays(V, cal, ITEMPO, LVALI, nStored, LI);
@@ -227,30 +201,26 @@ void LEMET(Runtime& rt, const CLIMATE_FILE& file, const CLIMATE_YEAR_ASKED& aske
   for (int32_t LI = 1; LI <= ITEMPO; ++LI) {
     for (int32_t i = 0; i < nStored; ++i) {
       const int32_t k = LVALI + i * ITEMPO + LI;
-      if (k == febSlot)
-        V(k) = yearsWithFeb29 > 0 ? SOM(k) / static_cast<float>(yearsWithFeb29) : kNoValue;
-      else if (noValue[static_cast<std::size_t>(k)])
-        V(k) = kNoValue;
-      else
-        V(k) = SOM(k) / static_cast<float>(NANO);
+      V(k) = yearsWithValue(k) > 0 ? SOM(k) / static_cast<float>(yearsWithValue(k)) : kNoValue;
     }
     if (listing) ESCMET(rt, file, span, V, NANO, LI, MENUEP, 1);
     if (perPeriodRain) divideByPeriodDays(V, cal, ITEMPO, LVALI, nStored, LI);
   }
 }
 
-void ACERTA(FArray<float, 376>& V, int32_t LVALI, int32_t LVALF) {
-  int32_t end = LVALF;
-  int32_t k = LVALI + 1;
-  while (k <= end) {
-    if (V(k) != kNoValue) {
-      ++k;
-      continue;
-    }
-    for (int32_t j = k; j < end; ++j) V(j) = V(j + 1);
-    --end;
+void ACERTA(FArray<float, 376>& V, int32_t LVALI, int32_t LVALF, int32_t NCL1, const FArray<int32_t, 12>& IDIAS) {
+  // Month position m of the file takes 31 slots from LVALI + (m - NCL1) x 31 + 1.
+  // Only the days the month lacks go: a -77 on a day that exists is a
+  // missing value, and keeps its day.
+  int32_t kept = LVALI;
+  for (int32_t k = LVALI + 1; k <= LVALF; ++k) {
+    const int32_t offset = k - LVALI - 1;
+    const int32_t day = offset % 31 + 1;
+    const bool dayLacking = day > IDIAS(NCL1 + offset / 31);
+    if (dayLacking && V(k) == kNoValue) continue;
+    V(++kept) = V(k);
   }
-  for (int32_t j = end + 1; j <= LVALF; ++j) V(j) = 0.0f;
+  for (int32_t j = kept + 1; j <= LVALF; ++j) V(j) = 0.0f;
 }
 
 std::string DEFNOM(int32_t ITEMPO) {

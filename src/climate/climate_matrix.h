@@ -85,15 +85,19 @@ struct SERIES_SPAN {
 // ten-day file becomes mm/day; a year not in the file is an orderly stop);
 // 1 and 2 show an ET0 or precipitation file and, with IESCR = 1, write its
 // listing on unit 86. Months past position 12 are read and passed over.
-// IERR: 0 done, 7 a value that cannot be read (message and pause shown; in a
-// daily file read for a run, also -77 on a day that exists), 8 the file
-// ended before a row or year line (nothing shown).
+// A slot holding -77 (no value) stays -77; the mean year of a slot is the
+// mean of the years that hold a value there, -77 when none does.
+// IERR: 0 done, 7 a value that cannot be read (message and pause shown), 8
+// the file ended before a row or year line (nothing shown).
 void LEMET(Runtime& rt, const CLIMATE_FILE& file, const CLIMATE_YEAR_ASKED& asked, const CALENDAR_TABLES& cal,
            FArray<float, 376>& V, SERIES_SPAN& span, int32_t& IERR);
 
-// Removes the -77 slots of a daily series between LVALI + 1 and LVALF: later
-// slots move up, and the slots freed at the end, up to LVALF, become 0.
-void ACERTA(FArray<float, 376>& V, int32_t LVALI, int32_t LVALF);
+// Removes from a daily series, between LVALI + 1 and LVALF, the -77 slots of
+// the days that months lack in the calendar of month lengths IDIAS (the file's
+// first month at position NCL1, 31 slots a month): later slots move up, and
+// the slots freed at the end, up to LVALF, become 0. A -77 on a day that
+// exists is a missing value and stays in its day.
+void ACERTA(FArray<float, 376>& V, int32_t LVALI, int32_t LVALF, int32_t NCL1, const FArray<int32_t, 12>& IDIAS);
 
 // Every comma up to the last non-blank character of a row becomes a point:
 // rows may be written with decimal commas.

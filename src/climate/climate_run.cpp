@@ -180,12 +180,13 @@ void settleMeanFebruary(CALENDAR_TABLES& cal, int32_t NCI, CLIMATE_SERIES& s, FA
 }
 
 // A day that exists in one file and not in the other would put the two
-// series out of step.
-bool missingDaysAgree(const CLIMATE_SERIES& s, const FArray<int32_t, 2>& LVALI) {
+// series out of step. A -77 on a day the calendar has is a missing value,
+// which the run's coverage check judges, not a day the file lacks.
+bool missingDaysAgree(const CLIMATE_SERIES& s, const FArray<int32_t, 2>& LVALI, const CALENDAR_TABLES& cal) {
   const int32_t from = std::max(s.NCE1, s.NCP1);
   const int32_t to = std::min({s.NCE2, s.NCP2, 12});
   for (int32_t m = from; m <= to; ++m) {
-    for (int32_t d = 1; d <= 31; ++d) {
+    for (int32_t d = cal.IDIAS(m) + 1; d <= 31; ++d) {
       const bool e = s.ET0(LVALI(1) + (m - s.NCE1) * 31 + d) == kNoValue;
       const bool p = s.PRECIP(LVALI(2) + (m - s.NCP1) * 31 + d) == kNoValue;
       if (e != p) return false;
@@ -545,7 +546,7 @@ class ClimateCall {
     LVALI(2) = precipSpan_.LVALI;
     LVALF(2) = precipSpan_.LVALF;
     if (meanYear_) settleMeanFebruary(out_.cal, NCI_, series, LVALI, LVALF);
-    if (!missingDaysAgree(series, LVALI)) {
+    if (!missingDaysAgree(series, LVALI, out_.cal)) {
       SALTA(rt_);
       rt_.units.write(kScreenUnit,
                       "(/, /, 1X, \"ERRO!! Os ficheiros de evapotranspiração e precipitação devem ter o\", /, 8X, "
@@ -557,8 +558,8 @@ class ClimateCall {
                       fitField(files_.CODEVA, kCodeLength), fitField(files_.CODPRE, kCodeLength));
       return kMissingDaysDiffer;
     }
-    ACERTA(series.ET0, LVALI(1), LVALF(1));
-    ACERTA(series.PRECIP, LVALI(2), LVALF(2));
+    ACERTA(series.ET0, LVALI(1), LVALF(1), series.NCE1, out_.cal.IDIAS);
+    ACERTA(series.PRECIP, LVALI(2), LVALF(2), series.NCP1, out_.cal.IDIAS);
     return kClimateOk;
   }
 

@@ -28,7 +28,9 @@ constexpr int32_t kCellsPerLine = 30;
 constexpr std::size_t kCellTextLength = 120;
 // The value a user puts in a spreadsheet for a missing observation.
 constexpr float kMissingObservation = -999.0f;
-constexpr float kNoDay = -77.0f;
+// The mark of a slot without a value: a day a month lacks, or a period the
+// data do not reach.
+constexpr float kNoValueMark = -77.0f;
 // "-1" at the number of lines: the file is read to its end.
 constexpr int32_t kReadToEnd = -1;
 constexpr int32_t kWholeFile = 1000000;
@@ -69,10 +71,11 @@ std::vector<OutItem> rowItems(std::span<const float> row) {
   return items;
 }
 
-// The value of a series at `offset` places from its first value: 0 before
-// the first and after the last.
+// The value of a series at `offset` places from its first value. Before the
+// first and after the last the data say nothing: such a slot holds the mark
+// of a slot without a value, which a run refuses to use, never a measured 0.
 float valueAt(const COLUMN_SERIES& series, int64_t offset) {
-  if (offset < 0 || offset >= static_cast<int64_t>(series.values.size())) return 0.0f;
+  if (offset < 0 || offset >= static_cast<int64_t>(series.values.size())) return kNoValueMark;
   return series.values[static_cast<std::size_t>(offset)];
 }
 
@@ -480,7 +483,7 @@ IoStatus CONVZORVAL_DIA(Runtime& rt, const std::string& name, const COLUMN_SERIE
       row.clear();
       for (int32_t month = series.MESI0; month <= series.MESF0; ++month) {
         if (day > daysInMonth(month, year))
-          row.push_back(kNoDay);
+          row.push_back(kNoValueMark);
         else
           row.push_back(valueAt(series, yearStart + dayOfYear(day, month, year) - 1));
       }

@@ -35,14 +35,14 @@ struct COLUMN_SERIES {
 };
 
 // A daily series as a matrix file of 31 rows a year, months MESI0 to MESF0:
-// the days a month lacks hold -77, the days before the first value and after
-// the last 0. The file is written whole or not at all: Error when the disk
+// the days a month lacks, the days before the first value and after the last
+// hold -77. The file is written whole or not at all: Error when the disk
 // would not take it, and the file keeps what it held.
 [[nodiscard]] IoStatus CONVZORVAL_DIA(Runtime& rt, const std::string& name, const COLUMN_SERIES& series);
 
 // A ten-day or monthly series as a matrix file of months 1 to 12: three rows
 // a year, each after its year, or one row a year after the first year alone.
-// The periods before the first value and after the last hold 0. Written
+// The periods before the first value and after the last hold -77. Written
 // whole or not at all, as above.
 [[nodiscard]] IoStatus CONVZORVAL_DEC_MES(Runtime& rt, const std::string& name, const COLUMN_SERIES& series);
 

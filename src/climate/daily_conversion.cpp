@@ -144,19 +144,6 @@ bool askOutput(Runtime& rt, DAILY_CONVERSION& c) {
   }
 }
 
-void showNoDailyValue(Runtime& rt, const std::string& name, int32_t year, int32_t month, int32_t period,
-                      int32_t outputStep) {
-  SALTA(rt);
-  const std::string head =
-      "(/, /, /, 5X, \"ERRO!!!! Não há valores diários (acima de -70) num período do ficheiro\", /, 5X, A104, /, 5X, "
-      "\"Ano: \", I4, 5X, \"Mês: \", I2";
-  if (outputStep == kTenDayStep)
-    rt.units.write(kScreenUnit, head + ", 5X, \"Decêndio nº: \", I1)", fitField(name, 104), year, month, period);
-  else
-    rt.units.write(kScreenUnit, head + ")", fitField(name, 104), year, month);
-  ENTER(rt);
-}
-
 void showValueTooWide(Runtime& rt, int32_t year, int32_t month) {
   SALTA(rt);
   rt.units.write(kScreenUnit,
@@ -186,6 +173,9 @@ bool convertedRecords(Runtime& rt, const MATRIX_BLOCKS& in, const DAILY_CONVERSI
     }
     std::vector<float> VMES(cells, 0.0f);
     std::vector<int32_t> NUM(cells, 0);
+    // Days that exist and hold no value: a period's sum without them is no
+    // period's sum.
+    std::vector<int32_t> missing(cells, 0);
     for (int32_t day = 1; day <= kDailyStep; ++day) {
       const int32_t p = tenDay ? DECDEF(day) : 1;
       for (int32_t m = 1; m <= in.nMonths; ++m) {
@@ -193,7 +183,10 @@ bool convertedRecords(Runtime& rt, const MATRIX_BLOCKS& in, const DAILY_CONVERSI
         // reads the file, whatever it holds.
         if (day > daysInMonth(in.month(m), year)) continue;
         const float v = in.value(J, day, m);
-        if (v <= kLowestDailyValue) continue;
+        if (v <= kLowestDailyValue) {
+          ++missing[static_cast<std::size_t>((p - 1) * in.nMonths + m - 1)];
+          continue;
+        }
         // A run refuses a negative ET0 or rain: a period's value made with it
         // would be refused too, or hide it.
         if (v < 0.0f && c.ITIPO != kVariableOther) {
@@ -209,13 +202,13 @@ bool convertedRecords(Runtime& rt, const MATRIX_BLOCKS& in, const DAILY_CONVERSI
       std::vector<OutItem> items;
       for (int32_t m = 1; m <= in.nMonths; ++m) {
         const auto cell = static_cast<std::size_t>((p - 1) * in.nMonths + m - 1);
-        // A period without a value would be written as a number a run takes
-        // for data.
-        if (NUM[cell] == 0) {
-          showNoDailyValue(rt, c.inputName, year, in.month(m), p, c.outputStep);
-          return false;
-        }
-        const float value = c.IFLAG == kMeanOfDays ? VMES[cell] / static_cast<float>(NUM[cell]) : VMES[cell];
+        // A period without a value, or a sum that misses days, is written as
+        // the mark of a slot without a value: a run refuses a season that
+        // uses it, where a number would be taken for data.
+        const bool noValue = NUM[cell] == 0 || (c.IFLAG != kMeanOfDays && missing[cell] > 0);
+        const float value = noValue                     ? kNoValue
+                            : c.IFLAG == kMeanOfDays ? VMES[cell] / static_cast<float>(NUM[cell])
+                                                     : VMES[cell];
         // Asterisks are read by no reader of climate files.
         std::string field;
         rt.units.formatTo(field, valueLayout, value);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <span>
 
+#include "climate/records_climate.h"
 #include "common/calendar.h"
 #include "common/error_catalogue.h"
 #include "common/file_names.h"
@@ -159,7 +160,9 @@ void NEWFIL(Runtime& rt, int32_t M1, int32_t M2, const EXTRACT_SOURCE& source, i
       FArray<float, 12> VECT{};
       int32_t n = 0;
       for (int32_t m = P; m <= 12; ++m) VECT(++n) = VANT(J, m);
-      for (int32_t m = 1; m < P; ++m) VECT(++n) = K < NAN ? V(J, m) : 0.0f;
+      // The source has no months after its last year: they are written as
+      // slots without a value, never as measured zeros.
+      for (int32_t m = 1; m < P; ++m) VECT(++n) = K < NAN ? V(J, m) : kNoValue;
       rt.units.write(outputUnit, rowLayout, VECT);
     }
     VANT = V;

@@ -395,9 +395,13 @@ void appendFixed(std::string& out, double value, int width, int decimals) {
       fracPart = std::string_view(slow).substr(p + 1);
     }
   }
+  // A value that rounds to zero is written as zero: "-0.00" would tell a
+  // reader of a report that something below zero was there.
+  const bool allZero = intPart.find_first_not_of('0') == std::string_view::npos &&
+                       fracPart.find_first_not_of('0') == std::string_view::npos;
   // The body is the sign, the integer part and the fraction; the zero before
   // the point is optional: written when the field has room.
-  const std::size_t sign = negative ? 1 : 0;
+  const std::size_t sign = negative && !allZero ? 1 : 0;
   const bool zeroBefore = intPart != "0" || static_cast<int>(1 + fracPart.size() + sign) < width;
   const std::size_t bodySize = sign + (zeroBefore ? intPart.size() : 0) + 1 + fracPart.size();
   const auto w = static_cast<std::size_t>(width);
@@ -406,7 +410,7 @@ void appendFixed(std::string& out, double value, int width, int decimals) {
     return;
   }
   out.append(w - bodySize, ' ');
-  if (negative) out += '-';
+  if (sign != 0) out += '-';
   if (zeroBefore) out += intPart;
   out += '.';
   out += fracPart;

@@ -1,5 +1,6 @@
 #include "shell/run_consultation.h"
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <string_view>
@@ -52,6 +53,15 @@ void rainDeficitTable(Runtime& rt, RUN_STATE& s) {
   const bool daily = t.ITEMPO == kDailyStep;
   // The length in days of period k of a monthly or ten-day run.
   auto days = [&](int32_t k) { return static_cast<float>(t.ITEMPO == kMonthlyStep ? cal.IDIAS(k) : cal.IDEC(k)); };
+  // The days of period k that the season holds, as the balance counts them:
+  // from the first stage date to the last. The Kc of a period the season
+  // enters or leaves part-way is the mean over those days alone, so rain and
+  // ETc are charged over them too.
+  auto seasonDays = [&](int32_t k) {
+    const int32_t start = std::max(k > 1 ? cal.ISOMA(k - 1) : 0, crop.JULAN(1));
+    const int32_t end = std::min(cal.ISOMA(k), crop.JULAN(crop.NFASE));
+    return static_cast<float>(std::max(end - start, 0));
+  };
 
   RAIN_DEFICIT_BARS bars;
   bars.IRCONT = daily ? t.IPRFIM - t.IPRINI + 1 : t.IPRFIM - t.IPRINI + 2;
@@ -71,7 +81,8 @@ void rainDeficitTable(Runtime& rt, RUN_STATE& s) {
   for (int32_t k = t.IPRINI; k <= t.IPRFIM; ++k) {
     ++r;
     const float length = daily ? 1.0f : days(k);
-    const PeriodLine line{climate.PRECIP(k) * length, climate.ET0(k) * DKC(k) * length, climate.ET0(k), DKC(k)};
+    const float charged = daily ? 1.0f : seasonDays(k);
+    const PeriodLine line{climate.PRECIP(k) * charged, climate.ET0(k) * DKC(k) * charged, climate.ET0(k), DKC(k)};
     bars.YGRAF(r) = line.P - line.ETc;
     if (daily) {
       bars.XGRAF(r) = static_cast<float>(k);

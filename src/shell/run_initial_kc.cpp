@@ -51,11 +51,12 @@ float wettingInterval(int32_t L, int32_t events) {
 
 // The daily run's first estimate: the crop's coded pair goes to COMECA_KCINI,
 // which hands both parameters back unchanged and puts its estimate at the
-// first stage date; the initial stage keeps it to its end.
+// first stage date; the initial stage keeps it to its end. The pair is the
+// crop file's, so that every year estimates from its own rain and ET0.
 void dailyFirstEstimate(RUN_STATE& s) {
   SIMULATION_RUN& run = s.run;
   CROP_PARAMETERS& crop = run.crop;
-  crop.RKC(1) = -run.VOLPREINI;
+  crop.RKC(1) = -run.cropVOLPREINI;
   crop.RKC(2) = run.DIASPREINI;
   run.initialKc = COMECA_KCINI(s.soil, crop, s.run.scheme.PERSEM, run.climate.ET0);
   crop.RKC(2) = crop.RKC(1);
@@ -130,7 +131,9 @@ void settleInitialKc(Runtime& rt, RUN_STATE& s, const InitialStagePass& pass) {
   run.R00 = s.stageLimits.RUTIL(1) * run.scheme.PERSEM;
   s.capillary.IASCAP = s.flags.IASCAP;
   if (t.ITEMPO == kDailyStep) {
-    if (run.VOLPREINI > 0.0f) dailyFirstEstimate(s);
+    // Each year of a series, read with the crop of the first, has its own
+    // estimate: it depends on that year's rain and ET0.
+    if (automaticKc(run) && run.cropVOLPREINI > 0.0f) dailyFirstEstimate(s);
     run.VOLPREINI = 0.0f;
     return;
   }

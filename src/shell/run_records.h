@@ -46,6 +46,10 @@ struct SIMULATION_RUN {
   ComputedPeriodBalance computedPeriod = BALSOL;  // the season balance's period balance (tests stand in)
   SearchPassSeen searchPassSeen;  // told each search pass of scheme 4 (tests record them)
   float DIASPREINI = 0.0f;      // automatic initial-stage Kc: wetting events of the stage
+  // The crop file's least wetting depth (mm), kept while the crop is not read
+  // again: VOLPREINI goes to 0 before every final run, and each later year of
+  // a series works out its own initial-stage Kc from this.
+  float cropVOLPREINI = 0.0f;
   int32_t NC1 = 0, NC2 = 0;     // water-year positions of the current crop's first and last stage months
   int32_t firstStageDay = 0;    // JULAN(1) of the first crop
   int32_t IPRI = 0, IPRF = 0;   // periods from the current crop to the end of a sequence

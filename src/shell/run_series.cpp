@@ -81,22 +81,27 @@ void afterCrop(Runtime& rt, RUN_STATE& s) {
     ENTER(rt);
   }
   if (run.ISAI != 1 || run.years.ISEQUE != 1) return;
-  CROP_PARAMETERS& crop = run.crop;
+  const CROP_PARAMETERS& crop = run.crop;
   float& RKC31 = s.loop.RKC31;
-  if (crop.RKC(1) == 0.0f) {
-    // A crop without Kc points: the Kc of the season's first period.
-    crop.RKC(1) = run.kc.DKC(s.timeStep.IPRINI);
+  // The crop's own initial Kc. A crop of Kc per period has no Kc points (its
+  // points still hold those of the crop before it in the sequence): the Kc of
+  // its season's first period. The crop's points are left as they are, for
+  // the next year builds its Kc from them.
+  float kcIni = crop.RKC(1);
+  if (crop.IESCCC == kKcPerPeriod) {
+    kcIni = run.kc.DKC(s.timeStep.IPRINI);
     RKC31 = 0.0f;
+  } else if (RKC31 > 0.0f) {
+    kcIni = RKC31;
   }
   const SEASON_TOTALS& t = run.totals;
   const float irrigation = s.requirements.CONSUM(run.IANK, kSeasonTotalColumn) - run.earlierCropsIrrigation;
   if (run.IANK == 1) {
     const float line[7] = {run.scheme.PERSEM * 100.0f, t.SEASON_ETA, t.SEASON_ETM, t.SEASON_ETA_ETM,
-                           run.QUEBRA * 100.0f, irrigation, RKC31 != 0.0f ? RKC31 : crop.RKC(1)};
+                           run.QUEBRA * 100.0f, irrigation, kcIni};
     for (int32_t i = 1; i <= 7; ++i) run.RMAT(c.ISEC, i) = line[i - 1];
     return;
   }
-  if (RKC31 > 0.0f) crop.RKC(1) = RKC31;
   if (run.IANK == 2 && c.ISEC == 1) {
     rt.units.write(kResultsReportUnit, kSeriesTableHeading);
     for (int32_t k = 1; k <= c.ISECUL; ++k) {
@@ -106,7 +111,7 @@ void afterCrop(Runtime& rt, RUN_STATE& s) {
     }
   }
   const float line[7] = {run.scheme.PERSEM * 100.0f, t.SEASON_ETA, t.SEASON_ETM, t.SEASON_ETA_ETM,
-                         run.QUEBRA * 100.0f, irrigation, crop.RKC(1)};
+                         run.QUEBRA * 100.0f, irrigation, kcIni};
   writeTableLine(rt, run.years.IANO, c.CODCUL, line);
 }
 
@@ -215,7 +220,8 @@ RunFlow seriesGraphs(Runtime& rt, RUN_STATE& s) {
   SIMULATION_RUN& run = s.run;
   MAIN_LOOP_STATE& loop = s.loop;
   if (!keepResultFiles(rt)) return loop.IBATCH == 1 ? stopRun(rt, s, kStopResultsUnwritable) : leaveRun(rt, s);
-  const int32_t meanRow = multiYear(s) ? yearsOfRun(s) + 1 : 2;
+  // The mean of a single year is that year: its own row.
+  const int32_t meanRow = multiYear(s) ? yearsOfRun(s) + 1 : 1;
   // Before any year is chosen, the mean year's bars go with the first year.
   run.IRANO = run.years.IIANO;
   int32_t& MGRAF = run.MGRAF;

@@ -99,6 +99,7 @@ class SetUp {
       LEFICS(rt_, {kReadCrop, c.NOMFIC, c.CODSOL, c.CODCUL, 0}, s_.calendar, crop_, s_.soil, IMUDA, IERR);
       run_.VOLPREINI = 0;
       run_.DIASPREINI = 0;
+      run_.cropVOLPREINI = 0;
       if (IERR != 0) return stopRun(rt_, s_, kStopCrop);
       // A Kc code the builders do not know would leave the previous crop's Kc in use.
       if (crop_.IESCCC < 0 || crop_.IESCCC > kHighestKcCode) {
@@ -110,6 +111,7 @@ class SetUp {
       const INITIAL_KC_RAIN rain = takeAutomaticInitialKc(crop_);
       run_.VOLPREINI = rain.VOLPREINI;
       run_.DIASPREINI = rain.DIASPREINI;
+      run_.cropVOLPREINI = rain.VOLPREINI;
     } else {
       run_.typedKc = 0;
     }

@@ -88,7 +88,8 @@ class GivenCalendar : public ::testing::Test {
 
     EXPECT_NEAR(state.X, 10.0f, 1e-4f);
     const float percolation = totals.SSAVIT + totals.EXCESS;
-    EXPECT_NEAR(P * 10.0f + pass.SVOL + totals.ASCCAP - totals.SEASON_ETA - percolation,
+    // The refills bring water that no depth counts: a term of its own.
+    EXPECT_NEAR(P * 10.0f + pass.SVOL + pass.refillWater + totals.ASCCAP - totals.SEASON_ETA - percolation,
                 state.R0 - R0, kWaterTolerance)
         << "the water of the stretch does not close";
     float applied = 0.0f;
@@ -132,6 +133,7 @@ TEST_F(GivenCalendar, FractionOfRUAndRefill) {
     float depth;  // 42.5 mm held on day 6
     float Rend;
     std::vector<std::string> lines;
+    float refill = 0.0f;  // water brought to RU without a depth
   };
   const Case cases[] = {
       // 0.9 x 50 = 45: 2.5 mm
@@ -142,9 +144,9 @@ TEST_F(GivenCalendar, FractionOfRUAndRefill) {
       // a fraction of 1.0 refills to RU
       {"fraction 1.0", 1.0f, 7.5f, 42.5f,
        {"  1ª rega  6/ 1       7.5      0.0     42.5       1.00      85.0"}},
-      // a refill counts the 7.5 mm it brings
-      {"refill", -1.0f, 7.5f, 42.5f,
-       {"  1ª rega  6/ 1       7.5      0.0     42.5       1.00      85.0"}},
+      // a refill sets the reserve to RU: no depth, no line, no peak; the
+      // 50 - 42.5 = 7.5 mm it brings are kept apart for the season's water
+      {"refill", -1.0f, 0.0f, 42.5f, {}, 7.5f},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -153,6 +155,8 @@ TEST_F(GivenCalendar, FractionOfRUAndRefill) {
     EXPECT_NEAR(run(calendar, 50.0f, 0, 1.5f), c.Rend, kWaterTolerance);
     EXPECT_NEAR(pass.VOLAPL(1), c.depth, kWaterTolerance);
     EXPECT_NEAR(pass.SVOL, c.depth, kWaterTolerance);
+    EXPECT_NEAR(pass.refillWater, c.refill, kWaterTolerance);
+    EXPECT_FLOAT_EQ(pass.REGA0, c.depth);
     EXPECT_EQ(pass.IREG, 2);
     EXPECT_EQ(report(), c.lines);
     // The calendar keeps what was given: a second pass works the depth out again.

@@ -114,6 +114,38 @@ TEST_F(HandSeason, GivenCalendarBlocksByteForByte) {
                 ""}));
 }
 
+TEST_F(HandSeason, ARefillSetsTheReserveToRUAndIsNoIrrigation) {
+  // ETm 1.5 mm/day, a refill on 06/01: the reserve, 42.5 mm there, is set to
+  // RU (50 mm) with no depth, no line and no peak; 11/01: 50 - 7.5 = 42.5;
+  // 21/01: 27.5. The 7.5 mm it brought are in no column of the reports: the
+  // season's water closes with them as a term of their own,
+  // 0 + 7.5 - 30 = 27.5 - 50.
+  write("um5_ET0.txt", constantDailyFile(1.5f));
+  write("encher1_ESQ.txt", "3\n1.0 0.0 0\n1\n 6/ 1\n      -1.00\n");
+  const auto years = driver_.run(spec("um5", "encher1"));
+  ASSERT_EQ(years.size(), 1u);
+  const SEASON_SUMS& w = years[0].outcome.sums;
+  EXPECT_FLOAT_EQ(w.irrigation, 0.0f);
+  EXPECT_NEAR(w.refill, 7.5f, 1e-4f);
+  EXPECT_NEAR(w.finalWater, 27.5f, 1e-4f);
+  EXPECT_NEAR(seasonClosureResidual(w), 0.0f, closureTolerance(20));
+  const auto fas = block("FAS");
+  ASSERT_EQ(fas.size(), 7u);
+  EXPECT_EQ(fas[3], "  1/ 1 a 11/ 1\t    0.0\t    0.0\t   15.0\t   15.0\t    0.0\t   42.5\t    0.0");
+  EXPECT_EQ(fas[4], " 11/ 1 a 21/ 1\t    0.0\t    0.0\t   15.0\t   15.0\t    0.0\t   27.5\t    0.0");
+  EXPECT_EQ(fas[5], " Total período\t    0.0\t    0.0\t   30.0\t   30.0\t    0.0\t  -22.5\t    0.0");
+  const auto mes = block("MES");
+  ASSERT_EQ(mes.size(), 6u);
+  EXPECT_EQ(mes[3], "           JAN\t    0.0\t    0.0\t   30.0\t   30.0\t    0.0\t   27.5\t    0.0");
+  bool supplied = false;
+  for (const std::string& line : records("mao_TODOS_SAI.txt")) {
+    EXPECT_EQ(line.find("ª rega"), std::string::npos) << line;
+    if (line.find("Volume fornecido no período de rega ------------->    0.0 mm") != std::string::npos)
+      supplied = true;
+  }
+  EXPECT_TRUE(supplied);
+}
+
 TEST_F(HandSeason, MaximumYieldBlockByteForByte) {
   // ETm 4 mm/day: the reserve meets the limit after 6.25 days and is filled
   // back to 50 mm (25 mm) at days 7.25, 13.5 and 19.75; 11/01: 50 - 4 x 3.75
@@ -148,7 +180,8 @@ TEST_F(HandSeason, RefillPairHoldsTheReserveWithoutCountingWater) {
   // them while ETm is charged: each stage misses (rain - ETm) x its held days.
   write("um5_ET0.txt", constantDailyFile(1.5f));
   write("encher_ESQ.txt", "3\n1.0 0.0 0\n2\n 5/ 1\n      -1.00\n15/ 1\n      -1.00\n");
-  driver_.run(spec("um5", "encher"));
+  const auto years = driver_.run(spec("um5", "encher"));
+  ASSERT_EQ(years.size(), 1u);
   const auto blocks = readBlocks(records("mao_TODOS_FAS.txt"));
   ASSERT_EQ(blocks.size(), 1u);
   const auto& b = blocks[0];
@@ -156,9 +189,16 @@ TEST_F(HandSeason, RefillPairHoldsTheReserveWithoutCountingWater) {
   auto residual = [](const TableLine& l, float before) {
     return l.values[0] + l.values[4] + l.values[6] - l.values[2] - l.values[1] - (l.values[5] - before);
   };
+  // The first refill brings back the 4 days of ETm since the full start
+  // (01/01 to 05/01), no irrigation; the second finds the reserve on RU.
   const float rain = 0.0f, ETm = 1.5f;
-  EXPECT_NEAR(residual(b.rows[0], b.initialWater), (rain - ETm) * 6.0f, 0.11f);  // held 05/01 to 11/01
+  EXPECT_NEAR(residual(b.rows[0], b.initialWater), (rain - ETm) * (4.0f + 6.0f), 0.11f);  // held 05/01 to 11/01
   EXPECT_NEAR(residual(b.rows[1], b.rows[0].values[5]), (rain - ETm) * 4.0f, 0.11f);  // to 15/01
+  // The season's water closes with the refills' water as a term of its own.
+  const SEASON_SUMS& w = years[0].outcome.sums;
+  EXPECT_FLOAT_EQ(w.irrigation, 0.0f);
+  EXPECT_NEAR(w.refill, ETm * (4.0f + 6.0f + 4.0f), 1e-3f);
+  EXPECT_NEAR(seasonClosureResidual(w), 0.0f, closureTolerance(20));
 }
 
 // A daily season of 22/01 to 11/02 with its stage date on 01/02: the month
@@ -459,8 +499,8 @@ namespace zorval::testing_balance {
 namespace {
 
 float seasonResidual(const SEASON_SUMS& w) {
-  return w.rain + w.irrigation + w.capillaryRise - w.ETa - w.percolationRain - w.percolationIrrigation -
-         (w.finalWater - w.initialWater);
+  return w.rain + w.irrigation + w.capillaryRise + w.refill - w.ETa - w.percolationRain -
+         w.percolationIrrigation - (w.finalWater - w.initialWater);
 }
 
 // Growing roots: past the last layer RU stops at the soil bottom; with a dry

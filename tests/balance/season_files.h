@@ -46,11 +46,11 @@ inline std::string periodClimateFile(int step, const std::vector<float>& values)
   return out.str();
 }
 
-// rain + irrigation + capillary rise - ETa - percolation - change of stored
-// water, from the season sums.
+// rain + irrigation + capillary rise + the water the refills brought - ETa -
+// percolation - change of stored water, from the season sums.
 inline float seasonClosureResidual(const SEASON_SUMS& w) {
-  return w.rain + w.irrigation + w.capillaryRise - w.ETa - w.percolationRain - w.percolationIrrigation -
-         (w.finalWater - w.initialWater);
+  return w.rain + w.irrigation + w.capillaryRise + w.refill - w.ETa - w.percolationRain -
+         w.percolationIrrigation - (w.finalWater - w.initialWater);
 }
 
 // What single-precision rounding explains in a season's sums: 0.01 mm, and

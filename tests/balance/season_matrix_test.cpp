@@ -136,8 +136,9 @@ TEST_P(SeasonMatrix, EndsClosesAndStaysInBounds) {
     const SummaryBlock& b = blocks[0];
     const std::vector<float>& t = b.total.values;
     ASSERT_EQ(t.size(), 7u);
-    // Regas + SPre + Sasc - SETc - Excesso = Var_R, six printed values.
-    EXPECT_NEAR(t[0] + t[4] + t[6] - t[2] - t[1], t[5], closureTolerance(182) + 6 * 0.05f);
+    // Regas + SPre + Sasc - SETc - Excesso = Var_R, six printed values; a
+    // refill's water is in none of the columns and is added from the sums.
+    EXPECT_NEAR(t[0] + t[4] + t[6] + w.refill - t[2] - t[1], t[5], closureTolerance(182) + 6 * 0.05f);
     EXPECT_LE(t[2], t[3] + 0.05f);  // SETc <= SETm
     for (const TableLine& row : b.rows) {
       ASSERT_EQ(row.values.size(), 7u) << row.label;

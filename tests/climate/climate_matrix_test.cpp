@@ -80,13 +80,28 @@ TEST(LvalTest, SlotsOfEachTimeStep) {
   }
 }
 
-TEST(AcertaTest, RemovesMissingSlotsAndZeroesTheFreedEnd) {
+TEST(AcertaTest, RemovesTheDaysMonthsLackAndKeepsMissingValuesInTheirDays) {
+  // January and February of a common year, 31 slots each, from slot 1.
+  CALENDAR_TABLES common;
+  MUDREF(1, common, 1995);
   FArray<float, 376> v{};
-  const float in[] = {9, 1, -77, 2, -77, -77, 3, 4};
-  for (int i = 0; i < 8; ++i) v(i + 1) = in[i];
-  ACERTA(v, 1, 8);  // slot 1 lies before the range and stays
-  const float out[] = {9, 1, 2, 3, 4, 0, 0, 0};
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(v(i + 1), out[i]) << i + 1;
+  for (int d = 1; d <= 31; ++d) {
+    v(d) = static_cast<float>(d);                                  // 1 to 31 January
+    v(31 + d) = d <= 28 ? 100.0f + static_cast<float>(d) : -77.0f;  // February, 29 to 31 lacking
+  }
+  v(10) = -77.0f;       // 10 January: a missing value on a day that exists
+  v(31 + 5) = -77.0f;   // 5 February: the same
+  v(63) = 9.0f;         // past the range: left alone
+  ACERTA(v, 0, 62, 1, common.IDIAS);
+  EXPECT_EQ(v(9), 9.0f);
+  EXPECT_EQ(v(10), -77.0f);   // stays in its day: 11 January keeps day 11
+  EXPECT_EQ(v(11), 11.0f);
+  EXPECT_EQ(v(31), 31.0f);
+  EXPECT_EQ(v(32), 101.0f);   // 1 February is day 32
+  EXPECT_EQ(v(36), -77.0f);   // 5 February
+  EXPECT_EQ(v(59), 128.0f);   // 28 February is day 59
+  for (int k = 60; k <= 62; ++k) EXPECT_EQ(v(k), 0.0f) << k;  // the freed end
+  EXPECT_EQ(v(63), 9.0f);
 }
 
 TEST_F(MatrixTest, MonthlyRainOfOneYearIsDividedByTheMonthLengths) {
@@ -214,7 +229,7 @@ TEST_F(MatrixTest, DailyCommonYearLosesExactlyItsMissingDays) {
     V.fill(99.0f);
     read("a_ET0.txt", 1, year, year);
     ASSERT_EQ(IERR, 0);
-    ACERTA(V, LVALI, LVALF);
+    ACERTA(V, LVALI, LVALF, 1, cal.IDIAS);
     int dayNumber = 0;
     for (int m = 1; m <= 12; ++m)
       for (int d = 1; d <= monthDays(m, year); ++d) ASSERT_NEAR(V(++dayNumber), dailyValue(d, m, year), 1e-4);
@@ -241,7 +256,10 @@ TEST_F(MatrixTest, DailyMeanYearFebruary29) {
   read("g_ET0.txt", 1, 2000, 4);
   ASSERT_EQ(IERR, 0);
   EXPECT_EQ(V(feb + 29), -77.0f);
-  ACERTA(V, LVALI, LVALF);
+  // The run then counts the mean year's February as 28 days.
+  CALENDAR_TABLES common;
+  MUDREF(1, common, 1995);
+  ACERTA(V, LVALI, LVALF, 1, common.IDIAS);
   EXPECT_NEAR(V(feb + 29), 3.01f + 3.0f, 1e-4);  // 1 March, years 2 to 4 after 1995
 }
 
@@ -260,25 +278,60 @@ TEST_F(MatrixTest, February29IsFoundByTheCalendarInAFileAcrossTheYearEnd) {
   ASSERT_EQ(IERR, 0);
   EXPECT_EQ(februarySlot(cal, 1, 12, LVALI), 4 * 31 + 29);
   EXPECT_NEAR(V(4 * 31 + 29), dailyValue(29, 2, 1996), 1e-4);
-  ACERTA(V, LVALI, LVALF);
+  ACERTA(V, LVALI, LVALF, 1, cal.IDIAS);
   // 1 March is day 31 + 30 + 31 + 31 + 29 + 1 of a year starting in October.
   EXPECT_NEAR(V(153), dailyValue(1, 3, 1996), 1e-4);
 }
 
-TEST_F(MatrixTest, AMissingValueOnADayThatExistsIsAnError) {
+TEST_F(MatrixTest, AMissingValueOnADayThatExistsStaysMissingInItsDay) {
   std::string text = dailyFile(1, 12, {1995});
   // Day 10, third month: row 10 of the block, columns 15 to 21.
   std::size_t pos = 0;
   for (int line = 0; line < 3 + 9; ++line) pos = text.find('\n', pos) + 1;
   text.replace(pos + 14, 7, "  -77.0");
   write("x_ET0.txt", text);
-  frame.click(1, 1);
   read("x_ET0.txt", 1, 1995, 1995);
-  EXPECT_EQ(IERR, 7);
-  EXPECT_TRUE(screenShows("-77 num dia que existe"));
-  EXPECT_TRUE(screenShows("Ano: 1995"));
-  EXPECT_TRUE(screenShows("Dia: 10"));
-  EXPECT_TRUE(screenShows("Mês:  3"));
+  ASSERT_EQ(IERR, 0);
+  ACERTA(V, LVALI, LVALF, 1, cal.IDIAS);
+  // 10 March 1995 is day 31 + 28 + 10; the days around it keep their places.
+  EXPECT_EQ(V(69), -77.0f);
+  EXPECT_NEAR(V(68), dailyValue(9, 3, 1995), 1e-4);
+  EXPECT_NEAR(V(70), dailyValue(11, 3, 1995), 1e-4);
+  EXPECT_NEAR(V(365), dailyValue(31, 12, 1995), 1e-4);
+}
+
+TEST_F(MatrixTest, TheMeanOfASlotCountsTheYearsThatHoldAValue) {
+  struct Case {
+    const char* name;
+    const char* file;
+    int32_t meanYear;
+    std::vector<float> mean;  // slots 1..12 (monthly) or 1..6 (ten-day, two months)
+  };
+  const Case cases[] = {
+      // Three years; 1990 misses January to March, 1992 October to December
+      // (as a column converted from 1 April 1990 to 30 September 1992 holds
+      // them): those months are the mean of the two years that hold them.
+      {"monthly", "1\n3 1 12\n1990\n"
+                  "-77 -77 -77 4 5 6 7 8 9 10 11 12\n"
+                  "1 2 3 6 7 8 9 10 11 12 13 14\n"
+                  "3 4 5 8 9 10 11 12 13 -77 -77 -77\n",
+       1993, {2, 3, 4, 6, 7, 8, 9, 10, 11, 11, 12, 13}},
+      // A ten-day slot that no year holds stays without a value.
+      {"ten-day", "3\n2 1 2\n1990\n-77 1\n2 -77\n4 -77\n1991\n-77 3\n4 -77\n6 8\n", 1992,
+       {-77, 3, 5, 2, -77, 8}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    write("n_ET0.txt", c.file);
+    read("n_ET0.txt", 1, c.meanYear, 1995);
+    ASSERT_EQ(IERR, 0);
+    if (c.mean.size() == 12) {
+      for (int k = 1; k <= 12; ++k) EXPECT_FLOAT_EQ(V(k), c.mean[k - 1]) << k;
+    } else {
+      // ten-day slots: January 1..3, February 4..6
+      for (int k = 1; k <= 6; ++k) EXPECT_FLOAT_EQ(V(k), c.mean[k - 1]) << k;
+    }
+  }
 }
 
 TEST_F(MatrixTest, ListingOfAMonthlyRainFile) {
@@ -366,7 +419,9 @@ TEST_F(MatrixTest, MonthlyMissingValuesOfTheYearsReadStayMissing) {
       {1990, 2.0f, kNoValue},
       {1991, kNoValue, 2.0f},
       {1992, 2.0f, 2.0f},
-      {1993, kNoValue, kNoValue},  // the mean year takes every year
+      // The mean year takes, slot by slot, the years that hold a value:
+      // March (62 + 62) / 2 / 31 and June (60 + 60) / 2 / 30.
+      {1993, 2.0f, 2.0f},
   };
   for (const Case& c : cases) {
     V.fill(5.0f);

@@ -348,6 +348,24 @@ TEST_F(LeiturTest, DailyFilesWithMissingDaysInDifferentSlots) {
   EXPECT_TRUE(screenShows("código -77 nos mesmos períodos"));
 }
 
+// A day that exists and holds -77 in one file only is a missing value, not a
+// day the file lacks: the pair is read, that day holds -77 in its own place
+// and the days after it keep theirs. 10 March 1995 is day 31 + 28 + 10 = 69.
+TEST_F(LeiturTest, DailyMissingValueOnADayThatExistsStaysInItsDay) {
+  std::string et0 = dailyFile(1, 12, {1995});
+  std::size_t pos = 0;
+  for (int line = 0; line < 3 + 9; ++line) pos = et0.find('\n', pos) + 1;
+  et0.replace(pos + 14, 7, "  -77.0");  // row 10, third month
+  files(et0, dailyFile(1, 12, {1995}));
+  frame.click(1, 1);  // the one common year
+  run();
+  ASSERT_EQ(IERR, kClimateOk);
+  EXPECT_EQ(series.ET0(69), -77.0f);
+  EXPECT_NEAR(series.PRECIP(69), dailyValue(10, 3, 1995), 1e-4);
+  EXPECT_NEAR(series.ET0(70), dailyValue(11, 3, 1995), 1e-4);
+  EXPECT_NEAR(series.ET0(365), dailyValue(31, 12, 1995), 1e-4);
+}
+
 TEST_F(LeiturTest, AFileShownAloneInAResultsWindow) {
   files(kEt0, kRain);
   IESCR = 1;

@@ -141,7 +141,7 @@ class ColumnConversion : public ClimateTest {
           V, span, IERR);
     rt.units.close(unit);
     EXPECT_EQ(IERR, 0) << name << " " << year;
-    ACERTA(V, span.LVALI, span.LVALF);
+    ACERTA(V, span.LVALI, span.LVALF, m1, cal.IDIAS);
     for (int d = 1; d <= (year % 4 == 0 ? 366 : 365); ++d) days.push_back(V(d));
     return days;
   }
@@ -167,8 +167,9 @@ class ColumnConversion : public ClimateTest {
 // The example station, one line a day from 15 March 2003 to 31 December 2004:
 // ET0 (column 5) and rain (column 4) in one visit, then back to the menu the
 // conversion was chosen from. Both files hold every day's value on its date
-// when the run's reader takes them in, 0 before 15 March 2003, -77 on the days
-// that do not exist.
+// when the run's reader takes them in, and -77 (no value) before 15 March
+// 2003 and on the days that do not exist; the run's reader keeps the -77 of
+// a day that exists in its day.
 TEST_F(ColumnConversion, ExampleStationEt0AndRainReadBackOnTheirDates) {
   const fs::path examples = fs::path(ZORVAL_TEST_DATA).parent_path().parent_path().parent_path() / "examples";
   fs::copy_file(examples / "estacao_colunas.txt", dir / "estacao_colunas.txt");
@@ -222,7 +223,7 @@ TEST_F(ColumnConversion, ExampleStationEt0AndRainReadBackOnTheirDates) {
       for (int m = 1; m <= 12; ++m) {
         EXPECT_EQ(row[8 * m - 1], '\t');
         const double want = d > monthDays(m, year) ? -77.0
-                            : year == 2003 && (m < 3 || (m == 3 && d < 15)) ? 0.0
+                            : year == 2003 && (m < 3 || (m == 3 && d < 15)) ? -77.0
                                                                             : et0[{year, dayOfYear(d, m, year)}];
         EXPECT_NEAR(v[m - 1], want, 0.001) << d << "/" << m << "/" << year;
       }
@@ -243,7 +244,7 @@ TEST_F(ColumnConversion, ExampleStationEt0AndRainReadBackOnTheirDates) {
       const std::vector<float> days = readDailyYear(f.name, f.unit, year);
       for (int n = 1; n <= static_cast<int>(days.size()); ++n) {
         const auto at = f.column->find({year, n});
-        const double want = at == f.column->end() ? 0.0 : at->second;
+        const double want = at == f.column->end() ? -77.0 : at->second;
         EXPECT_NEAR(days[n - 1], want, 0.001) << f.name << " day " << n << " of " << year;
       }
     }
@@ -313,7 +314,7 @@ TEST_F(ColumnConversion, EmptyFirstCellKeepsTheColumns) {
   EXPECT_EQ(file[3], "   4.10\t");
   EXPECT_EQ(file[4], "   4.20\t");
   EXPECT_EQ(file[5], "   4.30\t");
-  EXPECT_EQ(file[6], "   0.00\t");
+  EXPECT_EQ(file[6], " -77.00\t");  // after the last value: no value
   EXPECT_EQ(file[33], " -77.00\t");
 }
 
@@ -345,16 +346,17 @@ TEST_F(ColumnConversion, RepliesOutsideTheirLimitsAskedAgain) {
   ASSERT_EQ(file.size(), 3u + 31u);
   EXPECT_EQ(file[1], "  1\t 2\t 3");
   EXPECT_EQ(file[2], " 2004");
-  EXPECT_EQ(file[3 + 0], "   0.00\t   0.02\t");
-  EXPECT_EQ(file[3 + 1], "   0.00\t   0.03\t");
-  EXPECT_EQ(file[3 + 2], "   0.00\t   0.00\t");
-  EXPECT_EQ(file[3 + 27], "   0.00\t   0.00\t");
-  EXPECT_EQ(file[3 + 28], "   0.01\t   0.00\t");
-  EXPECT_EQ(file[3 + 29], " -77.00\t   0.00\t");
+  // Before 29 February and after 2 March: -77, no value.
+  EXPECT_EQ(file[3 + 0], " -77.00\t   0.02\t");
+  EXPECT_EQ(file[3 + 1], " -77.00\t   0.03\t");
+  EXPECT_EQ(file[3 + 2], " -77.00\t -77.00\t");
+  EXPECT_EQ(file[3 + 27], " -77.00\t -77.00\t");
+  EXPECT_EQ(file[3 + 28], "   0.01\t -77.00\t");
+  EXPECT_EQ(file[3 + 29], " -77.00\t -77.00\t");
 }
 
 // Ten-day and monthly series on their calendar: the periods before the first
-// value and after the last hold 0, a series whose last value is December or
+// value and after the last hold -77 (no value), a series whose last value is December or
 // the 36th ten-day period ends in that value's year, whether it ends with the
 // file or with the number of lines asked for.
 TEST_F(ColumnConversion, TenDayAndMonthlySeriesOnTheirCalendar) {
@@ -400,7 +402,7 @@ TEST_F(ColumnConversion, TenDayAndMonthlySeriesOnTheirCalendar) {
         for (int m = 1; m <= 12; ++m) {
           const int place = (year - 2003) * periods + (c.step == 3 ? 3 * (m - 1) + k : m);
           const int n = place - c.firstIndex + 1;
-          EXPECT_EQ(v[m - 1], n >= 1 && n <= c.values ? n : 0.0) << year << " row " << k << " month " << m;
+          EXPECT_EQ(v[m - 1], n >= 1 && n <= c.values ? n : -77.0) << year << " row " << k << " month " << m;
         }
       }
     }
@@ -415,8 +417,42 @@ TEST_F(ColumnConversion, TenDayAndMonthlySeriesOnTheirCalendar) {
   EXPECT_EQ(lines("pm_PRE.txt"),
             (std::vector<std::string>{
                 "    1\t1", "  2\t 1\t12", " 2003",
-                "   0.00\t   0.00\t   0.00\t   0.00\t   1.00\t   2.00\t   3.00\t   4.00\t   5.00\t   6.00\t   7.00\t   8.00\t",
-                "   9.00\t  10.00\t   0.00\t   0.00\t   0.00\t   0.00\t   0.00\t   0.00\t   0.00\t   0.00\t   0.00\t   0.00\t"}));
+                " -77.00\t -77.00\t -77.00\t -77.00\t   1.00\t   2.00\t   3.00\t   4.00\t   5.00\t   6.00\t   7.00\t   8.00\t",
+                "   9.00\t  10.00\t -77.00\t -77.00\t -77.00\t -77.00\t -77.00\t -77.00\t -77.00\t -77.00\t -77.00\t -77.00\t"}));
+}
+
+// A column that covers some years in part: the mean year of the file takes,
+// slot by slot, the years that hold a value there. Monthly values 1 to 26
+// from January 2002 to February 2004: March to December are the mean of 2002
+// and 2003, (m + 12 + m) / 2; January and February the mean of the three
+// years, (1 + 13 + 25) / 3 = 13 and (2 + 14 + 26) / 3 = 14. With the months
+// after February 2004 read as 0, March would be (3 + 15 + 0) / 3 = 6.
+TEST_F(ColumnConversion, TheMeanYearOfAPartlyCoveredFileTakesTheYearsThatHoldValues) {
+  write("dados.txt", periodData(26));
+  describe("dados", 1, 2, "2002 1", "-1");
+  variable(kRainVariable, "pm", 2);
+  endOption();
+  EXPECT_NE(convert(), 1);
+  ASSERT_EQ(rt.units.open(kEt0Unit, "pm_PRE.txt", FileStatus::Old), IoStatus::Ok);
+  int32_t step = 0, nano = 0, m1 = 0, m2 = 0, ian = 0;
+  ASSERT_EQ(rt.units.readFree(kEt0Unit, step), IoStatus::Ok);
+  ASSERT_EQ(rt.units.readFree(kEt0Unit, nano, m1, m2), IoStatus::Ok);
+  ASSERT_EQ(rt.units.readFree(kEt0Unit, ian), IoStatus::Ok);
+  ASSERT_EQ(nano, 3);
+  CALENDAR_TABLES cal;
+  MUDREF(1, cal, 2005);
+  SOMADI(cal, step);
+  FArray<float, 376> V{};
+  SERIES_SPAN span;
+  int32_t IERR = -1;
+  // Read on the ET0 unit: the values as the file holds them, per month.
+  LEMET(rt, CLIMATE_FILE{kEt0Unit, step, m1, m2, nano, ian, "pm_PRE.txt"},
+        CLIMATE_YEAR_ASKED{kReadForRun, ian + nano, 0, 0}, cal, V, span, IERR);
+  rt.units.close(kEt0Unit);
+  ASSERT_EQ(IERR, 0);
+  EXPECT_FLOAT_EQ(V(1), 13.0f);
+  EXPECT_FLOAT_EQ(V(2), 14.0f);
+  for (int m = 3; m <= 12; ++m) EXPECT_FLOAT_EQ(V(m), static_cast<float>(m + 6)) << m;
 }
 
 // A daily series within its start year keeps its months: 15 November to
@@ -427,9 +463,10 @@ TEST_F(ColumnConversion, DailySeriesEndingWithItsYearKeepsItsMonths) {
   ASSERT_EQ(file.size(), 3u + 31u);
   EXPECT_EQ(file[1], "  1\t11\t12");
   EXPECT_EQ(file[2], " 2003");
-  // ET0 of the i-th day is 0.01 i: 15 November 0.01, 1 December 0.17.
-  EXPECT_EQ(file[3 + 0], "   0.00\t   0.17\t");
-  EXPECT_EQ(file[3 + 13], "   0.00\t   0.30\t");
+  // ET0 of the i-th day is 0.01 i: 15 November 0.01, 1 December 0.17; the
+  // days of November before the first value hold no value.
+  EXPECT_EQ(file[3 + 0], " -77.00\t   0.17\t");
+  EXPECT_EQ(file[3 + 13], " -77.00\t   0.30\t");
   EXPECT_EQ(file[3 + 14], "   0.01\t   0.31\t");
   EXPECT_EQ(file[3 + 29], "   0.16\t   0.46\t");
   EXPECT_EQ(file[3 + 30], " -77.00\t   0.47\t");
@@ -453,9 +490,9 @@ TEST_F(ColumnConversion, RowsOfTabsAloneEndTheSeries) {
     EXPECT_EQ(convert(), 2) << rows;
     const std::vector<float> y = readDailyYear("ec_ET0.txt", kEt0Unit, 2003);
     const int june1 = dayOfYear(1, 6, 2003);
-    // ET0 of the i-th line is 0.01 i; nothing after the third day.
+    // ET0 of the i-th line is 0.01 i; no value after the third day.
     for (int i = 1; i <= 3; ++i) EXPECT_NEAR(y[june1 + i - 2], 0.01 * i, 0.001) << rows << i;
-    EXPECT_EQ(y[june1 + 2], 0.0f) << rows;
+    EXPECT_EQ(y[june1 + 2], -77.0f) << rows;
   }
 }
 
@@ -466,10 +503,10 @@ TEST_F(ColumnConversion, ShorterSecondConversionLeavesNothingOfTheFirst) {
   EXPECT_NE(convertDaily("01-12-2003", 40, "-1", "ec"), 1);
   const std::vector<float> y2004 = readDailyYear("ec_ET0.txt", kEt0Unit, 2004);
   for (int n = 1; n <= 9; ++n) EXPECT_NEAR(y2004[n - 1], 0.01 * (31 + n), 0.001) << n;
-  for (int n = 10; n <= 366; ++n) EXPECT_EQ(y2004[n - 1], 0.0f) << n;
+  for (int n = 10; n <= 366; ++n) EXPECT_EQ(y2004[n - 1], -77.0f) << n;
   const std::vector<float> y2003 = readDailyYear("ec_ET0.txt", kEt0Unit, 2003);
   EXPECT_NEAR(y2003[364], 0.31, 0.001);
-  EXPECT_EQ(y2003[334 - 1], 0.0f);
+  EXPECT_EQ(y2003[334 - 1], -77.0f);
 }
 
 // A data file with nothing to read from the first line given, or a series
@@ -542,15 +579,10 @@ TEST_F(ColumnConversion, AnotherVariableNamedLikeTheDataFile) {
   frame.expect("Foi criado o ficheiro de dados:");
   endOption();
   EXPECT_NE(convert(), 1);
-  EXPECT_EQ(lines("dados.txt"), (std::vector<std::string>{" 31\t1", "  1\t 1\t 1", " 2003", "  20.50\t", "  20.50\t",
-                                                          "  20.50\t", "   0.00\t", "   0.00\t", "   0.00\t",
-                                                          "   0.00\t", "   0.00\t", "   0.00\t", "   0.00\t",
-                                                          "   0.00\t", "   0.00\t", "   0.00\t", "   0.00\t",
-                                                          "   0.00\t", "   0.00\t", "   0.00\t", "   0.00\t",
-                                                          "   0.00\t", "   0.00\t", "   0.00\t", "   0.00\t",
-                                                          "   0.00\t", "   0.00\t", "   0.00\t", "   0.00\t",
-                                                          "   0.00\t", "   0.00\t", "   0.00\t", "   0.00\t",
-                                                          "   0.00\t"}));
+  // Three days of January; the days after them hold no value.
+  std::vector<std::string> want{" 31\t1", "  1\t 1\t 1", " 2003", "  20.50\t", "  20.50\t", "  20.50\t"};
+  want.resize(3 + 31, " -77.00\t");
+  EXPECT_EQ(lines("dados.txt"), want);
 }
 
 // The ways back: 0 at the column asks the output code again, 0 there and

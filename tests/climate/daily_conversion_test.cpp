@@ -271,14 +271,6 @@ TEST_F(DailyConversion, FilesThatCannotBeConvertedWriteNothing) {
   // The year line of 2004 is missing: its first row stands where the year should.
   std::string noYearLine = whole;
   noYearLine.erase(noYearLine.find("2004\n"), 5);
-  // April 2004 without a measured day: -99 on its 30 days, -77 on the 31st.
-  const std::string noApril = dailyFile(1, 12, {2003, 2004}, [](int d, int m, int y) {
-    return y == 2004 && m == 4 ? -99.0f : tenths(d, m, y);
-  });
-  // Days 11 to 20 of April 2004 only.
-  const std::string noMidApril = dailyFile(1, 12, {2003, 2004}, [](int d, int m, int y) {
-    return y == 2004 && m == 4 && d >= 11 && d <= 20 ? -99.0f : tenths(d, m, y);
-  });
   const struct {
     std::string text;
     int step, basis;
@@ -287,9 +279,6 @@ TEST_F(DailyConversion, FilesThatCannotBeConvertedWriteNothing) {
       {truncated, 1, 1, {"ERRO na laitura do ficheiro meteorológico", " dd_ET0.txt", "Ano: 2004     Dia: 16"}},
       {unreadable, 2, 2, {"ERRO na laitura do ficheiro meteorológico", " dd_ET0.txt", "Ano: 2003     Dia:  4"}},
       {noYearLine, 1, 1, {" dd_ET0.txt", "Ano: 2004     Dia:  0"}},
-      {noApril, 2, 1, {"ERRO!!!! Não há valores diários", "Ano: 2004     Mês:  4"}},
-      {noApril, 2, 2, {"Ano: 2004     Mês:  4"}},
-      {noMidApril, 1, 1, {"Ano: 2004     Mês:  4     Decêndio nº: 2"}},
   };
   for (const auto& c : cases) {
     write("dd_ET0.txt", c.text);
@@ -300,6 +289,47 @@ TEST_F(DailyConversion, FilesThatCannotBeConvertedWriteNothing) {
     run();
     EXPECT_EQ(contents("dd_ET0.txt"), c.text) << c.shown.back();
     EXPECT_EQ(folderFiles(), std::vector<std::string>{"dd_ET0.txt"}) << c.shown.back();
+  }
+}
+
+// A period none of whose days holds a value, and a sum that misses days that
+// exist, are written as -77, the mark of a slot without a value, which a run
+// refuses to use: never a number made of the days that happen to be there.
+TEST_F(DailyConversion, PeriodsWithoutAWholeMeasureAreWrittenWithoutAValue) {
+  // April 2004 without a measured day: -99 on its 30 days, -77 on the 31st.
+  const std::string noApril = dailyFile(1, 12, {2003, 2004}, [](int d, int m, int y) {
+    return y == 2004 && m == 4 ? -99.0f : tenths(d, m, y);
+  });
+  // Days 11 to 20 of April 2004 only.
+  const std::string noMidApril = dailyFile(1, 12, {2003, 2004}, [](int d, int m, int y) {
+    return y == 2004 && m == 4 && d >= 11 && d <= 20 ? -99.0f : tenths(d, m, y);
+  });
+  const struct {
+    const char* name;
+    const std::string* text;
+    int step, basis;
+    int slot;      // of 2004: the month (monthly) or the ten-day period
+    float value;
+  } cases[] = {
+      {"no April, monthly mean", &noApril, 2, 1, 4, -77.0f},
+      {"no April, monthly sum", &noApril, 2, 2, 4, -77.0f},
+      // May keeps its sum: 31 x (5 + 1) + (0.1 + ... + 3.1) = 186 + 49.6
+      {"no April, May's sum", &noApril, 2, 2, 5, 235.6f},
+      {"no mid-April, second ten-day mean", &noMidApril, 1, 1, 11, -77.0f},
+      // days 1 to 10: 4 + 1 + 0.55
+      {"no mid-April, first ten-day mean", &noMidApril, 1, 1, 10, 5.55f},
+      {"no mid-April, monthly sum", &noMidApril, 2, 2, 4, -77.0f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    write("dd_ET0.txt", *c.text);
+    pickEt0("dd");
+    answer("mm", c.step, c.basis);
+    pause();
+    run();
+    const FArray<float, 376> V = readBack("mm_ET0.txt", 2004);
+    EXPECT_NEAR(V(c.slot), c.value, 1e-3);
+    fs::remove(path("mm_ET0.txt"));
   }
 }
 

@@ -43,11 +43,15 @@ TEST(LayoutWrite, RecordsByteForByte) {
       {"(F3.0)", {2.5f}, " 3."},
       {"(F3.0)", {-2.5f}, "-3."},
       {"(F5.0)", {3.7f}, "   4."},
-      // The leading zero only when there is room; the sign of a small negative stays.
+      // The leading zero only when there is room; the sign of a small negative
+      // stays, unless it rounds to zero: no report shows a negative zero.
       {"(F3.2)", {0.5f}, ".50"},
       {"(F4.2)", {-0.5f}, "-.50"},
       {"(F5.2)", {-0.5f}, "-0.50"},
-      {"(F5.2)", {-0.001f}, "-0.00"},
+      {"(F5.2)", {-0.001f}, " 0.00"},
+      {"(F4.2)", {-0.004f}, "0.00"},
+      {"(F8.2)", {-0.0f}, "    0.00"},
+      {"(F6.1)", {-0.05f}, "  -0.1"},
       {"(F4.1)", {99.96f}, "****"},  // rounds to 100.0, five characters
       // 2^20 + 0.25 is exact, a half at one decimal: away from zero. 0.0005f is
       // 0.00050000002 and rounds up; the double 1.005 is 1.00499999999999989...

@@ -151,7 +151,10 @@ const std::string kHeading = std::string(" D_Juliano:") + "   " + "Precip." + " 
 
 // Monthly, 2003: March to August, each line P = the month's rain and
 // ETc = ET0 x 0.80 x the month's days, labelled from the day before the
-// month to its last day (January and February make 59 days).
+// month to its last day (January and February make 59 days). The season
+// enters March on the 15th (day 74): as in the balance, which runs from day
+// 74 to day 90, March is charged over its 16 days of season, rain
+// 40 x 16 / 31 = 20.645 mm and ETc 2.5 x 0.80 x 16 = 32.0 mm.
 TEST(RainDeficit, MonthlyTableAndBarsOfOneYear) {
   Consultation c;
   // A sequence of years is refused: one year only.
@@ -160,7 +163,7 @@ TEST(RainDeficit, MonthlyTableAndBarsOfOneYear) {
 
   const std::vector<std::string> expected{
       kHeading,
-      line(59, 90, 40.0, 2.5 * 0.8 * 31, 2.5, 0.8),    // March: 62.0
+      line(59, 90, 40.0 * 16 / 31, 2.5 * 0.8 * 16, 2.5, 0.8),  // March: 20.6 and 32.0
       line(90, 120, 35.0, 3.0 * 0.8 * 30, 3.0, 0.8),   // April: 72.0
       line(120, 151, 20.0, 4.5 * 0.8 * 31, 4.5, 0.8),  // May: 111.6
       line(151, 181, 10.0, 5.5 * 0.8 * 30, 5.5, 0.8),  // June: 132.0
@@ -177,7 +180,7 @@ TEST(RainDeficit, MonthlyTableAndBarsOfOneYear) {
   EXPECT_EQ(b.IANO, 2003);
   EXPECT_EQ(b.title, "Balanço Pe-ETc: no ano de 2003");
   const float x[] = {59, 90, 120, 151, 181, 212, 243};
-  const float y[] = {-22.0f, -37.0f, -91.6f, -122.0f, -159.2f, -144.8f};
+  const float y[] = {40.0f * 16 / 31 - 32.0f, -37.0f, -91.6f, -122.0f, -159.2f, -144.8f};
   for (int i = 1; i <= 7; ++i) EXPECT_FLOAT_EQ(b.XGRAF(i), x[i - 1]) << i;
   for (int i = 1; i <= 6; ++i) EXPECT_NEAR(b.YGRAF(i), y[i - 1], 1e-3) << i;
   ASSERT_EQ(c.yearsAfter.size(), 1u);
@@ -195,9 +198,27 @@ TEST(RainDeficit, TheMeanYearIsTitledAsSuch) {
   ASSERT_EQ(c.bars.size(), 2u);
   EXPECT_EQ(c.bars[0].title, "Balanço Pe-ETc: ano medio     ");
   EXPECT_EQ(c.bars[1].title, "Balanço Pe-ETc: no ano de 2003");
-  const float y[] = {20.0f - 62.0f, 17.5f - 72.0f, 10.0f - 111.6f, 5.0f - 132.0f, 1.0f - 161.2f, 2.0f - 148.8f};
+  const float y[] = {20.0f * 16 / 31 - 32.0f, 17.5f - 72.0f, 10.0f - 111.6f, 5.0f - 132.0f, 1.0f - 161.2f, 2.0f - 148.8f};
   for (int i = 1; i <= 6; ++i) EXPECT_NEAR(c.bars[0].YGRAF(i), y[i - 1], 1e-3) << i;
   EXPECT_EQ(c.yearsAfter, (std::vector<std::string>{std::string(9, ' '), std::string(9, ' ')}));
+}
+
+// A station whose rain of 2002 holds no value from March to August (-77, as
+// a column converted from September 2002 on holds them): the mean year of
+// those months is 2003's, the one year that holds them, not half of it as a
+// year read as 0 would make it.
+TEST(RainDeficit, TheMeanYearTakesTheYearsThatHoldAValue) {
+  Consultation c;
+  const std::vector<double> et0{1.0, 1.5, 2.5, 3.0, 4.5, 5.5, 6.5, 6.0, 4.0, 2.5, 1.5, 1.0};
+  c.start.write("parcial_ET0.txt", monthlyFile(et0, et0));
+  c.start.write("parcial_PRE.txt", monthlyFile({30, 30, -77, -77, -77, -77, -77, -77, 30, 30, 30, 30},
+                                               {60, 50, 40, 35, 20, 10, 2, 4, 15, 60, 70, 80}));
+  c.consult("pe", "parcial", {"MEDIO"});
+  ASSERT_EQ(c.run(), 0) << c.out.str();
+  ASSERT_EQ(c.bars.size(), 1u);
+  const float y[] = {40.0f * 16 / 31 - 32.0f, 35.0f - 72.0f, 20.0f - 111.6f, 10.0f - 132.0f, 2.0f - 161.2f,
+                     4.0f - 148.8f};
+  for (int i = 1; i <= 6; ++i) EXPECT_NEAR(c.bars[0].YGRAF(i), y[i - 1], 1e-3) << i;
 }
 
 // Daily: one line per day of 01/06 to 20/06 (days 152 to 171 of 2003), each

@@ -307,6 +307,99 @@ TEST(SeriesRun, TheInitialKcIsTypedUnderTheGlobalNeedsScheme) {
   }
 }
 
+// Climate files of 2001 and 2002 whose years differ: ET0 2.0 mm/day and no
+// rain in 2001, ET0 5.0 mm/day and 3 mm of rain a day in 2002, at the time
+// step `step` (rain per period in monthly and ten-day files).
+std::string twoYearsFile(int step, bool rain) {
+  static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  std::string text = "   " + std::to_string(step) + "\n    2    1   12\n 2001\n";
+  char cell[16];
+  for (int year : {2001, 2002}) {
+    if (year == 2002 && step != 1) text += " 2002\n";
+    for (int row = 1; row <= step; ++row) {
+      for (int m = 1; m <= 12; ++m) {
+        const int days = step == 31 ? 1 : step == 1 ? kDays[m - 1] : (row < 3 ? 10 : kDays[m - 1] - 20);
+        double v = rain ? (year == 2001 ? 0.0 : 3.0 * days) : (year == 2001 ? 2.0 : 5.0);
+        if (step == 31 && row > kDays[m - 1]) v = -77.0;
+        std::snprintf(cell, sizeof cell, "%7.2f", v);
+        text += cell;
+      }
+      text += "\n";
+    }
+  }
+  return text;
+}
+
+// The Kcini column of the series table for `year` and `crop`: the last field.
+std::string seriesKcini(const std::string& sai, int year, const std::string& crop) {
+  char head[32];
+  std::snprintf(head, sizeof head, " %4d   %-8.8s ====>", year, crop.c_str());
+  const std::size_t p = sai.find(head);
+  if (p == std::string::npos) return "(no line)";
+  return sai.substr(sai.find('\n', p) - 8, 8);
+}
+
+// Each year of a series works out its own initial-stage Kc from its own
+// climate: the second year's Kcini in the series table is the one a run of
+// that year alone works out (the final run keeps it in the crop's first Kc
+// point), at every time step; and the two years' values differ, for their
+// climates do.
+TEST(SeriesRun, EachYearWorksOutItsOwnInitialKc) {
+  for (const int step : {31, 3, 1}) {
+    SCOPED_TRACE(step);
+    auto prepare = [step](SeriesRun& r, const std::string& years) {
+      r.start.write("automatico_CUL.txt", kAutomaticCrop);
+      r.start.write("anos_ET0.txt", twoYearsFile(step, false));
+      r.start.write("anos_PRE.txt", twoYearsFile(step, true));
+      r.start.write("kc_REG.txt", "Ficheiro de teste\nautomatico\nconstante\nanos\nanos\nkc\n" + years +
+                                      "\nconstante\nN\nN\n");
+      r.begin("kc");
+    };
+    SeriesRun series;
+    prepare(series, "2001-2002");
+    series.frame.clickText("Opção 3: Volta ao menu inicial");
+    series.end();
+    ASSERT_EQ(series.run(), 0) << series.out.str();
+    const std::string sai = series.read("kc_SAI.txt");
+
+    SeriesRun alone;
+    prepare(alone, "2002");
+    alone.frame.clickText("Opção 9");
+    alone.end();
+    ASSERT_EQ(alone.run(), 0) << alone.out.str();
+    ASSERT_EQ(alone.seen.size(), 1u);
+    char own[16];
+    std::snprintf(own, sizeof own, "%8.3f", alone.seen[0]->run.crop.RKC(1));
+
+    EXPECT_EQ(seriesKcini(sai, 2002, "automatico"), own) << sai;
+    EXPECT_NE(seriesKcini(sai, 2001, "automatico"), own) << sai;
+  }
+}
+
+// A crop of Kc per period in a sequence shows its own initial Kc, the Kc of
+// its season's first period, not the first Kc point of the crop before it:
+// the example potato (March 0.50) after the example beans (first point 0.40),
+// in Beja over 1996 and 1997.
+TEST(SeriesRun, TheKciniColumnShowsEachCropsOwnValue) {
+  SeriesRun r;
+  const fs::path examples = fs::path(ZORVAL_EXAMPLES_DIR);
+  for (const char* name : {"batata_CUL.txt", "feijao_CUL.txt", "franco_SOL.txt", "beja_ET0.txt", "beja_PRE.txt",
+                           "pleno_ESQ.txt"})
+    fs::copy_file(examples / name, fs::path(r.start.path()) / name, fs::copy_options::overwrite_existing);
+  r.start.write("seqkc_REG.txt",
+                "Ficheiro de teste\nbatata+feijao\nfranco\nbeja\nbeja\nseqkc\n1996-1997\npleno\nN\nN\npleno\nN\nN\n");
+  r.begin("seqkc");
+  r.frame.clickText("Opção 3: Volta ao menu inicial");
+  r.end();
+  ASSERT_EQ(r.run(), 0) << r.out.str();
+  const std::string sai = r.read("seqkc_SAI.txt");
+  for (int year : {1996, 1997}) {
+    SCOPED_TRACE(year);
+    EXPECT_EQ(seriesKcini(sai, year, "batata"), "   0.500");
+    EXPECT_EQ(seriesKcini(sai, year, "feijao"), "   0.400");
+  }
+}
+
 // A calendar of irrigations chosen for one year cannot serve a series.
 TEST(SeriesRun, TheOptimalCalendarSchemeIsRefusedInASeries) {
   SeriesRun r;
@@ -359,7 +452,8 @@ TEST(SeriesRun, ASequenceOfTwoCropsInOneYear) {
   EXPECT_NE(sai.find(" NECESSIDADES DECENDIAIS E MENSAIS (mm)", second), std::string::npos);
   EXPECT_FALSE(r.start.exists("seq_FRQ.txt"));
 
-  // Row 2 first, then the year's own row 1.
+  // The mean year of a single year is that year: row 1, first as the mean
+  // year, then as the year chosen.
   ASSERT_EQ(r.bars.size(), 2u);
   const RUN_STATE& s = *r.seen.at(0);
   for (int i = 0; i < 2; ++i) {
@@ -368,11 +462,15 @@ TEST(SeriesRun, ASequenceOfTwoCropsInOneYear) {
     EXPECT_EQ(b.count, 18);
     EXPECT_EQ(b.IANO, 2001);
     for (int k = 1; k <= 18; ++k) {
-      EXPECT_EQ(b.bars(k), s.requirements.CONSUM(i == 0 ? 2 : 1, 9 + k)) << k;
+      EXPECT_EQ(b.bars(k), s.requirements.CONSUM(1, 9 + k)) << k;
       EXPECT_EQ(b.reference(k), s.requirements.CONSUM(1, 9 + k)) << k;
     }
   }
   EXPECT_EQ(r.bars[1].IFLGRAF, 2);
+  // The year needed water: its mean-year bars are no row of zeros.
+  float meanYear = 0.0f;
+  for (int k = 1; k <= 18; ++k) meanYear += r.bars[0].bars(k);
+  EXPECT_GT(meanYear, 0.0f);
 }
 
 }  // namespace

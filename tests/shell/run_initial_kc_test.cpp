@@ -78,6 +78,7 @@ std::unique_ptr<RUN_STATE> automaticKcRun(int32_t ITEMPO, int32_t scheme, float 
   s->run.scheme.MENUGR = scheme;
   s->run.scheme.PERSEM = 1.0f;
   s->run.VOLPREINI = 6.0f;
+  s->run.cropVOLPREINI = 6.0f;
   s->run.DIASPREINI = Ndc;
   return s;
 }
@@ -189,6 +190,34 @@ TEST(settleInitialKc, DailyRunTakesTheFirstEstimateThroughTheInitialStage) {
   for (int32_t day = 91; day <= 121; ++day) EXPECT_NEAR(s->run.kc.DKC(day), 0.417f, 0.0015f) << day;
   EXPECT_EQ(s->run.VOLPREINI, 0.0f);
   EXPECT_EQ(s->loop.IKCINI, kFinalRun);
+}
+
+// The later years of a daily series read the crop once, and the final run
+// of the first year has set VOLPREINI to 0: each year still makes its own
+// estimate, from its own soil water and ET0, the one a run of that year
+// alone makes. Year 1 starts at half its available water (0.417, above);
+// year 2 starts full, with ET0 6.0 mm/day.
+TEST(settleInitialKc, EveryYearOfADailySeriesMakesItsOwnEstimate) {
+  ScriptFrame frame;
+  Runtime rt(frame);
+  StandInBalance none{{{0, 0.0f}}, {}};
+  auto series = automaticKcRun(kDailyStep, 1, 3.0f);
+  series->run.scheme.PERSEM = 0.5f;
+  settleInitialKc(rt, *series, none.pass());
+  const float first = series->run.crop.RKC(1);
+  EXPECT_NEAR(first, 0.417f, 0.0015f);
+  EXPECT_EQ(series->run.VOLPREINI, 0.0f);
+  // Year 2: the same crop, not read again.
+  series->run.scheme.PERSEM = 1.0f;
+  series->run.climate.ET0.fill(6.0f);
+  settleInitialKc(rt, *series, none.pass());
+
+  auto alone = automaticKcRun(kDailyStep, 1, 3.0f);
+  alone->run.climate.ET0.fill(6.0f);
+  settleInitialKc(rt, *alone, none.pass());
+  EXPECT_FLOAT_EQ(series->run.crop.RKC(1), alone->run.crop.RKC(1));
+  EXPECT_NE(series->run.crop.RKC(1), first);
+  for (int32_t day = 91; day <= 121; ++day) EXPECT_FLOAT_EQ(series->run.kc.DKC(day), alone->run.kc.DKC(day)) << day;
 }
 
 struct CarryCase {

@@ -19,7 +19,7 @@ namespace {
 
 // A crop year of a series: ETa 450 of ETm 500 mm, a loss of 5 %, 300 mm of
 // irrigation in the year, the soil at 80 % at the start.
-std::unique_ptr<RUN_STATE> seriesYear(int32_t IANK, float RKC1) {
+std::unique_ptr<RUN_STATE> seriesYear(int32_t IANK, float RKC1, int32_t IESCCC = kKcStagePoints) {
   auto s = std::make_unique<RUN_STATE>();
   s->run.years.ISEQUE = 1;
   s->run.years.IIANO = 2001;
@@ -35,6 +35,7 @@ std::unique_ptr<RUN_STATE> seriesYear(int32_t IANK, float RKC1) {
   s->run.QUEBRA = 0.05f;
   s->requirements.CONSUM(IANK, kSeasonTotalColumn) = 300.0f;
   s->run.crop.RKC(1) = RKC1;
+  s->run.crop.IESCCC = IESCCC;
   s->timeStep.IPRINI = 4;
   s->run.kc.DKC(1) = 9.0f;  // a period outside the season
   s->run.kc.DKC(4) = 0.7f;
@@ -46,8 +47,9 @@ TEST(afterCrop, TheSeriesTableKeepsTheFirstYearAndWritesFromTheSecond) {
   ScriptFrame frame;
   Runtime rt(frame);
   ASSERT_EQ(rt.units.open(kResultsReportUnit, "tabela_SAI.txt", FileStatus::New), IoStatus::Ok);
-  // A crop without Kc points: its Kc is that of the season's first period.
-  auto first = seriesYear(1, 0.0f);
+  // A crop of Kc per period has no Kc points: its Kc is that of the season's
+  // first period, whatever the first point left by the crop before it holds.
+  auto first = seriesYear(1, 0.4f, kKcPerPeriod);
   afterCrop(rt, *first);
   const float expected[7] = {80.0f, 450.0f, 500.0f, 0.9f, 5.0f, 300.0f, 0.7f};
   for (int32_t i = 1; i <= 7; ++i) EXPECT_FLOAT_EQ(first->run.RMAT(1, i), expected[i - 1]) << i;
