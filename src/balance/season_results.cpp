@@ -76,9 +76,9 @@ void endOfSeasonResults(SeasonRun& run) {
 namespace {
 
 // Scheme 6: the requirement of each ten-day period of the season and of the
-// one after it. x is the day on the axis that starts with the month of the
-// first stage date: the first bar starts on the first day of its period (1,
-// 11 or 21), each next one the days of the period before it later.
+// one after it. x counts the days from the start of the season's first
+// period: the first bar starts at 0, each next one the days of the period
+// before it later.
 void requirementBars(SeasonRun& run, SeasonGraphTarget& target) {
   const CALENDAR_TABLES& cal = run.data.calendar;
   const DayAndMonth first = dateOf(cal, run.JULAN()(1));
@@ -86,7 +86,7 @@ void requirementBars(SeasonRun& run, SeasonGraphTarget& target) {
   const int32_t F = tenDayColumn(first.day, first.month, cal.MESINI);
   const int32_t L = std::max(F, tenDayColumn(last.day, last.month, cal.MESINI));
   std::vector<float> X, Y;
-  X.push_back(static_cast<float>(10 * ((F - 1) % 3) + 1));
+  X.push_back(0.0f);
   for (int32_t J = F; J <= L + 1; ++J) {
     if (J > F) X.push_back(X.back() + static_cast<float>(cal.IDEC(J - 1)));
     // There is no period after the 36th: the point after such a season is 0.

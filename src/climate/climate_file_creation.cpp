@@ -8,6 +8,7 @@
 #include "common/file_names.h"
 #include "common/screen.h"
 #include "common/text_field.h"
+#include "common/typed_reply.h"
 #include "common/units.h"
 #include "menus/menus_crop_soil.h"
 
@@ -278,7 +279,12 @@ void PERTEM(Runtime& rt, int32_t NANOS, int32_t ITEMPO, int32_t firstYear, const
         else
           rt.units.write(kScreenUnit, "(1X, \"dia \", I2, \"==> \", $)", K);
         const std::span<float> row(&V(NC1), static_cast<std::size_t>(NC2 - NC1 + 1));
-        if (rt.units.readFree(kScreenUnit, row) != IoStatus::Ok) {
+        // The screen asks for the months separated by commas or blanks: here
+        // a comma always separates ("2,5" is two months), and a row that does
+        // not read whole is typed again.
+        const InItem rowItem(row);
+        const NextRecord keyboard = [&rt](std::string& line) { return rt.units.readRecord(kScreenUnit, line); };
+        if (readTypedRecords(std::span<const InItem>(&rowItem, 1), keyboard, TypedComma::Separator) != IoStatus::Ok) {
           rowUnreadable(rt);
           continue;
         }

@@ -1,6 +1,7 @@
 #include "common/freeform.h"
 
 #include "common/numparse.h"
+#include "common/typed_reply.h"
 
 namespace zorval {
 
@@ -154,6 +155,16 @@ class FreeReader {
 
   static bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+ public:
+  // Nothing is left of the record after the values read: blanks at most.
+  bool usedUp() {
+    if (repeatLeft_ > 0) return false;
+    while (pos_ < record_.size() && isBlank(record_[pos_])) ++pos_;
+    return pos_ >= record_.size();
+  }
+
+ private:
+
   // The blanks after a value and at most one comma belong to it.
   void skipSeparator() {
     while (pos_ < record_.size() && isBlank(record_[pos_])) ++pos_;
@@ -171,13 +182,20 @@ class FreeReader {
   bool decimalComma_ = false;
 };
 
-IoStatus readFreeValues(FreeReader& reader, std::span<const InItem> items, DecimalComma comma) {
+// A reply typed at a prompt: decimal commas as in the data files, and the
+// reply read whole.
+struct Reading {
+  bool decimalComma = false;
+  bool whole = false;
+};
+
+IoStatus readFreeValues(FreeReader& reader, std::span<const InItem> items, Reading how) {
   std::string_view value;
   for (ItemCursor<InItem> cur(items); !cur.done(); cur.advance()) {
     const InItem& item = cur.item();
     std::size_t k = cur.index();
     const bool real = item.scalarKind() == InItem::Kind::Float || item.scalarKind() == InItem::Kind::Double;
-    reader.takeDecimalComma(comma == DecimalComma::Point && real);
+    reader.takeDecimalComma(how.decimalComma && real);
     switch (reader.nextValue(value)) {
       case FreeReader::Got::Stop: return IoStatus::Ok;
       case FreeReader::Got::End: return IoStatus::End;
@@ -207,6 +225,7 @@ IoStatus readFreeValues(FreeReader& reader, std::span<const InItem> items, Decim
       default: item.setText(k, value); break;
     }
   }
+  if (how.whole && !reader.usedUp()) return IoStatus::Error;
   return IoStatus::Ok;
 }
 
@@ -214,12 +233,46 @@ IoStatus readFreeValues(FreeReader& reader, std::span<const InItem> items, Decim
 
 IoStatus readFreeRecords(std::span<const InItem> items, const NextRecord& next, DecimalComma comma) {
   FreeReader reader(&next, {});
-  return readFreeValues(reader, items, comma);
+  return readFreeValues(reader, items, {comma == DecimalComma::Point, false});
 }
 
 IoStatus readFreeRecord(std::span<const InItem> items, std::string_view record, DecimalComma comma) {
   FreeReader reader(nullptr, record);
-  return readFreeValues(reader, items, comma);
+  return readFreeValues(reader, items, {comma == DecimalComma::Point, false});
+}
+
+IoStatus readTypedRecords(std::span<const InItem> items, const NextRecord& next, TypedComma comma) {
+  FreeReader reader(&next, {});
+  return readFreeValues(reader, items, {comma == TypedComma::Decimal, true});
+}
+
+IoStatus readTypedRecord(std::span<const InItem> items, std::string_view reply) {
+  FreeReader reader(nullptr, reply);
+  return readFreeValues(reader, items, {true, true});
+}
+
+namespace {
+// A reply that opens with a null value ("," or "/") gives no number.
+bool opensWithValue(std::string_view reply) {
+  const std::size_t at = reply.find_first_not_of(" \t\r");
+  return at != std::string_view::npos && reply[at] != ',' && reply[at] != '/';
+}
+}  // namespace
+
+std::optional<float> parseTypedReal(std::string_view reply) {
+  if (!opensWithValue(reply)) return {};
+  float v = 0;
+  const InItem item(v);
+  if (readTypedRecord(std::span<const InItem>(&item, 1), reply) != IoStatus::Ok) return {};
+  return v;
+}
+
+std::optional<int32_t> parseTypedInt(std::string_view reply) {
+  if (!opensWithValue(reply)) return {};
+  int32_t v = 0;
+  const InItem item(v);
+  if (readTypedRecord(std::span<const InItem>(&item, 1), reply) != IoStatus::Ok) return {};
+  return v;
 }
 
 }  // namespace zorval

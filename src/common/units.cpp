@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "common/text_field.h"
+#include "common/typed_reply.h"
 #include "frame/encoding.h"
 
 namespace zorval {
@@ -539,10 +540,11 @@ IoStatus Units::readFreeItems(int unit, std::span<const InItem> items) {
   bool known = false;
   NextRecord next = recordSource(unit, known);
   if (!known) return IoStatus::Error;
-  // Every data file takes a decimal comma as the climate files always did.
+  // Every data file takes a decimal comma as the climate files always did;
+  // a reply typed at the keyboard reads it the same way, and whole.
   const Unit* u = unit == kScreenUnit ? nullptr : find(unit);
   const bool dataFile = u && !u->isWindow;
-  return readFreeRecords(items, next, dataFile ? DecimalComma::Point : DecimalComma::Separator);
+  return dataFile ? readFreeRecords(items, next, DecimalComma::Point) : readTypedRecords(items, next);
 }
 
 IoStatus Units::readRecord(int unit, std::string& line) {

@@ -9,6 +9,7 @@
 #include "common/file_names.h"
 #include "common/screen.h"
 #include "common/text_field.h"
+#include "common/typed_reply.h"
 #include "common/units.h"
 #include "et0/et0_methods.h"
 
@@ -111,10 +112,10 @@ std::string readReply(Runtime& rt) {
 }
 
 // An integer reply read free-form; nothing when it holds no integer.
-std::optional<int32_t> integerReply(Runtime& rt, const std::string& reply) {
+std::optional<int32_t> integerReply(Runtime& /*rt*/, const std::string& reply) {
   constexpr int32_t kNone = std::numeric_limits<int32_t>::min();
   int32_t v = kNone;
-  if (rt.units.readFreeFrom(reply, v) != IoStatus::Ok || v == kNone) return std::nullopt;
+  if (readTyped(reply, v) != IoStatus::Ok || v == kNone) return std::nullopt;
   return v;
 }
 

@@ -7,6 +7,7 @@
 #include "common/click_menus.h"
 #include "common/screen.h"
 #include "common/text_field.h"
+#include "common/typed_reply.h"
 #include "common/units.h"
 #include "et0/et0_report.h"
 
@@ -98,10 +99,10 @@ enum class Answer { again, back, accepted };
 // A numeric reply: -99 goes back; a reply that cannot be read, or a value
 // outside lo..hi or not below `below`, is asked again.
 template <typename T>
-Answer numericAnswer(Runtime& rt, const std::string& reply, T lo, T hi, T& value,
+Answer numericAnswer(Runtime& /*rt*/, const std::string& reply, T lo, T hi, T& value,
                      T below = std::numeric_limits<T>::max()) {
   T v{};
-  if (rt.units.readFreeFrom(reply, v) != IoStatus::Ok) return Answer::again;
+  if (readTyped(reply, v) != IoStatus::Ok) return Answer::again;
   if (v == static_cast<T>(-99)) return Answer::back;
   if (v < lo || v > hi || !(v < below)) return Answer::again;
   value = v;

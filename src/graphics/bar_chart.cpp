@@ -112,6 +112,7 @@ void BarChart::GRAFBAR(Runtime& rt, GRAPH_SCALE& scale, int32_t NXPIXEL, int32_t
   }
 
   // One bar window at a time: the last one, or whatever holds its unit, goes.
+  const bool redrawn = IFLAGBAR == 1;
   if (IFLAGBAR == 1) {
     rt.units.close(kGraphWindowUnit);
     IFLAGBAR = 0;
@@ -123,10 +124,13 @@ void BarChart::GRAFBAR(Runtime& rt, GRAPH_SCALE& scale, int32_t NXPIXEL, int32_t
   const int win = rt.units.windowOfUnit(kGraphWindowUnit);
 
   // The position request is read as pixels of the frame's window area, kept
-  // inside it; a size of 0 asks for the configured size.
-  frame.setWindowGeometry(win, std::max<int>(position_.x, 0), std::max<int>(position_.y, 0),
-                          position_.width > 0 ? position_.width : config_.pixelsX,
-                          position_.height > 0 ? position_.height : config_.pixelsY);
+  // inside it; a size of 0 asks for the configured size. A chart drawn anew
+  // over the open bar window keeps that window's place.
+  const PositionRequest request = redrawn ? placed_ : position_;
+  frame.setWindowGeometry(win, std::max<int>(request.x, 0), std::max<int>(request.y, 0),
+                          request.width > 0 ? request.width : config_.pixelsX,
+                          request.height > 0 ? request.height : config_.pixelsY);
+  placed_ = request;
   position_ = PositionRequest{0, 300, 1, 0, 0};
   frame.setActiveWindow(win);
   if (!frame.setWindowConfig(win, config_)) frame.setWindowConfig(win, config_);
@@ -149,9 +153,9 @@ void BarChart::GRAFBAR(Runtime& rt, GRAPH_SCALE& scale, int32_t NXPIXEL, int32_t
     XMA = std::max(XMA, XRES(j));
     XMI = std::min(XMI, XRES(j));
   }
-  // The bars stand on 0: the axis starts there, or for the balance chart at
-  // its smallest value when that is below 0.
-  YMI = type == kBarsBalance ? std::min(YMI, 0.0) : 0.0;
+  // The bars stand on 0 and the axis starts there, but for the balance chart,
+  // whose axis starts at its smallest value.
+  if (type != kBarsBalance) YMI = 0.0;
 
   DEFINEYTICKS(YMA, YMI, yticks_);
   DEFINEXTICKS(MESI, XMA, XMI, xticks_, IANO);

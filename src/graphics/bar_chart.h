@@ -57,6 +57,9 @@ class BarChart {
   };
   WindowConfig config_;
   PositionRequest position_;
+  // The request the open bar window was placed by: a chart drawn anew over
+  // it takes the same place rather than jumping.
+  PositionRequest placed_;
   FArray<double, kMaxBars> XRES{}, YRES{}, YBAR{};
   Y_TICKS yticks_;
   X_TICKS xticks_;

@@ -9,6 +9,7 @@
 #include "common/dates.h"
 #include "common/numparse.h"
 #include "common/screen.h"
+#include "common/typed_reply.h"
 #include "irrigation/scheme_file.h"
 #include "menus/menus_irrigation.h"
 
@@ -39,8 +40,8 @@ std::string readLine(Runtime& rt) {
   return line;
 }
 
-std::optional<float> readReal(Runtime& rt) { return parseReal(firstFreeValue(readLine(rt))); }
-std::optional<int32_t> readInt(Runtime& rt) { return parseInt(firstFreeValue(readLine(rt))); }
+std::optional<float> readReal(Runtime& rt) { return parseTypedReal(readLine(rt)); }
+std::optional<int32_t> readInt(Runtime& rt) { return parseTypedInt(readLine(rt)); }
 
 bool cropKnown(const CALENDAR_SEASON& s) { return s.JULAN(1) != 0; }
 

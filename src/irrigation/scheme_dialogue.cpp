@@ -6,6 +6,7 @@
 #include "common/screen.h"
 #include "common/text_field.h"
 #include "common/numparse.h"
+#include "common/typed_reply.h"
 #include "menus/menus_irrigation.h"
 
 namespace zorval {
@@ -18,7 +19,7 @@ enum class Reply { Value, Unreadable };
 Reply readPercent(Runtime& rt, float& value) {
   std::string line;
   rt.units.readRecord(kScreenUnit, line);
-  const std::optional<float> v = parseReal(trimBlanks(line));
+  const std::optional<float> v = parseTypedReal(line);
   if (!v) return Reply::Unreadable;
   value = *v;
   return Reply::Value;
@@ -118,7 +119,7 @@ void INICIA(Runtime& rt, SCHEME_HEADER& h, const FArray<float, 6>& RUTIL, int32_
                        "1X, '(0 se quizer regar até ao fim) ========================> ', $)");
         std::string line;
         rt.units.readRecord(kScreenUnit, line);
-        const std::optional<int32_t> typed = parseInt(trimBlanks(line));
+        const std::optional<int32_t> typed = parseTypedInt(line);
         if (!typed) break;
         const int32_t days = *typed;
         if (days < 0) {

@@ -9,6 +9,7 @@
 #include "common/screen.h"
 #include "common/soil_water.h"
 #include "common/text_field.h"
+#include "common/typed_reply.h"
 #include "menus/menus_irrigation.h"
 
 namespace zorval {
@@ -34,18 +35,10 @@ constexpr float kSmallestFixedDepth = 2.0f;
 // The marker of the ETc make-up rule.
 constexpr float kMakeUpMarker = 0.9f;
 
-// The first value of a free-form reply: up to a blank, comma or TAB.
-std::string_view firstFreeValue(std::string_view line) {
-  const std::size_t start = line.find_first_not_of(" \t,");
-  if (start == std::string_view::npos) return {};
-  const std::size_t end = line.find_first_of(" \t,", start);
-  return line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-}
-
 std::optional<float> readReal(Runtime& rt) {
   std::string line;
   rt.units.readRecord(kScreenUnit, line);
-  return parseReal(firstFreeValue(line));
+  return parseTypedReal(line);
 }
 
 bool cropKnown(const THRESHOLD_CROP& c) { return c.ID(1) != 0; }
@@ -324,7 +317,7 @@ void PERSOL(Runtime& rt, SCHEME_THRESHOLDS& t, const THRESHOLD_CROP& c, int32_t&
             rt.units.write(kScreenUnit, "(/, /, 1X, 'Número de fases do ciclo vegetativo =====> ', $)");
             std::string line;
             rt.units.readRecord(kScreenUnit, line);
-            const std::optional<int32_t> n = parseInt(firstFreeValue(line));
+            const std::optional<int32_t> n = parseTypedInt(line);
             if (n && *n >= 1 && *n <= kThresholdIntervals) {
               c.NFASE = *n + 1;
               break;

@@ -103,9 +103,11 @@ TEST_F(SeasonGraphs, SchemeSixDrawsTheTenDayRequirements) {
   EXPECT_EQ(b.MESI, 4);  // April, the month of 15/4
   EXPECT_EQ(b.TITULO, "Necessidades Globais de Rega (mm)       ");
   // 15/4 lies in the second ten-day period of April, 20/9 in the second of
-  // September: 16 periods and the one after. x starts on day 11 of April and
-  // moves on by the days of each period (10, 10 or the rest of the month).
-  const std::vector<float> X{11, 21, 31, 41, 51, 62, 72, 82, 92, 102, 112, 123, 133, 143, 154, 164, 174};
+  // September: 16 periods and the one after. x starts at 0, the start of the
+  // first period, and moves on by the days of each period (10, 10 or the
+  // rest of the month: 10 in April, 11 in May, 10 in June, 11 in July and
+  // August).
+  const std::vector<float> X{0, 10, 20, 30, 40, 51, 61, 71, 81, 91, 101, 112, 122, 132, 143, 153, 163};
   EXPECT_EQ(b.X, X);
   ASSERT_EQ(b.Y.size(), X.size());
   const int32_t april = (4 - driver_.calendar.MESINI + 12) % 12 + 1;  // April's place in the water year

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "common/runtime.h"
+#include "common/typed_reply.h"
 #include "file_size_limit.h"
 #include "frame/program_stop.h"
 #include "frame/script/script_frame.h"
@@ -220,6 +221,72 @@ TEST_F(UnitsTest, ScreenUnitPromptsAndReadsTheKeyboard) {
   EXPECT_EQ(frame_.rowText(kScreenWindow, 6), " Erro");
   EXPECT_EQ(frame_.rowText(kScreenWindow, 7), "");
   EXPECT_EQ(frame_.rowText(kScreenWindow, 8), " fim");
+}
+
+// A reply typed at a prompt reads a decimal comma as the data files do, and
+// is asked again, never cut, when it does not read whole: each case types
+// its reply, then "1" (and "2" for a second value) for the prompt asked
+// again.
+TEST_F(UnitsTest, TypedRepliesReadADecimalCommaAndAreAskedAgainUnlessTheyReadWhole) {
+  struct Case {
+    const char* reply;
+    int values;                   // the prompt's values: 1 or 2
+    bool again;                   // the prompt is asked again
+    float first, second = 0.0f;   // the values taken
+  };
+  const Case cases[] = {
+      {"38,5", 1, false, 38.5f},
+      {"38.5", 1, false, 38.5f},
+      {"-38,5", 1, false, -38.5f},
+      {"  38,5  ", 1, false, 38.5f},
+      {"50, 60", 2, false, 50.0f, 60.0f},
+      {"50 60", 2, false, 50.0f, 60.0f},
+      {"50,5 60,25", 2, false, 50.5f, 60.25f},
+      {"abc", 1, true, 1.0f},
+      {"38,5x", 1, true, 1.0f},
+      {"38x", 1, true, 1.0f},
+      {"50, 60", 1, true, 1.0f},  // a second value where one is asked
+      {"38,5,2", 1, true, 1.0f},  // 38.5, then 2 left over
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reply);
+    ScriptFrame frame;
+    Runtime rt(frame);
+    frame.type(c.reply);
+    frame.type(c.values == 1 ? "1" : "1 2");
+    float a = -1, b = -1;
+    int asked = 0;
+    for (;;) {
+      ++asked;
+      rt.units.write(kScreenUnit, "(/, 1X, 'Latitude ===> ', $)");
+      const IoStatus st = c.values == 1 ? rt.units.readFree(kScreenUnit, a) : rt.units.readFree(kScreenUnit, a, b);
+      if (st == IoStatus::Ok) break;
+    }
+    EXPECT_EQ(asked, c.again ? 2 : 1);
+    EXPECT_FLOAT_EQ(a, c.first);
+    if (c.values == 2) {
+      EXPECT_FLOAT_EQ(b, c.again ? 2.0f : c.second);
+    }
+  }
+
+  // An integer takes a comma as a separator, so "3,5" holds two values.
+  ScriptFrame frame;
+  Runtime rt(frame);
+  frame.type("3,5");
+  int32_t n = 0;
+  EXPECT_EQ(rt.units.readFree(kScreenUnit, n), IoStatus::Error);
+
+  // A reply parsed where it lies follows the same rule.
+  float v = 0;
+  EXPECT_EQ(readTyped("38,5", v), IoStatus::Ok);
+  EXPECT_FLOAT_EQ(v, 38.5f);
+  EXPECT_EQ(readTyped("38,5x", v), IoStatus::Error);
+  EXPECT_EQ(parseTypedReal("38,5"), 38.5f);
+  EXPECT_EQ(parseTypedReal("10 20"), std::nullopt);
+  EXPECT_EQ(parseTypedReal(""), std::nullopt);
+  EXPECT_EQ(parseTypedReal(","), std::nullopt);
+  EXPECT_EQ(parseTypedInt(" 12 "), 12);
+  EXPECT_EQ(parseTypedInt("12,5"), std::nullopt);
 }
 
 TEST_F(UnitsTest, WindowUnitsOnUser) {

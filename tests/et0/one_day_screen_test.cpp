@@ -238,6 +238,30 @@ TEST_F(OneDayScreen, WayBack) {
   }
 }
 
+// A decimal comma is read as the data files read it; a reply that does not
+// read whole is asked again, never cut.
+TEST_F(OneDayScreen, ADecimalCommaAtThePromptIsADecimalPoint) {
+  struct Case {
+    const char* reply;
+    const char* latitudeRow;
+    const char* nextRow;
+  } cases[] = {
+      {"38,5", "   latitude ==========================>  38.50", "   altitude ==========================>"},
+      {"38,5x", "   latitude ==========================>", ""},
+      {"38 5", "   latitude ==========================>", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reply);
+    ScriptFrame f;
+    Runtime r{f};
+    f.type(c.reply);
+    int32_t ierr = 0;
+    EXPECT_THROW(EVAP1DIA(r, ierr), ScriptExhausted);
+    EXPECT_EQ(f.rowText(kScreenWindow, 4), c.latitudeRow);
+    EXPECT_EQ(f.rowText(kScreenWindow, 5), c.nextRow);
+  }
+}
+
 TEST_F(OneDayScreen, MinusNinetyNineAtTheLatitudeLeaves) {
   frame.type("-99");
   ASSERT_TRUE(runScreen()) << dryReason;

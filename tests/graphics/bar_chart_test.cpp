@@ -155,13 +155,13 @@ TEST(BarChart, TheHandComputedChart) {
 
 TEST(BarChart, TwoCallsLeaveOneWindowTitledByTheSecond) {
   Chart c;
-  // The first window is placed at the frame's corner, every later one 300
-  // pixels right and 1 down, each at its configured size.
+  // The first window is placed at the frame's corner, at its configured
+  // size; a chart drawn anew over it keeps its place.
   const auto placed = [&c] { return only(readLog(c.frame.graphicsLog(c.window())), "geometry").at(0).text; };
   c.draw(kBarsGlobal, {1, 11, 21}, {5, 6, 0}, {}, 5, 2001, "Primeiro");
   EXPECT_EQ(placed(), "0 0 400 215");
   c.draw(kBarsGlobal, {1, 11, 21}, {5, 6, 0}, {}, 5, 2001, "Segundo");
-  EXPECT_EQ(placed(), "300 1 400 215");
+  EXPECT_EQ(placed(), "0 0 400 215");
   int bars = 0;
   for (int w : c.frame.openWindows()) {
     EXPECT_NE(c.frame.windowTitle(w), "Primeiro");
@@ -173,6 +173,8 @@ TEST(BarChart, TwoCallsLeaveOneWindowTitledByTheSecond) {
   // A window some other use left on the unit goes too, even with the flag at 0.
   c.flag = 0;
   c.draw(kBarsGlobal, {1, 11, 21}, {5, 6, 0}, {}, 5, 2001, "Terceiro");
+  // Not drawn over an open bar window: the place after the first one.
+  EXPECT_EQ(placed(), "300 1 400 215");
   EXPECT_EQ(c.frame.closedTitles().back(), "Segundo");
   EXPECT_EQ(c.frame.openWindows().size(), 2u);
 }
@@ -271,15 +273,18 @@ TEST(BarChart, BalanceChartColoursAndLegend) {
   expectNear(only(drawn, "line")[0].v, {1, -6, 32, -6});
 }
 
-TEST(BarChart, BalanceChartOfPositiveValuesStandsOnZero) {
+TEST(BarChart, BalanceChartOfPositiveValuesStartsAtItsSmallestValue) {
   Chart c;
-  // 20 to 60, the closing point too: y from 0 to 60 (step 10), window from
-  // -12 to 72. From the smallest value it would be 20 to 60 and the bars
-  // would reach below the axis.
+  // 20 to 60, the closing point too: the axis starts at the smallest value,
+  // 20, and runs to 60 (range 40, step 5, from 20 on); the window spans a
+  // fifth of the range more each way, 12 to 68. The bars still stand on 0,
+  // below the axis.
   const auto drawn = c.draw(kBarsBalance, {1, 11, 21, 32}, {20, 40, 60, 30});
-  expectNear(only(drawn, "coords")[0].v, {-5.2, -12, 38.2, 72});
-  expectNear(only(drawn, "line")[0].v, {1, 0, 32, 0});
-  for (const Drawn& b : borders(drawn)) EXPECT_GE(std::min(b.v[1], b.v[3]), 0.0);
+  expectNear(only(drawn, "coords")[0].v, {-5.2, 12, 38.2, 68});
+  expectNear(only(drawn, "line")[0].v, {1, 20, 32, 20});
+  const auto boxes = borders(drawn);
+  ASSERT_GE(boxes.size(), 3u);
+  expectNear(boxes[0].v, {1, 0, 11, 20});
 }
 
 TEST(BarChart, TypeOutsideOneToFiveIsTheChartOfAMean) {

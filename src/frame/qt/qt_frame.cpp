@@ -26,11 +26,15 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStatusBar>
 #include <QThread>
 #include <QTimer>
 #include <QTranslator>
 #include <algorithm>
+#include <cmath>
 #include <atomic>
 #include <exception>
 #include <optional>
@@ -65,9 +69,15 @@ class MainWindow : public QMainWindow {
 };
 
 // Child windows live as long as their units: the user cannot close them.
+// A press on a window's frame or title brings it to the front, also when it
+// is the active window kept behind windows the program has just opened.
 class CloseGuard : public QObject {
  protected:
-  bool eventFilter(QObject*, QEvent* event) override {
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress) {
+      if (auto* sub = qobject_cast<QMdiSubWindow*>(watched)) sub->raise();
+      return false;
+    }
     if (event->type() != QEvent::Close) return false;
     event->ignore();
     return true;
@@ -124,6 +134,9 @@ struct QtFrame::Gui {
   // Views are refreshed at most once a frame time while the logic draws, so
   // that a window of 2000 lines is not repainted 2000 times.
   QTimer repaint;
+  // Windows the program opened or drew anew since it last waited for the
+  // user: they stay in front when the screen window takes the keyboard back.
+  std::vector<int> fresh;
 };
 
 // --- Carrying calls to the GUI thread -------------------------------------------
@@ -268,8 +281,7 @@ QtFrame::~QtFrame() {
 void QtFrame::show() {
   gui_->main->show();
   Window& screen = win(kScreenWindow);
-  QSize room = gui_->mdi->viewport()->size();
-  if (room.width() > 100 && room.height() > 100) screen.sub->setGeometry(QRect(QPoint(0, 0), room));
+  placeInside(screen, QRect(QPoint(0, 0), room()));
   focusWindow(kScreenWindow);
 }
 
@@ -337,11 +349,77 @@ void QtFrame::refreshViews() const {
   }
 }
 
+// The place asked is taken from the top-left corner of the screen's free
+// area, and the size is most of that area, whatever size is asked: a fixed
+// 800 x 600 frame on a large screen cuts the windows it holds (a report is
+// 740 pixels wide, the screen window 800), and a larger one on a small
+// screen runs past its edges. A tenth of each side is left for the window's
+// own borders and title.
 void QtFrame::setFrameGeometry(int x, int y, int width, int height) {
   post([=, this] {
-    gui_->main->move(x, y);
-    gui_->main->resize(width, height);
+    QScreen* screen = gui_->main->screen() ? gui_->main->screen() : QGuiApplication::primaryScreen();
+    QRect free = screen ? screen->availableGeometry() : QRect();
+    if (free.width() < 200 || free.height() < 200) {
+      gui_->main->move(x, y);
+      gui_->main->resize(width, height);
+      return;
+    }
+    const QSize size(free.width() * 9 / 10, free.height() * 9 / 10);
+    gui_->main->move(free.topLeft() + QPoint(std::clamp(x, 0, free.width() - size.width()),
+                                             std::clamp(y, 0, free.height() - size.height())));
+    gui_->main->resize(size);
   });
+}
+
+// --- Placing child windows -------------------------------------------------------------
+
+QSize QtFrame::room() const {
+  QSize r = gui_->mdi->viewport()->size();
+  if (!gui_->main->isVisible() || r.width() < 100 || r.height() < 100) r = QSize(780, 520);
+  return r;
+}
+
+// The size of a sub-window whose drawing area is `inner`: the title bar, the
+// borders and the scroll area's frame come on top. When the area cannot take
+// one side whole, the scroll bar of that side takes room across the other,
+// which gets it on top where the area has it, so that only one bar shows.
+QSize QtFrame::outerSize(const Window& w, QSize inner) const {
+  if (QLayout* layout = w.sub->layout()) layout->activate();
+  const QSize chrome = w.sub->size() - w.scroll->size();
+  const int border = 2 * w.scroll->frameWidth();
+  QSize outer = inner + chrome + QSize(border, border);
+  const QSize area = room();
+  const int bar = w.scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  if (outer.height() > area.height()) outer.rwidth() += bar;
+  if (outer.width() > area.width()) outer.rheight() += bar;
+  return outer;
+}
+
+// Puts a sub-window at `r` kept inside the visible area of the frame: a
+// window larger than the area shrinks to it (its scroll bars show the rest),
+// one that would run past an edge moves in.
+void QtFrame::placeInside(Window& w, const QRect& r) {
+  const QSize area = room();
+  const QSize size = r.size().boundedTo(area);
+  const int x = std::clamp(r.x(), 0, area.width() - size.width());
+  const int y = std::clamp(r.y(), 0, area.height() - size.height());
+  if (w.sub->isMaximized() || w.sub->isMinimized()) w.sub->showNormal();
+  w.sub->setGeometry(x, y, size.width(), size.height());
+}
+
+// Windows the program opened or drew anew come in front of the screen window.
+void QtFrame::markFresh(int handle) {
+  if (handle == kScreenWindow) return;
+  auto& fresh = gui_->fresh;
+  std::erase(fresh, handle);
+  fresh.push_back(handle);
+}
+
+void QtFrame::raiseFresh() {
+  for (int h : gui_->fresh) {
+    auto it = gui_->windows.find(h);
+    if (it != gui_->windows.end() && it->second->sub) it->second->sub->raise();
+  }
 }
 
 // --- Menu bar ---------------------------------------------------------------------------
@@ -404,6 +482,7 @@ void QtFrame::rebuildWindowList() {
       if (found == gui_->windows.end()) return;
       found->second->sub->showNormal();
       gui_->mdi->setActiveSubWindow(found->second->sub);
+      found->second->sub->raise();
       found->second->view->setFocus();
     });
     gui_->listActions.push_back(a);
@@ -480,16 +559,19 @@ void QtFrame::runStockAction(StockAction action) {
       break;
     }
     case StockAction::Cascade:
-      gui_->mdi->cascadeSubWindows();
+      cascadeNow();
       break;
     case StockAction::Tile:
-      gui_->mdi->tileSubWindows();
+      tileNow();
       break;
     case StockAction::WindowList: {
       QMenu list;
       for (auto& [h, x] : gui_->windows) {
         QMdiSubWindow* sub = x->sub;
-        list.addAction(shownTitle(x->surface.title()), [this, sub] { gui_->mdi->setActiveSubWindow(sub); });
+        list.addAction(shownTitle(x->surface.title()), [this, sub] {
+          gui_->mdi->setActiveSubWindow(sub);
+          sub->raise();
+        });
       }
       list.exec(QCursor::pos());
       break;
@@ -631,7 +713,12 @@ void QtFrame::addWindow(int handle, const std::string& title) {
   auto w = std::make_unique<Window>();
   w->surface.setTitle(title);
   w->view = new qt::SurfaceView(
-      w->surface, [this, handle](QPoint p, Qt::KeyboardModifiers mods) { deliverClick(handle, p, mods); },
+      w->surface,
+      [this, handle](QPoint p, Qt::KeyboardModifiers mods) {
+        // A press in a window brings it to the front.
+        if (auto found = gui_->windows.find(handle); found != gui_->windows.end()) found->second->sub->raise();
+        deliverClick(handle, p, mods);
+      },
       [this](QKeyEvent* e) { deliverKey(e); });
   w->scroll = new QScrollArea;
   w->scroll->setWidget(w->view);
@@ -640,12 +727,26 @@ void QtFrame::addWindow(int handle, const std::string& title) {
                                                   Qt::WindowMinMaxButtonsHint);
   w->sub->setWindowTitle(shownTitle(title));
   w->sub->installEventFilter(&gui_->guard);
-  QSize room = gui_->mdi->viewport()->size();
-  if (!gui_->main->isVisible() || room.width() < 100 || room.height() < 100) room = QSize(780, 520);
-  w->sub->resize(std::min(w->view->width() + 30, room.width()), std::min(w->view->height() + 50, room.height()));
   w->sub->show();
+  // A child window opens at the top right of the area, each open child one
+  // title bar lower than the last, so that every title stays in sight; the
+  // screen window takes the whole area.
+  if (handle == kScreenWindow) {
+    placeInside(*w, QRect(QPoint(0, 0), room()));
+  } else {
+    const QSize size = outerSize(*w, w->view->size()).boundedTo(room());
+    const int others = static_cast<int>(std::count_if(gui_->windows.begin(), gui_->windows.end(),
+                                                      [](const auto& e) { return e.first != kScreenWindow; }));
+    placeInside(*w, QRect(QPoint(room().width() - size.width(), others * titleStep()), size));
+  }
   gui_->windows[handle] = std::move(w);
+  markFresh(handle);
   rebuildWindowList();
+}
+
+// The height of a sub-window's title bar.
+int QtFrame::titleStep() const {
+  return std::max(20, gui_->mdi->style()->pixelMetric(QStyle::PM_TitleBarHeight) + 4);
 }
 
 int QtFrame::openWindow(const std::string& title) {
@@ -665,6 +766,7 @@ void QtFrame::closeWindow(int w) {
         gui_->mdi->removeSubWindow(it->second->sub);
         delete it->second->sub;
         gui_->windows.erase(it);
+        std::erase(gui_->fresh, w);
         if (gui_->active == w) gui_->active = kScreenWindow;
         rebuildWindowList();
       },
@@ -693,6 +795,9 @@ void QtFrame::focusWindow(int w) {
     if (x.sub->isMinimized()) x.sub->showNormal();
     gui_->mdi->setActiveSubWindow(x.sub);
     x.view->setFocus();
+    // The screen takes the keyboard back without covering what the program
+    // has just opened or drawn: the user sees the results and the graphs.
+    if (w == kScreenWindow) raiseFresh();
   });
 }
 
@@ -702,18 +807,30 @@ void QtFrame::setWindowGeometry(int w, int x, int y, int width, int height) {
     // and the scroll area's frame come on top, or a graph drawn at that size
     // would show cut, behind scroll bars.
     Window& c = win(w);
-    if (QLayout* layout = c.sub->layout()) layout->activate();
-    const QSize chrome = c.sub->size() - c.scroll->size();
-    const int border = 2 * c.scroll->frameWidth();
-    c.sub->setGeometry(x, y, width + chrome.width() + border, height + chrome.height() + border);
+    placeInside(c, QRect(QPoint(x, y), outerSize(c, QSize(width, height))));
+    markFresh(w);
   });
 }
 
 bool QtFrame::setWindowConfig(int w, WindowConfig& cfg) {
   return onGui([&] {
     Window& x = win(w);
+    const QSize before = x.surface.image().size();
     if (!x.surface.configure(cfg)) return false;
     x.sub->setWindowTitle(shownTitle(x.surface.title()));
+    // A drawing area of a new size: the window follows it where the area
+    // has room, from where it stands.
+    const QSize now = x.surface.image().size();
+    if (now != before && w != kScreenWindow) {
+      x.view->refresh();
+      // From where it stands; a window against the area's right edge stays
+      // against it.
+      const QSize size = outerSize(x, x.view->size());
+      QPoint at = x.sub->pos();
+      if (x.sub->geometry().right() >= room().width() - 1) at.setX(room().width() - size.width());
+      placeInside(x, QRect(at, size));
+    }
+    markFresh(w);
     changed(x);
     rebuildWindowList();
     return true;
@@ -725,11 +842,62 @@ WindowConfig QtFrame::windowConfig(int w) const {
 }
 
 void QtFrame::tileWindows() {
-  post([=, this] { gui_->mdi->tileSubWindows(); });
+  post([=, this] { tileNow(); });
 }
 
 void QtFrame::cascadeWindows() {
-  post([=, this] { gui_->mdi->cascadeSubWindows(); });
+  post([=, this] { cascadeNow(); });
+}
+
+// The shown child windows, the one in front last.
+std::vector<QMdiSubWindow*> QtFrame::shownInStackingOrder() const {
+  std::vector<QMdiSubWindow*> subs;
+  for (QMdiSubWindow* sub : gui_->mdi->subWindowList(QMdiArea::StackingOrder))
+    if (sub->isVisible() && !sub->isMinimized()) subs.push_back(sub);
+  QMdiSubWindow* active = gui_->mdi->activeSubWindow();
+  if (active && std::erase(subs, active) > 0) subs.push_back(active);
+  return subs;
+}
+
+// Each window one title bar lower and to the right of the one behind it, the
+// window in front last, so that no window covers another's title; together
+// they fill the frame's area.
+void QtFrame::cascadeNow() {
+  const std::vector<QMdiSubWindow*> subs = shownInStackingOrder();
+  if (subs.empty()) return;
+  const QSize area = room();
+  const int n = static_cast<int>(subs.size());
+  int step = titleStep();
+  // Many windows in a small frame: the steps shrink, the titles stay apart.
+  while (step > 8 && (n - 1) * step > area.height() / 2) --step;
+  const QSize size(std::max(200, area.width() - (n - 1) * step), std::max(120, area.height() - (n - 1) * step));
+  for (int k = 0; k < n; ++k) {
+    QMdiSubWindow* sub = subs[static_cast<std::size_t>(k)];
+    if (sub->isMaximized()) sub->showNormal();
+    sub->setGeometry(QRect(QPoint(k * step, k * step), size).intersected(QRect(QPoint(0, 0), area)));
+    sub->raise();
+  }
+  gui_->mdi->setActiveSubWindow(subs.back());
+}
+
+// Side by side in a grid over the whole area: nothing overlaps.
+void QtFrame::tileNow() {
+  const std::vector<QMdiSubWindow*> subs = shownInStackingOrder();
+  if (subs.empty()) return;
+  const QSize area = room();
+  const int n = static_cast<int>(subs.size());
+  const int cols = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n))));
+  const int rows = (n + cols - 1) / cols;
+  for (int k = 0; k < n; ++k) {
+    const int r = k / cols, c = k % cols;
+    // The last row shares its width among the windows it holds.
+    const int inRow = r == rows - 1 ? n - r * cols : cols;
+    const int x1 = c * area.width() / inRow, x2 = (c + 1) * area.width() / inRow;
+    const int y1 = r * area.height() / rows, y2 = (r + 1) * area.height() / rows;
+    QMdiSubWindow* sub = subs[static_cast<std::size_t>(k)];
+    if (sub->isMaximized()) sub->showNormal();
+    sub->setGeometry(x1, y1, x2 - x1, y2 - y1);
+  }
 }
 
 // --- Text ------------------------------------------------------------------------------------
@@ -825,6 +993,7 @@ std::string QtFrame::readLine(int w) {
   onGui([&] {
     Window& x = win(w);
     refreshViews();
+    gui_->fresh.clear();
     gui_->readWin = w;
     gui_->typed.clear();
     gui_->typedPlaces.clear();
@@ -847,7 +1016,10 @@ std::string QtFrame::readLine(int w) {
 ClickEvent QtFrame::waitLeftClick() {
   if (QThread::currentThread() == guiThread_)
     throw std::logic_error("a click wait on the GUI thread would wait for ever");
-  onGui([&] { refreshViews(); });
+  onGui([&] {
+    refreshViews();
+    gui_->fresh.clear();
+  });
   std::unique_lock lk(mu_);
   if (closed_) throw FrameClosed();
   waiting_ = Waiting::Click;
@@ -1039,9 +1211,26 @@ bool QtFrame::askCloseBox(int exitCode, const std::string& what) {
         box.button(QMessageBox::Yes)->setText(QStringLiteral("&Sim"));
         box.button(QMessageBox::No)->setText(QStringLiteral("&Não"));
         box.setDefaultButton(QMessageBox::No);
-        return box.exec() == QMessageBox::Yes;
+        const bool close = box.exec() == QMessageBox::Yes;
+        // Kept open for reading: the screen's last menu no longer answers,
+        // and the window says so.
+        if (!close) showEnded();
+        return close;
       },
       false);
+}
+
+void QtFrame::showEnded() {
+  gui_->main->setWindowTitle(QStringLiteral("ZORVAL - programa terminado"));
+  gui_->main->statusBar()->showMessage(
+      QStringLiteral("O programa terminou. As janelas ficam abertas para consulta: use a barra de menus "
+                     "(Imprimir, Gravar, Copiar, Janela) ou feche a janela."));
+  // The status line takes room from the area: the windows stay inside it.
+  if (QLayout* layout = gui_->main->layout()) layout->activate();
+  for (auto& [h, w] : gui_->windows) {
+    w->view->setCursorVisible(false);
+    placeInside(*w, w->sub->geometry());
+  }
 }
 
 // --- Start -----------------------------------------------------------------------------------------

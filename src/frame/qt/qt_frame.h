@@ -11,6 +11,8 @@
 // logic with FrameClosed.
 
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QtCore/qnamespace.h>
 #include <condition_variable>
 #include <exception>
@@ -164,6 +166,16 @@ class QtFrame : public Frame {
   void rebuildWindowList();
   void addWindow(int handle, const std::string& title);
   bool askCloseBox(int exitCode, const std::string& what);
+  QSize room() const;
+  QSize outerSize(const Window& w, QSize inner) const;
+  void placeInside(Window& w, const QRect& r);
+  int titleStep() const;
+  void markFresh(int handle);
+  void raiseFresh();
+  std::vector<QMdiSubWindow*> shownInStackingOrder() const;
+  void cascadeNow();
+  void tileNow();
+  void showEnded();
 
   std::unique_ptr<Gui> gui_;
   QThread* guiThread_ = nullptr;

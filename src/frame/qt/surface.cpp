@@ -122,6 +122,10 @@ void Surface::resizeImage(int width, int height) {
   }
   image_ = std::move(img);
   dirty_ = image_.rect();
+  // A text cut off by a smaller drawing area is no longer shown, so it must
+  // not be saved, copied or printed either.
+  if (std::erase_if(texts_, [&](const GraphicsText& t) { return !image_.rect().contains(t.at); }) > 0)
+    rowsKnown_ = false;
 }
 
 // --- Text ---------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <atomic>
@@ -166,8 +167,12 @@ TEST(QtFrameRun, LogicGetsARealClickAndATypedLineAndTheScreenShowsTheLogic) {
     EXPECT_TRUE(box->text().contains(QLatin1String(" 0.\n")));
     EXPECT_TRUE(box->defaultWasNo());
 
-    // Answered no: the windows stay open for reading.
+    // Answered no: the windows stay open for reading, and the frame says the
+    // program has ended.
     EXPECT_TRUE(q.mainWindow()->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return q.mainWindow()->windowTitle().contains(QStringLiteral("terminado")); },
+                                kWaitMs));
+    EXPECT_TRUE(q.mainWindow()->statusBar()->currentMessage().contains(QStringLiteral("O programa terminou")));
     EXPECT_EQ(q.subWindow(1)->windowTitle(), QStringLiteral("Resultados"));
 
     // A grab of the screen window: cell (2, 12) holds a red "M" on white,

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -19,9 +20,11 @@
 #include <QTimer>
 #include <QProcess>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 
 #include "frame/qt/qt_frame.h"
@@ -392,6 +395,139 @@ TEST_F(QtFrameFiles, TheSaveDialogOffersWhatTheWindowGives) {
   for (const QString& f : filters) EXPECT_FALSE(f.startsWith(QStringLiteral("Texto")));
   EXPECT_TRUE(boxText.contains(QStringLiteral("não pode ser gravada como texto"))) << boxText.toStdString();
   EXPECT_FALSE(QFile::exists(path("grafico.txt")));
+}
+
+// --- Where child windows open -------------------------------------------------------
+
+QRect areaOf(QtFrame& q) { return QRect(QPoint(0, 0), q.mdiArea()->viewport()->size()); }
+
+// The sub-windows from the back to the front.
+std::vector<QMdiSubWindow*> stacking(QtFrame& q) {
+  std::vector<QMdiSubWindow*> subs;
+  for (QMdiSubWindow* s : q.mdiArea()->subWindowList(QMdiArea::StackingOrder)) subs.push_back(s);
+  return subs;
+}
+
+int placeInStack(QtFrame& q, int win) {
+  const auto subs = stacking(q);
+  return static_cast<int>(std::find(subs.begin(), subs.end(), q.subWindow(win)) - subs.begin());
+}
+
+// A report taller than the frame, and a graph asked for at a place that
+// would run past the frame's edges: both open inside the frame's area and
+// in front of the screen window, which keeps the keyboard; a graph drawn
+// anew keeps its place.
+TEST_F(QtFrameGui, NewWindowsOpenInFrontAndInsideTheFrame) {
+  QtFrame q;
+  q.setFrameGeometry(0, 0, 800, 600);
+  q.show();
+  q.tileWindows();
+  QApplication::processEvents();
+  const QRect area = areaOf(q);
+  ASSERT_GT(area.width(), 300);
+
+  const int report = q.openWindow("Resultados");
+  q.setActiveWindow(report);
+  WindowConfig tall;
+  tall.pixelsX = 740;
+  tall.pixelsY = 15 * 89 + 15;
+  ASSERT_TRUE(q.setWindowConfig(report, tall));
+  const int graph = q.openWindow("Necessidades hídricas (mm)");
+  q.setWindowGeometry(graph, 290, 257, 700, 380);
+  q.setActiveWindow(graph);
+  WindowConfig picture;
+  picture.pixelsX = 700;
+  picture.pixelsY = 380;
+  ASSERT_TRUE(q.setWindowConfig(graph, picture));
+  q.setActiveWindow(kScreenWindow);
+  q.focusWindow(kScreenWindow);
+  QApplication::processEvents();
+
+  for (int w : {report, graph}) {
+    SCOPED_TRACE(w);
+    EXPECT_TRUE(area.contains(q.subWindow(w)->geometry())) << q.subWindow(w)->geometry().x() << ","
+                                                         << q.subWindow(w)->geometry().y();
+    EXPECT_GT(placeInStack(q, w), placeInStack(q, kScreenWindow));
+  }
+  // The report is taller than the area: it fills the area's height and
+  // scrolls; the graph fits whole, moved in from the edges.
+  EXPECT_EQ(q.subWindow(report)->height(), area.height());
+  auto* scroll = qobject_cast<QScrollArea*>(q.subWindow(report)->widget());
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
+  EXPECT_EQ(q.mdiArea()->activeSubWindow(), q.subWindow(kScreenWindow));
+  EXPECT_EQ(q.activeWindow(), kScreenWindow);
+
+  // Drawn anew at the same size: the graph stays where it is.
+  const QPoint before = q.subWindow(graph)->pos();
+  q.setActiveWindow(graph);
+  q.clearScreen(false);
+  ASSERT_TRUE(q.setWindowConfig(graph, picture));
+  q.setActiveWindow(kScreenWindow);
+  q.focusWindow(kScreenWindow);
+  QApplication::processEvents();
+  EXPECT_EQ(q.subWindow(graph)->pos(), before);
+}
+
+// The frame starts at a size that fits the screen it is on.
+TEST_F(QtFrameGui, TheFrameFitsTheScreen) {
+  QtFrame q;
+  q.setFrameGeometry(0, 0, 800, 600);
+  q.show();
+  QApplication::processEvents();
+  const QRect free = q.mainWindow()->screen()->availableGeometry();
+  const QRect g = q.mainWindow()->frameGeometry();
+  EXPECT_TRUE(free.contains(g)) << g.x() << "," << g.y() << " " << g.width() << "x" << g.height() << " in "
+                                << free.x() << "," << free.y() << " " << free.width() << "x" << free.height();
+  EXPECT_GE(q.mainWindow()->width(), free.width() * 9 / 10 - 1);
+  EXPECT_GE(q.mainWindow()->height(), free.height() * 9 / 10 - 1);
+}
+
+// Cascade: no window covers another's title bar, the window in front is the
+// last, and together they reach the area's far corner. Tile: side by side,
+// nothing overlaps, the area covered.
+TEST_F(QtFrameGui, CascadeAndTileKeepEveryTitleInSight) {
+  QtFrame q;
+  q.setFrameGeometry(0, 0, 800, 600);
+  q.appendMenuItem(3, "&Janela", StockAction::None);
+  q.show();
+  std::vector<int> wins{kScreenWindow};
+  for (const char* t : {"Resultados", "Balanco hidrico (mm)", "Necessidades hídricas (mm)", "beja_dia_ET0.txt"})
+    wins.push_back(q.openWindow(t));
+  q.focusWindow(wins[2]);
+  QApplication::processEvents();
+  const QRect area = areaOf(q);
+
+  q.runStockAction(StockAction::Cascade);
+  QApplication::processEvents();
+  auto subs = stacking(q);
+  ASSERT_EQ(subs.size(), wins.size());
+  EXPECT_EQ(subs.back(), q.subWindow(wins[2]));
+  EXPECT_EQ(q.mdiArea()->activeSubWindow(), q.subWindow(wins[2]));
+  QRect all;
+  for (std::size_t k = 0; k < subs.size(); ++k) {
+    const QRect g = subs[k]->geometry();
+    all |= g;
+    EXPECT_TRUE(area.contains(g));
+    const QRect title(g.topLeft(), QSize(g.width(), 18));
+    for (std::size_t j = k + 1; j < subs.size(); ++j)
+      EXPECT_FALSE(subs[j]->geometry().intersects(title)) << k << " covered by " << j;
+  }
+  EXPECT_EQ(all, area);
+
+  q.runStockAction(StockAction::Tile);
+  QApplication::processEvents();
+  subs = stacking(q);
+  QRect tiled;
+  long long covered = 0;
+  for (std::size_t k = 0; k < subs.size(); ++k) {
+    const QRect g = subs[k]->geometry();
+    tiled |= g;
+    covered += static_cast<long long>(g.width()) * g.height();
+    for (std::size_t j = k + 1; j < subs.size(); ++j) EXPECT_FALSE(subs[j]->geometry().intersects(g));
+  }
+  EXPECT_EQ(tiled, area);
+  EXPECT_EQ(covered, static_cast<long long>(area.width()) * area.height());
 }
 
 // The frame's standard dialogs speak Portuguese.

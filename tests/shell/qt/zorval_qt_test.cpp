@@ -30,6 +30,8 @@
 #include "frame/encoding.h"
 #include "frame/qt/qt_frame.h"
 #include "frame/qt/surface_view.h"
+#include "common/results_window.h"
+#include "common/runtime.h"
 #include "shell/main_program.h"
 #include "shell/startup.h"
 #include "temp_folder.h"
@@ -379,6 +381,69 @@ TEST(ZorvalOnTheDesktop, ObservedMoistureOnTheSoilWaterWindows) {
   };
   int code = runQtFrame(0, nullptr, INITIALSETTINGS, runZorval, drive);
   EXPECT_EQ(code, 0);
+}
+
+// The lines a PDF reader finds in a printed file, blanks simplified.
+QStringList printedLines(const QString& pdf) {
+  const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+  if (pdftotext.isEmpty()) return {QStringLiteral("<pdftotext (poppler-utils) missing>")};
+  QProcess extract;
+  extract.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  if (!extract.waitForFinished(kWaitMs)) return {QStringLiteral("<pdftotext hung>")};
+  QStringList lines;
+  for (const QString& l : QString::fromUtf8(extract.readAllStandardOutput()).split(QRegularExpression(QStringLiteral("[\n\f]"))))
+    if (!l.trimmed().isEmpty()) lines << l.simplified();
+  return lines;
+}
+
+// A long report shown in "Resultados", then a short one in the same window
+// (a P-ETc table, then a run's report): saving, copying and printing the
+// window give the short report and nothing of the long one, which no longer
+// shows.
+TEST(ZorvalOnTheDesktop, TheResultsWindowGivesOnlyTheReportItShows) {
+  ensureQtApp();
+  test::TempStartFolder start;
+  QtFrame q;
+  q.show();
+  Runtime rt(q);
+  auto show = [&](const char* word, int lines) {
+    ASSERT_EQ(rt.units.open(22, "relatorio.tmp", FileStatus::Scratch), IoStatus::Ok);
+    for (int i = 1; i <= lines; ++i) rt.units.writeRecord(22, std::string(" ") + word + " " + std::to_string(i));
+    rt.units.rewind(22);
+    RESULTADOS(rt, 22, 93, "Resultados", 0);
+    rt.units.close(22);
+  };
+  show("longo", 300);
+  show("curto", 30);
+  const int results = rt.units.windowOfUnit(93);
+  ASSERT_GT(results, 0);
+  EXPECT_EQ(q.windowImage(results).size(), QSize(740, 465));
+  QStringList want;
+  for (int i = 1; i <= 30; ++i) want << QStringLiteral(" curto %1").arg(i);
+
+  const QString saved = QString::fromStdString(start.sub("gravado.txt"));
+  QString why;
+  ASSERT_TRUE(q.saveWindow(results, saved, &why)) << why.toStdString();
+  QStringList got = QString::fromStdString(start.read("gravado.txt")).split(QLatin1Char('\n'));
+  ASSERT_EQ(got.takeLast(), QString());
+  EXPECT_EQ(got, want);
+
+  q.mdiArea()->setActiveSubWindow(q.subWindow(results));
+  ASSERT_EQ(q.currentWindow(), results);
+  q.runStockAction(StockAction::SelectAll);
+  q.runStockAction(StockAction::Copy);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), want.join(QLatin1Char('\n')));
+
+  const QString pdf = QString::fromStdString(start.sub("impresso.pdf"));
+  {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    q.printWindow(results, printer);
+  }
+  QStringList simplified;
+  for (const QString& l : want) simplified << l.simplified();
+  EXPECT_EQ(printedLines(pdf), simplified);
 }
 
 }  // namespace
