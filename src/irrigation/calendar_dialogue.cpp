@@ -27,13 +27,6 @@ constexpr float kLargestVolume = 500.0f;
 // Amounts in this range stand for fractions of RU, not depths.
 constexpr float kSmallestDepth = 1.001f;
 
-std::string_view firstFreeValue(std::string_view line) {
-  const std::size_t start = line.find_first_not_of(" \t,");
-  if (start == std::string_view::npos) return {};
-  const std::size_t end = line.find_first_of(" \t,", start);
-  return line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-}
-
 std::string readLine(Runtime& rt) {
   std::string line;
   rt.units.readRecord(kScreenUnit, line);

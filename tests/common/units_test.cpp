@@ -475,7 +475,7 @@ TEST_F(UnitsTest, ARenameRefusedPartWayLeavesEveryFileAsItWas) {
     EXPECT_EQ(failed, path("matriz_1.txt"));
     EXPECT_EQ(get("output_p.txt"), "earlier results\n");
     EXPECT_EQ(get("matriz_1.txt"), "earlier matrix 1\n");
-    if (thirdExisted) EXPECT_EQ(get("matriz_2.txt"), "earlier matrix 2\n");
+    if (thirdExisted) { EXPECT_EQ(get("matriz_2.txt"), "earlier matrix 2\n"); }
     EXPECT_EQ(names(), before);  // nothing written beside them is left
     // Once the folder takes the names, the same commit puts all three in place.
     rt_.units.refuseRenamesWhen(nullptr);

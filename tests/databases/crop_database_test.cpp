@@ -249,7 +249,7 @@ TEST_F(CropDatabase, RecordChecksByFieldCode) {
     if (c.field == 0) {
       EXPECT_TRUE(exists("milho_CUL.txt")) << c.name;
       CROP_PARAMETERS crop;
-      if (c.readBack) EXPECT_EQ(readBack("milho", crop), 0) << c.name;
+      if (c.readBack) { EXPECT_EQ(readBack("milho", crop), 0) << c.name; }
       continue;
     }
     EXPECT_FALSE(exists("milho_CUL.txt")) << c.name;

@@ -437,7 +437,7 @@ TEST_F(ColumnEt0, TenDayPeriodWithTminAboveTmax) {
   EXPECT_EQ(cellsOf(records("est_PRE.txt")[4].substr(1))[1], "   1.0");
   for (std::size_t r = 3; r <= 5; ++r)
     for (std::size_t c = 0; c < 12; ++c)
-      if (!(r == 4 && c == 1)) EXPECT_EQ(cellsOf(after[r].substr(1))[c], cellsOf(before[r].substr(1))[c]) << r << c;
+      if (!(r == 4 && c == 1)) { EXPECT_EQ(cellsOf(after[r].substr(1))[c], cellsOf(before[r].substr(1))[c]) << r << c; }
 }
 
 // A Penman-Monteith ET0 below 0 (net radiation of -5 MJ with saturated air):

@@ -126,10 +126,12 @@ TEST_F(SchemeFile, HeaderOfEveryFormIsReadOrRefused) {
     EXPECT_EQ(frame.showsText(kScreenWindow, kSchemeMessage), c.IERR == 1) << c.text;
     EXPECT_EQ(frame.showsText(kScreenWindow, "meu_esquema"), c.IERR == 1) << c.text;
     const std::string text(c.text);
-    if (text == "2\n-1 0.4 10\n")
+    if (text == "2\n-1 0.4 10\n") {
       EXPECT_TRUE(frame.showsText(kScreenWindow, " Fracção da RU preenchida = -1 fora de 0 a 1: é uma fracção da RU"));
-    if (text == "2\n0.5 1.5 10\n")
+    }
+    if (text == "2\n0.5 1.5 10\n") {
       EXPECT_TRUE(frame.showsText(kScreenWindow, " Fracção da RU preenchida = 1.5 fora de 0 a 1: é uma fracção da RU"));
+    }
     if (c.IERR != 0) continue;
     EXPECT_EQ(h.MENUGR, c.MENUGR) << c.text;
     EXPECT_FLOAT_EQ(h.PERSEM, c.PERSEM) << c.text;
