@@ -373,7 +373,15 @@ class ClimateCall {
     std::string& CARACT = choice_.CARACT;
     const char c0 = CARACT.empty() ? ' ' : CARACT[0];
     if (c0 != '1' && c0 != '2' && c0 != 'm' && c0 != 'M') {
-      if (rt_.units.read(kScreenUnit, "(A9)", fixedText(CARACT, 9)) != IoStatus::Ok) return Pass::AskAgain;
+      // The whole reply is read: one longer than the field is asked again,
+      // never cut to a field that reads as other years ("1990-1991x").
+      std::string reply;
+      if (rt_.units.readRecord(kScreenUnit, reply) != IoStatus::Ok) return Pass::AskAgain;
+      if (trimRight(reply).size() > 9) {
+        CARACT = std::string(9, ' ');
+        return Pass::AskAgain;
+      }
+      CARACT = reply;
     }
     CARACT = fitField(CARACT, 9);
     bool refused = false;

@@ -136,6 +136,9 @@ struct FormState {
   COLUMN_STATION station;
   ColumnCheck check;
   ColumnForm form;
+  // An output code refused for leaving the data folder: its message is shown
+  // under the redrawn form, before the prompt is asked again.
+  std::string refusedCode;
 };
 
 // Where the reply of an item sends the form.
@@ -294,6 +297,10 @@ Next answerItem(Runtime& rt, FormState& f, int32_t item, const std::string& repl
     }
     default:
       back = 17;
+      if (!isWord(reply, "-99") && !isWord(reply, "0") && codeLeavesFolder(reply)) {
+        f.refusedCode = reply;
+        return Next::again;
+      }
       return textReply(reply, s.CODSAI);
   }
 }
@@ -342,6 +349,10 @@ bool askStation(Runtime& rt, FormState& f, const std::string& NOMEST) {
     }
     const Item it = itemOf(item, s.ITIPDAD == kDailyData);
     ESCREV_1_COLUNA(rt, f.form, it.shown, s.ITIPDAD, NOMEST, s.ICOLVENTO, s.ICOLRADIAC);
+    if (!f.refusedCode.empty()) {
+      refuseCodeLeavingFolder(rt, f.refusedCode);
+      f.refusedCode.clear();
+    }
     rt.units.write(kScreenUnit, "(A, $)", it.prompt);
     const std::string reply = readReply(rt);
     int32_t back = item - 1;

@@ -122,7 +122,7 @@ Next numberReply(const std::string& reply, float lo, float hi, float& value) {
   return Next::accepted;
 }
 
-Next answerItem(const std::string& reply, int32_t item, STANDARD_STATION& s) {
+Next answerItem(Runtime& rt, const std::string& reply, int32_t item, STANDARD_STATION& s) {
   switch (item) {
     case kTitleItem:
       // Any text, a blank line or "0" included: there is nothing before it.
@@ -136,6 +136,8 @@ Next answerItem(const std::string& reply, int32_t item, STANDARD_STATION& s) {
     case kCodeItem:
       if (isWord(reply, "0")) return Next::back;
       if (trimBlanks(reply).empty() || tooLong(reply)) return Next::again;
+      // The code names the ET0 file written in the data folder.
+      if (refuseCodeLeavingFolder(rt, reply)) return Next::again;
       s.CODSAI = fitField(reply, kFileNameLength);
       return Next::accepted;
     default: return nameReply(reply, s.NOMFIC(item - 1));
@@ -150,7 +152,7 @@ STANDARD_STATION askStation(Runtime& rt) {
   int32_t item = kTitleItem;
   while (item <= kCodeItem) {
     rt.units.write(kScreenUnit, promptOf(item));
-    switch (answerItem(readReply(rt), item, s)) {
+    switch (answerItem(rt, readReply(rt), item, s)) {
       case Next::again: break;
       case Next::back:
         if (item == kFirstNameItem) break;

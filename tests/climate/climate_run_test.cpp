@@ -138,6 +138,9 @@ TEST_F(LeiturTest, RefusedRepliesAreAskedAgain) {
       {0, "Medio"},      // only the four words ask for the mean year
       {0, "1990 1992"},  // one year stands alone: nothing after it
       {0, "1991 abcd"},
+      {0, "1990-1991x"},    // longer than the field: not cut to 1990-1991
+      {0, "MEDIO    xyz"},  // nor to the mean year
+      {0, "1991     1992"},
       {2, "1990-1991"},  // no sequence with IPP 2
       {2, ""},           // nor the longest one
       {2, "0"},

@@ -279,6 +279,12 @@ TEST_F(ColumnStationCreation, WayBackAndRefusals) {
        kUpToRain + std::vector<std::string>{"2", "38", "120", "10", "0,17", "-99"}, kAnemometerPrompt},
       {"-99 at the radiation code without a wind column asks it again",
        radiationNoWind + std::vector<std::string>{"-99"}, kRadiationCodePrompt},
+      {"an output code with \"/\" is asked again",
+       kUpToRain + std::vector<std::string>{"2", "38", "120", "10", "0,17", "/etc/passwd"}, "===>"},
+      {"an output code leaving the folder is asked again",
+       kUpToRain + std::vector<std::string>{"2", "38", "120", "10", "0,17", "../fora/ec"}, "===>"},
+      {"an output code with \"\\\" is asked again",
+       kUpToRain + std::vector<std::string>{"2", "38", "120", "10", "0,17", "fora\\ec"}, "===>"},
   };
   for (const Case& c : cases) {
     ScriptFrame frame;
@@ -291,6 +297,26 @@ TEST_F(ColumnStationCreation, WayBackAndRefusals) {
     }
     EXPECT_EQ(frame.rowText(kScreenWindow, frame.textPosition().row), trimmed(c.prompt)) << c.what;
   }
+}
+
+TEST_F(ColumnStationCreation, AnOutputCodeLeavingTheFolderIsRefusedAboveThePromptAskedAgain) {
+  typeAll(kUpToRain + std::vector<std::string>{"2", "38,5", "120", "10", "0,17", "../fora/ec"});
+  EXPECT_EQ(waitingPrompt(), "===>");
+  const int prompt = frame_.textPosition().row;
+  EXPECT_EQ(row(prompt - 2), " ERRO ! O código não pode conter \"/\", \"\\\" nem \"..\":");
+  EXPECT_EQ(row(prompt - 1), " ../fora/ec");
+  EXPECT_EQ(frame_.textColorAt(kScreenWindow, prompt - 2, 2), kRed);
+  EXPECT_FALSE(exists("elvas_EVC.txt"));
+}
+
+TEST_F(ColumnStationCreation, AfterARefusedOutputCodeTheCodeTypedNextIsWritten) {
+  typeAll(kUpToRain + std::vector<std::string>{"2", "38,5", "120", "10", "0,17", "/etc/passwd", "elvas_col"});
+  frame_.click(kCreatedQuestionRow, kSecondButton);
+  ASSERT_TRUE(run()) << dryReason;
+  EXPECT_EQ(ITFLAG, 0);
+  const std::vector<std::string> r = records("elvas_EVC.txt");
+  ASSERT_EQ(r.size(), 26u);
+  EXPECT_EQ(trimmed(r[17]), "elvas_col");
 }
 
 TEST_F(ColumnStationCreation, RadiationMenuAboveItsPrompt) {

@@ -233,6 +233,11 @@ TEST_F(StandardStationCreation, WhereEachReplyLeadsTheForm) {
       {"a blank name", V{"t", "ev_tmax", "   "}, kTminPrompt},
       {"a blank ET0 code", names + V{"38,5", "309", "2", "0,17", ""}, kCodePrompt},
       {"an ET0 code of 81 characters", names + V{"38,5", "309", "2", "0,17", name81}, kCodePrompt},
+      // Codes that would name a file outside the data folder
+      {"an ET0 code /etc/passwd", names + V{"38,5", "309", "2", "0,17", "/etc/passwd"}, kCodePrompt},
+      {"an ET0 code ../fora/ec", names + V{"38,5", "309", "2", "0,17", "../fora/ec"}, kCodePrompt},
+      {"an ET0 code with a backslash", names + V{"38,5", "309", "2", "0,17", "fora\\ec"}, kCodePrompt},
+      {"an ET0 code ..", names + V{"38,5", "309", "2", "0,17", ".."}, kCodePrompt},
   };
   for (const PromptCase& c : cases) {
     ScriptFrame frame;
@@ -318,6 +323,26 @@ TEST_F(StandardStationCreation, ZeroOrMinusNinetyNineAtTheCodeLeaveWithoutAFile)
     EXPECT_EQ(ITFLAG, 0) << reply;
   }
   EXPECT_TRUE(std::filesystem::is_empty(dir_));
+}
+
+TEST_F(StandardStationCreation, AnEt0CodeLeavingTheFolderIsRefusedWithItsMessage) {
+  typeAll(std::vector<std::string>{"sul"} + kTitleAndNames +
+          std::vector<std::string>{"38,5", "309", "2", "0,17", "../fora/ec"});
+  EXPECT_EQ(waitingPrompt(), trimmed(kCodePrompt));
+  EXPECT_TRUE(showsLine(" ERRO ! O código não pode conter \"/\", \"\\\" nem \"..\":"));
+  EXPECT_TRUE(showsLine(" ../fora/ec"));
+  EXPECT_FALSE(exists("sul_EVS.txt"));
+}
+
+TEST_F(StandardStationCreation, AfterARefusedEt0CodeTheCodeTypedNextIsWritten) {
+  typeAll(std::vector<std::string>{"sul"} + kTitleAndNames +
+          std::vector<std::string>{"38,5", "309", "2", "0,17", "/etc/passwd", "sul"});
+  frame_.click(kCreatedQuestionRow, kYes);
+  ASSERT_TRUE(run()) << dryReason;
+  EXPECT_EQ(ITFLAG, 1);
+  const std::vector<std::string> r = records("sul_EVS.txt");
+  ASSERT_EQ(r.size(), 18u);
+  EXPECT_EQ(r[9], padded("sul", 80));
 }
 
 TEST_F(StandardStationCreation, ABlankCodeIsAskedAgain) {
