@@ -1,11 +1,11 @@
-#include "frame/font_spec.h"
+#include "frame/font_options.h"
 
 #include <cctype>
 
 namespace zorval {
 
-bool parseFontOptions(const std::string& s, FontSpec& spec) {
-  FontSpec out;
+bool parseFontOptions(const std::string& s, FontOptions& font) {
+  FontOptions out;
   std::size_t i = 0;
   auto number = [&](int& target) {
     std::size_t start = i;
@@ -39,7 +39,7 @@ bool parseFontOptions(const std::string& s, FontSpec& spec) {
       default: return false;
     }
   }
-  spec = out;
+  font = out;
   return true;
 }
 

@@ -8,7 +8,7 @@
 
 namespace zorval {
 
-struct FontSpec {
+struct FontOptions {
   std::string face;
   int height = 16;
   int width = 8;
@@ -21,6 +21,6 @@ struct FontSpec {
 };
 
 // Returns false when the string cannot be read.
-bool parseFontOptions(const std::string& options, FontSpec& spec);
+bool parseFontOptions(const std::string& options, FontOptions& font);
 
 }  // namespace zorval

@@ -61,7 +61,7 @@ Timed search(const Case& c, bool fromStoredState, int questions) {
   ScriptFrame frame;
   Runtime rt(frame);
   SeasonDriver driver(rt);
-  SeasonSpec spec;
+  SeasonSetup spec;
   spec.crop = "milho";
   spec.soil = c.soil;
   spec.et0 = spec.rain = c.climate;
@@ -103,7 +103,7 @@ bool runCase(const Case& c) {
     ScriptFrame frame;
     Runtime rt(frame);
     SeasonDriver driver(rt);
-    SeasonSpec spec;
+    SeasonSetup spec;
     spec.crop = "milho";
     spec.soil = c.soil;
     spec.et0 = spec.rain = c.climate;

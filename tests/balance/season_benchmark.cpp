@@ -24,7 +24,7 @@ int main() {
   ScriptFrame frame;
   Runtime rt(frame);
   testing_balance::SeasonDriver driver(rt);
-  testing_balance::SeasonSpec spec;
+  testing_balance::SeasonSetup spec;
   spec.et0 = spec.rain = "beja_dia";
   spec.years = "2019";
   spec.scheme = "maxrend";

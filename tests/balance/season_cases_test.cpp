@@ -69,9 +69,9 @@ class HandSeason : public SeasonTest {
     write("zero_PRE.txt", constantDailyFile(0.0f));
   }
   // The climate files hold one year: the reader says so and pauses.
-  SeasonSpec spec(const std::string& et0, const std::string& scheme) {
+  SeasonSetup spec(const std::string& et0, const std::string& scheme) {
     frame_.click(1, 1);
-    SeasonSpec s;
+    SeasonSetup s;
     s.crop = "mao";
     s.soil = "cem";
     s.et0 = et0;
@@ -168,7 +168,7 @@ TEST_F(HandSeason, SchemeAboveTwentyWritesWhatItsSchemeWrites) {
   write("mao3_ESQ.txt", "3\n1.0 0.0 0\n1\n 6/ 1\n      15.00\n");
   driver_.run(spec("um5", "mao3"));
   const auto plain = records("mao_TODOS_FAS.txt");
-  SeasonSpec s = spec("um5", "mao3");
+  SeasonSetup s = spec("um5", "mao3");
   s.schemeOverride = 23;
   frame_.click(1, 1);
   driver_.run(s);
@@ -235,7 +235,7 @@ TEST_F(HandSeason, LastDayOfAMonthStaysInItsMonth) {
   for (const Case& c : cases) {
     write("fim_ET0.txt", constantDailyFile(c.ET0));
     write("fim_ESQ.txt", c.scheme);
-    SeasonSpec s = spec("fim", "fim");
+    SeasonSetup s = spec("fim", "fim");
     s.crop = "fim";
     driver_.run(s);
     const auto mes = block("MES");
@@ -283,7 +283,7 @@ TEST_F(HandSeason, SeasonWithoutET0ChargesOnlyTheLeastRate) {
 class NoIrrigation : public SeasonTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(NoIrrigation, SeasonSumsAddUp) {
-  SeasonSpec s;
+  SeasonSetup s;
   s.et0 = s.rain = GetParam();
   s.scheme = "sequeiro";
   s.capillary = "constante";
@@ -316,7 +316,7 @@ TEST_F(SeasonTest, RootFrontCrossingTwoLayersInOneStretch) {
   write("datas1_ESQ.txt", "3\n1.0 0.5 0\n1\n15/ 3\n      20.00\n");
   for (const char* scheme : {"seco", "datas1"}) {
     SCOPED_TRACE(scheme);
-    SeasonSpec s;
+    SeasonSetup s;
     s.crop = "raiz";
     s.soil = "camadas";
     s.et0 = s.rain = "raiz";
@@ -358,7 +358,7 @@ TEST_F(SeasonTest, GivenDepthInTheColumnOfTheWaterYear) {
   write("out_ET0.txt", monthlyFile({2, 2, 2, 3, 4, 5, 6, 7, 7, 5, 3, 2}, 10));
   write("out_PRE.txt", monthlyFile({80, 90, 90, 70, 60, 40, 20, 5, 0, 0, 20, 50}, 10));
   write("julho_ESQ.txt", "3\n0.5 0.5 0\n1\n12/ 7\n      30.00\n");
-  SeasonSpec s;
+  SeasonSetup s;
   s.crop = "out";
   s.soil = "franco";
   s.et0 = s.rain = "out";
@@ -378,7 +378,7 @@ TEST_F(SeasonTest, OutputCodeNamesTheGraphs) {
   for (const auto& [codeGiven, expected] :
        std::vector<std::pair<std::string, std::string>>{{"N", "graf_zorval"}, {"n", "graf_zorval"},
                                                         {"no", "no"}}) {
-    SeasonSpec s;
+    SeasonSetup s;
     s.output = codeGiven;
     const auto years = driver_.run(s);
     ASSERT_EQ(years.size(), 1u);
@@ -388,7 +388,7 @@ TEST_F(SeasonTest, OutputCodeNamesTheGraphs) {
 
 TEST_F(SeasonTest, DeepestRootZoneIsTheSoilBottom) {
   // milho roots reach 1.0 m; arenoso ends at 0.9 m, argiloso at 1.0 m.
-  SeasonSpec s;
+  SeasonSetup s;
   s.soil = "arenoso";
   EXPECT_FLOAT_EQ(driver_.run(s)[0].outcome.PROFLI, 0.9f);
   s.soil = "argiloso";
@@ -396,7 +396,7 @@ TEST_F(SeasonTest, DeepestRootZoneIsTheSoilBottom) {
 }
 
 TEST_F(SeasonTest, QuietFinalCallFillsResultsWithoutReportOrPoints) {
-  SeasonSpec s;
+  SeasonSetup s;
   s.years = "1995-1996";
   s.output = "quieto_TODOS";
   const auto years = driver_.run(s);
@@ -417,7 +417,7 @@ TEST_F(SeasonTest, QuietFinalCallFillsResultsWithoutReportOrPoints) {
 }
 
 TEST_F(SeasonTest, InitialKcPassStopsAtTheSecondStageDate) {
-  SeasonSpec s;
+  SeasonSetup s;
   s.et0 = s.rain = "beja_dec";
   s.output = "kc_TODOS";
   s.IKCINI = 0;
@@ -442,7 +442,7 @@ TEST_F(SeasonTest, InitialKcPassStopsAtTheSecondStageDate) {
 }
 
 TEST_F(SeasonTest, SecondCropOfASequenceAddsToTheRequirementRow) {
-  SeasonSpec s;
+  SeasonSetup s;
   s.scheme = "datas";
   s.output = "seq";
   const auto first = driver_.run(s);
@@ -465,7 +465,7 @@ TEST_F(SeasonTest, SecondCropOfASequenceAddsToTheRequirementRow) {
 // A stage of no days never reaches a division: the balance stops in order,
 // naming the crop (the crop reader refuses such a crop before).
 TEST_F(SeasonTest, EmptyStageIsAnOrderlyStop) {
-  SeasonSpec s;
+  SeasonSetup s;
   s.output = "vazia";
   driver_.run(s);
   CROP_PARAMETERS crop = driver_.crop;
@@ -513,7 +513,7 @@ TEST_F(SeasonTest, RootsPastTheSoilAndDrySoilBelow) {
   } cases[] = {{"arenoso", "maxrend"}, {"argiloso", "seco0"}, {"arenoso", "seco0"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.soil) + " " + c.scheme);
-    SeasonSpec s;
+    SeasonSetup s;
     s.et0 = s.rain = "beja_dia";
     s.years = "2019";
     s.soil = c.soil;

@@ -49,7 +49,7 @@ class SeasonClosure : public SeasonTest, public ::testing::WithParamInterface<Cl
 
 TEST_P(SeasonClosure, StageAndMonthFilesAddUp) {
   const ClosureCase& c = GetParam();
-  SeasonSpec spec;
+  SeasonSetup spec;
   spec.et0 = spec.rain = c.et0;
   spec.scheme = c.scheme;
   spec.restrictions = c.restrictions;

@@ -22,9 +22,9 @@ namespace {
 
 std::string code(const std::string& c) { return fitField(c, kCodeLength); }
 
-// The codes of a SeasonSpec as a command file gives them to a run: one crop, "N"
+// The codes of a SeasonSetup as a command file gives them to a run: one crop, "N"
 // for no restriction or capillary-rise file.
-void setCodes(const SeasonSpec& spec, FILE_CODE_SET& c) {
+void setCodes(const SeasonSetup& spec, FILE_CODE_SET& c) {
   c.CODCUL = c.CROPS(1) = code(spec.crop);
   c.SOMCUL = fitField(spec.crop, kCropFieldLength);
   c.CODSOL = code(spec.soil);
@@ -41,7 +41,7 @@ void setCodes(const SeasonSpec& spec, FILE_CODE_SET& c) {
 
 std::string examplesFolder() { return ZORVAL_EXAMPLES_DIR; }
 
-std::vector<SeasonYear> SeasonDriver::run(const SeasonSpec& spec) {
+std::vector<SeasonYear> SeasonDriver::run(const SeasonSetup& spec) {
   std::vector<SeasonYear> out;
   // The program's own run state and steps: the set-up, the results report,
   // the irrigation data (without the echo of the inputs, so the report holds
@@ -71,7 +71,7 @@ std::vector<SeasonYear> SeasonDriver::run(const SeasonSpec& spec) {
     call.searchPassSeen = spec.searchPassSeen;
     call.searchPacing = spec.searchPacing;
     call.searchFromStoredState = spec.searchFromStoredState;
-    // The balance is given the output code as the SeasonSpec has it: a run renames
+    // The balance is given the output code as the SeasonSetup has it: a run renames
     // "N" before, and the tests pin the balance's own reading of it.
     call.CODFIC = code(spec.output);
     SeasonBlocks blocks{requirements, totals, points, lines};

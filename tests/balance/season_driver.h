@@ -4,7 +4,7 @@
 // steps of a run on codes set as a command file sets them: the run set-up,
 // the results report, the irrigation data and the first line of each result
 // file's block, the final balance's call, and the next year of a series. The
-// tests may change what the balance is given (see SeasonSpec); the report
+// tests may change what the balance is given (see SeasonSetup); the report
 // holds the balance's lines alone, without the echo of the inputs.
 
 #include <cstdint>
@@ -20,7 +20,7 @@
 
 namespace zorval::testing_balance {
 
-struct SeasonSpec {
+struct SeasonSetup {
   std::string crop = "milho";     // <code>_CUL.txt
   std::string soil = "argiloso";  // <code>_SOL.txt
   std::string et0 = "beja";       // <code>_ET0.txt
@@ -63,7 +63,7 @@ class SeasonDriver {
 
   // Runs the season of every year of spec.years; the result files are
   // <output>_SAI.txt, _FAS.txt, _MES.txt and _IRR.txt, closed on return.
-  std::vector<SeasonYear> run(const SeasonSpec& spec);
+  std::vector<SeasonYear> run(const SeasonSetup& spec);
 
   // The records the last call left, and the requirement matrix of the run.
   SEASON_REQUIREMENTS requirements;

@@ -39,8 +39,8 @@ class RecordingTarget : public SeasonGraphTarget {
 
 class SeasonGraphs : public SeasonTest {
  protected:
-  SeasonSpec spec(const std::string& soil, const std::string& scheme) {
-    SeasonSpec s;
+  SeasonSetup spec(const std::string& soil, const std::string& scheme) {
+    SeasonSetup s;
     s.soil = soil;
     s.scheme = scheme;
     s.output = "graf";
@@ -61,7 +61,7 @@ TEST_F(SeasonGraphs, WindowsBySoilKindAndPlaceInASequence) {
     SCOPED_TRACE(std::string(c.soil) + " " + std::to_string(c.ISEC) + "/" + std::to_string(c.ISECUL));
     target_.grafic.clear();
     driver_.totals.GRAFBAR_WINDOW_OPEN = 1;
-    SeasonSpec s = spec(c.soil, "datas");
+    SeasonSetup s = spec(c.soil, "datas");
     s.ISECUL = c.ISECUL;
     s.ISEC = c.ISEC;
     // A single crop of a given calendar on a soil of moisture is offered its
@@ -84,7 +84,7 @@ TEST_F(SeasonGraphs, WindowsBySoilKindAndPlaceInASequence) {
 }
 
 TEST_F(SeasonGraphs, AQuietSeasonDrawsNothing) {
-  SeasonSpec s = spec("argiloso", "maxrend");
+  SeasonSetup s = spec("argiloso", "maxrend");
   s.quiet = true;
   driver_.run(s);
   EXPECT_TRUE(target_.grafic.empty());
@@ -92,7 +92,7 @@ TEST_F(SeasonGraphs, AQuietSeasonDrawsNothing) {
 }
 
 TEST_F(SeasonGraphs, SchemeSixDrawsTheTenDayRequirements) {
-  SeasonSpec s = spec("franco", "globais");
+  SeasonSetup s = spec("franco", "globais");
   s.output = "N";
   const auto years = driver_.run(s);
   ASSERT_EQ(years.size(), 1u);

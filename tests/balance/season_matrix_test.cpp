@@ -85,7 +85,7 @@ TEST_P(SeasonMatrix, EndsClosesAndStaysInBounds) {
   write("matriz_PRE.txt", climate(c.step, true, c.heavyRain));
   write("matriz_ESQ.txt", scheme(c.scheme, c.initial, c.below));
   frame_.click(1, 1);  // the one-year climate files: the reader's pause
-  SeasonSpec s;
+  SeasonSetup s;
   s.crop = s.soil = s.et0 = s.rain = s.scheme = "matriz";
   s.capillary = c.capillary;
   s.restrictions = c.restrictions;

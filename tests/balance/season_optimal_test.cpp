@@ -31,8 +31,8 @@ struct TimeStepCase {
 
 class OptimalCalendar : public SeasonTest, public ::testing::WithParamInterface<TimeStepCase> {
  protected:
-  SeasonSpec spec(const std::string& scheme, const std::string& output) const {
-    SeasonSpec s;
+  SeasonSetup spec(const std::string& scheme, const std::string& output) const {
+    SeasonSetup s;
     s.et0 = GetParam().et0;
     s.rain = GetParam().rain;
     s.scheme = scheme;
@@ -107,7 +107,7 @@ TEST_P(OptimalCalendar, OneIrrigationGoesToTheDayOfLeastLoss) {
 TEST_P(OptimalCalendar, NoSlackKeepsTheUserCalendar) {
   const SeasonYear own = givenSeason(kLastDay);
   write("justo_ESQ.txt", schemeFile(4, kLastDay));
-  SeasonSpec s = spec("justo", "justo");
+  SeasonSetup s = spec("justo", "justo");
   s.quiet = true;  // a quiet caller gets its flag back; the final pass still reports
   const auto years = driver_.run(s);
   ASSERT_EQ(years.size(), 1u);

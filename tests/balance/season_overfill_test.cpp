@@ -31,7 +31,7 @@ TEST_P(OverfillingGrowingRoots, SeasonWaterCloses) {
   const std::string text = c.scheme;
   write("rega_ESQ.txt", text.substr(0, 2) + header + text.substr(2));
   frame_.click(1, 1);  // the one-year climate files: the reader's pause
-  SeasonSpec s;
+  SeasonSetup s;
   s.crop = "cresce";
   s.soil = "cem";
   s.et0 = "quatro";

@@ -34,7 +34,7 @@ TEST_P(SeasonFromAnyStart, EndsAndCloses) {
         }));
   write("esquema_ESQ.txt", c.scheme);
   frame_.click(1, 1);  // the one-year climate files: the reader's pause
-  SeasonSpec s;
+  SeasonSetup s;
   s.crop = "raiz";
   s.soil = "fundo";
   s.et0 = "cinco";
@@ -84,7 +84,7 @@ void frozenPeriod(const PeriodStretch& stretch, const StageThresholds&, const Co
 }
 
 TEST_F(SeasonTest, ABalanceThatDoesNotAdvanceStopsInOrder) {
-  SeasonSpec s;
+  SeasonSetup s;
   s.output = "parado";
   driver_.run(s);  // milho in 1995: the records of a season
   KC_SERIES kc;

@@ -118,7 +118,7 @@ std::map<std::string, float> monthLines(const Lines& r) {
 
 class SeasonResults : public SeasonTest {
  protected:
-  Lines report(const SeasonSpec& s) const { return records(s.output + "_SAI.txt"); }
+  Lines report(const SeasonSetup& s) const { return records(s.output + "_SAI.txt"); }
 };
 
 // ---------------------------------------------------------------------------
@@ -136,7 +136,7 @@ TEST_F(SeasonResults, HandComputedMaximumYieldSeason) {
   write("quatro_ET0.txt", constantDailyFile(4.0f));
   write("mao1_ESQ.txt", "1\n1.0 0.0 0\n");
   frame_.click(1, 1);
-  SeasonSpec s;
+  SeasonSetup s;
   s.crop = "mao";
   s.soil = "cem";
   s.et0 = "quatro";
@@ -210,7 +210,7 @@ class BudgetClosure : public SeasonResults, public ::testing::WithParamInterface
 
 TEST_P(BudgetClosure, BlockElevenClosesAndAgrees) {
   const BudgetCase& c = GetParam();
-  SeasonSpec s;
+  SeasonSetup s;
   s.et0 = s.rain = c.et0;
   s.scheme = c.scheme;
   s.capillary = c.capillary;
@@ -302,7 +302,7 @@ class DailySums : public SeasonResults, public ::testing::WithParamInterface<Ser
 
 TEST_P(DailySums, EqualTheListOverTheYears) {
   const SeriesCase& c = GetParam();
-  SeasonSpec s;
+  SeasonSetup s;
   s.et0 = s.rain = c.et0;
   s.scheme = c.scheme;
   s.years = "1995-1997";
@@ -338,7 +338,7 @@ INSTANTIATE_TEST_SUITE_P(SchemesOneAndSix, DailySums,
 // A given calendar whose depths all come to 0 has no efficiency.
 TEST_F(SeasonResults, NothingSuppliedHasNoEfficiency) {
   write("nada_ESQ.txt", "3\n0.8 0.6 0\n2\n 5/ 6\n       0.00\n20/ 6\n       0.00\n");
-  SeasonSpec s;
+  SeasonSetup s;
   s.et0 = s.rain = "beja";
   s.scheme = "nada";
   s.output = "nada";

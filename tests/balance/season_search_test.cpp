@@ -54,7 +54,7 @@ class SearchAgainstPlainSearch : public SeasonTest, public ::testing::WithParamI
 TEST_P(SearchAgainstPlainSearch, SamePassesSameQuestionsSameCalendar) {
   const SearchCase& c = GetParam();
   write("busca_ESQ.txt", schemeText(4, c.NATEFI, c.irrigations, 40.0f));
-  SeasonSpec spec;
+  SeasonSetup spec;
   spec.crop = "milho";
   spec.soil = c.soil;
   spec.et0 = spec.rain = c.climate;
@@ -124,7 +124,7 @@ TEST_F(LongSearch, AsksAfterItsTimeAndEndsWithTheBestCalendarFound) {
   std::vector<Irrigation> ten;
   for (int d = 1; d <= 10; ++d) ten.push_back({d, 6});
   write("opt10_ESQ.txt", schemeText(4, 0, ten, 20.0f));
-  SeasonSpec spec;
+  SeasonSetup spec;
   spec.crop = "milho";
   spec.soil = "franco";
   spec.et0 = spec.rain = "beja_dec";

@@ -1,5 +1,5 @@
 #include "frame/encoding.h"
-#include "frame/font_spec.h"
+#include "frame/font_options.h"
 
 #include <gtest/gtest.h>
 
@@ -36,16 +36,16 @@ TEST(FontOptions, ReadsTheProgramsOptionStrings) {
       {"t'Arial'h12w6", "Arial", 12, 6, false},
   };
   for (const auto& c : cases) {
-    FontSpec spec;
-    ASSERT_TRUE(parseFontOptions(c.text, spec)) << c.text;
-    EXPECT_EQ(spec.face, c.face);
-    EXPECT_EQ(spec.height, c.h);
-    EXPECT_EQ(spec.width, c.w);
-    EXPECT_EQ(spec.fixedPitch, c.fixed) << c.text;
+    FontOptions font;
+    ASSERT_TRUE(parseFontOptions(c.text, font)) << c.text;
+    EXPECT_EQ(font.face, c.face);
+    EXPECT_EQ(font.height, c.h);
+    EXPECT_EQ(font.width, c.w);
+    EXPECT_EQ(font.fixedPitch, c.fixed) << c.text;
   }
-  FontSpec spec;
-  EXPECT_FALSE(parseFontOptions("t'Courier", spec));
-  EXPECT_FALSE(parseFontOptions("hx", spec));
+  FontOptions font;
+  EXPECT_FALSE(parseFontOptions("t'Courier", font));
+  EXPECT_FALSE(parseFontOptions("hx", font));
 }
 
 // Names from the file system: UTF-8 that Windows-1252 can hold comes back in

@@ -9,7 +9,7 @@
 #include <stdexcept>
 
 #include "frame/encoding.h"
-#include "frame/font_spec.h"
+#include "frame/font_options.h"
 
 namespace zorval::qt {
 
@@ -481,19 +481,19 @@ std::vector<std::string> Surface::textLines() const {
 // The closest font the system has: the family asked for, or one of the same
 // kind, at the height asked for and stretched to the width asked for.
 bool Surface::selectFont(const std::string& options) {
-  FontSpec spec;
-  if (!parseFontOptions(options, spec)) return false;
-  QFont f(fromCp1252(spec.face));
-  f.setStyleHint(spec.fixedPitch ? QFont::TypeWriter : QFont::AnyStyle);
-  f.setFixedPitch(spec.fixedPitch);
-  f.setPixelSize(std::clamp(spec.height, 1, 500));
-  f.setBold(spec.bold);
-  f.setItalic(spec.italic);
-  f.setUnderline(spec.underline);
-  if (spec.width > 0) {
+  FontOptions font;
+  if (!parseFontOptions(options, font)) return false;
+  QFont f(fromCp1252(font.face));
+  f.setStyleHint(font.fixedPitch ? QFont::TypeWriter : QFont::AnyStyle);
+  f.setFixedPitch(font.fixedPitch);
+  f.setPixelSize(std::clamp(font.height, 1, 500));
+  f.setBold(font.bold);
+  f.setItalic(font.italic);
+  f.setUnderline(font.underline);
+  if (font.width > 0) {
     double average = averageWidth(f);
-    if (average > 0 && std::abs(average - spec.width) >= 0.5)
-      f.setStretch(std::clamp(static_cast<int>(std::lround(100.0 * spec.width / average)), 1, 4000));
+    if (average > 0 && std::abs(average - font.width) >= 0.5)
+      f.setStretch(std::clamp(static_cast<int>(std::lround(100.0 * font.width / average)), 1, 4000));
   }
   font_ = f;
   fontFace_ = toCp1252(QFontInfo(font_).family());

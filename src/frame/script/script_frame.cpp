@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "frame/encoding.h"
-#include "frame/font_spec.h"
+#include "frame/font_options.h"
 
 namespace zorval {
 
@@ -282,12 +282,12 @@ ClickEvent ScriptFrame::waitLeftClick() {
 // --- Fonts ---------------------------------------------------------------------------
 
 int ScriptFrame::selectFont(const std::string& options) {
-  FontSpec spec;
-  if (!parseFontOptions(options, spec)) return -1;
+  FontOptions font;
+  if (!parseFontOptions(options, font)) return -1;
   Window& w = win(active_);
-  w.fontWidth = spec.width;
-  w.fontHeight = spec.height;
-  w.fontFace = spec.face;
+  w.fontWidth = font.width;
+  w.fontHeight = font.height;
+  w.fontFace = font.face;
   log(active_, "font " + options);
   return 1;
 }
