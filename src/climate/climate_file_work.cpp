@@ -347,9 +347,11 @@ ClimateFileWork::Next ClimateFileWork::graphs(Runtime& rt, const std::string& na
       DAILY_BARS b;
       dailyBars(cal, NCL1, NC2, LVALF, YREG, mean, b);
       IRCONT = b.IRCONT;
-      services_.GRAFBAR(rt, IRCONT, IANKO, std::span<const float>(b.XREG.begin(), b.XREG.end()),
-                        std::span<const float>(b.VAUX.begin(), b.VAUX.end()),
-                        std::span<const float>(YREG.begin(), YREG.end()), IPASSA_, code, NCL1, t.graphTitle);
+      services_.GRAFBAR(rt,
+                        BAR_SERIES{1, IRCONT, IANKO, std::span<const float>(b.XREG.begin(), b.XREG.end()),
+                                   std::span<const float>(b.VAUX.begin(), b.VAUX.end()),
+                                   std::span<const float>(YREG.begin(), YREG.end()), code, NCL1, t.graphTitle},
+                        IPASSA_);
     } else {
       float position = 1.0f;
       XREG(1) = position;
@@ -359,9 +361,11 @@ ClimateFileWork::Next ClimateFileWork::graphs(Runtime& rt, const std::string& na
           position += static_cast<float>(ITEMPO == kMonthlyStep ? cal.IDIAS(i) : cal.IDEC((i - 1) * 3 + k));
           XREG(++IRCONT) = position;
         }
-      services_.GRAFBAR(rt, IRCONT, IANKO, std::span<const float>(XREG.begin(), XREG.end()),
-                        std::span<const float>(mean.begin(), mean.end()),
-                        std::span<const float>(YREG.begin(), YREG.end()), IPASSA_, code, NCL1, t.graphTitle);
+      services_.GRAFBAR(rt,
+                        BAR_SERIES{1, IRCONT, IANKO, std::span<const float>(XREG.begin(), XREG.end()),
+                                   std::span<const float>(mean.begin(), mean.end()),
+                                   std::span<const float>(YREG.begin(), YREG.end()), code, NCL1, t.graphTitle},
+                        IPASSA_);
     }
 
     if (NANO <= 1) {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "climate/records_climate.h"
+#include "common/records_bars.h"
 #include "common/records_calendar.h"
 #include "common/runtime.h"
 #include "frame/farray.h"
@@ -31,12 +32,9 @@ struct CLIMATE_WORK_SERVICES {
   std::function<void(Runtime&, const std::string& NOMEST, const std::string& CODEST, int32_t& IERR)> EVAPSTANDARD,
       EVAPCOLUNAS;
   std::function<void(Runtime&, int32_t& IERR)> EVAP1DIA;
-  // The bar graph of points 1 to IRCONT: x positions, the curve, the bars;
-  // IPASSA 1 once a graph window is open.
-  std::function<void(Runtime&, int32_t IRCONT, int32_t IANO, std::span<const float> X, std::span<const float> curve,
-                     std::span<const float> bars, int32_t& IPASSA, int32_t code, int32_t MESI,
-                     const std::string& title)>
-      GRAFBAR;
+  // The bar graph of `chart`: the x positions, the curve (YRES4) and the
+  // bars (YBAR4); IPASSA 1 once a graph window is open.
+  std::function<void(Runtime&, const BAR_SERIES& chart, int32_t& IPASSA)> GRAFBAR;
 };
 
 // The codes and names the climate-file work shares with the main program:

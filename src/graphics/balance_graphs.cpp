@@ -144,7 +144,7 @@ bool BalanceGraphs::planOf(int32_t& IKFLAG, Plan& plan) {
 }
 
 void BalanceGraphs::drawGraph(Runtime& rt, GRAPH_SCALE& scale, int window, const Plan& plan,
-                              const OBSERVATIONS& obs, bool standardUnits) {
+                              const OBSERVATIONS& obs) {
   Frame& frame = rt.frame;
   PLOT_DATA& d = data_;
   const bool observed = plan.observations == kGraficObservations;
@@ -173,7 +173,7 @@ void BalanceGraphs::drawGraph(Runtime& rt, GRAPH_SCALE& scale, int window, const
   DEFINEYTICKS(d.YMA, d.YMI, yticks_);
   DEFINEXTICKS(d.MESI, d.XMA, d.XMI, xticks_, d.IANO);
   // The moisture window reaches every observation, beyond its ticks if need be.
-  if (window == kMoistureWindow && observed && standardUnits) {
+  if (window == kMoistureWindow && observed && plan.standardUnits) {
     for (int32_t i = 1; i <= NOBS; ++i) {
       d.YMA = std::max(d.YMA, obs.YOBS(i));
       d.YMI = std::min(d.YMI, obs.YOBS(i));
@@ -257,24 +257,26 @@ void BalanceGraphs::drawGraph(Runtime& rt, GRAPH_SCALE& scale, int window, const
   GRAFXTICKS(frame, scale, d.YMI, DIFY, xticks_);
 
   const int32_t titleCode = window == kReserveWindow ? plan.reserveTitleCode : kMoistureGraph;
+  const PLOT_RANGE range{d.XMI, d.XMA, d.YMI, d.YMA};
   if (window == kVariablesWindow) {
-    TEXTO(frame, scale, d.IANO, d.XCCLRO(std::max(d.NUM2, 1)), d.YMI + d.YMA / 8, d.YMI + 2 * d.YMA / 8,
-          d.YMI + 3 * d.YMA / 8, d.YMI + 4 * d.YMA / 8, d.XMI, d.XMA, d.YMI, d.YMA, kVariablesGraph);
+    TEXTO(frame, scale, d.IANO,
+          LABEL_PLACES{d.XCCLRO(std::max(d.NUM2, 1)), d.YMI + d.YMA / 8, d.YMI + 2 * d.YMA / 8,
+                       d.YMI + 3 * d.YMA / 8, d.YMI + 4 * d.YMA / 8},
+          range, kVariablesGraph);
   } else if (d.NUM2 > 0) {
-    TEXTO(frame, scale, d.IANO, d.XCCLRO(d.NUM2), d.YCC(d.NUM2), d.YLRO(d.NUM2), d.YCE(d.NUM2), 0, d.XMI,
-          d.XMA, d.YMI, d.YMA, titleCode);
+    TEXTO(frame, scale, d.IANO, LABEL_PLACES{d.XCCLRO(d.NUM2), d.YCC(d.NUM2), d.YLRO(d.NUM2), d.YCE(d.NUM2), 0},
+          range, titleCode);
   } else {
     // No period line to label: the labels stand at the right end of the axis.
-    TEXTO(frame, scale, d.IANO, d.XMA, d.YMI, d.YMI, d.YMI, 0, d.XMI, d.XMA, d.YMI, d.YMA, titleCode);
+    TEXTO(frame, scale, d.IANO, LABEL_PLACES{d.XMA, d.YMI, d.YMI, d.YMI, 0}, range, titleCode);
   }
 }
 
-void BalanceGraphs::drawWindows(Runtime& rt, GRAPH_SCALE& scale, int32_t NXPIXEL, int32_t NYPIXEL,
-                                CURVE_POINTS& points, const PERIOD_LINES& lines, const Plan& plan, int32_t flag,
-                                const OBSERVATIONS& obs, bool standardUnits) {
+void BalanceGraphs::drawWindows(Runtime& rt, GRAPH_SCALE& scale, CURVE_POINTS& points, const PERIOD_LINES& lines,
+                                const Plan& plan, int32_t flag, const OBSERVATIONS& obs) {
   for (int k = 0; k < plan.count; ++k) {
     const int window = plan.windows[k];
-    setUpWindow(rt, scale, plan.units[k], plan.titles[k], NXPIXEL, NYPIXEL, flag);
+    setUpWindow(rt, scale, plan.units[k], plan.titles[k], plan.NXPIXEL, plan.NYPIXEL, flag);
     position_.x = kPlaceAfter[window - 1].x;
     position_.y = kPlaceAfter[window - 1].y;
     if (window == kReserveWindow) {
@@ -283,15 +285,20 @@ void BalanceGraphs::drawWindows(Runtime& rt, GRAPH_SCALE& scale, int32_t NXPIXEL
     } else {
       LEDHU(points, lines, data_);
     }
-    drawGraph(rt, scale, window, plan, obs, standardUnits);
+    drawGraph(rt, scale, window, plan, obs);
   }
 }
 
-void BalanceGraphs::GRAFIC(Runtime& rt, GRAPH_SCALE& scale, int32_t NXPIXEL, int32_t NYPIXEL, CURVE_POINTS& points,
-                           const PERIOD_LINES& lines, const std::string& /*NOME*/, int32_t& IKFLAG,
-                           int32_t& GRAFBAR_WINDOW_OPEN, int32_t JANELA, const OBSERVATIONS& obs) {
+void BalanceGraphs::GRAFIC(Runtime& rt, GRAPH_SCALE& scale, GRAFIC_REQUEST& request, CURVE_POINTS& points,
+                           const PERIOD_LINES& lines, const std::string& /*NOME*/, int32_t& GRAFBAR_WINDOW_OPEN,
+                           const OBSERVATIONS& obs) {
+  int32_t& IKFLAG = request.IKFLAG;
+  const int32_t JANELA = request.JANELA;
   Plan plan;
   if (!planOf(IKFLAG, plan)) return;
+  plan.NXPIXEL = request.NXPIXEL;
+  plan.NYPIXEL = request.NYPIXEL;
+  plan.standardUnits = JANELA == 0;
   // A season without period lines is drawn over its points; with no point
   // either there is nothing to draw.
   const bool moisture = plan.windows[plan.count - 1] != kReserveWindow;
@@ -303,15 +310,16 @@ void BalanceGraphs::GRAFIC(Runtime& rt, GRAPH_SCALE& scale, int32_t NXPIXEL, int
     plan.units[0] = kGraficReservePctUnit;
     plan.titles[0] = "Balanco hidrico (% da RU)";
   }
-  drawWindows(rt, scale, NXPIXEL, NYPIXEL, points, lines, plan, GRAFBAR_WINDOW_OPEN, obs, JANELA == 0);
+  drawWindows(rt, scale, points, lines, plan, GRAFBAR_WINDOW_OPEN, obs);
   rt.frame.setActiveWindow(kScreenWindow);
   rt.frame.focusWindow(kScreenWindow);
   GRAFBAR_WINDOW_OPEN = 1;
 }
 
 void BalanceGraphs::GRAFICPT(Runtime& rt, GRAPH_SCALE& scale, CURVE_POINTS& points, const PERIOD_LINES& lines,
-                             const std::string& /*NOME*/, int32_t& IKFLAG, int32_t& GRAFBAR_WINDOW_OPEN, int32_t NPT,
-                             std::span<const double> XT, std::span<const double> YT, int32_t IUNIT) {
+                             const std::string& /*NOME*/, int32_t& IKFLAG, int32_t& GRAFBAR_WINDOW_OPEN,
+                             const FORECAST_LINE& forecast) {
+  const auto& [NPT, XT, YT, IUNIT] = forecast;
   Plan plan;
   if (!planOf(IKFLAG, plan)) return;
   plan.below = 0.2F;
@@ -376,7 +384,9 @@ void BalanceGraphs::GRAFICPT(Runtime& rt, GRAPH_SCALE& scale, CURVE_POINTS& poin
     flag = 0;
   }
   // These windows are laid out, and their texts placed, for the default size.
-  drawWindows(rt, scale, kDefaultGraphWidth, kDefaultGraphHeight, points, lines, plan, flag, *obs, true);
+  plan.NXPIXEL = kDefaultGraphWidth;
+  plan.NYPIXEL = kDefaultGraphHeight;
+  drawWindows(rt, scale, points, lines, plan, flag, *obs);
   rt.frame.setActiveWindow(kScreenWindow);
   if (!(plan.count == 1 && plan.units[0] == kForecastOption3Unit)) rt.frame.focusWindow(kScreenWindow);
   GRAFBAR_WINDOW_OPEN = 1;

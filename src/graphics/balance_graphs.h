@@ -49,6 +49,23 @@ struct OBSERVATIONS {
   FArray<double, kMaxObservations> XOBS{}, YOBS{}, YOBSR{};
 };
 
+// What one GRAFIC call draws and where.
+struct GRAFIC_REQUEST {
+  int32_t IKFLAG = kGraficReserve;  // graph code; a code above 1000 is drawn as code 7 and comes back as 7
+  int32_t JANELA = 0;               // unit of the first window, the next two following it; 0: unit 66
+  int32_t NXPIXEL = 0;              // width of the windows, pixels
+  int32_t NYPIXEL = 0;              // height of the windows, pixels
+};
+
+// The forecast GRAFICPT draws: a red line through the first NPT points of
+// XT, YT (at most 100) on its first window, which goes on unit IUNIT.
+struct FORECAST_LINE {
+  int32_t NPT = 0;
+  std::span<const double> XT;  // days on the balance's day axis
+  std::span<const double> YT;  // the reserve forecast, in the first window's unit
+  int32_t IUNIT = kForecastPctUnit;
+};
+
 // The graph windows and what they keep from one season to the next: the
 // place of the next window, the plot arrays and the windows they left.
 class BalanceGraphs {
@@ -61,9 +78,9 @@ class BalanceGraphs {
   // graph's data to "grafico_dbl.txt". LEDHU repairs the ratios of `points`.
   // A code above 1000 is drawn as code 7 and becomes 7 in IKFLAG; a code of
   // no graph draws nothing and leaves the flag as it is.
-  void GRAFIC(Runtime& rt, GRAPH_SCALE& scale, int32_t NXPIXEL, int32_t NYPIXEL, CURVE_POINTS& points,
-              const PERIOD_LINES& lines, const std::string& NOME, int32_t& IKFLAG, int32_t& GRAFBAR_WINDOW_OPEN,
-              int32_t JANELA, const OBSERVATIONS& obs);
+  void GRAFIC(Runtime& rt, GRAPH_SCALE& scale, GRAFIC_REQUEST& request, CURVE_POINTS& points,
+              const PERIOD_LINES& lines, const std::string& NOME, int32_t& GRAFBAR_WINDOW_OPEN,
+              const OBSERVATIONS& obs);
 
   // The forecast of the next irrigation: the windows of GRAFIC's code, 400 x
   // 215 pixels, the first on unit IUNIT with a red line through the first
@@ -75,15 +92,16 @@ class BalanceGraphs {
   // focus on it, unless only the option-3 window on unit 70 was drawn) and
   // GRAFBAR_WINDOW_OPEN 1.
   void GRAFICPT(Runtime& rt, GRAPH_SCALE& scale, CURVE_POINTS& points, const PERIOD_LINES& lines,
-                const std::string& NOME, int32_t& IKFLAG, int32_t& GRAFBAR_WINDOW_OPEN, int32_t NPT,
-                std::span<const double> XT, std::span<const double> YT, int32_t IUNIT);
+                const std::string& NOME, int32_t& IKFLAG, int32_t& GRAFBAR_WINDOW_OPEN,
+                const FORECAST_LINE& forecast);
 
  private:
   struct PositionRecord {
     int16_t kind = 0, x = 0, y = 0, height = 0, width = 0;
   };
   // What one call draws: its windows in order, each on its unit with its
-  // title, and what the reserve window adds to the plain graph.
+  // title, of the size they are laid out for, and what the reserve window
+  // adds to the plain graph.
   struct Plan {
     int windows[3] = {0, 0, 0};
     int count = 0;
@@ -96,18 +114,18 @@ class BalanceGraphs {
     double level1 = 0, level2 = 0;
     float below = 0.3F;            // margin under the plot, of the y range
     bool forecast = false;
+    int32_t NXPIXEL = 0, NYPIXEL = 0;  // size of the windows, pixels
+    bool standardUnits = true;         // the windows are on units 66 to 68
   };
   // The plan of a code (IKFLAG above 1000 becomes 7); false for a code of no graph.
   static bool planOf(int32_t& IKFLAG, Plan& plan);
   bool holdsOwnWindow(const Runtime& rt, int unit) const;
   int setUpWindow(Runtime& rt, GRAPH_SCALE& scale, int unit, const std::string& title, int32_t NXPIXEL,
                   int32_t NYPIXEL, int32_t flag);
-  void drawGraph(Runtime& rt, GRAPH_SCALE& scale, int window, const Plan& plan, const OBSERVATIONS& obs,
-                 bool standardUnits);
+  void drawGraph(Runtime& rt, GRAPH_SCALE& scale, int window, const Plan& plan, const OBSERVATIONS& obs);
   void writeDump(Runtime& rt) const;
-  void drawWindows(Runtime& rt, GRAPH_SCALE& scale, int32_t NXPIXEL, int32_t NYPIXEL, CURVE_POINTS& points,
-                   const PERIOD_LINES& lines, const Plan& plan, int32_t flag, const OBSERVATIONS& obs,
-                   bool standardUnits);
+  void drawWindows(Runtime& rt, GRAPH_SCALE& scale, CURVE_POINTS& points, const PERIOD_LINES& lines,
+                   const Plan& plan, int32_t flag, const OBSERVATIONS& obs);
 
   PositionRecord position_;
   PLOT_DATA data_;

@@ -40,9 +40,9 @@ constexpr int32_t kBigTicksForSmallFont = 9;
 
 int32_t barChartType(int32_t ICODE) { return ICODE >= 1 && ICODE <= 5 ? ICODE : kBarsMean; }
 
-void GBAR(Frame& frame, double XMA, double YMA, double XMI, double YMI, int32_t NPONTOS,
-          std::span<const double> X1, std::span<const double> Y1, int32_t IC1, std::span<const double> Y2,
-          int32_t IC2, int32_t ICODE, int32_t IANO) {
+void GBAR(Frame& frame, const PLOT_RANGE& range, const BAR_POINTS& bars, int32_t ICODE, int32_t IANO) {
+  const auto [XMI, XMA, YMI, YMA] = range;
+  const auto& [NPONTOS, X1, Y1, Y2, IC1, IC2] = bars;
   const int32_t type = barChartType(ICODE);
   frame.setColor(CORES(8));
   frame.moveTo(XMI, YMI);
@@ -52,11 +52,11 @@ void GBAR(Frame& frame, double XMA, double YMA, double XMI, double YMI, int32_t 
   frame.setColor(CORES(IC1));
 
   // Bar i needs point i + 1 to close it; the arrays bound the count.
-  long bars = std::min<long>(NPONTOS - 1, static_cast<long>(X1.size()) - 1);
-  bars = std::min<long>(bars, static_cast<long>(Y1.size()));
-  if (type == kBarsWithYear) bars = std::min<long>(bars, static_cast<long>(Y2.size()));
+  long count = std::min<long>(NPONTOS - 1, static_cast<long>(X1.size()) - 1);
+  count = std::min<long>(count, static_cast<long>(Y1.size()));
+  if (type == kBarsWithYear) count = std::min<long>(count, static_cast<long>(Y2.size()));
   Rgb lastFill = CORES(IC1);
-  for (long i = 0; i < bars; ++i) {
+  for (long i = 0; i < count; ++i) {
     double left = X1[static_cast<std::size_t>(i)];
     const double right = X1[static_cast<std::size_t>(i + 1)];
     if (type == kBarsWithYear) {
@@ -92,10 +92,9 @@ void RECTA(Frame& frame, double XA, double YA, double XB, double YB) {
   frame.lineTo(XB, YB);
 }
 
-void BarChart::GRAFBAR(Runtime& rt, GRAPH_SCALE& scale, int32_t NXPIXEL, int32_t NYPIXEL, int32_t IFIRST,
-                       int32_t ILAST, int32_t IANO, std::span<const float> XRES4, std::span<const float> YRES4,
-                       std::span<const float> YBAR4, int32_t& IFLAGBAR, int32_t ICODE, int32_t MESI,
-                       const std::string& TITULO) {
+void BarChart::GRAFBAR(Runtime& rt, GRAPH_SCALE& scale, int32_t NXPIXEL, int32_t NYPIXEL, const BAR_SERIES& chart,
+                       int32_t& IFLAGBAR) {
+  const auto& [IFIRST, ILAST, IANO, XRES4, YRES4, YBAR4, ICODE, MESI, TITULO] = chart;
   Frame& frame = rt.frame;
   const int32_t type = barChartType(ICODE);
 
@@ -180,9 +179,11 @@ void BarChart::GRAFBAR(Runtime& rt, GRAPH_SCALE& scale, int32_t NXPIXEL, int32_t
   scale.XESC = static_cast<float>(scale.NXWIN) / DIFX;
   scale.YESC = static_cast<float>(scale.NYWIN) / DIFY;
 
-  GBAR(frame, XMA, YMA, XMI, YMI, n, std::span<const double>(XRES.begin(), XRES.size()),
-       std::span<const double>(YRES.begin(), YRES.size()), 5, std::span<const double>(YBAR.begin(), YBAR.size()),
-       4, type, IANO);
+  GBAR(frame, PLOT_RANGE{XMI, XMA, YMI, YMA},
+       BAR_POINTS{n, std::span<const double>(XRES.begin(), XRES.size()),
+                  std::span<const double>(YRES.begin(), YRES.size()),
+                  std::span<const double>(YBAR.begin(), YBAR.size()), 5, 4},
+       type, IANO);
   GRAFYTICKS(frame, scale, XMI, DIFX, yticks_, 8);
   GRAFXTICKS(frame, scale, YMI, DIFY, xticks_);
 

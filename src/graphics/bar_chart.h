@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "common/records_bars.h"
 #include "common/runtime.h"
 #include "frame/farray.h"
 #include "frame/frame.h"
@@ -28,12 +29,19 @@ inline constexpr int32_t kMaxBars = 470;  // elements of a chart
 // a series comes as 0) is drawn as the chart of a mean.
 int32_t barChartType(int32_t ICODE);
 
-// Draws the axes, the bars between consecutive points (bar i from X1(i) to
-// X1(i + 1), based at 0) and the legend boxes of the chart type. IC1 and IC2
-// index CORES: the outline and second-series colour, and the main colour.
-void GBAR(Frame& frame, double XMA, double YMA, double XMI, double YMI, int32_t NPONTOS,
-          std::span<const double> X1, std::span<const double> Y1, int32_t IC1, std::span<const double> Y2,
-          int32_t IC2, int32_t ICODE, int32_t IANO);
+// The points of a bar chart as GBAR draws them, and their colours.
+struct BAR_POINTS {
+  int32_t NPONTOS = 0;           // points; bar i needs point i + 1 to close it
+  std::span<const double> X1;    // x of each point
+  std::span<const double> Y1;    // height of the main series
+  std::span<const double> Y2;    // height of the second series (chart type 1)
+  int32_t IC1 = 5;               // index into CORES: the outline and the second series
+  int32_t IC2 = 4;               // index into CORES: the main series
+};
+
+// Draws the axes over `range`, the bars between consecutive points (bar i
+// from X1(i) to X1(i + 1), based at 0) and the legend boxes of the chart type.
+void GBAR(Frame& frame, const PLOT_RANGE& range, const BAR_POINTS& bars, int32_t ICODE, int32_t IANO);
 
 // A blue straight line in the active graph window.
 void RECTA(Frame& frame, double XA, double YA, double XB, double YB);
@@ -42,14 +50,21 @@ void RECTA(Frame& frame, double XA, double YA, double XB, double YB);
 // configuration record and its position request.
 class BarChart {
  public:
-  // Draws elements IFIRST to ILAST (counted from 1) of the three series in a
-  // new bar window of NXPIXEL x NYPIXEL pixels titled TITULO, closing the one
-  // IFLAGBAR says is open; fills `scale`; sets IFLAGBAR to 1 and gives the
-  // focus back to the screen window, the bar window staying open.
+  // Draws elements IFIRST to ILAST (counted from 1) of the three series of
+  // `chart` in a new bar window of NXPIXEL x NYPIXEL pixels titled TITULO,
+  // closing the one IFLAGBAR says is open; fills `scale`; sets IFLAGBAR to 1
+  // and gives the focus back to the screen window, the bar window staying open.
+  void GRAFBAR(Runtime& rt, GRAPH_SCALE& scale, int32_t NXPIXEL, int32_t NYPIXEL, const BAR_SERIES& chart,
+               int32_t& IFLAGBAR);
+  // The same chart from its parts, for the callers that still hand them one
+  // by one.
   void GRAFBAR(Runtime& rt, GRAPH_SCALE& scale, int32_t NXPIXEL, int32_t NYPIXEL, int32_t IFIRST,
                int32_t ILAST, int32_t IANO, std::span<const float> XRES4, std::span<const float> YRES4,
                std::span<const float> YBAR4, int32_t& IFLAGBAR, int32_t ICODE, int32_t MESI,
-               const std::string& TITULO);
+               const std::string& TITULO) {
+    GRAFBAR(rt, scale, NXPIXEL, NYPIXEL, BAR_SERIES{IFIRST, ILAST, IANO, XRES4, YRES4, YBAR4, ICODE, MESI, TITULO},
+            IFLAGBAR);
+  }
 
  private:
   struct PositionRequest {

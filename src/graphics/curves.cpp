@@ -58,8 +58,10 @@ void GRAF(Frame& frame, int32_t NSERIES, double XMA, double YMA, double XMI, dou
   }
 }
 
-void TEXTO(Frame& frame, const GRAPH_SCALE& scale, int32_t IANOX, double XLAB, double YLAB1, double YLAB2,
-           double YLAB3, double YLAB4, double XMI, double XMA, double YMI, double YMA, int32_t ICODE) {
+void TEXTO(Frame& frame, const GRAPH_SCALE& scale, int32_t IANOX, const LABEL_PLACES& labels, const PLOT_RANGE& range,
+           int32_t ICODE) {
+  const auto [XLAB, YLAB1, YLAB2, YLAB3, YLAB4] = labels;
+  const auto [XMI, XMA, YMI, YMA] = range;
   const double h = 0.5 * scale.ALTFONTE / scale.YESC;
   const double rx = XMA - XMI;
   auto width = [&](const std::string& text) { return frame.textWidth(text) / scale.XESC; };

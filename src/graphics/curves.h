@@ -43,9 +43,19 @@ inline constexpr int32_t kMoistureGraph = 2;    // soil moisture, %
 inline constexpr int32_t kVariablesGraph = 3;   // balance variables, mm/day
 inline constexpr int32_t kReservePctGraph = 7;  // reserve in % of the available water
 
-// The texts of a soil-water graph that are not ticks. IANOX is the year of the
-// balance; XLAB and YLAB1..YLAB4 place the line labels or the curve names.
-void TEXTO(Frame& frame, const GRAPH_SCALE& scale, int32_t IANOX, double XLAB, double YLAB1, double YLAB2,
-           double YLAB3, double YLAB4, double XMI, double XMA, double YMI, double YMA, int32_t ICODE);
+// Where TEXTO puts the labels of the lines (x and the height of each line)
+// or, on the variables graph, the names of the curves (their heights).
+struct LABEL_PLACES {
+  double XLAB = 0;
+  double YLAB1 = 0;
+  double YLAB2 = 0;
+  double YLAB3 = 0;
+  double YLAB4 = 0;
+};
+
+// The texts of a soil-water graph that are not ticks, over the plot `range`.
+// IANOX is the year of the balance.
+void TEXTO(Frame& frame, const GRAPH_SCALE& scale, int32_t IANOX, const LABEL_PLACES& labels, const PLOT_RANGE& range,
+           int32_t ICODE);
 
 }  // namespace zorval

@@ -23,6 +23,15 @@ inline constexpr int32_t kGraphWindowUnit = 66;
 inline constexpr int32_t kMaxGraphWindowSide = 4000;
 constexpr int32_t graphWindowSide(int32_t pixels) { return pixels > kMaxGraphWindowSide ? kMaxGraphWindowSide : pixels; }
 
+// The extent of a plot in window coordinates: the axes run from XMI to XMA
+// and from YMI to YMA, the margins lie outside.
+struct PLOT_RANGE {
+  double XMI = 0;
+  double XMA = 0;
+  double YMI = 0;
+  double YMA = 0;
+};
+
 // The graph window drawn last, as its set-up left it; the tick, text and bar
 // routines place their texts by it.
 struct GRAPH_SCALE {

@@ -78,8 +78,9 @@ std::string warningDateLabel(int32_t day, int32_t month) {
   return format("(I2,1X,A3)", day, name);
 }
 
-void AVISODEREGA(Frame& frame, const GRAPH_SCALE& scale, double XL, double XR, float RMAX, float RLESS,
-                 float RESERVA, float RLSUPER, float RLINFER, std::string& LABEL) {
+void AVISODEREGA(Frame& frame, const GRAPH_SCALE& scale, double XL, double XR, const WARNING_BOX& box,
+                 std::string& LABEL) {
+  const auto [RMAX, RLESS, RESERVA, RLSUPER, RLINFER] = box;
   const double w = XR - XL;
   const double h = 0.5 * scale.ALTFONTE / scale.YESC;
   const auto width = [&](const std::string& text) { return frame.textWidth(text) / scale.XESC; };
@@ -194,8 +195,9 @@ void AVISOS(Runtime& rt, GRAPH_SCALE& scale, int32_t IUNIT, WARNING_VALUES& valu
       std::string label = warningDateLabel(values.IDIA[static_cast<std::size_t>(i - 1)],
                                            values.IMES[static_cast<std::size_t>(i - 1)]);
       const double xl = row.start + (i - 1) * (row.width + row.gap);
-      AVISODEREGA(frame, scale, xl, xl + row.width, at(values.RMAX, i), at(values.RLESS, i),
-                  at(values.RESERVA, i), at(values.RLSUPER, i), at(values.RLINFER, i), label);
+      const WARNING_BOX box{at(values.RMAX, i), at(values.RLESS, i), at(values.RESERVA, i), at(values.RLSUPER, i),
+                            at(values.RLINFER, i)};
+      AVISODEREGA(frame, scale, xl, xl + row.width, box, label);
     }
   } else if (days > 0) {
     std::vector<double> x(static_cast<std::size_t>(days));

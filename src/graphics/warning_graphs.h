@@ -42,14 +42,23 @@ struct WARNING_VALUES {
 // The date label of a box or a day: (I2,1X,A3), the day and the month's name.
 std::string warningDateLabel(int32_t day, int32_t month);
 
+// The values of one plot, as one element of WARNING_VALUES holds them.
+struct WARNING_BOX {
+  float RMAX = 0;     // the reserve at field capacity
+  float RLESS = 0;    // the readily-available-water limit
+  float RESERVA = 0;  // the soil water reserve
+  float RLSUPER = 0;  // upper management level, "nsg"
+  float RLINFER = 0;  // lower management level, "nig"
+};
+
 // One plot's box between XL and XR: its outline in magenta up to RMAX, the
 // reserve across it and the box filled below it (red under RLESS, yellow
 // under RLINFER, blue otherwise), the lines of RLESS and RMAX reaching a
 // tenth of the box beyond it and of RLSUPER and RLINFER two tenths, each
 // labelled at its end; LABEL (the date) above the box, and below it the
 // reserve less RLESS, (F6.1), which LABEL receives.
-void AVISODEREGA(Frame& frame, const GRAPH_SCALE& scale, double XL, double XR, float RMAX, float RLESS,
-                 float RESERVA, float RLSUPER, float RLINFER, std::string& LABEL);
+void AVISODEREGA(Frame& frame, const GRAPH_SCALE& scale, double XL, double XR, const WARNING_BOX& box,
+                 std::string& LABEL);
 
 // Draws the warning chart in a new window of 450 x 300 pixels on IUNIT (the
 // window there before is closed), with the advice lines CONSREG under it,

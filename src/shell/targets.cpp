@@ -46,11 +46,9 @@ CLIMATE_WORK_SERVICES climateWorkServices(RUN_STATE& state) {
     EVAPCOLUNAS(rt, name, code, IERR);
   };
   s.EVAP1DIA = [](Runtime& rt, int32_t& IERR) { EVAP1DIA(rt, IERR); };
-  s.GRAFBAR = [&state](Runtime& rt, int32_t IRCONT, int32_t IANO, std::span<const float> X,
-                       std::span<const float> curve, std::span<const float> bars, int32_t& IPASSA, int32_t code,
-                       int32_t MESI, const std::string& title) {
-    state.graphs->bars.GRAFBAR(rt, state.graphs->scale, state.graphSize.NXPIXEL, state.graphSize.NYPIXEL, 1, IRCONT,
-                               IANO, X, curve, bars, IPASSA, code, MESI, title);
+  s.GRAFBAR = [&state](Runtime& rt, const BAR_SERIES& chart, int32_t& IPASSA) {
+    state.graphs->bars.GRAFBAR(rt, state.graphs->scale, state.graphSize.NXPIXEL, state.graphSize.NYPIXEL, chart,
+                               IPASSA);
   };
   return s;
 }

@@ -74,13 +74,13 @@ class FileWork : public ClimateTest {
       calls.push_back("EVAP1DIA");
       IERR = oneDayIERR;
     };
-    s.GRAFBAR = [this](Runtime&, int32_t IRCONT, int32_t IANO, std::span<const float> X, std::span<const float> curve,
-                       std::span<const float> bars, int32_t& IPASSA, int32_t code, int32_t MESI,
-                       const std::string& title) {
-      GraphCall g{IRCONT, IANO, code, MESI, IPASSA, {}, {}, {}, title, frame.rowText(kScreenWindow, 18)};
-      g.X.assign(X.begin(), X.begin() + IRCONT);
-      g.curve.assign(curve.begin(), curve.end());
-      g.bars.assign(bars.begin(), bars.end());
+    s.GRAFBAR = [this](Runtime&, const BAR_SERIES& chart, int32_t& IPASSA) {
+      EXPECT_EQ(chart.IFIRST, 1);
+      GraphCall g{chart.ILAST, chart.IANO, chart.ICODE, chart.MESI, IPASSA, {}, {}, {}, chart.TITULO,
+                  frame.rowText(kScreenWindow, 18)};
+      g.X.assign(chart.XRES4.begin(), chart.XRES4.begin() + chart.ILAST);
+      g.curve.assign(chart.YRES4.begin(), chart.YRES4.end());
+      g.bars.assign(chart.YBAR4.begin(), chart.YBAR4.end());
       graphs.push_back(g);
       IPASSA = 1;
     };

@@ -86,7 +86,8 @@ struct Graphs {
     obs->XOBS(i) = day, obs->YOBS(i) = hum, obs->YOBSR(i) = reserveMm;
   }
   void draw(int32_t code, int32_t janela = 0, int32_t nx = 400, int32_t ny = 215) {
-    graphs->GRAFIC(rt, scale, nx, ny, *points, *lines, "teste", code, flag, janela, *obs);
+    GRAFIC_REQUEST request{code, janela, nx, ny};
+    graphs->GRAFIC(rt, scale, request, *points, *lines, "teste", flag, *obs);
   }
   int window(int unit) const { return rt.units.windowOfUnit(unit); }
   std::vector<Drawn> drawn(int unit) const { return readLog(frame.graphicsLog(window(unit))); }
@@ -321,8 +322,8 @@ TEST(Grafic, FlagOneAfterABarChartOpensItsOwnWindows) {
   g.season();
   auto bars = std::make_unique<BarChart>();
   const std::vector<float> x = {1, 11, 21, 32}, y = {10, 20, 15, 0};
-  bars->GRAFBAR(g.rt, g.scale, 400, 215, 1, 4, 2001, x, y, y, g.flag, kBarsGlobal, 1,
-                "Necessidades Globais de Rega (mm)");
+  bars->GRAFBAR(g.rt, g.scale, 400, 215,
+                BAR_SERIES{1, 4, 2001, x, y, y, kBarsGlobal, 1, "Necessidades Globais de Rega (mm)"}, g.flag);
   ASSERT_EQ(g.flag, 1);
   const int barWindow = g.window(66);
   g.draw(kGraficMoisture);
@@ -447,9 +448,9 @@ TEST(Grafic, CodesOfTheOtherGraphsOpenTheirWindows) {
     SCOPED_TRACE(c.code);
     Graphs g;
     g.season();
-    int32_t code = c.code;
-    g.graphs->GRAFIC(g.rt, g.scale, 400, 215, *g.points, *g.lines, "teste", code, g.flag, 0, *g.obs);
-    EXPECT_EQ(code, c.codeAfter);
+    GRAFIC_REQUEST request{c.code, 0, 400, 215};
+    g.graphs->GRAFIC(g.rt, g.scale, request, *g.points, *g.lines, "teste", g.flag, *g.obs);
+    EXPECT_EQ(request.IKFLAG, c.codeAfter);
     EXPECT_EQ(g.frame.openWindows().size(), 1 + c.units.size());
     for (std::size_t k = 0; k < c.units.size(); ++k) {
       ASSERT_TRUE(g.rt.units.isOpen(c.units[k]));
@@ -468,8 +469,8 @@ TEST(Grafic, CodesOfTheOtherGraphsOpenTheirWindows) {
 TEST(Grafic, LevelsOfACodeAboveAThousandAcrossThePeriods) {
   Graphs g;
   g.season();
-  int32_t code = 7050;
-  g.graphs->GRAFIC(g.rt, g.scale, 400, 215, *g.points, *g.lines, "teste", code, g.flag, 0, *g.obs);
+  GRAFIC_REQUEST request{7050, 0, 400, 215};
+  g.graphs->GRAFIC(g.rt, g.scale, request, *g.points, *g.lines, "teste", g.flag, *g.obs);
   const auto all = g.drawn(69);
   // Seven thousands and fifty: green lines at 7 and 50 from the first period
   // line (day 60) to the last (day 120).
@@ -516,7 +517,8 @@ TEST(Graficpt, TheForecastWindowWorkedOutByHand) {
   g.season();
   int32_t code = kGraficReserve;
   const std::vector<double> xt = {100, 110, 120}, yt = {60, 50, 40};
-  g.graphs->GRAFICPT(g.rt, g.scale, *g.points, *g.lines, "teste", code, g.flag, 3, xt, yt, kForecastPctUnit);
+  g.graphs->GRAFICPT(g.rt, g.scale, *g.points, *g.lines, "teste", code, g.flag,
+                     FORECAST_LINE{3, xt, yt, kForecastPctUnit});
   ASSERT_TRUE(g.rt.units.isOpen(72));
   EXPECT_EQ(g.frame.openWindows().size(), 2u);
   EXPECT_EQ(g.frame.windowTitle(g.window(72)), "Previsão da próxima rega (%RU)");
@@ -559,7 +561,7 @@ TEST(Graficpt, TitlesByUnitAndTheWindowsOfEachCode) {
     g.season();
     int32_t code = c.code;
     const std::vector<double> xt = {100, 120}, yt = {60, 40};
-    g.graphs->GRAFICPT(g.rt, g.scale, *g.points, *g.lines, "teste", code, g.flag, 2, xt, yt, c.unit);
+    g.graphs->GRAFICPT(g.rt, g.scale, *g.points, *g.lines, "teste", code, g.flag, FORECAST_LINE{2, xt, yt, c.unit});
     EXPECT_EQ(g.frame.openWindows().size(), 1 + c.units.size());
     for (std::size_t k = 0; k < c.units.size(); ++k) {
       ASSERT_TRUE(g.rt.units.isOpen(c.units[k])) << c.units[k];
@@ -576,16 +578,20 @@ TEST(Graficpt, OptionThreeWindowIsAlwaysNew) {
   g.season();
   int32_t code = kGraficReserve;
   const std::vector<double> xt = {100}, yt = {60};
-  g.graphs->GRAFICPT(g.rt, g.scale, *g.points, *g.lines, "teste", code, g.flag, 1, xt, yt, kForecastOption3Unit);
+  g.graphs->GRAFICPT(g.rt, g.scale, *g.points, *g.lines, "teste", code, g.flag,
+                     FORECAST_LINE{1, xt, yt, kForecastOption3Unit});
   const int first = g.window(70);
   ASSERT_EQ(g.flag, 1);
-  g.graphs->GRAFICPT(g.rt, g.scale, *g.points, *g.lines, "teste", code, g.flag, 1, xt, yt, kForecastOption3Unit);
+  g.graphs->GRAFICPT(g.rt, g.scale, *g.points, *g.lines, "teste", code, g.flag,
+                     FORECAST_LINE{1, xt, yt, kForecastOption3Unit});
   EXPECT_NE(g.window(70), first);
   EXPECT_FALSE(g.frame.isWindowOpen(first));
   // Any other unit is redrawn in place.
-  g.graphs->GRAFICPT(g.rt, g.scale, *g.points, *g.lines, "teste", code, g.flag, 1, xt, yt, kForecastPctUnit);
+  g.graphs->GRAFICPT(g.rt, g.scale, *g.points, *g.lines, "teste", code, g.flag,
+                     FORECAST_LINE{1, xt, yt, kForecastPctUnit});
   const int pct = g.window(72);
-  g.graphs->GRAFICPT(g.rt, g.scale, *g.points, *g.lines, "teste", code, g.flag, 1, xt, yt, kForecastPctUnit);
+  g.graphs->GRAFICPT(g.rt, g.scale, *g.points, *g.lines, "teste", code, g.flag,
+                     FORECAST_LINE{1, xt, yt, kForecastPctUnit});
   EXPECT_EQ(g.window(72), pct);
 }
 
@@ -599,7 +605,8 @@ TEST(Graficpt, ObservationsOfCodeFiveFromTheirFile) {
   ASSERT_EQ(g.rt.units.open(kForecastObservationsUnit, "observado.txt", FileStatus::Old), IoStatus::Ok);
   int32_t code = kGraficObservations;
   const std::vector<double> xt = {100, 120}, yt = {60, 40};
-  g.graphs->GRAFICPT(g.rt, g.scale, *g.points, *g.lines, "teste", code, g.flag, 2, xt, yt, kForecastPctUnit);
+  g.graphs->GRAFICPT(g.rt, g.scale, *g.points, *g.lines, "teste", code, g.flag,
+                     FORECAST_LINE{2, xt, yt, kForecastPctUnit});
   EXPECT_FALSE(g.rt.units.isOpen(kForecastObservationsUnit));
   const auto markers = [&](int unit) {
     std::vector<std::pair<double, double>> c;

@@ -38,8 +38,8 @@ struct Chart {
   std::vector<Drawn> draw(int32_t type, std::vector<float> x, std::vector<float> y, std::vector<float> second = {},
                           int32_t mesi = 5, int32_t year = 2001, const std::string& title = "Barras") {
     if (second.empty()) second = y;
-    bars.GRAFBAR(rt, scale, 400, 215, 1, static_cast<int32_t>(x.size()), year, x, y, second, flag, type, mesi,
-                 title);
+    bars.GRAFBAR(rt, scale, 400, 215,
+                 BAR_SERIES{1, static_cast<int32_t>(x.size()), year, x, y, second, type, mesi, title}, flag);
     return readLog(frame.graphicsLog(window()));
   }
   int window() const { return rt.units.windowOfUnit(kGraphWindowUnit); }
@@ -313,13 +313,13 @@ TEST(BarChart, FontByTheNumberOfMonths) {
 TEST(BarChart, ElementsFromFirstToLastOnly) {
   Chart c;
   const std::vector<float> x = {1, 11, 21, 32, 42}, y = {99, 10, 20, 15, 99};
-  c.bars.GRAFBAR(c.rt, c.scale, 400, 215, 2, 4, 2001, x, y, y, c.flag, kBarsGlobal, 5, "Barras");
+  c.bars.GRAFBAR(c.rt, c.scale, 400, 215, BAR_SERIES{2, 4, 2001, x, y, y, kBarsGlobal, 5, "Barras"}, c.flag);
   const auto boxes = borders(readLog(c.frame.graphicsLog(c.window())));
   ASSERT_EQ(boxes.size(), 2u);
   expectNear(boxes[0].v, {11, 0, 21, 10});
   // More elements than the arrays hold draw what they hold.
   Chart d;
-  d.bars.GRAFBAR(d.rt, d.scale, 400, 215, 1, 376, 2001, x, y, y, d.flag, kBarsGlobal, 5, "Barras");
+  d.bars.GRAFBAR(d.rt, d.scale, 400, 215, BAR_SERIES{1, 376, 2001, x, y, y, kBarsGlobal, 5, "Barras"}, d.flag);
   EXPECT_EQ(borders(readLog(d.frame.graphicsLog(d.window()))).size(), 4u);
 }
 

@@ -131,7 +131,7 @@ struct TextFixture {
     scale.ALTFONTE = 14;
   }
   std::vector<Drawn> draw(int32_t year, int32_t code) {
-    TEXTO(frame, scale, year, 290, 80, 50, 20, 40, 60, 300, 0, 100, code);
+    TEXTO(frame, scale, year, LABEL_PLACES{290, 80, 50, 20, 40}, PLOT_RANGE{60, 300, 0, 100}, code);
     return readLog(frame.graphicsLog(kScreenWindow));
   }
 };

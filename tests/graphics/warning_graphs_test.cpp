@@ -240,7 +240,7 @@ TEST(Avisoderega, FillAndSidesByTheReserve) {
     GRAPH_SCALE scale;
     scale.XESC = 2, scale.YESC = 2, scale.ALTFONTE = 12;
     std::string label = "10 Mai";
-    AVISODEREGA(frame, scale, 10, 30, 100, 50, c.reserve, 80, 60, label);
+    AVISODEREGA(frame, scale, 10, 30, WARNING_BOX{100, 50, c.reserve, 80, 60}, label);
     const auto all = readLog(frame.graphicsLog(win));
     const auto fills = only(all, "fill");
     ASSERT_EQ(fills.size(), 1u);

@@ -90,8 +90,8 @@ TEST(BalanceGraphsQt, CodeFiveOnAGrowingRootZone) {
   auto graphs = std::make_unique<BalanceGraphs>();
   Season s;
   int32_t flag = 0;
-  int32_t code = kGraficObservations;
-  graphs->GRAFIC(rt, scale, 400, 215, *s.points, *s.lines, "teste", code, flag, 0, *s.obs);
+  GRAFIC_REQUEST request{kGraficObservations, 0, 400, 215};
+  graphs->GRAFIC(rt, scale, request, *s.points, *s.lines, "teste", flag, *s.obs);
 
   QImage images[3];
   const char* names[] = {"balance_reserve.png", "balance_moisture.png", "balance_variables.png"};

@@ -44,7 +44,7 @@ struct QtChart {
 
   QImage draw(int32_t type, const std::vector<float>& y, const std::vector<float>& second, const char* png) {
     const std::vector<float> x = {1, 11, 21, 32};
-    bars.GRAFBAR(rt, scale, 400, 215, 1, 4, 2001, x, y, second, flag, type, 5, "Barras");
+    bars.GRAFBAR(rt, scale, 400, 215, BAR_SERIES{1, 4, 2001, x, y, second, type, 5, "Barras"}, flag);
     QImage image = frame.windowImage(rt.units.windowOfUnit(kGraphWindowUnit)).convertToFormat(QImage::Format_RGB32);
     const QString path = QStringLiteral(ZORVAL_TEST_OUTPUT_DIR "/") + QString::fromLatin1(png);
     EXPECT_TRUE(image.save(path, "PNG"));
