@@ -243,7 +243,7 @@ void EVAPRE(Runtime& rt, int32_t MENUEP, const std::string& NOMFIC, const std::s
   else
     rt.units.write(kScreenUnit, "(1X, \"Indique os valores da PRECIPITAÇÃO (mm/mês)\")");
 
-  PERTEM(rt, NANOS, ITEMPO, IANO1, cal.MES, NC1, NC2, NCL1, unit);
+  PERTEM(rt, CLIMATE_FILE_PERIOD{NANOS, ITEMPO, IANO1, NC1, NC2, NCL1}, cal.MES, unit);
 
   std::string failed;
   const int units[] = {unit};
@@ -256,8 +256,9 @@ void EVAPRE(Runtime& rt, int32_t MENUEP, const std::string& NOMFIC, const std::s
   rt.units.close(unit);
 }
 
-void PERTEM(Runtime& rt, int32_t NANOS, int32_t ITEMPO, int32_t firstYear, const FArray<std::string, 12>& MES,
-            int32_t NC1, int32_t NC2, int32_t NCL1, int32_t unit) {
+void PERTEM(Runtime& rt, const CLIMATE_FILE_PERIOD& period, const FArray<std::string, 12>& MES, int32_t unit) {
+  const int32_t NANOS = period.NANOS, ITEMPO = period.ITEMPO, firstYear = period.firstYear;
+  const int32_t NC1 = period.NC1, NC2 = period.NC2, NCL1 = period.NCL1;
   FArray<int32_t, 12> months{};
   for (int32_t i = 1; i <= 12; ++i) months(i) = (NCL1 + i - 2) % 12 + 1;
   if (ITEMPO == kMonthlyStep) writeMonthHeading(rt, MES, NC1, NC2);

@@ -35,11 +35,20 @@ void ESCFEP(Runtime& rt, const std::string& DISCO, std::string& CODEVA, std::str
 void EVAPRE(Runtime& rt, int32_t MENUEP, const std::string& NOMFIC, const std::string& CODEVA,
             const std::string& CODPRE, CALENDAR_TABLES& cal, int32_t& IREF, int32_t& IERR);
 
+// The years and months of a new climate file, as its header gives them.
+struct CLIMATE_FILE_PERIOD {
+  int32_t NANOS = 0;      // number of years
+  int32_t ITEMPO = 0;     // time step: 1 monthly, 3 ten-day, 31 daily
+  int32_t firstYear = 0;  // first year of the series
+  int32_t NC1 = 1;        // first month, counted from NCL1
+  int32_t NC2 = 0;        // last month, counted from NCL1
+  int32_t NCL1 = 1;       // calendar month of the first month
+};
+
 // The rows of NANOS years from `firstYear`, months NC1 to NC2 of MES (the
 // calendar rotated to the first month NCL1), written to `unit` (1 ET0,
 // 2 precipitation), which the caller opened and gave lines 1 to 3.
-void PERTEM(Runtime& rt, int32_t NANOS, int32_t ITEMPO, int32_t firstYear, const FArray<std::string, 12>& MES,
-            int32_t NC1, int32_t NC2, int32_t NCL1, int32_t unit);
+void PERTEM(Runtime& rt, const CLIMATE_FILE_PERIOD& period, const FArray<std::string, 12>& MES, int32_t unit);
 
 // Whether day `day` of calendar month `month` exists in `year`: February has
 // 29 days in years divisible by 4.

@@ -87,27 +87,30 @@ struct DayMeans {
 
 }  // namespace
 
-void SOLMES(const MonthlyValues& V, int32_t M, float latitude, float& RA, float& N, const MonthLengths& NMES,
-            int32_t& J, int32_t offset) {
+SOLAR_VALUES SOLMES(const MonthlyValues& V, int32_t M, float latitude, const MonthLengths& NMES, int32_t offset) {
   const int32_t m = calendarMonth(offset, M);
   const int32_t first = daysBefore(NMES, m);
   DayMeans means;
   for (int32_t d = 1; d <= NMES(m); ++d) means.add(periodDay(first + d, latitude, dayFactor(V, NMES, m, d)));
-  means.give(RA, N);
-  J = first + std::max(NMES(m), 0);
+  SOLAR_VALUES out;
+  means.give(out.RA, out.N);
+  out.J = first + std::max(NMES(m), 0);
+  return out;
 }
 
-void SOLDIA(const MonthlyValues& V, int32_t M, int32_t d, float latitude, float& RA, float& N,
-            const MonthLengths& NMES, int32_t& J, int32_t offset) {
+SOLAR_VALUES SOLDIA(const MonthlyValues& V, int32_t M, int32_t d, float latitude, const MonthLengths& NMES,
+                    int32_t offset) {
   const int32_t m = calendarMonth(offset, M);
-  J = daysBefore(NMES, m) + d;
-  const SolarDay day = periodDay(J, latitude, dayFactor(V, NMES, m, d));
-  RA = day.ra / kFactorPerMm;
-  N = day.length;
+  SOLAR_VALUES out;
+  out.J = daysBefore(NMES, m) + d;
+  const SolarDay day = periodDay(out.J, latitude, dayFactor(V, NMES, m, d));
+  out.RA = day.ra / kFactorPerMm;
+  out.N = day.length;
+  return out;
 }
 
-void SOLDEC(const TenDayLengths& IDEC, const MonthlyValues& V, int32_t k, float latitude, float& RA, float& N,
-            const MonthLengths& NMES, int32_t& J, int32_t M) {
+SOLAR_VALUES SOLDEC(const TenDayLengths& IDEC, const MonthlyValues& V, int32_t k, float latitude,
+                    const MonthLengths& NMES, int32_t M) {
   const int32_t m = wrapMonth(M);
   const int32_t firstOfMonth = 3 * (m - 1) + 1;
   const int32_t p = firstOfMonth + k - 1;
@@ -122,8 +125,10 @@ void SOLDEC(const TenDayLengths& IDEC, const MonthlyValues& V, int32_t k, float 
   DayMeans means;
   for (int32_t i = 1; i <= IDEC(p); ++i)
     means.add(periodDay(before + i, latitude, dayFactor(V, NMES, m, beforeInMonth + i)));
-  means.give(RA, N);
-  J = before;
+  SOLAR_VALUES out;
+  means.give(out.RA, out.N);
+  out.J = before;
+  return out;
 }
 
 void SOLDIA1(float latitude, float& RA, float& N, int32_t J, int32_t method) {
@@ -144,26 +149,36 @@ void SOLDIA1(float latitude, float& RA, float& N, int32_t J, int32_t method) {
   RA = std::max(RA, 0.0f);
 }
 
-void SOL(int32_t step, int32_t i, float latitude, float& RA, float& N, int32_t& J, int32_t offset, int32_t d,
-         const MonthLengths& NMES, int32_t method) {
+SOLAR_VALUES SOL(int32_t step, int32_t i, float latitude, int32_t offset, int32_t d, const MonthLengths& NMES,
+                 int32_t method) {
   const float place = static_cast<float>(offset + i - 1);
+  SOLAR_VALUES out;
   if (step == kMonthlyStep) {
-    J = static_cast<int32_t>(place * 30.42f - 15.23f);  // the middle of the month
+    out.J = static_cast<int32_t>(place * 30.42f - 15.23f);  // the middle of the month
   } else if (step == kTenDayStep) {
-    J = static_cast<int32_t>(place * 10.16f - 5.6f);  // the middle of the ten-day period
+    out.J = static_cast<int32_t>(place * 10.16f - 5.6f);  // the middle of the ten-day period
   } else {
-    J = daysBefore(NMES, wrapMonth(i)) + d;
+    out.J = daysBefore(NMES, wrapMonth(i)) + d;
   }
-  SOLDIA1(latitude, RA, N, J, method);
+  SOLDIA1(latitude, out.RA, out.N, out.J, method);
+  return out;
 }
 
-void RADIAC(float latitude, int32_t step, int32_t months, int32_t offset, PeriodValues& RA, PeriodValues& N,
-            const MonthLengths& NMES, int32_t& J, int32_t method) {
+void RADIAC(float latitude, int32_t step, int32_t months, int32_t offset, const MonthLengths& NMES, int32_t method,
+            SOLAR_PERIODS& out) {
+  PeriodValues& RA = out.RA;
+  PeriodValues& N = out.N;
+  // One slot takes what SOL gives for its day or period.
+  const auto put = [&](int32_t slot, const SOLAR_VALUES& day) {
+    RA(slot) = day.RA;
+    N(slot) = day.N;
+    out.J = day.J;
+  };
   const int32_t slots = static_cast<int32_t>(PeriodValues::size());
   if (step < kDailyStep) {
     const int64_t periods = static_cast<int64_t>(step) * std::max(months, 0);
     const int32_t count = static_cast<int32_t>(std::min<int64_t>(periods, slots));
-    for (int32_t k = 1; k <= count; ++k) SOL(step, k, latitude, RA(k), N(k), J, offset, 0, NMES, method);
+    for (int32_t k = 1; k <= count; ++k) put(k, SOL(step, k, latitude, offset, 0, NMES, method));
     return;
   }
   for (int32_t k = 1; k <= months; ++k) {
@@ -175,7 +190,7 @@ void RADIAC(float latitude, int32_t step, int32_t months, int32_t offset, Period
         RA(slot) = kNoDay;
         N(slot) = kNoDay;
       } else {
-        SOL(kDailyStep, m, latitude, RA(slot), N(slot), J, offset, d, NMES, method);
+        put(slot, SOL(kDailyStep, m, latitude, offset, d, NMES, method));
       }
     }
   }

@@ -43,10 +43,20 @@ void showReadError(Runtime& rt, const std::string& name, int32_t J, int32_t L) {
 
 bool validStep(int32_t ITEMPO) { return ITEMPO == kMonthlyStep || ITEMPO == kTenDayStep || ITEMPO == kDailyStep; }
 
+// The head of a variable file: its first three records.
+struct FileHead {
+  int32_t ITP = 0;   // time step
+  int32_t IUNI = 1;  // unit code (wind, sunshine and radiation files)
+  int32_t NANO = 0;  // number of years
+  int32_t MESI = 0;  // first month
+  int32_t MESF = 0;  // last month
+  int32_t NAN1 = 0;  // first year
+};
+
 // Records 1 to 3 of a variable file on `unit`. False when one cannot be read
 // or holds a value no file can have.
-bool readHead(Runtime& rt, int32_t unit, int32_t place, int32_t& ITP, int32_t& IUNI, int32_t& NANO, int32_t& MESI,
-              int32_t& MESF, int32_t& NAN1) {
+bool readHead(Runtime& rt, int32_t unit, int32_t place, FileHead& head) {
+  auto& [ITP, IUNI, NANO, MESI, MESF, NAN1] = head;
   std::string record;
   if (rt.units.readRecord(unit, record) != IoStatus::Ok) return false;
   if (place >= kWindFile) {
@@ -187,14 +197,20 @@ void TESTA_FICHEIROS(Runtime& rt, const FArray<std::string, kStationFiles>& NOMF
       IERR = 4;
       return;
     }
-    int32_t unitCode = 1;
-    if (!readHead(rt, k, k, h.ITP(k), unitCode, h.NANO(k), h.IMESI(k), h.IMESF(k), h.IAN1(k))) {
+    FileHead head{h.ITP(k), 1, h.NANO(k), h.IMESI(k), h.IMESF(k), h.IAN1(k)};
+    const bool read = readHead(rt, k, k, head);
+    h.ITP(k) = head.ITP;
+    h.NANO(k) = head.NANO;
+    h.IMESI(k) = head.MESI;
+    h.IMESF(k) = head.MESF;
+    h.IAN1(k) = head.NAN1;
+    if (!read) {
       rt.units.close(k);
       showHeaderError(rt, NOMFIC(k));
       IERR = 5;
       return;
     }
-    IUNI(k) = k >= kWindFile ? unitCode : 1;
+    IUNI(k) = k >= kWindFile ? head.IUNI : 1;
     c.IMESINMAX = std::max(c.IMESINMAX, h.IMESI(k));
     c.IMESFIMIN = std::min(c.IMESFIMIN, h.IMESF(k));
     h.IANOF(k) = h.IAN1(k) + h.NANO(k) - 1;
@@ -239,13 +255,14 @@ void LEITURA_DE_FICHEIROS(Runtime& rt, const FArray<std::string, kStationFiles>&
       IERR = 1;
       return;
     }
-    int32_t ITEMPO = 0, unitCode = 1, NANO = 0, MESI = 0, MESF = 0, NAN1 = 0;
-    if (!readHead(rt, k, k, ITEMPO, unitCode, NANO, MESI, MESF, NAN1)) {
+    FileHead head;
+    if (!readHead(rt, k, k, head)) {
       rt.units.close(k);
       showHeaderError(rt, NOMFIC(k));
       IERR = 2;
       return;
     }
+    const int32_t ITEMPO = head.ITP, NANO = head.NANO, MESI = head.MESI, MESF = head.MESF, NAN1 = head.NAN1;
     const int32_t nMonths = MESF - MESI + 1;
     int32_t K = 0;
     for (int32_t J = 1; J <= NANO && nMonths > 0; ++J) {
@@ -302,8 +319,9 @@ void LEITURA_DE_FICHEIROS(Runtime& rt, const FArray<std::string, kStationFiles>&
 
 void EVAPAV_STANDARD(Runtime& rt, const FArray<std::string, kStationFiles>& NOMFIC, STANDARD_ET0_DATA& data,
                      FArray<int32_t, kStationFiles>& IUNI, STANDARD_ET0_STATION& st, const COMMON_PERIOD& common,
-                     int32_t NANOS, int32_t& IHARGREAVES, int32_t& IERR) {
+                     int32_t& IHARGREAVES, int32_t& IERR) {
   IERR = 0;
+  const int32_t NANOS = common.IANOFIMIN - common.IANOINMAX + 1;
   const int32_t ITEMPO = common.ITEMPO;
   if (st.IFALTA_RAD == 1 && st.ANEM < 0.2f) st.RKH = st.ANEM;
   if (st.RKH < 0.16f || st.RKH > 0.19f) st.RKH = 0.17f;
@@ -505,8 +523,8 @@ void writeEt0File(Runtime& rt, const COMMON_PERIOD& c, int32_t NANOS, const CLIM
 }  // namespace
 
 void EVAPSTANDARD(Runtime& rt, std::string NOMEST, const std::string& /*CODEST*/, int32_t& IERR,
-                  int32_t& IHARGREAVES, int32_t& IFALTA_HUM, int32_t& IFALTA_VEN, int32_t& IFALTA_RAD,
-                  int32_t& ITMED) {
+                  STANDARD_ET0_METHOD& method) {
+  auto& [IHARGREAVES, IFALTA_HUM, IFALTA_VEN, IFALTA_RAD, ITMED] = method;
   IHARGREAVES = IFALTA_HUM = IFALTA_VEN = IFALTA_RAD = 0;
   ITMED = 0;
   IERR = 1;
@@ -646,7 +664,7 @@ void EVAPSTANDARD(Runtime& rt, std::string NOMEST, const std::string& /*CODEST*/
     return;
   }
   st.RVENTO = 2.0f;
-  EVAPAV_STANDARD(rt, NOMFIC, *data, IUNI, st, common, NANOS, IHARGREAVES, status);
+  EVAPAV_STANDARD(rt, NOMFIC, *data, IUNI, st, common, IHARGREAVES, status);
   if (status != 0) return;
 
   if (rt.units.open(kStandardEt0Unit, et0Name, FileStatus::Staged) != IoStatus::Ok) {

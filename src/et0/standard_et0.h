@@ -74,7 +74,8 @@ struct STANDARD_ET0_STATION {
   int32_t IHUMMIN = 0;  // 1 with a minimum humidity file
 };
 
-// Computes ET0 of the common months of years 1 to NANOS into data.ET0. A
+// Computes ET0 of the common months of the common years (NANOS of them,
+// from common.IANOINMAX to common.IANOFIMIN) into data.ET0. A
 // slot whose values give no ET0 (Tmin above Tmax, a value no station can
 // have) is reported with its date and keeps -77, and the computation goes on;
 // a negative ET0 is reported and taken as 0. IERR 0, or 1 after a message and
@@ -82,12 +83,22 @@ struct STANDARD_ET0_STATION {
 // the wrong unit of the whole file; a missing monthly or ten-day value).
 void EVAPAV_STANDARD(Runtime& rt, const FArray<std::string, kStationFiles>& NOMFIC, STANDARD_ET0_DATA& data,
                      FArray<int32_t, kStationFiles>& IUNI, STANDARD_ET0_STATION& st, const COMMON_PERIOD& common,
-                     int32_t NANOS, int32_t& IHARGREAVES, int32_t& IERR);
+                     int32_t& IHARGREAVES, int32_t& IERR);
+
+// The method a station's files left to the computation: 1 where it is so.
+struct STANDARD_ET0_METHOD {
+  int32_t IHARGREAVES = 0;  // Hargreaves: no humidity, wind nor radiation file
+  int32_t IFALTA_HUM = 0;   // no humidity file
+  int32_t IFALTA_VEN = 0;   // no wind file
+  int32_t IFALTA_RAD = 0;   // no sunshine or radiation file
+  int32_t ITMED = 0;        // a mean temperature file in place of the maximum and minimum
+};
 
 // The whole computation from the station file NOMEST (CODEST not used). IERR
 // 0 when the ET0 file was written and the screen saying so paused for; not 0
-// after a failure shown and paused for, with no ET0 file changed.
-void EVAPSTANDARD(Runtime& rt, std::string NOMEST, const std::string& CODEST, int32_t& IERR, int32_t& IHARGREAVES,
-                  int32_t& IFALTA_HUM, int32_t& IFALTA_VEN, int32_t& IFALTA_RAD, int32_t& ITMED);
+// after a failure shown and paused for, with no ET0 file changed. `method`
+// tells what the station's files allowed.
+void EVAPSTANDARD(Runtime& rt, std::string NOMEST, const std::string& CODEST, int32_t& IERR,
+                  STANDARD_ET0_METHOD& method);
 
 }  // namespace zorval

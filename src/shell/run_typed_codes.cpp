@@ -69,24 +69,25 @@ class TypedCodes {
         }
         case Step::Soil:
         case Step::SoilAgain:
-          step = dataCode(step == Step::Soil, 1, c_.CODSOL, kSoilLabel, "SOL", c_.CODCUL, kStopNoCropOrSoilFile,
-                          Step::CropAgain, Step::Et0, Step::SoilAgain);
+          step = dataCode(step == Step::Soil, 1, c_.CODSOL, c_.CODCUL,
+                          {kSoilLabel, "SOL", kStopNoCropOrSoilFile, Step::CropAgain, Step::Et0, Step::SoilAgain});
           if (step == Step::Done) return RunFlow::Stop;
           break;
         case Step::Et0:
         case Step::Et0Again:
           // The consultation has no soil: "0" goes back to the crop, and a
           // blank takes the crop code, the code given just before.
-          step = dataCode(step == Step::Et0, consultation_ ? 1 : 2, c_.CODEVA, kEt0Label, "ET0",
-                          consultation_ ? c_.CODCUL : c_.CODSOL, kStopNoEt0File,
-                          consultation_ ? Step::Crop : Step::SoilAgain, Step::Rain, Step::Et0Again);
+          step = dataCode(step == Step::Et0, consultation_ ? 1 : 2, c_.CODEVA, consultation_ ? c_.CODCUL : c_.CODSOL,
+                          {kEt0Label, "ET0", kStopNoEt0File, consultation_ ? Step::Crop : Step::SoilAgain, Step::Rain,
+                           Step::Et0Again});
           if (step == Step::Done) return RunFlow::Stop;
           break;
         case Step::Rain:
         case Step::RainAgain:
           // The consultation writes no report: the check follows the rain station.
-          step = dataCode(step == Step::Rain, consultation_ ? 2 : 3, c_.CODPRE, kRainLabel, "PRE", c_.CODEVA,
-                          kStopNoRainFile, Step::Et0, consultation_ ? Step::Check : Step::Output, Step::RainAgain);
+          step = dataCode(step == Step::Rain, consultation_ ? 2 : 3, c_.CODPRE, c_.CODEVA,
+                          {kRainLabel, "PRE", kStopNoRainFile, Step::Et0, consultation_ ? Step::Check : Step::Output,
+                           Step::RainAgain});
           if (step == Step::Done) return RunFlow::Stop;
           break;
         case Step::Output: {
@@ -143,11 +144,22 @@ class TypedCodes {
     return loop_.IERRO > 0 ? Answer::NoFile : Answer::Given;
   }
 
-  // The soil, ET0 or rain prompt: `shownCodes` codes echoed above it (on a
-  // fresh prompt), the list opened at once; "0" goes to `back`; a blank takes
-  // `previous`, which must name a file of the type like a typed code.
-  Step dataCode(bool fresh, int32_t shownCodes, std::string& code, const char* label, const char* type,
-                const std::string& previous, int32_t stop, Step back, Step next, Step again) {
+  // The soil, ET0 or rain prompt: what it asks, and the step each answer leads to.
+  struct DataPrompt {
+    const char* label;  // the prompt's text
+    const char* type;   // the file type, "SOL", "ET0" or "PRE"
+    int32_t stop;       // the stop of a run with no file of the type
+    Step back;          // after "0"
+    Step next;          // after a code
+    Step again;         // after a blank whose previous code names no file of the type
+  };
+
+  // A data prompt: `shownCodes` codes echoed above it (on a fresh prompt),
+  // the list opened at once; a blank takes `previous`, which must name a file
+  // of the type like a typed code.
+  Step dataCode(bool fresh, int32_t shownCodes, std::string& code, const std::string& previous,
+                const DataPrompt& prompt) {
+    const auto& [label, type, stop, back, next, again] = prompt;
     if (fresh) echo(shownCodes);
     if (ask(code, label, type, fresh ? -1 : 0) == Answer::NoFile) {
       stopRun(rt_, s_, stop);

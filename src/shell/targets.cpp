@@ -39,8 +39,8 @@ CLIMATE_WORK_SERVICES climateWorkServices(RUN_STATE& state) {
   };
   s.EVAPSTANDARD = [](Runtime& rt, const std::string& name, const std::string& code, int32_t& IERR) {
     // The method and the variables missing are the computation's own business.
-    int32_t IHARGREAVES = 0, IFALTA_HUM = 0, IFALTA_VEN = 0, IFALTA_RAD = 0, ITMED = 0;
-    EVAPSTANDARD(rt, name, code, IERR, IHARGREAVES, IFALTA_HUM, IFALTA_VEN, IFALTA_RAD, ITMED);
+    STANDARD_ET0_METHOD method;
+    EVAPSTANDARD(rt, name, code, IERR, method);
   };
   s.EVAPCOLUNAS = [](Runtime& rt, const std::string& name, const std::string& code, int32_t& IERR) {
     EVAPCOLUNAS(rt, name, code, IERR);

@@ -63,10 +63,7 @@ TEST(Soldia, HandComputedDays) {
       {6, 21, 80.0f, 172, 24.0, 13.272501},
   };
   for (const auto& c : cases) {
-    float ra = -1.0f;
-    float n = -1.0f;
-    int32_t j = 0;
-    SOLDIA(v, c.month, c.day, radians(c.latitude), ra, n, nmes, j, 1);
+    const auto [ra, n, j] = SOLDIA(v, c.month, c.day, radians(c.latitude), nmes, 1);
     EXPECT_EQ(j, c.j);
     EXPECT_TRUE(near(n, c.n, 2e-4, 2e-4)) << "J " << c.j;
     EXPECT_TRUE(near(ra, c.ra, 2e-4, 1e-5)) << "J " << c.j;
@@ -78,12 +75,8 @@ TEST(Soldia, MonthOffsetAndMonthsPastDecember) {
   // is the next year's March: 59 + 21 = 80, the equinox of the case above.
   const MonthLengths nmes = commonYear();
   const MonthlyValues v = everyMonth(1000.0f);
-  float ra = 0.0f;
-  float n = 0.0f;
-  int32_t j = 0;
-  SOLDIA(v, 4, 10, 0.0f, ra, n, nmes, j, 10);
-  EXPECT_EQ(j, 10);
-  SOLDIA(v, 6, 21, 0.0f, ra, n, nmes, j, 10);
+  EXPECT_EQ(SOLDIA(v, 4, 10, 0.0f, nmes, 10).J, 10);
+  const auto [ra, n, j] = SOLDIA(v, 6, 21, 0.0f, nmes, 10);
   EXPECT_EQ(j, 80);
   EXPECT_TRUE(near(n, 12.0, 2e-4));
   EXPECT_TRUE(near(ra, 10.790165, 2e-4));
@@ -105,12 +98,8 @@ TEST(Soldia, FactorOfTheDayFollowsTheNeighbouringMonths) {
       {3, 1, 774.19355}, {3, 15, 1000.0}, {12, 20, 735.48387}, {1, 10, 464.51613},
   };
   for (const auto& c : cases) {
-    float ra = 0.0f;
-    float n = 0.0f;
-    int32_t j = 0;
-    SOLDIA(v, c.month, c.day, 0.0f, ra, n, nmes, j, 1);
-    float unit = 0.0f;
-    SOLDIA(everyMonth(1.0f), c.month, c.day, 0.0f, unit, n, nmes, j, 1);
+    const float ra = SOLDIA(v, c.month, c.day, 0.0f, nmes, 1).RA;
+    const float unit = SOLDIA(everyMonth(1.0f), c.month, c.day, 0.0f, nmes, 1).RA;
     EXPECT_TRUE(near(ra / unit, c.factor, 1e-5)) << c.month << "/" << c.day;
   }
 }
@@ -120,20 +109,15 @@ TEST(Solmes, MeanOfTheMonthsDays) {
   // terms of the case above gives Ra 12.360108 and N 14.788211 (by hand, day by
   // day in double precision); J out is the month's last day, 181.
   const MonthLengths nmes = commonYear();
-  float ra = 0.0f;
-  float n = 0.0f;
-  int32_t j = 0;
-  SOLMES(everyMonth(1000.0f), 6, radians(40.0f), ra, n, nmes, j, 1);
+  const auto [ra, n, j] = SOLMES(everyMonth(1000.0f), 6, radians(40.0f), nmes, 1);
   EXPECT_TRUE(near(ra, 12.360108, 2e-4));
   EXPECT_TRUE(near(n, 14.788211, 2e-4));
   EXPECT_EQ(j, 181);
   // The same June as month 9 of a run from October.
-  float ra2 = 0.0f;
-  float n2 = 0.0f;
-  SOLMES(everyMonth(1000.0f), 9, radians(40.0f), ra2, n2, nmes, j, 10);
+  const auto [ra2, n2, j2] = SOLMES(everyMonth(1000.0f), 9, radians(40.0f), nmes, 10);
   EXPECT_EQ(ra2, ra);
   EXPECT_EQ(n2, n);
-  EXPECT_EQ(j, 181);
+  EXPECT_EQ(j2, 181);
 }
 
 TEST(Soldec, ThreePeriodsAverageToTheirMonth) {
@@ -148,17 +132,11 @@ TEST(Soldec, ThreePeriodsAverageToTheirMonth) {
   for (float latitude : {-75.0f, -40.0f, 0.0f, 23.5f, 50.8f, 68.0f, 85.0f}) {
     int32_t firstDay = 0;
     for (int32_t m = 1; m <= 12; ++m) {
-      float monthRa = 0.0f;
-      float monthN = 0.0f;
-      int32_t lastDay = 0;
-      SOLMES(v, m, radians(latitude), monthRa, monthN, nmes, lastDay, 1);
+      const auto [monthRa, monthN, lastDay] = SOLMES(v, m, radians(latitude), nmes, 1);
       double raSum = 0.0;
       double nSum = 0.0;
       for (int32_t k = 1; k <= 3; ++k) {
-        float ra = 0.0f;
-        float n = 0.0f;
-        int32_t before = 0;
-        SOLDEC(idec, v, k, radians(latitude), ra, n, nmes, before, m);
+        const auto [ra, n, before] = SOLDEC(idec, v, k, radians(latitude), nmes, m);
         EXPECT_EQ(before, firstDay + (k - 1) * 10) << "month " << m << " period " << k;
         raSum += static_cast<double>(ra) * idec(3 * (m - 1) + k);
         nSum += static_cast<double>(n) * idec(3 * (m - 1) + k);
@@ -212,10 +190,7 @@ TEST(Sol, RepresentativeDays) {
       {31, 1, 1, 1, 1, 9.2101810, 13.781368},      {31, 2, 1, 28, 59, 10.993224, 23.221543},
   };
   for (const auto& c : cases) {
-    float ra = 0.0f;
-    float n = 0.0f;
-    int32_t j = 0;
-    SOL(c.step, c.i, radians(40.0f), ra, n, j, c.offset, c.d, nmes, 1);
+    const auto [ra, n, j] = SOL(c.step, c.i, radians(40.0f), c.offset, c.d, nmes, 1);
     EXPECT_EQ(j, c.j) << "step " << c.step << " i " << c.i;
     EXPECT_TRUE(near(n, c.n)) << "J " << c.j;
     EXPECT_TRUE(near(ra, c.ra)) << "J " << c.j;
@@ -224,12 +199,12 @@ TEST(Sol, RepresentativeDays) {
 
 TEST(Radiac, DailySlotsOfAShortFebruary) {
   const MonthLengths nmes = commonYear();
-  PeriodValues ra;
-  PeriodValues n;
+  SOLAR_PERIODS out;
+  PeriodValues& ra = out.RA;
+  PeriodValues& n = out.N;
   ra.fill(5.0f);
   n.fill(5.0f);
-  int32_t j = 0;
-  RADIAC(radians(40.0f), 31, 2, 1, ra, n, nmes, j, 1);
+  RADIAC(radians(40.0f), 31, 2, 1, nmes, 1, out);
   // January's 31 days and February's 28 are days (1 January: N 9.2101810 and
   // Ra 13.781368, 28 February: 10.993224 and 23.221543, by hand as above);
   // slots 29 to 31 of February are not.
@@ -246,30 +221,30 @@ TEST(Radiac, DailySlotsOfAShortFebruary) {
     EXPECT_EQ(n(slot), kNoDay) << slot;
   }
   EXPECT_EQ(ra(63), 5.0f);  // past the run's months nothing is written
-  EXPECT_EQ(j, 59);
+  EXPECT_EQ(out.J, 59);
   // A run from February: its first month has the short slots.
-  RADIAC(radians(40.0f), 31, 1, 2, ra, n, nmes, j, 1);
+  RADIAC(radians(40.0f), 31, 1, 2, nmes, 1, out);
   EXPECT_TRUE(near(n(28), 10.993224));
   for (int32_t slot = 29; slot <= 31; ++slot) EXPECT_EQ(ra(slot), kNoDay) << slot;
 }
 
 TEST(Radiac, MonthlyAndTenDaySlotsAndTheArraysEnd) {
   const MonthLengths nmes = commonYear();
-  PeriodValues ra;
-  PeriodValues n;
-  int32_t j = 0;
-  RADIAC(radians(40.0f), 1, 12, 1, ra, n, nmes, j, 1);
+  SOLAR_PERIODS out;
+  const PeriodValues& ra = out.RA;
+  const PeriodValues& n = out.N;
+  RADIAC(radians(40.0f), 1, 12, 1, nmes, 1, out);
   EXPECT_TRUE(near(ra(1), 14.905949));
   EXPECT_TRUE(near(ra(12), 13.598260));
-  EXPECT_EQ(j, 349);
-  RADIAC(radians(40.0f), 3, 12, 1, ra, n, nmes, j, 1);
+  EXPECT_EQ(out.J, 349);
+  RADIAC(radians(40.0f), 3, 12, 1, nmes, 1, out);
   EXPECT_TRUE(near(n(7), 11.255251));
   EXPECT_TRUE(near(ra(36), 13.564462));
-  EXPECT_EQ(j, 360);
+  EXPECT_EQ(out.J, 360);
   // Thirteen months of days or 125 months of ten-day periods would run past
   // the 372 slots: the arrays are filled to their end and no further.
-  EXPECT_NO_THROW(RADIAC(radians(40.0f), 31, 13, 1, ra, n, nmes, j, 1));
-  EXPECT_NO_THROW(RADIAC(radians(40.0f), 3, 125, 1, ra, n, nmes, j, 1));
+  EXPECT_NO_THROW(RADIAC(radians(40.0f), 31, 13, 1, nmes, 1, out));
+  EXPECT_NO_THROW(RADIAC(radians(40.0f), 3, 125, 1, nmes, 1, out));
 }
 
 // Every latitude from pole to pole, every day of the year: finite values, a
@@ -304,25 +279,22 @@ TEST(SolarRoutines, FiniteAtEveryLatitudeAndDay) {
       }
     }
     for (int32_t m = 1; m <= 12; ++m) {
-      float ra = 0.0f;
-      float n = 0.0f;
-      int32_t j = 0;
-      SOLMES(v, m, latitude, ra, n, nmes, j, 1);
-      check(ra, n, 24.0001, at + " month " + std::to_string(m));
+      const SOLAR_VALUES month = SOLMES(v, m, latitude, nmes, 1);
+      check(month.RA, month.N, 24.0001, at + " month " + std::to_string(m));
       for (int32_t k = 1; k <= 3; ++k) {
-        SOLDEC(idec, v, k, latitude, ra, n, nmes, j, m);
-        check(ra, n, 24.0001, at + " period " + std::to_string(k));
+        const SOLAR_VALUES period = SOLDEC(idec, v, k, latitude, nmes, m);
+        check(period.RA, period.N, 24.0001, at + " period " + std::to_string(k));
       }
       for (int32_t d = 1; d <= nmes(m); ++d) {
-        SOLDIA(v, m, d, latitude, ra, n, nmes, j, 1);
-        check(ra, n, 24.0001, at + " day " + std::to_string(d) + " of month " + std::to_string(m));
+        const SOLAR_VALUES day = SOLDIA(v, m, d, latitude, nmes, 1);
+        check(day.RA, day.N, 24.0001, at + " day " + std::to_string(d) + " of month " + std::to_string(m));
       }
     }
     for (int32_t step : {1, 3, 31}) {
-      PeriodValues ra;
-      PeriodValues n;
-      int32_t j = 0;
-      RADIAC(latitude, step, 12, 1, ra, n, nmes, j, 1);
+      SOLAR_PERIODS out;
+      const PeriodValues& ra = out.RA;
+      const PeriodValues& n = out.N;
+      RADIAC(latitude, step, 12, 1, nmes, 1, out);
       for (int32_t slot = 1; slot <= step * 12; ++slot) {
         if (ra(slot) == kNoDay) continue;
         check(ra(slot), n(slot), 24.1001, at + " step " + std::to_string(step) + " slot " + std::to_string(slot));
@@ -337,15 +309,14 @@ TEST(SolarRoutines, PolarDayAndNightAtThePoles) {
   const MonthLengths nmes = commonYear();
   const MonthlyValues v = everyMonth(1000.0f);
   for (float pole : {radians(90.0f), 1.5707964f}) {
+    const SOLAR_VALUES june = SOLDIA(v, 6, 21, pole, nmes, 1);
+    EXPECT_TRUE(near(june.N, 24.0, 1e-5));
+    EXPECT_GT(june.RA, 0.0f);
+    const SOLAR_VALUES december = SOLDIA(v, 12, 21, pole, nmes, 1);
+    EXPECT_EQ(december.N, 0.0f);
+    EXPECT_EQ(december.RA, 0.0f);
     float ra = 0.0f;
     float n = 0.0f;
-    int32_t j = 0;
-    SOLDIA(v, 6, 21, pole, ra, n, nmes, j, 1);
-    EXPECT_TRUE(near(n, 24.0, 1e-5));
-    EXPECT_GT(ra, 0.0f);
-    SOLDIA(v, 12, 21, pole, ra, n, nmes, j, 1);
-    EXPECT_EQ(n, 0.0f);
-    EXPECT_EQ(ra, 0.0f);
     SOLDIA1(pole, ra, n, 172, 1);
     EXPECT_TRUE(near(n, 7.64 * 3.1415927, 1e-5));
     SOLDIA1(-pole, ra, n, 172, 1);

@@ -70,11 +70,12 @@ class StandardEt0 : public ColumnStationFolder {
   int32_t run(const Station& st, int clicks = 1) {
     writeFile("st_EVS.txt", st.records());
     for (int i = 0; i < clicks; ++i) frame_.click(10, 10);
-    int32_t IERR = -1, h = -1, fh = -1, fv = -1, fr = -1, tm = -1;
-    EVAPSTANDARD(rt_, "st_EVS.txt", "st", IERR, h, fh, fv, fr, tm);
+    int32_t IERR = -1;
+    STANDARD_ET0_METHOD method{-1, -1, -1, -1, -1};
+    EVAPSTANDARD(rt_, "st_EVS.txt", "st", IERR, method);
     EXPECT_EQ(frame_.pendingEvents(), 0u) << "pauses left unanswered";
-    hargreaves_ = h;
-    itmed_ = tm;
+    hargreaves_ = method.IHARGREAVES;
+    itmed_ = method.ITMED;
     if (IERR != 0 && expectOk_)
       for (const std::string& l : lines()) ADD_FAILURE() << "screen: " << l;
     return IERR;
@@ -470,8 +471,9 @@ TEST_F(MonthlyStation, FailuresShowTheirScreenAndLeaveTheFileAlone) {
     if (noStation_) {
       std::filesystem::remove(dir_ / "st_EVS.txt");
       frame_.click(10, 10);
-      int32_t IERR = 0, h = 0, a = 0, b = 0, d = 0, e = 0;
-      EVAPSTANDARD(rt_, "st_EVS", "st", IERR, h, a, b, d, e);
+      int32_t IERR = 0;
+      STANDARD_ET0_METHOD method;
+      EVAPSTANDARD(rt_, "st_EVS", "st", IERR, method);
       EXPECT_EQ(frame_.pendingEvents(), 0u) << c.what;
       EXPECT_NE(IERR, 0) << c.what;
     } else {
@@ -619,8 +621,9 @@ TEST_F(StandardEt0, EvoraExampleGivesItsEt0File) {
   for (const char* f : {"evora_EVS.txt", "ev_tmax.txt", "ev_tmin.txt", "ev_hr.txt", "ev_vento.txt"})
     std::filesystem::copy_file(examples / f, dir_ / f);
   frame_.click(10, 10);
-  int32_t IERR = -1, h = 0, a = 0, b = 0, d = 0, e = 0;
-  EVAPSTANDARD(rt_, "evora_EVS.txt", "evora", IERR, h, a, b, d, e);
+  int32_t IERR = -1;
+  STANDARD_ET0_METHOD method;
+  EVAPSTANDARD(rt_, "evora_EVS.txt", "evora", IERR, method);
   ASSERT_EQ(IERR, 0);
   ASSERT_TRUE(exists("evora_ET0.txt"));
   for (int32_t year : {2021, 2022, 0}) {
