@@ -218,6 +218,40 @@ TEST_F(SchemeFile, CalendarThatCannotBeReadIsRefusedWithItsMessage) {
   }
 }
 
+TEST_F(SchemeFile, CalendarDepthNoSoilTakesIsRefusedWithTheValue) {
+  // Amounts from 1.001 on are depths in mm, at most 1000 in one irrigation;
+  // below, shares of RU and (negative) refills, read as they stand.
+  struct Case {
+    const char* amount;
+    const char* why;  // empty: read
+  } const cases[] = {
+      {"1500", " Volume da rega = 1500 mm fora de 0 a 1000 mm: nenhum solo o recebe"},
+      {"1000.5", " Volume da rega = 1000.5 mm fora de 0 a 1000 mm: nenhum solo o recebe"},
+      {"3.4e38", " Volume da rega = 3.4e+38 mm fora de 0 a 1000 mm: nenhum solo o recebe"},
+      {"1000", ""},
+      {"0.7", ""},
+      {"-5", ""},
+  };
+  for (const Case& c : cases) {
+    ScriptFrame frame;
+    Runtime rt(frame);
+    std::ofstream(path("c_ESQ.txt"), std::ios::binary) << "2\n15/06\n20\n02/07\n" << c.amount << "\n";
+    ASSERT_EQ(rt.units.open(kSchemeUnit, path("c_ESQ.txt"), FileStatus::Old), IoStatus::Ok);
+    IRRIGATION_CALENDAR calendar;
+    int32_t IERR = -1;
+    LEPRO(rt, kSchemeUnit, cal_, calendar, IERR, 3);
+    const bool refused = *c.why != '\0';
+    EXPECT_EQ(IERR, refused ? 1 : 0) << c.amount;
+    EXPECT_EQ(frame.showsText(kScreenWindow, kSchemeMessage), refused) << c.amount;
+    if (refused) {
+      EXPECT_TRUE(frame.showsText(kScreenWindow, "c_ESQ.txt")) << c.amount;
+      EXPECT_TRUE(frame.showsText(kScreenWindow, c.why)) << c.amount;
+    } else {
+      EXPECT_FLOAT_EQ(calendar.VOLUME(2), std::stof(c.amount)) << c.amount;
+    }
+  }
+}
+
 TEST_F(SchemeFile, UnsortedCalendarComesBackSortedWithEarlyEntriesDropped) {
   // Stage dates from 10 May (day 130); two irrigations on 1 May fall before it.
   openWith(kSchemeUnit, "u_ESQ.txt", "5\n20/06\n30\n01/05\n10\n10/06\n25\n1/5\n15\n10/05\n0.8\n");
