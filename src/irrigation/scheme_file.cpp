@@ -215,6 +215,11 @@ void LEESQU(Runtime& rt, int32_t unit, int32_t& NFASE, SCHEME_THRESHOLDS& thresh
     depth = &thresholds.DOTVOL;
   }
   if (depth && rt.units.readFree(unit, *depth) != IoStatus::Ok) return fail();
+  // A fixed depth (rule 3; rule 4's marker is 0.9) that no soil takes.
+  if (depth == &thresholds.DOTVOL && !withinLimit(limits::kIrrigationDepth, thresholds.DOTVOL)) {
+    SUBERROS(rt, kThresholdReadMessage, shownCode, limitReason(limits::kIrrigationDepth, thresholds.DOTVOL));
+    IERR = 2;
+  }
 }
 
 void PERNEC(int32_t NFASE, SCHEME_THRESHOLDS& thresholds) {

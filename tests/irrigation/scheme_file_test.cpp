@@ -424,9 +424,12 @@ TEST_F(SchemeFile, ThresholdBlockReadsItsSpecialCasesAndFailures) {
     const char* text;
     int32_t IERR;
     int32_t NFASE;  // the file's count after a good read
+    const char* why = nullptr;  // the line naming a value no season can have
   };
   const Case cases[] = {
       {"4\n5\n1\n90\n", 0, 4},          // criterion 5: no threshold record
+      {"3\n5\n3\n1000\n", 0, 3},        // a fixed depth of 1000 mm, the most one irrigation gives
+      {"3\n5\n3\n1500\n", 2, 0, " Volume da rega = 1500 mm fora de 0 a 1000 mm: nenhum solo o recebe"},
       {"3\n2\n80\n60\n3\n40\n", 0, 3},  // a hand-made 80 stays 80
       {"3\n2\n0.8\n0.6\n", 2, 0},       // ends after the thresholds
       {"3\n2\n0.8\nmuito\n1\n0.9\n", 2, 0},
@@ -445,6 +448,9 @@ TEST_F(SchemeFile, ThresholdBlockReadsItsSpecialCasesAndFailures) {
     LEESQU(rt, kSchemeUnit, NFASE, t, "abc", IERR);
     EXPECT_EQ(IERR, c.IERR) << c.text;
     EXPECT_EQ(frame.showsText(kScreenWindow, kThresholdMessage), c.IERR == 2) << c.text;
+    if (c.why) {
+      EXPECT_TRUE(frame.showsText(kScreenWindow, c.why)) << c.text;
+    }
     if (c.IERR == 0) {
       EXPECT_EQ(NFASE, c.NFASE) << c.text;
     }
