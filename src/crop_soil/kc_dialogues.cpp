@@ -21,7 +21,6 @@ namespace {
 // Ranges of the typed values.
 constexpr float kMaxStageKc = 2.0f;     // Kc of a stage or a dated day
 constexpr float kMaxInterval = 20.0f;   // days between wettings
-constexpr float kMaxEt0 = 20.0f;        // mm/day
 constexpr float kMaxDepth = 200.0f;     // mm per wetting
 constexpr int32_t kMaxPmi = 9;          // mm
 constexpr int32_t kMaxNdc = 99;         // rain days
@@ -213,7 +212,8 @@ Initial constantInitialKc(Runtime& rt, const CROP_PARAMETERS& c, InitialKc& ini)
         switch (at) {
           case Et0:
             rt.units.write(kScreenUnit, "(/, 1X, 'b) Evapotranspiração média (mm/dia) ===============> ', $)");
-            if (!readValue(rt, RET0) || RET0 < 0.0f || RET0 > kMaxEt0) break;
+            // The ET0 limit of the climate files: a mean above it is no climate's.
+            if (!readValue(rt, RET0) || !withinLimit(limits::kEt0, RET0)) break;
             if (RET0 == 0.0f)
               restart = true;
             else
