@@ -178,8 +178,11 @@ void EVAPCOLUNAS(Runtime& rt, const std::string& NOMEST, const std::string& /*CO
   const std::string rainName = LIMPAM(st.CODSAI, "PRE");
   const std::string stationFile(trimBlanks(NOMEST));
   const std::string dataFile(trimBlanks(st.NOMFIC));
-  const bool mayWrite = withRain ? mayWriteStationOutputs(rt, {et0Name, rainName}, {stationFile, dataFile})
-                                 : mayWriteStationOutputs(rt, {et0Name}, {stationFile, dataFile});
+  // The partial results, when the computation made them, replace saida_CAL.txt without a question.
+  const std::string partialResults = rt.units.isOpen(kEt0ReportUnit) ? kPartialResultsFile : "";
+  const bool mayWrite = withRain
+                            ? mayWriteStationOutputs(rt, {et0Name, rainName}, {stationFile, dataFile}, {partialResults})
+                            : mayWriteStationOutputs(rt, {et0Name}, {stationFile, dataFile}, {partialResults});
   if (!mayWrite) {
     rt.units.close(kEt0ReportUnit);  // the partial results wait staged: dropped with the rest
     IERR = 1;

@@ -13,11 +13,14 @@ namespace zorval {
 
 // True when every output may be written: none names one of the inputs (the
 // station file, its data files) and each existing one was answered <SIM> at
-// the yes/no question. Otherwise the refusal or the choice to keep the file,
-// the line that no file was made, the pause, and false; no output has been
-// touched. The window is cleared first whenever something is to be shown, so
-// that the question stands alone on it.
+// the yes/no question. The scratch outputs (files of a fixed name that the
+// computation always replaces) are only checked against the inputs. Otherwise
+// the refusal or the choice to keep the file, the line that no file was made,
+// the pause, and false; no output has been touched. The window is cleared
+// first whenever something is to be shown, so that the question stands alone
+// on it.
 bool mayWriteStationOutputs(Runtime& rt, std::initializer_list<std::string> outputs,
-                            std::initializer_list<std::string> inputs);
+                            std::initializer_list<std::string> inputs,
+                            std::initializer_list<std::string> scratchOutputs = {});
 
 }  // namespace zorval

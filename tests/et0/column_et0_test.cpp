@@ -655,10 +655,11 @@ TEST_F(ColumnEt0, OutputsThatWouldReplaceAFile) {
   }
 }
 
-// A data file named as one of the outputs is refused before anything is
-// asked or written: the computation would replace what it reads.
+// A data file named as one of the outputs (the partial results included) is
+// refused before anything is asked or written: the computation would replace
+// what it reads.
 TEST_F(ColumnEt0, AnOutputNamingTheDataFileIsRefused) {
-  for (const char* data : {"est_PRE.txt", "EST_et0.txt"}) {
+  for (const char* data : {"est_PRE.txt", "EST_et0.txt", "saida_CAL.txt"}) {
     SCOPED_TRACE(data);
     for (const auto& e : std::filesystem::directory_iterator(dir_)) std::filesystem::remove(e.path());
     Station st;
