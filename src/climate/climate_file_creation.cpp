@@ -1,11 +1,13 @@
 #include "climate/climate_file_creation.h"
 
+#include <optional>
 #include <span>
 #include <string>
 
 #include "common/calendar.h"
 #include "common/file_chooser.h"
 #include "common/file_names.h"
+#include "common/physical_limits.h"
 #include "common/screen.h"
 #include "common/text_field.h"
 #include "common/typed_reply.h"
@@ -17,8 +19,6 @@ namespace zorval {
 namespace {
 
 constexpr float kMissingDay = -77.0f;
-constexpr float kHighestEt0 = 15.0f;  // mm/day; 15 itself is taken
-constexpr float kWidestRain = 99999.95f;  // rounds to 100000.0, too wide for F7.1
 constexpr int32_t kMostYears = 70;
 constexpr int32_t kFirstYearAccepted = 1900;
 constexpr int32_t kLastYearAccepted = 3000;
@@ -100,6 +100,23 @@ void rowNegative(Runtime& rt) {
                  "(/, /, 1X, 79(\"-\"), /, 1X, \"ATENÇÃO ========> Apenas aceito valores não negativos, e -77 nos "
                  "dias\", /, 19X, \"que não existem no calendário (ex: 30 de Fevereiro, 31 de Abril)\", /, 19X, "
                  "\"Repita todos os valores indicados na linha anterior\", /, 1X, 79(\"-\"), /)");
+}
+
+// A rain past the world record of its time step: the value and its limit
+// named, and the row asked again.
+void rowPastLimit(Runtime& rt, const std::string& reason) {
+  rt.units.write(kScreenUnit,
+                 "(/, /, 1X, 79(\"-\"), /, 1X, \"ATENÇÃO ========> Valor impossível nesta linha:\", /, 1X, A, /, 19X, "
+                 "\"Repita todos os valores indicados na linha anterior\", /, 1X, 79(\"-\"), /)",
+                 reason);
+}
+
+// The first value of a row past its limit; -77 on a day the month lacks
+// is no value.
+std::optional<float> firstPastLimit(const PhysicalLimit& limit, const FArray<float, 12>& V, int32_t NC1, int32_t NC2) {
+  for (int32_t i = NC1; i <= NC2; ++i)
+    if (V(i) != kMissingDay && !withinLimit(limit, V(i))) return V(i);
+  return std::nullopt;
 }
 
 // A value typed at a prompt: Ok, or asked again after a reply that cannot be read.
@@ -295,19 +312,18 @@ void PERTEM(Runtime& rt, const CLIMATE_FILE_PERIOD& period, const FArray<std::st
           rowNegative(rt);
           continue;
         }
-        // A rain too wide for its F7.1 field would be written as stars,
-        // which no reader takes back.
-        bool tooWide = false;
-        for (int32_t i = NC1; i <= NC2; ++i) tooWide = tooWide || V(i) >= kWidestRain;
-        if (tooWide) {
-          rowUnreadable(rt);
-          continue;
-        }
-        bool tooHigh = false;
-        if (unit == kClimateKindEt0)
-          for (int32_t i = NC1; i <= NC2; ++i) tooHigh = tooHigh || V(i) > kHighestEt0;
-        if (tooHigh) {
-          rowTooHigh(rt);
+        // Values the run's reader refuses are not written: an ET0 past its
+        // limit gets the ET0 message, a rain past the world record of the
+        // time step its own; both name the value. The limits also keep every
+        // value within its field (F7.2, F7.1).
+        const PhysicalLimit& limit = unit == kClimateKindEt0 ? limits::kEt0 : limits::rainLimit(ITEMPO);
+        if (const std::optional<float> past = firstPastLimit(limit, V, NC1, NC2)) {
+          if (unit == kClimateKindEt0) {
+            rowTooHigh(rt);
+            rt.units.write(kScreenUnit, "(1X, A, /)", limitReason(limit, *past));
+          } else {
+            rowPastLimit(rt, limitReason(limit, *past));
+          }
           continue;
         }
         break;

@@ -7,6 +7,7 @@
 
 #include "common/calendar.h"
 #include "common/io_items.h"
+#include "common/physical_limits.h"
 #include "common/screen.h"
 #include "common/stage_dates_screen.h"
 #include "common/units.h"
@@ -22,7 +23,6 @@ constexpr float kMaxP = 99.0f;
 constexpr float kMaxAnnualDepth = 2.0f;   // m, crops of kind 1
 constexpr float kMaxOtherDepth = 2.5f;    // m, kinds 2 and 3
 constexpr float kMaxKy = 2.0f;
-constexpr float kMaxConstantKc = 3.2f;
 
 // Whether a depth is above 0 as the file keeps it (F7.2): a smaller one
 // would come back as 0.
@@ -308,7 +308,7 @@ Try CropDialogue::kcSection(bool asNew) {
     float kc = 0.0f;
     do {
       rt_.units.write(kScreenUnit, "(/, 1X, 'Coeficiente cultural ==================> ', $)");
-    } while (!readValue(rt_, kc) || kc < 0.0f || kc > kMaxConstantKc);
+    } while (!readValue(rt_, kc) || !withinLimit(limits::kKc, kc));
     if (IMUDA_ == kCropChangeKc && kc == 0.0f) {
       IMUDA_ = kCropKcKept;
       writeHeldKc();

@@ -6,6 +6,7 @@
 
 #include "common/calendar.h"
 #include "common/dates.h"
+#include "common/physical_limits.h"
 #include "common/screen.h"
 #include "common/stage_dates_screen.h"
 #include "common/units.h"
@@ -19,9 +20,7 @@ namespace {
 
 // Ranges of the typed values.
 constexpr float kMaxStageKc = 2.0f;     // Kc of a stage or a dated day
-constexpr float kMaxCutKc = 3.2f;       // Kc of a meadow
 constexpr float kMaxInterval = 20.0f;   // days between wettings
-constexpr float kMaxEt0 = 20.0f;        // mm/day
 constexpr float kMaxDepth = 200.0f;     // mm per wetting
 constexpr int32_t kMaxPmi = 9;          // mm
 constexpr int32_t kMaxNdc = 99;         // rain days
@@ -85,7 +84,8 @@ Given givenDaysPass(Runtime& rt, const CROP_PARAMETERS& s, const CALENDAR_TABLES
   rt.units.write(kScreenUnit,
                  "(9X, 'INDIQUE OS COEFICIENTES CULTURAIS NO INICIO E FIM DO', /, 9X, 'PERIODO DE REGA E NOS DIAS EM "
                  "QUE CONHECE O SEU VALOR :')");
-  // Start Kc: above 0, or -Pmi of the automatic initial-stage Kc.
+  // Start Kc: above 0 up to the most a crop has, or -Pmi of the automatic
+  // initial-stage Kc.
   p.IDCORT(1) = s.ID(1);
   p.IMCORT(1) = s.IMF(1);
   for (;;) {
@@ -94,20 +94,21 @@ Given givenDaysPass(Runtime& rt, const CROP_PARAMETERS& s, const CALENDAR_TABLES
     float kc = 0.0f;
     if (!readValue(rt, kc)) continue;
     if (kc == 0.0f) return Given::Back;
-    if (kc > 0.0f || isPmiCoding(kc)) {
+    if ((kc > 0.0f && withinLimit(limits::kKc, kc)) || isPmiCoding(kc)) {
       p.RKC(1) = kc;
       break;
     }
   }
   const bool automatic = p.RKC(1) < 0.0f;
-  // End Kc: a negative Kc would give a negative ETm.
+  // End Kc: a negative Kc would give a negative ETm, and no crop has one
+  // past the Kc limit.
   float RKC1 = 0.0f;
   for (;;) {
     rt.units.write(kScreenUnit, "(/, 9X, 'Kc no final do período  (', I2, '/', I2, ' ) ======================> ', $)",
                    s.ID(s.NFASE), s.IMF(s.NFASE));
     if (!readValue(rt, RKC1)) continue;
     if (RKC1 == 0.0f) return Given::Back;
-    if (RKC1 > 0.0f) break;
+    if (RKC1 > 0.0f && withinLimit(limits::kKc, RKC1)) break;
   }
   for (;;) {
     int32_t NKC = 0;
@@ -211,7 +212,8 @@ Initial constantInitialKc(Runtime& rt, const CROP_PARAMETERS& c, InitialKc& ini)
         switch (at) {
           case Et0:
             rt.units.write(kScreenUnit, "(/, 1X, 'b) Evapotranspiração média (mm/dia) ===============> ', $)");
-            if (!readValue(rt, RET0) || RET0 < 0.0f || RET0 > kMaxEt0) break;
+            // The ET0 limit of the climate files: a mean above it is no climate's.
+            if (!readValue(rt, RET0) || !withinLimit(limits::kEt0, RET0)) break;
             if (RET0 == 0.0f)
               restart = true;
             else
@@ -479,11 +481,11 @@ void MultiCutKcDialogue::CFPRAD(Runtime& rt, CropFileDraft& draft, CROP_PARAMETE
 }
 
 void MultiCutKcDialogue::askCuts(Runtime& rt, CROP_PARAMETERS& w, const CALENDAR_TABLES& cal) {
-  // A Kc of a meadow: 0 up to 3.2.
+  // A Kc of a meadow: 0 up to the Kc limit.
   auto cutKc = [&rt](const char* layout, float& value) {
     do {
       rt.units.write(kScreenUnit, layout);
-    } while (!readValue(rt, value) || value < 0.0f || value > kMaxCutKc);
+    } while (!readValue(rt, value) || !withinLimit(limits::kKc, value));
   };
   for (;;) {  // the title and the number of cuts
     SALTA(rt);

@@ -6,6 +6,7 @@
 
 #include "common/calendar.h"
 #include "common/io_items.h"
+#include "common/physical_limits.h"
 #include "common/screen.h"
 #include "common/units.h"
 #include "crop_soil/crop_soil_files.h"
@@ -111,10 +112,11 @@ void PeriodTable::tenDayMonth(int32_t K, int32_t first, int32_t last) {
     const int32_t i1 = 3 * K - 3 + first, i2 = 3 * K - 3 + last;
     if (rt_.units.readFree(kScreenUnit, slice(typed, i1, i2)) != IoStatus::Ok) continue;
     // A negative Kc would give a negative crop evapotranspiration, whichever
-    // period of the month it stands in.
-    bool negative = false;
-    for (int32_t i = i1; i <= i2; ++i) negative = negative || typed(i) < 0.0f;
-    if (negative) continue;
+    // period of the month it stands in; past the Kc limit the file would not
+    // be read back.
+    bool possible = true;
+    for (int32_t i = i1; i <= i2; ++i) possible = possible && withinLimit(limits::kKc, typed(i));
+    if (!possible) continue;
     DKC_ = typed;
     return;
   }

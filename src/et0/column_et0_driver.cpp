@@ -12,6 +12,7 @@
 #include "et0/column_periods.h"
 #include "et0/column_station.h"
 #include "et0/et0_report.h"
+#include "et0/station_outputs.h"
 
 namespace zorval {
 
@@ -175,6 +176,18 @@ void EVAPCOLUNAS(Runtime& rt, const std::string& NOMEST, const std::string& /*CO
   }
   const std::string et0Name = LIMPAM(st.CODSAI, "ET0");
   const std::string rainName = LIMPAM(st.CODSAI, "PRE");
+  const std::string stationFile(trimBlanks(NOMEST));
+  const std::string dataFile(trimBlanks(st.NOMFIC));
+  // The partial results, when the computation made them, replace saida_CAL.txt without a question.
+  const std::string partialResults = rt.units.isOpen(kEt0ReportUnit) ? kPartialResultsFile : "";
+  const bool mayWrite = withRain
+                            ? mayWriteStationOutputs(rt, {et0Name, rainName}, {stationFile, dataFile}, {partialResults})
+                            : mayWriteStationOutputs(rt, {et0Name}, {stationFile, dataFile}, {partialResults});
+  if (!mayWrite) {
+    rt.units.close(kEt0ReportUnit);  // the partial results wait staged: dropped with the rest
+    IERR = 1;
+    return;
+  }
   if (!writeOutputFiles(rt, head, *matrices, withRain, et0Name, rainName)) {
     IERR = 1;
     return;

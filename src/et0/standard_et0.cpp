@@ -15,6 +15,7 @@
 #include "et0/column_periods.h"
 #include "et0/et0_methods.h"
 #include "et0/et0_report.h"
+#include "et0/station_outputs.h"
 
 namespace zorval {
 
@@ -667,6 +668,11 @@ void EVAPSTANDARD(Runtime& rt, std::string NOMEST, const std::string& /*CODEST*/
   EVAPAV_STANDARD(rt, NOMFIC, *data, IUNI, st, common, IHARGREAVES, status);
   if (status != 0) return;
 
+  // The station's own files are its inputs; the names "n" of absent ones name none of them.
+  if (!mayWriteStationOutputs(rt, {et0Name},
+                              {fileName(NOMEST), fileName(NOMFIC(1)), fileName(NOMFIC(2)), fileName(NOMFIC(3)),
+                               fileName(NOMFIC(4)), fileName(NOMFIC(5)), fileName(NOMFIC(6))}))
+    return;
   if (rt.units.open(kStandardEt0Unit, et0Name, FileStatus::Staged) != IoStatus::Ok) {
     showOutputNotCreated(rt, et0Name);
     return;

@@ -216,18 +216,26 @@ TEST_F(FileWork, RowChecks) {
     const char* reply;
     const char* message;  // nullptr: taken
     const char* row;      // the row written
+    const char* reason = nullptr;  // the line naming the value and its limit
   };
   const char* unreadable = "ATENÇÃO =============> Cometeu um erro na introdução de dadosnesta linha";
   const char* tooHigh = "ATENÇÃO ========> Lembra-se que os valores de ETo devem ser expressos em mm/dia";
   const char* negative = "ATENÇÃO ========> Apenas aceito valores não negativos, e -77 nos dias";
+  const char* pastLimit = "ATENÇÃO ========> Valor impossível nesta linha:";
   const Case cases[] = {
       {kClimateKindEt0, "15 0", nullptr, "  15.00   0.00"},
-      {kClimateKindEt0, "15.5 1", tooHigh, "   1.00   1.00"},
+      {kClimateKindEt0, "15.5 1", tooHigh, "   1.00   1.00", " ET0 = 15.5 mm/dia fora de 0 a 15 mm/dia: limite da FAO-56"},
       {kClimateKindEt0, "-1 2", negative, "   1.00   1.00"},
       {kClimateKindEt0, "-77 2", negative, "   1.00   1.00"},
       {kClimateKindEt0, "a 2", unreadable, "   1.00   1.00"},
       {kClimateKindPrecip, "300 0", nullptr, "  300.0    0.0"},
       {kClimateKindPrecip, "-0.5 3", negative, "    1.0    1.0"},
+      // A month's rain up to the world record (9300 mm), rounded up.
+      {kClimateKindPrecip, "9400 0", nullptr, " 9400.0    0.0"},
+      {kClimateKindPrecip, "0 9400.5", pastLimit, "    1.0    1.0",
+       " Precipitação mensal = 9400.5 mm fora de 0 a 9400 mm: recorde mundial: 9300 mm"},
+      {kClimateKindPrecip, "99999 0", pastLimit, "    1.0    1.0",
+       " Precipitação mensal = 99999 mm fora de 0 a 9400 mm: recorde mundial: 9300 mm"},
       // At the keyboard a comma separates values, as the explanation says.
       {kClimateKindPrecip, "2,5", nullptr, "    2.0    5.0"},
   };
@@ -241,6 +249,7 @@ TEST_F(FileWork, RowChecks) {
     f.type(c.reply);
     if (c.message) {
       f.expect(c.message);
+      if (c.reason) f.expect(c.reason);
       f.type("1 1");
     }
     int32_t IREF = 0, IERR = -1;
@@ -251,6 +260,29 @@ TEST_F(FileWork, RowChecks) {
     EXPECT_EQ(f.pendingEvents(), 0u);
     EXPECT_EQ(lines(std::string("r1_") + type + ".txt").back(), c.row);
   }
+}
+
+// A day's rain up to the world record of one day (1825 mm), rounded up to
+// 1900; the file written reads back in a run.
+TEST_F(FileWork, DailyRainPastTheDayRecordIsAskedAgain) {
+  ScriptFrame f;
+  Runtime r{f};
+  f.clickText("Opção 3: Dia");
+  for (const char* reply : {"1", "1 1", "2003"}) f.type(reply);
+  f.clickText("<SIM>");
+  f.type("2000");
+  f.expect("ATENÇÃO ========> Valor impossível nesta linha:");
+  f.expect(" Precipitação diária = 2000 mm fora de 0 a 1900 mm: recorde mundial: 1825 mm");
+  f.type("1900");
+  for (int d = 2; d <= 31; ++d) f.type("0");
+  int32_t IREF = 0, IERR = -1;
+  CALENDAR_TABLES cal;
+  EVAPRE(r, kClimateKindPrecip, LIMPAM("d2", "PRE"), CODEVA, fitField("d2", kCodeLength), cal, IREF, IERR);
+  r.units.flushAll();
+  EXPECT_EQ(f.pendingEvents(), 0u);
+  const std::vector<std::string> l = lines("d2_PRE.txt");
+  ASSERT_EQ(l.size(), 34u);
+  EXPECT_EQ(l[3], " 1900.0");
 }
 
 // A daily precipitation file of 2004, February and March: 29 February is a

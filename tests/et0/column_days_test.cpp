@@ -96,6 +96,7 @@ std::vector<std::string> daysFrom(int d, int m, int y, int count) {
 class DailyColumns : public ColumnStationFolder {
  protected:
   int32_t run(const DailyStation& st, const std::vector<std::string>& data, int clicks = 1) {
+    removeEarlierOutputs("est");  // the station's output code
     writeFile("st_EVC.txt", st.records());
     writeFile("dados.txt", data);
     for (int i = 0; i < clicks; ++i) frame_.click(10, 10);
@@ -451,6 +452,7 @@ class DailyRefusal : public DailyColumns {
   void SetUp() override {
     DailyColumns::SetUp();
     writeFile("est_ET0.txt", {"earlier file"});
+    keepOutputs_ = true;
   }
   void expectNothingWritten() {
     EXPECT_EQ(records("est_ET0.txt"), std::vector<std::string>{"earlier file"});
