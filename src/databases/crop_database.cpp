@@ -10,6 +10,7 @@
 #include "common/screen.h"
 #include "common/tab_reader.h"
 #include "common/text_field.h"
+#include "crop_soil/crop_file_records.h"
 #include "frame/program_stop.h"
 
 namespace zorval {
@@ -288,17 +289,17 @@ bool CONSTROI_CUL(Runtime& rt, const CROP_FILE_DATA& crop, std::string& NOMFIC) 
   for (int32_t i = 1; i <= crop.NFASE; ++i) letters.emplace_back(1, crop.FASE(i));
   return writeDataFileWhole(rt, kCropWriteUnit, NOMFIC, [&](int32_t unit) {
     Units& u = rt.units;
-    IoStatus st = u.write(unit, "(4X, '1', I5, 6(4X, A1))", crop.NFASE, letters);
+    IoStatus st = u.write(unit, kCropDatabaseHeaderLayout, crop.NFASE, letters);
     for (int32_t i = 1; st == IoStatus::Ok && i <= crop.NFASE; ++i)
-      st = u.write(unit, "(I2, '/', I2)", crop.IDF(i), crop.IMF(i));
-    if (st == IoStatus::Ok) st = u.write(unit, "(100F7.2)", slice(crop.RFU, 1, crop.NFASE));
-    if (st == IoStatus::Ok) st = u.write(unit, "(100F7.2)", slice(crop.PROFRA, 1, crop.NFASE));
-    if (st == IoStatus::Ok) st = u.write(unit, "(100F7.2)", crop.RKY);
-    if (st == IoStatus::Ok) st = u.write(unit, "(4X, '2')");
-    if (st == IoStatus::Ok) st = u.write(unit, "(I5)", crop.NKC);
+      st = u.write(unit, kCropDateLayout, crop.IDF(i), crop.IMF(i));
+    if (st == IoStatus::Ok) st = u.write(unit, kCropDatabaseValuesLayout, slice(crop.RFU, 1, crop.NFASE));
+    if (st == IoStatus::Ok) st = u.write(unit, kCropDatabaseValuesLayout, slice(crop.PROFRA, 1, crop.NFASE));
+    if (st == IoStatus::Ok) st = u.write(unit, kCropDatabaseValuesLayout, crop.RKY);
+    if (st == IoStatus::Ok) st = u.write(unit, kCropDatabaseKcCodeLayout);
+    if (st == IoStatus::Ok) st = u.write(unit, kCropDatabaseKcCountLayout, crop.NKC);
     for (int32_t k = 1; st == IoStatus::Ok && k <= crop.NKC; ++k)
-      st = u.write(unit, "(I2, '/', I2)", crop.IDKC(k), crop.IMKC(k));
-    if (st == IoStatus::Ok) st = u.write(unit, "(100F7.2)", slice(crop.RKC, 1, crop.NKC));
+      st = u.write(unit, kCropDateLayout, crop.IDKC(k), crop.IMKC(k));
+    if (st == IoStatus::Ok) st = u.write(unit, kCropDatabaseValuesLayout, slice(crop.RKC, 1, crop.NKC));
     return st;
   });
 }
