@@ -1,9 +1,9 @@
 #pragma once
-// The records of a crop file as they are written: one layout for each kind
-// of record, and one writer for each record that more than one dialogue
-// writes. The crop file dialogues write to a draft; the conversion of the
-// crop database writes whole files with its own header and value records,
-// which the reader takes as well.
+// The records of a crop file as its dialogues write them to a draft: one
+// layout for each kind of record, and one writer for each record that more
+// than one dialogue writes. The conversion of the crop database writes the
+// dates in the same layout, its header and values in layouts of its own
+// (crop_database.cpp), which the reader takes as well.
 
 #include <cstdint>
 
@@ -12,7 +12,6 @@
 
 namespace zorval {
 
-// --- As the dialogues write them --------------------------------------------------
 // Crop kind, number of stages and the stage letters. The blanks after each
 // letter are text, so that the last letter's are written too.
 inline constexpr const char* kCropHeaderLayout = "(I5, I5, 3X, 6(A1, '   '))";
@@ -23,15 +22,6 @@ inline constexpr const char* kCropDateLayout = "(I2, '/', I2)";
 inline constexpr const char* kCropValuesLayout = "(6F7.2)";
 // The Kc values of a crop of kind 1: eleven to a record.
 inline constexpr const char* kCropStageKcLayout = "(11F7.2)";
-
-// --- As the conversion of the crop database writes them ------------------------------
-// Kind 1, the number of stages and the stage letters.
-inline constexpr const char* kCropDatabaseHeaderLayout = "(4X, '1', I5, 6(4X, A1))";
-// Every value of a row in one record.
-inline constexpr const char* kCropDatabaseValuesLayout = "(100F7.2)";
-// The Kc section's code (2, on given days) and the number of its days.
-inline constexpr const char* kCropDatabaseKcCodeLayout = "(4X, '2')";
-inline constexpr const char* kCropDatabaseKcCountLayout = "(I5)";
 
 // The crop kind, its stages and their dates.
 void writeCropHeaderAndDates(CropFileDraft& draft, const CROP_PARAMETERS& c);
