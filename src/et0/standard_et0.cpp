@@ -505,9 +505,8 @@ void writeEt0File(Runtime& rt, const COMMON_PERIOD& c, int32_t NANOS, const CLIM
 
 }  // namespace
 
-void EVAPSTANDARD(Runtime& rt, std::string NOMEST, const std::string& /*CODEST*/, int32_t& IERR,
-                  int32_t& IHARGREAVES, int32_t& IFALTA_HUM, int32_t& IFALTA_VEN, int32_t& IFALTA_RAD,
-                  int32_t& ITMED) {
+void EVAPSTANDARD(Runtime& rt, std::string NOMEST, int32_t& IERR, int32_t& IHARGREAVES, int32_t& IFALTA_HUM,
+                  int32_t& IFALTA_VEN, int32_t& IFALTA_RAD, int32_t& ITMED) {
   IHARGREAVES = IFALTA_HUM = IFALTA_VEN = IFALTA_RAD = 0;
   ITMED = 0;
   IERR = 1;

@@ -72,7 +72,7 @@ class StandardEt0 : public ColumnStationFolder {
     writeFile("st_EVS.txt", st.records());
     for (int i = 0; i < clicks; ++i) frame_.click(10, 10);
     int32_t IERR = -1, h = -1, fh = -1, fv = -1, fr = -1, tm = -1;
-    EVAPSTANDARD(rt_, "st_EVS.txt", "st", IERR, h, fh, fv, fr, tm);
+    EVAPSTANDARD(rt_, "st_EVS.txt", IERR, h, fh, fv, fr, tm);
     EXPECT_EQ(frame_.pendingEvents(), 0u) << "pauses left unanswered";
     hargreaves_ = h;
     itmed_ = tm;
@@ -473,7 +473,7 @@ TEST_F(MonthlyStation, FailuresShowTheirScreenAndLeaveTheFileAlone) {
       std::filesystem::remove(dir_ / "st_EVS.txt");
       frame_.click(10, 10);
       int32_t IERR = 0, h = 0, a = 0, b = 0, d = 0, e = 0;
-      EVAPSTANDARD(rt_, "st_EVS", "st", IERR, h, a, b, d, e);
+      EVAPSTANDARD(rt_, "st_EVS", IERR, h, a, b, d, e);
       EXPECT_EQ(frame_.pendingEvents(), 0u) << c.what;
       EXPECT_NE(IERR, 0) << c.what;
     } else {
@@ -622,7 +622,7 @@ TEST_F(StandardEt0, EvoraExampleGivesItsEt0File) {
     std::filesystem::copy_file(examples / f, dir_ / f);
   frame_.click(10, 10);
   int32_t IERR = -1, h = 0, a = 0, b = 0, d = 0, e = 0;
-  EVAPSTANDARD(rt_, "evora_EVS.txt", "evora", IERR, h, a, b, d, e);
+  EVAPSTANDARD(rt_, "evora_EVS.txt", IERR, h, a, b, d, e);
   ASSERT_EQ(IERR, 0);
   ASSERT_TRUE(exists("evora_ET0.txt"));
   for (int32_t year : {2021, 2022, 0}) {
