@@ -53,8 +53,7 @@ std::string askNewCode(Runtime& rt, const char* type) {
   }
 }
 
-void namePart(Runtime& rt, const std::string& DISCO, std::string& code, std::string& name, const char* type,
-              const char* what, int32_t IFLAG) {
+void namePart(Runtime& rt, std::string& code, std::string& name, const char* type, const char* what, int32_t IFLAG) {
   for (;;) {
     name = LIMPAM(code, type);
     if (IFLAG != 1) return;
@@ -64,7 +63,7 @@ void namePart(Runtime& rt, const std::string& DISCO, std::string& code, std::str
       code = askNewCode(rt, type);
       continue;
     }
-    if (answer == 1) BAK(rt, 8, DISCO, name);
+    if (answer == 1) BAK(rt, 8, code, name);
     MENUT(rt, 4, 1, "FICHEIRO DE DADOS CRIADO NESTA OPÇÃO:", 37, 1);
     rt.units.write(kScreenUnit,
                    std::string("(/, /, /, 1X, \"") + what +
@@ -149,12 +148,12 @@ bool climateRowAcceptable(int32_t ITEMPO, int32_t day, int32_t year, const FArra
   return true;
 }
 
-void ESCFEP(Runtime& rt, const std::string& DISCO, std::string& CODEVA, std::string& CODPRE,
-            FArray<std::string, 5>& NOMFIC, int32_t IFLAG, int32_t selector) {
+void ESCFEP(Runtime& rt, std::string& CODEVA, std::string& CODPRE, FArray<std::string, 5>& NOMFIC, int32_t IFLAG,
+            int32_t selector) {
   if (selector == kBothClimateFiles || selector == kClimateKindEt0)
-    namePart(rt, DISCO, CODEVA, NOMFIC(3), "ET0", "- ficheiro com os valores da evapotranspiração:", IFLAG);
+    namePart(rt, CODEVA, NOMFIC(3), "ET0", "- ficheiro com os valores da evapotranspiração:", IFLAG);
   if (selector == kBothClimateFiles || selector == kClimateKindPrecip)
-    namePart(rt, DISCO, CODPRE, NOMFIC(4), "PRE", "- ficheiro com os valores da precipitação:", IFLAG);
+    namePart(rt, CODPRE, NOMFIC(4), "PRE", "- ficheiro com os valores da precipitação:", IFLAG);
 }
 
 void EVAPRE(Runtime& rt, int32_t MENUEP, const std::string& NOMFIC, const std::string& CODEVA,

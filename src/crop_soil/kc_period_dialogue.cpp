@@ -9,6 +9,8 @@
 #include "common/physical_limits.h"
 #include "common/screen.h"
 #include "common/units.h"
+#include "crop_soil/crop_file_records.h"
+#include "crop_soil/dialogue_replies.h"
 #include "crop_soil/crop_soil_files.h"
 #include "menus/menu_codes.h"
 #include "menus/menus_crop_soil.h"
@@ -19,17 +21,10 @@ namespace {
 
 constexpr float kMaxMonthlyKc = 2.0f;
 constexpr int32_t kMonthsPerPage = 5;
-constexpr const char* kValuesLayout = "(6F7.2)";
 
 // Row label of the monthly table and column heads of the ten-day table.
 const std::string CABEM = "Mensal";
 const std::vector<std::string> CABEC = {"1º DEC.", "2º DEC.", "3º DEC."};
-
-bool confirmed(Runtime& rt) {
-  int32_t wrong = 0;
-  TESTA(rt, wrong);
-  return wrong == 0;
-}
 
 class PeriodTable {
  public:
@@ -72,7 +67,7 @@ void PeriodTable::monthly() {
       if (confirmed(rt_)) break;
     }
   }
-  if (typing_) draft_->write(kValuesLayout, slice(DKC_, u_.NC1, u_.NC2));
+  if (typing_) draft_->write(kCropValuesLayout, slice(DKC_, u_.NC1, u_.NC2));
 }
 
 void PeriodTable::tenDay() {
@@ -95,7 +90,7 @@ void PeriodTable::tenDay() {
     if (!(typing_ && asking_) || confirmed(rt_)) break;
   }
   if (typing_)
-    for (int32_t K = u_.NC1; K <= u_.NC2; ++K) draft_->write(kValuesLayout, slice(DKC_, 3 * K - 2, 3 * K));
+    for (int32_t K = u_.NC1; K <= u_.NC2; ++K) draft_->write(kCropValuesLayout, slice(DKC_, 3 * K - 2, 3 * K));
 }
 
 // The periods first..last of month K, typed on one row under the heads; a

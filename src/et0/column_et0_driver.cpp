@@ -112,7 +112,7 @@ void writeClimateMatrix(Runtime& rt, int32_t unit, const CLIMATE_FILE_HEAD& head
   }
 }
 
-void EVAPCOLUNAS(Runtime& rt, const std::string& NOMEST, const std::string& /*CODEST*/, int32_t& IERR) {
+void EVAPCOLUNAS(Runtime& rt, const std::string& NOMEST, int32_t& IERR) {
   auto matrices = std::make_unique<ColumnMatrices>();
   COLUMN_STATION_READ st;
   LEFIESTACAO(rt, NOMEST, st, IERR);

@@ -523,8 +523,7 @@ void writeEt0File(Runtime& rt, const COMMON_PERIOD& c, int32_t NANOS, const CLIM
 
 }  // namespace
 
-void EVAPSTANDARD(Runtime& rt, std::string NOMEST, const std::string& /*CODEST*/, int32_t& IERR,
-                  STANDARD_ET0_METHOD& method) {
+void EVAPSTANDARD(Runtime& rt, std::string NOMEST, int32_t& IERR, STANDARD_ET0_METHOD& method) {
   auto& [IHARGREAVES, IFALTA_HUM, IFALTA_VEN, IFALTA_RAD, ITMED] = method;
   IHARGREAVES = IFALTA_HUM = IFALTA_VEN = IFALTA_RAD = 0;
   ITMED = 0;

@@ -94,11 +94,10 @@ struct STANDARD_ET0_METHOD {
   int32_t ITMED = 0;        // a mean temperature file in place of the maximum and minimum
 };
 
-// The whole computation from the station file NOMEST (CODEST not used). IERR
+// The whole computation from the station file NOMEST. IERR
 // 0 when the ET0 file was written and the screen saying so paused for; not 0
 // after a failure shown and paused for, with no ET0 file changed. `method`
 // tells what the station's files allowed.
-void EVAPSTANDARD(Runtime& rt, std::string NOMEST, const std::string& CODEST, int32_t& IERR,
-                  STANDARD_ET0_METHOD& method);
+void EVAPSTANDARD(Runtime& rt, std::string NOMEST, int32_t& IERR, STANDARD_ET0_METHOD& method);
 
 }  // namespace zorval

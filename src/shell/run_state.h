@@ -49,7 +49,6 @@ struct FILE_CODE_SET {
   std::string CODREG = std::string(kCodeLength, ' ');      // command file
   std::string CARACT = std::string(kYearsFieldLength, ' '); // years field
   FArray<std::string, 5> NOMFIC{};                          // 1 crop, 2 soil, 3 ET0, 4 precipitation file names
-  std::string DISCO = std::string(2, ' ');                  // handed to the file dialogues; blank on this system
   std::string EXT = std::string(3, ' ');                    // file type of the prompt on the screen
   std::string label = std::string(kPromptLabelLength, ' '); // label of the prompt on the screen
   std::string comment = std::string(kCommentLength, ' ');  // first line of a command file
@@ -65,11 +64,6 @@ struct DATA_FOLDER_SETTINGS {
 struct GRAPH_WINDOW_SIZE {
   int32_t NXPIXEL = kDefaultGraphWidth;
   int32_t NYPIXEL = kDefaultGraphHeight;
-};
-
-// The balance never keeps a drainage box on this system.
-struct DRAINAGE_BOX_SETTINGS {
-  int32_t I_CAIXA_DREN = 0;
 };
 
 // The variables of the main loop.
@@ -148,7 +142,6 @@ struct RUN_STATE {
   STAGE_WATER_LIMITS stageLimits;
   CAPILLARY_RISE capillary;
   SEASON_REQUIREMENTS requirements;  // requirement rows of the years and daily sums of a series
-  DRAINAGE_BOX_SETTINGS drainage;
   DATABASE_FILE_LISTS databases;
   MAIN_LOOP_STATE loop;
   RUN_FLAGS flags;

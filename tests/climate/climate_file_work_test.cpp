@@ -33,7 +33,6 @@ struct GraphCall {
 
 class FileWork : public ClimateTest {
  protected:
-  std::string DISCO = "  ";
   std::string CODEVA = std::string(kCodeLength, ' ');
   std::string CODPRE = std::string(kCodeLength, ' ');
   FArray<std::string, 5> NOMFIC{};
@@ -62,11 +61,11 @@ class FileWork : public ClimateTest {
       INFLAG = 1;
       IERR = 1;
     };
-    s.EVAPSTANDARD = [this](Runtime&, const std::string&, const std::string&, int32_t& IERR) {
+    s.EVAPSTANDARD = [this](Runtime&, const std::string&, int32_t& IERR) {
       calls.push_back("EVAPSTANDARD");
       IERR = 1;
     };
-    s.EVAPCOLUNAS = [this](Runtime&, const std::string&, const std::string&, int32_t& IERR) {
+    s.EVAPCOLUNAS = [this](Runtime&, const std::string&, int32_t& IERR) {
       calls.push_back("EVAPCOLUNAS");
       IERR = 0;
     };
@@ -89,7 +88,7 @@ class FileWork : public ClimateTest {
 
   // A visit; the script must end inside it or exactly at its end.
   void visit(int32_t M_CALC_ET0 = 0) {
-    CLIMATE_WORK_FILES files{DISCO, CODEVA, CODPRE, NOMFIC};
+    CLIMATE_WORK_FILES files{CODEVA, CODPRE, NOMFIC};
     work.FICHEP(rt, files, IRETURN, M_CALC_ET0);
     EXPECT_EQ(frame.pendingEvents(), 0u);
   }
@@ -350,7 +349,7 @@ TEST_F(FileWork, NoHalfWrittenFiles) {
     createFile(kPrecipFiles, "d1");
     header("Opção 3: Dia", 1, "2 3", 2004);
     for (int d = 1; d <= 10; ++d) frame.type("1 1");
-    CLIMATE_WORK_FILES files{DISCO, CODEVA, CODPRE, NOMFIC};
+    CLIMATE_WORK_FILES files{CODEVA, CODPRE, NOMFIC};
     EXPECT_THROW(work.FICHEP(rt, files, IRETURN, 0), ScriptExhausted);
     rt.units.flushAll();
     EXPECT_TRUE(folderFiles().empty()) << folderFiles().front();
@@ -369,7 +368,7 @@ TEST_F(FileWork, NoHalfWrittenFiles) {
   f.clickText("<SIM>");
   f.type("1");
   ClimateFileWork w{services()};
-  CLIMATE_WORK_FILES files{DISCO, CODEVA, CODPRE, NOMFIC};
+  CLIMATE_WORK_FILES files{CODEVA, CODPRE, NOMFIC};
   EXPECT_THROW(w.FICHEP(r, files, IRETURN, 0), ScriptExhausted);
   r.units.flushAll();
   EXPECT_EQ(contents("e1_ET0.txt"), old);
@@ -389,7 +388,7 @@ TEST_F(FileWork, NamesOfNewFiles) {
   frame.expect("e2");
   frame.type("");
   frame.type("estacao_de_vinte_car");
-  ESCFEP(rt, DISCO, CODEVA, CODPRE, NOMFIC, 1, kClimateKindEt0);
+  ESCFEP(rt, CODEVA, CODPRE, NOMFIC, 1, kClimateKindEt0);
   EXPECT_EQ(frame.pendingEvents(), 0u);
   EXPECT_EQ(trimRight(CODEVA), "estacao_de_vinte_car");
   EXPECT_EQ(trimRight(NOMFIC(3)), "estacao_de_vinte_car_ET0.txt");
@@ -401,7 +400,7 @@ TEST_F(FileWork, NamesOfNewFiles) {
   Runtime r{quiet};
   std::string a = fitField("e1", kCodeLength), b = fitField("p9", kCodeLength);
   FArray<std::string, 5> names{};
-  ESCFEP(r, DISCO, a, b, names, 0, kBothClimateFiles);
+  ESCFEP(r, a, b, names, 0, kBothClimateFiles);
   EXPECT_EQ(trimRight(names(3)), "e1_ET0.txt");
   EXPECT_EQ(trimRight(names(4)), "p9_PRE.txt");
   for (int row = 1; row <= 25; ++row) EXPECT_EQ(quiet.rowText(kScreenWindow, row), "");
@@ -589,7 +588,7 @@ TEST_F(FileWork, StationLineColumns) {
     f.clickText("Opção 7: Volta ao menu anterior");
     calls.clear();
     ClimateFileWork w{services()};
-    CLIMATE_WORK_FILES files{DISCO, CODEVA, CODPRE, NOMFIC};
+    CLIMATE_WORK_FILES files{CODEVA, CODPRE, NOMFIC};
     w.FICHEP(r, files, IRETURN, 0);
     EXPECT_EQ(f.pendingEvents(), 0u);
     EXPECT_EQ(calls, std::string(c.call).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.call});

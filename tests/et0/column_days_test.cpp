@@ -101,7 +101,7 @@ class DailyColumns : public ColumnStationFolder {
     writeFile("dados.txt", data);
     for (int i = 0; i < clicks; ++i) frame_.click(10, 10);
     int32_t IERR = -1;
-    EVAPCOLUNAS(rt_, "st_EVC.txt", "", IERR);
+    EVAPCOLUNAS(rt_, "st_EVC.txt", IERR);
     EXPECT_EQ(frame_.pendingEvents(), 0u) << "pauses left unanswered";
     return IERR;
   }
@@ -708,7 +708,7 @@ TEST_F(DailyColumns, ElvasExample) {
     std::filesystem::copy_file(examples / name, dir_ / name);
   frame_.click(10, 10);  // the closing screen only: no doubtful value
   int32_t IERR = -1;
-  EVAPCOLUNAS(rt_, "elvas_EVC.txt", "", IERR);
+  EVAPCOLUNAS(rt_, "elvas_EVC.txt", IERR);
   ASSERT_EQ(IERR, 0);
   EXPECT_EQ(frame_.pendingEvents(), 0u);
 

@@ -64,7 +64,7 @@ class ColumnEt0 : public ColumnStationFolder {
   int32_t runOnly(int clicks) {
     for (int i = 0; i < clicks; ++i) frame_.click(10, 10);
     int32_t IERR = -1;
-    EVAPCOLUNAS(rt_, "st_EVC.txt", "", IERR);
+    EVAPCOLUNAS(rt_, "st_EVC.txt", IERR);
     EXPECT_EQ(frame_.pendingEvents(), 0u) << "pauses left unanswered";
     return IERR;
   }
@@ -925,7 +925,7 @@ class ColumnEt0Examples : public ColumnEt0 {
   int32_t runStation(const std::string& station) {
     frame_.click(10, 10);
     int32_t IERR = -1;
-    EVAPCOLUNAS(rt_, station, "", IERR);
+    EVAPCOLUNAS(rt_, station, IERR);
     EXPECT_EQ(frame_.pendingEvents(), 0u) << "a value was reported out of range";
     return IERR;
   }

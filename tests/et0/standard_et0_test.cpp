@@ -73,7 +73,7 @@ class StandardEt0 : public ColumnStationFolder {
     for (int i = 0; i < clicks; ++i) frame_.click(10, 10);
     int32_t IERR = -1;
     STANDARD_ET0_METHOD method{-1, -1, -1, -1, -1};
-    EVAPSTANDARD(rt_, "st_EVS.txt", "st", IERR, method);
+    EVAPSTANDARD(rt_, "st_EVS.txt", IERR, method);
     EXPECT_EQ(frame_.pendingEvents(), 0u) << "pauses left unanswered";
     hargreaves_ = method.IHARGREAVES;
     itmed_ = method.ITMED;
@@ -475,7 +475,7 @@ TEST_F(MonthlyStation, FailuresShowTheirScreenAndLeaveTheFileAlone) {
       frame_.click(10, 10);
       int32_t IERR = 0;
       STANDARD_ET0_METHOD method;
-      EVAPSTANDARD(rt_, "st_EVS", "st", IERR, method);
+      EVAPSTANDARD(rt_, "st_EVS", IERR, method);
       EXPECT_EQ(frame_.pendingEvents(), 0u) << c.what;
       EXPECT_NE(IERR, 0) << c.what;
     } else {
@@ -625,7 +625,7 @@ TEST_F(StandardEt0, EvoraExampleGivesItsEt0File) {
   frame_.click(10, 10);
   int32_t IERR = -1;
   STANDARD_ET0_METHOD method;
-  EVAPSTANDARD(rt_, "evora_EVS.txt", "evora", IERR, method);
+  EVAPSTANDARD(rt_, "evora_EVS.txt", IERR, method);
   ASSERT_EQ(IERR, 0);
   ASSERT_TRUE(exists("evora_ET0.txt"));
   for (int32_t year : {2021, 2022, 0}) {
