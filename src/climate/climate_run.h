@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "climate/climate_matrix.h"
 #include "climate/records_climate.h"
 #include "common/records_calendar.h"
 #include "common/runtime.h"
@@ -67,6 +68,29 @@ struct YEAR_CHOICE {
   const std::string& commandFileName;
 };
 
+// Lines 1 to 3 of a climate file: time step, number of years, first and last
+// month, first year.
+struct CLIMATE_FILE_HEADER {
+  int32_t IT = 0;    // time step
+  int32_t NANO = 0;  // number of years
+  int32_t NCL1 = 0;  // first month
+  int32_t NCL2 = 0;  // last month
+  int32_t IAN = 0;   // first year
+  int32_t lastYear() const { return IAN + NANO - 1; }
+};
+
+// The two climate files of a run, kept in memory from one year of a series
+// to the next: each is read from disk by the series' first year, and every
+// later year takes its blocks from where the year before it ended, without
+// opening and passing over the whole file again. Any other call reads the
+// files afresh.
+struct CLIMATE_RUN_FILES {
+  CLIMATE_LINES et0, precip;
+  CLIMATE_FILE_HEADER et0Header, precipHeader;
+  std::string et0Name, precipName;  // NOMFIC(3) and NOMFIC(4) they were read from
+  int32_t nextYear = 0;             // the year whose blocks come next in both; 0: nothing kept
+};
+
 // What a call leaves for the run: ITEMPO, the calendar of the year (MESINI,
 // MBIS, IDIAS, IDEC, MES, ISOMA; MES1 while IREF is 0, which then becomes 1),
 // the series (ET0 and/or PRECIP in mm/day, NCE1/NCE2/NCP1/NCP2) and the
@@ -77,6 +101,7 @@ struct CLIMATE_READING {
   CALENDAR_TABLES& cal;
   CLIMATE_SERIES& series;
   int32_t& IREF;
+  CLIMATE_RUN_FILES* kept = nullptr;  // a run's files kept between its years; null: read from disk each call
 };
 
 // IESCR in modes kEt0FileAlone and kPrecipFileAlone: 1 shows a listing (and

@@ -54,7 +54,6 @@ void MainProgram::startUp() {
   loop.IFLAG = 0;
   loop.IBATCH = 1;
   rt_.ui.mouseMode = 1;
-  loop.RKC31 = 0;
   loop.databasesRefreshed = 0;
   loop.IRETURN = 0;
   state_.codes.CARACT = fitField("", kYearsFieldLength);
@@ -122,7 +121,7 @@ MainProgram::Next MainProgram::menuPass() {
   DATA_FOLDER_SETTINGS& folders = state_.folders;
   state_.codes.CARACT = fitField("", kYearsFieldLength);
   loop.MENUD = 0;
-  loop.IKCINI = kFinalRun;
+  state_.IKCINI = kFinalRun;
   openDiagnosticListing();
 
   if (loop.IBATCH == 99) {

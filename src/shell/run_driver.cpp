@@ -86,8 +86,8 @@ RunFlow runOnCodes(Runtime& rt, RUN_STATE& s, RunFlow codes) {
     }
     if (nextYearOfSeries(rt, s)) continue;
     if (s.codes.ISEC > s.codes.ISECUL) s.codes.ISEC = s.codes.ISECUL;
-    meanYearIrrigationList(rt, s);
-    seriesSummary(rt, s);
+    meanYearIrrigationList(rt, s.codes, s);
+    seriesSummary(rt, s.codes, s);
     return seriesGraphs(rt, s);
   }
 }

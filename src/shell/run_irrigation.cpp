@@ -171,7 +171,7 @@ class IrrigationData {
       if (askAgain_) continue;
       if ((step = capillaryRise()) != RunFlow::Go) return step;
       if (askAgain_) continue;
-      carryOverSoilWater(s_);
+      carryOverSoilWater(s_, s_.codes.ISEC, s_.flags.ISEBAL);
       if (echo_ == InputEcho::Written) echoInputs(rt_, s_);
       summaryHeadings();
       return RunFlow::Go;

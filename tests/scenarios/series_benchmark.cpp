@@ -107,9 +107,9 @@ int main(int argc, char** argv) {
   const RUN_STATE prepared = *s;
   int passes = 0;
   // Answers that keep the Kc moving, so that every iteration makes ten passes.
-  const InitialStagePass tenPasses = [&passes](Runtime& r, RUN_STATE& st, int32_t IKCINI,
-                                                SEASON_RESULT_SCALARS& counts) {
-    balanceInitialStage(r, st, IKCINI, counts);
+  const InitialStagePass tenPasses = [&passes, &s](Runtime& r, RUN_DATA&, int32_t IKCINI,
+                                                    SEASON_RESULT_SCALARS& counts) {
+    balanceInitialStage(r, *s, IKCINI, counts);
     ++passes;
     counts.NREGASINI = passes % 2 == 0 ? 1 : 2;
     counts.SOMREGASINI = passes % 2 == 0 ? 0.0f : 40.0f;
@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
   start = std::chrono::steady_clock::now();
   for (int i = 0; i < rounds; ++i) {
     *s = prepared;
-    settleInitialKc(rt, *s, tenPasses);
+    settleInitialKc(rt, static_cast<RUN_DATA&>(*s), tenPasses);
   }
   const double iteration = seconds(start);
   start = std::chrono::steady_clock::now();

@@ -13,6 +13,7 @@
 #include "balance/period_balance.h"
 #include "balance/period_lines.h"
 #include "balance/records_season.h"
+#include "climate/climate_run.h"
 #include "climate/records_climate.h"
 #include "crop_soil/kc_initial.h"
 #include "crop_soil/kc_series.h"
@@ -20,7 +21,6 @@
 #include "irrigation/irrigation_block.h"
 #include "irrigation/records_irrigation.h"
 #include "irrigation/water_restrictions.h"
-#include "menus/menu_codes.h"
 
 namespace zorval {
 
@@ -34,8 +34,10 @@ struct SIMULATION_RUN {
   // Years of the run and the climate series of the current year.
   CLIMATE_YEARS years;          // IANO, IAN1, IIANO, IFANO, ISEQUE, ITERMI
   CLIMATE_SERIES climate;
+  CLIMATE_RUN_FILES climateFiles;  // the climate files held from one year of a series to the next
   int32_t IANK = 1;             // index of the current year, the row of CONSUM
-  int32_t IPABAL = kNewRun;     // element changed by the new-balance menu (menu_codes.h)
+  int32_t IPABAL = 0;           // element changed by the new-balance menu "Z)" (its codes in
+                                // menus/menu_codes.h); 0 a new run
   int32_t newBalance = 0;       // 1: the run was taken up again from the new-balance menu "Z)"
   std::string commandFileName;  // name of the command file of the run, for the climate reader's messages
 
