@@ -12,6 +12,7 @@
 #include "common/results_window.h"
 #include "common/screen.h"
 #include "common/text_field.h"
+#include "menus/run_source.h"
 
 namespace zorval {
 
@@ -398,7 +399,7 @@ class ClimateCall {
     CLIMATE_YEARS& years = out_.years;
     const int32_t first = std::max(e_.IAN, p_.IAN);
     const int32_t last = std::min(e_.lastYear(), p_.lastYear());
-    fromCommandFile_ = choice_.IBATCH == 1;
+    fromCommandFile_ = choice_.IBATCH == kCommandFileCodes;
     for (Pass pass = Pass::Restart; pass != Pass::Chosen;) {
       if (years.ITERMI == 0) showCharacteristics(rt_, out_.cal, e_, p_, out_.series);
       if (last < first) {

@@ -57,8 +57,8 @@ struct CLIMATE_FILES {
 };
 
 // How the years of a run are chosen. CARACT: the years field (9 characters),
-// kept by the caller; blank when nothing has been chosen yet. IBATCH 1: the
-// years come from the command file `commandFileName` (named in the message
+// kept by the caller; blank when nothing has been chosen yet. IBATCH
+// kCommandFileCodes (menus/run_source.h): the years come from the command file `commandFileName` (named in the message
 // of a bad years field). oneYearOnly: one year or the mean year may be
 // chosen, never a sequence nor the "0" that leaves the run.
 struct YEAR_CHOICE {

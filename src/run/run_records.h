@@ -30,6 +30,14 @@ struct SEQUENCE_END {
   int32_t IMCF = 0;  // month
 };
 
+// Where the irrigation data of the current crop come from in a run of typed
+// codes.
+enum IrrigationSource : int32_t {
+  kIrrigationOfTheRun = 0,         // the run's own way: read, kept by a new balance, or asked
+  kIrrigationAskedAgain = 1,       // the next crop of a typed sequence: asked on the screen, never kept
+  kIrrigationFromSchemeFiles = 2,  // a later year of a typed sequence: read from the crops' scheme files
+};
+
 struct SIMULATION_RUN {
   // Years of the run and the climate series of the current year.
   CLIMATE_YEARS years;          // IANO, IAN1, IIANO, IFANO, ISEQUE, ITERMI
@@ -69,7 +77,7 @@ struct SIMULATION_RUN {
   WATER_RESTRICTIONS restrictions;
   int32_t NR_INI = 0;           // day number of the first given irrigation
   int32_t IPT = 0;              // 0: no capillary rise inside the season
-  int32_t irrigationSource = 0; // 1, 2: a typed sequence takes later crops' data from elsewhere
+  int32_t irrigationSource = kIrrigationOfTheRun;  // where the current crop's irrigation data come from
   RUN_ONLY_VALUES runOnly;      // restriction and capillary rise given for this run only
   FArray<int32_t, 3> runOnlyCrop{};  // 1: that crop's restriction or capillary rise was given for this run only
 

@@ -52,7 +52,7 @@ void MainProgram::startUp() {
   loop.stopCode = 0;
   state_.drainage.I_CAIXA_DREN = 0;
   loop.IFLAG = 0;
-  loop.IBATCH = 1;
+  loop.IBATCH = kCommandFileCodes;
   rt_.ui.mouseMode = 1;
   loop.databasesRefreshed = 0;
   loop.IRETURN = 0;
@@ -124,7 +124,7 @@ MainProgram::Next MainProgram::menuPass() {
   state_.IKCINI = kFinalRun;
   openDiagnosticListing();
 
-  if (loop.IBATCH == 99) {
+  if (loop.IBATCH == kNewCommandFileRun) {
     loop.MENUG = kMainSimulation;
   } else {
     M_MENU_INICIAL_ZORVAL(rt_, loop.MENUG, folders.DIRET, folders.DIRET0, loop.IDEF, state_.graphSize.NXPIXEL,
@@ -224,7 +224,7 @@ MainProgram::Next MainProgram::baseData() {
   if (loop.MENU2 == kBaseDataRainDeficit) {
     loop.MENUG = kMainSimulation;
     loop.MENUD = kConsultationMenu;
-    loop.IBATCH = 0;
+    loop.IBATCH = kTypedCodes;
     loop.ITERMI = 0;
     return afterRun(targets_.simulationRun(rt_, state_));
   }
@@ -236,9 +236,9 @@ MainProgram::Next MainProgram::baseData() {
 MainProgram::Next MainProgram::simulation() {
   MAIN_LOOP_STATE& loop = state_.loop;
   loop.IREF = 0;
-  if (loop.IBATCH == 99) {
+  if (loop.IBATCH == kNewCommandFileRun) {
     loop.IBAT = 2;
-    loop.IBATCH = 1;
+    loop.IBATCH = kCommandFileCodes;
   } else {
     M_TECLADO_FICHEIROBATCH(rt_, loop.IBAT);
   }
@@ -247,7 +247,7 @@ MainProgram::Next MainProgram::simulation() {
     return Next::RunReset;
   }
   loop.IBATCH = loop.IBAT - 1;
-  loop.ITERMI = loop.IBATCH == 0 ? 0 : 1;
+  loop.ITERMI = loop.IBATCH == kTypedCodes ? 0 : 1;
   return afterRun(targets_.simulationRun(rt_, state_));
 }
 

@@ -72,7 +72,8 @@ bool nextCropOfSequence(Runtime& rt, RUN_STATE& s) {
   if (c.ISEC >= c.ISECUL) return false;
   ++c.ISEC;
   run.IPABAL = kNewBalanceCrop;
-  if (s.loop.IBATCH == 0 && run.irrigationSource == 0) run.irrigationSource = 1;
+  if (s.loop.IBATCH == kTypedCodes && run.irrigationSource == kIrrigationOfTheRun)
+    run.irrigationSource = kIrrigationAskedAgain;
   c.CODCUL = c.CROPS(c.ISEC);
   c.CODASC = c.ASCAPS(c.ISEC);
   c.CODRES = c.RESTRS(c.ISEC);
@@ -101,7 +102,7 @@ RunFlow seriesGraphs(Runtime& rt, RUN_STATE& s) {
   const BarGraphTarget draw = s.requirementBars ? s.requirementBars : BarGraphTarget(drawRequirementBars);
   SIMULATION_RUN& run = s.run;
   MAIN_LOOP_STATE& loop = s.loop;
-  if (!keepResultFiles(rt)) return loop.IBATCH == 1 ? stopRun(rt, s, kStopResultsUnwritable) : leaveRun(rt, s);
+  if (!keepResultFiles(rt)) return loop.IBATCH == kCommandFileCodes ? stopRun(rt, s, kStopResultsUnwritable) : leaveRun(rt, s);
   // The mean of a single year is that year: its own row.
   const int32_t meanRow = multiYear(s) ? yearsOfRun(s) + 1 : 1;
   // Before any year is chosen, the mean year's bars go with the first year.
@@ -118,7 +119,7 @@ RunFlow seriesGraphs(Runtime& rt, RUN_STATE& s) {
     if (MGRAF == 0 || MGRAF == 3) {
       // The codes of a typed run are offered to a command file; a run from a
       // command file has one.
-      if (loop.IBATCH == 0) return commandFileAfterSeries(rt, s);
+      if (loop.IBATCH == kTypedCodes) return commandFileAfterSeries(rt, s);
       FECHA(rt, run.ISAI, 0, 0);
       s.codes.CARACT = fitField("", kYearsFieldLength);
       loop.stopCode = 0;

@@ -19,6 +19,7 @@
 #include "databases/database_files.h"
 #include "frame/farray.h"
 #include "menus/menus_main.h"
+#include "menus/run_source.h"
 #include "run/rain_deficit.h"
 #include "run/run_data.h"
 #include "run/run_plan.h"
@@ -69,7 +70,7 @@ struct MAIN_LOOP_STATE {
   int32_t M_CALC_ET0 = 0;  // 1: the climate dialogue opens on the ET0 computation
   int32_t IRETURN = 0;     // set by the climate dialogue: 0 back to the file-type menu, else the main menu
   int32_t IBAT = 0;        // code of the run-type menu
-  int32_t IBATCH = 1;      // 0 typed codes, 1 command file, 99 a new command-file run at once
+  int32_t IBATCH = kCommandFileCodes;  // where the run's codes come from (RunSource)
   int32_t ITERMI = 0;      // 0 typed codes, 1 command file
   int32_t IDEF = 0;        // 0 until the main menu has been shown once
   int32_t IREF = 0;
