@@ -68,7 +68,6 @@ struct SeasonCall {
   float R00 = 0.0f;         // reserve of the root zone on JULAN(1), mm
   std::string CODFIC;       // the run's output code
   std::string CODCUL;       // the crop's code, named if the crop cannot be balanced
-  std::string DISCO;        // drive of the data folder (observed-moisture file)
   // The period balance of the computed schemes; a test may stand in for it.
   ComputedPeriodBalance computedPeriod = BALSOL;
   // Where the season's graphs go; none: no graph is drawn.

@@ -16,10 +16,6 @@
 
 namespace zorval {
 
-namespace {
-inline constexpr int32_t kModel = 1;
-}  // namespace
-
 void MainProgram::run() {
   startUp();
   Next next = Next::RunReset;
@@ -50,7 +46,6 @@ void MainProgram::startUp() {
   state_.graphSize = GRAPH_WINDOW_SIZE{};
   MAIN_LOOP_STATE& loop = state_.loop;
   loop.stopCode = 0;
-  state_.drainage.I_CAIXA_DREN = 0;
   loop.IFLAG = 0;
   loop.IBATCH = kCommandFileCodes;
   rt_.ui.mouseMode = 1;
@@ -144,8 +139,7 @@ MainProgram::Next MainProgram::menuPass() {
   }
   switch (loop.MENUG) {
     case kMainFolderChange:
-      DEFEIT(rt_, state_.codes.DISCO, loop.IDEF, folders.DIRET0, folders.DIRET, kModel, state_.graphSize);
-      state_.codes.DISCO = "  ";
+      DEFEIT(rt_, folders.DIRET0, folders.DIRET, state_.graphSize);
       loop.databasesRefreshed = 0;
       loop.folderLossReported = 0;
       return Next::MenuPass;
@@ -204,7 +198,7 @@ MainProgram::Next MainProgram::fileWork() {
         if (loop.IRETURN != 0) return Next::MenuPass;
         break;
       case kFileTypeIrrigation:
-        targets_.FICSRA(rt_, state_, 1);
+        targets_.FICSRA(rt_, state_);
         break;
       default:
         return Next::MenuPass;

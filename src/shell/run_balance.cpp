@@ -31,7 +31,6 @@ SeasonCall seasonCall(const RUN_STATE& s, SeasonOutcome& outcome) {
   call.R00 = run.R00;
   call.CODFIC = c.CODFIC;
   call.CODCUL = c.CODCUL;
-  call.DISCO = c.DISCO;
   call.computedPeriod = run.computedPeriod;
   call.searchPassSeen = run.searchPassSeen;
   outcome.CAUDA0 = run.CAUDA0;

@@ -177,12 +177,12 @@ class NewBalance {
       }
       case kNewBalanceEt0Station:
         if (!askCode(c_.CODEVA, kNewEt0Label, "ET0")) return false;
-        ESCFEP(rt_, c_.DISCO, c_.CODEVA, c_.CODPRE, c_.NOMFIC, 0, kClimateKindEt0);
+        ESCFEP(rt_, c_.CODEVA, c_.CODPRE, c_.NOMFIC, 0, kClimateKindEt0);
         c_.CARACT = fitField("", kYearsFieldLength);
         return true;
       case kNewBalanceRainStation:
         if (!askCode(c_.CODPRE, kNewRainLabel, "PRE")) return false;
-        ESCFEP(rt_, c_.DISCO, c_.CODEVA, c_.CODPRE, c_.NOMFIC, 0, kClimateKindPrecip);
+        ESCFEP(rt_, c_.CODEVA, c_.CODPRE, c_.NOMFIC, 0, kClimateKindPrecip);
         c_.CARACT = fitField("", kYearsFieldLength);
         return true;
       default:
@@ -242,7 +242,7 @@ class NewBalance {
     const std::string field = codeField(reply, kCropFieldLength);
     FArray<std::string, 3> crops = c_.CROPS;
     int32_t count = 0, status = kCropListFound;
-    SELCUL(rt_, c_.DISCO, field, crops, count, status);
+    SELCUL(rt_, field, crops, count, status);
     if (status == kCropListTooLong) {
       const Rgb kept = rt_.frame.setTextColor(kRed);
       rt_.units.write(kScreenUnit, "(/, 1X, 'ERRO ! Indique no máximo três culturas separadas pelo sinal \"+\"')");

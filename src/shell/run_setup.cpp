@@ -335,7 +335,7 @@ void buildRunFileNames(Runtime& rt, RUN_STATE& state) {
   FILE_CODE_SET& c = state.codes;
   int32_t namesOnly = 0;
   ESCFIC(rt, c.CODCUL, c.CODSOL, c.NOMFIC, namesOnly, kReadCropAndSoil);
-  ESCFEP(rt, c.DISCO, c.CODEVA, c.CODPRE, c.NOMFIC, namesOnly, kBothClimateFiles);
+  ESCFEP(rt, c.CODEVA, c.CODPRE, c.NOMFIC, namesOnly, kBothClimateFiles);
 }
 
 void showSeasonOutsideClimate(Runtime& rt, const RUN_STATE& state, int32_t lastMonth) {

@@ -40,7 +40,6 @@ struct FILE_CODE_SET : RUN_PLAN {
   std::string CODRES = std::string(kCodeLength, ' ');      // restrictions of the current crop ("N" none)
   std::string CODASC = std::string(kCodeLength, ' ');      // capillary rise of the current crop ("N" none)
   FArray<std::string, 5> NOMFIC{};                          // 1 crop, 2 soil, 3 ET0, 4 precipitation file names
-  std::string DISCO = std::string(2, ' ');                  // handed to the file dialogues; blank on this system
   std::string EXT = std::string(3, ' ');                    // file type of the prompt on the screen
   std::string label = std::string(kPromptLabelLength, ' '); // label of the prompt on the screen
 };
@@ -55,11 +54,6 @@ struct DATA_FOLDER_SETTINGS {
 struct GRAPH_WINDOW_SIZE {
   int32_t NXPIXEL = kDefaultGraphWidth;
   int32_t NYPIXEL = kDefaultGraphHeight;
-};
-
-// The balance never keeps a drainage box on this system.
-struct DRAINAGE_BOX_SETTINGS {
-  int32_t I_CAIXA_DREN = 0;
 };
 
 // The variables of the main loop.
@@ -109,7 +103,6 @@ struct RUN_STATE : RUN_DATA {
   FILE_CODE_SET codes;
   DATA_FOLDER_SETTINGS folders;
   GRAPH_WINDOW_SIZE graphSize;
-  DRAINAGE_BOX_SETTINGS drainage;
   DATABASE_FILE_LISTS databases;
   MAIN_LOOP_STATE loop;
   RUN_FLAGS flags;
