@@ -89,7 +89,7 @@ struct SeasonOutcome {
   float PROFLI = 0.0f;      // deepest root zone of the season, limited by the soil, m
   float CAUDA0 = 0.0f;      // in/out: largest peak flow of the year's crops so far, l/s/ha
   int32_t MGRAF = 0;        // 1 once a scheme-4 optimisation chose its dates
-  SEASON_RESULT_SCALARS scalars;  // QUEBRA, SOMREGASINI/NREGASINI (in/out), RKC31
+  SEASON_RESULT_SCALARS scalars;  // QUEBRA, SOMREGASINI/NREGASINI (in/out)
   SEASON_SUMS sums;         // the water of the last pass
   std::string graphBaseName;  // CODFIC, or "graf_zorval" for "n" and "N"
 };

@@ -267,7 +267,7 @@ RunFlow commandFileCodes(Runtime& rt, RUN_STATE& state) {
     // A blank reply goes back as "0" does, as at every file-code prompt; under
     // the missing-file screen, to the main menu that the screen names.
     if (reply == "0" || reply.empty()) {
-      loop.IBATCH = 0;
+      loop.IBATCH = kTypedCodes;
       return mode == 2 ? RunFlow::MainMenu : RunFlow::RunTypeMenu;
     }
     const std::string name = LIMPAM(codes.CODREG, "REG");

@@ -146,11 +146,11 @@ class NewBalance {
   // A run from a command file goes on as a run with typed codes; the
   // restriction and capillary-rise data it read count as the previous data.
   void asTypedRun() {
-    if (loop_.IBATCH == 0) return;
+    if (loop_.IBATCH == kTypedCodes) return;
     s_.flags.IPARES = 2;
     s_.flags.IPAASC = 2;
     loop_.ITERMI = 0;
-    loop_.IBATCH = 0;
+    loop_.IBATCH = kTypedCodes;
   }
 
   // The element's new code and what it renews. False to show the menu again.
@@ -271,7 +271,7 @@ class NewBalance {
     c_.ESQS(1) = c_.CODESQ;
     c_.RESTRS(1) = c_.CODRES;
     c_.ASCAPS(1) = c_.CODASC;
-    run_.irrigationSource = 0;
+    run_.irrigationSource = kIrrigationOfTheRun;
   }
 
   // The new output code. "0" is the way back, as at every other prompt of
@@ -351,7 +351,7 @@ CommandFileWriting writeCommandFile(Runtime& rt, RUN_STATE& s) {
 
 RunFlow endOfRun(Runtime& rt, RUN_STATE& s) {
   if (!keepResultFiles(rt))
-    return s.loop.IBATCH == 1 ? stopRun(rt, s, kStopResultsUnwritable) : leaveRun(rt, s);
+    return s.loop.IBATCH == kCommandFileCodes ? stopRun(rt, s, kStopResultsUnwritable) : leaveRun(rt, s);
   return NewBalance(rt, s).run();
 }
 

@@ -323,11 +323,11 @@ TEST(MainLoop, TheRunResetClearsTheRunAndTheMenuPassItsCodes) {
   std::vector<Seen> seen;
   int runs = 0;
   w.program.targets().simulationRun = [&](Runtime&, RUN_STATE& s) {
-    seen.push_back({s.flags.IRESTR, s.codes.ISEC, s.calendar.MESINI, s.loop.IKCINI, s.requirements.SOM_REG_DIA(5), s.codes.CARACT});
+    seen.push_back({s.flags.IRESTR, s.codes.ISEC, s.calendar.MESINI, s.IKCINI, s.requirements.SOM_REG_DIA(5), s.codes.CARACT});
     s.flags.IRESTR = 1;
     s.codes.ISEC = 2;
     s.calendar.MESINI = 10;
-    s.loop.IKCINI = 3;
+    s.IKCINI = 3;
     s.requirements.SOM_REG_DIA(5) = 30;
     s.codes.CARACT = "1990     ";
     // The first run goes back through the run reset, the second straight to
