@@ -56,15 +56,6 @@ class BarChart {
   // and gives the focus back to the screen window, the bar window staying open.
   void GRAFBAR(Runtime& rt, GRAPH_SCALE& scale, int32_t NXPIXEL, int32_t NYPIXEL, const BAR_SERIES& chart,
                int32_t& IFLAGBAR);
-  // The same chart from its parts, for the callers that still hand them one
-  // by one.
-  void GRAFBAR(Runtime& rt, GRAPH_SCALE& scale, int32_t NXPIXEL, int32_t NYPIXEL, int32_t IFIRST,
-               int32_t ILAST, int32_t IANO, std::span<const float> XRES4, std::span<const float> YRES4,
-               std::span<const float> YBAR4, int32_t& IFLAGBAR, int32_t ICODE, int32_t MESI,
-               const std::string& TITULO) {
-    GRAFBAR(rt, scale, NXPIXEL, NYPIXEL, BAR_SERIES{IFIRST, ILAST, IANO, XRES4, YRES4, YBAR4, ICODE, MESI, TITULO},
-            IFLAGBAR);
-  }
 
  private:
   struct PositionRequest {

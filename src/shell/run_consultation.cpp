@@ -27,11 +27,12 @@ bool meanYearReply(const std::string& CARACT) {
 
 void drawBars(Runtime& rt, RUN_STATE& s, const RAIN_DEFICIT_BARS& b) {
   const CLIMATE_SERIES& climate = s.run.climate;
-  s.graphs->bars.GRAFBAR(rt, s.graphs->scale, s.graphSize.NXPIXEL, s.graphSize.NYPIXEL, 1, b.IRCONT, b.IANO,
-                         std::span<const float>(b.XGRAF.begin(), b.XGRAF.end()),
-                         std::span<const float>(b.YGRAF.begin(), b.YGRAF.end()),
-                         std::span<const float>(climate.PRECIP.begin(), climate.PRECIP.end()),
-                         s.run.totals.GRAFBAR_WINDOW_OPEN, b.ICODE, b.MESI, b.title);
+  s.graphs->bars.GRAFBAR(rt, s.graphs->scale, s.graphSize.NXPIXEL, s.graphSize.NYPIXEL,
+                         BAR_SERIES{1, b.IRCONT, b.IANO, std::span<const float>(b.XGRAF.begin(), b.XGRAF.end()),
+                                    std::span<const float>(b.YGRAF.begin(), b.YGRAF.end()),
+                                    std::span<const float>(climate.PRECIP.begin(), climate.PRECIP.end()), b.ICODE,
+                                    b.MESI, b.title},
+                         s.run.totals.GRAFBAR_WINDOW_OPEN);
 }
 
 }  // namespace

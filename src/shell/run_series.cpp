@@ -91,11 +91,11 @@ void drawRequirementBars(Runtime& rt, RUN_STATE& s, const REQUIREMENT_BARS& b) {
   BarChart& chart = s.graphs->bars;
   GRAPH_SCALE& scale = s.graphs->scale;
   static_assert(kGraphPoints >= 37 && kGraphBars == 36);
-  chart.GRAFBAR(rt, scale, s.graphSize.NXPIXEL, s.graphSize.NYPIXEL, 1, b.count, b.IANO,
-                std::span<const float>(b.positions.begin(), b.positions.end()),
-                std::span<const float>(b.reference.begin(), b.reference.end()),
-                std::span<const float>(b.bars.begin(), b.bars.end()), s.run.totals.GRAFBAR_WINDOW_OPEN, b.IFLGRAF,
-                b.MESIGRAF, kBarsTitle);
+  chart.GRAFBAR(rt, scale, s.graphSize.NXPIXEL, s.graphSize.NYPIXEL,
+                BAR_SERIES{1, b.count, b.IANO, std::span<const float>(b.positions.begin(), b.positions.end()),
+                           std::span<const float>(b.reference.begin(), b.reference.end()),
+                           std::span<const float>(b.bars.begin(), b.bars.end()), b.IFLGRAF, b.MESIGRAF, kBarsTitle},
+                s.run.totals.GRAFBAR_WINDOW_OPEN);
 }
 
 RunFlow seriesGraphs(Runtime& rt, RUN_STATE& s) {
