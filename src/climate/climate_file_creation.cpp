@@ -113,11 +113,7 @@ void askValues(Runtime& rt, const char* layout, T&... values) {
 
 }  // namespace
 
-bool calendarDayExists(int32_t day, int32_t month, int32_t year) {
-  if (month == 2) return day <= (year % 4 == 0 ? 29 : 28);
-  if (month == 4 || month == 6 || month == 9 || month == 11) return day <= 30;
-  return day <= 31;
-}
+bool calendarDayExists(int32_t day, int32_t month, int32_t year) { return day <= daysInMonth(month, year); }
 
 bool climateRowAcceptable(int32_t ITEMPO, int32_t day, int32_t year, const FArray<float, 12>& V,
                           const FArray<int32_t, 12>& months, int32_t NC2) {
@@ -259,7 +255,7 @@ void EVAPRE(Runtime& rt, int32_t MENUEP, const std::string& NOMFIC, const std::s
 void PERTEM(Runtime& rt, int32_t NANOS, int32_t ITEMPO, int32_t firstYear, const FArray<std::string, 12>& MES,
             int32_t NC1, int32_t NC2, int32_t NCL1, int32_t unit) {
   FArray<int32_t, 12> months{};
-  for (int32_t i = 1; i <= 12; ++i) months(i) = (NCL1 + i - 2) % 12 + 1;
+  for (int32_t i = 1; i <= 12; ++i) months(i) = calendarMonth(NCL1, i);
   if (ITEMPO == kMonthlyStep) writeMonthHeading(rt, MES, NC1, NC2);
   FArray<float, 12> V{};
   const std::string rowLayout = unit == kClimateKindEt0 ? "(12F7.2)" : "(12F7.1)";

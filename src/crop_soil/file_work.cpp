@@ -62,7 +62,7 @@ void CropSoilFileWork::FICHER(Runtime& rt, const std::string& /*DISCO*/, int32_t
   view_ = false;
   sectionUnreadable_ = false;
   Step step = Step::FileMenu;
-  if (MENUD == kBaseDataEntry) step = viewCodes(rt, MENU2);
+  if (MENUD == kFileTypeBaseData) step = viewCodes(rt, MENU2);
   for (;;) {
     switch (step) {
       case Step::FileMenu:

@@ -16,9 +16,6 @@ namespace zorval {
 
 namespace {
 
-constexpr int32_t kSchemeReadMessage = 4;
-constexpr int32_t kThresholdReadMessage = 2;
-constexpr int32_t kStageCountMessage = 52;
 constexpr int32_t kLongestYear = 366;
 
 // The threshold array of a timing criterion; none for criterion 5 or another value.
@@ -42,7 +39,7 @@ void readSchemeHeader(Runtime& rt, int32_t unit, SCHEME_HEADER& header, const st
                       int32_t& IERR) {
   IERR = 0;
   auto fail = [&] {
-    SUBERROS(rt, kSchemeReadMessage, CODESQ);
+    SUBERROS(rt, kMsgSchemeRead, CODESQ);
     IERR = 1;
   };
   if (rt.units.readFree(unit, header.MENUGR) != IoStatus::Ok) return fail();
@@ -63,7 +60,7 @@ void readSchemeHeader(Runtime& rt, int32_t unit, SCHEME_HEADER& header, const st
   // season with a soil drier than the wilting point.
   for (float fraction : {header.PERSEM, header.HUMINI})
     if (!withinLimit(limits::kFractionFilled, fraction)) {
-      SUBERROS(rt, kSchemeReadMessage, CODESQ, limitReason(limits::kFractionFilled, fraction));
+      SUBERROS(rt, kMsgSchemeRead, CODESQ, limitReason(limits::kFractionFilled, fraction));
       IERR = 1;
       return;
     }
@@ -87,7 +84,7 @@ void LEPRO(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, IRRIGATION_CAL
            int32_t MENUGR) {
   IERR = 0;
   auto fail = [&] {
-    SUBERROS(rt, kSchemeReadMessage, unitFileName(rt, unit));
+    SUBERROS(rt, kMsgSchemeRead, unitFileName(rt, unit));
     IERR = 1;
   };
   int32_t count = 0;
@@ -173,7 +170,7 @@ void LEESQU(Runtime& rt, int32_t unit, int32_t& NFASE, SCHEME_THRESHOLDS& thresh
   IERR = 0;
   const std::string shownCode(trimRight(CODESQ));
   auto fail = [&] {
-    SUBERROS(rt, kThresholdReadMessage, shownCode);
+    SUBERROS(rt, kMsgThresholdRead, shownCode);
     IERR = 2;
   };
 
@@ -182,7 +179,7 @@ void LEESQU(Runtime& rt, int32_t unit, int32_t& NFASE, SCHEME_THRESHOLDS& thresh
   // The count bounds the threshold intervals: 2 to 6 stage dates.
   if (NFA < 2 || NFA > kThresholdIntervals + 1) return fail();
   if (NFASE != 0 && NFASE != NFA) {
-    SUBERROS(rt, kStageCountMessage, shownCode);
+    SUBERROS(rt, kMsgStageCount, shownCode);
     IERR = 3;
     return;
   }

@@ -18,8 +18,6 @@ namespace zorval {
 namespace {
 
 constexpr std::size_t kFolderSearchLength = 200;
-// The crop code of a missing or unreadable crop file of a sequence.
-constexpr int32_t kMsgCropRead = 6;
 
 // Reads the next line of the command file into a field of its width.
 CommandFileRead readField(Runtime& rt, std::string& field, std::size_t width) {
