@@ -487,7 +487,11 @@ bool ColumnConversion::lineDateDiffers(std::span<const std::string> VCAR, int32_
                        : data_.ITEMPO == kTenDayStep ? DECDEF(found.day) == DECDEF(expected.day)
                                                      : true;
   if (sameYear && found.month == expected.month && sameDay) return false;
-  auto two = [](int32_t n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+  auto two = [](int32_t n) {
+    std::string text = n < 10 ? "0" : "";
+    text += std::to_string(n);
+    return text;
+  };
   const std::string monthYear = two(expected.month) + "/" + std::to_string(expected.year);
   const std::string wanted = data_.ITEMPO == kMonthlyStep ? monthYear
                              : data_.ITEMPO == kTenDayStep

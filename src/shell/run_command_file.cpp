@@ -166,7 +166,11 @@ bool readCropSeason(Runtime& rt, const std::string& cropCode, CropSeason& season
 }
 
 std::string dayMonthText(int32_t day, int32_t month) {
-  auto two = [](int32_t n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+  auto two = [](int32_t n) {
+    std::string text = n < 10 ? "0" : "";
+    text += std::to_string(n);
+    return text;
+  };
   return two(day) + "/" + two(month);
 }
 
