@@ -145,7 +145,6 @@ void startPass(SeasonRun& run) {
   run.blocks.totals.SEASON_ETA = 0.0f;
   run.blocks.totals.SEASON_ETM = 0.0f;
   p.initialWater = run.call.R00 + (run.RUTILlast() - data.limits.RUTIL(1)) * data.scheme.HUMINI;
-  run.outcome.scalars.RKC31 = 0.0f;
 
   if (run.call.ISEQUE == 0)
     startCurvePoints(run.blocks.points, run.call.IANO, run.IMMES0, run.NFASE, data.soil.IDADSO,

@@ -68,7 +68,6 @@ struct SeasonCall {
   float R00 = 0.0f;         // reserve of the root zone on JULAN(1), mm
   std::string CODFIC;       // the run's output code
   std::string CODCUL;       // the crop's code, named if the crop cannot be balanced
-  std::string DISCO;        // drive of the data folder (observed-moisture file)
   // The period balance of the computed schemes; a test may stand in for it.
   ComputedPeriodBalance computedPeriod = BALSOL;
   // Where the season's graphs go; none: no graph is drawn.
@@ -90,7 +89,7 @@ struct SeasonOutcome {
   float PROFLI = 0.0f;      // deepest root zone of the season, limited by the soil, m
   float CAUDA0 = 0.0f;      // in/out: largest peak flow of the year's crops so far, l/s/ha
   int32_t MGRAF = 0;        // 1 once a scheme-4 optimisation chose its dates
-  SEASON_RESULT_SCALARS scalars;  // QUEBRA, SOMREGASINI/NREGASINI (in/out), RKC31
+  SEASON_RESULT_SCALARS scalars;  // QUEBRA, SOMREGASINI/NREGASINI (in/out)
   SEASON_SUMS sums;         // the water of the last pass
   std::string graphBaseName;  // CODFIC, or "graf_zorval" for "n" and "N"
 };

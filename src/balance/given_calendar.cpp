@@ -13,10 +13,6 @@ namespace zorval {
 namespace {
 
 constexpr float kNoValue = -1.0f;
-// A walk that has not moved the time on by this much (days) in this many steps
-// cannot advance on its own: the rest of the period goes on the straight line.
-constexpr float kProgress = 1e-4f;
-constexpr int32_t kStepsWithoutProgress = 100;
 // An amount of at least this is a depth in mm; below it, a fraction of RU.
 constexpr float kDepthInMm = 1.001f;
 
@@ -104,25 +100,20 @@ void GivenPeriod::run() {
     p_.RAZZ = (st_.KFLAG == 1 && limit > 0.0f) ? st_.R0 / limit : 1.0f;
     step = Step::Apply;
   }
-  float Xmoved = st_.X;
-  int32_t still = 0;
+  ProgressGuard progress(st_.X);
   while (step != Step::Done) {
     s_.followSoilBelow(st_.HUMBAI);
-    countBalanceSteps(st_.steps, moment());
-    if (st_.X >= Xmoved + kProgress) {
-      Xmoved = st_.X;
-      still = 0;
-    } else if (++still > kStepsWithoutProgress) {
-      // On the straight line to the next given irrigation or the period end,
-      // whichever comes first: a given depth is never passed over.
+    if (progress.stalled(st_.steps, moment(), st_.X)) {
+      // It cannot advance on its own: on the straight line to the next given
+      // irrigation or the period end, whichever comes first (a given depth
+      // is never passed over).
       const int32_t d = std::max(std::min(nextDay(), s_.DIA1), static_cast<int32_t>(std::ceil(moment())));
       to_.SEASON_ETA += straightToPeriodEnd(s_.aboveLimit(d), st_.X, {st_.R0, st_.HUMBAI, to_.SSAVIT}, sk_);
       st_.X = static_cast<float>(d - L_.JULAN1);
       st_.KFLAG = st_.R0 < L_.L(st_.X) ? 1 : 0;
       st_.RS = L_.L(st_.X);
       if (d >= s_.DIA1) return;
-      Xmoved = st_.X;
-      still = 0;
+      progress.restartAt(st_.X);
       step = Step::Apply;
       continue;
     }

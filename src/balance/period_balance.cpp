@@ -14,13 +14,6 @@ namespace {
 
 constexpr float kNoValue = -1.0f;
 
-// A walk that has not moved the time on by this much (days) in this many steps
-// cannot advance on its own: the rest of the period goes on the straight line.
-// The steps a sound walk takes at one moment (a threshold met, an attempt, an
-// irrigation, the return to the depletion) are a handful.
-constexpr float kProgress = 1e-4f;
-constexpr int32_t kStepsWithoutProgress = 100;
-
 // Water held in the root zone at a moisture (%) on a real day number.
 float waterAtMoisture(const CurveSink& sink, float moisture, float day) {
   return RESERV(sink.soil.profile, moisture, sink.soil.rootDepthOn(day));
@@ -89,15 +82,12 @@ class ComputedPeriod {
 
 void ComputedPeriod::run() {
   Step step = start();
-  float Xmoved = st_.X;
-  int32_t still = 0;
+  ProgressGuard progress(st_.X);
   while (step != Step::Done) {
     s_.followSoilBelow(st_.HUMBAI);
-    countBalanceSteps(st_.steps, moment());
-    if (st_.X >= Xmoved + kProgress) {
-      Xmoved = st_.X;
-      still = 0;
-    } else if (++still > kStepsWithoutProgress) {
+    if (progress.stalled(st_.steps, moment(), st_.X)) {
+      // It cannot advance on its own: the rest of the period goes on the
+      // straight line.
       straightToEnd();
       return;
     }

@@ -49,7 +49,6 @@ struct SEASON_RESULT_SCALARS {
   float SOMREGASINI = 0.0f;  // depth of the computed irrigations before the second stage date, mm;
                              // added to by every call, cleared only by the caller
   int32_t NREGASINI = 0;     // their number; the same
-  float RKC31 = 0.0f;        // always 0: the initial-stage Kc is the caller's own
 };
 
 // The water of one pass, mm. Rain + irrigation + capillary rise + refill -

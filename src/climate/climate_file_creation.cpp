@@ -1,11 +1,13 @@
 #include "climate/climate_file_creation.h"
 
+#include <optional>
 #include <span>
 #include <string>
 
 #include "common/calendar.h"
 #include "common/file_chooser.h"
 #include "common/file_names.h"
+#include "common/physical_limits.h"
 #include "common/screen.h"
 #include "common/text_field.h"
 #include "common/typed_reply.h"
@@ -17,8 +19,6 @@ namespace zorval {
 namespace {
 
 constexpr float kMissingDay = -77.0f;
-constexpr float kHighestEt0 = 15.0f;  // mm/day; 15 itself is taken
-constexpr float kWidestRain = 99999.95f;  // rounds to 100000.0, too wide for F7.1
 constexpr int32_t kMostYears = 70;
 constexpr int32_t kFirstYearAccepted = 1900;
 constexpr int32_t kLastYearAccepted = 3000;
@@ -53,8 +53,7 @@ std::string askNewCode(Runtime& rt, const char* type) {
   }
 }
 
-void namePart(Runtime& rt, const std::string& DISCO, std::string& code, std::string& name, const char* type,
-              const char* what, int32_t IFLAG) {
+void namePart(Runtime& rt, std::string& code, std::string& name, const char* type, const char* what, int32_t IFLAG) {
   for (;;) {
     name = LIMPAM(code, type);
     if (IFLAG != 1) return;
@@ -64,7 +63,7 @@ void namePart(Runtime& rt, const std::string& DISCO, std::string& code, std::str
       code = askNewCode(rt, type);
       continue;
     }
-    if (answer == 1) BAK(rt, 8, DISCO, name);
+    if (answer == 1) BAK(rt, 8, code, name);
     MENUT(rt, 4, 1, "FICHEIRO DE DADOS CRIADO NESTA OPÇÃO:", 37, 1);
     rt.units.write(kScreenUnit,
                    std::string("(/, /, /, 1X, \"") + what +
@@ -102,6 +101,23 @@ void rowNegative(Runtime& rt) {
                  "\"Repita todos os valores indicados na linha anterior\", /, 1X, 79(\"-\"), /)");
 }
 
+// A rain past the world record of its time step: the value and its limit
+// named, and the row asked again.
+void rowPastLimit(Runtime& rt, const std::string& reason) {
+  rt.units.write(kScreenUnit,
+                 "(/, /, 1X, 79(\"-\"), /, 1X, \"ATENÇÃO ========> Valor impossível nesta linha:\", /, 1X, A, /, 19X, "
+                 "\"Repita todos os valores indicados na linha anterior\", /, 1X, 79(\"-\"), /)",
+                 reason);
+}
+
+// The first value of a row past its limit; -77 on a day the month lacks
+// is no value.
+std::optional<float> firstPastLimit(const PhysicalLimit& limit, const FArray<float, 12>& V, int32_t NC1, int32_t NC2) {
+  for (int32_t i = NC1; i <= NC2; ++i)
+    if (V(i) != kMissingDay && !withinLimit(limit, V(i))) return V(i);
+  return std::nullopt;
+}
+
 // A value typed at a prompt: Ok, or asked again after a reply that cannot be read.
 template <typename... T>
 void askValues(Runtime& rt, const char* layout, T&... values) {
@@ -128,12 +144,12 @@ bool climateRowAcceptable(int32_t ITEMPO, int32_t day, int32_t year, const FArra
   return true;
 }
 
-void ESCFEP(Runtime& rt, const std::string& DISCO, std::string& CODEVA, std::string& CODPRE,
-            FArray<std::string, 5>& NOMFIC, int32_t IFLAG, int32_t selector) {
+void ESCFEP(Runtime& rt, std::string& CODEVA, std::string& CODPRE, FArray<std::string, 5>& NOMFIC, int32_t IFLAG,
+            int32_t selector) {
   if (selector == kBothClimateFiles || selector == kClimateKindEt0)
-    namePart(rt, DISCO, CODEVA, NOMFIC(3), "ET0", "- ficheiro com os valores da evapotranspiração:", IFLAG);
+    namePart(rt, CODEVA, NOMFIC(3), "ET0", "- ficheiro com os valores da evapotranspiração:", IFLAG);
   if (selector == kBothClimateFiles || selector == kClimateKindPrecip)
-    namePart(rt, DISCO, CODPRE, NOMFIC(4), "PRE", "- ficheiro com os valores da precipitação:", IFLAG);
+    namePart(rt, CODPRE, NOMFIC(4), "PRE", "- ficheiro com os valores da precipitação:", IFLAG);
 }
 
 void EVAPRE(Runtime& rt, int32_t MENUEP, const std::string& NOMFIC, const std::string& CODEVA,
@@ -290,19 +306,18 @@ void PERTEM(Runtime& rt, int32_t NANOS, int32_t ITEMPO, int32_t firstYear, const
           rowNegative(rt);
           continue;
         }
-        // A rain too wide for its F7.1 field would be written as stars,
-        // which no reader takes back.
-        bool tooWide = false;
-        for (int32_t i = NC1; i <= NC2; ++i) tooWide = tooWide || V(i) >= kWidestRain;
-        if (tooWide) {
-          rowUnreadable(rt);
-          continue;
-        }
-        bool tooHigh = false;
-        if (unit == kClimateKindEt0)
-          for (int32_t i = NC1; i <= NC2; ++i) tooHigh = tooHigh || V(i) > kHighestEt0;
-        if (tooHigh) {
-          rowTooHigh(rt);
+        // Values the run's reader refuses are not written: an ET0 past its
+        // limit gets the ET0 message, a rain past the world record of the
+        // time step its own; both name the value. The limits also keep every
+        // value within its field (F7.2, F7.1).
+        const PhysicalLimit& limit = unit == kClimateKindEt0 ? limits::kEt0 : limits::rainLimit(ITEMPO);
+        if (const std::optional<float> past = firstPastLimit(limit, V, NC1, NC2)) {
+          if (unit == kClimateKindEt0) {
+            rowTooHigh(rt);
+            rt.units.write(kScreenUnit, "(1X, A, /)", limitReason(limit, *past));
+          } else {
+            rowPastLimit(rt, limitReason(limit, *past));
+          }
           continue;
         }
         break;

@@ -24,8 +24,8 @@ inline constexpr int32_t kBothClimateFiles = 0;
 // be created) an existing file is either written over (after <SIM>) or a new
 // code is asked, and the name of the file to create is shown; any other
 // IFLAG only builds the names, the screen untouched.
-void ESCFEP(Runtime& rt, const std::string& DISCO, std::string& CODEVA, std::string& CODPRE,
-            FArray<std::string, 5>& NOMFIC, int32_t IFLAG, int32_t selector);
+void ESCFEP(Runtime& rt, std::string& CODEVA, std::string& CODPRE, FArray<std::string, 5>& NOMFIC, int32_t IFLAG,
+            int32_t selector);
 
 // The header and the rows of a new climate file of kind MENUEP, named
 // NOMFIC. IERR 1 when the user left at the number of years (no file

@@ -182,9 +182,9 @@ ClimateFileWork::Next ClimateFileWork::et0Computation(Runtime& rt, int32_t& IRET
       if (INFLAG == 0 || IERR != 0) return Next::FirstMenu;
     }
     if (standard)
-      services_.EVAPSTANDARD(rt, stationName_, stationCode_, IERR);
+      services_.EVAPSTANDARD(rt, stationName_, IERR);
     else
-      services_.EVAPCOLUNAS(rt, stationName_, stationCode_, IERR);
+      services_.EVAPCOLUNAS(rt, stationName_, IERR);
   } else if (MENUET0 == kEt0MenuOneDay) {
     services_.EVAP1DIA(rt, IERR);
   }
@@ -220,7 +220,7 @@ ClimateFileWork::Next ClimateFileWork::fileWork(Runtime& rt, CLIMATE_WORK_FILES&
           if (!isCode(code, "")) break;
         }
         if (left) break;
-        ESCFEP(rt, files.DISCO, files.CODEVA, files.CODPRE, files.NOMFIC, 1, MENUEP);
+        ESCFEP(rt, files.CODEVA, files.CODPRE, files.NOMFIC, 1, MENUEP);
         int32_t IERR = 0;
         EVAPRE(rt, MENUEP, name, files.CODEVA, files.CODPRE, cal_, IREF_, IERR);
         if (IERR == 1) break;

@@ -28,8 +28,7 @@ struct CLIMATE_WORK_SERVICES {
   std::function<void(Runtime&, const std::string& NOMEST, int32_t& INFLAG)> MOSTRA_FIC_EST_STANDARD;
   std::function<void(Runtime&, const std::string& NOMEST, int32_t& INFLAG, int32_t& IERR)> MOSTRA_FIC_EST_COLUNAS;
   // The ET0 computations.
-  std::function<void(Runtime&, const std::string& NOMEST, const std::string& CODEST, int32_t& IERR)> EVAPSTANDARD,
-      EVAPCOLUNAS;
+  std::function<void(Runtime&, const std::string& NOMEST, int32_t& IERR)> EVAPSTANDARD, EVAPCOLUNAS;
   std::function<void(Runtime&, int32_t& IERR)> EVAP1DIA;
   // The bar graph of points 1 to IRCONT: x positions, the curve, the bars;
   // IPASSA 1 once a graph window is open.
@@ -42,7 +41,6 @@ struct CLIMATE_WORK_SERVICES {
 // The codes and names the climate-file work shares with the main program:
 // they persist from one visit to the next.
 struct CLIMATE_WORK_FILES {
-  const std::string& DISCO;
   std::string& CODEVA;
   std::string& CODPRE;
   FArray<std::string, 5>& NOMFIC;

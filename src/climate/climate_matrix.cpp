@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/calendar.h"
+#include "common/freeform.h"
 #include "common/physical_limits.h"
 #include "common/screen.h"
 #include "common/text_field.h"
@@ -57,7 +58,23 @@ std::string rowOutOfLimits(const std::vector<float>& row, const PhysicalLimit* l
   return {};
 }
 
+// The year line of a later block, read free-form as the unit reads it.
+IoStatus readYearLine(Runtime& rt, const CLIMATE_FILE& file, const NextRecord& next, int32_t& year) {
+  if (file.lines == nullptr) return rt.units.readFree(file.unit, year);
+  const InItem items[] = {InItem(year)};
+  return readFreeRecords(items, next, DecimalComma::Point);
+}
+
 }  // namespace
+
+NextRecord climateRecords(Runtime& rt, const CLIMATE_FILE& file) {
+  if (file.lines == nullptr) return [&rt, unit = file.unit](std::string& r) { return rt.units.readRecord(unit, r); };
+  return [lines = file.lines](std::string& r) {
+    if (lines->next >= lines->records.size()) return IoStatus::End;
+    r = lines->records[lines->next++];
+    return IoStatus::Ok;
+  };
+}
 
 // Every comma up to the last non-blank character becomes a point: rows may
 // be written with decimal commas.
@@ -142,14 +159,15 @@ void LEMET(Runtime& rt, const CLIMATE_FILE& file, const CLIMATE_YEAR_ASKED& aske
   // no year holds a value in stays -77 in the mean.
   FArray<int32_t, 376> yearsWithValue{};
   std::string line;
-  for (int32_t J = 1; J <= NANO; ++J) {
+  const NextRecord next = climateRecords(rt, file);
+  for (int32_t J = std::max(asked.firstBlock, 1); J <= NANO; ++J) {
     // The year the block stands for; a later block's own year line is shown
     // in messages and listings.
     const int32_t blockYear = IAN + J - 1;
     if (forRun && !meanAsked && asked.checkedBefore != 0 && blockYear < IANO) {
       const int32_t records = ITEMPO + (J > 1 && ITEMPO != kMonthlyStep ? 1 : 0);
       for (int32_t r = 1; r <= records; ++r) {
-        if (rt.units.readRecord(unit, line) != IoStatus::Ok) {
+        if (next(line) != IoStatus::Ok) {
           IERR = 8;
           return;
         }
@@ -158,7 +176,7 @@ void LEMET(Runtime& rt, const CLIMATE_FILE& file, const CLIMATE_YEAR_ASKED& aske
     }
     int32_t shownYear = blockYear;
     if (J > 1 && ITEMPO != kMonthlyStep) {
-      const IoStatus st = rt.units.readFree(unit, shownYear);
+      const IoStatus st = readYearLine(rt, file, next, shownYear);
       if (st == IoStatus::End) {
         IERR = 8;
         return;
@@ -176,7 +194,7 @@ void LEMET(Runtime& rt, const CLIMATE_FILE& file, const CLIMATE_YEAR_ASKED& aske
     }
     for (int32_t LI = 1; LI <= ITEMPO; ++LI) {
       // The row is taken whole, however long: some writers use 11 columns a month.
-      if (rt.units.readRecord(unit, line) != IoStatus::Ok) {
+      if (next(line) != IoStatus::Ok) {
         IERR = 8;
         return;
       }

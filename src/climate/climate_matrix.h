@@ -12,9 +12,11 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "climate/records_climate.h"
 #include "common/records_calendar.h"
+#include "common/layout.h"
 #include "common/runtime.h"
 #include "frame/farray.h"
 
@@ -49,16 +51,30 @@ int32_t daysOfMonth(int32_t month, int32_t year);
 // position NCL1 to NCL2 (at most 12), or 0 when February is not among them.
 int32_t februarySlot(const CALENDAR_TABLES& cal, int32_t NCL1, int32_t NCL2, int32_t LVALI);
 
-// A climate file as LEMET reads it: open on `unit`, positioned at its first
-// year block; its time step, the positions NCL1..NCL2 of its months in the
-// water year, its NANO years from IAN, and its name for messages.
+// The records of a climate file held in memory, and the next one to read: a
+// run reads its files from disk once and takes each later year of a series
+// from where the year before it ended.
+struct CLIMATE_LINES {
+  std::vector<std::string> records;
+  std::size_t next = 0;
+};
+
+// A climate file as LEMET reads it: open on `unit` (or held in `lines`),
+// positioned at the first year block it reads; its time step, the positions
+// NCL1..NCL2 of its months in the water year, its NANO years from IAN, and
+// its name for messages.
 struct CLIMATE_FILE {
   int32_t unit = 0;
   int32_t ITEMPO = 0;
   int32_t NCL1 = 0, NCL2 = 0;
   int32_t NANO = 0, IAN = 0;
   std::string fileName;
+  CLIMATE_LINES* lines = nullptr;  // null: the records come from the unit
 };
+
+// The next record of a climate file: from its lines in memory when it has
+// them, else from its unit.
+NextRecord climateRecords(Runtime& rt, const CLIMATE_FILE& file);
 
 // What LEMET is asked: the reading mode MENUEP, the year IANO (IAN + NANO
 // for the mean of all years) and, when a file is shown, IESCR 1 for its
@@ -70,6 +86,9 @@ struct CLIMATE_YEAR_ASKED {
   // 1: the blocks of the years before IANO were read and checked by an
   // earlier year of the same series; they are passed over unparsed.
   int32_t checkedBefore = 0;
+  // The block the file is positioned at: 1, or a later year's block when
+  // the years before it were read by the earlier years of a series.
+  int32_t firstBlock = 1;
 };
 
 // The slots a file fills in a series, as LVAL gives them.

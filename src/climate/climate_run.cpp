@@ -8,9 +8,11 @@
 #include "common/click_menus.h"
 #include "common/error_catalogue.h"
 #include "common/file_names.h"
+#include "common/freeform.h"
 #include "common/results_window.h"
 #include "common/screen.h"
 #include "common/text_field.h"
+#include "menus/run_source.h"
 
 namespace zorval {
 
@@ -22,21 +24,21 @@ constexpr int32_t kCommonCalendarYear = 1;
 
 constexpr int32_t kLastClimateYear = 9999;
 
-struct FileHeader {
-  int32_t IT = 0;    // time step
-  int32_t NANO = 0;  // number of years
-  int32_t NCL1 = 0;  // first month
-  int32_t NCL2 = 0;  // last month
-  int32_t IAN = 0;   // first year
-  int32_t lastYear() const { return IAN + NANO - 1; }
-};
+using FileHeader = CLIMATE_FILE_HEADER;
+
+// One free-form read of a header line, as the unit reads it.
+template <typename... T>
+IoStatus readHeaderLine(const NextRecord& next, T&... targets) {
+  const InItem items[] = {InItem(targets)...};
+  return readFreeRecords(items, next, DecimalComma::Point);
+}
 
 // Lines 1 to 3 of a climate file, one free-form read per line. Values that
 // would index the calendar tables are checked here, before anything uses them.
-bool readHeader(Runtime& rt, int unit, FileHeader& h) {
-  if (rt.units.readFree(unit, h.IT) != IoStatus::Ok) return false;
-  if (rt.units.readFree(unit, h.NANO, h.NCL1, h.NCL2) != IoStatus::Ok) return false;
-  if (rt.units.readFree(unit, h.IAN) != IoStatus::Ok) return false;
+bool readHeader(const NextRecord& next, FileHeader& h) {
+  if (readHeaderLine(next, h.IT) != IoStatus::Ok) return false;
+  if (readHeaderLine(next, h.NANO, h.NCL1, h.NCL2) != IoStatus::Ok) return false;
+  if (readHeaderLine(next, h.IAN) != IoStatus::Ok) return false;
   const bool stepKnown = h.IT == kMonthlyStep || h.IT == kTenDayStep || h.IT == kDailyStep;
   const bool monthsKnown = h.NCL1 >= 1 && h.NCL1 <= 12 && h.NCL2 >= 1 && h.NCL2 <= 12;
   // Years of four digits and no more years than a climate series holds: the
@@ -218,10 +220,15 @@ class ClimateCall {
         withPrecip_(MENUEP_ == kRunBothFiles || MENUEP_ == kPrecipFileAlone) {}
 
   int32_t run() {
-    int32_t IERR = openFiles();
-    if (IERR != kClimateOk) return IERR;
-    IERR = readHeaders();
-    if (IERR != kClimateOk) return failed(IERR);
+    int32_t IERR = kClimateOk;
+    if (continuesSeries()) {
+      takeKeptHeaders();
+    } else {
+      IERR = openFiles();
+      if (IERR != kClimateOk) return IERR;
+      IERR = readHeaders();
+      if (IERR != kClimateOk) return failed(IERR);
+    }
     placeMonths();
     if (MENUEP_ == kRunBothFiles) {
       IERR = chooseYears();
@@ -247,22 +254,90 @@ class ClimateCall {
   // rewound, for the caller.
   int32_t failed(int32_t IERR) {
     endAfterError(rt_, MENUEP_);
+    forgetKept();
     return IERR;
   }
 
+  // The files a run keeps in memory, for this call: a run's call given a
+  // place to keep them.
+  CLIMATE_RUN_FILES* kept() const { return MENUEP_ == kRunBothFiles ? out_.kept : nullptr; }
+
+  void forgetKept() {
+    if (CLIMATE_RUN_FILES* k = kept()) *k = CLIMATE_RUN_FILES{};
+  }
+
+  // The next year of the series whose earlier year this run read last, from
+  // the same files: its blocks follow where that year ended.
+  bool continuesSeries() const {
+    const CLIMATE_RUN_FILES* k = kept();
+    const CLIMATE_YEARS& y = out_.years;
+    return k != nullptr && k->nextYear != 0 && y.ISEQUE != 0 && y.IANO > y.IIANO && y.IANO == k->nextYear &&
+           k->et0Name == files_.NOMFIC(3) && k->precipName == files_.NOMFIC(4);
+  }
+
+  // What opening and reading the headers leave, from the files kept. The
+  // units are closed, as an open of the files would have closed them.
+  void takeKeptHeaders() {
+    const CLIMATE_RUN_FILES& k = *kept();
+    rt_.units.close(kEt0Unit);
+    rt_.units.close(kPrecipUnit);
+    e_ = k.et0Header;
+    p_ = k.precipHeader;
+    out_.ITEMPO = e_.IT;
+    out_.years.IAN1 = e_.IAN;
+    continued_ = true;
+  }
+
+  // A run's file just opened: its records kept in memory, read from there on.
+  void keepRecords(int unit, CLIMATE_LINES& lines) {
+    const std::vector<std::string>* records = rt_.units.recordsOf(unit);
+    lines.records = records ? *records : std::vector<std::string>{};
+    lines.next = 0;
+  }
+
+  CLIMATE_LINES* linesOf(int unit) const {
+    CLIMATE_RUN_FILES* k = kept();
+    if (k == nullptr) return nullptr;
+    return unit == kEt0Unit ? &k->et0 : &k->precip;
+  }
+
+  // After a run's year read well: a series with years still to come keeps
+  // its files for the next one.
+  void keepForNextYear() {
+    CLIMATE_RUN_FILES* k = kept();
+    if (k == nullptr) return;
+    const CLIMATE_YEARS& y = out_.years;
+    if (meanYear_ || y.ISEQUE == 0 || y.IANO >= y.IFANO) {
+      forgetKept();
+      return;
+    }
+    k->et0Header = e_;
+    k->precipHeader = p_;
+    k->et0Name = files_.NOMFIC(3);
+    k->precipName = files_.NOMFIC(4);
+    k->nextYear = y.IANO + 1;
+  }
+
   int32_t openFiles() {
+    forgetKept();
     if (withEt0_ && !openClimateFile(rt_, kEt0Unit, files_.NOMFIC(3), kMsgEt0Open, files_.CODEVA))
       return kEt0FileMissing;
     if (withPrecip_ && !openClimateFile(rt_, kPrecipUnit, files_.NOMFIC(4), kMsgRainOpen, files_.CODPRE)) {
       if (withEt0_) rt_.units.close(kEt0Unit);
       return kPrecipFileMissing;
     }
+    if (CLIMATE_RUN_FILES* k = kept()) {
+      keepRecords(kEt0Unit, k->et0);
+      keepRecords(kPrecipUnit, k->precip);
+    }
     return kClimateOk;
   }
 
+  NextRecord recordsOf(int unit) const { return climateRecords(rt_, CLIMATE_FILE{unit, 0, 0, 0, 0, 0, {}, linesOf(unit)}); }
+
   int32_t readHeaders() {
     if (withEt0_) {
-      if (!readHeader(rt_, kEt0Unit, e_)) {
+      if (!readHeader(recordsOf(kEt0Unit), e_)) {
         SUBERROS(rt_, kMsgEt0Read, files_.CODEVA);
         return kEt0FileUnreadable;
       }
@@ -270,7 +345,7 @@ class ClimateCall {
       out_.years.IAN1 = e_.IAN;
     }
     if (withPrecip_) {
-      if (!readHeader(rt_, kPrecipUnit, p_)) {
+      if (!readHeader(recordsOf(kPrecipUnit), p_)) {
         SUBERROS(rt_, kMsgRainRead, files_.CODPRE);
         return kPrecipFileUnreadable;
       }
@@ -325,7 +400,7 @@ class ClimateCall {
     CLIMATE_YEARS& years = out_.years;
     const int32_t first = std::max(e_.IAN, p_.IAN);
     const int32_t last = std::min(e_.lastYear(), p_.lastYear());
-    fromCommandFile_ = choice_.IBATCH == 1;
+    fromCommandFile_ = choice_.IBATCH == kCommandFileCodes;
     for (Pass pass = Pass::Restart; pass != Pass::Chosen;) {
       if (years.ITERMI == 0) showCharacteristics(rt_, out_.cal, e_, p_, out_.series);
       if (last < first) {
@@ -493,7 +568,8 @@ class ClimateCall {
     SOMADI(cal, out_.ITEMPO);
 
     rt_.units.close(kClimateListingUnit);
-    rt_.units.open(kClimateListingUnit, "", FileStatus::Scratch);
+    // Only a file shown writes its listing.
+    if (MENUEP_ != kRunBothFiles) rt_.units.open(kClimateListingUnit, "", FileStatus::Scratch);
     // Nothing of an earlier run's year may stand in for a month these files lack.
     if (MENUEP_ == kRunBothFiles) {
       series.ET0 = {};
@@ -532,7 +608,7 @@ class ClimateCall {
 
   CLIMATE_FILE climateFile(int32_t unit, const FileHeader& h, int32_t NCL1, int32_t NCL2,
                            const std::string& name) const {
-    return CLIMATE_FILE{unit, out_.ITEMPO, NCL1, NCL2, h.NANO, h.IAN, name};
+    return CLIMATE_FILE{unit, out_.ITEMPO, NCL1, NCL2, h.NANO, h.IAN, name, linesOf(unit)};
   }
 
   CLIMATE_YEAR_ASKED yearAsked(const FileHeader& h) const {
@@ -541,7 +617,10 @@ class ClimateCall {
     // checked when their own year came, and every year would otherwise read
     // the whole file again.
     const int32_t checked = !meanYear_ && y.ISEQUE != 0 && y.IANO > y.IIANO ? 1 : 0;
-    return CLIMATE_YEAR_ASKED{MENUEP_, meanYear_ ? h.IAN + h.NANO : y.IANO, IESCR_, checked};
+    // A series taken up from where its year before ended: the file stands at
+    // this year's block.
+    const int32_t firstBlock = continued_ ? y.IANO - h.IAN + 1 : 1;
+    return CLIMATE_YEAR_ASKED{MENUEP_, meanYear_ ? h.IAN + h.NANO : y.IANO, IESCR_, checked, firstBlock};
   }
 
   // A run's series: both files closed; a daily run checks that the files
@@ -551,7 +630,10 @@ class ClimateCall {
     rt_.units.close(kClimateListingUnit);
     rt_.units.close(kEt0Unit);
     rt_.units.close(kPrecipUnit);
-    if (out_.ITEMPO != kDailyStep) return kClimateOk;
+    if (out_.ITEMPO != kDailyStep) {
+      keepForNextYear();
+      return kClimateOk;
+    }
     FArray<int32_t, 2> LVALI{}, LVALF{};
     LVALI(1) = et0Span_.LVALI;
     LVALF(1) = et0Span_.LVALF;
@@ -568,10 +650,12 @@ class ClimateCall {
                       "\"OU O FICHEIRO DE PRECIPITAÇÃO DE CODIGO \", '\"', A30, '\"', /, /, 1X, "
                       "\"Ambos os ficheiros devem ter \", '\"', \"-77\", '\"', \" no mesmo dia\", '\"', \" juliano\", /, /)",
                       fitField(files_.CODEVA, kCodeLength), fitField(files_.CODPRE, kCodeLength));
+      forgetKept();
       return kMissingDaysDiffer;
     }
     ACERTA(series.ET0, LVALI(1), LVALF(1), series.NCE1, out_.cal.IDIAS);
     ACERTA(series.PRECIP, LVALI(2), LVALF(2), series.NCP1, out_.cal.IDIAS);
+    keepForNextYear();
     return kClimateOk;
   }
 
@@ -608,6 +692,7 @@ class ClimateCall {
   int32_t NCI_ = 0;
   bool meanYear_ = false;
   bool fromCommandFile_ = false;
+  bool continued_ = false;  // the year's blocks follow where the series' year before ended
   SERIES_SPAN et0Span_, precipSpan_;
 };
 

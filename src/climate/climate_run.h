@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "climate/climate_matrix.h"
 #include "climate/records_climate.h"
 #include "common/records_calendar.h"
 #include "common/runtime.h"
@@ -56,8 +57,8 @@ struct CLIMATE_FILES {
 };
 
 // How the years of a run are chosen. CARACT: the years field (9 characters),
-// kept by the caller; blank when nothing has been chosen yet. IBATCH 1: the
-// years come from the command file `commandFileName` (named in the message
+// kept by the caller; blank when nothing has been chosen yet. IBATCH
+// kCommandFileCodes (menus/run_source.h): the years come from the command file `commandFileName` (named in the message
 // of a bad years field). oneYearOnly: one year or the mean year may be
 // chosen, never a sequence nor the "0" that leaves the run.
 struct YEAR_CHOICE {
@@ -65,6 +66,29 @@ struct YEAR_CHOICE {
   int32_t IBATCH = 0;
   bool oneYearOnly = false;
   const std::string& commandFileName;
+};
+
+// Lines 1 to 3 of a climate file: time step, number of years, first and last
+// month, first year.
+struct CLIMATE_FILE_HEADER {
+  int32_t IT = 0;    // time step
+  int32_t NANO = 0;  // number of years
+  int32_t NCL1 = 0;  // first month
+  int32_t NCL2 = 0;  // last month
+  int32_t IAN = 0;   // first year
+  int32_t lastYear() const { return IAN + NANO - 1; }
+};
+
+// The two climate files of a run, kept in memory from one year of a series
+// to the next: each is read from disk by the series' first year, and every
+// later year takes its blocks from where the year before it ended, without
+// opening and passing over the whole file again. Any other call reads the
+// files afresh.
+struct CLIMATE_RUN_FILES {
+  CLIMATE_LINES et0, precip;
+  CLIMATE_FILE_HEADER et0Header, precipHeader;
+  std::string et0Name, precipName;  // NOMFIC(3) and NOMFIC(4) they were read from
+  int32_t nextYear = 0;             // the year whose blocks come next in both; 0: nothing kept
 };
 
 // What a call leaves for the run: ITEMPO, the calendar of the year (MESINI,
@@ -77,6 +101,7 @@ struct CLIMATE_READING {
   CALENDAR_TABLES& cal;
   CLIMATE_SERIES& series;
   int32_t& IREF;
+  CLIMATE_RUN_FILES* kept = nullptr;  // a run's files kept between its years; null: read from disk each call
 };
 
 // IESCR in modes kEt0FileAlone and kPrecipFileAlone: 1 shows a listing (and

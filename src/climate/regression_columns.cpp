@@ -196,6 +196,26 @@ bool writeColumnFiles(Runtime& rt, const std::vector<REGRESSION_RECORD>& records
   return written;
 }
 
+// The three names are fixed: an input of one of those names is refused (it
+// would be replaced by its own columns), and an existing file is replaced
+// only after <SIM>. False: nothing is to be written.
+bool mayWriteOutputs(Runtime& rt, const std::vector<std::string>& NOMEF) {
+  const char* outputs[] = {kWholeSeriesFile, kSpringSummerFile, kAutumnWinterFile};
+  for (const char* output : outputs) {
+    if (!sameDataFile(output, NOMEF.front()) && !sameDataFile(output, NOMEF.back())) continue;
+    SALTA(rt);
+    (void)mayWriteOutput(rt, output, {NOMEF.front(), NOMEF.back()});
+    ENTER(rt);
+    return false;
+  }
+  for (const char* output : outputs) {
+    if (!dataFileExists(output)) continue;
+    SALTA(rt);
+    if (!mayWriteOutput(rt, output, {})) return false;
+  }
+  return true;
+}
+
 void showClosingScreen(Runtime& rt, int32_t ITIPO) {
   MENUT(rt, 3, 6, "FICHEIROS CRIADOS NESTA OPÇÃO", 29, 1);
   if (ITIPO == kKindEt0)
@@ -249,6 +269,7 @@ void PREPARA_REGRESSAO(Runtime& rt) {
     ENTER(rt);
     return;
   }
+  if (!mayWriteOutputs(rt, c.NOMEF)) return;
   if (!writeColumnFiles(rt, records)) return;
   showClosingScreen(rt, c.ITIPO);
 }

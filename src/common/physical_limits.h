@@ -29,7 +29,20 @@
 //   Irrigation need of a ten-day period: 0 to 1000 mm. An irrigation refills
 //               the root zone, which may take far more than the period's ET0,
 //               but 100 mm a day for ten days is more than any soil takes.
+//   Irrigation depth of one given irrigation: 0 to 1000 mm. A metre of soil
+//               holds at most some 250 mm of available water (FAO-56); 1000 mm
+//               in one application is far beyond any root zone.
+//   Kc per time period: the Kc limit above, 0 to 3.2.
+//   Ky:         0 to 3. FAO-33 gives values of about 0.2 up to about 1.5 for
+//               the whole season and its stages; twice that is room enough.
 //   Relative humidity: 0 to 100 %.
+//   Wind speed at 2 m: 0 to 100 m/s; no daily or monthly mean reaches it.
+//   Net radiation: -20 to 118 MJ m-2 day-1. A longwave loss of 20 is more
+//               than any sky gives; 118 is the solar constant over a whole
+//               day (0.082 MJ m-2 min-1 x 1440 min), more than any ground
+//               can receive.
+//   Air temperature: -100 to 70 °C, beyond the world's records (-89.2 °C at
+//               Vostok, 56.7 °C at Furnace Creek) with a margin.
 
 #include <cstdint>
 #include <string>
@@ -59,7 +72,13 @@ inline constexpr PhysicalLimit kWaterContent{"Teor de água", "%", 0.0f, 100.0f,
 inline constexpr PhysicalLimit kCapillaryRise{"Ascensão capilar", "mm/dia", 0.0f, 15.0f, "mais do que a maior ET0"};
 inline constexpr PhysicalLimit kFractionFilled{"Fracção da RU preenchida", "", 0.0f, 1.0f, "é uma fracção da RU"};
 inline constexpr PhysicalLimit kTenDayNeed{"Necessidade decendial", "mm", 0.0f, 1000.0f, "100 mm/dia num decêndio"};
+inline constexpr PhysicalLimit kIrrigationDepth{"Volume da rega", "mm", 0.0f, 1000.0f, "nenhum solo o recebe"};
+inline constexpr PhysicalLimit kKy{"Ky", "", 0.0f, 3.0f, "a FAO-33 não passa de cerca de 1.5"};
 inline constexpr PhysicalLimit kRelativeHumidity{"Humidade relativa", "%", 0.0f, 100.0f, "é uma percentagem"};
+inline constexpr PhysicalLimit kWindAt2m{"Velocidade do vento a 2 m", "m/s", 0.0f, 100.0f, "nenhuma média o atinge"};
+inline constexpr PhysicalLimit kNetRadiation{"Radiação líquida", "MJ/m2/dia", -20.0f, 118.0f,
+                                             "além da radiação que chega ao solo"};
+inline constexpr PhysicalLimit kAirTemperature{"Temperatura do ar", "°C", -100.0f, 70.0f, "além dos recordes mundiais"};
 
 // The rain limit of a climate file's time step (1 monthly, 3 ten-day, 31 daily).
 const PhysicalLimit& rainLimit(int32_t ITEMPO);

@@ -7,9 +7,12 @@
 
 #include "common/calendar.h"
 #include "common/io_items.h"
+#include "common/physical_limits.h"
 #include "common/screen.h"
 #include "common/stage_dates_screen.h"
 #include "common/units.h"
+#include "crop_soil/crop_file_records.h"
+#include "crop_soil/dialogue_replies.h"
 #include "crop_soil/stage_dates_dialogue.h"
 
 namespace zorval {
@@ -22,7 +25,6 @@ constexpr float kMaxP = 99.0f;
 constexpr float kMaxAnnualDepth = 2.0f;   // m, crops of kind 1
 constexpr float kMaxOtherDepth = 2.5f;    // m, kinds 2 and 3
 constexpr float kMaxKy = 2.0f;
-constexpr float kMaxConstantKc = 3.2f;
 
 // Whether a depth is above 0 as the file keeps it (F7.2): a smaller one
 // would come back as 0.
@@ -30,26 +32,6 @@ bool deeperThanZeroInFile(float depth) { return std::llround(static_cast<double>
 
 // The calendar of a crop has February of 29 days: any year divisible by 4.
 constexpr int32_t kCropYear = 0;
-
-// Records of the crop file, as its dialogues write them.
-// The blanks after each letter are text, so that the last letter's are written too.
-constexpr const char* kHeaderLayout = "(I5, I5, 3X, 6(A1, '   '))";
-constexpr const char* kDateLayout = "(I2, '/', I2)";
-constexpr const char* kValuesLayout = "(6F7.2)";
-// Kc values as the stage Kc dialogue writes them: a change of another group
-// writes them back in the same records.
-constexpr const char* kStageKcLayout = "(11F7.2)";
-
-template <typename T>
-bool readValue(Runtime& rt, T& value) {
-  return rt.units.readFree(kScreenUnit, value) == IoStatus::Ok;
-}
-
-bool confirmed(Runtime& rt) {
-  int32_t wrong = 0;
-  TESTA(rt, wrong);
-  return wrong == 0;
-}
 
 bool asks(int32_t IMUDA, int32_t group) { return IMUDA == kCropCreate || IMUDA == group; }
 
@@ -67,7 +49,6 @@ class CropDialogue {
   void run();
 
  private:
-  void writeHeaderAndDates();
   Try oneValueGroups();
   void annualGroups();
   void askKy();
@@ -104,7 +85,7 @@ void CropDialogue::run() {
         return;
       }
     }
-    writeHeaderAndDates();
+    writeCropHeaderAndDates(draft_, c_);
     if (c_.ICULT == kCropAnnual) {
       annualGroups();
     } else if (oneValueGroups() == Try::Restart) {
@@ -116,12 +97,6 @@ void CropDialogue::run() {
   }
 }
 
-void CropDialogue::writeHeaderAndDates() {
-  std::vector<std::string> letters;
-  for (int32_t i = 1; i <= c_.NFASE; ++i) letters.emplace_back(1, c_.FASE(i));
-  draft_.write(kHeaderLayout, c_.ICULT, c_.NFASE, letters);
-  for (int32_t i = 1; i <= c_.NFASE; ++i) draft_.write(kDateLayout, c_.ID(i), c_.IMF(i));
-}
 
 // Kinds 2 and 3: one p and one root depth serve both stage dates. Ways back
 // (only when creating): 0 at p to the stage dates, 0 at the depth to p, a
@@ -177,9 +152,9 @@ Try CropDialogue::oneValueGroups() {
         break;
     }
   }
-  draft_.write(kValuesLayout, firstValues(c_.RENDOP, c_.NFASE));
-  draft_.write(kValuesLayout, firstValues(c_.PROFRA, c_.NFASE));
-  draft_.write(kValuesLayout, c_.RKY);
+  draft_.write(kCropValuesLayout, firstValues(c_.RENDOP, c_.NFASE));
+  draft_.write(kCropValuesLayout, firstValues(c_.PROFRA, c_.NFASE));
+  draft_.write(kCropValuesLayout, c_.RKY);
   if (c_.ICULT == kCropMeadow && creating && !confirmed(rt_)) return Try::Restart;
   return Try::Go;
 }
@@ -229,10 +204,10 @@ void CropDialogue::annualGroups() {
     }
     if (confirmed(rt_)) break;
   }
-  draft_.write(kValuesLayout, firstValues(c_.RENDOP, n));
-  draft_.write(kValuesLayout, firstValues(c_.PROFRA, n));
+  draft_.write(kCropValuesLayout, firstValues(c_.RENDOP, n));
+  draft_.write(kCropValuesLayout, firstValues(c_.PROFRA, n));
   if (asks(IMUDA_, kCropChangeKy)) askKy();
-  draft_.write(kValuesLayout, c_.RKY);
+  draft_.write(kCropValuesLayout, c_.RKY);
 }
 
 void CropDialogue::askKy() {
@@ -308,7 +283,7 @@ Try CropDialogue::kcSection(bool asNew) {
     float kc = 0.0f;
     do {
       rt_.units.write(kScreenUnit, "(/, 1X, 'Coeficiente cultural ==================> ', $)");
-    } while (!readValue(rt_, kc) || kc < 0.0f || kc > kMaxConstantKc);
+    } while (!readValue(rt_, kc) || !withinLimit(limits::kKc, kc));
     if (IMUDA_ == kCropChangeKc && kc == 0.0f) {
       IMUDA_ = kCropKcKept;
       writeHeldKc();
@@ -319,8 +294,7 @@ Try CropDialogue::kcSection(bool asNew) {
     c_.RKC(2) = c_.RKC(1);
     c_.IESCCC = kKcConstant;
     c_.NCORTE = 0;
-    draft_.writeFree(c_.IESCCC);
-    draft_.write(kValuesLayout, c_.RKC(1), c_.RKC(2));
+    writeConstantKc(draft_, c_);
     return Try::Go;
   }
   int32_t selector = asNew ? kCropCreate : IMUDA_;
@@ -338,18 +312,19 @@ Try CropDialogue::kcSection(bool asNew) {
 // The Kc section held, written back as its dialogue wrote it; with Kc per
 // time period only its code, the values following from the caller.
 void CropDialogue::writeHeldKc() {
-  draft_.writeFree(c_.IESCCC);
-  if (c_.IESCCC == kKcPerPeriod) return;
-  if (c_.ICULT == kCropConstant) {
-    draft_.write(kValuesLayout, c_.RKC(1), c_.RKC(2));
+  if (c_.IESCCC == kKcPerPeriod) {
+    draft_.writeFree(c_.IESCCC);
     return;
   }
-  draft_.writeFree(c_.NCORTE);
-  for (int32_t k = 1; k <= c_.NCORTE; ++k) draft_.write(kDateLayout, c_.IDCORT(k), c_.IMCORT(k));
+  if (c_.ICULT == kCropConstant) {
+    writeConstantKc(draft_, c_);
+    return;
+  }
   int32_t values = 2;
   if (c_.IESCCC == kKcStagePoints || c_.IESCCC == kKcGivenDays) values = c_.NCORTE;
   if (c_.IESCCC == kKcCuts) values = 4;
-  draft_.write(c_.ICULT == kCropAnnual ? kStageKcLayout : kValuesLayout, slice(c_.RKC, 1, values));
+  // Written back in the records its own dialogue writes.
+  writeKcPoints(draft_, c_, c_.ICULT == kCropAnnual ? kCropStageKcLayout : kCropValuesLayout, values);
 }
 
 }  // namespace

@@ -181,6 +181,7 @@ CropRead checkStageValues(const CROP_PARAMETERS& crop) {
                      twoDecimals(crop.PROFRA(i)));
   }
   if (!(crop.RKY >= 0.0f)) return refused("Coeficiente de sensibilidade hídrica negativo: " + twoDecimals(crop.RKY));
+  if (!withinLimit(limits::kKy, crop.RKY)) return refused(limitReason(limits::kKy, crop.RKY));
   for (int32_t i = 1; i <= crop.NFASE; ++i)
     if (!withinLimit(limits::kRootDepth, crop.PROFRA(i)))
       return refused("Fase " + std::string(1, crop.FASE(i)) + ": " + limitReason(limits::kRootDepth, crop.PROFRA(i)));
@@ -430,10 +431,17 @@ void LECCPT(Runtime& rt, int32_t& ITEMPO, int32_t NC1, int32_t NC2, FArray<float
     for (int32_t m = NC1; readable && m <= NC2; ++m)
       readable = rt.units.readFree(kCropUnit, slice(DKC, tenDayIndex(m, 1), tenDayIndex(m, 3))) == IoStatus::Ok;
   }
-  if (!readable) {
+  // A value read is a Kc like those of the other Kc forms.
+  const int32_t from = ITEMPO == kTenDayStep ? 3 * NC1 - 2 : NC1;
+  const int32_t to = ITEMPO == kTenDayStep ? 3 * NC2 : NC2;
+  std::string why;
+  for (int32_t i = from; readable && why.empty() && i <= to; ++i)
+    if (!withinLimit(limits::kKc, DKC(i))) why = limitReason(limits::kKc, DKC(i));
+  if (!readable || !why.empty()) {
     rt.units.write(kScreenUnit,
                    "(/, /, /, 1X, \"ERRO ! No ficheiro de dados com os coeficientes culturais por período de "
                    "tempo\", /, /, 1X, \"=====> REVEJA O FICHEIRO DE DADOS COM ESTES COEFICIENTES\", /, /)");
+    if (!why.empty()) rt.units.write(kScreenUnit, "(1X, A, /)", why);
     ENTER(rt);
     IERRCC = 1;
   }

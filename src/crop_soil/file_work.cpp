@@ -56,7 +56,7 @@ void closeIfOpen(Runtime& rt, int32_t unit) {
 
 }  // namespace
 
-void CropSoilFileWork::FICHER(Runtime& rt, const std::string& /*DISCO*/, int32_t& MENUD, int32_t MENU2) {
+void CropSoilFileWork::FICHER(Runtime& rt, int32_t& MENUD, int32_t MENU2) {
   MENACL = 0;
   IMUDA = 0;
   view_ = false;

@@ -40,8 +40,8 @@ class CropSoilFileWork {
   // MENUD kFileTypeCropSoil: the crop/soil file menu and its dialogues, until
   // its way back. MENUD kFileTypeBaseData: the view MENU2 (1 soil and crop
   // parameters, 2 Kc, 3 capillary rise), until it has been shown or left.
-  // MENUD is 0 on return. DISCO is the folder code of the prompts.
-  void FICHER(Runtime& rt, const std::string& DISCO, int32_t& MENUD, int32_t MENU2);
+  // MENUD is 0 on return.
+  void FICHER(Runtime& rt, int32_t& MENUD, int32_t MENU2);
 
   MultiCutKcDialogue& cuts() { return cuts_; }
 

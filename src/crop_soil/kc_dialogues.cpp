@@ -6,9 +6,12 @@
 
 #include "common/calendar.h"
 #include "common/dates.h"
+#include "common/physical_limits.h"
 #include "common/screen.h"
 #include "common/stage_dates_screen.h"
 #include "common/units.h"
+#include "crop_soil/crop_file_records.h"
+#include "crop_soil/dialogue_replies.h"
 #include "crop_soil/kc_initial.h"
 #include "menus/menu_codes.h"
 #include "menus/menus_crop_soil.h"
@@ -19,9 +22,7 @@ namespace {
 
 // Ranges of the typed values.
 constexpr float kMaxStageKc = 2.0f;     // Kc of a stage or a dated day
-constexpr float kMaxCutKc = 3.2f;       // Kc of a meadow
 constexpr float kMaxInterval = 20.0f;   // days between wettings
-constexpr float kMaxEt0 = 20.0f;        // mm/day
 constexpr float kMaxDepth = 200.0f;     // mm per wetting
 constexpr int32_t kMaxPmi = 9;          // mm
 constexpr int32_t kMaxNdc = 99;         // rain days
@@ -31,23 +32,6 @@ constexpr int32_t kMinDaysBetweenCuts = 15;
 // Soil values of the initial-stage tables: sandy soils, the others.
 constexpr float kSandyCU = 20.0f;
 constexpr float kOtherCU = 80.0f;
-
-// Kc values to a record in the Kc section: the stage dialogue writes 11, the
-// meadow dialogue 6.
-constexpr const char* kStageKcLayout = "(11F7.2)";
-constexpr const char* kCutKcLayout = "(6F7.2)";
-constexpr const char* kDateLayout = "(I2, '/', I2)";
-
-template <typename T>
-bool readValue(Runtime& rt, T& value) {
-  return rt.units.readFree(kScreenUnit, value) == IoStatus::Ok;
-}
-
-bool confirmed(Runtime& rt) {
-  int32_t wrong = 0;
-  TESTA(rt, wrong);
-  return wrong == 0;
-}
 
 // A negative whole number from -1 to -9: the start Kc that asks for the
 // initial-stage Kc of the run, holding -Pmi.
@@ -68,11 +52,39 @@ void takeKc(CROP_PARAMETERS& to, const CROP_PARAMETERS& from) {
   to.RKC = from.RKC;
 }
 
-void writePoints(CropFileDraft& draft, const CROP_PARAMETERS& c, const char* valuesLayout, int32_t values) {
-  draft.writeFree(c.IESCCC);
-  draft.writeFree(c.NCORTE);
-  for (int32_t k = 1; k <= c.NCORTE; ++k) draft.write(kDateLayout, c.IDCORT(k), c.IMCORT(k));
-  draft.write(valuesLayout, std::span<const float>(c.RKC.begin(), static_cast<std::size_t>(values)));
+// The Kc menu of a crop kind (`menu`, M_KC_TIPO1 or M_KC_TIPO2) and the
+// choices every kind shares: the file's Kc kept, Kc per time period (only its
+// code written), Kc on given days (`givenDays` fills the working copy, false
+// when the user went back; its values written in `valuesLayout`). Any other
+// choice is the kind's own way (`own`, false to come back to the menu).
+template <typename GivenDays, typename Own>
+void kcMenu(Runtime& rt, CropFileDraft& draft, CROP_PARAMETERS& crop, int32_t& IMUDA,
+            void (*menu)(Runtime&, int32_t, int32_t&), const char* valuesLayout, GivenDays givenDays, Own own) {
+  for (;;) {
+    // The dialogue works on a copy: the crop keeps its Kc until one is settled.
+    CROP_PARAMETERS w = crop;
+    int32_t MENUCC = 0;
+    menu(rt, IMUDA, MENUCC);
+    switch (MENUCC) {
+      case kKcMenuKeepFile:
+        IMUDA = -1;
+        return;
+      case kKcMenuPerPeriod:
+        crop.IESCCC = kKcPerPeriod;
+        draft.writeFree(crop.IESCCC);
+        return;
+      case kKcMenuGivenDays:
+        w.IESCCC = kKcGivenDays;
+        if (!givenDays(w)) break;
+        writeKcPoints(draft, w, valuesLayout, w.NCORTE);
+        takeKc(crop, w);
+        return;
+      default:
+        if (!own(w)) break;
+        takeKc(crop, w);
+        return;
+    }
+  }
 }
 
 // --- Kc on given days ----------------------------------------------------------------
@@ -85,7 +97,8 @@ Given givenDaysPass(Runtime& rt, const CROP_PARAMETERS& s, const CALENDAR_TABLES
   rt.units.write(kScreenUnit,
                  "(9X, 'INDIQUE OS COEFICIENTES CULTURAIS NO INICIO E FIM DO', /, 9X, 'PERIODO DE REGA E NOS DIAS EM "
                  "QUE CONHECE O SEU VALOR :')");
-  // Start Kc: above 0, or -Pmi of the automatic initial-stage Kc.
+  // Start Kc: above 0 up to the most a crop has, or -Pmi of the automatic
+  // initial-stage Kc.
   p.IDCORT(1) = s.ID(1);
   p.IMCORT(1) = s.IMF(1);
   for (;;) {
@@ -94,20 +107,21 @@ Given givenDaysPass(Runtime& rt, const CROP_PARAMETERS& s, const CALENDAR_TABLES
     float kc = 0.0f;
     if (!readValue(rt, kc)) continue;
     if (kc == 0.0f) return Given::Back;
-    if (kc > 0.0f || isPmiCoding(kc)) {
+    if ((kc > 0.0f && withinLimit(limits::kKc, kc)) || isPmiCoding(kc)) {
       p.RKC(1) = kc;
       break;
     }
   }
   const bool automatic = p.RKC(1) < 0.0f;
-  // End Kc: a negative Kc would give a negative ETm.
+  // End Kc: a negative Kc would give a negative ETm, and no crop has one
+  // past the Kc limit.
   float RKC1 = 0.0f;
   for (;;) {
     rt.units.write(kScreenUnit, "(/, 9X, 'Kc no final do período  (', I2, '/', I2, ' ) ======================> ', $)",
                    s.ID(s.NFASE), s.IMF(s.NFASE));
     if (!readValue(rt, RKC1)) continue;
     if (RKC1 == 0.0f) return Given::Back;
-    if (RKC1 > 0.0f) break;
+    if (RKC1 > 0.0f && withinLimit(limits::kKc, RKC1)) break;
   }
   for (;;) {
     int32_t NKC = 0;
@@ -211,7 +225,8 @@ Initial constantInitialKc(Runtime& rt, const CROP_PARAMETERS& c, InitialKc& ini)
         switch (at) {
           case Et0:
             rt.units.write(kScreenUnit, "(/, 1X, 'b) Evapotranspiração média (mm/dia) ===============> ', $)");
-            if (!readValue(rt, RET0) || RET0 < 0.0f || RET0 > kMaxEt0) break;
+            // The ET0 limit of the climate files: a mean above it is no climate's.
+            if (!readValue(rt, RET0) || !withinLimit(limits::kEt0, RET0)) break;
             if (RET0 == 0.0f)
               restart = true;
             else
@@ -393,7 +408,7 @@ Stage byCropStages(Runtime& rt, CropFileDraft& draft, CROP_PARAMETERS& w, const 
       w.RKC(1) = -static_cast<float>(ini.IVOLPREINI);
       w.RKC(2) = static_cast<float>(ini.NDIASPREINI);
     }
-    writePoints(draft, w, kStageKcLayout, w.NCORTE);
+    writeKcPoints(draft, w, kCropStageKcLayout, w.NCORTE);
     return Stage::Written;
   }
 }
@@ -412,78 +427,44 @@ void CFVARI(Runtime& rt, const CROP_PARAMETERS& stages, const CALENDAR_TABLES& c
 }
 
 void CFCULT(Runtime& rt, CropFileDraft& draft, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal, int32_t& IMUDA) {
-  for (;;) {
-    // The dialogue works on a copy: the crop keeps its Kc until one is settled.
-    CROP_PARAMETERS w = crop;
-    int32_t MENUCC = 0;
-    M_KC_TIPO1(rt, IMUDA, MENUCC);
-    switch (MENUCC) {
-      case kKcMenuKeepFile:
-        IMUDA = -1;
-        return;
-      case kKcMenuPerPeriod:
-        crop.IESCCC = kKcPerPeriod;
-        draft.writeFree(crop.IESCCC);
-        return;
-      case kKcMenuGivenDays: {
-        w.IESCCC = kKcGivenDays;
+  kcMenu(
+      rt, draft, crop, IMUDA, M_KC_TIPO1, kCropStageKcLayout,
+      [&](CROP_PARAMETERS& w) {
         int32_t IERR = kKcPointsGiven;
         CFVARI(rt, w, cal, {w.NCORTE, w.IDCORT, w.IMCORT, w.RKC}, IERR);
-        if (IERR == kKcPointsBack) break;
-        writePoints(draft, w, kStageKcLayout, w.NCORTE);
-        takeKc(crop, w);
-        return;
-      }
-      default:
-        if (byCropStages(rt, draft, w, cal) == Stage::BackToMenu) break;
-        takeKc(crop, w);
-        return;
-    }
-  }
+        return IERR != kKcPointsBack;
+      },
+      [&](CROP_PARAMETERS& w) { return byCropStages(rt, draft, w, cal) != Stage::BackToMenu; });
 }
 
 void MultiCutKcDialogue::CFPRAD(Runtime& rt, CropFileDraft& draft, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal,
                                 int32_t& IMUDA) {
-  for (;;) {
-    CROP_PARAMETERS w = crop;
-    int32_t MENUCC = 0;
-    M_KC_TIPO2(rt, IMUDA, MENUCC);
-    switch (MENUCC) {
-      case kKcMenuKeepFile:
-        IMUDA = -1;
-        return;
-      case kKcMenuPerPeriod:
-        crop.IESCCC = kKcPerPeriod;
-        draft.writeFree(crop.IESCCC);
-        return;
-      case kKcMenuGivenDays: {
-        w.IESCCC = kKcGivenDays;
+  kcMenu(
+      rt, draft, crop, IMUDA, M_KC_TIPO2, kCropValuesLayout,
+      [&](CROP_PARAMETERS& w) {
+        // The dates typed stay with the dialogue, offered again next time.
         int32_t IERR = kKcPointsGiven;
         CFVARI(rt, w, cal, {NCORTE_, IDCORT_, IMCORT_, w.RKC}, IERR);
-        if (IERR == kKcPointsBack) break;
+        if (IERR == kKcPointsBack) return false;
         w.NCORTE = NCORTE_;
         w.IDCORT = IDCORT_;
         w.IMCORT = IMCORT_;
-        writePoints(draft, w, kCutKcLayout, w.NCORTE);
-        takeKc(crop, w);
-        return;
-      }
-      default:
+        return true;
+      },
+      [&](CROP_PARAMETERS& w) {
         askCuts(rt, w, cal);
         const int32_t values = w.IESCCC == kKcCuts ? 4 : 2;
-        writePoints(draft, w, kCutKcLayout, values);
-        takeKc(crop, w);
-        return;
-    }
-  }
+        writeKcPoints(draft, w, kCropValuesLayout, values);
+        return true;
+      });
 }
 
 void MultiCutKcDialogue::askCuts(Runtime& rt, CROP_PARAMETERS& w, const CALENDAR_TABLES& cal) {
-  // A Kc of a meadow: 0 up to 3.2.
+  // A Kc of a meadow: 0 up to the Kc limit.
   auto cutKc = [&rt](const char* layout, float& value) {
     do {
       rt.units.write(kScreenUnit, layout);
-    } while (!readValue(rt, value) || value < 0.0f || value > kMaxCutKc);
+    } while (!readValue(rt, value) || !withinLimit(limits::kKc, value));
   };
   for (;;) {  // the title and the number of cuts
     SALTA(rt);

@@ -6,8 +6,11 @@
 
 #include "common/calendar.h"
 #include "common/io_items.h"
+#include "common/physical_limits.h"
 #include "common/screen.h"
 #include "common/units.h"
+#include "crop_soil/crop_file_records.h"
+#include "crop_soil/dialogue_replies.h"
 #include "crop_soil/crop_soil_files.h"
 #include "menus/menu_codes.h"
 #include "menus/menus_crop_soil.h"
@@ -18,17 +21,10 @@ namespace {
 
 constexpr float kMaxMonthlyKc = 2.0f;
 constexpr int32_t kMonthsPerPage = 5;
-constexpr const char* kValuesLayout = "(6F7.2)";
 
 // Row label of the monthly table and column heads of the ten-day table.
 const std::string CABEM = "Mensal";
 const std::vector<std::string> CABEC = {"1º DEC.", "2º DEC.", "3º DEC."};
-
-bool confirmed(Runtime& rt) {
-  int32_t wrong = 0;
-  TESTA(rt, wrong);
-  return wrong == 0;
-}
 
 class PeriodTable {
  public:
@@ -71,7 +67,7 @@ void PeriodTable::monthly() {
       if (confirmed(rt_)) break;
     }
   }
-  if (typing_) draft_->write(kValuesLayout, slice(DKC_, u_.NC1, u_.NC2));
+  if (typing_) draft_->write(kCropValuesLayout, slice(DKC_, u_.NC1, u_.NC2));
 }
 
 void PeriodTable::tenDay() {
@@ -96,7 +92,7 @@ void PeriodTable::tenDay() {
   }
   if (typing_)
     for (int32_t K = u_.NC1; K <= u_.NC2; ++K)
-      draft_->write(kValuesLayout, slice(DKC_, tenDayIndex(K, 1), tenDayIndex(K, 3)));
+      draft_->write(kCropValuesLayout, slice(DKC_, tenDayIndex(K, 1), tenDayIndex(K, 3)));
 }
 
 // The periods first..last of month K, typed on one row under the heads; a
@@ -113,10 +109,11 @@ void PeriodTable::tenDayMonth(int32_t K, int32_t first, int32_t last) {
     const int32_t i1 = tenDayIndex(K, first), i2 = tenDayIndex(K, last);
     if (rt_.units.readFree(kScreenUnit, slice(typed, i1, i2)) != IoStatus::Ok) continue;
     // A negative Kc would give a negative crop evapotranspiration, whichever
-    // period of the month it stands in.
-    bool negative = false;
-    for (int32_t i = i1; i <= i2; ++i) negative = negative || typed(i) < 0.0f;
-    if (negative) continue;
+    // period of the month it stands in; past the Kc limit the file would not
+    // be read back.
+    bool possible = true;
+    for (int32_t i = i1; i <= i2; ++i) possible = possible && withinLimit(limits::kKc, typed(i));
+    if (!possible) continue;
     DKC_ = typed;
     return;
   }

@@ -6,6 +6,7 @@
 #include <string>
 #include <system_error>
 
+#include "common/physical_limits.h"
 #include "common/screen.h"
 #include "common/text_field.h"
 #include "common/units.h"
@@ -25,6 +26,8 @@ enum class Step { Done, BackToMenu };
 
 // A layer's value as its F7.2 field keeps it, in hundredths.
 int64_t inFile(float v) { return std::llround(static_cast<double>(v) * 100.0); }
+// The value an F7.2 field gives back.
+float asInFile(float v) { return static_cast<float>(static_cast<double>(inFile(v)) / 100.0); }
 // The widest value an F7.2 field holds is 9999.99.
 constexpr float kWidestInFile = 9999.995f;
 
@@ -58,7 +61,26 @@ bool readLayer(Runtime& rt, SOIL_PROFILE& soil, int32_t i) {
     if (!(std::fabs(v) < kWidestInFile)) return false;
   // A layer whose bottom is not below its top (the first layer's included),
   // as the file keeps them, holds no water and would not be read back.
-  return inFile(soil.PROFF(i)) > inFile(soil.PROFI(i));
+  if (!(inFile(soil.PROFF(i)) > inFile(soil.PROFI(i)))) return false;
+  // Values no soil has are refused when the file is read: asked again here.
+  if (!withinLimit(limits::kSoilDepth, asInFile(soil.PROFF(i)))) return false;
+  if (soil.IDADSO != kSoilAvailableWater) {
+    for (float content : {soil.CC(i), soil.CE(i)})
+      if (!withinLimit(limits::kWaterContent, asInFile(content))) return false;
+    // The available water as the reader will compute it from the values the
+    // file keeps.
+    const float RU = layerAvailableWater(soil.IDADSO, asInFile(soil.CC(i)), asInFile(soil.CE(i)), asInFile(soil.DA(i)));
+    if (!withinLimit(limits::kAvailableWater, RU)) return false;
+    soil.RU(i) = RU;
+  }
+  // A soil that holds no water in any layer is refused: the last layer must
+  // hold some when none above it does.
+  if (i == soil.NCAMAD) {
+    float total = 0.0f;
+    for (int32_t k = 1; k <= soil.NCAMAD; ++k) total += soil.RU(k);
+    if (!(total > 0.0f)) return false;
+  }
+  return true;
 }
 
 void askLayers(Runtime& rt, SOIL_PROFILE& soil) {

@@ -11,6 +11,7 @@
 #include "common/screen.h"
 #include "common/tab_reader.h"
 #include "common/text_field.h"
+#include "crop_soil/crop_file_records.h"
 #include "frame/program_stop.h"
 
 namespace zorval {
@@ -203,6 +204,15 @@ int32_t buildCrop(Runtime& rt, CROP_RECORD& r, int32_t IDSEM, int32_t IMSEM, CRO
   return 0;
 }
 
+// The crop file as the conversion writes it: its header (kind 1, the number
+// of stages, the letters), every value of a row in one record, and the Kc
+// section on given days (code 2, the number of days); dates as the dialogues
+// write them.
+constexpr const char* kHeaderLayout = "(4X, '1', I5, 6(4X, A1))";
+constexpr const char* kRowLayout = "(100F7.2)";
+constexpr const char* kGivenDaysCodeLayout = "(4X, '2')";
+constexpr const char* kCountLayout = "(I5)";
+
 }  // namespace
 
 void MUDA_FASES(STAGE_LINE& line, int32_t& IMUDA) {
@@ -286,17 +296,17 @@ bool CONSTROI_CUL(Runtime& rt, const CROP_FILE_DATA& crop, std::string& NOMFIC) 
   for (int32_t i = 1; i <= crop.NFASE; ++i) letters.emplace_back(1, crop.FASE(i));
   return writeDataFileWhole(rt, kCropWriteUnit, NOMFIC, [&](int32_t unit) {
     Units& u = rt.units;
-    IoStatus st = u.write(unit, "(4X, '1', I5, 6(4X, A1))", crop.NFASE, letters);
+    IoStatus st = u.write(unit, kHeaderLayout, crop.NFASE, letters);
     for (int32_t i = 1; st == IoStatus::Ok && i <= crop.NFASE; ++i)
-      st = u.write(unit, "(I2, '/', I2)", crop.IDF(i), crop.IMF(i));
-    if (st == IoStatus::Ok) st = u.write(unit, "(100F7.2)", slice(crop.RFU, 1, crop.NFASE));
-    if (st == IoStatus::Ok) st = u.write(unit, "(100F7.2)", slice(crop.PROFRA, 1, crop.NFASE));
-    if (st == IoStatus::Ok) st = u.write(unit, "(100F7.2)", crop.RKY);
-    if (st == IoStatus::Ok) st = u.write(unit, "(4X, '2')");
-    if (st == IoStatus::Ok) st = u.write(unit, "(I5)", crop.NKC);
+      st = u.write(unit, kCropDateLayout, crop.IDF(i), crop.IMF(i));
+    if (st == IoStatus::Ok) st = u.write(unit, kRowLayout, slice(crop.RFU, 1, crop.NFASE));
+    if (st == IoStatus::Ok) st = u.write(unit, kRowLayout, slice(crop.PROFRA, 1, crop.NFASE));
+    if (st == IoStatus::Ok) st = u.write(unit, kRowLayout, crop.RKY);
+    if (st == IoStatus::Ok) st = u.write(unit, kGivenDaysCodeLayout);
+    if (st == IoStatus::Ok) st = u.write(unit, kCountLayout, crop.NKC);
     for (int32_t k = 1; st == IoStatus::Ok && k <= crop.NKC; ++k)
-      st = u.write(unit, "(I2, '/', I2)", crop.IDKC(k), crop.IMKC(k));
-    if (st == IoStatus::Ok) st = u.write(unit, "(100F7.2)", slice(crop.RKC, 1, crop.NKC));
+      st = u.write(unit, kCropDateLayout, crop.IDKC(k), crop.IMKC(k));
+    if (st == IoStatus::Ok) st = u.write(unit, kRowLayout, slice(crop.RKC, 1, crop.NKC));
     return st;
   });
 }

@@ -9,6 +9,7 @@
 #include "common/screen.h"
 #include "common/tab_reader.h"
 #include "common/text_field.h"
+#include "et0/column_record.h"
 #include "et0/et0_methods.h"
 #include "et0/et0_report.h"
 
@@ -37,19 +38,6 @@ constexpr float kMostRain = 200.0f;
 constexpr float kHighestDailyRain = 2000.0f;
 constexpr float kNoRain = -1.0f;
 constexpr const char* kNoRainNote = " Este dia fica sem precipitação: -77 (sem valor) no ficheiro.";
-
-// A cell of a record: its number and its text.
-struct Cells {
-  std::vector<float> V;
-  std::vector<std::string> VCAR;
-  float value(int32_t column) const { return V[static_cast<std::size_t>(column - 1)]; }
-  const std::string& text(int32_t column) const { return VCAR[static_cast<std::size_t>(column - 1)]; }
-  // A blank or a word reads -9999; an empty cell, or one the record does not
-  // reach, reads 0 with a blank text. Neither is a number.
-  bool holdsNumber(int32_t column) const {
-    return value(column) != kCellNotNumber && !trimBlanks(text(column)).empty();
-  }
-};
 
 bool twoDigitYear(int32_t IUNDATA) { return IUNDATA == 3 || IUNDATA == 4; }
 
@@ -324,35 +312,12 @@ float DayComputation::et0Of(const std::string& date, float RAD, float RN) {
   }
   used_.VENTO = VENTO;
 
-  Et0MonInput in;
-  CONVERT_UNIDADES_RADIACAO(IUNRAD, RADIAC, RN, in.IUNINS, in.RINS);
-  in.CV = CV;
-  in.RA = RAD;
-  in.HUMMAX = HUMMAX;
-  in.HUMMIN = HUMMIN;
-  in.VENTO = VENTO;
-  in.TEMP = T;
-  in.IUNVEN = IUNVEN;
-  in.ALTIT = st_.ALTIT;
-  in.TMAX = TMAX;
-  in.TMIN = TMIN;
-  in.G = 0.0f;  // a day stores no heat worth counting, FAO-56 eq. 42
-  in.RN = RN;
-  in.ITEMP = ITEMP;
-  Et0Coefficients coefs{st_.C, st_.D, st_.A1, st_.B1, st_.A2, st_.B2, 0.23f};
+  // A day stores no heat worth counting: G = 0, FAO-56 eq. 42.
+  const ColumnWeather w{TMAX, TMIN, T, ITEMP, HUMMAX, HUMMIN, VENTO, IUNVEN, CV, RADIAC, IUNRAD, RAD, RN, 0.0f};
   Et0MonTerms terms;
-  const Et0Status s = ET0MON(in, coefs, terms);
-  if (s != Et0Status::ok) {
-    showSlotWithoutEt0(rt_, s, when);
-    return kNoDaySlot;
-  }
+  if (!columnEt0Terms(rt_, st_, w, when, terms)) return kNoDaySlot;
   rt_.units.write(kEt0ReportUnit, "(1X, 'DIA:', A10)", date);
-  writeEt0MonReport(rt_, kEt0ReportUnit, terms);
-  if (terms.et0 < 0.0f) {
-    showNegativeEt0(rt_, terms.et0, when);
-    return 0.0f;
-  }
-  return terms.et0;
+  return reportColumnEt0(rt_, terms, when);
 }
 
 bool DayComputation::run(CLIMATE_MATRIX& ET0, CLIMATE_MATRIX& PRE, DAY_TEXT_TABLE& texts, COLUMN_SERIES& series) {

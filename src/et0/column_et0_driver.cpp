@@ -12,6 +12,7 @@
 #include "et0/column_periods.h"
 #include "et0/column_station.h"
 #include "et0/et0_report.h"
+#include "et0/station_outputs.h"
 
 namespace zorval {
 
@@ -111,7 +112,7 @@ void writeClimateMatrix(Runtime& rt, int32_t unit, const CLIMATE_FILE_HEAD& head
   }
 }
 
-void EVAPCOLUNAS(Runtime& rt, const std::string& NOMEST, const std::string& /*CODEST*/, int32_t& IERR) {
+void EVAPCOLUNAS(Runtime& rt, const std::string& NOMEST, int32_t& IERR) {
   auto matrices = std::make_unique<ColumnMatrices>();
   COLUMN_STATION_READ st;
   LEFIESTACAO(rt, NOMEST, st, IERR);
@@ -175,6 +176,18 @@ void EVAPCOLUNAS(Runtime& rt, const std::string& NOMEST, const std::string& /*CO
   }
   const std::string et0Name = LIMPAM(st.CODSAI, "ET0");
   const std::string rainName = LIMPAM(st.CODSAI, "PRE");
+  const std::string stationFile(trimBlanks(NOMEST));
+  const std::string dataFile(trimBlanks(st.NOMFIC));
+  // The partial results, when the computation made them, replace saida_CAL.txt without a question.
+  const std::string partialResults = rt.units.isOpen(kEt0ReportUnit) ? kPartialResultsFile : "";
+  const bool mayWrite = withRain
+                            ? mayWriteStationOutputs(rt, {et0Name, rainName}, {stationFile, dataFile}, {partialResults})
+                            : mayWriteStationOutputs(rt, {et0Name}, {stationFile, dataFile}, {partialResults});
+  if (!mayWrite) {
+    rt.units.close(kEt0ReportUnit);  // the partial results wait staged: dropped with the rest
+    IERR = 1;
+    return;
+  }
   if (!writeOutputFiles(rt, head, *matrices, withRain, et0Name, rainName)) {
     IERR = 1;
     return;

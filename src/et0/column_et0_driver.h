@@ -31,10 +31,10 @@ struct CLIMATE_FILE_HEAD {
 void writeClimateMatrix(Runtime& rt, int32_t unit, const CLIMATE_FILE_HEAD& head, const CLIMATE_MATRIX& M,
                         bool rain);
 
-// NOMEST the column station file; CODEST is not used (the files take the
-// station's output code). IERR 0 when the files were written and the screen
+// NOMEST the column station file (the files take the station's output
+// code). IERR 0 when the files were written and the screen
 // saying so was paused for; 1 after a failure shown and paused for, with no
 // output file changed.
-void EVAPCOLUNAS(Runtime& rt, const std::string& NOMEST, const std::string& CODEST, int32_t& IERR);
+void EVAPCOLUNAS(Runtime& rt, const std::string& NOMEST, int32_t& IERR);
 
 }  // namespace zorval

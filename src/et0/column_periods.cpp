@@ -10,6 +10,7 @@
 #include "common/screen.h"
 #include "common/tab_reader.h"
 #include "common/text_field.h"
+#include "et0/column_record.h"
 #include "et0/et0_methods.h"
 #include "et0/et0_report.h"
 
@@ -57,19 +58,6 @@ constexpr const char* kNoRainNote = " Este período fica sem precipitação: -77
 
 // Wind taken when the data have no wind column: 2 m/s at 2 m.
 constexpr float kDefaultWind = 2.0f;
-
-// A cell of a record: its number and its text.
-struct Cells {
-  std::vector<float> V;
-  std::vector<std::string> VCAR;
-  float value(int32_t column) const { return V[static_cast<std::size_t>(column - 1)]; }
-  const std::string& text(int32_t column) const { return VCAR[static_cast<std::size_t>(column - 1)]; }
-  // A blank or a word reads -9999; an empty cell, or one the record does not
-  // reach, reads 0 with a blank text. Neither is a number.
-  bool holdsNumber(int32_t column) const {
-    return value(column) != kCellNotNumber && !trimBlanks(text(column)).empty();
-  }
-};
 
 // The highest column the station reads: each record is split into that many cells.
 int32_t highestColumn(const COLUMN_STATION_READ& st) {
@@ -411,40 +399,17 @@ float PeriodComputation::et0Of(int32_t year, int32_t NJ, bool follows) {
   }
   checkRange("   Vento", kWindRange, year, NJ, VENTO);
 
-  Et0MonInput in;
-  CONVERT_UNIDADES_RADIACAO(IUNRAD, RADIAC, RN, in.IUNINS, in.RINS);
-  in.CV = CV;
-  in.RA = RAD;
-  in.HUMMAX = HUMMAX;
-  in.HUMMIN = HUMMIN;
-  in.VENTO = VENTO;
-  in.TEMP = T;
-  in.IUNVEN = IUNVEN;
-  in.ALTIT = st_.ALTIT;
-  in.TMAX = TMAX;
-  in.TMIN = TMIN;
   // G = 0.14 (T month - T previous month), FAO-56 eq. 44; a ten-day
   // period stores no heat worth counting.
-  in.G = tenDay_ ? 0.0f : 0.14f * (T - previousMean);
-  in.RN = RN;
-  in.ITEMP = ITEMP;
-  Et0Coefficients coefs{st_.C, st_.D, st_.A1, st_.B1, st_.A2, st_.B2, 0.23f};
+  const float G = tenDay_ ? 0.0f : 0.14f * (T - previousMean);
+  const ColumnWeather w{TMAX, TMIN, T, ITEMP, HUMMAX, HUMMIN, VENTO, IUNVEN, CV, RADIAC, IUNRAD, RAD, RN, G};
   Et0MonTerms terms;
-  const Et0Status s = ET0MON(in, coefs, terms);
-  if (s != Et0Status::ok) {
-    showSlotWithoutEt0(rt_, s, when);
-    return kNoValue;
-  }
+  if (!columnEt0Terms(rt_, st_, w, when, terms)) return kNoValue;
   if (tenDay_)
     rt_.units.write(kEt0ReportUnit, "(1X, 'ANO:', I4, 4X, 'DEC:', I2)", year, NJ);
   else
     rt_.units.write(kEt0ReportUnit, "(1X, 'ANO:', I4, 4X, 'MES:', I2)", year, NJ);
-  writeEt0MonReport(rt_, kEt0ReportUnit, terms);
-  if (terms.et0 < 0.0f) {
-    showNegativeEt0(rt_, terms.et0, when);
-    return 0.0f;
-  }
-  return terms.et0;
+  return reportColumnEt0(rt_, terms, when);
 }
 
 bool PeriodComputation::arrange(CLIMATE_MATRIX& ET0, CLIMATE_MATRIX& PRE, COLUMN_SERIES& series) {

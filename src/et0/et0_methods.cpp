@@ -106,7 +106,7 @@ Et0Status ET0HARG(float TMAX, float TMIN, float RA, float kRs, float& ET0) {
   // FAO-56 eq. 52 with the radiation adjustment coefficient kRs in place of 0.0023 / 0.0135
   const float et0 = 0.0135f * kRs * std::sqrt(TMAX - TMIN) * (tm + 17.8f) * RA / lambda;
   if (!std::isfinite(et0)) return Et0Status::notFinite;
-  if (et0 > kHighestEt0) return Et0Status::et0OutOfRange;
+  if (et0 > limits::kEt0.highest) return Et0Status::et0OutOfRange;
   ET0 = et0;
   return Et0Status::ok;
 }
@@ -137,7 +137,8 @@ Et0Status ET0MON(const Et0MonInput& in, Et0Coefficients& coefs, Et0MonTerms& ter
   if (in.HUMMAX < 0.0f) return Et0Status::negativeHumidity;
   if (in.VENTO < 0.0f || in.CV < 0.0f) return Et0Status::negativeWind;
   if (radiationBalance && k.albedo >= 1.0f) return Et0Status::albedoOutOfRange;
-  if (in.HUMMAX > kHighestHumidity || in.HUMMIN > kHighestHumidity) return Et0Status::humidityOutOfRange;
+  const float highestHumidity = limits::kRelativeHumidity.highest;
+  if (in.HUMMAX > highestHumidity || in.HUMMIN > highestHumidity) return Et0Status::humidityOutOfRange;
   // A radiation the sky cannot give: more sunshine than the day has hours,
   // more energy at the ground than at the top of the atmosphere.
   if (in.IUNINS >= 1 && in.IUNINS <= 3) {
@@ -147,7 +148,7 @@ Et0Status ET0MON(const Et0MonInput& in, Et0Coefficients& coefs, Et0MonTerms& ter
     if (in.RINS < 0.0f) return Et0Status::negativeRadiation;
     if (in.RINS > in.RA) return Et0Status::radiationAboveRa;
   } else if (in.IUNINS >= 6) {
-    if (in.RINS < kLowestNetRadiation) return Et0Status::negativeRadiation;
+    if (in.RINS < limits::kNetRadiation.lowest) return Et0Status::negativeRadiation;
     if (in.RINS > in.RA) return Et0Status::radiationAboveRa;
   }
 
@@ -234,8 +235,8 @@ Et0Status ET0MON(const Et0MonInput& in, Et0Coefficients& coefs, Et0MonTerms& ter
                   t.cloudiness, t.emissivity, t.sigmaT4, t.cra, t.cae, t.et0}))
     return Et0Status::notFinite;
 
-  if (t.u2 > kHighestWindAt2m) return Et0Status::windOutOfRange;
-  if (t.et0 > kHighestEt0) return Et0Status::et0OutOfRange;
+  if (t.u2 > limits::kWindAt2m.highest) return Et0Status::windOutOfRange;
+  if (t.et0 > limits::kEt0.highest) return Et0Status::et0OutOfRange;
 
   coefs = k;
   terms = t;

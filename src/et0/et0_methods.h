@@ -12,6 +12,8 @@
 
 #include <cstdint>
 
+#include "common/physical_limits.h"
+
 namespace zorval {
 
 // Why a method refused to compute. A refused computation writes nothing into
@@ -31,24 +33,17 @@ enum class Et0Status : int32_t {
   sunshineAboveMaximum,   // a relative sunshine n/N above 1 (more sunshine hours than the day has)
   radiationAboveRa,       // a radiation at the ground above the radiation at the top of the atmosphere
   negativeRadiation,      // a negative solar or net shortwave radiation
-  windOutOfRange,         // a wind above kHighestWindAt2m at 2 m
-  et0OutOfRange,          // an ET0 above kHighestEt0: no station has such a day
+  windOutOfRange,         // a wind at 2 m above its limit (limits::kWindAt2m)
+  et0OutOfRange,          // an ET0 above its limit (limits::kEt0): no station has such a day
 };
 
-// Limits no station value can pass. Beyond them the value is no measurement
-// (a unit mistaken, a missing-value mark, a typing slip), and the day or
-// period it belongs to gets no ET0.
-inline constexpr float kHighestHumidity = 100.0f;   // %
-inline constexpr float kHighestWindAt2m = 100.0f;   // m/s; no daily or monthly mean reaches it
-inline constexpr float kHighestEt0 = 15.0f;         // mm/day, the limit the ET0 files are typed with
-inline constexpr float kLowestNetRadiation = -20.0f;  // MJ m-2 day-1: a longwave loss no sky gives
-// Air temperatures beyond the world's records, with a margin (°C).
-inline constexpr float kLowestAirTemperature = -100.0f;
-inline constexpr float kHighestAirTemperature = 70.0f;
+// Beyond the limits of the one limits table a station value is no
+// measurement (a unit mistaken, a missing-value mark, a typing slip), and the
+// day or period it belongs to gets no ET0.
 
 // Whether a mean air temperature can be a station's: a neighbouring period's
 // temperature that cannot is not used for the soil heat flux.
-inline bool airTemperaturePossible(float t) { return t >= kLowestAirTemperature && t <= kHighestAirTemperature; }
+inline bool airTemperaturePossible(float t) { return withinLimit(limits::kAirTemperature, t); }
 
 // Radiation kinds as ET0MON takes them (IUNINS).
 // 0 or less: none, Rs from the temperature range; 1, 2, 3: relative sunshine

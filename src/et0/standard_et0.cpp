@@ -15,6 +15,7 @@
 #include "et0/column_periods.h"
 #include "et0/et0_methods.h"
 #include "et0/et0_report.h"
+#include "et0/station_outputs.h"
 
 namespace zorval {
 
@@ -504,9 +505,8 @@ void writeEt0File(Runtime& rt, const COMMON_PERIOD& c, int32_t NANOS, const CLIM
 
 }  // namespace
 
-void EVAPSTANDARD(Runtime& rt, std::string NOMEST, const std::string& /*CODEST*/, int32_t& IERR,
-                  int32_t& IHARGREAVES, int32_t& IFALTA_HUM, int32_t& IFALTA_VEN, int32_t& IFALTA_RAD,
-                  int32_t& ITMED) {
+void EVAPSTANDARD(Runtime& rt, std::string NOMEST, int32_t& IERR, int32_t& IHARGREAVES, int32_t& IFALTA_HUM,
+                  int32_t& IFALTA_VEN, int32_t& IFALTA_RAD, int32_t& ITMED) {
   IHARGREAVES = IFALTA_HUM = IFALTA_VEN = IFALTA_RAD = 0;
   ITMED = 0;
   IERR = 1;
@@ -649,6 +649,11 @@ void EVAPSTANDARD(Runtime& rt, std::string NOMEST, const std::string& /*CODEST*/
   EVAPAV_STANDARD(rt, NOMFIC, *data, IUNI, st, common, NANOS, IHARGREAVES, status);
   if (status != 0) return;
 
+  // The station's own files are its inputs; the names "n" of absent ones name none of them.
+  if (!mayWriteStationOutputs(rt, {et0Name},
+                              {fileName(NOMEST), fileName(NOMFIC(1)), fileName(NOMFIC(2)), fileName(NOMFIC(3)),
+                               fileName(NOMFIC(4)), fileName(NOMFIC(5)), fileName(NOMFIC(6))}))
+    return;
   if (rt.units.open(kStandardEt0Unit, et0Name, FileStatus::Staged) != IoStatus::Ok) {
     showOutputNotCreated(rt, et0Name);
     return;

@@ -84,10 +84,10 @@ void EVAPAV_STANDARD(Runtime& rt, const FArray<std::string, kStationFiles>& NOMF
                      FArray<int32_t, kStationFiles>& IUNI, STANDARD_ET0_STATION& st, const COMMON_PERIOD& common,
                      int32_t NANOS, int32_t& IHARGREAVES, int32_t& IERR);
 
-// The whole computation from the station file NOMEST (CODEST not used). IERR
+// The whole computation from the station file NOMEST. IERR
 // 0 when the ET0 file was written and the screen saying so paused for; not 0
 // after a failure shown and paused for, with no ET0 file changed.
-void EVAPSTANDARD(Runtime& rt, std::string NOMEST, const std::string& CODEST, int32_t& IERR, int32_t& IHARGREAVES,
-                  int32_t& IFALTA_HUM, int32_t& IFALTA_VEN, int32_t& IFALTA_RAD, int32_t& ITMED);
+void EVAPSTANDARD(Runtime& rt, std::string NOMEST, int32_t& IERR, int32_t& IHARGREAVES, int32_t& IFALTA_HUM,
+                  int32_t& IFALTA_VEN, int32_t& IFALTA_RAD, int32_t& ITMED);
 
 }  // namespace zorval

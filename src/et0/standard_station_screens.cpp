@@ -209,7 +209,7 @@ void CRIA_FICHEIRO_ESTACAO_STANDARD(Runtime& rt, std::string& NOMEST, std::strin
   ITFLAG = button == 1 ? 1 : 0;
 }
 
-void MOSTRA_FIC_EST_STANDARD(Runtime& rt, const std::string& NOMEST, int32_t& INFLAG, int32_t /*ICRIA*/) {
+void MOSTRA_FIC_EST_STANDARD(Runtime& rt, const std::string& NOMEST, int32_t& INFLAG) {
   STANDARD_STATION_READ st;
   if (!readStandardStation(rt, NOMEST, kShowUnit, st)) {
     SUBERROS(rt, kMsgStationRead, NOMEST);

@@ -20,7 +20,7 @@ void CRIA_FICHEIRO_ESTACAO_STANDARD(Runtime& rt, std::string& NOMEST, std::strin
 
 // Shows the station of NOMEST and asks whether to go on: INFLAG 1 to go on,
 // 0 to go back. A file that cannot be read shows message 920 with its name,
-// waits for a click and gives INFLAG 0. ICRIA is not used.
-void MOSTRA_FIC_EST_STANDARD(Runtime& rt, const std::string& NOMEST, int32_t& INFLAG, int32_t ICRIA);
+// waits for a click and gives INFLAG 0.
+void MOSTRA_FIC_EST_STANDARD(Runtime& rt, const std::string& NOMEST, int32_t& INFLAG);
 
 }  // namespace zorval

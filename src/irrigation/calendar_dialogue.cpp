@@ -1,6 +1,7 @@
 #include "irrigation/calendar_dialogue.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include "common/calendar.h"
 #include "common/dates.h"
 #include "common/numparse.h"
+#include "common/physical_limits.h"
 #include "common/screen.h"
 #include "common/typed_reply.h"
 #include "irrigation/scheme_file.h"
@@ -24,8 +26,6 @@ constexpr int32_t kShareOfRU = 1;
 constexpr int32_t kSameVolume = 1;
 // A type-4 volume above this is no irrigation a field takes.
 constexpr float kLargestVolume = 500.0f;
-// Amounts in this range stand for fractions of RU, not depths.
-constexpr float kSmallestDepth = 1.001f;
 
 std::string readLine(Runtime& rt) {
   std::string line;
@@ -204,9 +204,16 @@ void PERPRO(Runtime& rt, const CALENDAR_SEASON& s, IRRIGATION_CALENDAR& c, int32
         const std::optional<float> v = readReal(rt);
         if (!v) break;
         if (IPROG == kShareOfRU) {
-          c.VOLUME(I) = *v / 100;
+          // Past 100 % the share would be read back as a depth in mm (150 %
+          // as 1.5 mm); a negative share stays the refill it stands for.
+          const float share = *v / 100;
+          if (!std::isfinite(share) || share > limits::kFractionFilled.highest) break;
+          c.VOLUME(I) = share;
         } else {
-          if (*v > 0 && *v < kSmallestDepth) break;
+          // Amounts from 0 up to 1.001 stand for fractions of RU, not depths;
+          // a negative amount is a refill.
+          if (*v > 0 && *v < kLeastGivenDepth) break;
+          if (!std::isfinite(*v) || *v > limits::kIrrigationDepth.highest) break;
           c.VOLUME(I) = *v;
         }
         step = Step::Next;

@@ -108,9 +108,8 @@ void IrrigationFileWork::clearCrop() {
   crop_.NFASE = 0;
 }
 
-void IrrigationFileWork::FICSRA(Runtime& rt, const std::string& DISCO) {
+void IrrigationFileWork::FICSRA(Runtime& rt) {
   rt_ = &rt;
-  DISCO_ = DISCO;
   startCalendar();
   crop_.NFASE = 0;
   CODIG1 = fitField("", kCodeLength);

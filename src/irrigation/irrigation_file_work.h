@@ -30,7 +30,7 @@ class IrrigationFileWork {
   IrrigationFileWork();
   // Returns when the user leaves the first menu or chooses to go back to the
   // start of the program from the correction menu.
-  void FICSRA(Runtime& rt, const std::string& DISCO);
+  void FICSRA(Runtime& rt);
 
  private:
   enum class Pass { Menu, Leave, Again };
@@ -62,7 +62,6 @@ class IrrigationFileWork {
   void startCalendar();
 
   Runtime* rt_ = nullptr;
-  std::string DISCO_;
   std::string CODCUL, CODSOL, CODIG1, CODIGO;
   FILE_NAMES NOMFIC;
   CROP_PARAMETERS crop_;

@@ -84,4 +84,7 @@ struct IRRIGATION_CALENDAR {
   FArray<float, kCalendarSlots> VOLUME{};
 };
 
+// The least amount of a given irrigation that is a depth in mm.
+inline constexpr float kLeastGivenDepth = 1.001f;
+
 }  // namespace zorval

@@ -6,6 +6,7 @@
 #include "common/screen.h"
 #include "common/text_field.h"
 #include "common/numparse.h"
+#include "common/physical_limits.h"
 #include "common/typed_reply.h"
 #include "menus/menus_irrigation.h"
 
@@ -14,6 +15,8 @@ namespace zorval {
 namespace {
 
 enum class Reply { Value, Unreadable };
+
+constexpr int32_t kLongestSeason = 366;  // days
 
 // One real typed at the keyboard; a reply that is not a number is Unreadable.
 Reply readPercent(Runtime& rt, float& value) {
@@ -71,7 +74,7 @@ void INICIA(Runtime& rt, SCHEME_HEADER& h, const FArray<float, 6>& RUTIL, int32_
           rt.units.write(kScreenUnit, "(/, 1X, '% da R.U. do solo preenchida no início do período =====> ', $)");
         float v = 0;
         // A negative share or one above 100 describes no soil: asked again.
-        if (readPercent(rt, v) == Reply::Unreadable || v < 0 || v > 100) {
+        if (readPercent(rt, v) == Reply::Unreadable || !withinLimit(limits::kFractionFilled, v / 100)) {
           step = Step::Title;
           break;
         }
@@ -92,7 +95,7 @@ void INICIA(Runtime& rt, SCHEME_HEADER& h, const FArray<float, 6>& RUTIL, int32_
         float below = 0;
         for (;;) {
           rt.units.write(kScreenUnit, "(/, 1X, '% da R.U. preenchida nas camadas inferiores ===========> ', $)");
-          if (readPercent(rt, below) == Reply::Value && below >= 0 && below <= 100) break;
+          if (readPercent(rt, below) == Reply::Value && withinLimit(limits::kFractionFilled, below / 100)) break;
         }
         if (below == 0) {
           step = Step::Title;
@@ -128,6 +131,8 @@ void INICIA(Runtime& rt, SCHEME_HEADER& h, const FArray<float, 6>& RUTIL, int32_
           if (mode != kLaterCropOfSequence) step = Step::SoilWater;
           break;
         }
+        // The days count back from harvest within one season, as the file's reader takes them.
+        if (days > kLongestSeason) break;
         h.NATEFI = days;
         step = Step::Check;
         break;

@@ -1,6 +1,7 @@
 #include "irrigation/scheme_file.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <vector>
 
@@ -103,6 +104,15 @@ void LEPRO(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, IRRIGATION_CAL
     if (calendar.IDPR(i) > cal.IDIAS(CONVME(cal.MESINI, calendar.IMPR(i)))) return fail();
     calendar.NDREGA(i) = JULIAN(calendar.IDPR(i), calendar.IMPR(i), cal);
     if (rt.units.readFree(unit, calendar.VOLUME(i)) != IoStatus::Ok) return fail();
+    // Below 1.001 an amount is a share of the available water (or, below 0,
+    // a refill); from there on it is a depth, and no soil takes thousands of
+    // millimetres at once.
+    const float amount = calendar.VOLUME(i);
+    if (std::isnan(amount) || (amount >= kLeastGivenDepth && !withinLimit(limits::kIrrigationDepth, amount))) {
+      SUBERROS(rt, kSchemeReadMessage, unitFileName(rt, unit), limitReason(limits::kIrrigationDepth, amount));
+      IERR = 1;
+      return;
+    }
   }
 
   // The balance walks the calendar in time order.
@@ -202,6 +212,11 @@ void LEESQU(Runtime& rt, int32_t unit, int32_t& NFASE, SCHEME_THRESHOLDS& thresh
     depth = &thresholds.DOTVOL;
   }
   if (depth && rt.units.readFree(unit, *depth) != IoStatus::Ok) return fail();
+  // A fixed depth (rule 3; rule 4's marker is 0.9) that no soil takes.
+  if (depth == &thresholds.DOTVOL && !withinLimit(limits::kIrrigationDepth, thresholds.DOTVOL)) {
+    SUBERROS(rt, kThresholdReadMessage, shownCode, limitReason(limits::kIrrigationDepth, thresholds.DOTVOL));
+    IERR = 2;
+  }
 }
 
 void PERNEC(int32_t NFASE, SCHEME_THRESHOLDS& thresholds) {

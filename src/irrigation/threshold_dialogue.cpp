@@ -6,6 +6,7 @@
 
 #include "common/error_catalogue.h"
 #include "common/numparse.h"
+#include "common/physical_limits.h"
 #include "common/screen.h"
 #include "common/soil_water.h"
 #include "common/text_field.h"
@@ -232,6 +233,8 @@ Depth depthScreen(Runtime& rt, SCHEME_THRESHOLDS& t, const THRESHOLD_CROP& c) {
         if (!v) continue;
         if (*v == 0) return Depth::Back;
         if (*v <= kSmallestFixedDepth) return Depth::Again;
+        // The scheme file's reader refuses a depth no soil takes.
+        if (!withinLimit(limits::kIrrigationDepth, *v)) return Depth::Again;
         t.DOTVOL = *v;
         return Depth::Set;
       }

@@ -6,6 +6,7 @@
 #include "common/click_menus.h"
 #include "common/screen.h"
 #include "common/text_field.h"
+#include "menus/run_source.h"
 
 namespace zorval {
 
@@ -224,7 +225,7 @@ void M_REPRESENTACAO_GRAFICA(Runtime& rt, int32_t& MGRAF, int32_t IIANO, int32_t
   } else {
     // The empty line of a run from typed codes shows nothing; a click on it
     // leaves the menu as "Opção 3: Volta ao menu inicial" does.
-    const bool commandFile = IBATCH == 1;
+    const bool commandFile = IBATCH == kCommandFileCodes;
     MGRAF = showMenu(rt,
                      {{"Opção 1: Representação gráfica das necessidades hidricas num ano", 1},
                       {"", -1},
@@ -240,7 +241,7 @@ void M_REPRESENTACAO_GRAFICA(Runtime& rt, int32_t& MGRAF, int32_t IIANO, int32_t
                      5, 2, 52, 16, 1);
     IFLGRAF = MGRAF;
   }
-  if (MGRAF == 3) IBATCH = 99;
+  if (MGRAF == 3) IBATCH = kNewCommandFileRun;
 }
 
 }  // namespace zorval

@@ -63,8 +63,9 @@ void M_TECLADO_FICHEIROBATCH(Runtime& rt, int32_t& IBAT);
 // "D1) GRÁFICO COM AS NECESSIDADES DECENDIAIS", the one-year variant when
 // IFANO = IIANO, the series variant otherwise. One year: 1 graph (IFLGRAF
 // becomes 2), 0 back, 2 "Ajuda" (returned as it is). Series: 1 one year,
-// 2 the mean year, 0 back, 3 a new command file (only when IBATCH = 1;
-// IBATCH becomes 99); IFLGRAF takes the code.
+// 2 the mean year, 0 back, 3 a new command file (only when IBATCH is
+// kCommandFileCodes; IBATCH becomes kNewCommandFileRun, menus/run_source.h);
+// IFLGRAF takes the code.
 void M_REPRESENTACAO_GRAFICA(Runtime& rt, int32_t& MGRAF, int32_t IIANO, int32_t IFANO, int32_t& IFLGRAF,
                              int32_t& IBATCH);
 

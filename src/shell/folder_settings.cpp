@@ -53,17 +53,15 @@ void ALTERA_DIR(Runtime& rt, const std::string& DIRET, const std::string& DIRET0
   }
 }
 
-void DEFEIT(Runtime& rt, std::string& DISCO, int32_t /*IDEF*/, const std::string& DIRET0, std::string& DIRET,
-            int32_t /*model*/, const GRAPH_WINDOW_SIZE& size) {
+void DEFEIT(Runtime& rt, const std::string& DIRET0, std::string& DIRET, const GRAPH_WINDOW_SIZE& size) {
   Frame& f = rt.frame;
   for (;;) {
-    DISCO = "  ";
     MENUT(rt, 2, 10, "ALTERAR A LOCALIZAÇÃO DOS FICHEIROS DE DADOS", 44, 1);
     f.setTextColor(kBlack);
     writeAt(rt, 6, 4, "Atualmente o programa irá procurar os ficheiros de dados:");
     writeAt(rt, 8, 4, "no disco ---------->");
     f.setTextColor(kBlue);
-    writeAt(rt, 8, 25, DISCO);
+    writeAt(rt, 8, 25, std::string(2, ' '));  // the drive
     f.setTextColor(kBlack);
     writeAt(rt, 10, 4, "e na directoria --->");
     f.setTextColor(kBlue);

@@ -22,9 +22,7 @@ void ALTERA_DIR(Runtime& rt, const std::string& DIRET, const std::string& DIRET0
 // (as an absolute path) and the file is rewritten. A folder that cannot be
 // entered, or longer than 264 characters, is erased and asked again; "0"
 // starts the dialogue again; an empty reply or "<NÃO>" changes nothing.
-// DISCO is blank on return: folders have no drive here. IDEF and the model
-// are not used.
-void DEFEIT(Runtime& rt, std::string& DISCO, int32_t IDEF, const std::string& DIRET0, std::string& DIRET,
-            int32_t model, const GRAPH_WINDOW_SIZE& size);
+// The drive is shown blank: folders have no drive here.
+void DEFEIT(Runtime& rt, const std::string& DIRET0, std::string& DIRET, const GRAPH_WINDOW_SIZE& size);
 
 }  // namespace zorval

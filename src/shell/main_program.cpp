@@ -16,10 +16,6 @@
 
 namespace zorval {
 
-namespace {
-inline constexpr int32_t kModel = 1;
-}  // namespace
-
 void MainProgram::run() {
   startUp();
   Next next = Next::RunReset;
@@ -50,11 +46,9 @@ void MainProgram::startUp() {
   state_.graphSize = GRAPH_WINDOW_SIZE{};
   MAIN_LOOP_STATE& loop = state_.loop;
   loop.stopCode = 0;
-  state_.drainage.I_CAIXA_DREN = 0;
   loop.IFLAG = 0;
-  loop.IBATCH = 1;
+  loop.IBATCH = kCommandFileCodes;
   rt_.ui.mouseMode = 1;
-  loop.RKC31 = 0;
   loop.databasesRefreshed = 0;
   loop.IRETURN = 0;
   state_.codes.CARACT = fitField("", kYearsFieldLength);
@@ -122,10 +116,10 @@ MainProgram::Next MainProgram::menuPass() {
   DATA_FOLDER_SETTINGS& folders = state_.folders;
   state_.codes.CARACT = fitField("", kYearsFieldLength);
   loop.MENUD = 0;
-  loop.IKCINI = kFinalRun;
+  state_.IKCINI = kFinalRun;
   openDiagnosticListing();
 
-  if (loop.IBATCH == 99) {
+  if (loop.IBATCH == kNewCommandFileRun) {
     loop.MENUG = kMainSimulation;
   } else {
     M_MENU_INICIAL_ZORVAL(rt_, loop.MENUG, folders.DIRET, folders.DIRET0, loop.IDEF, state_.graphSize.NXPIXEL,
@@ -145,8 +139,7 @@ MainProgram::Next MainProgram::menuPass() {
   }
   switch (loop.MENUG) {
     case kMainFolderChange:
-      DEFEIT(rt_, state_.codes.DISCO, loop.IDEF, folders.DIRET0, folders.DIRET, kModel, state_.graphSize);
-      state_.codes.DISCO = "  ";
+      DEFEIT(rt_, folders.DIRET0, folders.DIRET, state_.graphSize);
       loop.databasesRefreshed = 0;
       loop.folderLossReported = 0;
       return Next::MenuPass;
@@ -205,7 +198,7 @@ MainProgram::Next MainProgram::fileWork() {
         if (loop.IRETURN != 0) return Next::MenuPass;
         break;
       case kFileTypeIrrigation:
-        targets_.FICSRA(rt_, state_, 1);
+        targets_.FICSRA(rt_, state_);
         break;
       default:
         return Next::MenuPass;
@@ -225,7 +218,7 @@ MainProgram::Next MainProgram::baseData() {
   if (loop.MENU2 == kBaseDataRainDeficit) {
     loop.MENUG = kMainSimulation;
     loop.MENUD = kFileTypeConsultation;
-    loop.IBATCH = 0;
+    loop.IBATCH = kTypedCodes;
     loop.ITERMI = 0;
     return afterRun(targets_.simulationRun(rt_, state_));
   }
@@ -237,9 +230,9 @@ MainProgram::Next MainProgram::baseData() {
 MainProgram::Next MainProgram::simulation() {
   MAIN_LOOP_STATE& loop = state_.loop;
   loop.IREF = 0;
-  if (loop.IBATCH == 99) {
+  if (loop.IBATCH == kNewCommandFileRun) {
     loop.IBAT = 2;
-    loop.IBATCH = 1;
+    loop.IBATCH = kCommandFileCodes;
   } else {
     M_TECLADO_FICHEIROBATCH(rt_, loop.IBAT);
   }
@@ -248,7 +241,7 @@ MainProgram::Next MainProgram::simulation() {
     return Next::RunReset;
   }
   loop.IBATCH = loop.IBAT - 1;
-  loop.ITERMI = loop.IBATCH == 0 ? 0 : 1;
+  loop.ITERMI = loop.IBATCH == kTypedCodes ? 0 : 1;
   return afterRun(targets_.simulationRun(rt_, state_));
 }
 

@@ -19,7 +19,7 @@ namespace zorval {
 struct MainTargets {
   std::function<void(Runtime&, RUN_STATE&)> FICHER = targets::FICHER;
   std::function<void(Runtime&, RUN_STATE&)> FICHEP = targets::FICHEP;
-  std::function<void(Runtime&, RUN_STATE&, int32_t)> FICSRA = targets::FICSRA;
+  std::function<void(Runtime&, RUN_STATE&)> FICSRA = targets::FICSRA;
   std::function<targets::RunExit(Runtime&, RUN_STATE&)> simulationRun = targets::simulationRun;
   std::function<void(Runtime&, const std::string&)> CENARIOS = targets::CENARIOS;
   std::function<void(Runtime&, DATABASE_FILE_LISTS&)> AUTO_ACTUALIZA = targets::AUTO_ACTUALIZA;

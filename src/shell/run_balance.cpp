@@ -10,7 +10,7 @@ SeasonCall finalBalanceCall(RUN_STATE& s, SeasonOutcome& outcome) {
   run.R00 = s.stageLimits.RUTIL(1) * run.scheme.PERSEM;
   if (s.codes.ISEC == 1) run.CAUDA0 = 0;
   // The initial-stage Kc is settled before: this is the final run.
-  s.loop.IKCINI = kFinalRun;
+  s.IKCINI = kFinalRun;
   run.VOLPREINI = 0;
   s.capillary.IASCAP = s.flags.IASCAP;
   return seasonCall(s, outcome);
@@ -23,7 +23,7 @@ SeasonCall seasonCall(const RUN_STATE& s, SeasonOutcome& outcome) {
   call.IANO = run.years.IANO;
   call.IANK = run.IANK;
   call.ISEQUE = run.years.ISEQUE;
-  call.IKCINI = s.loop.IKCINI;
+  call.IKCINI = s.IKCINI;
   call.ISECUL = c.ISECUL;
   call.ISEC = c.ISEC;
   call.ITODOS = run.ITODOS;
@@ -31,11 +31,9 @@ SeasonCall seasonCall(const RUN_STATE& s, SeasonOutcome& outcome) {
   call.R00 = run.R00;
   call.CODFIC = c.CODFIC;
   call.CODCUL = c.CODCUL;
-  call.DISCO = c.DISCO;
   call.computedPeriod = run.computedPeriod;
   call.searchPassSeen = run.searchPassSeen;
   outcome.CAUDA0 = run.CAUDA0;
-  outcome.scalars.RKC31 = s.loop.RKC31;
   return call;
 }
 
@@ -54,7 +52,6 @@ void keepFinalBalance(RUN_STATE& s, const SeasonCall& call, const SeasonOutcome&
   run.PROFLI = outcome.PROFLI;
   run.CAUDA0 = outcome.CAUDA0;
   run.MGRAF = outcome.MGRAF;
-  s.loop.RKC31 = outcome.scalars.RKC31;
 }
 
 void finalBalance(Runtime& rt, RUN_STATE& s) {

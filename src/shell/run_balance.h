@@ -18,20 +18,20 @@ inline constexpr int32_t kStopResultsUnwritable = 40;
 
 // A call of the season balance on the run state as it is (IKCINI as the
 // state holds it), with `outcome` primed with what the balance takes in
-// (CAUDA0, RKC31).
+// (CAUDA0).
 SeasonCall seasonCall(const RUN_STATE& state, SeasonOutcome& outcome);
 
 // The final run of the season balance from the run state: the initial reserve
 // R00 = RUTIL(1) x PERSEM, the year's peak flow collected anew at the first
 // crop, the final pass of the Kc iteration. Sets them in the state, primes
-// `outcome` with what the balance takes in (CAUDA0, RKC31) and returns the
+// `outcome` with what the balance takes in (CAUDA0) and returns the
 // call.
 SeasonCall finalBalanceCall(RUN_STATE& state, SeasonOutcome& outcome);
 
 // The records the balance reads, lent from the run state.
 SeasonData seasonData(const RUN_STATE& state);
 
-// What the final run handed back (QUEBRA, R0, PROFLI, CAUDA0, RKC31, MGRAF,
+// What the final run handed back (QUEBRA, R0, PROFLI, CAUDA0, MGRAF,
 // ISEQUE), kept in the run state.
 void keepFinalBalance(RUN_STATE& state, const SeasonCall& call, const SeasonOutcome& outcome);
 

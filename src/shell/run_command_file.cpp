@@ -44,8 +44,7 @@ std::string cropFieldFolder(std::string_view SOMCUL) {
   return std::string(head.substr(0, slash + 1));
 }
 
-void SELCUL(Runtime& rt, const std::string& /*DISCO*/, const std::string& SOMCUL, FArray<std::string, 3>& CROPS,
-            int32_t& ISECUL, int32_t& status) {
+void SELCUL(Runtime& rt, const std::string& SOMCUL, FArray<std::string, 3>& CROPS, int32_t& ISECUL, int32_t& status) {
   status = kCropListFound;
   ISECUL = 0;
   const std::string field = fitField(SOMCUL, kCropFieldLength);
@@ -85,7 +84,7 @@ CommandFileRead readCommandFile(Runtime& rt, FILE_CODE_SET& codes) {
   if (folder.find('+') != std::string::npos || codeLeavesFolder(std::string_view(cropField).substr(folder.size())))
     return CommandFileRead::CodeLeavesFolder;
   int32_t status = kCropListFound;
-  SELCUL(rt, codes.DISCO, codes.SOMCUL, codes.CROPS, codes.ISECUL, status);
+  SELCUL(rt, codes.SOMCUL, codes.CROPS, codes.ISECUL, status);
   if (status == kCropListMissingFile) return CommandFileRead::MissingCrop;
   if (status == kCropListTooLong) return CommandFileRead::TooManyCrops;
   for (std::string* code : {&codes.CODSOL, &codes.CODEVA, &codes.CODPRE, &codes.CODFIC}) {
@@ -270,7 +269,7 @@ RunFlow commandFileCodes(Runtime& rt, RUN_STATE& state) {
     // A blank reply goes back as "0" does, as at every file-code prompt; under
     // the missing-file screen, to the main menu that the screen names.
     if (reply == "0" || reply.empty()) {
-      loop.IBATCH = 0;
+      loop.IBATCH = kTypedCodes;
       return mode == 2 ? RunFlow::MainMenu : RunFlow::RunTypeMenu;
     }
     const std::string name = LIMPAM(codes.CODREG, "REG");

@@ -41,9 +41,8 @@ std::string cropFieldFolder(std::string_view SOMCUL);
 // the folder as written, the later ones get it in front. A missing file shows
 // INQUER's screen and pauses (status 1). A field of more than three codes is
 // refused before anything is tested (status 2); CROPS is never written past
-// its third entry. DISCO is not used.
-void SELCUL(Runtime& rt, const std::string& DISCO, const std::string& SOMCUL, FArray<std::string, 3>& CROPS,
-            int32_t& ISECUL, int32_t& status);
+// its third entry.
+void SELCUL(Runtime& rt, const std::string& SOMCUL, FArray<std::string, 3>& CROPS, int32_t& ISECUL, int32_t& status);
 
 // What reading the command file came to.
 enum class CommandFileRead { Ok, MissingCrop, EndsEarly, Unreadable, TooManyCrops, CodeLeavesFolder, LongCode, LongYears };

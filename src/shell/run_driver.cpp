@@ -31,7 +31,7 @@ void startRun(RUN_STATE& s) {
   s.run.IPABAL = kNewRun;
   s.run.newBalance = 0;
   s.flags.IERR = 0;
-  s.run.irrigationSource = 0;
+  s.run.irrigationSource = kIrrigationOfTheRun;
   s.run.RMAT = {};
   s.run.earlierCropsIrrigation = 0;
   s.run.runOnlyCrop.fill(0);
@@ -86,8 +86,8 @@ RunFlow runOnCodes(Runtime& rt, RUN_STATE& s, RunFlow codes) {
     }
     if (nextYearOfSeries(rt, s)) continue;
     if (s.codes.ISEC > s.codes.ISECUL) s.codes.ISEC = s.codes.ISECUL;
-    meanYearIrrigationList(rt, s);
-    seriesSummary(rt, s);
+    meanYearIrrigationList(rt, s.codes, s);
+    seriesSummary(rt, s.codes, s);
     return seriesGraphs(rt, s);
   }
 }
@@ -117,7 +117,7 @@ targets::RunExit consultation(Runtime& rt, RUN_STATE& s) {
 targets::RunExit runSimulation(Runtime& rt, RUN_STATE& s) {
   if (s.loop.MENUD == kFileTypeConsultation) return consultation(rt, s);
   startRun(s);
-  return exitOf(s.loop.IBATCH == 1 ? commandFileRun(rt, s) : typedRun(rt, s));
+  return exitOf(s.loop.IBATCH == kCommandFileCodes ? commandFileRun(rt, s) : typedRun(rt, s));
 }
 
 void resetRunState(RUN_STATE& s) {
@@ -133,7 +133,7 @@ void resetRunState(RUN_STATE& s) {
 }
 
 void startRunOnCodes(Runtime& rt, RUN_STATE& s) {
-  s.loop.IBATCH = 1;
+  s.loop.IBATCH = kCommandFileCodes;
   s.loop.ITERMI = 1;
   startRun(s);
   buildRunFileNames(rt, s);
@@ -162,7 +162,7 @@ bool nextYearOfSeries(Runtime& rt, RUN_STATE& s) {
     int32_t namesOnly = 0;
     ESCFIC(rt, c.CODCUL, c.CODSOL, c.NOMFIC, namesOnly, kReadCropAndSoil);
     s.flags.firstCropRestart = 1;
-    if (s.loop.IBATCH == 0 && run.IANK > 1) run.irrigationSource = 2;
+    if (s.loop.IBATCH == kTypedCodes && run.IANK > 1) run.irrigationSource = kIrrigationFromSchemeFiles;
   }
   run.IPABAL = kNewBalanceYear;  // the next year of the sequence, as a new balance of the year
   return true;

@@ -1,53 +1,29 @@
 #pragma once
-// The soil water a crop starts from when it follows another crop or year, and
-// the crop coefficient of its initial stage when the crop file asks for an
-// automatic value: the first estimate of a daily run, the value the user types
-// under the schemes that cannot work it out, and the quiet passes of the
-// balance over the initial stage that refine it in a monthly or ten-day run.
+// The shell's side of the initial-stage Kc: the question for a typed value,
+// and the quiet passes of the season balance the iteration of the run
+// library runs on the run state.
 
 #include <cstdint>
-#include <functional>
 
 #include "balance/records_season.h"
 #include "common/runtime.h"
-#include "shell/run_flow.h"
+#include "run/initial_kc.h"
 #include "shell/run_state.h"
 
 namespace zorval {
-
-// A quiet pass of the balance over the initial stage (IKCINI below 20). It
-// adds to `counts` the number and depth of the irrigations it applied before
-// the second stage date.
-using InitialStagePass = std::function<void(Runtime& rt, RUN_STATE& state, int32_t IKCINI,
-                                            SEASON_RESULT_SCALARS& counts)>;
 
 // The program's own pass: the season balance on the run state, with its
 // requirement rows and season blocks left untouched.
 void balanceInitialStage(Runtime& rt, RUN_STATE& state, int32_t IKCINI, SEASON_RESULT_SCALARS& counts);
 
-// The second or third crop of a sequence, and the first crop of a later year
-// when the user asked for it (ISEBAL), start from the reserve the previous
-// balance ended with: PERSEM = HUMINI = R0 / RUT, RUT the available water down
-// to the previous root depth, at most 1. A soil that held no available water
-// there leaves both as the irrigation data gave them.
-void carryOverSoilWater(RUN_STATE& state);
-
-// Whether the crop asks for its initial Kc to be typed: an automatic initial
-// Kc under scheme type 4 or 6.
-bool initialKcTyped(const RUN_STATE& state);
-
 // The question for the typed initial Kc, asked in a single year and in the
 // first year of a series (later years use the value typed then). A negative
 // value or a reply that is not a number asks again. False when the user
-// typed 0 to leave the run. On a value, the Kc of the first two stage dates
-// take it and the automatic Kc is settled: the set-up then rebuilds the Kc
-// series without reading the crop file again.
+// typed 0 to leave the run. On a value, the run takes it (takeTypedInitialKc).
 bool askTypedInitialKc(Runtime& rt, RUN_STATE& state);
 
-// The initial Kc of the current crop before its final balance run: the daily
-// first estimate, or the iteration with passes of the balance (schemes 1 and
-// 2) or the first estimate (other schemes) in a monthly or ten-day run. Leaves
-// IKCINI at 20 and VOLPREINI at 0.
-void settleInitialKc(Runtime& rt, RUN_STATE& state, const InitialStagePass& pass = balanceInitialStage);
+// The initial Kc of the current crop before its final balance run, with the
+// run's capillary rise and the program's own passes.
+void settleInitialKc(Runtime& rt, RUN_STATE& state);
 
 }  // namespace zorval

@@ -139,7 +139,7 @@ void irrigationOptionsAfterReadError(Runtime& rt, RUN_STATE& s) {
   ENTER(rt);
   s.flags.IERR = 0;
   s.run.IPABAL = kNewBalanceIrrigation;
-  if (s.loop.IBATCH == 1) s.loop.IBATCH = 0;
+  if (s.loop.IBATCH == kCommandFileCodes) s.loop.IBATCH = kTypedCodes;
 }
 
 class IrrigationData {
@@ -167,7 +167,7 @@ class IrrigationData {
       if (askAgain_) continue;
       if ((step = capillaryRise()) != RunFlow::Go) return step;
       if (askAgain_) continue;
-      carryOverSoilWater(s_);
+      carryOverSoilWater(s_, s_.codes.ISEC, s_.flags.ISEBAL);
       if (echo_ == InputEcho::Written) echoInputs(rt_, s_);
       summaryHeadings();
       return RunFlow::Go;
@@ -178,8 +178,9 @@ class IrrigationData {
   int32_t type() const { return run_.scheme.MENUGR; }
 
   RunFlow schemeStep() {
-    if (s_.loop.IBATCH == 1 || run_.irrigationSource == 2) return readSchemeFile();
-    if ((run_.IPABAL >= kNewBalanceYear || f_.stationChange != 0) && run_.irrigationSource != 1) {
+    if (s_.loop.IBATCH == kCommandFileCodes || run_.irrigationSource == kIrrigationFromSchemeFiles)
+      return readSchemeFile();
+    if ((run_.IPABAL >= kNewBalanceYear || f_.stationChange != 0) && run_.irrigationSource != kIrrigationAskedAgain) {
       givenDatesOnThisCalendar();
       return RunFlow::Go;
     }
@@ -279,7 +280,7 @@ class IrrigationData {
       askAgain_ = true;
       return RunFlow::Go;
     }
-    if (c_.ISECUL > 1 || s_.loop.IBATCH == 1) rt_.units.close(kRestrictionUnit);
+    if (c_.ISECUL > 1 || s_.loop.IBATCH == kCommandFileCodes) rt_.units.close(kRestrictionUnit);
     return RunFlow::Go;
   }
 
@@ -312,7 +313,7 @@ class IrrigationData {
       f_.IASCAP = -1;
       rt_.units.close(kCapillaryUnit);
     }
-    if ((c_.ISECUL > 1 && f_.IASCAP == 1) || (s_.loop.IBATCH == 1 && f_.IASCAP > 0))
+    if ((c_.ISECUL > 1 && f_.IASCAP == 1) || (s_.loop.IBATCH == kCommandFileCodes && f_.IASCAP > 0))
       rt_.units.close(kCapillaryUnit);
     if (f_.IASCAP == 1) buildCapillarySeries(rt_, s_);
     return RunFlow::Go;

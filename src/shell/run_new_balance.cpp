@@ -144,11 +144,11 @@ class NewBalance {
   // A run from a command file goes on as a run with typed codes; the
   // restriction and capillary-rise data it read count as the previous data.
   void asTypedRun() {
-    if (loop_.IBATCH == 0) return;
+    if (loop_.IBATCH == kTypedCodes) return;
     s_.flags.IPARES = 2;
     s_.flags.IPAASC = 2;
     loop_.ITERMI = 0;
-    loop_.IBATCH = 0;
+    loop_.IBATCH = kTypedCodes;
   }
 
   // The element's new code and what it renews. False to show the menu again.
@@ -175,12 +175,12 @@ class NewBalance {
       }
       case kNewBalanceEt0Station:
         if (!askCode(c_.CODEVA, kNewEt0Label, "ET0")) return false;
-        ESCFEP(rt_, c_.DISCO, c_.CODEVA, c_.CODPRE, c_.NOMFIC, 0, kClimateKindEt0);
+        ESCFEP(rt_, c_.CODEVA, c_.CODPRE, c_.NOMFIC, 0, kClimateKindEt0);
         c_.CARACT = fitField("", kYearsFieldLength);
         return true;
       case kNewBalanceRainStation:
         if (!askCode(c_.CODPRE, kNewRainLabel, "PRE")) return false;
-        ESCFEP(rt_, c_.DISCO, c_.CODEVA, c_.CODPRE, c_.NOMFIC, 0, kClimateKindPrecip);
+        ESCFEP(rt_, c_.CODEVA, c_.CODPRE, c_.NOMFIC, 0, kClimateKindPrecip);
         c_.CARACT = fitField("", kYearsFieldLength);
         return true;
       default:
@@ -240,7 +240,7 @@ class NewBalance {
     const std::string field = codeField(reply, kCropFieldLength);
     FArray<std::string, 3> crops = c_.CROPS;
     int32_t count = 0, status = kCropListFound;
-    SELCUL(rt_, c_.DISCO, field, crops, count, status);
+    SELCUL(rt_, field, crops, count, status);
     if (status == kCropListTooLong) {
       const Rgb kept = rt_.frame.setTextColor(kRed);
       rt_.units.write(kScreenUnit, "(/, 1X, 'ERRO ! Indique no máximo três culturas separadas pelo sinal \"+\"')");
@@ -269,7 +269,7 @@ class NewBalance {
     c_.ESQS(1) = c_.CODESQ;
     c_.RESTRS(1) = c_.CODRES;
     c_.ASCAPS(1) = c_.CODASC;
-    run_.irrigationSource = 0;
+    run_.irrigationSource = kIrrigationOfTheRun;
   }
 
   // The new output code. "0" is the way back, as at every other prompt of
@@ -349,7 +349,7 @@ CommandFileWriting writeCommandFile(Runtime& rt, RUN_STATE& s) {
 
 RunFlow endOfRun(Runtime& rt, RUN_STATE& s) {
   if (!keepResultFiles(rt))
-    return s.loop.IBATCH == 1 ? stopRun(rt, s, kStopResultsUnwritable) : leaveRun(rt, s);
+    return s.loop.IBATCH == kCommandFileCodes ? stopRun(rt, s, kStopResultsUnwritable) : leaveRun(rt, s);
   return NewBalance(rt, s).run();
 }
 

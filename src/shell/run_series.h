@@ -1,13 +1,15 @@
 #pragma once
 // The end of each crop of a run and the end of a run of several years or
-// crops: the message between the crops of a sequence, the series table, the
-// move to the next crop, the mean year of the irrigation list, the series
-// summary, and the bar graphs of the requirements with their menu.
+// crops on the screen: the message between the crops of a sequence, the move
+// to the next crop, and the bar graphs of the requirements with their menu.
+// The series table, the mean year and the series summary are the run
+// library's (run/series.h).
 
 #include <cstdint>
 #include <functional>
 
 #include "common/runtime.h"
+#include "run/series.h"
 #include "shell/run_flow.h"
 #include "shell/run_state.h"
 
@@ -18,7 +20,8 @@ namespace zorval {
 bool refuseSchemeInSeries(Runtime& rt, const RUN_STATE& state);
 
 // After the final balance run of a crop: the message between the crops of a
-// one-year sequence, and the crop's line of the series table.
+// one-year sequence, and the crop's line of the series table
+// (recordCropInSeries).
 void afterCrop(Runtime& rt, RUN_STATE& state);
 
 // The next crop of a sequence, its codes and file names, as the set-up will
@@ -29,22 +32,9 @@ bool nextCropOfSequence(Runtime& rt, RUN_STATE& state);
 // is the series summary and the graph menu.
 bool seriesOrSequence(const RUN_STATE& state);
 
-// After the last year of a series of several years: the "ANO MÉDIO" block of
-// the irrigation list, the daily irrigation averaged over the years, from the
-// first stage date of the first crop to the end of the season (of the
-// sequence).
-void meanYearIrrigationList(Runtime& rt, RUN_STATE& state);
-
-// The series summary of the years (or of the one year of a sequence).
-void seriesSummary(Runtime& rt, RUN_STATE& state);
-
-
 // The program's own bar graph, titled "Necessidades hídricas (mm)"; the run
 // state's bar target stands in for it when it is set.
 void drawRequirementBars(Runtime& rt, RUN_STATE& state, const REQUIREMENT_BARS& bars);
-
-// The bars of row `row` of the requirement matrix for year IRANO.
-REQUIREMENT_BARS requirementBars(const RUN_STATE& state, int32_t row, int32_t IRANO);
 
 // The results window, the mean year's bars and the graph menu, as often as
 // the user asks for a graph. Leaving it closes the result files and goes back

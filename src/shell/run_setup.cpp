@@ -89,7 +89,7 @@ class SetUp {
     // A consultation, like a new balance of another year, takes one year.
     YEAR_CHOICE choice{c.CARACT, loop.IBATCH, consultation() || run_.IPABAL == kNewBalanceYear,
                        run_.commandFileName};
-    CLIMATE_READING out{run_.years, s_.timeStep.ITEMPO, s_.calendar, run_.climate, loop.IREF};
+    CLIMATE_READING out{run_.years, s_.timeStep.ITEMPO, s_.calendar, run_.climate, loop.IREF, &run_.climateFiles};
     LEITUR(rt_, files, choice, out, IESCR, IERR);
     loop.ITERMI = run_.years.ITERMI;
     if (IERR == kYearsDeclined) return leaveRun(rt_, s_);  // "0" at the year prompt: the user's way back
@@ -334,7 +334,7 @@ void buildRunFileNames(Runtime& rt, RUN_STATE& state) {
   FILE_CODE_SET& c = state.codes;
   int32_t namesOnly = 0;
   ESCFIC(rt, c.CODCUL, c.CODSOL, c.NOMFIC, namesOnly, kReadCropAndSoil);
-  ESCFEP(rt, c.DISCO, c.CODEVA, c.CODPRE, c.NOMFIC, namesOnly, kBothClimateFiles);
+  ESCFEP(rt, c.CODEVA, c.CODPRE, c.NOMFIC, namesOnly, kBothClimateFiles);
 }
 
 void showSeasonOutsideClimate(Runtime& rt, const RUN_STATE& state, int32_t lastMonth) {

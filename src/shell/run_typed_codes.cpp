@@ -166,7 +166,6 @@ class TypedCodes {
   // A list of crops typed at the crop prompt. False after SELCUL's message
   // (a missing crop file) or the refusal of more than three crops.
   bool typedList() {
-    c_.DISCO = "  ";
     return selectCrops();
   }
 
@@ -194,7 +193,7 @@ class TypedCodes {
 
   bool selectCrops() {
     int32_t status = kCropListFound;
-    SELCUL(rt_, c_.DISCO, c_.SOMCUL, c_.CROPS, c_.ISECUL, status);
+    SELCUL(rt_, c_.SOMCUL, c_.CROPS, c_.ISECUL, status);
     if (status == kCropListTooLong) {
       const Rgb kept = rt_.frame.setTextColor(kRed);
       rt_.units.write(kScreenUnit, "(/, 1X, 'ERRO ! Indique no máximo três culturas separadas pelo sinal \"+\"')");

@@ -18,7 +18,7 @@ void FICHER(Runtime& rt, RUN_STATE& state) {
   if (!state.cropSoilWork)
     state.cropSoilWork = std::make_shared<CropSoilFileWork>(
         [](Runtime& r, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR) { LEASCA(r, unit, rise, IERR); });
-  state.cropSoilWork->FICHER(rt, state.codes.DISCO, state.loop.MENUD, state.loop.MENU2);
+  state.cropSoilWork->FICHER(rt, state.loop.MENUD, state.loop.MENU2);
 }
 
 namespace {
@@ -32,19 +32,17 @@ CLIMATE_WORK_SERVICES climateWorkServices(RUN_STATE& state) {
     CRIA_FICHEIRO_ESTACAO_COLUNAS(rt, name, code, ITFLAG);
   };
   s.MOSTRA_FIC_EST_STANDARD = [](Runtime& rt, const std::string& name, int32_t& INFLAG) {
-    MOSTRA_FIC_EST_STANDARD(rt, name, INFLAG, 0);
+    MOSTRA_FIC_EST_STANDARD(rt, name, INFLAG);
   };
   s.MOSTRA_FIC_EST_COLUNAS = [](Runtime& rt, const std::string& name, int32_t& INFLAG, int32_t& IERR) {
     MOSTRA_FIC_EST_COLUNAS(rt, name, INFLAG, IERR);
   };
-  s.EVAPSTANDARD = [](Runtime& rt, const std::string& name, const std::string& code, int32_t& IERR) {
+  s.EVAPSTANDARD = [](Runtime& rt, const std::string& name, int32_t& IERR) {
     // The method and the variables missing are the computation's own business.
     int32_t IHARGREAVES = 0, IFALTA_HUM = 0, IFALTA_VEN = 0, IFALTA_RAD = 0, ITMED = 0;
-    EVAPSTANDARD(rt, name, code, IERR, IHARGREAVES, IFALTA_HUM, IFALTA_VEN, IFALTA_RAD, ITMED);
+    EVAPSTANDARD(rt, name, IERR, IHARGREAVES, IFALTA_HUM, IFALTA_VEN, IFALTA_RAD, ITMED);
   };
-  s.EVAPCOLUNAS = [](Runtime& rt, const std::string& name, const std::string& code, int32_t& IERR) {
-    EVAPCOLUNAS(rt, name, code, IERR);
-  };
+  s.EVAPCOLUNAS = [](Runtime& rt, const std::string& name, int32_t& IERR) { EVAPCOLUNAS(rt, name, IERR); };
   s.EVAP1DIA = [](Runtime& rt, int32_t& IERR) { EVAP1DIA(rt, IERR); };
   s.GRAFBAR = [&state](Runtime& rt, int32_t IRCONT, int32_t IANO, std::span<const float> X,
                        std::span<const float> curve, std::span<const float> bars, int32_t& IPASSA, int32_t code,
@@ -59,13 +57,13 @@ CLIMATE_WORK_SERVICES climateWorkServices(RUN_STATE& state) {
 
 void FICHEP(Runtime& rt, RUN_STATE& state) {
   if (!state.climateWork) state.climateWork = std::make_shared<ClimateFileWork>(climateWorkServices(state));
-  CLIMATE_WORK_FILES files{state.codes.DISCO, state.codes.CODEVA, state.codes.CODPRE, state.codes.NOMFIC};
+  CLIMATE_WORK_FILES files{state.codes.CODEVA, state.codes.CODPRE, state.codes.NOMFIC};
   state.climateWork->FICHEP(rt, files, state.loop.IRETURN, state.loop.M_CALC_ET0);
 }
 
-void FICSRA(Runtime& rt, RUN_STATE& state, int32_t) {
+void FICSRA(Runtime& rt, RUN_STATE& state) {
   if (!state.irrigationWork) state.irrigationWork = std::make_shared<IrrigationFileWork>();
-  state.irrigationWork->FICSRA(rt, state.codes.DISCO);
+  state.irrigationWork->FICSRA(rt);
 }
 
 RunExit simulationRun(Runtime& rt, RUN_STATE& state) { return runSimulation(rt, state); }

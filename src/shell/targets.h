@@ -25,7 +25,7 @@ void FICHER(Runtime& rt, RUN_STATE& state);
 // Climate files and the ET0 computation; sets IRETURN and reads M_CALC_ET0.
 void FICHEP(Runtime& rt, RUN_STATE& state);
 // Scheme, restriction and capillary-rise files, in the given mode.
-void FICSRA(Runtime& rt, RUN_STATE& state, int32_t mode);
+void FICSRA(Runtime& rt, RUN_STATE& state);
 // A simulation run from its file codes on (IBATCH, ITERMI set), or, with
 // MENUD kFileTypeConsultation, the P-ETc consultation of the base data.
 RunExit simulationRun(Runtime& rt, RUN_STATE& state);

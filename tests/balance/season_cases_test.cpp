@@ -431,7 +431,6 @@ TEST_F(SeasonTest, InitialKcPassStopsAtTheSecondStageDate) {
   // Every computed irrigation of the initial stage is in the totals.
   EXPECT_GT(r.scalars.NREGASINI, 0);
   EXPECT_NEAR(r.scalars.SOMREGASINI, r.sums.irrigation, 1e-3);
-  EXPECT_EQ(r.scalars.RKC31, 0.0f);
   // The final run of the same season gets the same stage 1.
   s.IKCINI = kFinalRun;
   const auto full = driver_.run(s);

@@ -33,7 +33,6 @@ struct GraphCall {
 
 class FileWork : public ClimateTest {
  protected:
-  std::string DISCO = "  ";
   std::string CODEVA = std::string(kCodeLength, ' ');
   std::string CODPRE = std::string(kCodeLength, ' ');
   FArray<std::string, 5> NOMFIC{};
@@ -62,11 +61,11 @@ class FileWork : public ClimateTest {
       INFLAG = 1;
       IERR = 1;
     };
-    s.EVAPSTANDARD = [this](Runtime&, const std::string&, const std::string&, int32_t& IERR) {
+    s.EVAPSTANDARD = [this](Runtime&, const std::string&, int32_t& IERR) {
       calls.push_back("EVAPSTANDARD");
       IERR = 1;
     };
-    s.EVAPCOLUNAS = [this](Runtime&, const std::string&, const std::string&, int32_t& IERR) {
+    s.EVAPCOLUNAS = [this](Runtime&, const std::string&, int32_t& IERR) {
       calls.push_back("EVAPCOLUNAS");
       IERR = 0;
     };
@@ -89,7 +88,7 @@ class FileWork : public ClimateTest {
 
   // A visit; the script must end inside it or exactly at its end.
   void visit(int32_t M_CALC_ET0 = 0) {
-    CLIMATE_WORK_FILES files{DISCO, CODEVA, CODPRE, NOMFIC};
+    CLIMATE_WORK_FILES files{CODEVA, CODPRE, NOMFIC};
     work.FICHEP(rt, files, IRETURN, M_CALC_ET0);
     EXPECT_EQ(frame.pendingEvents(), 0u);
   }
@@ -216,18 +215,26 @@ TEST_F(FileWork, RowChecks) {
     const char* reply;
     const char* message;  // nullptr: taken
     const char* row;      // the row written
+    const char* reason = nullptr;  // the line naming the value and its limit
   };
   const char* unreadable = "ATENÇÃO =============> Cometeu um erro na introdução de dadosnesta linha";
   const char* tooHigh = "ATENÇÃO ========> Lembra-se que os valores de ETo devem ser expressos em mm/dia";
   const char* negative = "ATENÇÃO ========> Apenas aceito valores não negativos, e -77 nos dias";
+  const char* pastLimit = "ATENÇÃO ========> Valor impossível nesta linha:";
   const Case cases[] = {
       {kClimateKindEt0, "15 0", nullptr, "  15.00   0.00"},
-      {kClimateKindEt0, "15.5 1", tooHigh, "   1.00   1.00"},
+      {kClimateKindEt0, "15.5 1", tooHigh, "   1.00   1.00", " ET0 = 15.5 mm/dia fora de 0 a 15 mm/dia: limite da FAO-56"},
       {kClimateKindEt0, "-1 2", negative, "   1.00   1.00"},
       {kClimateKindEt0, "-77 2", negative, "   1.00   1.00"},
       {kClimateKindEt0, "a 2", unreadable, "   1.00   1.00"},
       {kClimateKindPrecip, "300 0", nullptr, "  300.0    0.0"},
       {kClimateKindPrecip, "-0.5 3", negative, "    1.0    1.0"},
+      // A month's rain up to the world record (9300 mm), rounded up.
+      {kClimateKindPrecip, "9400 0", nullptr, " 9400.0    0.0"},
+      {kClimateKindPrecip, "0 9400.5", pastLimit, "    1.0    1.0",
+       " Precipitação mensal = 9400.5 mm fora de 0 a 9400 mm: recorde mundial: 9300 mm"},
+      {kClimateKindPrecip, "99999 0", pastLimit, "    1.0    1.0",
+       " Precipitação mensal = 99999 mm fora de 0 a 9400 mm: recorde mundial: 9300 mm"},
       // At the keyboard a comma separates values, as the explanation says.
       {kClimateKindPrecip, "2,5", nullptr, "    2.0    5.0"},
   };
@@ -241,6 +248,7 @@ TEST_F(FileWork, RowChecks) {
     f.type(c.reply);
     if (c.message) {
       f.expect(c.message);
+      if (c.reason) f.expect(c.reason);
       f.type("1 1");
     }
     int32_t IREF = 0, IERR = -1;
@@ -251,6 +259,29 @@ TEST_F(FileWork, RowChecks) {
     EXPECT_EQ(f.pendingEvents(), 0u);
     EXPECT_EQ(lines(std::string("r1_") + type + ".txt").back(), c.row);
   }
+}
+
+// A day's rain up to the world record of one day (1825 mm), rounded up to
+// 1900; the file written reads back in a run.
+TEST_F(FileWork, DailyRainPastTheDayRecordIsAskedAgain) {
+  ScriptFrame f;
+  Runtime r{f};
+  f.clickText("Opção 3: Dia");
+  for (const char* reply : {"1", "1 1", "2003"}) f.type(reply);
+  f.clickText("<SIM>");
+  f.type("2000");
+  f.expect("ATENÇÃO ========> Valor impossível nesta linha:");
+  f.expect(" Precipitação diária = 2000 mm fora de 0 a 1900 mm: recorde mundial: 1825 mm");
+  f.type("1900");
+  for (int d = 2; d <= 31; ++d) f.type("0");
+  int32_t IREF = 0, IERR = -1;
+  CALENDAR_TABLES cal;
+  EVAPRE(r, kClimateKindPrecip, LIMPAM("d2", "PRE"), CODEVA, fitField("d2", kCodeLength), cal, IREF, IERR);
+  r.units.flushAll();
+  EXPECT_EQ(f.pendingEvents(), 0u);
+  const std::vector<std::string> l = lines("d2_PRE.txt");
+  ASSERT_EQ(l.size(), 34u);
+  EXPECT_EQ(l[3], " 1900.0");
 }
 
 // A daily precipitation file of 2004, February and March: 29 February is a
@@ -318,7 +349,7 @@ TEST_F(FileWork, NoHalfWrittenFiles) {
     createFile(kPrecipFiles, "d1");
     header("Opção 3: Dia", 1, "2 3", 2004);
     for (int d = 1; d <= 10; ++d) frame.type("1 1");
-    CLIMATE_WORK_FILES files{DISCO, CODEVA, CODPRE, NOMFIC};
+    CLIMATE_WORK_FILES files{CODEVA, CODPRE, NOMFIC};
     EXPECT_THROW(work.FICHEP(rt, files, IRETURN, 0), ScriptExhausted);
     rt.units.flushAll();
     EXPECT_TRUE(folderFiles().empty()) << folderFiles().front();
@@ -337,7 +368,7 @@ TEST_F(FileWork, NoHalfWrittenFiles) {
   f.clickText("<SIM>");
   f.type("1");
   ClimateFileWork w{services()};
-  CLIMATE_WORK_FILES files{DISCO, CODEVA, CODPRE, NOMFIC};
+  CLIMATE_WORK_FILES files{CODEVA, CODPRE, NOMFIC};
   EXPECT_THROW(w.FICHEP(r, files, IRETURN, 0), ScriptExhausted);
   r.units.flushAll();
   EXPECT_EQ(contents("e1_ET0.txt"), old);
@@ -357,7 +388,7 @@ TEST_F(FileWork, NamesOfNewFiles) {
   frame.expect("e2");
   frame.type("");
   frame.type("estacao_de_vinte_car");
-  ESCFEP(rt, DISCO, CODEVA, CODPRE, NOMFIC, 1, kClimateKindEt0);
+  ESCFEP(rt, CODEVA, CODPRE, NOMFIC, 1, kClimateKindEt0);
   EXPECT_EQ(frame.pendingEvents(), 0u);
   EXPECT_EQ(trimRight(CODEVA), "estacao_de_vinte_car");
   EXPECT_EQ(trimRight(NOMFIC(3)), "estacao_de_vinte_car_ET0.txt");
@@ -369,7 +400,7 @@ TEST_F(FileWork, NamesOfNewFiles) {
   Runtime r{quiet};
   std::string a = fitField("e1", kCodeLength), b = fitField("p9", kCodeLength);
   FArray<std::string, 5> names{};
-  ESCFEP(r, DISCO, a, b, names, 0, kBothClimateFiles);
+  ESCFEP(r, a, b, names, 0, kBothClimateFiles);
   EXPECT_EQ(trimRight(names(3)), "e1_ET0.txt");
   EXPECT_EQ(trimRight(names(4)), "p9_PRE.txt");
   for (int row = 1; row <= 25; ++row) EXPECT_EQ(quiet.rowText(kScreenWindow, row), "");
@@ -557,7 +588,7 @@ TEST_F(FileWork, StationLineColumns) {
     f.clickText("Opção 7: Volta ao menu anterior");
     calls.clear();
     ClimateFileWork w{services()};
-    CLIMATE_WORK_FILES files{DISCO, CODEVA, CODPRE, NOMFIC};
+    CLIMATE_WORK_FILES files{CODEVA, CODPRE, NOMFIC};
     w.FICHEP(r, files, IRETURN, 0);
     EXPECT_EQ(f.pendingEvents(), 0u);
     EXPECT_EQ(calls, std::string(c.call).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.call});

@@ -40,11 +40,11 @@ class LeiturTest : public ClimateTest {
     NOMFIC(3) = fitField("estacao_ET0.txt", 104);
     NOMFIC(4) = fitField("posto_PRE.txt", 104);
   }
-  void run(int32_t IPP = 0, int32_t IBATCH = 0, int32_t MENUEP = 0) {
+  void run(int32_t IPP = 0, int32_t IBATCH = 0, int32_t MENUEP = 0, CLIMATE_RUN_FILES* kept = nullptr) {
     const std::string commandFile = "anual_REG.txt";
     const CLIMATE_FILES files{MENUEP, NOMFIC, CODEVA, CODPRE};
     YEAR_CHOICE choice{CARACT, IBATCH, IPP == 2, commandFile};
-    CLIMATE_READING out{years, ITEMPO, cal, series, IREF};
+    CLIMATE_READING out{years, ITEMPO, cal, series, IREF, kept};
     LEITUR(rt, files, choice, out, IESCR, IERR);
   }
 };
@@ -114,6 +114,62 @@ TEST_F(LeiturTest, ASequenceThenItsNextYearWithoutQuestions) {
   EXPECT_FALSE(screenShows("ESCOLHA DO ANO"));
   EXPECT_FLOAT_EQ(series.ET0(5), 2.05f);
   EXPECT_EQ(frame.pendingEvents(), 0u);
+}
+
+// A run's series reads its files from disk once: the later years come from
+// the records kept, each from where the year before ended, with the values of
+// its own year; a row that cannot be read is still found when its own year
+// comes, and only then.
+TEST_F(LeiturTest, ASeriesReadsItsFilesOnceAndEachYearInTurn) {
+  // Year 1992's June cannot be read; 1990 and 1991 are whole.
+  std::string et0 = kEt0;
+  et0.replace(et0.find("3.06"), 4, "x.06");
+  files(et0, kRain);
+  CLIMATE_RUN_FILES kept;
+  frame.type("1990-1992");
+  run(0, 0, 0, &kept);
+  ASSERT_EQ(IERR, kClimateOk);
+  EXPECT_EQ(kept.nextYear, 1991);
+  EXPECT_FLOAT_EQ(series.ET0(6), 1.06f);
+
+  // The files on disk change under the run: the series keeps what it read.
+  write("estacao_ET0.txt", "1\n3 1 12\n1990\n");
+  write("posto_PRE.txt", "1\n3 1 12\n1990\n");
+  years.IANO = 1991;
+  run(0, 0, 0, &kept);
+  ASSERT_EQ(IERR, kClimateOk);
+  EXPECT_EQ(kept.nextYear, 1992);
+  for (int m = 1; m <= 12; ++m) {
+    EXPECT_FLOAT_EQ(series.ET0(m), 2.0f + m / 100.0f) << m;
+    EXPECT_FLOAT_EQ(series.PRECIP(m), 2.0f) << m;
+  }
+  EXPECT_FALSE(rt.units.isOpen(1));
+  EXPECT_FALSE(rt.units.isOpen(2));
+
+  frame.expect("Ano: 1992");
+  frame.click(1, 1);  // the pause of the read error
+  years.IANO = 1992;
+  run(0, 0, 0, &kept);
+  EXPECT_EQ(IERR, kEt0FileUnreadable);
+  EXPECT_EQ(frame.pendingEvents(), 0u);
+  EXPECT_EQ(kept.nextYear, 0);
+}
+
+// A year that is not the next one of the series kept, and the last year of a
+// series, read the files afresh and keep nothing.
+TEST_F(LeiturTest, OnlyTheNextYearOfASeriesTakesTheKeptFiles) {
+  files(kEt0, kRain);
+  CLIMATE_RUN_FILES kept;
+  frame.type("1990-1992");
+  run(0, 0, 0, &kept);
+  ASSERT_EQ(kept.nextYear, 1991);
+  write("estacao_ET0.txt", std::string(kEt0).replace(std::string(kEt0).find("3.05"), 4, "7.05"));
+  years.IANO = 1992;  // 1991 passed over: the file is read again from disk
+  run(0, 0, 0, &kept);
+  ASSERT_EQ(IERR, kClimateOk);
+  EXPECT_FLOAT_EQ(series.ET0(5), 7.05f);
+  EXPECT_EQ(kept.nextYear, 0);  // the last year of the series
+  EXPECT_TRUE(kept.et0.records.empty());
 }
 
 TEST_F(LeiturTest, BlankReplyTakesTheLongestSequence) {

@@ -156,12 +156,17 @@ TEST_F(RegressionColumns, TwoFilesPairedByDate) {
       {2001, 5, 2001, 3, 2001, 2003},
       {2001, 3, 2002, 4, 2002, 2003},
   };
+  bool written = false;
   for (const auto& c : cases) {
     write("serieA_ET0.txt", monthlyFile(c.first1, c.years1, monthlyEt0));
     write("serieB_ET0.txt", monthlyFile(c.first2, c.years2, monthlyOther));
     files(2, 1);
     pick("serieA");
     pick("serieB");
+    // The files of the case before are replaced only after <SIM>, one by one.
+    if (written)
+      for (int k = 0; k < 3; ++k) frame.clickText("<SIM>");
+    written = true;
     pause();
     run();
     std::vector<std::string> expected;
@@ -245,4 +250,50 @@ TEST_F(RegressionColumns, RefusalsLeaveTheFilesAsTheyWere) {
     EXPECT_EQ(contents(kSpringSummer), "old spring\n") << c.shown[0];
     EXPECT_EQ(contents(kAutumnWinter), "old autumn\n") << c.shown[0];
   }
+}
+
+// The three files have fixed names: an input of one of those names is
+// refused (nothing written, the input kept), and files already there are
+// replaced only after <SIM> to each question; <NÃO> to one leaves all three.
+TEST_F(RegressionColumns, OutputsAskBeforeReplacingAndNeverReplaceTheInput) {
+  const std::string input = monthlyFile(2001, 1, monthlyEt0);
+  write(kWhole, input);
+  files(1, 3);
+  frame.type("output_v");
+  frame.expect("ERRO ! O ficheiro de saída não pode ser o ficheiro de entrada:");
+  frame.expect(" output_v.txt");
+  pause();
+  run();
+  EXPECT_EQ(contents(kWhole), input);
+  EXPECT_FALSE(fs::exists(dir / kSpringSummer));
+  EXPECT_FALSE(fs::exists(dir / kAutumnWinter));
+
+  write(kSpringSummer, "old spring\n");
+  write(kAutumnWinter, "old autumn\n");
+  write("m.txt", input);
+  const struct {
+    std::vector<const char*> answers;  // to the questions, in order
+    bool replaced;
+  } cases[] = {
+      {{"<NÃO>"}, false},
+      {{"<SIM>", "<SIM>", "<NÃO>"}, false},
+      {{"<SIM>", "<SIM>", "<SIM>"}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answers.size());
+    files(1, 3);
+    frame.type("m");
+    for (const char* answer : c.answers) {
+      frame.expect("já existe na directoria corrente");
+      frame.clickText(answer);
+    }
+    if (c.replaced) pause();
+    run();
+    EXPECT_EQ(contents(kWhole) == input, !c.replaced);
+    EXPECT_EQ(contents(kSpringSummer) == "old spring\n", !c.replaced);
+    EXPECT_EQ(contents(kAutumnWinter) == "old autumn\n", !c.replaced);
+  }
+  std::size_t count = 0;
+  EXPECT_EQ(records(kWhole, count).size(), 12u);
+  EXPECT_EQ(records(kSpringSummer, count).size(), 6u);
 }

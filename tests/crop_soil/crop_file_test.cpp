@@ -304,6 +304,11 @@ TEST_F(CropFile, ValuesNoSeasonCanUseAreRefusedByName) {
        "Profundidade das raízes negativa na fase F: -1.00"},
       {"negative Ky", season("50 50\n0.2 0.4\n-0.5\n" + std::string(kc)),
        "Coeficiente de sensibilidade hídrica negativo: -0.50"},
+      // Ky 0 to 3: FAO-33 stays below about 1.5.
+      {"Ky of 3.5", season("50 50\n0.2 0.4\n3.5\n" + std::string(kc)),
+       "Ky = 3.5 fora de 0 a 3: a FAO-33 não passa de cerca de 1.5"},
+      {"Ky of 1e30", season("50 50\n0.2 0.4\n1e30\n" + std::string(kc)),
+       "Ky = 1e+30 fora de 0 a 3: a FAO-33 não passa de cerca de 1.5"},
       {"Kc point 20/ 1 for 20/10", season("50 50\n0.2 0.4\n1\n1\n5\n15/04\n10/05\n20/06\n25/08\n20/ 1\n"
                                           "0.35 0.35 1.2 1.2 0.6\n"),
        "Data de Kc ou de corte fora do período cultural: 20/01"},
@@ -426,6 +431,55 @@ TEST_F(CropFile, LecCptReadsMonthsOrTenDaysAndRefusesTheRest) {
     EXPECT_EQ(frame_.pendingEvents(), 0u) << c.name;
     frame_.clearScreen(false);
   }
+}
+
+TEST_F(CropFile, KyUpToThreeIsRead) {
+  put("ky_CUL.txt", season("50 50\n0.2 0.4\n3\n1\n5\n15/04\n10/05\n20/06\n25/08\n20/09\n0.35 0.35 1.2 1.2 0.6\n"));
+  ASSERT_EQ(readCrop("ky"), 0);
+  EXPECT_FLOAT_EQ(crop_.RKY, 3.0f);
+}
+
+struct PeriodRefusal {
+  const char* name;
+  const char* section;  // after the Kc code 0
+  int32_t first, last;  // the season's months
+  const char* why;      // the reason line under the message
+};
+
+TEST_F(CropFile, LecCptRefusesKcNoCropHasWithTheValue) {
+  const PeriodRefusal cases[] = {
+      {"monthly Kc of 4", "1 3 5\n0.3 4 0.5\n", 3, 5, " Kc = 4 fora de 0 a 3.2: nenhuma cultura o tem"},
+      {"monthly Kc of -0.2", "1 3 5\n0.3 0.4 -0.2\n", 3, 5, " Kc = -0.2 fora de 0 a 3.2: nenhuma cultura o tem"},
+      {"ten-day Kc of 1e38", "3 3 4\n0 0.4 0.5\n0.6 1e38 0.8\n", 3, 4,
+       " Kc = 1e+38 fora de 0 a 3.2: nenhuma cultura o tem"},
+      {"ten-day Kc of -1 in a first period", "3 3 4\n-1 0.4 0.5\n0.6 0.7 0.8\n", 3, 4,
+       " Kc = -1 fora de 0 a 3.2: nenhuma cultura o tem"},
+  };
+  for (const PeriodRefusal& c : cases) {
+    put("kc_CUL.txt", c.section);
+    ASSERT_EQ(rt_.units.open(kCropUnit, "kc_CUL.txt", FileStatus::Old), IoStatus::Ok);
+    frame_.click(1, 1);  // the pause
+    FArray<float, kMaxKcPoints> DKC{};
+    int32_t ITEMPO = 0, IERRCC = -1;
+    LECCPT(rt_, ITEMPO, c.first, c.last, DKC, IERRCC);
+    rt_.units.close(kCropUnit);
+    EXPECT_EQ(IERRCC, 1) << c.name;
+    EXPECT_TRUE(frame_.showsText(kScreenWindow,
+                                 " ERRO ! No ficheiro de dados com os coeficientes culturais por período de tempo"))
+        << c.name;
+    EXPECT_TRUE(frame_.showsText(kScreenWindow, c.why)) << c.name;
+    EXPECT_EQ(frame_.pendingEvents(), 0u) << c.name;
+    frame_.clearScreen(false);
+  }
+  // The limit itself is a Kc a crop may have.
+  put("kc_CUL.txt", "1 3 4\n0 3.2\n");
+  ASSERT_EQ(rt_.units.open(kCropUnit, "kc_CUL.txt", FileStatus::Old), IoStatus::Ok);
+  FArray<float, kMaxKcPoints> DKC{};
+  int32_t ITEMPO = 0, IERRCC = -1;
+  LECCPT(rt_, ITEMPO, 3, 4, DKC, IERRCC);
+  rt_.units.close(kCropUnit);
+  EXPECT_EQ(IERRCC, 0);
+  EXPECT_FLOAT_EQ(DKC(4), 3.2f);
 }
 
 }  // namespace

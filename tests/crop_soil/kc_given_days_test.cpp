@@ -68,6 +68,10 @@ std::vector<Case> cases() {
               "type:1.2", "sim"},
        0,
        {{15, 3, -5.0f}, {1, 5, 8.0f}, {1, 7, 1.2f}, {30, 9, 0.6f}}},
+      {"start and end Kc past the Kc limit of 3.2 asked again; 3.2 taken",
+       Script{"type:3.3", "type:1e30", "type:0.4", "type:3.21", "type:3.2"} + kTwoDays,
+       0,
+       {{15, 3, 0.4f}, {1, 5, 1.0f}, {1, 7, 1.2f}, {30, 9, 3.2f}}},
       {"start -0.5 and end -0.2 asked again", Script{"type:-0.5", "type:0.4", "type:-0.2", "type:0.6"} + kTwoDays,
        0, kBase},
       // An empty reply at day 3 (no date held) goes back to day 2; day 2 holds

@@ -109,14 +109,19 @@ TEST_F(KcPerPeriod, MonthlyEntry) {
   EXPECT_FLOAT_EQ(read_(7), 0.0f);
 }
 
-// Ten-day values: a negative one in any period asks its month again; no
-// upper limit.
+// Ten-day values: one outside the Kc limit (0 to 3.2) in any period asks its
+// month again; 2.5 and 3.2 are taken, and the file reads back.
 TEST_F(KcPerPeriod, TenDayRefusals) {
   EXPECT_EQ(enter({"click:Opção 2: Decêndio", "type:0.30 0.35", "type:-0.1 0.50 0.60", "type:0.40 -0.5 0.60",
-                   "type:2.5 0.50 0.60", "type:0.70 0.80 0.90", "type:1.00 1.10 1.15", "type:1.15 1.15 1.15",
-                   "type:1.00 0.90 0.80", "type:0.70 0.60 0.50", "sim"}),
+                   "type:0.40 0.50 3.21", "type:1e30 0.50 0.60", "type:2.5 0.50 0.60", "type:0.70 0.80 3.2",
+                   "type:1.00 1.10 1.15", "type:1.15 1.15 1.15", "type:1.00 0.90 0.80", "type:0.70 0.60 0.50",
+                   "sim"}),
             kPeriodValuesDone);
   EXPECT_EQ(section()[2], "   2.50   0.50   0.60");
+  EXPECT_EQ(section()[3], "   0.70   0.80   3.20");
+  int32_t readStep = 0;
+  readSection(readStep);
+  EXPECT_FLOAT_EQ(read_(9), 3.2f);
 }
 
 TEST_F(KcPerPeriod, WayBackFromTheStepMenu) {

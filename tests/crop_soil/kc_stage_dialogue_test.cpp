@@ -182,6 +182,10 @@ TEST_F(StageKc, Refusals) {
        computed + Script{"type:4", "type:25", "type:3.0", "type:250", "type:5", "type:3", "type:2", "sim"} +
            kPeriods,
        "   0.72   0.72   1.15   1.15   0.60"},
+      // ET0 within the limit of the climate files, 0 to 15 mm/day.
+      {"ET0 15.5 asked again",
+       computed + Script{"type:4", "type:15.5", "type:3.0", "type:5", "type:2", "sim"} + kPeriods,
+       "   0.72   0.72   1.15   1.15   0.60"},
       {"typed Kcini 0, -0.3 and 2.1; 2.0 accepted",
        Script{kStages, kTyped, "type:0", "type:-0.3", "type:2.1", "type:2.0", "sim"} + kPeriods,
        "   2.00   2.00   1.15   1.15   0.60"},

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/file_names.h"
 #include "common/soil_water.h"
@@ -140,6 +142,59 @@ TEST_F(CropScreens, ChangeMenuOffersTheKcLineOnlyForKcCodesAboveZero) {
   EXPECT_EQ(row(6), "        Datas do ciclo vegetativo");
   EXPECT_EQ(row(12), "        Coeficiente de sensibilidade hídrica");
   EXPECT_TRUE(rt_.units.isOpen(kCropUnit));  // Kc code 0: the section is read next
+}
+
+// A crop whose Kc-per-period section cannot be used, read as the file work
+// reads it: the crop is shown and accepted, then the section is read. The
+// yes/no line leaves the cursor at the top left and the section's messages
+// follow their own blank lines from there, on the crop shown, which stays:
+// each message line must read whole on its row, the title and the code above
+// it and the legend lines between the messages unchanged.
+TEST_F(CropScreens, PerPeriodSectionMessagesFallOnTheCropShown) {
+  const char* head = "    1    6   A   B   C   D   E   F   \n15/ 4\n10/ 5\n20/ 6\n25/ 7\n25/ 8\n20/ 9\n"
+                     "  50.00  50.00  55.00  55.00  60.00  60.00\n   0.10   0.30   0.90   1.00   1.00   1.00\n"
+                     "   1.25\n 0\n";
+  struct Case {
+    const char* what;
+    const char* section;
+    std::vector<std::pair<int, std::string>> rows;  // rows and what they show at the pause
+  } cases[] = {
+      {"a value short",
+       " 1 4 9\n   0.40   0.70\n",
+       {{1, " VALORES ARMAZENADOS PARA A CULTURA DE CODIGO:"},
+        {2, " curto"},
+        {4, " ERRO ! No ficheiro de dados com os coeficientes culturais por período de tempo"},
+        {5, " B --> Início da Fase de Crescimento Vegetativo"},
+        {6, " =====> REVEJA O FICHEIRO DE DADOS COM ESTES COEFICIENTES"},
+        {7, " D --> Início da Fase Intermédia II - formação do fruto"},
+        {29, std::string(44, ' ') + "Click no mouse para continuar"}}},
+      {"a daily step",
+       " 31 4 9\n",
+       {{1, " VALORES ARMAZENADOS PARA A CULTURA DE CODIGO:"},
+        {5, " B --> Início da Fase de Crescimento Vegetativo"},
+        {6, " ERRO ! O programa só admite coeficientes culturais indicados por período"},
+        {7, "        de tempo, quando se faz o balanço decendial ou diário"},
+        {8, " E --> Início da Fase Final - maturação"},
+        {9, " =======> INDIQUE OUTRA CULTURA, OU REVEJA OS COEFICIENTES CULTURAIS"},
+        {29, std::string(44, ' ') + "Click no mouse para continuar"}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    put("curto_CUL.txt", std::string(head) + c.section);
+    frame_.clickText("<SIM>");
+    ASSERT_EQ(showCropFile("curto"), 0);
+    ASSERT_TRUE(rt_.units.isOpen(kCropUnit));
+    frame_.click(29, 45);
+    FArray<float, kMaxKcPoints> DKC{};
+    int32_t ITEMPO = 0, IERRCC = -1;
+    LECCPT(rt_, ITEMPO, 4, 9, DKC, IERRCC);
+    rt_.units.close(kCropUnit);
+    EXPECT_EQ(IERRCC, 1);
+    EXPECT_EQ(frame_.pendingEvents(), 0u);
+    // Nothing is written after the pause: the rows are still those it showed.
+    for (const auto& [r, text] : c.rows) EXPECT_EQ(row(r), text) << "row " << r;
+    frame_.clearScreen(false);
+  }
 }
 
 TEST(ChangeMenu, CodesOfTheLines) {

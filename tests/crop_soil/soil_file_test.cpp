@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "crop_soil/crop_soil_files.h"
 #include "crop_soil/soil_dialogue.h"
@@ -253,6 +254,39 @@ TEST_F(SoilDialogue, AvailableWaterIsCheckedAndKind3AsksBulkDensity) {
   EXPECT_TRUE(frame_.showsText(kScreenWindow, "(% ponderal)  (% ponderal)   (g/cm³)"));
   const SOIL_PROFILE soil = readBack("tres_SOL.txt");
   EXPECT_FLOAT_EQ(soil.RU(1), 182.0f);
+}
+
+// Layers the reader would refuse (depths past 10 m, contents outside 0 to
+// 100 %, more than 1000 mm/m, a soil holding no water) are asked again; the
+// reply after them is written and reads back.
+TEST_F(SoilDialogue, LayersNoSoilHasAreAskedAgain) {
+  struct Case {
+    const char* name;
+    int kind;
+    std::vector<std::string> replies;  // the layer count, then each layer's replies
+    int32_t layer;                     // the layer checked, and its values read back
+    float PROFF, RU;
+  } const cases[] = {
+      {"bottom past 10 m", 1, {"1", "10.5 150", "10 150"}, 1, 10.0f, 150.0f},
+      {"field capacity of 150 % and a negative wilting point", 2, {"1", "0.5 150 20", "0.5 30 -5", "0.5 30 15"}, 1,
+       0.5f, 150.0f},
+      // (100 - 0) x 10 x 2 = 2000 mm/m; (60 - 10) x 10 x 2 = 1000 mm/m, the limit itself.
+      {"2000 mm/m from contents and density", 3, {"1", "0.5 100 0 2", "0.5 60 10 2"}, 1, 0.5f, 1000.0f},
+      {"no layer holding water", 1, {"2", "0.3 0", "0.6 0", "0.6 80"}, 2, 0.6f, 80.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    chooseKind(c.kind);
+    for (const std::string& reply : c.replies) frame_.type(reply);
+    frame_.clickText("<SIM>");
+    int32_t IMUDA = 0, IDADSO = -1;
+    SOLOS(rt_, IMUDA, "limite_SOL.txt", IDADSO);
+    EXPECT_EQ(IDADSO, c.kind);
+    EXPECT_EQ(frame_.pendingEvents(), 0u);
+    const SOIL_PROFILE soil = readBack("limite_SOL.txt");
+    EXPECT_FLOAT_EQ(soil.PROFF(c.layer), c.PROFF);
+    EXPECT_FLOAT_EQ(soil.RU(c.layer), c.RU);
+  }
 }
 
 TEST_F(SoilDialogue, LeavingPartWayLeavesNoFile) {

@@ -96,11 +96,12 @@ std::vector<std::string> daysFrom(int d, int m, int y, int count) {
 class DailyColumns : public ColumnStationFolder {
  protected:
   int32_t run(const DailyStation& st, const std::vector<std::string>& data, int clicks = 1) {
+    removeEarlierOutputs("est");  // the station's output code
     writeFile("st_EVC.txt", st.records());
     writeFile("dados.txt", data);
     for (int i = 0; i < clicks; ++i) frame_.click(10, 10);
     int32_t IERR = -1;
-    EVAPCOLUNAS(rt_, "st_EVC.txt", "", IERR);
+    EVAPCOLUNAS(rt_, "st_EVC.txt", IERR);
     EXPECT_EQ(frame_.pendingEvents(), 0u) << "pauses left unanswered";
     return IERR;
   }
@@ -451,6 +452,7 @@ class DailyRefusal : public DailyColumns {
   void SetUp() override {
     DailyColumns::SetUp();
     writeFile("est_ET0.txt", {"earlier file"});
+    keepOutputs_ = true;
   }
   void expectNothingWritten() {
     EXPECT_EQ(records("est_ET0.txt"), std::vector<std::string>{"earlier file"});
@@ -706,7 +708,7 @@ TEST_F(DailyColumns, ElvasExample) {
     std::filesystem::copy_file(examples / name, dir_ / name);
   frame_.click(10, 10);  // the closing screen only: no doubtful value
   int32_t IERR = -1;
-  EVAPCOLUNAS(rt_, "elvas_EVC.txt", "", IERR);
+  EVAPCOLUNAS(rt_, "elvas_EVC.txt", IERR);
   ASSERT_EQ(IERR, 0);
   EXPECT_EQ(frame_.pendingEvents(), 0u);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -55,6 +56,7 @@ class ColumnEt0 : public ColumnStationFolder {
  protected:
   // Runs the computation of station file "st_EVC.txt", with `clicks` pauses answered.
   int32_t run(const Station& st, const std::vector<std::string>& data, int clicks = 1) {
+    removeEarlierOutputs(st.code);
     writeFile("st_EVC.txt", st.records());
     writeFile(st.dataFile, data);
     return runOnly(clicks);
@@ -62,7 +64,7 @@ class ColumnEt0 : public ColumnStationFolder {
   int32_t runOnly(int clicks) {
     for (int i = 0; i < clicks; ++i) frame_.click(10, 10);
     int32_t IERR = -1;
-    EVAPCOLUNAS(rt_, "st_EVC.txt", "", IERR);
+    EVAPCOLUNAS(rt_, "st_EVC.txt", IERR);
     EXPECT_EQ(frame_.pendingEvents(), 0u) << "pauses left unanswered";
     return IERR;
   }
@@ -327,6 +329,7 @@ class ColumnEt0Refusal : public ColumnEt0 {
   void SetUp() override {
     ColumnEt0::SetUp();
     writeFile("est_ET0.txt", {"earlier file"});
+    keepOutputs_ = true;
   }
   void expectNothingWritten() {
     EXPECT_EQ(records("est_ET0.txt"), std::vector<std::string>{"earlier file"});
@@ -551,6 +554,7 @@ TEST_F(ColumnEt0, DataFileFoundWithTxt) {
 TEST_F(ColumnEt0Refusal, OutputThatCannotBeWritten) {
   // A folder where the rain file would go: neither file may change.
   std::filesystem::create_directory(dir_ / "est_PRE.txt");
+  frame_.clickText("<SIM>");  // to replace the earlier ET0 file
   EXPECT_EQ(run(Station{}, monthlyRainData(2001, 1, 2001, 12)), 1);
   EXPECT_TRUE(showsLine(" ERRO!!! Não foi possível criar o ficheiro:"));
   EXPECT_TRUE(showsLine(" est_PRE.txt"));
@@ -585,6 +589,91 @@ TEST_F(ColumnEt0Refusal, FailedComputationKeepsTheEarlierPartialResults) {
   EXPECT_EQ(records("saida_CAL.txt"), std::vector<std::string>{"earlier results"});
 }
 
+// Files of the folder that the station's outputs would replace. The output
+// code comes from the station file, so there is no code to ask again: an
+// output naming the data file is refused, an existing output is replaced only
+// after <SIM>, and every output is asked about before any is written, so that
+// <NÃO> to either leaves both (and the partial results) as they were.
+TEST_F(ColumnEt0, OutputsThatWouldReplaceAFile) {
+  const std::string question = " Clik <SIM> para alterar o ficheiro existente <NÃO> panter";
+  const std::string nothing = " Nenhum ficheiro foi criado nesta opção.";
+  struct Case {
+    const char* what;
+    std::vector<std::string> existing;  // files holding "earlier" before the run
+    std::vector<const char*> answers;   // to the questions, in order
+    bool withRain;
+    bool written;
+    int questions;
+  } cases[] = {
+      {"nothing there: no question", {}, {}, true, true, 0},
+      {"ET0 there, <SIM>", {"est_ET0.txt"}, {"<SIM>"}, true, true, 1},
+      {"rain there, <SIM>", {"est_PRE.txt"}, {"<SIM>"}, true, true, 1},
+      {"ET0 there, <NÃO>", {"est_ET0.txt"}, {"<NÃO>"}, true, false, 1},
+      {"both there, <SIM> then <NÃO>", {"est_ET0.txt", "est_PRE.txt"}, {"<SIM>", "<NÃO>"}, true, false, 2},
+      {"both there, <SIM> twice", {"est_ET0.txt", "est_PRE.txt"}, {"<SIM>", "<SIM>"}, true, true, 2},
+      {"rain there, no rain column: not asked", {"est_PRE.txt"}, {}, false, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const char* f : {"est_ET0.txt", "est_PRE.txt"}) std::filesystem::remove(dir_ / f);
+    writeFile("saida_CAL.txt", {"earlier"});
+    for (const std::string& f : c.existing) writeFile(f, {"earlier"});
+    Station st;
+    if (!c.withRain) st.columns = " 1 2 3 4 0 0 0 0 0";
+    writeFile("st_EVC.txt", st.records());
+    writeFile(st.dataFile, monthlyRainData(2001, 1, 2001, 12));
+    for (const char* a : c.answers) {
+      frame_.expect(question);
+      frame_.clickText(a);
+    }
+    const int32_t IERR = runOnly(1);
+    EXPECT_EQ(IERR, c.written ? 0 : 1);
+    if (c.written) {
+      EXPECT_EQ(records("est_ET0.txt").at(0), " 1");  // the monthly time-step code, (I2)
+      if (c.withRain) {
+        EXPECT_EQ(records("est_PRE.txt").at(0), " 1");
+      }
+      EXPECT_NE(records("saida_CAL.txt"), std::vector<std::string>{"earlier"});  // made anew with the others
+    } else {
+      EXPECT_TRUE(showsLine(nothing));
+      for (const std::string& f : c.existing) EXPECT_EQ(records(f), std::vector<std::string>{"earlier"}) << f;
+      for (const char* f : {"est_ET0.txt", "est_PRE.txt"}) {
+        if (std::find(c.existing.begin(), c.existing.end(), f) == c.existing.end()) {
+          EXPECT_FALSE(exists(f)) << f;
+        }
+      }
+      EXPECT_EQ(records("saida_CAL.txt"), std::vector<std::string>{"earlier"});
+    }
+    if (c.withRain && c.existing.empty()) {
+      // A second run of the same station asks before it replaces what the first made.
+      frame_.expect(question);
+      frame_.clickText("<SIM>");
+      frame_.expect(question);
+      frame_.clickText("<SIM>");
+      EXPECT_EQ(runOnly(1), 0);
+    }
+  }
+}
+
+// A data file named as one of the outputs (the partial results included) is
+// refused before anything is asked or written: the computation would replace
+// what it reads.
+TEST_F(ColumnEt0, AnOutputNamingTheDataFileIsRefused) {
+  for (const char* data : {"est_PRE.txt", "EST_et0.txt", "saida_CAL.txt"}) {
+    SCOPED_TRACE(data);
+    for (const auto& e : std::filesystem::directory_iterator(dir_)) std::filesystem::remove(e.path());
+    Station st;
+    st.dataFile = data;
+    const auto d = monthlyRainData(2001, 1, 2001, 12);
+    EXPECT_EQ(run(st, d), 1);
+    EXPECT_TRUE(showsLine(" ERRO ! O ficheiro de saída não pode ser o ficheiro de entrada:"));
+    EXPECT_TRUE(showsLine(" Nenhum ficheiro foi criado nesta opção."));
+    EXPECT_EQ(records(data), d);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), std::filesystem::directory_iterator()), 2)
+        << "only the station and its data file";
+  }
+}
+
 // Without a minimum temperature the Tmax column holds the mean temperature:
 // with measured humidity and radiation Penman-Monteith takes the mean alone;
 // without them there is nothing to estimate them from, and the station is
@@ -604,6 +693,7 @@ TEST_F(ColumnEt0, StationWithoutMinimumTemperature) {
   EXPECT_LT(april, 5.72f);
 
   writeFile("bangkok_ET0.txt", {"earlier file"});
+  keepOutputs_ = true;
   st.columns = " 1 2 3 0 0 0 5 6 7";  // no humidity
   EXPECT_EQ(run(st, d), 1);
   EXPECT_TRUE(showsLine(" ERRO!!! A estação não tem coluna da temperatura mínima:"));
@@ -835,7 +925,7 @@ class ColumnEt0Examples : public ColumnEt0 {
   int32_t runStation(const std::string& station) {
     frame_.click(10, 10);
     int32_t IERR = -1;
-    EVAPCOLUNAS(rt_, station, "", IERR);
+    EVAPCOLUNAS(rt_, station, IERR);
     EXPECT_EQ(frame_.pendingEvents(), 0u) << "a value was reported out of range";
     return IERR;
   }

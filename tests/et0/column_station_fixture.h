@@ -80,6 +80,15 @@ class ColumnStationFolder : public ::testing::Test {
     return out;
   }
   bool exists(const std::string& name) const { return std::filesystem::exists(dir_ / name); }
+  // Before a run: the ET0 and rain files of output code `code` that an
+  // earlier run of the test made are removed, so that the run writes them
+  // without the question asked before a file is replaced (which has tests of
+  // its own). Tests that check a file is left alone set keepOutputs_.
+  void removeEarlierOutputs(const std::string& code) const {
+    if (keepOutputs_) return;
+    for (const char* type : {"_ET0.txt", "_PRE.txt"})
+      if (std::filesystem::is_regular_file(dir_ / (code + type))) std::filesystem::remove(dir_ / (code + type));
+  }
 
   std::string row(int r) const { return frame_.rowText(kScreenWindow, r); }
   std::vector<std::string> lines() const { return frame_.screenLines(kScreenWindow); }
@@ -94,6 +103,7 @@ class ColumnStationFolder : public ::testing::Test {
 
   std::filesystem::path dir_;
   std::filesystem::path before_;
+  bool keepOutputs_ = false;
   ScriptFrame frame_;
   Runtime rt_{frame_};
 };

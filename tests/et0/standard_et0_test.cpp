@@ -68,10 +68,11 @@ std::vector<std::string> allMonths(const std::string& v) { return std::vector<st
 class StandardEt0 : public ColumnStationFolder {
  protected:
   int32_t run(const Station& st, int clicks = 1) {
+    removeEarlierOutputs(st.code);
     writeFile("st_EVS.txt", st.records());
     for (int i = 0; i < clicks; ++i) frame_.click(10, 10);
     int32_t IERR = -1, h = -1, fh = -1, fv = -1, fr = -1, tm = -1;
-    EVAPSTANDARD(rt_, "st_EVS.txt", "st", IERR, h, fh, fv, fr, tm);
+    EVAPSTANDARD(rt_, "st_EVS.txt", IERR, h, fh, fv, fr, tm);
     EXPECT_EQ(frame_.pendingEvents(), 0u) << "pauses left unanswered";
     hargreaves_ = h;
     itmed_ = tm;
@@ -460,6 +461,7 @@ TEST_F(MonthlyStation, FailuresShowTheirScreenAndLeaveTheFileAlone) {
        {"ERRO!!! O período comum aos ficheiros tem mais de 99 anos"}},
   };
   const std::vector<std::string> old{"old", "file"};
+  keepOutputs_ = true;
   for (const Case& c : cases) {
     writeFiles(false);
     writeFile("est_ET0.txt", old);
@@ -471,7 +473,7 @@ TEST_F(MonthlyStation, FailuresShowTheirScreenAndLeaveTheFileAlone) {
       std::filesystem::remove(dir_ / "st_EVS.txt");
       frame_.click(10, 10);
       int32_t IERR = 0, h = 0, a = 0, b = 0, d = 0, e = 0;
-      EVAPSTANDARD(rt_, "st_EVS", "st", IERR, h, a, b, d, e);
+      EVAPSTANDARD(rt_, "st_EVS", IERR, h, a, b, d, e);
       EXPECT_EQ(frame_.pendingEvents(), 0u) << c.what;
       EXPECT_NE(IERR, 0) << c.what;
     } else {
@@ -620,7 +622,7 @@ TEST_F(StandardEt0, EvoraExampleGivesItsEt0File) {
     std::filesystem::copy_file(examples / f, dir_ / f);
   frame_.click(10, 10);
   int32_t IERR = -1, h = 0, a = 0, b = 0, d = 0, e = 0;
-  EVAPSTANDARD(rt_, "evora_EVS.txt", "evora", IERR, h, a, b, d, e);
+  EVAPSTANDARD(rt_, "evora_EVS.txt", IERR, h, a, b, d, e);
   ASSERT_EQ(IERR, 0);
   ASSERT_TRUE(exists("evora_ET0.txt"));
   for (int32_t year : {2021, 2022, 0}) {
@@ -644,6 +646,67 @@ TEST_F(StandardEt0, Et0FileThatCannotBeWritten) {
   EXPECT_NE(run(st), 0);
   EXPECT_TRUE(shows("Não foi possível criar o ficheiro"));
   EXPECT_TRUE(std::filesystem::is_directory(dir_ / "est_ET0.txt"));
+}
+
+// An ET0 file that would replace a file of the folder. The output code is
+// the station file's, so there is no code to ask again: an output naming one
+// of the station's files is refused, an existing ET0 file is replaced only
+// after <SIM>, and <NÃO> leaves it as it was.
+TEST_F(StandardEt0, AnEt0FileThatWouldReplaceAFile) {
+  const std::string question = " Clik <SIM> para alterar o ficheiro existente <NÃO> panter";
+  const std::string refused = " ERRO ! O ficheiro de saída não pode ser o ficheiro de entrada:";
+  const std::string nothing = " Nenhum ficheiro foi criado nesta opção.";
+  const auto tmax = monthlyFile(2001, {allMonths("25")});
+  const auto tmin = monthlyFile(2001, {allMonths("15")});
+  struct Case {
+    const char* what;
+    const char* tmaxName;  // the maximum temperature file
+    bool earlierEt0;       // est_ET0.txt holds "earlier" before the run
+    const char* answer;    // to the question; nullptr: no question
+    bool written;
+    bool refusal;
+  } cases[] = {
+      {"no file there", "tmax", false, nullptr, true, false},
+      {"a file there, <SIM>", "tmax", true, "<SIM>", true, false},
+      {"a file there, <NÃO>", "tmax", true, "<NÃO>", false, false},
+      {"the output is the Tmax file", "est_ET0", false, nullptr, false, true},
+      {"the Tmax file in other letters", "EST_et0", false, nullptr, false, true},
+  };
+  keepOutputs_ = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& e : std::filesystem::directory_iterator(dir_)) std::filesystem::remove(e.path());
+    writeFile(std::string(c.tmaxName) + ".txt", tmax);
+    writeFile("tmin.txt", tmin);
+    if (c.earlierEt0) writeFile("est_ET0.txt", {"earlier"});
+    Station st;
+    st.names = {c.tmaxName, "tmin", "n", "n", "n", "n"};
+    if (c.answer) {
+      frame_.expect(question);
+      frame_.clickText(c.answer);
+    }
+    expectOk_ = c.written;
+    const int32_t IERR = run(st);
+    EXPECT_EQ(IERR == 0, c.written);
+    EXPECT_EQ(showsLine(refused), c.refusal);
+    if (c.written) {
+      // Hargreaves, monthly: the time-step code 1, then 1 year of months 1 to 12.
+      const auto et0 = records("est_ET0.txt");
+      ASSERT_GE(et0.size(), 4u);
+      EXPECT_EQ(trimBlanks(et0[0]), "1");
+      EXPECT_EQ(et0[2], "2001");
+      EXPECT_TRUE(shows("Criado o ficheiro com formato ZORVAL:"));
+    } else {
+      EXPECT_TRUE(showsLine(nothing));
+      EXPECT_FALSE(shows("Criado o ficheiro"));
+      if (c.earlierEt0) {
+        EXPECT_EQ(records("est_ET0.txt"), std::vector<std::string>{"earlier"});
+      }
+      if (c.refusal) {
+        EXPECT_EQ(records(std::string(c.tmaxName) + ".txt"), tmax);
+      }
+    }
+  }
 }
 
 // A benchmark, not a test: run in the release build with

@@ -427,7 +427,7 @@ class StandardStationDisplay : public ColumnStationFolder {
   // Shows the file and answers the question; false when the script ran dry.
   bool show(const std::string& name) {
     try {
-      MOSTRA_FIC_EST_STANDARD(rt_, name, INFLAG, 0);
+      MOSTRA_FIC_EST_STANDARD(rt_, name, INFLAG);
       return true;
     } catch (const ScriptExhausted&) {
       return false;
@@ -511,7 +511,7 @@ TEST_F(StandardStationDisplay, WhichFileLinesAreShown) {
     writeFile("sul_EVS.txt", r);
     ScriptFrame frame;
     Runtime rt(frame);
-    EXPECT_THROW(MOSTRA_FIC_EST_STANDARD(rt, "sul_EVS.txt", INFLAG, 0), ScriptExhausted);
+    EXPECT_THROW(MOSTRA_FIC_EST_STANDARD(rt, "sul_EVS.txt", INFLAG), ScriptExhausted);
     std::vector<std::string> between;
     int rowOf = 0;
     for (int k = 1; k <= kShownQuestionRow; ++k)
@@ -557,7 +557,7 @@ TEST_F(StandardStationDisplay, TheCoefficientLine) {
     writeFile("sul_EVS.txt", c.records);
     ScriptFrame frame;
     Runtime rt(frame);
-    EXPECT_THROW(MOSTRA_FIC_EST_STANDARD(rt, "sul_EVS.txt", INFLAG, 0), ScriptExhausted);
+    EXPECT_THROW(MOSTRA_FIC_EST_STANDARD(rt, "sul_EVS.txt", INFLAG), ScriptExhausted);
     bool found = false;
     for (const std::string& l : frame.screenLines(kScreenWindow)) found = found || l == c.line;
     EXPECT_TRUE(found) << c.what;
@@ -592,7 +592,7 @@ TEST_F(StandardStationDisplay, AFileThatCannotBeReadShowsMessage920) {
     Runtime rt(frame);
     frame.click(10, 10);  // the pause
     INFLAG = -1;
-    MOSTRA_FIC_EST_STANDARD(rt, "sul_EVS.txt", INFLAG, 0);
+    MOSTRA_FIC_EST_STANDARD(rt, "sul_EVS.txt", INFLAG);
     EXPECT_EQ(INFLAG, 0) << c.what;
     EXPECT_EQ(frame.pendingEvents(), 0u) << c.what;  // the pause took its click
     EXPECT_TRUE(frame.showsText(kScreenWindow, "ERRO !! Na leitura do ficheiro que define a estação meteorológica"))

@@ -119,6 +119,31 @@ TEST(PERPRO, EachDateWithCropDates) {
   EXPECT_EQ(r.c.NDREGA(4), 0);
 }
 
+// Amounts the scheme reader would refuse, or read as something else, are
+// asked again: a depth above 1000 mm, and a share above 100 % of RU (150 %
+// would come back as a depth of 1.5 mm). The limits themselves are taken.
+TEST(PERPRO, AmountsPastTheirLimitsAreAskedAgain) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> replies;
+    float amount;
+  } const cases[] = {
+      {"depth of 1500 mm and 1000.5 mm, then 1000", {"M 2", "M 2", "1", "20/4", "1500", "1000.5", "1000", "SIM"},
+       1000.0f},
+      {"constant depth of 5000 mm, then 40", {"M 1", "M 2", "20/4", "30", "1", "5000", "40", "SIM"}, 40.0f},
+      {"share of 150 % and 100.5 %, then 100", {"M 2", "M 1", "1", "20/4", "150", "100.5", "100", "SIM"}, 1.0f},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    ScriptFrame f;
+    const Outcome r = run(PERPRO, Season(91, 212), k.replies, f);
+    EXPECT_TRUE(r.dry);
+    EXPECT_EQ(r.IERR, 0);
+    ASSERT_EQ(r.c.NREGPR, 1);
+    EXPECT_FLOAT_EQ(r.c.VOLUME(1), k.amount);
+  }
+}
+
 TEST(PERPRO, CountsPercentagesAndWaysBack) {
   {
     // 350 is refused and 349 taken; day 0 at the first date asks the count

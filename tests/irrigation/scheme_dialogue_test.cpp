@@ -69,6 +69,9 @@ TEST(INICIA, RepliesAndTheHeaderTheyLeave) {
       {"way back of the type menu", kNewScheme, false, {"#0"}, 1, 6, 0.0f, 0.0f, 0},
       {"<NÃO> asks the soil water again", kNewScheme, false, {"#1", "60", "10", "NAO", "70", "12", "SIM"}, 0, 1, 0.7f,
        0.7f, 12},
+      // The scheme reader takes at most a year of days before harvest.
+      {"367 days asked again, 366 taken", kNewScheme, false, {"#1", "60", "367", "366", "SIM"}, 0, 1, 0.6f, 0.6f,
+       366},
       {"a word is asked again", kNewScheme, false, {"#1", "muito", "65", "dez", "10", "SIM"}, 0, 1, 0.65f, 0.65f,
        10},
   };

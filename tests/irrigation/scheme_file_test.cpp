@@ -218,6 +218,40 @@ TEST_F(SchemeFile, CalendarThatCannotBeReadIsRefusedWithItsMessage) {
   }
 }
 
+TEST_F(SchemeFile, CalendarDepthNoSoilTakesIsRefusedWithTheValue) {
+  // Amounts from 1.001 on are depths in mm, at most 1000 in one irrigation;
+  // below, shares of RU and (negative) refills, read as they stand.
+  struct Case {
+    const char* amount;
+    const char* why;  // empty: read
+  } const cases[] = {
+      {"1500", " Volume da rega = 1500 mm fora de 0 a 1000 mm: nenhum solo o recebe"},
+      {"1000.5", " Volume da rega = 1000.5 mm fora de 0 a 1000 mm: nenhum solo o recebe"},
+      {"3.4e38", " Volume da rega = 3.4e+38 mm fora de 0 a 1000 mm: nenhum solo o recebe"},
+      {"1000", ""},
+      {"0.7", ""},
+      {"-5", ""},
+  };
+  for (const Case& c : cases) {
+    ScriptFrame frame;
+    Runtime rt(frame);
+    std::ofstream(path("c_ESQ.txt"), std::ios::binary) << "2\n15/06\n20\n02/07\n" << c.amount << "\n";
+    ASSERT_EQ(rt.units.open(kSchemeUnit, path("c_ESQ.txt"), FileStatus::Old), IoStatus::Ok);
+    IRRIGATION_CALENDAR calendar;
+    int32_t IERR = -1;
+    LEPRO(rt, kSchemeUnit, cal_, calendar, IERR, 3);
+    const bool refused = *c.why != '\0';
+    EXPECT_EQ(IERR, refused ? 1 : 0) << c.amount;
+    EXPECT_EQ(frame.showsText(kScreenWindow, kSchemeMessage), refused) << c.amount;
+    if (refused) {
+      EXPECT_TRUE(frame.showsText(kScreenWindow, "c_ESQ.txt")) << c.amount;
+      EXPECT_TRUE(frame.showsText(kScreenWindow, c.why)) << c.amount;
+    } else {
+      EXPECT_FLOAT_EQ(calendar.VOLUME(2), std::stof(c.amount)) << c.amount;
+    }
+  }
+}
+
 TEST_F(SchemeFile, UnsortedCalendarComesBackSortedWithEarlyEntriesDropped) {
   // Stage dates from 10 May (day 130); two irrigations on 1 May fall before it.
   openWith(kSchemeUnit, "u_ESQ.txt", "5\n20/06\n30\n01/05\n10\n10/06\n25\n1/5\n15\n10/05\n0.8\n");
@@ -390,9 +424,12 @@ TEST_F(SchemeFile, ThresholdBlockReadsItsSpecialCasesAndFailures) {
     const char* text;
     int32_t IERR;
     int32_t NFASE;  // the file's count after a good read
+    const char* why = nullptr;  // the line naming a value no season can have
   };
   const Case cases[] = {
       {"4\n5\n1\n90\n", 0, 4},          // criterion 5: no threshold record
+      {"3\n5\n3\n1000\n", 0, 3},        // a fixed depth of 1000 mm, the most one irrigation gives
+      {"3\n5\n3\n1500\n", 2, 0, " Volume da rega = 1500 mm fora de 0 a 1000 mm: nenhum solo o recebe"},
       {"3\n2\n80\n60\n3\n40\n", 0, 3},  // a hand-made 80 stays 80
       {"3\n2\n0.8\n0.6\n", 2, 0},       // ends after the thresholds
       {"3\n2\n0.8\nmuito\n1\n0.9\n", 2, 0},
@@ -411,6 +448,9 @@ TEST_F(SchemeFile, ThresholdBlockReadsItsSpecialCasesAndFailures) {
     LEESQU(rt, kSchemeUnit, NFASE, t, "abc", IERR);
     EXPECT_EQ(IERR, c.IERR) << c.text;
     EXPECT_EQ(frame.showsText(kScreenWindow, kThresholdMessage), c.IERR == 2) << c.text;
+    if (c.why) {
+      EXPECT_TRUE(frame.showsText(kScreenWindow, c.why)) << c.text;
+    }
     if (c.IERR == 0) {
       EXPECT_EQ(NFASE, c.NFASE) << c.text;
     }

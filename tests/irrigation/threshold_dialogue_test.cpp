@@ -159,6 +159,9 @@ TEST(PERSOL, RepliesAndTheRecordTheyLeave) {
        {-1, -1, -1, -1}, 0, 40, 0},
       {"rule 3 asks 2 and 1 again and stores 2.5", vol, {"T 5", "D 3", "2", "1", "0.9", "2.5", "SIM"}, 0, 5, 3,
        {-1, -1, -1, -1}, 0, 0, 2.5f},
+      // A fixed depth is at most 1000 mm, as the scheme file's reader takes it.
+      {"rule 3 asks 1500 and 1000.5 again and stores 1000", vol, {"T 5", "D 3", "1500", "1000.5", "1000", "SIM"}, 0, 5,
+       3, {-1, -1, -1, -1}, 0, 0, 1000},
       {"<NÃO> at the end: the depth menu, only the last rule kept", vol,
        {"T 5", "D 1", "90", "NAO", "D 3", "30", "SIM"}, 0, 5, 3, {-1, -1, -1, -1}, 0, 0, 30},
       {"the way back of the depth menu returns to the timing menu", vol,

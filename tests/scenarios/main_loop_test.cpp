@@ -143,7 +143,6 @@ TEST(MainLoop, OpcaoCincoChangesTheFolderAndRewritesTheSettings) {
   EXPECT_EQ(w.run(), 0);
   EXPECT_EQ(start.read("diretoria.dat"), padded(dados2, 264) + "\n  640\t  480\n");
   EXPECT_EQ(w.program.state().folders.DIRET, padded(dados2, 264));
-  EXPECT_EQ(w.program.state().codes.DISCO, "  ");
   EXPECT_EQ(cwd(), start.path());
 }
 
@@ -216,7 +215,7 @@ struct Recorder {
       if (s.loop.MENUD == -8) s.loop.MENUD = 0;
     };
     t.FICHEP = [this, &w](Runtime&, RUN_STATE&) { record(w, "FICHEP"); };
-    t.FICSRA = [this, &w](Runtime&, RUN_STATE&, int32_t mode) { record(w, "FICSRA" + std::to_string(mode)); };
+    t.FICSRA = [this, &w](Runtime&, RUN_STATE&) { record(w, "FICSRA"); };
     t.simulationRun = [this, &w](Runtime&, RUN_STATE&) {
       record(w, "run");
       return targets::RunExit::RunReset;
@@ -257,7 +256,7 @@ TEST(MainLoop, EveryMainMenuCodeReachesItsTarget) {
       .click(kOp6)        // graph size, written to the settings file
       .click(kOp7);
   EXPECT_EQ(w.run(), 0);
-  const std::vector<std::string> expectedTargets{"FICHEP", "FICHEP", "FICSRA1", "FICHER", "FICHEP", "FICHER",
+  const std::vector<std::string> expectedTargets{"FICHEP", "FICHEP", "FICSRA", "FICHER", "FICHEP", "FICHER",
                                                  "run",    "run",    "run",     "TAMANHO_GRAF"};
   std::vector<std::string> targets;
   for (const Call& c : rec.calls) targets.push_back(c.target);
@@ -324,11 +323,11 @@ TEST(MainLoop, TheRunResetClearsTheRunAndTheMenuPassItsCodes) {
   std::vector<Seen> seen;
   int runs = 0;
   w.program.targets().simulationRun = [&](Runtime&, RUN_STATE& s) {
-    seen.push_back({s.flags.IRESTR, s.codes.ISEC, s.calendar.MESINI, s.loop.IKCINI, s.requirements.SOM_REG_DIA(5), s.codes.CARACT});
+    seen.push_back({s.flags.IRESTR, s.codes.ISEC, s.calendar.MESINI, s.IKCINI, s.requirements.SOM_REG_DIA(5), s.codes.CARACT});
     s.flags.IRESTR = 1;
     s.codes.ISEC = 2;
     s.calendar.MESINI = 10;
-    s.loop.IKCINI = 3;
+    s.IKCINI = 3;
     s.requirements.SOM_REG_DIA(5) = 30;
     s.codes.CARACT = "1990     ";
     // The first run goes back through the run reset, the second straight to

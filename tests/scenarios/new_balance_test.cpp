@@ -188,8 +188,10 @@ TEST(NewBalance, ACommandFileWrittenAfterATypedRunRepeatsIt) {
   ASSERT_EQ(s.seen.size(), 2u);
   const FILE_CODE_SET& typed = s.seen[0]->codes;
   const FILE_CODE_SET& fromFile = s.seen[1]->codes;
-  for (auto member : {&FILE_CODE_SET::CODCUL, &FILE_CODE_SET::CODSOL, &FILE_CODE_SET::CODEVA, &FILE_CODE_SET::CODPRE,
-                      &FILE_CODE_SET::CODFIC, &FILE_CODE_SET::CODESQ, &FILE_CODE_SET::CODRES, &FILE_CODE_SET::CODASC})
+  using Code = std::string FILE_CODE_SET::*;
+  for (Code member : std::initializer_list<Code>{&FILE_CODE_SET::CODCUL, &FILE_CODE_SET::CODSOL, &FILE_CODE_SET::CODEVA,
+                                                 &FILE_CODE_SET::CODPRE, &FILE_CODE_SET::CODFIC, &FILE_CODE_SET::CODESQ,
+                                                 &FILE_CODE_SET::CODRES, &FILE_CODE_SET::CODASC})
     EXPECT_EQ(trimRight(typed.*member), trimRight(fromFile.*member));
   EXPECT_EQ(s.seen[1]->loop.IBATCH, 1);
   ASSERT_FALSE(typedReport.empty());

@@ -2,6 +2,11 @@
 // 1. a 100-year daily series of the constant crop from a command file, with
 //    every result file (report, FAS, MES, IRR, FRQ), run by zorval-script as a
 //    whole process, from the start of the program to its end;
+//    Whole process, median of 5 runs on a loaded shared machine: 0.36 s of
+//    CPU while every year opened and passed over both whole climate files,
+//    0.13 s once a series reads each of them once; run in pairs, the second
+//    takes 0.23 of the first's CPU (the 0.14 s of a quiet machine, about
+//    0.03 s).
 // 2. the initial-stage Kc iteration with ten passes of the balance against a
 //    single season's final run, on a monthly run of a crop asking for it.
 // Usage: series_benchmark <zorval-script> <fixture folder>
@@ -21,6 +26,7 @@
 #include "frame/script/script_frame.h"
 #include "shell/run_balance.h"
 #include "shell/run_driver.h"
+#include "run/initial_kc.h"
 #include "shell/run_initial_kc.h"
 
 namespace fs = std::filesystem;
@@ -107,9 +113,9 @@ int main(int argc, char** argv) {
   const RUN_STATE prepared = *s;
   int passes = 0;
   // Answers that keep the Kc moving, so that every iteration makes ten passes.
-  const InitialStagePass tenPasses = [&passes](Runtime& r, RUN_STATE& st, int32_t IKCINI,
-                                                SEASON_RESULT_SCALARS& counts) {
-    balanceInitialStage(r, st, IKCINI, counts);
+  const InitialStagePass tenPasses = [&passes, &s](Runtime& r, RUN_DATA&, int32_t IKCINI,
+                                                    SEASON_RESULT_SCALARS& counts) {
+    balanceInitialStage(r, *s, IKCINI, counts);
     ++passes;
     counts.NREGASINI = passes % 2 == 0 ? 1 : 2;
     counts.SOMREGASINI = passes % 2 == 0 ? 0.0f : 40.0f;
@@ -117,7 +123,7 @@ int main(int argc, char** argv) {
   start = std::chrono::steady_clock::now();
   for (int i = 0; i < rounds; ++i) {
     *s = prepared;
-    settleInitialKc(rt, *s, tenPasses);
+    settleInitialKc(rt, static_cast<RUN_DATA&>(*s), tenPasses);
   }
   const double iteration = seconds(start);
   start = std::chrono::steady_clock::now();

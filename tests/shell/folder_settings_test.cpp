@@ -141,7 +141,6 @@ TEST(FolderSettingsFile, AlteraDirLeavesTheEarlierFileWholeWhenTheDiskIsFull) {
 // 9 to 13, "<NÃO>" at 31 to 35.
 struct DefeitRun {
   std::string diret;
-  std::string disco = "c:";
   int status = 0;
 };
 
@@ -149,7 +148,7 @@ DefeitRun runDefeit(ScriptFrame& f, const std::string& startFolder) {
   Runtime rt(f);
   DefeitRun r;
   r.diret = padded(startFolder, 264);
-  DEFEIT(rt, r.disco, 1, padded(startFolder, 264), r.diret, 1, GRAPH_WINDOW_SIZE{});
+  DEFEIT(rt, padded(startFolder, 264), r.diret, GRAPH_WINDOW_SIZE{});
   return r;
 }
 
@@ -166,7 +165,6 @@ TEST(Defeit, ShowsTheDataFolderAndNoChangesNothing) {
   EXPECT_EQ(f.textColorAt(kScreenWindow, 10, 25), kBlue);
   EXPECT_EQ(f.rowText(kScreenWindow, 12), "   Clik <SIM> para alterar ou <NÃO> para manter a pasta atual");
   EXPECT_EQ(r.diret, padded(start.path(), 264));
-  EXPECT_EQ(r.disco, "  ");
   EXPECT_FALSE(start.exists("diretoria.dat"));
   EXPECT_EQ(cwd(), start.path());
 }

@@ -46,7 +46,7 @@ TEST(SELCUL, SplitsTheFieldAndPutsTheFolderBeforeTheLaterCodes) {
   Runtime rt(frame);
   FArray<std::string, 3> crops;
   int32_t n = 0, status = -1;
-  SELCUL(rt, "  ", padded("dados/milho+trigo+soja", 296), crops, n, status);
+  SELCUL(rt, padded("dados/milho+trigo+soja", 296), crops, n, status);
   EXPECT_EQ(status, kCropListFound);
   EXPECT_EQ(n, 3);
   EXPECT_EQ(crops(1), padded("dados/milho", 98));
@@ -60,7 +60,7 @@ TEST(SELCUL, RefusesMoreThanThreeCropsBeforeTestingAny) {
   Runtime rt(frame);
   FArray<std::string, 3> crops;
   int32_t n = 0, status = -1;
-  SELCUL(rt, "  ", padded("a+b+c+d", 296), crops, n, status);
+  SELCUL(rt, padded("a+b+c+d", 296), crops, n, status);
   EXPECT_EQ(status, kCropListTooLong);
   EXPECT_EQ(n, 0);
   EXPECT_EQ(crops(1), "");
@@ -74,7 +74,7 @@ TEST(SELCUL, AMissingCropFileStopsTheCheckAfterAPause) {
   Runtime rt(frame);
   FArray<std::string, 3> crops;
   int32_t n = 0, status = -1;
-  SELCUL(rt, "  ", padded("milho+falta+soja", 296), crops, n, status);
+  SELCUL(rt, padded("milho+falta+soja", 296), crops, n, status);
   EXPECT_EQ(status, kCropListMissingFile);
   EXPECT_EQ(n, 2);
   EXPECT_TRUE(frame.showsText(kScreenWindow, "falta_CUL.txt"));

@@ -22,7 +22,7 @@
 #include "common/calendar.h"
 #include "common/runtime.h"
 #include "frame/script/script_frame.h"
-#include "shell/run_initial_kc.h"
+#include "run/initial_kc.h"
 
 using namespace zorval;
 
@@ -39,7 +39,7 @@ struct StandInBalance {
   std::vector<PassCall> calls;
 
   InitialStagePass pass() {
-    return [this](Runtime&, RUN_STATE& s, int32_t IKCINI, SEASON_RESULT_SCALARS& counts) {
+    return [this](Runtime&, RUN_DATA& s, int32_t IKCINI, SEASON_RESULT_SCALARS& counts) {
       calls.push_back({IKCINI, s.run.crop.RKC(1)});
       const std::size_t i = std::min(calls.size(), answers.size()) - 1;
       counts.NREGASINI += answers.at(i).first;
@@ -48,7 +48,7 @@ struct StandInBalance {
   }
 };
 
-void setStageDates(RUN_STATE& s) {
+void setStageDates(RUN_DATA& s) {
   CROP_PARAMETERS& crop = s.run.crop;
   const int32_t day[] = {1, 1, 1, 30}, month[] = {4, 5, 7, 9};
   const float kc[] = {0.3f, 0.3f, 1.0f, 0.5f};
@@ -64,8 +64,8 @@ void setStageDates(RUN_STATE& s) {
 
 // The run state of a crop whose automatic initial Kc the set-up has taken
 // out of its file (RKC(1) = RKC(2) = 0.3), on the calendar from January 2001.
-std::unique_ptr<RUN_STATE> automaticKcRun(int32_t ITEMPO, int32_t scheme, float Ndc) {
-  auto s = std::make_unique<RUN_STATE>();
+std::unique_ptr<RUN_DATA> automaticKcRun(int32_t ITEMPO, int32_t scheme, float Ndc) {
+  auto s = std::make_unique<RUN_DATA>();
   MUDREF(1, s->calendar, 2001);
   SOMADI(s->calendar, ITEMPO);
   s->timeStep.ITEMPO = ITEMPO;
@@ -122,7 +122,7 @@ TEST(settleInitialKc, PassesOfTheBalanceAndTheKcOfTheFinalRun) {
     std::vector<int32_t> passes;
     for (const PassCall& p : balance.calls) passes.push_back(p.IKCINI);
     EXPECT_EQ(passes, c.passes);
-    EXPECT_EQ(s->loop.IKCINI, kFinalRun);
+    EXPECT_EQ(s->IKCINI, kFinalRun);
     EXPECT_EQ(s->run.VOLPREINI, 0.0f);
     EXPECT_NEAR(s->run.crop.RKC(1), c.kc, 0.0015f);
     EXPECT_NEAR(s->run.crop.RKC(2), c.kc, 0.0015f);
@@ -166,7 +166,7 @@ TEST(settleInitialKc, GivenIrrigationsBeforeTheSecondStageDateAreWettings) {
   settleInitialKc(rt, *s, balance.pass());
   EXPECT_TRUE(balance.calls.empty());
   EXPECT_NEAR(s->run.crop.RKC(1), 0.510f, 0.0015f);
-  EXPECT_EQ(s->loop.IKCINI, kFinalRun);
+  EXPECT_EQ(s->IKCINI, kFinalRun);
 }
 
 // A daily run: the first estimate from half the available water at the start
@@ -189,7 +189,7 @@ TEST(settleInitialKc, DailyRunTakesTheFirstEstimateThroughTheInitialStage) {
   EXPECT_FLOAT_EQ(start.DIASPREINI, 3.0f);
   for (int32_t day = 91; day <= 121; ++day) EXPECT_NEAR(s->run.kc.DKC(day), 0.417f, 0.0015f) << day;
   EXPECT_EQ(s->run.VOLPREINI, 0.0f);
-  EXPECT_EQ(s->loop.IKCINI, kFinalRun);
+  EXPECT_EQ(s->IKCINI, kFinalRun);
 }
 
 // The later years of a daily series read the crop once, and the final run
@@ -241,18 +241,16 @@ TEST(carryOverSoilWater, TheNextCropStartsFromThePreviousReserve) {
   };
   for (const CarryCase& c : cases) {
     SCOPED_TRACE(c.name);
-    auto s = std::make_unique<RUN_STATE>();
+    auto s = std::make_unique<RUN_DATA>();
     s->soil.NCAMAD = 1;
     s->soil.PROFI(1) = 0.0f;
     s->soil.PROFF(1) = 1.5f;
     s->soil.RU(1) = 100.0f;
-    s->codes.ISEC = c.ISEC;
-    s->flags.ISEBAL = c.ISEBAL;
     s->run.IANK = c.IANK;
     s->run.R0 = c.R0;
     s->run.PROFLI = c.PROFLI;
     s->run.scheme.PERSEM = s->run.scheme.HUMINI = 0.7f;
-    carryOverSoilWater(*s);
+    carryOverSoilWater(*s, c.ISEC, c.ISEBAL);
     EXPECT_NEAR(s->run.scheme.PERSEM, c.PERSEM, 1e-5f);
     EXPECT_NEAR(s->run.scheme.HUMINI, c.PERSEM, 1e-5f);
   }

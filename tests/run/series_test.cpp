@@ -9,7 +9,7 @@
 #include "common/runtime.h"
 #include "common/text_field.h"
 #include "frame/script/script_frame.h"
-#include "shell/run_series.h"
+#include "run/series.h"
 #include "temp_folder.h"
 
 using namespace zorval;
@@ -17,32 +17,38 @@ using test::TempStartFolder;
 
 namespace {
 
+// The plan and data of a crop year of a series.
+struct SeriesYear {
+  RUN_PLAN plan;
+  RUN_DATA data;
+};
+
 // A crop year of a series: ETa 450 of ETm 500 mm, a loss of 5 %, 300 mm of
 // irrigation in the year, the soil at 80 % at the start.
-std::unique_ptr<RUN_STATE> seriesYear(int32_t IANK, float RKC1, int32_t IESCCC = kKcStagePoints) {
-  auto s = std::make_unique<RUN_STATE>();
-  s->run.years.ISEQUE = 1;
-  s->run.years.IIANO = 2001;
-  s->run.years.IFANO = 2003;
-  s->run.years.IANO = 2000 + IANK;
-  s->run.IANK = IANK;
-  s->run.ISAI = 1;
-  s->codes.CODCUL = s->codes.CROPS(1) = fitField("girassol_tardio", kCodeLength);
-  s->run.scheme.PERSEM = 0.8f;
-  s->run.totals.SEASON_ETA = 450.0f;
-  s->run.totals.SEASON_ETM = 500.0f;
-  s->run.totals.SEASON_ETA_ETM = 0.9f;
-  s->run.QUEBRA = 0.05f;
-  s->requirements.CONSUM(IANK, kSeasonTotalColumn) = 300.0f;
-  s->run.crop.RKC(1) = RKC1;
-  s->run.crop.IESCCC = IESCCC;
-  s->timeStep.IPRINI = 4;
-  s->run.kc.DKC(1) = 9.0f;  // a period outside the season
-  s->run.kc.DKC(4) = 0.7f;
+std::unique_ptr<SeriesYear> seriesYear(int32_t IANK, float RKC1, int32_t IESCCC = kKcStagePoints) {
+  auto s = std::make_unique<SeriesYear>();
+  s->data.run.years.ISEQUE = 1;
+  s->data.run.years.IIANO = 2001;
+  s->data.run.years.IFANO = 2003;
+  s->data.run.years.IANO = 2000 + IANK;
+  s->data.run.IANK = IANK;
+  s->data.run.ISAI = 1;
+  s->plan.CODCUL = s->plan.CROPS(1) = fitField("girassol_tardio", kCodeLength);
+  s->data.run.scheme.PERSEM = 0.8f;
+  s->data.run.totals.SEASON_ETA = 450.0f;
+  s->data.run.totals.SEASON_ETM = 500.0f;
+  s->data.run.totals.SEASON_ETA_ETM = 0.9f;
+  s->data.run.QUEBRA = 0.05f;
+  s->data.requirements.CONSUM(IANK, kSeasonTotalColumn) = 300.0f;
+  s->data.run.crop.RKC(1) = RKC1;
+  s->data.run.crop.IESCCC = IESCCC;
+  s->data.timeStep.IPRINI = 4;
+  s->data.run.kc.DKC(1) = 9.0f;  // a period outside the season
+  s->data.run.kc.DKC(4) = 0.7f;
   return s;
 }
 
-TEST(afterCrop, TheSeriesTableKeepsTheFirstYearAndWritesFromTheSecond) {
+TEST(recordCropInSeries, TheSeriesTableKeepsTheFirstYearAndWritesFromTheSecond) {
   TempStartFolder start;
   ScriptFrame frame;
   Runtime rt(frame);
@@ -50,18 +56,18 @@ TEST(afterCrop, TheSeriesTableKeepsTheFirstYearAndWritesFromTheSecond) {
   // A crop of Kc per period has no Kc points: its Kc is that of the season's
   // first period, whatever the first point left by the crop before it holds.
   auto first = seriesYear(1, 0.4f, kKcPerPeriod);
-  afterCrop(rt, *first);
+  recordCropInSeries(rt, first->plan, first->data);
   const float expected[7] = {80.0f, 450.0f, 500.0f, 0.9f, 5.0f, 300.0f, 0.7f};
-  for (int32_t i = 1; i <= 7; ++i) EXPECT_FLOAT_EQ(first->run.RMAT(1, i), expected[i - 1]) << i;
+  for (int32_t i = 1; i <= 7; ++i) EXPECT_FLOAT_EQ(first->data.run.RMAT(1, i), expected[i - 1]) << i;
   rt.units.flushAll();
   EXPECT_EQ(start.read("tabela_SAI.txt"), "");
 
   auto second = seriesYear(2, 1.05f);
-  second->run.RMAT = first->run.RMAT;
-  afterCrop(rt, *second);
+  second->data.run.RMAT = first->data.run.RMAT;
+  recordCropInSeries(rt, second->plan, second->data);
   auto third = seriesYear(3, 1.05f);
-  third->run.RMAT = first->run.RMAT;
-  afterCrop(rt, *third);
+  third->data.run.RMAT = first->data.run.RMAT;
+  recordCropInSeries(rt, third->plan, third->data);
   rt.units.close(kResultsReportUnit);
   const std::string text = start.read("tabela_SAI.txt");
   EXPECT_EQ(text.find("                  Humidade ini-  SomETc  SomETm SomETc/ Quebra na  Rega  Kcini \n"), 4u);

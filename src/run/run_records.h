@@ -13,6 +13,7 @@
 #include "balance/period_balance.h"
 #include "balance/period_lines.h"
 #include "balance/records_season.h"
+#include "climate/climate_run.h"
 #include "climate/records_climate.h"
 #include "crop_soil/kc_initial.h"
 #include "crop_soil/kc_series.h"
@@ -20,7 +21,6 @@
 #include "irrigation/irrigation_block.h"
 #include "irrigation/records_irrigation.h"
 #include "irrigation/water_restrictions.h"
-#include "menus/menu_codes.h"
 
 namespace zorval {
 
@@ -30,12 +30,22 @@ struct SEQUENCE_END {
   int32_t IMCF = 0;  // month
 };
 
+// Where the irrigation data of the current crop come from in a run of typed
+// codes.
+enum IrrigationSource : int32_t {
+  kIrrigationOfTheRun = 0,         // the run's own way: read, kept by a new balance, or asked
+  kIrrigationAskedAgain = 1,       // the next crop of a typed sequence: asked on the screen, never kept
+  kIrrigationFromSchemeFiles = 2,  // a later year of a typed sequence: read from the crops' scheme files
+};
+
 struct SIMULATION_RUN {
   // Years of the run and the climate series of the current year.
   CLIMATE_YEARS years;          // IANO, IAN1, IIANO, IFANO, ISEQUE, ITERMI
   CLIMATE_SERIES climate;
+  CLIMATE_RUN_FILES climateFiles;  // the climate files held from one year of a series to the next
   int32_t IANK = 1;             // index of the current year, the row of CONSUM
-  int32_t IPABAL = kNewRun;     // element changed by the new-balance menu (menu_codes.h)
+  int32_t IPABAL = 0;           // element changed by the new-balance menu "Z)" (its codes in
+                                // menus/menu_codes.h); 0 a new run
   int32_t newBalance = 0;       // 1: the run was taken up again from the new-balance menu "Z)"
   std::string commandFileName;  // name of the command file of the run, for the climate reader's messages
 
@@ -67,7 +77,7 @@ struct SIMULATION_RUN {
   WATER_RESTRICTIONS restrictions;
   int32_t NR_INI = 0;           // day number of the first given irrigation
   int32_t IPT = 0;              // 0: no capillary rise inside the season
-  int32_t irrigationSource = 0; // 1, 2: a typed sequence takes later crops' data from elsewhere
+  int32_t irrigationSource = kIrrigationOfTheRun;  // where the current crop's irrigation data come from
   RUN_ONLY_VALUES runOnly;      // restriction and capillary rise given for this run only
   FArray<int32_t, 3> runOnlyCrop{};  // 1: that crop's restriction or capillary rise was given for this run only
 

@@ -1,0 +1,40 @@
+#include "et0/column_record.h"
+
+#include "et0/et0_report.h"
+
+namespace zorval {
+
+bool columnEt0Terms(Runtime& rt, const COLUMN_STATION_READ& st, const ColumnWeather& w, const std::string& when,
+                    Et0MonTerms& terms) {
+  Et0MonInput in;
+  CONVERT_UNIDADES_RADIACAO(w.IUNRAD, w.RADIAC, w.RN, in.IUNINS, in.RINS);
+  in.CV = w.CV;
+  in.RA = w.RA;
+  in.HUMMAX = w.HUMMAX;
+  in.HUMMIN = w.HUMMIN;
+  in.VENTO = w.VENTO;
+  in.TEMP = w.T;
+  in.IUNVEN = w.IUNVEN;
+  in.ALTIT = st.ALTIT;
+  in.TMAX = w.TMAX;
+  in.TMIN = w.TMIN;
+  in.G = w.G;
+  in.RN = w.RN;
+  in.ITEMP = w.ITEMP;
+  Et0Coefficients coefs{st.C, st.D, st.A1, st.B1, st.A2, st.B2, 0.23f};
+  const Et0Status s = ET0MON(in, coefs, terms);
+  if (s == Et0Status::ok) return true;
+  showSlotWithoutEt0(rt, s, when);
+  return false;
+}
+
+float reportColumnEt0(Runtime& rt, const Et0MonTerms& terms, const std::string& when) {
+  writeEt0MonReport(rt, kEt0ReportUnit, terms);
+  if (terms.et0 < 0.0f) {
+    showNegativeEt0(rt, terms.et0, when);
+    return 0.0f;
+  }
+  return terms.et0;
+}
+
+}  // namespace zorval

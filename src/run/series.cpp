@@ -1,0 +1,137 @@
+#include "run/series.h"
+
+#include <algorithm>
+#include <string>
+
+#include "analysis/series_summary.h"
+#include "balance/result_files.h"
+#include "common/calendar.h"
+#include "common/file_names.h"
+#include "common/run_units.h"
+#include "common/screen.h"
+#include "common/text_field.h"
+
+namespace zorval {
+
+namespace {
+
+constexpr const char* kSeriesTableHeading =
+    "(/, /, /, /, 18X, 'Humidade ini-', '  SomETc', '  SomETm', ' SomETc/ ', 'Quebra na', '  Rega  ', 'Kcini ', /, "
+    "18X, 'cial do solo ', '        ', '        ', ' SomETm  ', 'produção  ', /, "
+    "18X, '        (%RU)', '   (mm) ', '   (mm) ', '         ', '   (%)  ', '   (mm)', /)";
+constexpr const char* kSeriesTableLine = "(1X, I4, 3X, A8, ' ====> ', F8.2, F8.2, F8.2, F8.2, F8.2, F8.2, F8.3)";
+
+void writeTableLine(Runtime& rt, int32_t year, const std::string& crop, const float (&v)[7]) {
+  rt.units.write(kResultsReportUnit, kSeriesTableLine, year, fitField(crop, 8), v[0], v[1], v[2], v[3], v[4], v[5],
+                 v[6]);
+}
+
+}  // namespace
+
+bool multiYear(const RUN_DATA& s) { return s.run.years.IFANO > s.run.years.IIANO; }
+
+int32_t yearsOfRun(const RUN_DATA& s) { return s.run.years.IFANO - s.run.years.IIANO + 1; }
+
+void recordCropInSeries(Runtime& rt, const RUN_PLAN& c, RUN_DATA& s) {
+  SIMULATION_RUN& run = s.run;
+  if (run.IANK == 1 && c.ISEC == 1) {
+    run.NC11 = run.NC1;
+    run.IDI1 = run.crop.ID(1);
+    run.MESIGRAF = run.crop.IMF(1);
+  }
+  if (run.ISAI != 1 || run.years.ISEQUE != 1) return;
+  const CROP_PARAMETERS& crop = run.crop;
+  // The crop's own initial Kc. A crop of Kc per period has no Kc points (its
+  // points still hold those of the crop before it in the sequence): the Kc of
+  // its season's first period. The crop's points are left as they are, for
+  // the next year builds its Kc from them.
+  const float kcIni = crop.IESCCC == kKcPerPeriod ? run.kc.DKC(s.timeStep.IPRINI) : crop.RKC(1);
+  const SEASON_TOTALS& t = run.totals;
+  const float irrigation = s.requirements.CONSUM(run.IANK, kSeasonTotalColumn) - run.earlierCropsIrrigation;
+  if (run.IANK == 1) {
+    const float line[7] = {run.scheme.PERSEM * 100.0f, t.SEASON_ETA, t.SEASON_ETM, t.SEASON_ETA_ETM,
+                           run.QUEBRA * 100.0f, irrigation, kcIni};
+    for (int32_t i = 1; i <= 7; ++i) run.RMAT(c.ISEC, i) = line[i - 1];
+    return;
+  }
+  if (run.IANK == 2 && c.ISEC == 1) {
+    rt.units.write(kResultsReportUnit, kSeriesTableHeading);
+    for (int32_t k = 1; k <= c.ISECUL; ++k) {
+      float stored[7];
+      for (int32_t i = 1; i <= 7; ++i) stored[i - 1] = run.RMAT(k, i);
+      writeTableLine(rt, run.years.IANO - 1, c.CROPS(k), stored);
+    }
+  }
+  const float line[7] = {run.scheme.PERSEM * 100.0f, t.SEASON_ETA, t.SEASON_ETM, t.SEASON_ETA_ETM,
+                         run.QUEBRA * 100.0f, irrigation, kcIni};
+  writeTableLine(rt, run.years.IANO, c.CODCUL, line);
+}
+
+void meanYearIrrigationList(Runtime& rt, const RUN_PLAN& plan, RUN_DATA& s) {
+  SIMULATION_RUN& run = s.run;
+  // The irrigation list is one of the season files: the same rule says
+  // whether the run writes it.
+  if (!multiYear(s) || !writesSeasonFiles(run.ISAI, run.ITODOS, run.scheme.MENUGR)) return;
+  rt.units.writeFree(kIrrigationListUnit, std::string("ANO MÉDIO"));
+  CALENDAR_TABLES cal = s.calendar;  // February of 28 days for the listing only
+  cal.IDIAS(cal.MBIS) = 28;
+  const CROP_PARAMETERS& crop = run.crop;
+  // A sequence is listed from its first crop's first stage date to its end.
+  const int32_t IP1 = plan.ISECUL > 1 ? run.firstStageDay : JULIAN(crop.ID(1), crop.IMF(1), cal);
+  const int32_t IP2 = plan.ISECUL > 1 ? JULIAN(run.sequenceEnd.IDCF, run.sequenceEnd.IMCF, cal)
+                                      : JULIAN(crop.ID(crop.NFASE), crop.IMF(crop.NFASE), cal);
+  const float years = static_cast<float>(yearsOfRun(s));
+  for (int32_t IP = std::max(IP1, 1); IP <= IP2 && IP <= 366; ++IP) {
+    int32_t day = 0, month = 0;
+    INVJUL(day, month, IP, cal);
+    rt.units.write(kIrrigationListUnit, "(I2, A1, I2, A1, F7.1)", day, std::string("\t"), month, std::string("\t"),
+                   s.requirements.SOM_REG_DIA(IP) / years);
+  }
+}
+
+void seriesSummary(Runtime& rt, const RUN_PLAN& plan, RUN_DATA& s) {
+  SIMULATION_RUN& run = s.run;
+  SALTA(rt);
+  if (run.ISAI == 1) rt.units.write(kResultsReportUnit, "(/, /, /)");
+  const std::string frq = LIMPAM(plan.CODFIC, "FRQ");
+  // Staged with the run's other result files: it takes its name only when
+  // they all do.
+  if (run.ISAI == 1 && multiYear(s)) (void)rt.units.open(kSeriesNeedsUnit, frq, FileStatus::Staged);
+  SERIES_WINDOW window;
+  window.IIANO = run.years.IIANO;
+  window.IFANO = run.years.IFANO;
+  window.NC11 = run.NC11;
+  window.NC2 = run.NC2;
+  window.IDI1 = run.IDI1;
+  window.IDIF = run.crop.ID(run.crop.NFASE);
+  RESSEQ(rt, window, s.requirements, s.calendar.MES, run.ISAI, run.SMEDMES, frq);
+}
+
+REQUIREMENT_BARS requirementBars(const RUN_DATA& s, int32_t row, int32_t IRANO) {
+  const SIMULATION_RUN& run = s.run;
+  REQUIREMENT_BARS b;
+  FArray<int32_t, 12> days = s.calendar.IDIAS;
+  days(s.calendar.MBIS) = daysInMonth(2, IRANO);
+  int32_t position = 0;
+  for (int32_t m = 1; m < run.NC11; ++m) position += days(m);
+  const int32_t referenceRow = multiYear(s) ? yearsOfRun(s) + 1 : 1;
+  int32_t i = 0;
+  for (int32_t m = run.NC11; m <= run.NC2 && m <= 12; ++m) {
+    for (int32_t d = 1; d <= kTenDaysPerMonth; ++d) {
+      const int32_t k = tenDayIndex(m, d);
+      ++i;
+      b.positions(i) = static_cast<float>(position);
+      b.reference(i) = s.requirements.CONSUM(referenceRow, k);
+      b.bars(i) = s.requirements.CONSUM(row, k);
+      position += tenDayLength(d, days(m));
+    }
+  }
+  b.positions(i + 1) = static_cast<float>(position);
+  b.count = i;
+  b.IANO = IRANO;
+  b.IFLGRAF = run.IFLGRAF;
+  b.MESIGRAF = run.MESIGRAF;
+  return b;
+}
+
+}  // namespace zorval
