@@ -109,7 +109,7 @@ void LEPRO(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, IRRIGATION_CAL
     // millimetres at once.
     const float amount = calendar.VOLUME(i);
     if (std::isnan(amount) || (amount >= kLeastGivenDepth && !withinLimit(limits::kIrrigationDepth, amount))) {
-      SUBERROS(rt, kSchemeReadMessage, unitFileName(rt, unit), limitReason(limits::kIrrigationDepth, amount));
+      SUBERROS(rt, kMsgSchemeRead, unitFileName(rt, unit), limitReason(limits::kIrrigationDepth, amount));
       IERR = 1;
       return;
     }
@@ -214,7 +214,7 @@ void LEESQU(Runtime& rt, int32_t unit, int32_t& NFASE, SCHEME_THRESHOLDS& thresh
   if (depth && rt.units.readFree(unit, *depth) != IoStatus::Ok) return fail();
   // A fixed depth (rule 3; rule 4's marker is 0.9) that no soil takes.
   if (depth == &thresholds.DOTVOL && !withinLimit(limits::kIrrigationDepth, thresholds.DOTVOL)) {
-    SUBERROS(rt, kThresholdReadMessage, shownCode, limitReason(limits::kIrrigationDepth, thresholds.DOTVOL));
+    SUBERROS(rt, kMsgThresholdRead, shownCode, limitReason(limits::kIrrigationDepth, thresholds.DOTVOL));
     IERR = 2;
   }
 }
