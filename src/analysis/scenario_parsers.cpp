@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/calendar.h"
 #include "common/text_field.h"
 
 namespace zorval {
@@ -38,7 +39,7 @@ IoStatus ESCREVE_MATRIZT(Runtime& rt, const ScenarioTable& TCONSUM, int32_t NANO
     rt.units.write(kMatrixUnit, "(I4)", ANO(y));
     for (int32_t d = 1; d <= 3; ++d) {
       FArray<float, 12> row{};
-      for (int32_t m = 1; m <= 12; ++m) row(m) = TCONSUM(y, 3 * (m - 1) + d);
+      for (int32_t m = 1; m <= 12; ++m) row(m) = TCONSUM(y, tenDayIndex(m, d));
       rt.units.write(kMatrixUnit,
                      "(12(F7.1, A1))", row(1), tab, row(2), tab, row(3), tab, row(4), tab, row(5), tab, row(6), tab,
                      row(7), tab, row(8), tab, row(9), tab, row(10), tab, row(11), tab, row(12), tab);

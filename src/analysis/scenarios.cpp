@@ -38,7 +38,7 @@ constexpr float kSmallestValue = 0.0001f;
 // A ten-day value at or below this is no requirement: the out-of-season mark
 // of a series needs file, or any text that is not a number.
 constexpr float kNoRequirement = -20.0f;
-constexpr int32_t kFebruaryLastPeriod = 6;
+constexpr int32_t kFebruaryLastPeriod = tenDayIndex(2, 3);
 
 const std::string kTab = "\t";
 
@@ -111,9 +111,6 @@ void showLineFault(Runtime& rt, int32_t line) {
   rt.units.write(kScreenUnit, kLineFault, line);
   pause(rt);
 }
-
-// Ten-day period d of calendar month m, January's first being 1.
-int32_t periodOf(int32_t month, int32_t tenDay) { return 3 * (month - 1) + tenDay; }
 
 // Reads the entries of the scenario file; false after a message.
 bool readScenarioFile(Runtime& rt, const std::string& NOMFIC, FArray<ScenarioEntry, kScenarioEntries>& entries,
@@ -206,7 +203,7 @@ IoStatus ESCREVE_MATRIZ(Runtime& rt, int32_t ICEN, ScenarioTable& RCONSUM, int32
   auto writeRows = [&](int32_t y) {
     for (int32_t d = 1; d <= 3; ++d) {
       FArray<float, 12> row{};
-      for (int32_t m = 1; m <= 12; ++m) row(m) = RCONSUM(y, periodOf(m, d));
+      for (int32_t m = 1; m <= 12; ++m) row(m) = RCONSUM(y, tenDayIndex(m, d));
       rt.units.write(unit, kMatrixRow, row(1), kTab, row(2), kTab, row(3), kTab, row(4), kTab, row(5), kTab, row(6),
                      kTab, row(7), kTab, row(8), kTab, row(9), kTab, row(10), kTab, row(11), kTab, row(12), kTab);
     }
@@ -228,14 +225,14 @@ IoStatus ESCREVE_MATRIZ(Runtime& rt, int32_t ICEN, ScenarioTable& RCONSUM, int32
 void writeProjectYear(Runtime& rt, const ScenarioTable& CONSUM, int32_t y) {
   for (int32_t d = 1; d <= 3; ++d) {
     FArray<float, 12> row{};
-    for (int32_t m = 1; m <= 12; ++m) row(m) = CONSUM(y, periodOf(m, d));
+    for (int32_t m = 1; m <= 12; ++m) row(m) = CONSUM(y, tenDayIndex(m, d));
     rt.units.write(kResultsUnit, kProjectRow, kTenDayLabels[d - 1], kTab, row(1), kTab, row(2), kTab, row(3), kTab,
                    row(4), kTab, row(5), kTab, row(6), kTab, row(7), kTab, row(8), kTab, row(9), kTab, row(10), kTab,
                    row(11), kTab, row(12));
   }
   FArray<float, 12> SOMMED{};
   for (int32_t m = 1; m <= 12; ++m)
-    SOMMED(m) = CONSUM(y, periodOf(m, 1)) + CONSUM(y, periodOf(m, 2)) + CONSUM(y, periodOf(m, 3));
+    SOMMED(m) = CONSUM(y, tenDayIndex(m, 1)) + CONSUM(y, tenDayIndex(m, 2)) + CONSUM(y, tenDayIndex(m, 3));
   rt.units.write(kResultsUnit, kProjectRow, "Mensal ", kTab, SOMMED(1), kTab, SOMMED(2), kTab, SOMMED(3), kTab,
                  SOMMED(4), kTab, SOMMED(5), kTab, SOMMED(6), kTab, SOMMED(7), kTab, SOMMED(8), kTab, SOMMED(9), kTab,
                  SOMMED(10), kTab, SOMMED(11), kTab, SOMMED(12), kTab, CONSUM(y, kScenarioTotalColumn));
@@ -266,7 +263,7 @@ void writeProjectResults(Runtime& rt, const ScenarioTable& CONSUM, int32_t N, co
     PONTA(y) = 0.0f;
     for (int32_t p = 1; p <= kPeriods; ++p) {
       // February's third period has 9 days in years divisible by 4.
-      const int32_t days = p == kFebruaryLastPeriod ? daysInMonth(2, ANO(y)) - 20 : aux.IDEAUX(p);
+      const int32_t days = p == kFebruaryLastPeriod ? tenDayLength(3, daysInMonth(2, ANO(y))) : aux.IDEAUX(p);
       const float CONS_MM = CONSUM(y, p) / static_cast<float>(days);
       if (CONS_MM > PONTA(y)) PONTA(y) = CONS_MM;
     }
@@ -364,7 +361,7 @@ NeedsFileRead LEFREQ(Runtime& rt, const std::string& NOMFIC, int32_t NDIM, Scena
         }
         // A season past December goes on in January of the same row.
         const int32_t month = wrapMonth(MES_INI + i - 1);
-        TCONSUM(IA, periodOf(month, d)) = value <= kNoRequirement ? 0.0f : value;
+        TCONSUM(IA, tenDayIndex(month, d)) = value <= kNoRequirement ? 0.0f : value;
       }
     }
     float sum = 0.0f;

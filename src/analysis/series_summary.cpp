@@ -17,7 +17,6 @@ namespace {
 // 1 mm/day of irrigation requirement is 0.11574 l/s/ha.
 constexpr float kLitresPerSecondHaPerMmDay = 0.11574f;
 
-constexpr int32_t kPeriodsPerMonth = 3;
 // Frequency rows on one screen page.
 constexpr int32_t kRowsPerPage = 16;
 // Year blocks on one screen page, under the month heading.
@@ -66,9 +65,6 @@ constexpr const char* kNeedsFrequencyRow = "(F8.1, A1, F8.2, A1, F8.2, A1, I4, A
 
 constexpr const char* kNotWritten = "(1X, 'ERRO ! Não foi possível escrever o ficheiro: ', A)";
 
-// Ten-day period c = 3 (m - 1) + d of month m of the water year.
-int32_t periodOf(int32_t month, int32_t tenDay) { return kPeriodsPerMonth * (month - 1) + tenDay; }
-
 // The working values of one call.
 struct SeriesWork {
   FArray<float, 36> SOMD{};    // per period: the sum over the years in season, then their mean
@@ -86,8 +82,8 @@ class SeriesSummary {
                 int32_t ISAI, FArray<float, 12>& SOMM)
       : rt_(rt), w_(w), req_(req), MES_(MES), SOMM_(SOMM), toScreen_(ISAI == kSummaryToScreen),
         out_(toScreen_ ? kScreenUnit : kResultsReportUnit), N_(w.IFANO - w.IIANO + 1) {
-    firstPeriod_ = periodOf(w.NC11, DECDEF(w.IDI1));
-    lastPeriod_ = periodOf(w.NC2, DECDEF(w.IDIF));
+    firstPeriod_ = tenDayIndex(w.NC11, DECDEF(w.IDI1));
+    lastPeriod_ = tenDayIndex(w.NC2, DECDEF(w.IDIF));
     needsWanted_ = N_ > 1 && !toScreen_;
     needsOpen_ = needsWanted_ && rt.units.isOpen(kSeriesNeedsUnit);
   }
@@ -143,11 +139,11 @@ class SeriesSummary {
     needs(kFirstYearLine, IANO);
 
     for (int32_t m = w_.NC11; m <= w_.NC2; ++m) SOMM_(m) = 0.0f;
-    for (int32_t d = 1; d <= kPeriodsPerMonth; ++d) {
+    for (int32_t d = 1; d <= kTenDaysPerMonth; ++d) {
       std::vector<std::string> cells;
       std::vector<std::string> tabbedCells;
       for (int32_t m = w_.NC11; m <= w_.NC2; ++m) {
-        const int32_t c = periodOf(m, d);
+        const int32_t c = tenDayIndex(m, d);
         const float value = req_.CONSUM(i, c);
         std::string cell = kOutOfSeason;
         if (inSeason(c)) {
@@ -181,12 +177,12 @@ class SeriesSummary {
     float monthSum = 0.0f;
     int32_t m = w_.NC11;
     work_.annualMean = 0.0f;
-    for (int32_t c = periodOf(w_.NC11, 1); c <= periodOf(w_.NC2, kPeriodsPerMonth); ++c) {
+    for (int32_t c = tenDayIndex(w_.NC11, 1); c <= tenDayIndex(w_.NC2, kTenDaysPerMonth); ++c) {
       // A period that no year had in season has the mean 0.0, written as a number.
       work_.SOMD(c) = work_.NUM(c) >= 1 ? work_.SOMD(c) / static_cast<float>(work_.NUM(c)) : 0.0f;
       req_.CONSUM(meanRow, c) = work_.SOMD(c);
       monthSum += work_.SOMD(c);
-      if (c % kPeriodsPerMonth == 0) {
+      if (c % kTenDaysPerMonth == 0) {
         SOMM_(m) = monthSum;
         work_.annualMean += monthSum;
         monthSum = 0.0f;
@@ -199,10 +195,10 @@ class SeriesSummary {
     CABECA(rt_, kRulePiece, MES_, w_.NC11, w_.NC2, destination());
     rt_.units.writeRecord(out_, "");
     needs(kNeedsMeanLabel, kTab);
-    for (int32_t d = 1; d <= kPeriodsPerMonth; ++d) {
+    for (int32_t d = 1; d <= kTenDaysPerMonth; ++d) {
       std::vector<float> means;
       std::vector<OutItem> tabbed{OutItem(d)};
-      for (int32_t mm = w_.NC11; mm <= w_.NC2; ++mm) means.push_back(work_.SOMD(periodOf(mm, d)));
+      for (int32_t mm = w_.NC11; mm <= w_.NC2; ++mm) means.push_back(work_.SOMD(tenDayIndex(mm, d)));
       for (const float& v : means) {
         tabbed.emplace_back(kTab);
         tabbed.emplace_back(v);

@@ -258,7 +258,10 @@ double steadySeconds() {
 std::string bestCalendarLine(int32_t N, float lossPercent,
                              const FArray<std::string, kMaxOptimisedIrrigations>& DATA_ECRAN) {
   std::string line = format(BEST_LAYOUT, lossPercent);
-  for (int32_t j = 1; j <= std::clamp(N, 1, kMaxOptimisedIrrigations); ++j) line += " " + formatText(DATA_ECRAN(j), 5);
+  for (int32_t j = 1; j <= std::clamp(N, 1, kMaxOptimisedIrrigations); ++j) {
+    line += ' ';
+    line += formatText(DATA_ECRAN(j), 5);
+  }
   return fitField(line, 80);
 }
 

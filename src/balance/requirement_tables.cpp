@@ -81,7 +81,7 @@ void startRequirementPass(RequirementTables& tables, const CALENDAR_TABLES& cale
   INVJUL(tables.ID1, month, firstStageDay, calendar);
   tables.IM1 = monthPosition(month, calendar.MESINI);
   tables.IDEC1 = DECDEF(tables.ID1);
-  tables.IC = 3 * (tables.IM1 - 1) + tables.IDEC1;
+  tables.IC = tenDayIndex(tables.IM1, tables.IDEC1);
   tables.IME0 = tables.IM1;
   tables.IME0K = month;
   tables.IDEC0 = 0;
@@ -124,12 +124,12 @@ void SOMREG(Runtime& rt, RequirementTables& t, const RequirementContext& ctx,
   t.IDI(1) = day;
   t.REGA(1) = depth;
   // The first irrigation of the pass: the periods of the season before it had none.
-  if (t.IDEC0 == 0) skipColumns(t, ctx, req, 3 * (IME - t.IME0) + d - t.IDEC1);
+  if (t.IDEC0 == 0) skipColumns(t, ctx, req, tenDayIndex(IME, d) - tenDayIndex(t.IME0, t.IDEC1));
   if (IME != t.IME0) {
     if (t.IDEC0 > 0) {
       closeOpenPeriod(rt, t, ctx, req);
       if (!quiet(ctx)) monthSeparator(rt);
-      skipColumns(t, ctx, req, 3 * (IME - t.IME0) + d - t.IDEC0 - 1);
+      skipColumns(t, ctx, req, tenDayIndex(IME, d) - tenDayIndex(t.IME0, t.IDEC0) - 1);
     }
     t.NCT = 2;
     t.IME0 = IME;

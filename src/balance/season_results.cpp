@@ -96,6 +96,13 @@ void requirementBars(SeasonRun& run, SeasonGraphTarget& target) {
                  run.IMMES0, fitField(REQUIREMENT_BARS_TITLE, 40));
 }
 
+// The graph windows of crop ISEC of a year's sequence are numbered past 80, so
+// that each crop keeps its own: one number apiece for the reserve graph alone,
+// four apiece (room for its three windows) for the soil-water graphs.
+constexpr int32_t kSequenceWindowsBase = 80;
+int32_t sequenceReserveWindow(int32_t ISEC) { return kSequenceWindowsBase + ISEC; }
+int32_t sequenceSoilWaterWindow(int32_t ISEC) { return kSequenceWindowsBase + 3 * (ISEC - 1) + ISEC; }
+
 }  // namespace
 
 void seasonGraphs(SeasonRun& run) {
@@ -109,7 +116,7 @@ void seasonGraphs(SeasonRun& run) {
   ObservedMoisture none;
   if (run.data.soil.IDADSO <= kSoilAvailableWater) {
     if (sequence) open = 0;
-    target.GRAFIC(run.outcome.graphBaseName, kGraphReserveOnly, open, sequence ? 80 + ISEC : 0, none);
+    target.GRAFIC(run.outcome.graphBaseName, kGraphReserveOnly, open, sequence ? sequenceReserveWindow(ISEC) : 0, none);
     return;
   }
   // Measured moisture is offered for a calendar the user gave and for a crop
@@ -123,7 +130,7 @@ void seasonGraphs(SeasonRun& run) {
     IKFLAG = offerObservedMoisture(run.rt, season, run.call.CODFIC, observed);
   }
   if (sequence) open = 0;
-  target.GRAFIC(run.outcome.graphBaseName, IKFLAG, open, sequence ? 80 + 3 * (ISEC - 1) + ISEC : 0,
+  target.GRAFIC(run.outcome.graphBaseName, IKFLAG, open, sequence ? sequenceSoilWaterWindow(ISEC) : 0,
                 IKFLAG == kGraphWithObservations ? observed : none);
 }
 

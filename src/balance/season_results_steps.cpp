@@ -188,9 +188,7 @@ void seasonEndResults(Runtime& rt, const SeasonEndInputs& in, RequirementTables&
       peak.IPONT1 == peak.IPONT2)
     return;
   const float mmPerDay = CAUDAL * 24.0f * 3600.0f / 10000.0f;
-  const int32_t M = static_cast<int32_t>((static_cast<float>(peakPeriod) - 0.1f) / 3.0f);
-  const int32_t D = peakPeriod - 3 * M;
-  rt.units.write(R, PEAK_TEN_DAY_LAYOUT, CAUDAL, mmPerDay, D, M + 1);
+  rt.units.write(R, PEAK_TEN_DAY_LAYOUT, CAUDAL, mmPerDay, tenDayOfIndex(peakPeriod), monthOfTenDay(peakPeriod));
   if (in.NREGTOT > 1) {
     // The line names the irrigation that opened the peak interval. When no
     // interval between two irrigations of more than a day set a peak (scheme

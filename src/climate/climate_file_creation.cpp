@@ -129,11 +129,7 @@ void askValues(Runtime& rt, const char* layout, T&... values) {
 
 }  // namespace
 
-bool calendarDayExists(int32_t day, int32_t month, int32_t year) {
-  if (month == 2) return day <= (year % 4 == 0 ? 29 : 28);
-  if (month == 4 || month == 6 || month == 9 || month == 11) return day <= 30;
-  return day <= 31;
-}
+bool calendarDayExists(int32_t day, int32_t month, int32_t year) { return day <= daysInMonth(month, year); }
 
 bool climateRowAcceptable(int32_t ITEMPO, int32_t day, int32_t year, const FArray<float, 12>& V,
                           const FArray<int32_t, 12>& months, int32_t NC2) {
@@ -276,7 +272,7 @@ void PERTEM(Runtime& rt, const CLIMATE_FILE_PERIOD& period, const FArray<std::st
   const int32_t NANOS = period.NANOS, ITEMPO = period.ITEMPO, firstYear = period.firstYear;
   const int32_t NC1 = period.NC1, NC2 = period.NC2, NCL1 = period.NCL1;
   FArray<int32_t, 12> months{};
-  for (int32_t i = 1; i <= 12; ++i) months(i) = (NCL1 + i - 2) % 12 + 1;
+  for (int32_t i = 1; i <= 12; ++i) months(i) = calendarMonth(NCL1, i);
   if (ITEMPO == kMonthlyStep) writeMonthHeading(rt, MES, NC1, NC2);
   FArray<float, 12> V{};
   const std::string rowLayout = unit == kClimateKindEt0 ? "(12F7.2)" : "(12F7.1)";

@@ -358,7 +358,7 @@ ClimateFileWork::Next ClimateFileWork::graphs(Runtime& rt, const std::string& na
       IRCONT = 1;
       for (int32_t i = 1; i <= NC2; ++i)
         for (int32_t k = 1; k <= ITEMPO; ++k) {
-          position += static_cast<float>(ITEMPO == kMonthlyStep ? cal.IDIAS(i) : cal.IDEC((i - 1) * 3 + k));
+          position += static_cast<float>(ITEMPO == kMonthlyStep ? cal.IDIAS(i) : cal.IDEC(tenDayIndex(i, k)));
           XREG(++IRCONT) = position;
         }
       services_.GRAFBAR(rt,

@@ -320,8 +320,9 @@ class ClimateCall {
 
   int32_t openFiles() {
     forgetKept();
-    if (withEt0_ && !openClimateFile(rt_, kEt0Unit, files_.NOMFIC(3), 18, files_.CODEVA)) return kEt0FileMissing;
-    if (withPrecip_ && !openClimateFile(rt_, kPrecipUnit, files_.NOMFIC(4), 19, files_.CODPRE)) {
+    if (withEt0_ && !openClimateFile(rt_, kEt0Unit, files_.NOMFIC(3), kMsgEt0Open, files_.CODEVA))
+      return kEt0FileMissing;
+    if (withPrecip_ && !openClimateFile(rt_, kPrecipUnit, files_.NOMFIC(4), kMsgRainOpen, files_.CODPRE)) {
       if (withEt0_) rt_.units.close(kEt0Unit);
       return kPrecipFileMissing;
     }
@@ -337,7 +338,7 @@ class ClimateCall {
   int32_t readHeaders() {
     if (withEt0_) {
       if (!readHeader(recordsOf(kEt0Unit), e_)) {
-        SUBERROS(rt_, 17, files_.CODEVA);
+        SUBERROS(rt_, kMsgEt0Read, files_.CODEVA);
         return kEt0FileUnreadable;
       }
       out_.ITEMPO = e_.IT;
@@ -345,7 +346,7 @@ class ClimateCall {
     }
     if (withPrecip_) {
       if (!readHeader(recordsOf(kPrecipUnit), p_)) {
-        SUBERROS(rt_, 16, files_.CODPRE);
+        SUBERROS(rt_, kMsgRainRead, files_.CODPRE);
         return kPrecipFileUnreadable;
       }
       if (MENUEP_ == kPrecipFileAlone) out_.ITEMPO = p_.IT;
@@ -577,11 +578,13 @@ class ClimateCall {
 
     if (withEt0_) {
       const CLIMATE_FILE file = climateFile(kEt0Unit, e_, series.NCE1, series.NCE2, files_.NOMFIC(3));
-      if (!readSeries(file, e_, series.ET0, et0Span_, {17, 15}, files_.CODEVA)) return kEt0FileUnreadable;
+      if (!readSeries(file, e_, series.ET0, et0Span_, {kMsgEt0Read, kMsgEt0End}, files_.CODEVA))
+        return kEt0FileUnreadable;
     }
     if (withPrecip_) {
       const CLIMATE_FILE file = climateFile(kPrecipUnit, p_, series.NCP1, series.NCP2, files_.NOMFIC(4));
-      if (!readSeries(file, p_, series.PRECIP, precipSpan_, {16, 14}, files_.CODPRE)) return kPrecipFileUnreadable;
+      if (!readSeries(file, p_, series.PRECIP, precipSpan_, {kMsgRainRead, kMsgRainEnd}, files_.CODPRE))
+        return kPrecipFileUnreadable;
     }
     return kClimateOk;
   }

@@ -47,8 +47,6 @@ constexpr int32_t kPrecipVariable = 2;
 constexpr const char* kOutputRowLayout = "(12(F7.2, A1))";
 const std::string kTab = "\t";
 
-int32_t yearLength(int32_t year) { return year % 4 == 0 ? 366 : 365; }
-
 // The day of the year of a date, 1 January being day 1.
 int32_t dayOfYear(int32_t day, int32_t month, int32_t year) {
   CALENDAR_TABLES cal;
@@ -408,7 +406,7 @@ ColumnConversion::Step ColumnConversion::askNext() {
 // year past its last day, ten-day period or month. False when that year no
 // longer fits the file.
 bool ColumnConversion::placeValue(int32_t& place, int32_t& year) const {
-  const int32_t last = data_.ITEMPO == kDailyStep    ? yearLength(year)
+  const int32_t last = data_.ITEMPO == kDailyStep    ? daysInYear(year)
                        : data_.ITEMPO == kTenDayStep ? kTenDaysOfYear
                                                      : 12;
   if (++place > last) {
@@ -479,22 +477,25 @@ bool ColumnConversion::lineDateDiffers(std::span<const std::string> VCAR, int32_
     expected.day = d.day;
     expected.month = d.month;
   } else if (data_.ITEMPO == kTenDayStep) {
-    expected.month = (place - 1) / 3 + 1;
-    expected.day = 10 * ((place - 1) % 3) + 1;
+    expected.month = monthOfTenDay(place);
+    expected.day = 10 * (tenDayOfIndex(place) - 1) + 1;
   } else {
     expected.month = place;
   }
-  auto tenDay = [](int32_t day) { return day <= 10 ? 1 : day <= 20 ? 2 : 3; };
   const bool sameYear = found.year == expected.year || (found.year < 100 && found.year == expected.year % 100);
   const bool sameDay = data_.ITEMPO == kDailyStep    ? found.day == expected.day
-                       : data_.ITEMPO == kTenDayStep ? tenDay(found.day) == tenDay(expected.day)
+                       : data_.ITEMPO == kTenDayStep ? DECDEF(found.day) == DECDEF(expected.day)
                                                      : true;
   if (sameYear && found.month == expected.month && sameDay) return false;
-  auto two = [](int32_t n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+  auto two = [](int32_t n) {
+    std::string text = n < 10 ? "0" : "";
+    text += std::to_string(n);
+    return text;
+  };
   const std::string monthYear = two(expected.month) + "/" + std::to_string(expected.year);
   const std::string wanted = data_.ITEMPO == kMonthlyStep ? monthYear
                              : data_.ITEMPO == kTenDayStep
-                                 ? std::to_string(tenDay(expected.day)) + "º decêndio de " + monthYear
+                                 ? std::to_string(DECDEF(expected.day)) + "º decêndio de " + monthYear
                                  : two(expected.day) + "/" + monthYear;
   rt_.units.write(kScreenUnit, "(/, 1X, A, A, /, 1X, A, A, A)", "ERRO! A data da linha não é a do seu valor: ",
                   std::string(trimBlanks(VCAR[static_cast<std::size_t>(cell - 1)])),
@@ -588,7 +589,7 @@ IoStatus CONVZORVAL_DIA(Runtime& rt, const std::string& name, const COLUMN_SERIE
       }
       rt.units.writeItems(kColumnOutputUnit, kOutputRowLayout, rowItems(row));
     }
-    yearStart += yearLength(year);
+    yearStart += daysInYear(year);
   }
   return commitOutput(rt);
 }
@@ -607,7 +608,7 @@ IoStatus CONVZORVAL_DEC_MES(Runtime& rt, const std::string& name, const COLUMN_S
     for (int32_t k = 1; k <= series.ITEMPO; ++k) {
       row.clear();
       for (int32_t month = 1; month <= 12; ++month) {
-        const int32_t period = tenDay ? 3 * (month - 1) + k : month;
+        const int32_t period = tenDay ? tenDayIndex(month, k) : month;
         row.push_back(valueAt(series, yearStart + period));
       }
       rt.units.writeItems(kColumnOutputUnit, kOutputRowLayout, rowItems(row));

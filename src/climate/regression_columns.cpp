@@ -100,7 +100,10 @@ std::string fittedValue(Runtime& rt, float value) {
 std::string recordText(Runtime& rt, const REGRESSION_RECORD& r) {
   std::string text;
   rt.units.formatTo(text, "(I2, \"-\", I2, \"-\", I4)", r.date.day, r.date.month, r.date.year);
-  for (float v : r.values) text += "\t" + fittedValue(rt, v);
+  for (float v : r.values) {
+    text += '\t';
+    text += fittedValue(rt, v);
+  }
   return text;
 }
 

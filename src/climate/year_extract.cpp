@@ -48,7 +48,7 @@ std::string sourceName(Runtime& rt, int unit) {
 // The code of the "end of file" and "cannot be read" messages of each file kind.
 void showUnreadable(Runtime& rt, int unit, bool endOfFile) {
   const bool et0 = unit == kExtractSourceEt0Unit;
-  const int32_t code = endOfFile ? (et0 ? 15 : 14) : (et0 ? 17 : 16);
+  const int32_t code = endOfFile ? (et0 ? kMsgEt0End : kMsgRainEnd) : (et0 ? kMsgEt0Read : kMsgRainRead);
   SUBERROS(rt, code, sourceName(rt, unit));
 }
 
@@ -195,7 +195,7 @@ void NOVFIC(Runtime& rt, int32_t M1, int32_t M2, int32_t& IERR, std::string& CAR
   };
   for (const auto& c : copies) {
     if (rt.units.open(c.outputUnit, temporaryName(c.name), FileStatus::Replace) != IoStatus::Ok) {
-      SUBERROS(rt, c.sourceUnit == kExtractSourceEt0Unit ? 18 : 19, c.name);
+      SUBERROS(rt, c.sourceUnit == kExtractSourceEt0Unit ? kMsgEt0Open : kMsgRainOpen, c.name);
       dropCopies();
       return;
     }

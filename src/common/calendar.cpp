@@ -12,10 +12,6 @@ void checkMonth(int32_t month) {
   if (month < 1 || month > 12) throwArrayBound(month, 12, "month ");
 }
 
-// February has 29 days in years divisible by 4, as the program has always
-// counted (no century rule: 1900 is a leap year).
-bool isLeapYear(int32_t year) { return year % 4 == 0; }
-
 // Days of each calendar month of a common year, January first.
 constexpr int32_t kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
@@ -28,10 +24,7 @@ CALENDAR_CONSTANTS buildCalendarConstants() {
   for (int32_t m = 1; m <= 12; ++m) {
     const int32_t days = kDays[m - 1];
     aux.IDIAUX(m) = days;
-    // Ten-day periods: days 1-10, 11-20 and 21 to the end of the month.
-    aux.IDEAUX(3 * m - 2) = 10;
-    aux.IDEAUX(3 * m - 1) = 10;
-    aux.IDEAUX(3 * m) = days - 20;
+    for (int32_t k = 1; k <= kTenDaysPerMonth; ++k) aux.IDEAUX(tenDayIndex(m, k)) = tenDayLength(k, days);
     aux.MESAUX(m) = kShort[m - 1];
     std::string name = kLong[m - 1];
     name.resize(9, ' ');
@@ -57,13 +50,12 @@ void MUDREF(int32_t referenceMonth, CALENDAR_TABLES& cal, int32_t year, const CA
     if (m == 2) cal.MBIS = i;
   }
   for (int32_t i = 1; i <= 36; ++i) {
-    int32_t k = 3 * (referenceMonth - 1) + i;
+    int32_t k = tenDayIndex(referenceMonth, 1) + i - 1;
     if (k > 36) k -= 36;
     cal.IDEC(i) = aux.IDEAUX(k);
   }
-  const bool leap = isLeapYear(year);
-  cal.IDIAS(cal.MBIS) = leap ? 29 : 28;
-  cal.IDEC(3 * cal.MBIS) = leap ? 9 : 8;
+  cal.IDIAS(cal.MBIS) = daysInMonth(2, year);
+  cal.IDEC(tenDayIndex(cal.MBIS, 3)) = tenDayLength(3, cal.IDIAS(cal.MBIS));
 }
 
 void SOMADI(CALENDAR_TABLES& cal, int32_t ITEMPO) {
@@ -160,8 +152,14 @@ int32_t wrapMonth(int32_t month) { return ((month - 1) % 12 + 12) % 12 + 1; }
 int32_t calendarMonth(int32_t MESINI, int32_t position) { return wrapMonth(MESINI + position - 1); }
 
 int32_t tenDayColumn(int32_t day, int32_t month, int32_t MESINI) {
-  return 3 * (monthPosition(month, MESINI) - 1) + DECDEF(day);
+  return tenDayIndex(monthPosition(month, MESINI), DECDEF(day));
 }
+
+// February has 29 days in years divisible by 4, as the program has always
+// counted (no century rule: 1900 is a leap year).
+bool isLeapYear(int32_t year) { return year % 4 == 0; }
+
+int32_t daysInYear(int32_t year) { return isLeapYear(year) ? 366 : 365; }
 
 int32_t daysInMonth(int32_t month, int32_t year) {
   checkMonth(month);
@@ -171,11 +169,17 @@ int32_t daysInMonth(int32_t month, int32_t year) {
 
 int32_t longestMonth(int32_t month) { return daysInMonth(month, 4); }
 
+int32_t commonYearMonth(int32_t month) { return daysInMonth(month, 1); }
+
 int32_t DECDEF(int32_t day) {
   if (day <= 10) return 1;
   if (day <= 20) return 2;
   return 3;
 }
+
+int32_t monthOfTenDay(int32_t index) { return (index + kTenDaysPerMonth - 1) / kTenDaysPerMonth; }
+
+int32_t tenDayOfIndex(int32_t index) { return index - kTenDaysPerMonth * (monthOfTenDay(index) - 1); }
 
 SEASON_DATE_CHECK checkSeasonDate(int32_t dayNumber, const FArray<int32_t, 6>& JULAN, int32_t NFASE,
                                   const CALENDAR_TABLES& cal) {

@@ -72,16 +72,45 @@ int32_t calendarMonth(int32_t MESINI, int32_t position);
 // Column of a date among the 36 ten-day periods of the water year.
 int32_t tenDayColumn(int32_t day, int32_t month, int32_t MESINI);
 
-// Days of a calendar month in a year: February has 29 days in years divisible
-// by 4, as the program has always counted (no century rule).
+// Whether February has 29 days: in years divisible by 4, as the program has
+// always counted (no century rule: 1900 and 2100 are leap years).
+bool isLeapYear(int32_t year);
+
+// Days of a year: 366 in a leap year, 365 otherwise.
+int32_t daysInYear(int32_t year);
+
+// Days of a calendar month in a year, February by isLeapYear.
 int32_t daysInMonth(int32_t month, int32_t year);
 
 // Days of a calendar month in the longest year (29 for February): a date typed
 // before the calendar of a season is known is checked against them.
 int32_t longestMonth(int32_t month);
 
+// Days of a calendar month in a common year (28 for February): the tables
+// that give a date the same place in every year count so.
+int32_t commonYearMonth(int32_t month);
+
 // Ten-day period (1, 2 or 3) of a day of the month.
 int32_t DECDEF(int32_t day);
+
+// Ten-day periods in a month.
+inline constexpr int32_t kTenDaysPerMonth = 3;
+
+// Days of ten-day period `tenDay` (1, 2 or 3) of a month of `monthDays` days:
+// days 1-10, 11-20 and 21 to the end of the month.
+constexpr int32_t tenDayLength(int32_t tenDay, int32_t monthDays) {
+  return tenDay < kTenDaysPerMonth ? 10 : monthDays - 20;
+}
+
+// Index of ten-day period `tenDay` (1, 2 or 3) of month `month` among the 36
+// periods of a year that starts with month 1 (a calendar month, or a position
+// of the water year).
+constexpr int32_t tenDayIndex(int32_t month, int32_t tenDay) { return kTenDaysPerMonth * (month - 1) + tenDay; }
+
+// The month (1 to 12) and the ten-day period (1 to 3) of a ten-day index
+// (1 to 36): tenDayIndex the other way round.
+int32_t monthOfTenDay(int32_t index);
+int32_t tenDayOfIndex(int32_t index);
 
 // Whether a day number lies inside the crop season, both ends included. When
 // it does not, the season's first and last dates come with the answer for the

@@ -355,7 +355,7 @@ void PERGCODIGO(Runtime& rt, std::string& CODIGO, std::string_view label, std::s
       if (unchecked()) return;
       if (IERR == 1) {
         if (KKFLAG == 2) {
-          SUBERROS(rt, 61, fileType);
+          SUBERROS(rt, kMsgNoFileOfType, fileType);
           ENTER(rt);
           return;
         }

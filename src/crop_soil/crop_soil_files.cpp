@@ -19,12 +19,6 @@ namespace zorval {
 
 namespace {
 
-constexpr int32_t kMsgCropRead = 6;
-constexpr int32_t kMsgCropHeader = 7;
-constexpr int32_t kMsgSoilRead = 8;
-constexpr int32_t kMsgCropOpen = 9;
-constexpr int32_t kMsgSoilOpen = 10;
-
 // Any year divisible by 4: the crop's own calendar has February of 29 days.
 constexpr int32_t kLeapYear = 2000;
 
@@ -435,7 +429,7 @@ void LECCPT(Runtime& rt, int32_t& ITEMPO, int32_t NC1, int32_t NC2, FArray<float
     readable = rt.units.readFree(kCropUnit, slice(DKC, NC1, NC2)) == IoStatus::Ok;
   } else if (readable && ITEMPO == kTenDayStep) {
     for (int32_t m = NC1; readable && m <= NC2; ++m)
-      readable = rt.units.readFree(kCropUnit, slice(DKC, 3 * m - 2, 3 * m)) == IoStatus::Ok;
+      readable = rt.units.readFree(kCropUnit, slice(DKC, tenDayIndex(m, 1), tenDayIndex(m, 3))) == IoStatus::Ok;
   }
   // A value read is a Kc like those of the other Kc forms.
   const int32_t from = ITEMPO == kTenDayStep ? 3 * NC1 - 2 : NC1;

@@ -62,7 +62,7 @@ void CropSoilFileWork::FICHER(Runtime& rt, int32_t& MENUD, int32_t MENU2) {
   view_ = false;
   sectionUnreadable_ = false;
   Step step = Step::FileMenu;
-  if (MENUD == kBaseDataEntry) step = viewCodes(rt, MENU2);
+  if (MENUD == kFileTypeBaseData) step = viewCodes(rt, MENU2);
   for (;;) {
     switch (step) {
       case Step::FileMenu:

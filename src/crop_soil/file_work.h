@@ -23,10 +23,6 @@
 
 namespace zorval {
 
-// How FICHER is entered (MENUD).
-inline constexpr int32_t kFileWorkEntry = 1;    // from the file-type menu
-inline constexpr int32_t kBaseDataEntry = -8;   // a base-data view; MENU2 says which
-
 // The unit of the capillary-rise file of a base-data view.
 inline constexpr int32_t kViewCapillaryUnit = 18;
 
@@ -41,8 +37,8 @@ class CropSoilFileWork {
  public:
   explicit CropSoilFileWork(CapillaryReader readCapillary) : readCapillary_(std::move(readCapillary)) {}
 
-  // MENUD kFileWorkEntry: the crop/soil file menu and its dialogues, until its
-  // way back. MENUD kBaseDataEntry: the view MENU2 (1 soil and crop
+  // MENUD kFileTypeCropSoil: the crop/soil file menu and its dialogues, until
+  // its way back. MENUD kFileTypeBaseData: the view MENU2 (1 soil and crop
   // parameters, 2 Kc, 3 capillary rise), until it has been shown or left.
   // MENUD is 0 on return.
   void FICHER(Runtime& rt, int32_t& MENUD, int32_t MENU2);

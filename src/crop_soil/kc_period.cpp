@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/calendar.h"
 #include "common/runtime.h"
 #include "common/soil_water.h"
 #include "frame/program_stop.h"
@@ -99,7 +100,7 @@ void DTEMPO(Runtime& rt, int32_t IT1, const CALENDAR_TABLES& cal, const FArray<i
       // read 0 and do not count.
       float sum = 0.0f;
       int32_t count = 0;
-      for (int32_t k = 3 * m - 2; k <= 3 * m; ++k) {
+      for (int32_t k = tenDayIndex(m, 1); k <= tenDayIndex(m, 3); ++k) {
         if (work(k) > 0.0f) {
           sum += work(k);
           ++count;
@@ -109,7 +110,7 @@ void DTEMPO(Runtime& rt, int32_t IT1, const CALENDAR_TABLES& cal, const FArray<i
     }
   } else {
     for (int32_t m = 1; m <= 12; ++m) {
-      for (int32_t k = 3 * m - 2; k <= 3 * m; ++k) DKC(k) = work(m);
+      for (int32_t k = tenDayIndex(m, 1); k <= tenDayIndex(m, 3); ++k) DKC(k) = work(m);
     }
   }
 }

@@ -84,13 +84,15 @@ void PeriodTable::tenDay() {
     }
     for (int32_t K = u_.NC1; K <= u_.NC2; ++K) {
       if (!typing_)
-        rt_.units.write(kScreenUnit, "(17X, A3, 4X, 3(F7.3, 4X))", cal_.MES(K), slice(DKC_, 3 * K - 2, 3 * K));
+        rt_.units.write(kScreenUnit, "(17X, A3, 4X, 3(F7.3, 4X))", cal_.MES(K),
+                        slice(DKC_, tenDayIndex(K, 1), tenDayIndex(K, 3)));
       if (typing_ && asking_) tenDayMonth(K, K == u_.NC1 ? ID1 : 1, K == u_.NC2 ? ID2 : 3);
     }
     if (!(typing_ && asking_) || confirmed(rt_)) break;
   }
   if (typing_)
-    for (int32_t K = u_.NC1; K <= u_.NC2; ++K) draft_->write(kCropValuesLayout, slice(DKC_, 3 * K - 2, 3 * K));
+    for (int32_t K = u_.NC1; K <= u_.NC2; ++K)
+      draft_->write(kCropValuesLayout, slice(DKC_, tenDayIndex(K, 1), tenDayIndex(K, 3)));
 }
 
 // The periods first..last of month K, typed on one row under the heads; a
@@ -104,7 +106,7 @@ void PeriodTable::tenDayMonth(int32_t K, int32_t first, int32_t last) {
   for (;;) {
     rt_.units.write(kScreenUnit, kRow[first - 1], cal_.MES(K));
     FArray<float, kMaxKcPoints> typed = DKC_;
-    const int32_t i1 = 3 * K - 3 + first, i2 = 3 * K - 3 + last;
+    const int32_t i1 = tenDayIndex(K, first), i2 = tenDayIndex(K, last);
     if (rt_.units.readFree(kScreenUnit, slice(typed, i1, i2)) != IoStatus::Ok) continue;
     // A negative Kc would give a negative crop evapotranspiration, whichever
     // period of the month it stands in; past the Kc limit the file would not

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/calendar.h"
 #include "common/file_names.h"
 #include "common/screen.h"
 #include "common/tab_reader.h"
@@ -28,11 +29,6 @@ constexpr std::array<const char*, 8> CULTURAS_CAMPO{{
     "Coeficiente cultural",
     "Coef. sensibilidade hídrica (ky)",
 }};
-
-// The crop calendar of the conversion: February always has 28 days, so a date
-// falls on the same day in every year.
-constexpr std::array<int32_t, 12> kMonthDays{{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}};
-int32_t monthLength(int32_t month) { return kMonthDays.at(static_cast<std::size_t>(month - 1)); }
 
 // Days in the twelve months from the sowing month on, whichever it is.
 constexpr int32_t kYearDays = 365;
@@ -271,8 +267,10 @@ bool LINFASE(const FArray<char, 6>& FASE, int32_t NFASE, const STAGE_LINE& line,
 }
 
 bool CRIADATAS(float days, int32_t IDSEM, int32_t IMSEM, int32_t& day, int32_t& month) {
+  // February always has 28 days here, so that a date falls on the same day
+  // in every year.
   const int32_t T = dayFromSowingMonth(days, IDSEM);
-  int32_t sum = monthLength(IMSEM);
+  int32_t sum = commonYearMonth(IMSEM);
   if (T <= sum) {
     day = T;
     month = IMSEM;
@@ -282,7 +280,7 @@ bool CRIADATAS(float days, int32_t IDSEM, int32_t IMSEM, int32_t& day, int32_t& 
   for (int32_t walked = 1; walked <= 12; ++walked) {
     const int32_t before = sum;
     m = m % 12 + 1;
-    sum += monthLength(m);
+    sum += commonYearMonth(m);
     if (sum >= T) {
       day = T - before;
       month = m;

@@ -1,11 +1,11 @@
 #include "databases/scheme_database.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <functional>
 #include <vector>
 
+#include "common/calendar.h"
 #include "common/file_names.h"
 #include "common/screen.h"
 #include "common/tab_reader.h"
@@ -31,9 +31,6 @@ constexpr double kLargestDepth = 99999.9;
 
 // A time text is hours, a colon and minutes, in at most five characters.
 constexpr std::size_t kTimeTextLength = 5;
-
-// Days of each month; 29 February stands, as a run of a leap year has it.
-constexpr std::array<int32_t, 12> kMonthDays{{31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}};
 
 const char* faultText(SchemeFault fault) {
   switch (fault) {
@@ -197,7 +194,8 @@ bool takeIrrigation(const DATABASE_CELLS& line, std::size_t g, SCHEME_RECORD& sc
   const int32_t day = wholePart(line.value(nameColumn(g)));
   const int32_t month = wholePart(line.value(middleColumn(g)));
   if (day < 1 || month < 1) return groupHoldsNothing(line, g);
-  if (month > 12 || day > kMonthDays.at(static_cast<std::size_t>(month - 1))) return false;
+  // 29 February stands, as a run of a leap year has it.
+  if (month > 12 || day > longestMonth(month)) return false;
 
   const float cell = line.value(lastColumn(g));
   double D = cell;

@@ -17,7 +17,6 @@ namespace zorval {
 
 namespace {
 
-constexpr int32_t kSequenceBroken = 950;
 constexpr int32_t kCellTextLength = 20;
 constexpr int32_t kDateLength = 10;
 // The date column of a record that gives year, month and day in cells 1 to 3.
@@ -87,7 +86,7 @@ class DayComputation {
   float rainOf(const std::string& date);
   bool placeDate(int32_t K, const std::string& date, int32_t& d, int32_t& m, int32_t& y);
   void refuseDate(const std::string& date) {
-    SUBERROS(rt_, kSequenceBroken, date);
+    SUBERROS(rt_, kMsgSequenceBroken, date);
     ENTER(rt_);
   }
   // A cell read in tenths (or millionths) when the record gives its date in cells.
@@ -137,7 +136,7 @@ bool DayComputation::placeDate(int32_t K, const std::string& date, int32_t& d, i
   int32_t ed = day_, em = month_, ey = year_;
   nextDay(ed, em, ey);
   if (d != ed || m != em || y != ey) {
-    SUBERROS(rt_, kSequenceBroken, date);
+    SUBERROS(rt_, kMsgSequenceBroken, date);
     rt_.units.write(kScreenUnit,
                     "(/, /, 1X, 'ERRO NA SEQUÊNCIA DE DIAS:', /, 1X, 'Data atual: ', A10, /, 1X, 'Data anterior: ', A10)",
                     date, previous_);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/calendar.h"
 #include "common/error_catalogue.h"
 #include "common/screen.h"
 #include "common/tab_reader.h"
@@ -18,24 +19,10 @@ namespace zorval {
 namespace {
 
 // February has 28 days in every year here: the solar geometry of a month
-// needs only its middle day.
-const FArray<int32_t, 12> DIASMES = [] {
-  FArray<int32_t, 12> d;
-  const int32_t days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  for (int32_t m = 1; m <= 12; ++m) d(m) = days[m - 1];
-  return d;
-}();
-
-// Ten-day periods: 10, 10 and the rest of the month.
-const FArray<int32_t, 36> DIASDEC = [] {
-  FArray<int32_t, 36> d;
-  for (int32_t m = 1; m <= 12; ++m) {
-    d(3 * m - 2) = 10;
-    d(3 * m - 1) = 10;
-    d(3 * m) = DIASMES(m) - 20;
-  }
-  return d;
-}();
+// needs only its middle day. The calendar's tables of a common year, months
+// and ten-day periods, January first.
+const FArray<int32_t, 12>& DIASMES = calendarConstants().IDIAUX;
+const FArray<int32_t, 36>& DIASDEC = calendarConstants().IDEAUX;
 
 const FArray<std::string, 12> MESCAR = [] {
   FArray<std::string, 12> m;
@@ -45,7 +32,6 @@ const FArray<std::string, 12> MESCAR = [] {
   return m;
 }();
 
-constexpr int32_t kSequenceBroken = 950;
 constexpr int32_t kCellTextLength = 20;
 constexpr float kNoNumberReport = -9999.0f;  // SUBERR's "valor lido: branco"
 
@@ -86,8 +72,6 @@ int32_t middleDay(int32_t NJ, bool tenDay) {
   for (int32_t k = 1; k < NJ; ++k) before += tenDay ? DIASDEC(k) : DIASMES(k);
   return before + (tenDay ? DIASDEC(NJ) : DIASMES(NJ)) / 2;
 }
-
-int32_t monthOfTenDay(int32_t NJ) { return static_cast<int32_t>(static_cast<float>(NJ) / 3.0f - 0.1f) + 1; }
 
 }  // namespace
 
@@ -258,7 +242,7 @@ bool PeriodComputation::yearAndPeriod(int32_t K, int32_t& year, int32_t& NJ) {
   if (placed_[placeOf(NJ, year)]) {
     std::string text;
     rt_.units.formatTo(text, "(I4, '/', I2)", year, NJ);
-    SUBERROS(rt_, kSequenceBroken, text);
+    SUBERROS(rt_, kMsgSequenceBroken, text);
     showRecordRefused(rt_, K, st_.NOMFIC, false);
     return false;
   }
@@ -443,7 +427,7 @@ bool PeriodComputation::arrange(CLIMATE_MATRIX& ET0, CLIMATE_MATRIX& PRE, COLUMN
   }
   // From the first month of the data, year after year, running on into the
   // next calendar year.
-  int32_t period = tenDay_ ? (MESI_ - 1) * 3 + 1 : MESI_;
+  int32_t period = tenDay_ ? tenDayIndex(MESI_, 1) : MESI_;
   int32_t column = smallestYear_ - 1900;
   for (int32_t K = 1; K <= NANOS; ++K) {
     for (int32_t J = 1; J <= periods_; ++J) {

@@ -44,13 +44,6 @@ const char* const kComment21 = "==altitude";
 const char* const kComment23 = "==altura do anemómetro ==";
 const char* const kComment25 = "== Coef. kRs no método de Hargreaves (0,16-0,19) ==";
 
-constexpr int32_t kOpenFailed = 910;
-constexpr int32_t kReadFailed = 920;
-constexpr int32_t kEndTooSoon = 921;
-constexpr int32_t kBadLatitude = 1024;
-constexpr int32_t kBadAltitude = 1025;
-constexpr int32_t kBadAnemometer = 1026;
-
 // Types 5 to 7 are 1 to 3 with the data starting one record later.
 int32_t withoutSequenceStart(int32_t type) { return type >= 5 && type <= kLastDataType ? type - 4 : type; }
 
@@ -94,7 +87,7 @@ class StationRecords {
 };
 
 StationFault faultOf(IoStatus s, const std::string& name) {
-  return {s == IoStatus::End ? kEndTooSoon : kReadFailed, name};
+  return {s == IoStatus::End ? kMsgStationEnd : kMsgStationRead, name};
 }
 
 // Reads records 1 to 26 from the open unit; the file is closed by the caller.
@@ -123,7 +116,7 @@ std::optional<StationFault> readRecords(Runtime& rt, const std::string& name, in
   const IoStatus columns =
       daily ? rt.units.readFreeFrom(record, c(1), c(2), c(3), c(4), c(5), c(6), c(7), c(8))
             : rt.units.readFreeFrom(record, st.ICOLAN, c(1), c(2), c(3), c(4), c(5), c(6), c(7), c(8));
-  if (columns != IoStatus::Ok) return StationFault{kReadFailed, name};
+  if (columns != IoStatus::Ok) return StationFault{kMsgStationRead, name};
   st.ICOLTESTE(1) = daily ? c(1) : st.ICOLAN;
   st.ICOLTESTE(2) = daily ? 0 : c(1);
   for (int32_t k = 2; k <= 8; ++k) st.ICOLTESTE(k + 1) = c(k);
@@ -152,7 +145,7 @@ std::optional<StationFault> readRecords(Runtime& rt, const std::string& name, in
     st.RKH = st.ANEM >= kLowestKrs && st.ANEM <= kHighestKrs ? st.ANEM : kDefaultKrs;
     return std::nullopt;
   }
-  if (s != IoStatus::Ok) return StationFault{kReadFailed, name};
+  if (s != IoStatus::Ok) return StationFault{kMsgStationRead, name};
   return std::nullopt;
 }
 
@@ -164,7 +157,7 @@ std::string valueText(Runtime& rt, float value) {
 
 // The values no computation can use, with the message that refuses them.
 std::optional<StationFault> refusal(Runtime& rt, const std::string& name, const COLUMN_STATION_READ& st) {
-  const StationFault unusable{kReadFailed, name};
+  const StationFault unusable{kMsgStationRead, name};
   if (st.ITIPDAD < kDailyData || st.ITIPDAD > kLastDataType) return unusable;
   const bool daily = st.ITIPDATA == kDailyColumns;
   for (int32_t place = 1; place <= 9; ++place)
@@ -175,12 +168,12 @@ std::optional<StationFault> refusal(Runtime& rt, const std::string& name, const 
   if (daily && (st.IUNDATA < 1 || st.IUNDATA > 4)) return unusable;
   if (st.ICOL(6) > 0 && (st.IUNRAD < 0 || st.IUNRAD > kLastRadiationCode)) return unusable;
   if (!(st.RRLAT >= -kHighestLatitude && st.RRLAT <= kHighestLatitude))
-    return StationFault{kBadLatitude, valueText(rt, st.RRLAT)};
+    return StationFault{kMsgBadLatitude, valueText(rt, st.RRLAT)};
   if (!(st.ALTIT >= kLowestAltitude && st.ALTIT <= kHighestAltitude))
-    return StationFault{kBadAltitude, valueText(rt, st.ALTIT)};
+    return StationFault{kMsgBadAltitude, valueText(rt, st.ALTIT)};
   float CV = 0.0f;
   if (st.ICOL(7) > 0 && windSpeedFactor(st.ANEM, CV) != Et0Status::ok)
-    return StationFault{kBadAnemometer, valueText(rt, st.ANEM)};
+    return StationFault{kMsgBadAnemometer, valueText(rt, st.ANEM)};
   return std::nullopt;
 }
 
@@ -264,7 +257,7 @@ std::optional<StationFault> readColumnStationRecords(Runtime& rt, const std::str
   station = COLUMN_STATION_READ{};
   if (rt.units.open(unit, NOMEST, FileStatus::Old) != IoStatus::Ok) {
     rt.units.close(unit);
-    return StationFault{kOpenFailed, NOMEST};
+    return StationFault{kMsgStationOpen, NOMEST};
   }
   std::optional<StationFault> fault = readRecords(rt, NOMEST, unit, station);
   rt.units.close(unit);

@@ -429,7 +429,7 @@ void MOSTRA_FIC_EST_COLUNAS(Runtime& rt, const std::string& NOMEST, int32_t& INF
   COLUMN_STATION_READ st;
   constexpr int32_t kShowUnit = 1;
   if (readColumnStationRecords(rt, NOMEST, kShowUnit, st)) {
-    SUBERROS(rt, 920, NOMEST);
+    SUBERROS(rt, kMsgStationRead, NOMEST);
     ENTER(rt);
     IERR = 1;
     return;

@@ -109,11 +109,6 @@ Answer numericAnswer(Runtime& /*rt*/, const std::string& reply, T lo, T hi, T& v
   return Answer::accepted;
 }
 
-int32_t monthLength(int32_t month, int32_t year) {
-  if (month == 2) return year % 4 == 0 ? 29 : 28;
-  return month == 4 || month == 6 || month == 9 || month == 11 ? 30 : 31;
-}
-
 // The date reply: "0" or "-99" go back; otherwise two digits of day, any
 // character, two of month, any character, four of year. A reply that does not
 // read so, or is no date of the years 1900 to 3000, is asked again.
@@ -125,7 +120,7 @@ Answer dateAnswer(Runtime& rt, const std::string& reply, ONE_DAY_DATA& d) {
   if (rt.units.readFrom(text, "(I2, 1X, I2, 1X, I4)", day, month, year) != IoStatus::Ok) return Answer::again;
   if (year < 1900 || year > 3000) return Answer::again;
   if (month < 1 || month > 12) return Answer::again;
-  if (day < 1 || day > monthLength(month, year)) return Answer::again;
+  if (day < 1 || day > daysInMonth(month, year)) return Answer::again;
   d.date = text;
   d.IDIA = day;
   d.IMES = month;

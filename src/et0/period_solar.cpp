@@ -112,7 +112,7 @@ SOLAR_VALUES SOLDIA(const MonthlyValues& V, int32_t M, int32_t d, float latitude
 SOLAR_VALUES SOLDEC(const TenDayLengths& IDEC, const MonthlyValues& V, int32_t k, float latitude,
                     const MonthLengths& NMES, int32_t M) {
   const int32_t m = wrapMonth(M);
-  const int32_t firstOfMonth = 3 * (m - 1) + 1;
+  const int32_t firstOfMonth = tenDayIndex(m, 1);
   const int32_t p = firstOfMonth + k - 1;
   int32_t before = 0;         // days of the year before the period
   int32_t beforeInMonth = 0;  // days of the month before the period

@@ -86,8 +86,8 @@ bool slotExists(int32_t ITEMPO, int32_t M, int32_t L, int32_t year) {
   return ITEMPO != kDailyStep || L <= daysInMonth(M, year);
 }
 
-// Days of ten-day period L of month M: the third one takes the rest of the month.
-int32_t tenDayDays(int32_t M, int32_t L, int32_t year) { return L < 3 ? 10 : daysInMonth(M, year) - 20; }
+// Days of ten-day period L of month M.
+int32_t tenDayDays(int32_t M, int32_t L, int32_t year) { return tenDayLength(L, daysInMonth(M, year)); }
 
 int32_t periodDays(int32_t ITEMPO, int32_t M, int32_t L, int32_t year) {
   if (ITEMPO == kMonthlyStep) return daysInMonth(M, year);
@@ -535,12 +535,12 @@ void EVAPSTANDARD(Runtime& rt, std::string NOMEST, int32_t& IERR, STANDARD_ET0_M
   };
   DETETA_EXT(NOMEST);
   if (!exists(rt, NOMEST)) {
-    SUBERROS(rt, 1010, NOMEST);
+    SUBERROS(rt, kMsgNoStationFile, NOMEST);
     ENTER(rt);
     return;
   }
   if (rt.units.open(kStationUnit, fileName(NOMEST), FileStatus::Old) != IoStatus::Ok) {
-    SUBERROS(rt, 1010, NOMEST);
+    SUBERROS(rt, kMsgNoStationFile, NOMEST);
     ENTER(rt);
     return;
   }
@@ -565,24 +565,24 @@ void EVAPSTANDARD(Runtime& rt, std::string NOMEST, int32_t& IERR, STANDARD_ET0_M
 
   STANDARD_ET0_STATION st;
   DETETA_EXT(NOMFIC(kTmaxFile));
-  if (!exists(rt, NOMFIC(kTmaxFile))) return fail(1017, NOMFIC(kTmaxFile));
+  if (!exists(rt, NOMFIC(kTmaxFile))) return fail(kMsgNoTmaxFile, NOMFIC(kTmaxFile));
   if (isNoFile(NOMFIC(kTminFile))) {
     ITMED = 1;
   } else {
     DETETA_EXT(NOMFIC(kTminFile));
-    if (!exists(rt, NOMFIC(kTminFile))) return fail(1018, NOMFIC(kTminFile));
+    if (!exists(rt, NOMFIC(kTminFile))) return fail(kMsgNoTminFile, NOMFIC(kTminFile));
   }
   if (isNoFile(NOMFIC(kHumMaxFile)) && isNoFile(NOMFIC(kHumMinFile))) {
     IFALTA_HUM = 1;
   } else {
     const bool mean = isNoFile(NOMFIC(kHumMinFile));
     DETETA_EXT(NOMFIC(kHumMaxFile));
-    if (!exists(rt, NOMFIC(kHumMaxFile))) return fail(mean ? 1020 : 1019, NOMFIC(kHumMaxFile));
+    if (!exists(rt, NOMFIC(kHumMaxFile))) return fail(mean ? kMsgNoHumMeanFile : kMsgNoHumMaxFile, NOMFIC(kHumMaxFile));
     if (!mean) {
       DETETA_EXT(NOMFIC(kHumMinFile));
       LIMPA(NOMFIC(kHumMinFile));
       NOMFIC(kHumMinFile) = fitField(NOMFIC(kHumMinFile), kFileNameLength);
-      if (!exists(rt, NOMFIC(kHumMinFile))) return fail(1021, NOMFIC(kHumMinFile));
+      if (!exists(rt, NOMFIC(kHumMinFile))) return fail(kMsgNoHumMinFile, NOMFIC(kHumMinFile));
       st.IHUMMIN = 1;
     }
   }
@@ -590,17 +590,17 @@ void EVAPSTANDARD(Runtime& rt, std::string NOMEST, int32_t& IERR, STANDARD_ET0_M
     IFALTA_VEN = 1;
   } else {
     DETETA_EXT(NOMFIC(kWindFile));
-    if (!exists(rt, NOMFIC(kWindFile))) return fail(1022, NOMFIC(kWindFile));
+    if (!exists(rt, NOMFIC(kWindFile))) return fail(kMsgNoWindFile, NOMFIC(kWindFile));
   }
   if (isNoFile(NOMFIC(kRadiationFile))) {
     IFALTA_RAD = 1;
   } else {
     DETETA_EXT(NOMFIC(kRadiationFile));
-    if (!exists(rt, NOMFIC(kRadiationFile))) return fail(1023, NOMFIC(kRadiationFile));
+    if (!exists(rt, NOMFIC(kRadiationFile))) return fail(kMsgNoRadiationFile, NOMFIC(kRadiationFile));
   }
   // Without a minimum temperature the mean temperature serves only
   // Penman-Monteith with measured humidity and radiation.
-  if (ITMED == 1 && (IFALTA_HUM == 1 || IFALTA_RAD == 1)) return fail(1018, NOMFIC(kTminFile));
+  if (ITMED == 1 && (IFALTA_HUM == 1 || IFALTA_RAD == 1)) return fail(kMsgNoTminFile, NOMFIC(kTminFile));
 
   std::string code(trimBlanks(CODSAI1));
   if (const std::size_t dot = code.rfind('.'); dot != std::string::npos) code.resize(dot);
@@ -617,20 +617,20 @@ void EVAPSTANDARD(Runtime& rt, std::string NOMEST, int32_t& IERR, STANDARD_ET0_M
   const bool latRead = stationNumber(rt, TLAT);
   if (!latRead || TLAT < -90.0f || TLAT > 90.0f) {
     rt.units.close(kStationUnit);
-    return showValueError(rt, 1024, TLAT, latRead);
+    return showValueError(rt, kMsgBadLatitude, TLAT, latRead);
   }
   st.RLAT = TLAT * 3.1415927f / 180.0f;
   const bool altRead = stationNumber(rt, st.ALTITUDE);
   if (!altRead || st.ALTITUDE < -10.0f || st.ALTITUDE > 10000.0f) {
     rt.units.close(kStationUnit);
-    return showValueError(rt, 1025, st.ALTITUDE, altRead);
+    return showValueError(rt, kMsgBadAltitude, st.ALTITUDE, altRead);
   }
   const bool anemRead = stationNumber(rt, st.ANEM);
   // With a wind file the height must give a wind factor worth the name.
   const float lowest = IFALTA_VEN == 0 ? 0.5f : 0.0f;
   if (!anemRead || st.ANEM < lowest || st.ANEM > 200.0f) {
     rt.units.close(kStationUnit);
-    return showValueError(rt, 1026, st.ANEM, anemRead);
+    return showValueError(rt, kMsgBadAnemometer, st.ANEM, anemRead);
   }
   if (!stationNumber(rt, st.RKH)) st.RKH = 0.0f;  // taken as 0.17 by the computation
   rt.units.close(kStationUnit);

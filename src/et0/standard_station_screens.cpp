@@ -29,7 +29,6 @@ constexpr int32_t kQuestionRowShown = 20;
 constexpr ButtonSpan kYesButton{6, 10};
 constexpr ButtonSpan kNoButton{42, 46};
 constexpr int32_t kShowUnit = 1;
-constexpr int32_t kReadFailed = 920;
 // The display reads the title, the names and the code in 60 characters.
 constexpr std::size_t kShownTextLength = 60;
 
@@ -213,7 +212,7 @@ void CRIA_FICHEIRO_ESTACAO_STANDARD(Runtime& rt, std::string& NOMEST, std::strin
 void MOSTRA_FIC_EST_STANDARD(Runtime& rt, const std::string& NOMEST, int32_t& INFLAG) {
   STANDARD_STATION_READ st;
   if (!readStandardStation(rt, NOMEST, kShowUnit, st)) {
-    SUBERROS(rt, kReadFailed, NOMEST);
+    SUBERROS(rt, kMsgStationRead, NOMEST);
     ENTER(rt);
     INFLAG = 0;
     return;

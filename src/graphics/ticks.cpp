@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "common/calendar.h"
 #include "common/layout.h"
 
 namespace zorval {
@@ -99,15 +100,12 @@ void DEFINEYTICKS(double& YMA, double& YMI, Y_TICKS& ticks) {
 
 void DEFINEXTICKS(int32_t MESI, double& XMA, double& XMI, X_TICKS& ticks, int32_t IANO) {
   // Ten-day periods of a calendar year from January, and the month lengths.
-  const bool leap = IANO % 4 == 0;
   FArray<float, 36> IDEC{};
   FArray<int32_t, 12> IMES{};
-  static constexpr int32_t kMonthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   for (int32_t m = 1; m <= 12; ++m) {
-    IMES(m) = kMonthDays[m - 1] + (m == 2 && leap ? 1 : 0);
-    IDEC(3 * m - 2) = 10;
-    IDEC(3 * m - 1) = 10;
-    IDEC(3 * m) = static_cast<float>(IMES(m) - 20);
+    IMES(m) = daysInMonth(m, IANO);
+    for (int32_t k = 1; k <= kTenDaysPerMonth; ++k)
+      IDEC(tenDayIndex(m, k)) = static_cast<float>(tenDayLength(k, IMES(m)));
   }
   constexpr std::string_view kNames = "JanFevMarAbrMaiJunJulAgoSetOutNovDez";
 
@@ -130,7 +128,7 @@ void DEFINEXTICKS(int32_t MESI, double& XMA, double& XMI, X_TICKS& ticks, int32_
   double D = before + 1;
   ticks.XTICKG(1) = D;
 
-  int32_t K = 3 * (MESI - 1);
+  int32_t K = tenDayIndex(MESI, 1) - 1;
   int32_t L = MESI - 1;
   for (int32_t month = 1; month <= kMaxAxisMonths; ++month) {
     L = L == 12 ? 1 : L + 1;

@@ -20,8 +20,6 @@ namespace zorval {
 
 namespace {
 
-constexpr int32_t kCapillaryReadMessage = 5;
-constexpr int32_t kCapillaryEndMessage = 505;
 constexpr float kMaxRate = 10;  // mm/day
 
 int32_t monthLength(const CALENDAR_TABLES& cal, int32_t month) {
@@ -188,17 +186,17 @@ void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR) {
   IERR = 0;
   auto fail = [&](IoStatus read, const std::string& why = {}) {
     if (read == IoStatus::End) {
-      SUBERROS(rt, kCapillaryEndMessage, unitFileName(rt, unit), why);
+      SUBERROS(rt, kMsgCapillaryEnd, unitFileName(rt, unit), why);
       IERR = 2;
     } else {
-      SUBERROS(rt, kCapillaryReadMessage, unitFileName(rt, unit), why);
+      SUBERROS(rt, kMsgCapillaryRead, unitFileName(rt, unit), why);
       IERR = 1;
     }
   };
   // A rate no ground water can give: the message names it.
   auto outOfLimits = [&](float rate) {
     if (withinLimit(limits::kCapillaryRise, rate)) return false;
-    SUBERROS(rt, kCapillaryReadMessage, unitFileName(rt, unit), limitReason(limits::kCapillaryRise, rate));
+    SUBERROS(rt, kMsgCapillaryRead, unitFileName(rt, unit), limitReason(limits::kCapillaryRise, rate));
     IERR = 1;
     return true;
   };
@@ -258,7 +256,7 @@ void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR) {
 bool checkCapillaryDates(Runtime& rt, const CAPILLARY_RISE& rise, const CALENDAR_TABLES& cal) {
   for (int32_t i = 1; i <= rise.NDIAC; ++i) {
     if (rise.IDASC(i) <= monthLength(cal, rise.IMASC(i))) continue;
-    SUBERROS(rt, kCapillaryReadMessage, unitFileName(rt, kCapillaryUnit));
+    SUBERROS(rt, kMsgCapillaryRead, unitFileName(rt, kCapillaryUnit));
     return false;
   }
   return true;

@@ -10,7 +10,6 @@ namespace zorval {
 
 namespace {
 
-constexpr int32_t kNoFileOfType = 61;
 constexpr int32_t kTypedPrompt = 0;
 constexpr int32_t kNewFileMode = 3;
 
@@ -66,7 +65,7 @@ std::string readReply(Runtime& rt) {
 // A list asked for in a folder without files of the type: the list's message
 // and a pause, and the prompt comes again (rather than ending the program).
 void noFileToList(Runtime& rt, const char* type) {
-  SUBERROS(rt, kNoFileOfType, type);
+  SUBERROS(rt, kMsgNoFileOfType, type);
   ENTER(rt);
 }
 

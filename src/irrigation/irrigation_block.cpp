@@ -22,9 +22,6 @@ namespace zorval {
 
 namespace {
 
-constexpr int32_t kMsgSchemeOpen = 11;
-constexpr int32_t kMsgCapillaryOpen = 12;
-constexpr int32_t kMsgRestrictionOpen = 13;
 constexpr int32_t kListAtOnce = -1;
 constexpr int32_t kListOnRequest = 0;
 constexpr int32_t kListOnly = 1;

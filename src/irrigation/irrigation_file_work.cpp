@@ -31,9 +31,6 @@ namespace zorval {
 
 namespace {
 
-constexpr int32_t kMsgRestrictionRead = 3;
-constexpr int32_t kMsgSchemeRead = 4;
-constexpr int32_t kMsgCapillaryRead = 5;
 constexpr int32_t kListOnly = 1;
 constexpr int32_t kListAtOnce = -1;
 constexpr int32_t kMustExist = 2;
@@ -93,9 +90,6 @@ std::vector<std::string> codesOfNonFiles(const char* type) {
   }
   return codes;
 }
-
-// Days of a calendar month as the restriction calendar counts them.
-int32_t commonDays(int32_t month) { return calendarConstants().IDIAUX(month); }
 
 }  // namespace
 
@@ -464,7 +458,7 @@ int32_t IrrigationFileWork::RESREG() {
   PERRES(rt, kRestrictionUnit, kind, work, cal_, RESTRICTION_SEASON{JULAN, 0}, IERR);
   if (kind == kRestrictionInterval || IERR != 0) return IERR;
   // The first period's start date sets the calendar: its month is month 1,
-  // and the periods lie within 365 days from there.
+  // and the periods lie within 365 days from there (February of 28 days).
   int32_t day = 0;
   int32_t month = 0;
   for (;;) {
@@ -474,7 +468,7 @@ int32_t IrrigationFileWork::RESREG() {
     int32_t d = 0;
     int32_t m = 0;
     const bool date = !trimBlanks(line).empty() && parseKeyboardDate(line, d, m) == 0 && m >= 1 && m <= 12 &&
-                      d >= 1 && d <= commonDays(m);
+                      d >= 1 && d <= commonYearMonth(m);
     if (date) {
       day = d;
       month = m;

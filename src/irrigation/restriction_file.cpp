@@ -14,7 +14,6 @@ namespace zorval {
 
 namespace {
 
-constexpr int32_t kRestrictionReadMessage = 1;
 constexpr const char* kDateLayout = "(I2,'/',I2)";
 constexpr const char* kStartPrompt = "(/, 1X, 'Dia e mês do início do período (ex 05/07) ========> ', $)";
 constexpr const char* kEndPrompt = "(1X, 'Dia e mês do final do período (ex 09/09)  ========> ', $)";
@@ -61,7 +60,7 @@ void LEREST(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, WATER_RESTRIC
             float factor, const std::string& CODRES) {
   IERR = 0;
   auto fail = [&] {
-    SUBERROS(rt, kRestrictionReadMessage, CODRES);
+    SUBERROS(rt, kMsgWaterRestrictionRead, CODRES);
     IERR = 1;
   };
   int32_t MENULI = 0;

@@ -17,9 +17,6 @@ namespace zorval {
 
 namespace {
 
-constexpr int32_t kSchemeReadMessage = 4;
-constexpr int32_t kThresholdReadMessage = 2;
-constexpr int32_t kStageCountMessage = 52;
 constexpr int32_t kLongestYear = 366;
 
 // The threshold array of a timing criterion; none for criterion 5 or another value.
@@ -43,7 +40,7 @@ void readSchemeHeader(Runtime& rt, int32_t unit, SCHEME_HEADER& header, const st
                       int32_t& IERR) {
   IERR = 0;
   auto fail = [&] {
-    SUBERROS(rt, kSchemeReadMessage, CODESQ);
+    SUBERROS(rt, kMsgSchemeRead, CODESQ);
     IERR = 1;
   };
   if (rt.units.readFree(unit, header.MENUGR) != IoStatus::Ok) return fail();
@@ -64,7 +61,7 @@ void readSchemeHeader(Runtime& rt, int32_t unit, SCHEME_HEADER& header, const st
   // season with a soil drier than the wilting point.
   for (float fraction : {header.PERSEM, header.HUMINI})
     if (!withinLimit(limits::kFractionFilled, fraction)) {
-      SUBERROS(rt, kSchemeReadMessage, CODESQ, limitReason(limits::kFractionFilled, fraction));
+      SUBERROS(rt, kMsgSchemeRead, CODESQ, limitReason(limits::kFractionFilled, fraction));
       IERR = 1;
       return;
     }
@@ -88,7 +85,7 @@ void LEPRO(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, IRRIGATION_CAL
            int32_t MENUGR) {
   IERR = 0;
   auto fail = [&] {
-    SUBERROS(rt, kSchemeReadMessage, unitFileName(rt, unit));
+    SUBERROS(rt, kMsgSchemeRead, unitFileName(rt, unit));
     IERR = 1;
   };
   int32_t count = 0;
@@ -112,7 +109,7 @@ void LEPRO(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, IRRIGATION_CAL
     // millimetres at once.
     const float amount = calendar.VOLUME(i);
     if (std::isnan(amount) || (amount >= kLeastGivenDepth && !withinLimit(limits::kIrrigationDepth, amount))) {
-      SUBERROS(rt, kSchemeReadMessage, unitFileName(rt, unit), limitReason(limits::kIrrigationDepth, amount));
+      SUBERROS(rt, kMsgSchemeRead, unitFileName(rt, unit), limitReason(limits::kIrrigationDepth, amount));
       IERR = 1;
       return;
     }
@@ -183,7 +180,7 @@ void LEESQU(Runtime& rt, int32_t unit, int32_t& NFASE, SCHEME_THRESHOLDS& thresh
   IERR = 0;
   const std::string shownCode(trimRight(CODESQ));
   auto fail = [&] {
-    SUBERROS(rt, kThresholdReadMessage, shownCode);
+    SUBERROS(rt, kMsgThresholdRead, shownCode);
     IERR = 2;
   };
 
@@ -192,7 +189,7 @@ void LEESQU(Runtime& rt, int32_t unit, int32_t& NFASE, SCHEME_THRESHOLDS& thresh
   // The count bounds the threshold intervals: 2 to 6 stage dates.
   if (NFA < 2 || NFA > kThresholdIntervals + 1) return fail();
   if (NFASE != 0 && NFASE != NFA) {
-    SUBERROS(rt, kStageCountMessage, shownCode);
+    SUBERROS(rt, kMsgStageCount, shownCode);
     IERR = 3;
     return;
   }
@@ -217,7 +214,7 @@ void LEESQU(Runtime& rt, int32_t unit, int32_t& NFASE, SCHEME_THRESHOLDS& thresh
   if (depth && rt.units.readFree(unit, *depth) != IoStatus::Ok) return fail();
   // A fixed depth (rule 3; rule 4's marker is 0.9) that no soil takes.
   if (depth == &thresholds.DOTVOL && !withinLimit(limits::kIrrigationDepth, thresholds.DOTVOL)) {
-    SUBERROS(rt, kThresholdReadMessage, shownCode, limitReason(limits::kIrrigationDepth, thresholds.DOTVOL));
+    SUBERROS(rt, kMsgThresholdRead, shownCode, limitReason(limits::kIrrigationDepth, thresholds.DOTVOL));
     IERR = 2;
   }
 }

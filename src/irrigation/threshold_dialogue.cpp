@@ -17,8 +17,6 @@ namespace zorval {
 
 namespace {
 
-constexpr int32_t kMsgNeedsMoistures = 51;
-
 // Timing criteria and depth rules.
 constexpr int32_t kRatio = 1;
 constexpr int32_t kShareOfRU = 2;

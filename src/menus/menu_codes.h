@@ -18,14 +18,20 @@ inline constexpr int32_t kMainEnd = 5;           // "Opção 7"
 inline constexpr int32_t kMainGraphSize = 6;
 inline constexpr int32_t kMainScenarios = 7;     // the blank lines below the last option
 
-// "B)INDICAÇÃO DO TIPO DE FICHEIRO:" (MENUD); 0 is back to the main menu.
-inline constexpr int32_t kFileTypeBack = 0;
-inline constexpr int32_t kFileTypeCropSoil = 1;
-inline constexpr int32_t kFileTypeClimate = 2;
-inline constexpr int32_t kFileTypeIrrigation = 3;
-// Not a line of the menu: the base data are shown through the crop and soil
-// files, with the menu left out.
-inline constexpr int32_t kFileTypeBaseData = -8;
+// "B)INDICAÇÃO DO TIPO DE FICHEIRO:" (MENUD); 0 is back to the main menu. The
+// same variable carries two modes that are no line of the menu.
+enum FileTypeMode : int32_t {
+  kFileTypeBack = 0,
+  kFileTypeCropSoil = 1,
+  kFileTypeClimate = 2,
+  kFileTypeIrrigation = 3,
+  // The base data shown through the crop and soil files, with the menu left
+  // out; MENU2 says which.
+  kFileTypeBaseData = -8,
+  // The P-ETc consultation of the base data, which uses the set-up of a run
+  // without the soil and leaves it before the irrigation data.
+  kFileTypeConsultation = -90,
+};
 
 // "T) DADOS DE BASE PARA O BALANÇO HIDRICO" (MENU2); 0 is back.
 inline constexpr int32_t kBaseDataBack = 0;

@@ -111,19 +111,19 @@ REQUIREMENT_BARS requirementBars(const RUN_DATA& s, int32_t row, int32_t IRANO) 
   const SIMULATION_RUN& run = s.run;
   REQUIREMENT_BARS b;
   FArray<int32_t, 12> days = s.calendar.IDIAS;
-  days(s.calendar.MBIS) = IRANO % 4 == 0 ? 29 : 28;
+  days(s.calendar.MBIS) = daysInMonth(2, IRANO);
   int32_t position = 0;
   for (int32_t m = 1; m < run.NC11; ++m) position += days(m);
   const int32_t referenceRow = multiYear(s) ? yearsOfRun(s) + 1 : 1;
   int32_t i = 0;
   for (int32_t m = run.NC11; m <= run.NC2 && m <= 12; ++m) {
-    for (int32_t d = 1; d <= 3; ++d) {
-      const int32_t k = 3 * (m - 1) + d;
+    for (int32_t d = 1; d <= kTenDaysPerMonth; ++d) {
+      const int32_t k = tenDayIndex(m, d);
       ++i;
       b.positions(i) = static_cast<float>(position);
       b.reference(i) = s.requirements.CONSUM(referenceRow, k);
       b.bars(i) = s.requirements.CONSUM(row, k);
-      position += d < 3 ? 10 : days(m) - 20;
+      position += tenDayLength(d, days(m));
     }
   }
   b.positions(i + 1) = static_cast<float>(position);

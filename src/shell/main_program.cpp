@@ -217,7 +217,7 @@ MainProgram::Next MainProgram::baseData() {
   state_.run.kc.DKC.fill(0.0f);
   if (loop.MENU2 == kBaseDataRainDeficit) {
     loop.MENUG = kMainSimulation;
-    loop.MENUD = kConsultationMenu;
+    loop.MENUD = kFileTypeConsultation;
     loop.IBATCH = kTypedCodes;
     loop.ITERMI = 0;
     return afterRun(targets_.simulationRun(rt_, state_));

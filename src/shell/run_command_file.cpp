@@ -18,8 +18,6 @@ namespace zorval {
 namespace {
 
 constexpr std::size_t kFolderSearchLength = 200;
-// The crop code of a missing or unreadable crop file of a sequence.
-constexpr int32_t kMsgCropRead = 6;
 
 // Reads the next line of the command file into a field of its width.
 CommandFileRead readField(Runtime& rt, std::string& field, std::size_t width) {
@@ -167,7 +165,11 @@ bool readCropSeason(Runtime& rt, const std::string& cropCode, CropSeason& season
 }
 
 std::string dayMonthText(int32_t day, int32_t month) {
-  auto two = [](int32_t n) { return (n < 10 ? "0" : "") + std::to_string(n); };
+  auto two = [](int32_t n) {
+    std::string text = n < 10 ? "0" : "";
+    text += std::to_string(n);
+    return text;
+  };
   return two(day) + "/" + two(month);
 }
 

@@ -115,7 +115,7 @@ targets::RunExit consultation(Runtime& rt, RUN_STATE& s) {
 }  // namespace
 
 targets::RunExit runSimulation(Runtime& rt, RUN_STATE& s) {
-  if (s.loop.MENUD == kConsultationMenu) return consultation(rt, s);
+  if (s.loop.MENUD == kFileTypeConsultation) return consultation(rt, s);
   startRun(s);
   return exitOf(s.loop.IBATCH == kCommandFileCodes ? commandFileRun(rt, s) : typedRun(rt, s));
 }

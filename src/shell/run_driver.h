@@ -14,7 +14,8 @@ namespace zorval {
 
 // One run with IBATCH and ITERMI set by the run-type menu, its codes from a
 // command file (IBATCH 1) or typed (IBATCH 0), with the new balances that
-// follow it; or, with MENUD -90, the P-ETc consultation of the base data.
+// follow it; or, with MENUD kFileTypeConsultation, the P-ETc consultation of
+// the base data.
 targets::RunExit runSimulation(Runtime& rt, RUN_STATE& state);
 
 // The run reset, before any run: every flag of a run and the sequence's end

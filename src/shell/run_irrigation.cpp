@@ -28,10 +28,6 @@ namespace zorval {
 
 namespace {
 
-constexpr int32_t kMsgSchemeOpen = 11;
-constexpr int32_t kMsgCapillaryOpen = 12;
-constexpr int32_t kMsgRestrictionOpen = 13;
-
 bool isNone(const std::string& code) {
   const std::string_view c = trimRight(code);
   return c == "N" || c == "n";

@@ -23,8 +23,6 @@ namespace zorval {
 
 namespace {
 
-constexpr int32_t kMsgCropRead = 6;
-
 bool isNone(std::string_view code) {
   const std::string_view c = trimRight(code);
   return c == "N" || c == "n";

@@ -25,7 +25,6 @@ namespace zorval {
 
 namespace {
 
-constexpr int32_t kMsgCropRead = 6;
 constexpr int32_t kHighestKcCode = 5;
 
 class SetUp {
@@ -68,7 +67,7 @@ class SetUp {
   void kcAgain() { buildKc(); }
 
  private:
-  bool consultation() const { return s_.loop.MENUD == kConsultationMenu; }
+  bool consultation() const { return s_.loop.MENUD == kFileTypeConsultation; }
 
   // A set-up that cannot go on ends the program with its stop code. A new
   // balance of the menu "Z)" goes back to the main menu instead, its files
@@ -254,7 +253,7 @@ class SetUp {
   int32_t monthOfPeriod(int32_t k) const {
     const int32_t ITEMPO = s_.timeStep.ITEMPO;
     if (ITEMPO == kMonthlyStep) return k;
-    if (ITEMPO == kTenDayStep) return (k + 2) / 3;
+    if (ITEMPO == kTenDayStep) return monthOfTenDay(k);
     int32_t daysBefore = 0;
     for (int32_t p = 1; p <= 12; ++p) {
       daysBefore += s_.calendar.IDIAS(p);

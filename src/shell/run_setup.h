@@ -23,10 +23,6 @@ inline constexpr int32_t kStopCrop = 14;
 inline constexpr int32_t kStopTrimming = 15;
 inline constexpr int32_t kStopClimateBeforeCrop = 16;
 
-// The MENUD value of the P-ETc consultation, which uses the set-up without
-// the soil and leaves it before the irrigation data.
-inline constexpr int32_t kConsultationMenu = -90;
-
 // NOMFIC(1..4) from CODCUL, CODSOL, CODEVA and CODPRE, names only.
 void buildRunFileNames(Runtime& rt, RUN_STATE& state);
 

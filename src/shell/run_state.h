@@ -59,7 +59,7 @@ struct GRAPH_WINDOW_SIZE {
 // The variables of the main loop.
 struct MAIN_LOOP_STATE {
   int32_t MENUG = 0;       // code of the main menu
-  int32_t MENUD = 0;       // code of the file-type menu; -8 base data shown by the crop dialogue, -90 P-ETc set-up
+  int32_t MENUD = 0;       // a FileTypeMode: the file-type menu's code, the base-data view or the P-ETc set-up
   int32_t MENU2 = 0;       // code of the base-data menu
   int32_t M_CALC_ET0 = 0;  // 1: the climate dialogue opens on the ET0 computation
   int32_t IRETURN = 0;     // set by the climate dialogue: 0 back to the file-type menu, else the main menu

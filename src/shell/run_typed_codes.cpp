@@ -21,7 +21,6 @@ constexpr const char* kSoilLabel = "Tipo de solo ========> ";
 constexpr const char* kEt0Label = "Estação met. (ETo) ==> ";
 constexpr const char* kRainLabel = "Posto  pluv. (Pe) ===> ";
 constexpr const char* kOutputLabel = "Ficheiro de saída ===> ";
-constexpr int32_t kMsgCropRead = 6;
 
 const std::vector<std::string> kListWords{"VARIAS", "varias"};
 
@@ -36,7 +35,7 @@ std::string shown(const std::string& code) { return std::string(trimRight(fitFie
 class TypedCodes {
  public:
   TypedCodes(Runtime& rt, RUN_STATE& s)
-      : rt_(rt), s_(s), c_(s.codes), loop_(s.loop), consultation_(s.loop.MENUD == kConsultationMenu) {}
+      : rt_(rt), s_(s), c_(s.codes), loop_(s.loop), consultation_(s.loop.MENUD == kFileTypeConsultation) {}
 
   RunFlow run() {
     loop_.IFLAG = 0;

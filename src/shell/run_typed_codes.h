@@ -22,7 +22,7 @@ inline constexpr int32_t kStopNoRainFile = 33;
 // prompt; Stop (31, 32 or 33) when a prompt finds no file of its type. A
 // blank reply at the soil, ET0 or rain prompt takes the code before it, which
 // must name a file like a typed one; at the output prompt it takes the rain
-// code. "0" steps back one prompt. In the P-ETc consultation (MENUD -90)
+// code. "0" steps back one prompt. In the P-ETc consultation (MENUD kFileTypeConsultation)
 // neither the soil nor the output code is asked: the rain station goes
 // straight to the check of the codes.
 RunFlow typedCodes(Runtime& rt, RUN_STATE& state);

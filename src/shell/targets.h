@@ -19,7 +19,7 @@ namespace zorval::targets {
 // base-data menu.
 enum class RunExit { RunReset, MenuPass, RunTypeMenu, BaseDataMenu };
 
-// Crop and soil files; with MENUD = -8 the base data MENU2 asks for (MENUD is
+// Crop and soil files; with MENUD kFileTypeBaseData the base data MENU2 asks for (MENUD is
 // then 0).
 void FICHER(Runtime& rt, RUN_STATE& state);
 // Climate files and the ET0 computation; sets IRETURN and reads M_CALC_ET0.
@@ -27,7 +27,7 @@ void FICHEP(Runtime& rt, RUN_STATE& state);
 // Scheme, restriction and capillary-rise files, in the given mode.
 void FICSRA(Runtime& rt, RUN_STATE& state);
 // A simulation run from its file codes on (IBATCH, ITERMI set), or, with
-// MENUD = -90, the P-ETc consultation of the base data.
+// MENUD kFileTypeConsultation, the P-ETc consultation of the base data.
 RunExit simulationRun(Runtime& rt, RUN_STATE& state);
 // The project scenarios of a scenario file (a 104-character name).
 void CENARIOS(Runtime& rt, const std::string& fileName);

@@ -61,7 +61,10 @@ TEST(LelinhaCen, NameAndUpToTenFieldsOfEightCharacters) {
 
   // Twelve fields after the name: the eleventh and twelfth are dropped.
   std::string line = "x";
-  for (int k = 1; k <= 12; ++k) line += "\t" + std::to_string(k);
+  for (int k = 1; k <= 12; ++k) {
+    line += '\t';
+    line += std::to_string(k);
+  }
   LELINHACEN(line, name, AUXCAR, length);
   EXPECT_EQ(AUXCAR(10), "10      ");
   EXPECT_EQ(length, static_cast<int32_t>(line.size()));

@@ -50,10 +50,17 @@ std::string frqFile(const std::vector<std::string>& months, const std::vector<Fr
   for (const auto& m : months) out += m + "\t";
   out += "\n";
   for (const FrqYear& y : years) {
-    out += " " + std::to_string(y.year) + "\n";
+    out += ' ';
+    out += std::to_string(y.year);
+    out += '\n';
     for (int d = 0; d < 3; ++d) {
-      out += " " + std::to_string(d + 1) + "º dec.";
-      for (float v : y.rows[static_cast<std::size_t>(d)]) out += "\t" + cell(v);
+      out += ' ';
+      out += std::to_string(d + 1);
+      out += "º dec.";
+      for (float v : y.rows[static_cast<std::size_t>(d)]) {
+        out += '\t';
+        out += cell(v);
+      }
       out += "\n";
     }
   }

@@ -44,7 +44,7 @@ float monthlyOther(int m, int y) { return monthlyEt0(m, y) + 0.05f; }
 
 // " m- m-yyyy" and each value in F6.2 after a TAB.
 std::string record(int d, int m, int y, std::vector<float> values) {
-  char date[16];
+  char date[40];  // room for any three numbers, though dates take ten characters
   std::snprintf(date, sizeof date, "%2d-%2d-%4d", d, m, y);
   std::string text = date;
   for (float v : values) {

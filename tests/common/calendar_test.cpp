@@ -257,6 +257,63 @@ TEST(daysInMonth, MonthLengthsOfCommonAndLeapYears) {
   EXPECT_THROW(longestMonth(0), ArrayBoundError);
 }
 
+// Every fourth year is a leap year, the centuries included: 1900 and 2100
+// have a 29 February here, as the program has always counted.
+TEST(isLeapYear, EveryYearDivisibleByFour) {
+  struct Case {
+    int32_t year;
+    bool leap;
+    int32_t days;
+  };
+  for (const Case& c : {Case{1900, true, 366}, Case{2000, true, 366}, Case{2024, true, 366}, Case{2100, true, 366},
+                        Case{2023, false, 365}, Case{2001, false, 365}, Case{1999, false, 365}}) {
+    EXPECT_EQ(isLeapYear(c.year), c.leap) << c.year;
+    EXPECT_EQ(daysInYear(c.year), c.days) << c.year;
+  }
+}
+
+TEST(commonYearMonth, FebruaryAlwaysHasTwentyEightDays) {
+  const int32_t expected[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  int32_t total = 0;
+  for (int32_t m = 1; m <= 12; ++m) {
+    EXPECT_EQ(commonYearMonth(m), expected[m - 1]) << m;
+    total += commonYearMonth(m);
+  }
+  EXPECT_EQ(total, 365);
+  EXPECT_THROW(commonYearMonth(0), ArrayBoundError);
+}
+
+// The third ten-day period takes the days from the 21st to the month's end:
+// 8 in February of a common year, 9 in a leap year, 11 in a month of 31.
+TEST(tenDayLength, TheThirdPeriodTakesTheRestOfTheMonth) {
+  struct Case {
+    int32_t tenDay, monthDays, days;
+  };
+  for (const Case& c : {Case{1, 28, 10}, Case{2, 28, 10}, Case{3, 28, 8}, Case{3, 29, 9}, Case{3, 30, 10},
+                        Case{3, 31, 11}, Case{1, 31, 10}, Case{2, 29, 10}})
+    EXPECT_EQ(tenDayLength(c.tenDay, c.monthDays), c.days) << c.tenDay << " of " << c.monthDays;
+}
+
+TEST(tenDayIndex, PeriodsOfTheYearAndBack) {
+  struct Case {
+    int32_t month, tenDay, index;
+  };
+  // January's first is 1, February's last 6, May's first 13, December's last 36.
+  for (const Case& c : {Case{1, 1, 1}, Case{1, 3, 3}, Case{2, 1, 4}, Case{2, 3, 6}, Case{5, 1, 13}, Case{7, 2, 20},
+                        Case{12, 3, 36}}) {
+    EXPECT_EQ(tenDayIndex(c.month, c.tenDay), c.index) << c.month << "/" << c.tenDay;
+    EXPECT_EQ(monthOfTenDay(c.index), c.month) << c.index;
+    EXPECT_EQ(tenDayOfIndex(c.index), c.tenDay) << c.index;
+  }
+  // Every index of the year names one month and one period, in order.
+  for (int32_t index = 1; index <= 36; ++index) {
+    const int32_t month = monthOfTenDay(index);
+    const int32_t tenDay = tenDayOfIndex(index);
+    EXPECT_TRUE(month >= 1 && month <= 12 && tenDay >= 1 && tenDay <= 3) << index;
+    EXPECT_EQ(tenDayIndex(month, tenDay), index);
+  }
+}
+
 TEST(INVJUL, RoundTripsEveryDayOfEveryReferenceMonth) {
   const CALENDAR_CONSTANTS& aux = calendarConstants();
   for (int32_t year : {2001, 2004}) {

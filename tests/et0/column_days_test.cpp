@@ -64,7 +64,7 @@ std::vector<std::string> uccleData(const std::vector<std::string>& july5 = uccle
 }
 
 std::string dateText(int d, int m, int y) {
-  char text[16];
+  char text[40];  // room for any three numbers, though dates take ten characters
   std::snprintf(text, sizeof text, "%02d/%02d/%04d", d, m, y);
   return text;
 }
@@ -73,7 +73,7 @@ std::string dateText(int d, int m, int y) {
 // the shortest day at 50.8 N (N = 7.9 h) holds.
 std::vector<std::string> anyDayCells(const std::string& date) {
   auto cells = uccleCells(date);
-  cells[5] = "5";
+  cells[5] = std::string("5");
   return cells;
 }
 

@@ -146,7 +146,10 @@ TEST(Texto, YearInBlueAboveTheRightEndWhenItIsAYear) {
   for (int32_t year : {1995, 1901, 2999}) {
     TextFixture t;
     const auto drawn = t.draw(year, kReserveGraph);
-    const Drawn* y = findText(drawn, "(" + std::to_string(year) + ")");
+    std::string label = "(";
+    label += std::to_string(year);
+    label += ")";
+    const Drawn* y = findText(drawn, label);
     ASSERT_NE(y, nullptr) << year;
     EXPECT_EQ(y->color, kBlue);
     EXPECT_DOUBLE_EQ(y->v[0], 300);

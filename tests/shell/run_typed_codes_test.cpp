@@ -134,7 +134,7 @@ TEST(TypedCodes, TheConsultationAsksNeitherSoilNorOutput) {
     f.clickText("<SIM>");
     Runtime rt(f);
     RUN_STATE s;
-    s.loop.MENUD = kConsultationMenu;
+    s.loop.MENUD = kFileTypeConsultation;
     const std::string soil = s.codes.CODSOL, output = s.codes.CODFIC;
     ASSERT_EQ(typedCodes(rt, s), RunFlow::Go);
     EXPECT_EQ(trimRight(s.codes.CODCUL), c.crop);
