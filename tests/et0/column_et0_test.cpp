@@ -711,7 +711,7 @@ TEST_F(ColumnEt0, DefaultWindWithoutAWindColumn) {
     std::vector<std::string> d;
     for (const std::string& r : bangkokData()) {
       auto c = cellsOf(r);
-      if (c[0] != "Ano") c[6] = speed;
+      if (c[0] != "Ano") c[6] = std::string(speed);
       d.push_back(joinTabs(c));
     }
     return d;
