@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "balance/balhid.h"
+#include "common/physical_limits.h"
 #include "shell/run_balance.h"
 
 namespace zorval {
@@ -35,7 +36,8 @@ bool askTypedInitialKc(Runtime& rt, RUN_STATE& s) {
                      "/, 1X, 'Para utilizar estes esquemas de rega altere o valor de Kc no ficheiro de cultura', /, "
                      "/, 1X, 'Indique o valor e rkcini (0 para sair)======> ', $)");
       float value = 0.0f;
-      if (rt.units.readFree(kScreenUnit, value) != IoStatus::Ok || !std::isfinite(value) || value < 0.0f) continue;
+      // A Kc no crop has is asked again, as the crop file's reader would refuse it.
+      if (rt.units.readFree(kScreenUnit, value) != IoStatus::Ok || !withinLimit(limits::kKc, value)) continue;
       if (value == 0.0f) return false;
       s.loop.RKCPINI = value;
       break;

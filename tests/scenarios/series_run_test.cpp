@@ -314,6 +314,7 @@ struct TypedKcCase {
 TEST(SeriesRun, TheInitialKcIsTypedUnderTheGlobalNeedsScheme) {
   const TypedKcCase cases[] = {
       {"one year; -1 and a word ask again", "2001", {"-1", "abc", "0.45"}, true},
+      {"a Kc past 3.2 or not finite asks again", "2001", {"3.5", "1e38", "nan", "0.45"}, true},
       {"two years, one question", "2001-2002", {"0.45"}, true},
       {"0 leaves the run", "2001", {"0"}, false},
   };
