@@ -5,8 +5,8 @@
 //    Whole process, median of 5 runs on a loaded shared machine: 0.36 s of
 //    CPU while every year opened and passed over both whole climate files,
 //    0.13 s once a series reads each of them once; run in pairs, the second
-//    takes 0.23 of the first's CPU (the 0.14 s of a quiet machine, about
-//    0.03 s).
+//    takes 0.23 of the first's CPU. On a quiet machine (median of 5, in
+//    turn): 0.153 s of CPU before, 0.037 s after, the same five files.
 // 2. the initial-stage Kc iteration with ten passes of the balance against a
 //    single season's final run, on a monthly run of a crop asking for it.
 // Usage: series_benchmark <zorval-script> <fixture folder>
