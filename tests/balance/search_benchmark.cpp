@@ -61,22 +61,22 @@ Timed search(const Case& c, bool fromStoredState, int questions) {
   ScriptFrame frame;
   Runtime rt(frame);
   SeasonDriver driver(rt);
-  SeasonSetup spec;
-  spec.crop = "milho";
-  spec.soil = c.soil;
-  spec.et0 = spec.rain = c.climate;
-  spec.years = c.year;
-  spec.scheme = "bench";
-  spec.output = "bench";
+  SeasonSetup setup;
+  setup.crop = "milho";
+  setup.soil = c.soil;
+  setup.et0 = setup.rain = c.climate;
+  setup.years = c.year;
+  setup.scheme = "bench";
+  setup.output = "bench";
   double now = 0.0;
-  spec.searchPacing.clock = [&] { return now; };
-  spec.searchPacing.questionSeconds = c.maxPasses == SIZE_MAX ? 1e30 : static_cast<double>(c.maxPasses);
+  setup.searchPacing.clock = [&] { return now; };
+  setup.searchPacing.questionSeconds = c.maxPasses == SIZE_MAX ? 1e30 : static_cast<double>(c.maxPasses);
   // On this clock a second is a pass; the screen is written at the end only,
   // as a real second holds hundreds of passes.
-  spec.searchPacing.refreshSeconds = 1e30;
+  setup.searchPacing.refreshSeconds = 1e30;
   Timed t;
   double first = 0.0;
-  spec.searchPassSeen = [&](const IRRIGATION_CALENDAR& cal, float loss) {
+  setup.searchPassSeen = [&](const IRRIGATION_CALENDAR& cal, float loss) {
     const double end = cpuSeconds();
     if (t.passes.empty()) first = end;
     t.seconds = end - first;
@@ -89,8 +89,8 @@ Timed search(const Case& c, bool fromStoredState, int questions) {
   for (int q = 0; q < questions; ++q) frame.clickText("<procurar novo mínimo>");
   if (c.maxPasses != SIZE_MAX)
     frame.clickText(c.irrigations.size() == 1 ? "<solução encontrada>" : "<solução ennontrada>");
-  spec.searchFromStoredState = fromStoredState;
-  driver.run(spec);
+  setup.searchFromStoredState = fromStoredState;
+  driver.run(setup);
   return t;
 }
 
@@ -103,22 +103,22 @@ bool runCase(const Case& c) {
     ScriptFrame frame;
     Runtime rt(frame);
     SeasonDriver driver(rt);
-    SeasonSetup spec;
-    spec.crop = "milho";
-    spec.soil = c.soil;
-    spec.et0 = spec.rain = c.climate;
-    spec.years = c.year;
-    spec.scheme = "bench";
-    spec.output = "bench";
-    spec.schemeOverride = kSchemeFixedDates;  // only the data is wanted here
-    spec.beforeCall = [&](const SeasonData& d, const SeasonCall& call) {
+    SeasonSetup setup;
+    setup.crop = "milho";
+    setup.soil = c.soil;
+    setup.et0 = setup.rain = c.climate;
+    setup.years = c.year;
+    setup.scheme = "bench";
+    setup.output = "bench";
+    setup.schemeOverride = kSchemeFixedDates;  // only the data is wanted here
+    setup.beforeCall = [&](const SeasonData& d, const SeasonCall& call) {
       Dates user;
       for (int32_t i = 1; i <= d.irrigations.NREGPR; ++i) user.push_back(d.irrigations.NDREGA(i));
       plain = plainSearch(
           user, d.crop.JULAN(d.crop.NFASE), d.scheme.NATEFI,
           [&](const Dates& dates) { return wholeSeasonLoss(rt, d, call, dates); }, c.maxPasses);
     };
-    driver.run(spec);
+    driver.run(setup);
   }
   // The least of three runs of each.
   Timed whole = search(c, false, plain.questions);

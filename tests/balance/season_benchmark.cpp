@@ -24,14 +24,14 @@ int main() {
   ScriptFrame frame;
   Runtime rt(frame);
   testing_balance::SeasonDriver driver(rt);
-  testing_balance::SeasonSetup spec;
-  spec.et0 = spec.rain = "beja_dia";
-  spec.years = "2019";
-  spec.scheme = "maxrend";
-  spec.output = "bench";
-  spec.quiet = true;
-  spec.repeat = 100;
-  driver.run(spec);
+  testing_balance::SeasonSetup setup;
+  setup.et0 = setup.rain = "beja_dia";
+  setup.years = "2019";
+  setup.scheme = "maxrend";
+  setup.output = "bench";
+  setup.quiet = true;
+  setup.repeat = 100;
+  driver.run(setup);
   std::printf("100 quiet daily seasons (scheme 1): %.3f s\n", driver.balanceSeconds);
 
   fs::current_path(previous);

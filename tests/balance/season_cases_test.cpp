@@ -69,7 +69,7 @@ class HandSeason : public SeasonTest {
     write("zero_PRE.txt", constantDailyFile(0.0f));
   }
   // The climate files hold one year: the reader says so and pauses.
-  SeasonSetup spec(const std::string& et0, const std::string& scheme) {
+  SeasonSetup setup(const std::string& et0, const std::string& scheme) {
     frame_.click(1, 1);
     SeasonSetup s;
     s.crop = "mao";
@@ -93,7 +93,7 @@ TEST_F(HandSeason, GivenCalendarBlocksByteForByte) {
   // 7.5 mm of the 15, the rest percolates; 11/01: 42.5; 21/01: 27.5.
   write("um5_ET0.txt", constantDailyFile(1.5f));
   write("mao3_ESQ.txt", "3\n1.0 0.0 0\n1\n 6/ 1\n      15.00\n");
-  driver_.run(spec("um5", "mao3"));
+  driver_.run(setup("um5", "mao3"));
   const std::string tabs = "\t       \t       \t       \t       \t       \t   50.0";
   EXPECT_EQ(block("FAS"),
             (std::vector<std::string>{
@@ -122,7 +122,7 @@ TEST_F(HandSeason, ARefillSetsTheReserveToRUAndIsNoIrrigation) {
   // 0 + 7.5 - 30 = 27.5 - 50.
   write("um5_ET0.txt", constantDailyFile(1.5f));
   write("encher1_ESQ.txt", "3\n1.0 0.0 0\n1\n 6/ 1\n      -1.00\n");
-  const auto years = driver_.run(spec("um5", "encher1"));
+  const auto years = driver_.run(setup("um5", "encher1"));
   ASSERT_EQ(years.size(), 1u);
   const SEASON_SUMS& w = years[0].outcome.sums;
   EXPECT_FLOAT_EQ(w.irrigation, 0.0f);
@@ -152,7 +152,7 @@ TEST_F(HandSeason, MaximumYieldBlockByteForByte) {
   // = 35; 21/01: 50 - 4 x 1.25 = 45.
   write("quatro_ET0.txt", constantDailyFile(4.0f));
   write("mao1_ESQ.txt", "1\n1.0 0.0 0\n");
-  driver_.run(spec("quatro", "mao1"));
+  driver_.run(setup("quatro", "mao1"));
   const auto fas = block("FAS");
   ASSERT_EQ(fas.size(), 7u);
   EXPECT_EQ(fas[3], "  1/ 1 a 11/ 1\t   25.0\t    0.0\t   40.0\t   40.0\t    0.0\t   35.0\t    0.0");
@@ -166,9 +166,9 @@ TEST_F(HandSeason, MaximumYieldBlockByteForByte) {
 TEST_F(HandSeason, SchemeAboveTwentyWritesWhatItsSchemeWrites) {
   write("um5_ET0.txt", constantDailyFile(1.5f));
   write("mao3_ESQ.txt", "3\n1.0 0.0 0\n1\n 6/ 1\n      15.00\n");
-  driver_.run(spec("um5", "mao3"));
+  driver_.run(setup("um5", "mao3"));
   const auto plain = records("mao_TODOS_FAS.txt");
-  SeasonSetup s = spec("um5", "mao3");
+  SeasonSetup s = setup("um5", "mao3");
   s.schemeOverride = 23;
   frame_.click(1, 1);
   driver_.run(s);
@@ -180,7 +180,7 @@ TEST_F(HandSeason, RefillPairHoldsTheReserveWithoutCountingWater) {
   // them while ETm is charged: each stage misses (rain - ETm) x its held days.
   write("um5_ET0.txt", constantDailyFile(1.5f));
   write("encher_ESQ.txt", "3\n1.0 0.0 0\n2\n 5/ 1\n      -1.00\n15/ 1\n      -1.00\n");
-  const auto years = driver_.run(spec("um5", "encher"));
+  const auto years = driver_.run(setup("um5", "encher"));
   ASSERT_EQ(years.size(), 1u);
   const auto blocks = readBlocks(records("mao_TODOS_FAS.txt"));
   ASSERT_EQ(blocks.size(), 1u);
@@ -235,7 +235,7 @@ TEST_F(HandSeason, LastDayOfAMonthStaysInItsMonth) {
   for (const Case& c : cases) {
     write("fim_ET0.txt", constantDailyFile(c.ET0));
     write("fim_ESQ.txt", c.scheme);
-    SeasonSetup s = spec("fim", "fim");
+    SeasonSetup s = setup("fim", "fim");
     s.crop = "fim";
     driver_.run(s);
     const auto mes = block("MES");
@@ -271,7 +271,7 @@ TEST_F(HandSeason, SeasonWithoutET0ChargesOnlyTheLeastRate) {
   write("seco_ESQ.txt", "5\n1.0 0.0 0\n");
   for (const Case& c : cases) {
     write("nulo_ET0.txt", c.day == 0 ? constantDailyFile(0.0f) : oneDayDailyFile(0.0f, c.day, 1, 3.0f));
-    const auto years = driver_.run(spec("nulo", "seco"));
+    const auto years = driver_.run(setup("nulo", "seco"));
     ASSERT_EQ(years.size(), 1u) << c.name;
     EXPECT_NEAR(years[0].totals.SEASON_ETM, c.ETm, 1e-4f) << c.name;
     EXPECT_NEAR(years[0].outcome.sums.ETa, c.ETm, 1e-4f) << c.name;

@@ -49,14 +49,14 @@ class SeasonClosure : public SeasonTest, public ::testing::WithParamInterface<Cl
 
 TEST_P(SeasonClosure, StageAndMonthFilesAddUp) {
   const ClosureCase& c = GetParam();
-  SeasonSetup spec;
-  spec.et0 = spec.rain = c.et0;
-  spec.scheme = c.scheme;
-  spec.restrictions = c.restrictions;
-  spec.capillary = c.capillary;
-  spec.years = std::string(c.et0) == "beja_dia" ? "2019-2020" : "1995-1997";
-  spec.output = std::string(c.name) + "_TODOS";
-  const auto years = driver_.run(spec);
+  SeasonSetup setup;
+  setup.et0 = setup.rain = c.et0;
+  setup.scheme = c.scheme;
+  setup.restrictions = c.restrictions;
+  setup.capillary = c.capillary;
+  setup.years = std::string(c.et0) == "beja_dia" ? "2019-2020" : "1995-1997";
+  setup.output = std::string(c.name) + "_TODOS";
+  const auto years = driver_.run(setup);
   ASSERT_FALSE(years.empty());
   for (const SeasonYear& y : years) {
     EXPECT_EQ(y.ISEQUE, 1);  // every year of a series is quiet
@@ -64,7 +64,7 @@ TEST_P(SeasonClosure, StageAndMonthFilesAddUp) {
     EXPECT_NEAR(y.outcome.sums.finalWater, y.outcome.R0, 0.01f) << y.IANO;
   }
   for (const char* type : {"FAS", "MES"}) {
-    const auto blocks = readBlocks(records(spec.output + "_" + type + ".txt"));
+    const auto blocks = readBlocks(records(setup.output + "_" + type + ".txt"));
     ASSERT_EQ(blocks.size(), years.size()) << type;
     for (const SummaryBlock& b : blocks) expectCloses(b, type);
   }

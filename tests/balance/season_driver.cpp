@@ -24,24 +24,24 @@ std::string code(const std::string& c) { return fitField(c, kCodeLength); }
 
 // The codes of a SeasonSetup as a command file gives them to a run: one crop, "N"
 // for no restriction or capillary-rise file.
-void setCodes(const SeasonSetup& spec, FILE_CODE_SET& c) {
-  c.CODCUL = c.CROPS(1) = code(spec.crop);
-  c.SOMCUL = fitField(spec.crop, kCropFieldLength);
-  c.CODSOL = code(spec.soil);
-  c.CODEVA = code(spec.et0);
-  c.CODPRE = code(spec.rain);
-  c.CODESQ = c.ESQS(1) = code(spec.scheme);
-  c.CODRES = c.RESTRS(1) = code(spec.restrictions.empty() ? "N" : spec.restrictions);
-  c.CODASC = c.ASCAPS(1) = code(spec.capillary.empty() ? "N" : spec.capillary);
-  c.CODFIC = code(spec.output);
-  c.CARACT = fitField(spec.years, kYearsFieldLength);
+void setCodes(const SeasonSetup& setup, FILE_CODE_SET& c) {
+  c.CODCUL = c.CROPS(1) = code(setup.crop);
+  c.SOMCUL = fitField(setup.crop, kCropFieldLength);
+  c.CODSOL = code(setup.soil);
+  c.CODEVA = code(setup.et0);
+  c.CODPRE = code(setup.rain);
+  c.CODESQ = c.ESQS(1) = code(setup.scheme);
+  c.CODRES = c.RESTRS(1) = code(setup.restrictions.empty() ? "N" : setup.restrictions);
+  c.CODASC = c.ASCAPS(1) = code(setup.capillary.empty() ? "N" : setup.capillary);
+  c.CODFIC = code(setup.output);
+  c.CARACT = fitField(setup.years, kYearsFieldLength);
 }
 
 }  // namespace
 
 std::string examplesFolder() { return ZORVAL_EXAMPLES_DIR; }
 
-std::vector<SeasonYear> SeasonDriver::run(const SeasonSetup& spec) {
+std::vector<SeasonYear> SeasonDriver::run(const SeasonSetup& setup) {
   std::vector<SeasonYear> out;
   // The program's own run state and steps: the set-up, the results report,
   // the irrigation data (without the echo of the inputs, so the report holds
@@ -49,36 +49,36 @@ std::vector<SeasonYear> SeasonDriver::run(const SeasonSetup& spec) {
   auto state = std::make_unique<RUN_STATE>();
   RUN_STATE& s = *state;
   resetRunState(s);
-  setCodes(spec, s.codes);
+  setCodes(setup, s.codes);
   startRunOnCodes(rt_, s);
-  if (!spec.keepRequirements) requirements = SEASON_REQUIREMENTS{};
+  if (!setup.keepRequirements) requirements = SEASON_REQUIREMENTS{};
   balanceSeconds = 0.0;
 
   for (;;) {
     const RunFlow flow = seasonPass(rt_, s, InputEcho::LeftOut);
     EXPECT_EQ(flow, RunFlow::Go) << "set-up and irrigation data of " << s.run.years.IANO;
     if (flow != RunFlow::Go) break;
-    if (spec.schemeOverride != 0) s.run.scheme.MENUGR = spec.schemeOverride;
+    if (setup.schemeOverride != 0) s.run.scheme.MENUGR = setup.schemeOverride;
 
     SeasonOutcome outcome;
     SeasonCall call = finalBalanceCall(s, outcome);
-    if (spec.quiet) call.ISEQUE = 1;
-    call.IKCINI = spec.IKCINI;
-    call.ISECUL = spec.ISECUL;
-    call.ISEC = spec.ISEC;
-    if (spec.R00 >= 0.0f) call.R00 = spec.R00;
-    call.graphs = spec.graphs;
-    call.searchPassSeen = spec.searchPassSeen;
-    call.searchPacing = spec.searchPacing;
-    call.searchFromStoredState = spec.searchFromStoredState;
+    if (setup.quiet) call.ISEQUE = 1;
+    call.IKCINI = setup.IKCINI;
+    call.ISECUL = setup.ISECUL;
+    call.ISEC = setup.ISEC;
+    if (setup.R00 >= 0.0f) call.R00 = setup.R00;
+    call.graphs = setup.graphs;
+    call.searchPassSeen = setup.searchPassSeen;
+    call.searchPacing = setup.searchPacing;
+    call.searchFromStoredState = setup.searchFromStoredState;
     // The balance is given the output code as the SeasonSetup has it: a run renames
     // "N" before, and the tests pin the balance's own reading of it.
-    call.CODFIC = code(spec.output);
+    call.CODFIC = code(setup.output);
     SeasonBlocks blocks{requirements, totals, points, lines};
-    if (spec.beforeCall) spec.beforeCall(seasonData(s), call);
+    if (setup.beforeCall) setup.beforeCall(seasonData(s), call);
     const float CAUDA0 = outcome.CAUDA0;
     const auto start = std::chrono::steady_clock::now();
-    for (int32_t r = 1; r <= spec.repeat; ++r) {
+    for (int32_t r = 1; r <= setup.repeat; ++r) {
       outcome.CAUDA0 = CAUDA0;
       BALHID(rt_, seasonData(s), call, blocks, outcome);
     }

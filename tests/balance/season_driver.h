@@ -61,9 +61,9 @@ class SeasonDriver {
  public:
   explicit SeasonDriver(Runtime& rt) : rt_(rt) {}
 
-  // Runs the season of every year of spec.years; the result files are
+  // Runs the season of every year of setup.years; the result files are
   // <output>_SAI.txt, _FAS.txt, _MES.txt and _IRR.txt, closed on return.
-  std::vector<SeasonYear> run(const SeasonSetup& spec);
+  std::vector<SeasonYear> run(const SeasonSetup& setup);
 
   // The records the last call left, and the requirement matrix of the run.
   SEASON_REQUIREMENTS requirements;

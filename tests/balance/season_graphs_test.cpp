@@ -39,7 +39,7 @@ class RecordingTarget : public SeasonGraphTarget {
 
 class SeasonGraphs : public SeasonTest {
  protected:
-  SeasonSetup spec(const std::string& soil, const std::string& scheme) {
+  SeasonSetup setup(const std::string& soil, const std::string& scheme) {
     SeasonSetup s;
     s.soil = soil;
     s.scheme = scheme;
@@ -61,7 +61,7 @@ TEST_F(SeasonGraphs, WindowsBySoilKindAndPlaceInASequence) {
     SCOPED_TRACE(std::string(c.soil) + " " + std::to_string(c.ISEC) + "/" + std::to_string(c.ISECUL));
     target_.grafic.clear();
     driver_.totals.GRAFBAR_WINDOW_OPEN = 1;
-    SeasonSetup s = spec(c.soil, "datas");
+    SeasonSetup s = setup(c.soil, "datas");
     s.ISECUL = c.ISECUL;
     s.ISEC = c.ISEC;
     // A single crop of a given calendar on a soil of moisture is offered its
@@ -84,7 +84,7 @@ TEST_F(SeasonGraphs, WindowsBySoilKindAndPlaceInASequence) {
 }
 
 TEST_F(SeasonGraphs, AQuietSeasonDrawsNothing) {
-  SeasonSetup s = spec("argiloso", "maxrend");
+  SeasonSetup s = setup("argiloso", "maxrend");
   s.quiet = true;
   driver_.run(s);
   EXPECT_TRUE(target_.grafic.empty());
@@ -92,7 +92,7 @@ TEST_F(SeasonGraphs, AQuietSeasonDrawsNothing) {
 }
 
 TEST_F(SeasonGraphs, SchemeSixDrawsTheTenDayRequirements) {
-  SeasonSetup s = spec("franco", "globais");
+  SeasonSetup s = setup("franco", "globais");
   s.output = "N";
   const auto years = driver_.run(s);
   ASSERT_EQ(years.size(), 1u);
@@ -180,7 +180,7 @@ TEST_F(ObservedMoistureOffer, BothLayoutsGiveTheObservationsAsMoistureAndAsWater
     frame_.expect(kOfferTitle);
     frame_.expect(kVolumeQuestion);
     answerWithCode(c.name);
-    driver_.run(spec("argiloso", "datas"));
+    driver_.run(setup("argiloso", "datas"));
     EXPECT_EQ(frame_.pendingEvents(), 0u);
     const GraficCall& g = onlyGrafic();
     EXPECT_EQ(g.IKFLAG, 5);
@@ -204,7 +204,7 @@ TEST_F(ObservedMoistureOffer, TheSandAsksForWeightAndWeighsItsLayers) {
   write("areia_OBS.txt", "1\n20/6 8\n");
   frame_.expect(kWeightQuestion);
   answerWithCode("areia");
-  driver_.run(spec("arenoso", "datas"));
+  driver_.run(setup("arenoso", "datas"));
   const GraficCall& g = onlyGrafic();
   EXPECT_EQ(g.IKFLAG, 5);
   ASSERT_EQ(g.NOBS, 1);
@@ -215,7 +215,7 @@ TEST_F(ObservedMoistureOffer, NoObservationsGiveTheThreeWindowsWithout) {
   // <NÃO>; the code "0" asks the question again; a folder without files.
   frame_.expect(kVolumeQuestion);
   frame_.clickText("<NÃO>");
-  driver_.run(spec("argiloso", "datas"));
+  driver_.run(setup("argiloso", "datas"));
   EXPECT_EQ(onlyGrafic().IKFLAG, 2);
   EXPECT_EQ(onlyGrafic().NOBS, 0);
 
@@ -223,7 +223,7 @@ TEST_F(ObservedMoistureOffer, NoObservationsGiveTheThreeWindowsWithout) {
   answerWithCode("0");
   frame_.expect(kVolumeQuestion);
   frame_.clickText("<NÃO>");
-  driver_.run(spec("argiloso", "datas"));
+  driver_.run(setup("argiloso", "datas"));
   EXPECT_EQ(frame_.pendingEvents(), 0u);
   EXPECT_EQ(onlyGrafic().IKFLAG, 2);
 
@@ -233,7 +233,7 @@ TEST_F(ObservedMoistureOffer, NoObservationsGiveTheThreeWindowsWithout) {
   frame_.expect(kNoObservationFile);
   frame_.expect("Click no mouse para continuar");
   frame_.click(10, 10);
-  driver_.run(spec("argiloso", "datas"));
+  driver_.run(setup("argiloso", "datas"));
   EXPECT_EQ(frame_.pendingEvents(), 0u);
   EXPECT_EQ(onlyGrafic().IKFLAG, 2);
   EXPECT_EQ(onlyGrafic().NOBS, 0);
@@ -249,7 +249,7 @@ TEST_F(ObservedMoistureOffer, AMissingCodeShowsTheErrorAndTheListAgain) {
   frame_.expect("campo");  // the list again
   frame_.click(1, 38);
   frame_.type("campo");
-  driver_.run(spec("argiloso", "datas"));
+  driver_.run(setup("argiloso", "datas"));
   EXPECT_EQ(frame_.pendingEvents(), 0u);
   EXPECT_EQ(onlyGrafic().IKFLAG, 5);
   EXPECT_EQ(onlyGrafic().NOBS, 1);
@@ -292,7 +292,7 @@ TEST_F(ObservedMoistureOffer, ARefusedFileIsNamedAndTheGraphsFollowWithout) {
     frame_.expect(std::string(c.name) + "_OBS.txt");
     frame_.expect(c.why);
     frame_.click(10, 10);  // the pause
-    driver_.run(spec("argiloso", "datas"));
+    driver_.run(setup("argiloso", "datas"));
     EXPECT_EQ(frame_.pendingEvents(), 0u);
     EXPECT_EQ(onlyGrafic().IKFLAG, 2);
     EXPECT_EQ(onlyGrafic().NOBS, 0);
@@ -305,7 +305,7 @@ TEST_F(ObservedMoistureOffer, ObservationsOutsideTheSeasonAreLeftOutAndCounted) 
   answerWithCode("fora");
   frame_.expect("  2 observação(ões) fora do período da cultura: não são desenhadas.");
   frame_.click(10, 10);
-  driver_.run(spec("argiloso", "datas"));
+  driver_.run(setup("argiloso", "datas"));
   EXPECT_EQ(frame_.pendingEvents(), 0u);
   const GraficCall& g = onlyGrafic();
   EXPECT_EQ(g.IKFLAG, 5);
@@ -331,7 +331,7 @@ TEST_F(ObservedMoistureOffer, OnlyAGivenCalendarAndACropWithoutIrrigationAreOffe
       frame_.expect(kVolumeQuestion);
       frame_.clickText("<NÃO>");
     }
-    driver_.run(spec("argiloso", c.scheme));
+    driver_.run(setup("argiloso", c.scheme));
     EXPECT_EQ(frame_.pendingEvents(), 0u);
     EXPECT_EQ(onlyGrafic().IKFLAG, 2);
     EXPECT_FALSE(frame_.showsText(kScreenWindow, kOfferTitle) && !c.asks);

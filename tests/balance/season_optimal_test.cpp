@@ -31,7 +31,7 @@ struct TimeStepCase {
 
 class OptimalCalendar : public SeasonTest, public ::testing::WithParamInterface<TimeStepCase> {
  protected:
-  SeasonSetup spec(const std::string& scheme, const std::string& output) const {
+  SeasonSetup setup(const std::string& scheme, const std::string& output) const {
     SeasonSetup s;
     s.et0 = GetParam().et0;
     s.rain = GetParam().rain;
@@ -45,7 +45,7 @@ class OptimalCalendar : public SeasonTest, public ::testing::WithParamInterface<
   SeasonYear givenSeason(int day) {
     const std::string code = "dia" + std::to_string(day);
     write(code + "_ESQ.txt", schemeFile(3, day));
-    const auto years = driver_.run(spec(code, code));
+    const auto years = driver_.run(setup(code, code));
     EXPECT_EQ(years.size(), 1u);
     return years.at(0);
   }
@@ -69,7 +69,7 @@ TEST_P(OptimalCalendar, OneIrrigationGoesToTheDayOfLeastLoss) {
 
   write("opt_ESQ.txt", schemeFile(4, kFirstDay));
   for (int i = 0; i < 4; ++i) frame_.clickText("<procurar novo mínimo>");
-  const auto years = driver_.run(spec("opt", "opt"));
+  const auto years = driver_.run(setup("opt", "opt"));
   ASSERT_EQ(years.size(), 1u);
   const SeasonYear& y = years[0];
   const SeasonYear& chosen = given[best - kFirstDay];
@@ -107,7 +107,7 @@ TEST_P(OptimalCalendar, OneIrrigationGoesToTheDayOfLeastLoss) {
 TEST_P(OptimalCalendar, NoSlackKeepsTheUserCalendar) {
   const SeasonYear own = givenSeason(kLastDay);
   write("justo_ESQ.txt", schemeFile(4, kLastDay));
-  SeasonSetup s = spec("justo", "justo");
+  SeasonSetup s = setup("justo", "justo");
   s.quiet = true;  // a quiet caller gets its flag back; the final pass still reports
   const auto years = driver_.run(s);
   ASSERT_EQ(years.size(), 1u);

@@ -54,18 +54,18 @@ class SearchAgainstPlainSearch : public SeasonTest, public ::testing::WithParamI
 TEST_P(SearchAgainstPlainSearch, SamePassesSameQuestionsSameCalendar) {
   const SearchCase& c = GetParam();
   write("busca_ESQ.txt", schemeText(4, c.NATEFI, c.irrigations, 40.0f));
-  SeasonSetup spec;
-  spec.crop = "milho";
-  spec.soil = c.soil;
-  spec.et0 = spec.rain = c.climate;
-  spec.years = c.year;
-  spec.scheme = "busca";
-  spec.output = "busca";
+  SeasonSetup setup;
+  setup.crop = "milho";
+  setup.soil = c.soil;
+  setup.et0 = setup.rain = c.climate;
+  setup.years = c.year;
+  setup.scheme = "busca";
+  setup.output = "busca";
   // No question after a time: the clock stands still.
-  spec.searchPacing.clock = [] { return 0.0; };
+  setup.searchPacing.clock = [] { return 0.0; };
   std::vector<Dates> passes;
   std::vector<float> losses;
-  spec.searchPassSeen = [&](const IRRIGATION_CALENDAR& cal, float loss) {
+  setup.searchPassSeen = [&](const IRRIGATION_CALENDAR& cal, float loss) {
     Dates d;
     for (int32_t i = 1; i <= cal.NREGPR; ++i) d.push_back(cal.NDREGA(i));
     passes.push_back(d);
@@ -73,7 +73,7 @@ TEST_P(SearchAgainstPlainSearch, SamePassesSameQuestionsSameCalendar) {
   };
   PlainSearch plain;
   CALENDAR_TABLES calendar;
-  spec.beforeCall = [&](const SeasonData& d, const SeasonCall& call) {
+  setup.beforeCall = [&](const SeasonData& d, const SeasonCall& call) {
     calendar = d.calendar;
     Dates user;
     for (int32_t i = 1; i <= d.irrigations.NREGPR; ++i) user.push_back(d.irrigations.NDREGA(i));
@@ -83,7 +83,7 @@ TEST_P(SearchAgainstPlainSearch, SamePassesSameQuestionsSameCalendar) {
     // "<procurar novo mínimo>" each time.
     for (int q = 0; q < plain.questions; ++q) frame_.clickText("<procurar novo mínimo>");
   };
-  const auto years = driver_.run(spec);
+  const auto years = driver_.run(setup);
   ASSERT_EQ(years.size(), 1u);
 
   // The search is worth testing: it tried several calendars that lose differently.
@@ -124,18 +124,18 @@ TEST_F(LongSearch, AsksAfterItsTimeAndEndsWithTheBestCalendarFound) {
   std::vector<Irrigation> ten;
   for (int d = 1; d <= 10; ++d) ten.push_back({d, 6});
   write("opt10_ESQ.txt", schemeText(4, 0, ten, 20.0f));
-  SeasonSetup spec;
-  spec.crop = "milho";
-  spec.soil = "franco";
-  spec.et0 = spec.rain = "beja_dec";
-  spec.years = "1996";
-  spec.scheme = "opt10";
-  spec.output = "o4";
+  SeasonSetup setup;
+  setup.crop = "milho";
+  setup.soil = "franco";
+  setup.et0 = setup.rain = "beja_dec";
+  setup.years = "1996";
+  setup.scheme = "opt10";
+  setup.output = "o4";
   double now = 0.0;
-  spec.searchPacing.clock = [&] { return now; };
+  setup.searchPacing.clock = [&] { return now; };
   std::vector<Dates> passes;
   std::vector<float> losses;
-  spec.searchPassSeen = [&](const IRRIGATION_CALENDAR& cal, float loss) {
+  setup.searchPassSeen = [&](const IRRIGATION_CALENDAR& cal, float loss) {
     Dates d;
     for (int32_t i = 1; i <= cal.NREGPR; ++i) d.push_back(cal.NDREGA(i));
     passes.push_back(d);
@@ -146,7 +146,7 @@ TEST_F(LongSearch, AsksAfterItsTimeAndEndsWithTheBestCalendarFound) {
   frame_.expect("Numero total de combinações =>             30");
   frame_.expect("clik em <procurar novo mínimo> ou em <solução ennontrada>");
   frame_.clickText("<solução ennontrada>");
-  const auto years = driver_.run(spec);
+  const auto years = driver_.run(setup);
   ASSERT_EQ(years.size(), 1u);
   EXPECT_EQ(frame_.pendingEvents(), 0u);
   ASSERT_EQ(passes.size(), 30u);
