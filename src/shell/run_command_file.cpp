@@ -175,6 +175,25 @@ std::string dayMonthText(int32_t day, int32_t month) {
 
 }  // namespace
 
+bool takeTypedCropList(Runtime& rt, const std::string& SOMCUL, FArray<std::string, 3>& CROPS, int32_t& ISECUL,
+                       SEQUENCE_END& end) {
+  int32_t status = kCropListFound;
+  SELCUL(rt, SOMCUL, CROPS, ISECUL, status);
+  if (status == kCropListTooLong) {
+    const Rgb kept = rt.frame.setTextColor(kRed);
+    rt.units.write(kScreenUnit, "(/, 1X, 'ERRO ! Indique no máximo três culturas separadas pelo sinal \"+\"')");
+    rt.frame.setTextColor(kept);
+    return false;
+  }
+  if (status != kCropListFound) return false;
+  if (ISECUL > 1 && !readSequenceEnd(rt, CROPS(ISECUL), end.IDCF, end.IMCF)) {
+    SUBERROS(rt, kMsgCropRead, CROPS(ISECUL));
+    ENTER(rt);
+    return false;
+  }
+  return ISECUL <= 1 || sequenceSeasonsApart(rt, CROPS, ISECUL);
+}
+
 bool sequenceSeasonsApart(Runtime& rt, const FArray<std::string, 3>& CROPS, int32_t ISECUL) {
   std::vector<CropSeason> seasons(static_cast<std::size_t>(std::max(ISECUL, 0)));
   for (int32_t k = 1; k <= ISECUL; ++k)

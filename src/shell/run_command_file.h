@@ -73,6 +73,13 @@ bool readSequenceEnd(Runtime& rt, const std::string& cropCode, int32_t& IDCF, in
 // be read (after its message).
 bool sequenceSeasonsApart(Runtime& rt, const FArray<std::string, 3>& CROPS, int32_t ISECUL);
 
+// A crop field typed at a prompt, taken as a list: SELCUL's split and check
+// of every crop file, then, for a sequence, the end date of its last crop and
+// the crops' seasons apart. False, after the message that says why, when the
+// list cannot be run; CROPS, ISECUL and the end are then partly written.
+bool takeTypedCropList(Runtime& rt, const std::string& SOMCUL, FArray<std::string, 3>& CROPS, int32_t& ISECUL,
+                       SEQUENCE_END& end);
+
 // The confirmation screen of the codes read; `answer` 1 for "<SIM>", 0 for "<NÃO>".
 void showCommandFileCodes(Runtime& rt, const FILE_CODE_SET& codes, int32_t& answer);
 

@@ -239,21 +239,9 @@ class NewBalance {
   bool cropList(std::string_view reply) {
     const std::string field = codeField(reply, kCropFieldLength);
     FArray<std::string, 3> crops = c_.CROPS;
-    int32_t count = 0, status = kCropListFound;
-    SELCUL(rt_, field, crops, count, status);
-    if (status == kCropListTooLong) {
-      const Rgb kept = rt_.frame.setTextColor(kRed);
-      rt_.units.write(kScreenUnit, "(/, 1X, 'ERRO ! Indique no máximo três culturas separadas pelo sinal \"+\"')");
-      rt_.frame.setTextColor(kept);
-      return false;
-    }
-    if (status != kCropListFound) return false;
+    int32_t count = 0;
     SEQUENCE_END end = run_.sequenceEnd;
-    if (count > 1 && !readSequenceEnd(rt_, crops(count), end.IDCF, end.IMCF)) {
-      SUBERROS(rt_, kMsgCropRead, crops(count));
-      ENTER(rt_);
-      return false;
-    }
+    if (!takeTypedCropList(rt_, field, crops, count, end)) return false;
     c_.SOMCUL = field;
     c_.CROPS = crops;
     c_.ISECUL = count;

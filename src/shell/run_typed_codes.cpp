@@ -204,22 +204,7 @@ class TypedCodes {
   }
 
   bool selectCrops() {
-    int32_t status = kCropListFound;
-    SELCUL(rt_, c_.SOMCUL, c_.CROPS, c_.ISECUL, status);
-    if (status == kCropListTooLong) {
-      const Rgb kept = rt_.frame.setTextColor(kRed);
-      rt_.units.write(kScreenUnit, "(/, 1X, 'ERRO ! Indique no máximo três culturas separadas pelo sinal \"+\"')");
-      rt_.frame.setTextColor(kept);
-      return false;
-    }
-    if (status != kCropListFound) return false;
-    if (c_.ISECUL > 1 && !readSequenceEnd(rt_, c_.CROPS(c_.ISECUL), s_.run.sequenceEnd.IDCF,
-                                          s_.run.sequenceEnd.IMCF)) {
-      SUBERROS(rt_, kMsgCropRead, c_.CROPS(c_.ISECUL));
-      ENTER(rt_);
-      return false;
-    }
-    if (c_.ISECUL > 1 && !sequenceSeasonsApart(rt_, c_.CROPS, c_.ISECUL)) return false;
+    if (!takeTypedCropList(rt_, c_.SOMCUL, c_.CROPS, c_.ISECUL, s_.run.sequenceEnd)) return false;
     c_.CODCUL = c_.CROPS(1);
     return true;
   }

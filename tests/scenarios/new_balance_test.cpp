@@ -333,6 +333,21 @@ TEST(NewBalance, EachElementRunsAgainFromWhereItEnters) {
          EXPECT_EQ(echoed(s.read("resultados_zorval_SAI.txt"), "Cultura ===========>"),
                    (std::vector<std::string>{"milho", "tomate"}));
        }},
+      // Two maize seasons would hold the land at once: refused as the typed
+      // codes and command files refuse it, and the crop asked again.
+      {"a list of crops whose seasons overlap is refused", "N",
+       [](Session& s) {
+         s.frame.clickText("Opção 3: Cultura");
+         s.frame.expect(kNewCodeTitle);
+         s.frame.type("milho+milho");
+         s.frame.expect("ERRO ! As culturas da sequência ocupariam o terreno ao mesmo tempo:");
+         s.frame.click(5, 5);
+         s.frame.type("tomate");
+       },
+       [](const Session& s) {
+         EXPECT_EQ(echoed(s.read("resultados_zorval_SAI.txt"), "Cultura ===========>"),
+                   (std::vector<std::string>{"milho", "tomate"}));
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
