@@ -87,34 +87,18 @@ void discard(Runtime& rt, int outputUnit) { rt.units.close(outputUnit, CloseMode
 }  // namespace
 
 void NEWFIL(Runtime& rt, int32_t M1, int32_t M2, const EXTRACT_SOURCE& source, int32_t sourceUnit,
-            std::string& CARACT, int32_t ITERMI, int32_t& IERR) {
+            int32_t& IERR) {
   const int32_t NAN = source.NAN, NC1 = source.NC1, ITEMP = source.ITEMP, IAN1 = source.IAN1;
-  const int32_t IAN2 = source.lastYear();
   IERR = 0;
   const int outputUnit = sourceUnit == kExtractSourceEt0Unit ? kExtractEt0Unit : kExtractPrecipUnit;
   const bool et0 = sourceUnit == kExtractSourceEt0Unit;
 
   // In the copy a year takes the number of the source year in which its
-  // February lies.
+  // February lies. The years the user asked keep their numbers: the run reads
+  // them from the copy, and the copy refuses a year it does not hold.
   const int32_t P = monthPosition(M1, NC1);
   const int32_t februaryPosition = monthPosition(2, NC1);
-  int32_t shift = 0;
-  int32_t first = IAN1;
-  int32_t last = IAN2;
-  if (P <= februaryPosition) {
-    last -= 1;
-  } else {
-    shift = 1;
-    first += 1;
-  }
-
-  // A series chosen as a range becomes the whole range of the copy.
-  if (et0 && ITERMI == 1 && !sameField(CARACT, "medio") && !sameField(CARACT, "MEDIO")) {
-    if (fitField(CARACT, 9)[4] == '-')
-      rt.units.formatTo(CARACT, "(I4, \"-\", I4)", first, last);
-    else
-      rt.units.formatTo(CARACT, "(I4, 5X)", first);
-  }
+  const int32_t shift = P <= februaryPosition ? 0 : 1;
 
   rt.units.rewind(outputUnit);
   // Equal first and last months are a season that comes back to its month a
@@ -164,7 +148,7 @@ void NEWFIL(Runtime& rt, int32_t M1, int32_t M2, const EXTRACT_SOURCE& source, i
   rt.units.close(sourceUnit);
 }
 
-void NOVFIC(Runtime& rt, int32_t M1, int32_t M2, int32_t& IERR, std::string& CARACT, int32_t ITERMI) {
+void NOVFIC(Runtime& rt, int32_t M1, int32_t M2, int32_t& IERR) {
   IERR = 1;
   EXTRACT_SOURCE e, p;
   const IoStatus stE = rt.units.readFree(kExtractSourceEt0Unit, e.ITEMP);
@@ -200,7 +184,7 @@ void NOVFIC(Runtime& rt, int32_t M1, int32_t M2, int32_t& IERR, std::string& CAR
       return;
     }
     int32_t status = 0;
-    NEWFIL(rt, M1, M2, c.h, c.sourceUnit, CARACT, ITERMI, status);
+    NEWFIL(rt, M1, M2, c.h, c.sourceUnit, status);
     if (status == kCopyNotWritten) {
       showUnwritableFile(rt, c.name);
       dropCopies();

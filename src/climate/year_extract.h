@@ -26,14 +26,15 @@ inline constexpr int32_t kCopyNotWritten = 2;
 // current folder, whose years begin at month M1 (the crop period runs from
 // month M1 to month M2). Each copy is written under a temporary name and
 // renamed once both are whole, so a copy may be made from an earlier copy.
-// CARACT, the years field of the run, becomes the range of the ET0 copy when
-// the run is a series chosen as a range (ITERMI = 1).
+// The years field of the run is left as the user gave it: the copy's year Y
+// is the season whose February lies in year Y, and the run reads the years
+// asked from the copy (a year the copy does not hold is refused there).
 // IERR 0 when both copies were written; 1 when the files cannot be used (a
 // message is on the screen): different time steps, a file of one year, a file
 // that does not hold 12 months, or a header, year line or row that cannot be
 // read or is missing, or a copy the disk would not take whole (its message
 // names it). The earlier copies stay as they were in every case.
-void NOVFIC(Runtime& rt, int32_t M1, int32_t M2, int32_t& IERR, std::string& CARACT, int32_t ITERMI);
+void NOVFIC(Runtime& rt, int32_t M1, int32_t M2, int32_t& IERR);
 
 // The header of a source file of an extract: its time step, number of years,
 // first and last month, and first year.
@@ -50,6 +51,6 @@ struct EXTRACT_SOURCE {
 // and when the copy could not be written whole: IERR is then
 // kCopyNotWritten, and the copy's file holds what it held before.
 void NEWFIL(Runtime& rt, int32_t M1, int32_t M2, const EXTRACT_SOURCE& source, int32_t sourceUnit,
-            std::string& CARACT, int32_t ITERMI, int32_t& IERR);
+            int32_t& IERR);
 
 }  // namespace zorval

@@ -235,7 +235,7 @@ class SetUp {
     rt_.units.close(kSoilUnit);
     rt_.units.open(kExtractSourcePrecipUnit, c.NOMFIC(4), FileStatus::Unknown);
     int32_t IERR = 0;
-    NOVFIC(rt_, crop_.IMF(1), lastMonth, IERR, c.CARACT, s_.loop.ITERMI);
+    NOVFIC(rt_, crop_.IMF(1), lastMonth, IERR);
     if (IERR == 1) {
       rt_.units.writeFree(kScreenUnit);
       rt_.units.writeFree(kScreenUnit);

@@ -38,13 +38,12 @@ std::string monthlyRain() {
 
 class ExtractTest : public ClimateTest {
  protected:
-  std::string CARACT = "1990-1995";
   int32_t IERR = -1;
 
-  void extract(const std::string& et0, const std::string& rain, int32_t M1, int32_t M2, int32_t ITERMI = 1) {
+  void extract(const std::string& et0, const std::string& rain, int32_t M1, int32_t M2) {
     ASSERT_EQ(rt.units.open(3, et0, FileStatus::Old), IoStatus::Ok);
     ASSERT_EQ(rt.units.open(4, rain, FileStatus::Old), IoStatus::Ok);
-    NOVFIC(rt, M1, M2, IERR, CARACT, ITERMI);
+    NOVFIC(rt, M1, M2, IERR);
     rt.units.close(3);
     rt.units.close(4);
   }
@@ -65,7 +64,6 @@ TEST_F(ExtractTest, NovemberToAprilFromJanuaryFiles) {
   // November is position 11, after February: the copy's years are numbered
   // from 1991; the crop's 6 months are more than the 2 left after November,
   // so 5 years are declared, of 6 rows, from November to October.
-  EXPECT_EQ(CARACT, "1991-1995");
   const std::vector<std::string> et0 = {
       "    1",
       "    5   11   10",
@@ -95,10 +93,8 @@ TEST_F(ExtractTest, NovemberToAprilFromJanuaryFiles) {
   // A second extract made from the first: its first month is the file's own,
   // so rows are copied as they are and the years are not shifted; the five
   // declared years are read.
-  CARACT = "1991-1995";
   extract("NEWFILE_ET0.txt", "NEWFILE_PRE.txt", 11, 4);
   ASSERT_EQ(IERR, 0);
-  EXPECT_EQ(CARACT, "1991-1994");
   std::vector<std::string> again(et0.begin(), et0.begin() + 8);
   EXPECT_EQ(lines("NEWFILE_ET0.txt"), again);
   EXPECT_FALSE(fs::exists(path("NEWFILE_ET0.txt.tmp")));
@@ -117,10 +113,8 @@ TEST_F(ExtractTest, TenDayFilesCarryTheirYearLines) {
   }
   write("d_ET0.txt", text);
   write("d_PRE.txt", text);
-  CARACT = "2000     ";
-  extract("d_ET0.txt", "d_PRE.txt", 11, 2, 0);
+  extract("d_ET0.txt", "d_PRE.txt", 11, 2);
   ASSERT_EQ(IERR, 0);
-  EXPECT_EQ(CARACT, "2000     ");  // a single year chosen: left alone
   const std::vector<std::string> rain = {
       "    3",
       "    1   11   10",  // 4 months of crop, more than the 2 left: one year fewer

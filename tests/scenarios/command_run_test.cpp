@@ -341,7 +341,10 @@ TEST(CommandRunSetUp, AWinterCropRunsOnClimateFilesTrimmedToItsMonths) {
   EXPECT_EQ(r.seen->codes.NOMFIC(4), padded("NEWFILE_PRE.txt", 104));
   EXPECT_EQ(r.seen->calendar.MESINI, 10);
   EXPECT_TRUE(r.start.exists("NEWFILE_ET0.txt"));
-  EXPECT_TRUE(r.start.exists("resultados_zorval_SAI.txt"));
+  // The year asked is the year run: the trimmed files' 2002 is the season
+  // from October 2001, whose February lies in 2002.
+  EXPECT_EQ(r.seen->run.years.IANO, 2002);
+  EXPECT_NE(r.start.read("resultados_zorval_SAI.txt").find(" Ano ===============> 2002"), std::string::npos);
 }
 
 TEST(CommandRunSetUp, MonthlyKcOfATenDayRunAreSpreadOverTheirTenDayPeriods) {
