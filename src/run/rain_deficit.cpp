@@ -30,17 +30,23 @@ RAIN_DEFICIT_TABLE rainDeficitTable(RUN_DATA& s) {
   // The length in days of period k of a monthly or ten-day run.
   auto days = [&](int32_t k) { return static_cast<float>(t.ITEMPO == kMonthlyStep ? cal.IDIAS(k) : cal.IDEC(k)); };
   // The days of period k that the season holds, as the balance counts them:
-  // from the first stage date to the last. The Kc of a period the season
-  // enters or leaves part-way is the mean over those days alone, so rain and
-  // ETc are charged over them too.
+  // from the first stage date up to the last one, which ends the season at its
+  // start and so is not charged. The Kc of a period the season enters or
+  // leaves part-way is the mean over those days alone, so rain and ETc are
+  // charged over them too.
+  const int32_t firstDay = crop.JULAN(1);
+  const int32_t lastDay = crop.JULAN(crop.NFASE) - 1;
   auto seasonDays = [&](int32_t k) {
-    const int32_t start = std::max(k > 1 ? cal.ISOMA(k - 1) : 0, crop.JULAN(1));
-    const int32_t end = std::min(cal.ISOMA(k), crop.JULAN(crop.NFASE));
-    return static_cast<float>(std::max(end - start, 0));
+    const int32_t start = std::max(k > 1 ? cal.ISOMA(k - 1) + 1 : 1, firstDay);
+    const int32_t end = std::min(cal.ISOMA(k), lastDay);
+    return static_cast<float>(std::max(end - start + 1, 0));
   };
+  // A daily season's lines are its charged days: the last stage date is where
+  // the season ends, not a day of it.
+  const int32_t lastPeriod = daily ? std::max(t.IPRFIM - 1, t.IPRINI) : t.IPRFIM;
 
   RAIN_DEFICIT_BARS& bars = table.bars;
-  bars.IRCONT = daily ? t.IPRFIM - t.IPRINI + 1 : t.IPRFIM - t.IPRINI + 2;
+  bars.IRCONT = daily ? lastPeriod - t.IPRINI + 1 : t.IPRFIM - t.IPRINI + 2;
 
   // The periods are drawn from the last day before the season's first one.
   float D = 0;
@@ -50,7 +56,7 @@ RAIN_DEFICIT_TABLE rainDeficitTable(RUN_DATA& s) {
 
   RAIN_DEFICIT_LINE previous;
   int32_t r = 0;
-  for (int32_t k = t.IPRINI; k <= t.IPRFIM; ++k) {
+  for (int32_t k = t.IPRINI; k <= lastPeriod; ++k) {
     ++r;
     const float length = daily ? 1.0f : days(k);
     const float charged = daily ? 1.0f : seasonDays(k);
@@ -69,9 +75,10 @@ RAIN_DEFICIT_TABLE rainDeficitTable(RUN_DATA& s) {
       D += length;
     }
     if (r > 1) table.lines.push_back(lineOf(bars.XGRAF(r - 1), bars.XGRAF(r), previous));
-    if (k == t.IPRFIM) {
+    if (k == lastPeriod) {
       if (daily) {
-        // Each day's line is labelled from its day to the next, the last one too.
+        // Each day's line is labelled from its day to the next: the last one
+        // ends on the last stage date.
         table.lines.push_back(lineOf(bars.XGRAF(r), bars.XGRAF(r) + 1.0f, line));
       } else {
         // The season's last day closes the last period.

@@ -25,9 +25,11 @@ std::unique_ptr<RUN_DATA> season(int32_t ITEMPO) {
 
 }  // namespace
 
-// A monthly run from 15/4 (day 105) to 15/6 (day 166): April and June are
-// charged over the 15 days the season holds of them, May over its 31. The
-// periods are drawn from day 90, the end of March.
+// A monthly run from 15/4 (day 105) to 15/6 (day 166): the season is charged,
+// as the balance charges it, from the start of its first stage date to the
+// start of its last: April over days 105 to 120 (16 days), May over its 31,
+// June over days 152 to 165 (14 days). The periods are drawn from day 90, the
+// end of March.
 TEST(rainDeficitTable, AMonthlySeasonChargesThePartMonthsItHolds) {
   auto s = season(kMonthlyStep);
   CROP_PARAMETERS& crop = s->run.crop;
@@ -41,7 +43,7 @@ TEST(rainDeficitTable, AMonthlySeasonChargesThePartMonthsItHolds) {
   EXPECT_FALSE(t.daily);
   ASSERT_EQ(t.lines.size(), 3u);
   const int32_t from[] = {90, 120, 151}, to[] = {120, 151, 181};
-  const float days[] = {15.0f, 31.0f, 15.0f};
+  const float days[] = {16.0f, 31.0f, 14.0f};
   for (std::size_t i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(t.lines[i].from, from[i]);
@@ -58,7 +60,9 @@ TEST(rainDeficitTable, AMonthlySeasonChargesThePartMonthsItHolds) {
 }
 
 // A daily run of days 105 to 110, stages from days 105 and 107: a line per
-// day, from its day to the next, and the sums of the two stages.
+// day the balance charges (105 to 109: the season ends at the start of day
+// 110), from its day to the next, the last one labelled 109-110; the sums of
+// the two stages are days 105-106 and 107-109.
 TEST(rainDeficitTable, ADailySeasonSumsItsStages) {
   auto s = season(kDailyStep);
   CROP_PARAMETERS& crop = s->run.crop;
@@ -70,13 +74,13 @@ TEST(rainDeficitTable, ADailySeasonSumsItsStages) {
   s->timeStep.IPRFIM = 110;
   const RAIN_DEFICIT_TABLE t = rainDeficitTable(*s);
   EXPECT_TRUE(t.daily);
-  ASSERT_EQ(t.lines.size(), 6u);
-  for (std::size_t i = 0; i < 6; ++i) {
+  ASSERT_EQ(t.lines.size(), 5u);
+  for (std::size_t i = 0; i < 5; ++i) {
     EXPECT_EQ(t.lines[i].from, 105 + static_cast<int32_t>(i));
     EXPECT_EQ(t.lines[i].to, 106 + static_cast<int32_t>(i));
     EXPECT_FLOAT_EQ(t.lines[i].P - t.lines[i].ETc, -0.5f);
   }
-  EXPECT_EQ(t.bars.IRCONT, 6);
+  EXPECT_EQ(t.bars.IRCONT, 5);
   EXPECT_FLOAT_EQ(t.SOMDEF(1), -1.0f);
-  EXPECT_FLOAT_EQ(t.SOMDEF(2), -2.0f);
+  EXPECT_FLOAT_EQ(t.SOMDEF(2), -1.5f);
 }

@@ -14,18 +14,21 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "common/text_field.h"
 #include "frame/script/script_runner.h"
+#include "run/rain_deficit.h"
 #include "shell/main_program.h"
 #include "shell/run_driver.h"
 #include "temp_folder.h"
 
 using namespace zorval;
 using test::TempStartFolder;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -151,10 +154,12 @@ const std::string kHeading = std::string(" D_Juliano:") + "   " + "Precip." + " 
 
 // Monthly, 2003: March to August, each line P = the month's rain and
 // ETc = ET0 x 0.80 x the month's days, labelled from the day before the
-// month to its last day (January and February make 59 days). The season
-// enters March on the 15th (day 74): as in the balance, which runs from day
-// 74 to day 90, March is charged over its 16 days of season, rain
-// 40 x 16 / 31 = 20.645 mm and ETc 2.5 x 0.80 x 16 = 32.0 mm.
+// month to its last day (January and February make 59 days). As in the
+// balance, the season runs from the start of its first stage date, 15/03
+// (day 74), to the start of its last, 31/08 (day 243): March is charged over
+// days 74 to 90, 17 days, rain 40 x 17 / 31 = 21.935 mm and ETc
+// 2.5 x 0.80 x 17 = 34.0 mm; August over days 213 to 242, 30 days, rain
+// 4 x 30 / 31 = 3.871 mm and ETc 6.0 x 0.80 x 30 = 144.0 mm.
 TEST(RainDeficit, MonthlyTableAndBarsOfOneYear) {
   Consultation c;
   // A sequence of years is refused: one year only.
@@ -163,12 +168,12 @@ TEST(RainDeficit, MonthlyTableAndBarsOfOneYear) {
 
   const std::vector<std::string> expected{
       kHeading,
-      line(59, 90, 40.0 * 16 / 31, 2.5 * 0.8 * 16, 2.5, 0.8),  // March: 20.6 and 32.0
+      line(59, 90, 40.0 * 17 / 31, 2.5 * 0.8 * 17, 2.5, 0.8),  // March: 21.9 and 34.0
       line(90, 120, 35.0, 3.0 * 0.8 * 30, 3.0, 0.8),   // April: 72.0
       line(120, 151, 20.0, 4.5 * 0.8 * 31, 4.5, 0.8),  // May: 111.6
       line(151, 181, 10.0, 5.5 * 0.8 * 30, 5.5, 0.8),  // June: 132.0
       line(181, 212, 2.0, 6.5 * 0.8 * 31, 6.5, 0.8),   // July: 161.2
-      line(212, 243, 4.0, 6.0 * 0.8 * 31, 6.0, 0.8),   // August: 148.8
+      line(212, 243, 4.0 * 30 / 31, 6.0 * 0.8 * 30, 6.0, 0.8),  // August: 3.9 and 144.0
   };
   EXPECT_EQ(c.results(), expected);
 
@@ -180,7 +185,7 @@ TEST(RainDeficit, MonthlyTableAndBarsOfOneYear) {
   EXPECT_EQ(b.IANO, 2003);
   EXPECT_EQ(b.title, "Balanço Pe-ETc: no ano de 2003");
   const float x[] = {59, 90, 120, 151, 181, 212, 243};
-  const float y[] = {40.0f * 16 / 31 - 32.0f, -37.0f, -91.6f, -122.0f, -159.2f, -144.8f};
+  const float y[] = {40.0f * 17 / 31 - 34.0f, -37.0f, -91.6f, -122.0f, -159.2f, 4.0f * 30 / 31 - 144.0f};
   for (int i = 1; i <= 7; ++i) EXPECT_FLOAT_EQ(b.XGRAF(i), x[i - 1]) << i;
   for (int i = 1; i <= 6; ++i) EXPECT_NEAR(b.YGRAF(i), y[i - 1], 1e-3) << i;
   ASSERT_EQ(c.yearsAfter.size(), 1u);
@@ -198,7 +203,8 @@ TEST(RainDeficit, TheMeanYearIsTitledAsSuch) {
   ASSERT_EQ(c.bars.size(), 2u);
   EXPECT_EQ(c.bars[0].title, "Balanço Pe-ETc: ano medio     ");
   EXPECT_EQ(c.bars[1].title, "Balanço Pe-ETc: no ano de 2003");
-  const float y[] = {20.0f * 16 / 31 - 32.0f, 17.5f - 72.0f, 10.0f - 111.6f, 5.0f - 132.0f, 1.0f - 161.2f, 2.0f - 148.8f};
+  const float y[] = {20.0f * 17 / 31 - 34.0f, 17.5f - 72.0f, 10.0f - 111.6f,
+                     5.0f - 132.0f,          1.0f - 161.2f, 2.0f * 30 / 31 - 144.0f};
   for (int i = 1; i <= 6; ++i) EXPECT_NEAR(c.bars[0].YGRAF(i), y[i - 1], 1e-3) << i;
   EXPECT_EQ(c.yearsAfter, (std::vector<std::string>{std::string(9, ' '), std::string(9, ' ')}));
 }
@@ -216,30 +222,76 @@ TEST(RainDeficit, TheMeanYearTakesTheYearsThatHoldAValue) {
   c.consult("pe", "parcial", {"MEDIO"});
   ASSERT_EQ(c.run(), 0) << c.out.str();
   ASSERT_EQ(c.bars.size(), 1u);
-  const float y[] = {40.0f * 16 / 31 - 32.0f, 35.0f - 72.0f, 20.0f - 111.6f, 10.0f - 132.0f, 2.0f - 161.2f,
-                     4.0f - 148.8f};
+  const float y[] = {40.0f * 17 / 31 - 34.0f, 35.0f - 72.0f, 20.0f - 111.6f, 10.0f - 132.0f, 2.0f - 161.2f,
+                     4.0f * 30 / 31 - 144.0f};
   for (int i = 1; i <= 6; ++i) EXPECT_NEAR(c.bars[0].YGRAF(i), y[i - 1], 1e-3) << i;
 }
 
-// Daily: one line per day of 01/06 to 20/06 (days 152 to 171 of 2003), each
-// labelled from its day to the next, P - ETc = rain - 4.0 x 0.50; then the
-// sums of the two stages: ten days of -2.0 with the 10 mm of 5 June, and ten
-// days of -2.0.
+// Daily: one line per day the season charges, 01/06 to 19/06 (days 152 to
+// 170 of 2003: the season ends at the start of 20/06), each labelled from its
+// day to the next, the last one 170-171; P - ETc = rain - 4.0 x 0.50; then
+// the sums of the two stages: days 152 to 161, ten days of -2.0 with the
+// 10 mm of 5 June, and days 162 to 170, nine days of -2.0.
 TEST(RainDeficit, DailyTableWithTheStages) {
   Consultation c;
   c.consult("curta", "beira_dia", {"2003"});
   ASSERT_EQ(c.run(), 0) << c.out.str();
   std::vector<std::string> expected{kHeading};
-  for (int day = 152; day <= 171; ++day) expected.push_back(line(day, day + 1, day == 156 ? 10.0 : 0.0, 2.0, 4.0, 0.5));
+  for (int day = 152; day <= 170; ++day) expected.push_back(line(day, day + 1, day == 156 ? 10.0 : 0.0, 2.0, 4.0, 0.5));
   expected.insert(expected.end(), {" -99", " POR FASES:", "  Pe-ETm       Períodos", "   -10.0    1/ 6 a 11/ 6",
-                                   "   -20.0   11/ 6 a 20/ 6"});
+                                   "   -18.0   11/ 6 a 20/ 6"});
   EXPECT_EQ(c.results(), expected);
   ASSERT_EQ(c.bars.size(), 1u);
-  EXPECT_EQ(c.bars[0].IRCONT, 20);
+  EXPECT_EQ(c.bars[0].IRCONT, 19);
   EXPECT_FLOAT_EQ(c.bars[0].XGRAF(1), 152.0f);
-  EXPECT_FLOAT_EQ(c.bars[0].XGRAF(20), 171.0f);
+  EXPECT_FLOAT_EQ(c.bars[0].XGRAF(19), 170.0f);
   EXPECT_FLOAT_EQ(c.bars[0].YGRAF(5), 8.0f);
   EXPECT_EQ(c.bars[0].MESI, 6);
+}
+
+// The P-ETc table of a crop, year and station charges the days the season
+// balance charges: the sums of its rain and ETc columns are the rain and the
+// ETm of the season report of the same crop, year and stations, on a monthly,
+// a ten-day and a daily pair of the example folder (maize, 15/04 to 20/09).
+TEST(RainDeficit, TotalsEqualTheSeasonReport) {
+  struct Case {
+    const char* station;
+    const char* year;
+  };
+  for (const Case k : {Case{"beja", "1995"}, Case{"beja_dec", "1995"}, Case{"beja_dia", "2019"}}) {
+    SCOPED_TRACE(k.station);
+    Consultation c;
+    fs::copy(ZORVAL_EXAMPLES_DIR, c.start.path(), fs::copy_options::recursive | fs::copy_options::skip_existing);
+    c.start.write("petc_REG.txt", std::string("P-ETc\nmilho\nfranco\n") + k.station + "\n" + k.station +
+                                      "\npetc\n" + k.year + "\npleno\nN\nN\n");
+    double rain = 0, etc = 0;
+    c.program.state().rainDeficitBars = [&](Runtime&, RUN_STATE& s, const RAIN_DEFICIT_BARS&) {
+      for (const RAIN_DEFICIT_LINE& l : rainDeficitTable(static_cast<RUN_DATA&>(s)).lines) {
+        rain += l.P;
+        etc += l.ETc;
+      }
+    };
+    c.consult("milho", k.station, {k.year});
+    c.frame.clickText("Opção 5: Volta ao menu anterior");
+    c.frame.clickText("Opção 3");
+    c.frame.clickText("Opção 2: Códigos armazenados num ficheiro de comando");
+    c.frame.clickText("<aqui>");
+    c.frame.type("petc");
+    c.frame.clickText("<SIM>");
+    c.frame.clickText("Opção 9");
+    c.frame.clickText("Opção 7");
+    ASSERT_EQ(runLogic(c.frame, [&](Frame&) { c.program.run(); }, c.out), 0) << c.out.str();
+    // The report's F6.1 values: the number after the text, up to " mm".
+    const std::string report = c.start.read("petc_SAI.txt");
+    auto reported = [&](const std::string& text) {
+      const std::size_t at = report.find(text);
+      EXPECT_NE(at, std::string::npos) << text;
+      return at == std::string::npos ? -1.0 : std::stod(report.substr(at + text.size(), 7));
+    };
+    EXPECT_GT(etc, 300.0);
+    EXPECT_NEAR(etc, reported("(ETm) ="), 0.051);
+    EXPECT_NEAR(rain, reported("rega-> "), 0.051);
+  }
 }
 
 }  // namespace
