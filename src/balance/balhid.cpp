@@ -11,6 +11,7 @@
 #include "balance/irrigation_list.h"
 #include "balance/result_files.h"
 #include "balance/season_results.h"
+#include "balance/season_results_steps.h"
 #include "balance/season_run.h"
 #include "balance/season_summaries.h"
 #include "balance/step_guard.h"
@@ -601,7 +602,7 @@ void optimalCalendar(Runtime& rt, const SeasonData& data, SeasonCall& call, Seas
     passes.run(candidate);
     SEASON_TOTALS& totals = blocks.totals;
     totals.SEASON_ETA_ETM = totals.SEASON_ETA / totals.SEASON_ETM;
-    const float loss = RKY * (1.0f - totals.SEASON_ETA_ETM);
+    const float loss = wholeYieldAtMost(RKY * (1.0f - totals.SEASON_ETA_ETM));
     if (call.searchPassSeen) call.searchPassSeen(candidate, loss);
     return loss;
   };

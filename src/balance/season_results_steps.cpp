@@ -115,7 +115,7 @@ void announceGivenIrrigations(Runtime& rt, int32_t MENUGR, int32_t NREGPR) {
   if (titled) rt.units.write(kScreenUnit, GIVEN_TITLE_SCREEN_LAYOUT);
 }
 
-float yieldLoss(float RKY, float ratio) { return RKY > 0.0f ? RKY * (1.0f - ratio) : 0.0f; }
+float yieldLoss(float RKY, float ratio) { return RKY > 0.0f ? wholeYieldAtMost(RKY * (1.0f - ratio)) : 0.0f; }
 
 int32_t peakTenDayPeriod(const SEASON_REQUIREMENTS& requirements, int32_t IANK,
                          const CALENDAR_TABLES& calendar, int32_t first, int32_t last,

@@ -59,7 +59,12 @@ void closeDailyRequirementTable(Runtime& rt, RequirementTables& tables,
 // to 45 irrigations.
 void announceGivenIrrigations(Runtime& rt, int32_t MENUGR, int32_t NREGPR);
 
-// Yield loss, Ky x (1 - ETa/ETm), FAO-33: a fraction; 0 for Ky of 0 or less.
+// A yield loss as a fraction, at most 1: no crop loses more than its whole
+// yield, however dry its season and however large its Ky.
+inline float wholeYieldAtMost(float loss) { return loss < 1.0f ? loss : 1.0f; }
+
+// Yield loss, Ky x (1 - ETa/ETm), FAO-33: a fraction, at most 1; 0 for Ky of
+// 0 or less.
 float yieldLoss(float RKY, float ratio);
 
 // Ten-day period (1..36 of the water year) with the largest requirement per

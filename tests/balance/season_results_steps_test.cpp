@@ -105,6 +105,12 @@ TEST_F(SeasonEndTest, YieldLossLineOnlyAboveFiveHundredthsOfAPercent) {
       {-0.5f, 450.0f, 0.0f, nullptr},
       {1.0f, 499.8f, 0.0004f, nullptr},  // 0.04 %
       {1.0f, 499.7f, 0.0006f, "                        Ky*(1-ETc/ETm) =  0.1%"},  // 0.06 %
+      // No crop loses more than its whole yield: 1.25 x (1 - 96/500) = 1.01
+      // and 2.0 x (1 - 0/500) = 2.0 are a loss of 100 %; 1.25 x (1 - 100/500)
+      // = 1.0 is exactly it.
+      {1.25f, 96.0f, 1.0f, "                        Ky*(1-ETc/ETm) =100.0%"},
+      {2.0f, 0.0f, 1.0f, "                        Ky*(1-ETc/ETm) =100.0%"},
+      {1.25f, 100.0f, 1.0f, "                        Ky*(1-ETc/ETm) =100.0%"},
   };
   for (const LossCase& c : cases) {
     crop_.RKY = c.RKY;
@@ -115,7 +121,7 @@ TEST_F(SeasonEndTest, YieldLossLineOnlyAboveFiveHundredthsOfAPercent) {
   Lines lossLines;
   for (const std::string& l : report())
     if (l.find("Ky*(1-ETc/ETm)") != std::string::npos) lossLines.push_back(l);
-  EXPECT_EQ(lossLines, (Lines{cases[3].line}));
+  EXPECT_EQ(lossLines, (Lines{cases[3].line, cases[4].line, cases[5].line, cases[6].line}));
 }
 
 TEST_F(SeasonEndTest, QuietPassKeepsResultsAndWritesNothing) {

@@ -174,5 +174,38 @@ TEST_F(LongSearch, AsksAfterItsTimeAndEndsWithTheBestCalendarFound) {
               w.finalWater - w.initialWater, 0.05f);
 }
 
+
+// Maize of Ky 2.5 with one late irrigation of 5 mm: every calendar tried
+// leaves ETa below half of ETm, and 2.5 x (1 - ETa/ETm) passes 1. No crop loses
+// more than its whole yield: every pass is judged at 100 % at most, and the
+// report of the chosen calendar shows a loss of 100.0 %.
+class WholeYieldLost : public SeasonTest {};
+
+TEST_F(WholeYieldLost, EveryPassLosesAtMostTheWholeYield) {
+  write("sensivel_CUL.txt",
+        "    1    6   A   B   C   D   E   F   \n15/ 4\n10/ 5\n20/ 6\n25/ 7\n25/ 8\n20/ 9\n"
+        "  50.00  50.00  55.00  55.00  60.00  60.00\n   0.10   0.30   0.90   1.00   1.00   1.00\n   2.50\n 1\n"
+        " 5\n15/ 4\n10/ 5\n20/ 6\n25/ 8\n20/ 9\n   0.35   0.35   1.20   1.20   0.60\n");
+  write("tarde_ESQ.txt", schemeText(4, 50, {{10, 7}}, 5.0f));
+  SeasonSetup setup;
+  setup.crop = "sensivel";
+  setup.soil = "franco";
+  setup.et0 = setup.rain = "beja";
+  setup.years = "1995";
+  setup.scheme = "tarde";
+  setup.output = "tarde";
+  setup.searchPacing.clock = [] { return 0.0; };
+  std::vector<float> losses;
+  setup.searchPassSeen = [&](const IRRIGATION_CALENDAR&, float loss) { losses.push_back(loss); };
+  const auto years = driver_.run(setup);
+  ASSERT_EQ(years.size(), 1u);
+  ASSERT_GE(losses.size(), 2u);
+  for (float loss : losses) EXPECT_EQ(loss, 1.0f);
+  EXPECT_EQ(years[0].outcome.scalars.QUEBRA, 1.0f);
+  bool shown = false;
+  for (const std::string& r : records("tarde_SAI.txt")) shown = shown || r.find("Ky*(1-ETc/ETm) =100.0%") != std::string::npos;
+  EXPECT_TRUE(shown);
+}
+
 }  // namespace
 }  // namespace zorval::testing_balance
