@@ -163,12 +163,6 @@ CropRead readKcData(Runtime& rt, CROP_PARAMETERS& crop) {
   return checkKcDates(crop);
 }
 
-// A stage date must exist in the run's calendar: 29/02 only in a February
-// that has it.
-bool existsInCalendar(int32_t day, int32_t month, const CALENDAR_TABLES& cal) {
-  return day >= 1 && day <= cal.IDIAS(CONVME(cal.MESINI, month));
-}
-
 CropRead checkStageValues(const CROP_PARAMETERS& crop) {
   for (int32_t i = 1; i <= crop.NFASE; ++i) {
     // p is a fraction of the available water: 0 never lets the soil dry, above 100 % it dries past the wilting point.
@@ -201,15 +195,20 @@ CropRead readCrop(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal
   for (int32_t i = 1; i <= crop.NFASE; ++i) {
     if (!readDate(rt, crop.ID(i), crop.IMF(i)))
       return refused("A " + std::to_string(i) + "ª data das fases não é um dia e mês (dd/mm) que existam");
-    if (!existsInCalendar(crop.ID(i), crop.IMF(i), cal))
-      return refused("Data que o ano do balanço não tem: " + dayMonth(crop.ID(i), crop.IMF(i)));
+    // The crop's own calendar has a 29 February; in a year without it that
+    // date is the day after 28 February, as a day past its month's end is
+    // always counted on into the next month.
     crop.JULAN(i) = JULIAN(crop.ID(i), crop.IMF(i), cal.IDIAS, cal.MBIS, cal.MESINI);
   }
   const FArray<int32_t, 6> own = cropCalendarDays(crop);
-  for (int32_t i = 2; i <= crop.NFASE; ++i)
+  for (int32_t i = 2; i <= crop.NFASE; ++i) {
     if (own(i) <= own(i - 1))
       return refused("Datas das fases iguais ou fora de ordem: " + dayMonth(crop.ID(i - 1), crop.IMF(i - 1)) + " e " +
                      dayMonth(crop.ID(i), crop.IMF(i)));
+    // 29/02 then 01/03 would be one day in a year without 29 February.
+    if (crop.ID(i - 1) == 29 && crop.IMF(i - 1) == 2 && crop.ID(i) == 1 && crop.IMF(i) == 3)
+      return refused("Datas das fases no mesmo dia num ano sem 29 de Fevereiro: 29/02 e 01/03");
+  }
   if (rt.units.readFree(kCropUnit, slice(crop.RENDOP, 1, crop.NFASE)) != IoStatus::Ok) return kUnreadable;
   if (rt.units.readFree(kCropUnit, slice(crop.PROFRA, 1, crop.NFASE)) != IoStatus::Ok) return kUnreadable;
   adjustRootDepths(crop);

@@ -166,6 +166,23 @@ TEST_F(CropFile, GivenDaysAcrossTheYearEndRiseOnTheCropsOwnCalendar) {
   EXPECT_EQ(own(2), 30 + 31 + 31 + 29 + 31 + 30 + 31 + 20);
 }
 
+// A stage date of 29 February, which the crop's own calendar has, is read in
+// every year: in 2001 (the calendar from January) it is the day after
+// 28 February, day 31 + 28 + 1 = 60; in 2000 it is day 60 and 1 March day 61.
+TEST_F(CropFile, TwentyNinthOfFebruaryIsADayOfEveryYear) {
+  put("fev_CUL.txt", "    3    2   A   F   \n01/02\n29/02\n50 50\n0.3 0.3\n0\n5\n1.0 1.0\n");
+  struct Case {
+    int32_t year, first, last;
+  };
+  for (const Case c : {Case{2001, 32, 60}, Case{2000, 32, 60}}) {
+    MUDREF(1, cal_, c.year);
+    ASSERT_EQ(readCrop("fev"), 0) << c.year;
+    EXPECT_EQ(crop_.JULAN(1), c.first) << c.year;
+    EXPECT_EQ(crop_.JULAN(2), c.last) << c.year;
+    EXPECT_EQ(JULIAN(1, 3, cal_), c.year == 2000 ? 61 : 60);
+  }
+}
+
 TEST_F(CropFile, PerPeriodSectionIsLeftOpenForLecCpt) {
   put("batata_CUL.txt",
       "    1    2   A   F\n01/03\n31/07\n50 50\n0.2 0.6\n0\n0\n  1  3  7\n0.5 0.75 1.1\n1.1 0.75\n");
@@ -294,7 +311,8 @@ TEST_F(CropFile, ValuesNoSeasonCanUseAreRefusedByName) {
        "A 1ª data das fases não é um dia e mês (dd/mm) que existam"},
       {"junk after the month", "    1    2   A   F\n15/ 3.4e38\n20/09\n",
        "A 1ª data das fases não é um dia e mês (dd/mm) que existam"},
-      {"29 February in 2001", "    2    2   A   F\n01/02\n29/02\n", "Data que o ano do balanço não tem: 29/02"},
+      {"29 February then 1 March", "    1    3   A   B   F\n01/02\n29/02\n01/03\n",
+       "Datas das fases no mesmo dia num ano sem 29 de Fevereiro: 29/02 e 01/03"},
       {"p of 0", season("0 50\n0.2 0.4\n1\n" + std::string(kc)), "Fracção p (%) fora de ]0, 100] na fase A: 0.00"},
       {"p below 0", season("50 -5\n0.2 0.4\n1\n" + std::string(kc)),
        "Fracção p (%) fora de ]0, 100] na fase F: -5.00"},
