@@ -158,6 +158,7 @@ void LEMET(Runtime& rt, const CLIMATE_FILE& file, const CLIMATE_YEAR_ASKED& aske
   // missing value (-77, or a day the year lacks) is no measured zero. A slot
   // no year holds a value in stays -77 in the mean.
   FArray<int32_t, 376> yearsWithValue{};
+  span.daysDropped.clear();
   std::string line;
   const NextRecord next = climateRecords(rt, file);
   for (int32_t J = std::max(asked.firstBlock, 1); J <= NANO; ++J) {
@@ -218,7 +219,16 @@ void LEMET(Runtime& rt, const CLIMATE_FILE& file, const CLIMATE_YEAR_ASKED& aske
       }
       for (int32_t i = 0; i < nStored; ++i) {
         const int32_t k = LVALI + i * ITEMPO + LI;
-        const float value = row[static_cast<std::size_t>(i)];
+        float value = row[static_cast<std::size_t>(i)];
+        if (forRun && daily && value != kNoValue) {
+          // A day the month lacks in this year holds no value: kept, it would
+          // move every later day of the series one day on.
+          const int32_t month = calendarMonth(cal.MESINI, NCL1 + i);
+          if (LI > daysInMonth(month, blockYear)) {
+            if (meanAsked || blockYear == IANO) span.daysDropped.push_back({LI, month, blockYear, value});
+            value = kNoValue;
+          }
+        }
         // A slot without a value stays -77 in the series: the run refuses a
         // season that would use it.
         V(k) = value;

@@ -91,11 +91,22 @@ struct CLIMATE_YEAR_ASKED {
   int32_t firstBlock = 1;
 };
 
-// The slots a file fills in a series, as LVAL gives them.
+// A value a daily file holds on a day its month does not have (31 April,
+// 29 February of a year not divisible by 4): the day is dropped, the value
+// with it.
+struct DAY_THAT_DOES_NOT_EXIST {
+  int32_t day = 0, month = 0, year = 0;
+  float value = 0.0f;
+};
+
+// The slots a file fills in a series, as LVAL gives them, and the values of
+// the year read (every year for the mean) that stood on days that do not
+// exist.
 struct SERIES_SPAN {
   int32_t LVALI = 0;
   int32_t LVALF = 0;
   int32_t IDIF = 0;
+  std::vector<DAY_THAT_DOES_NOT_EXIST> daysDropped;
 };
 
 // Reads, from the file `file`, the year asked (or the mean of all years) of
@@ -105,7 +116,10 @@ struct SERIES_SPAN {
 // 1 and 2 show an ET0 or precipitation file and, with IESCR = 1, write its
 // listing on unit 86. Months past position 12 are read and passed over.
 // A slot holding -77 (no value) stays -77; the mean year of a slot is the
-// mean of the years that hold a value there, -77 when none does.
+// mean of the years that hold a value there, -77 when none does. Reading a
+// daily file for a run, a value on a day its month lacks in the block's year
+// is read as -77, and named in span.daysDropped when the block is one the
+// run uses: no later day then moves.
 // IERR: 0 done, 7 a value that cannot be read (message and pause shown), 8
 // the file ended before a row or year line (nothing shown).
 void LEMET(Runtime& rt, const CLIMATE_FILE& file, const CLIMATE_YEAR_ASKED& asked, const CALENDAR_TABLES& cal,

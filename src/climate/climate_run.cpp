@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <vector>
 
 #include "climate/climate_matrix.h"
 #include "common/calendar.h"
@@ -639,6 +641,7 @@ class ClimateCall {
     LVALF(1) = et0Span_.LVALF;
     LVALI(2) = precipSpan_.LVALI;
     LVALF(2) = precipSpan_.LVALF;
+    reportDaysDropped();
     if (meanYear_) settleMeanFebruary(out_.cal, NCI_, series, LVALI, LVALF);
     if (!missingDaysAgree(series, LVALI, out_.cal)) {
       SALTA(rt_);
@@ -657,6 +660,34 @@ class ClimateCall {
     ACERTA(series.PRECIP, LVALI(2), LVALF(2), series.NCP1, out_.cal.IDIAS);
     keepForNextYear();
     return kClimateOk;
+  }
+
+  // The values of the year read that stood on days their month lacks: they
+  // were dropped, and the user is told which, before the run goes on.
+  void reportDaysDropped() {
+    const struct {
+      const SERIES_SPAN& span;
+      const std::string& name;
+    } files[] = {{et0Span_, files_.NOMFIC(3)}, {precipSpan_, files_.NOMFIC(4)}};
+    if (files[0].span.daysDropped.empty() && files[1].span.daysDropped.empty()) return;
+    constexpr std::size_t kShown = 12;  // lines a screen has room for, per file
+    SALTA(rt_);
+    rt_.units.write(kScreenUnit,
+                    "(/, 1X, 'AVISO ! Valores em dias que não existem no calendário: não são usados', /)");
+    for (const auto& f : files) {
+      const std::vector<DAY_THAT_DOES_NOT_EXIST>& days = f.span.daysDropped;
+      if (days.empty()) continue;
+      rt_.units.write(kScreenUnit, "(1X, 'Ficheiro ', A)", std::string(trimRight(f.name)));
+      for (std::size_t i = 0; i < days.size() && i < kShown; ++i) {
+        char date[32];
+        std::snprintf(date, sizeof date, "%02d/%02d/%04d", days[i].day, days[i].month, days[i].year);
+        rt_.units.write(kScreenUnit, "(5X, A, ' ==> ', F8.2)", std::string(date), days[i].value);
+      }
+      if (days.size() > kShown)
+        rt_.units.write(kScreenUnit, "(5X, '... e mais ', I5, ' valores')",
+                        static_cast<int32_t>(days.size() - kShown));
+    }
+    ENTER(rt_);
   }
 
   // A file shown alone: its listing in a results window when asked for, and

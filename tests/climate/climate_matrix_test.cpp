@@ -353,6 +353,63 @@ TEST_F(MatrixTest, February29IsFoundByTheCalendarInAFileAcrossTheYearEnd) {
   EXPECT_NEAR(V(153), dailyValue(1, 3, 1996), 1e-4);
 }
 
+// A value on a day its month lacks (31 April, 29 February of 1995) is read as
+// -77 and named, so that no later day moves: 1 March 1995 is day 60, 1 May
+// day 121 and 31 December day 365, each with its own value. The mean year
+// names the dropped values of every year; 29 February 1996 is a day.
+TEST_F(MatrixTest, ValuesOnDaysThatDoNotExistAreDroppedAndNamed) {
+  std::string text = dailyFile(1, 12, {1995, 1996});
+  // Day d of month m of block j (0 or 1): line 2 + d, plus 32 for the second
+  // block (its 31 rows and its year line); 7 characters a month.
+  auto put = [&](int j, int d, int m, const char* field) {
+    std::size_t pos = 0;
+    for (int line = 0; line < 2 + d + 32 * j; ++line) pos = text.find('\n', pos) + 1;
+    text.replace(pos + 7 * static_cast<std::size_t>(m - 1), 7, field);
+  };
+  put(0, 31, 4, "   9.99");
+  put(0, 29, 2, "   1.50");
+  put(1, 31, 6, "   8.88");
+  write("z_ET0.txt", text);
+  auto readWith = [&](int32_t IANO, int32_t calendarYear, SERIES_SPAN& span) {
+    ASSERT_EQ(rt.units.open(1, "z_ET0.txt", FileStatus::Old), IoStatus::Ok);
+    int32_t it = 0, nano = 0, m1 = 0, m2 = 0, ian = 0;
+    rt.units.readFree(1, it);
+    rt.units.readFree(1, nano, m1, m2);
+    rt.units.readFree(1, ian);
+    MUDREF(1, cal, calendarYear);
+    SOMADI(cal, it);
+    LEMET(rt, CLIMATE_FILE{1, it, 1, 12, nano, ian, "z_ET0.txt"}, CLIMATE_YEAR_ASKED{0, IANO, 0}, cal, V, span, IERR);
+    rt.units.close(1);
+  };
+  SERIES_SPAN span;
+  readWith(1995, 1995, span);
+  ASSERT_EQ(IERR, 0);
+  ASSERT_EQ(span.daysDropped.size(), 2u);
+  EXPECT_EQ(span.daysDropped[0].day, 29);
+  EXPECT_EQ(span.daysDropped[0].month, 2);
+  EXPECT_EQ(span.daysDropped[0].year, 1995);
+  EXPECT_FLOAT_EQ(span.daysDropped[0].value, 1.5f);
+  EXPECT_EQ(span.daysDropped[1].day, 31);
+  EXPECT_EQ(span.daysDropped[1].month, 4);
+  EXPECT_FLOAT_EQ(span.daysDropped[1].value, 9.99f);
+  ACERTA(V, span.LVALI, span.LVALF, 1, cal.IDIAS);
+  EXPECT_NEAR(V(59), dailyValue(28, 2, 1995), 1e-4);
+  EXPECT_NEAR(V(60), dailyValue(1, 3, 1995), 1e-4);
+  EXPECT_NEAR(V(120), dailyValue(30, 4, 1995), 1e-4);
+  EXPECT_NEAR(V(121), dailyValue(1, 5, 1995), 1e-4);
+  EXPECT_NEAR(V(365), dailyValue(31, 12, 1995), 1e-4);
+
+  // The mean year: the three values are named; 31 April holds no value in
+  // the mean, 29 February holds 1996's alone.
+  readWith(1997, 4, span);
+  ASSERT_EQ(IERR, 0);
+  ASSERT_EQ(span.daysDropped.size(), 3u);
+  EXPECT_EQ(span.daysDropped[2].year, 1996);
+  EXPECT_EQ(span.daysDropped[2].month, 6);
+  EXPECT_EQ(V(3 * 31 + 31), -77.0f);
+  EXPECT_NEAR(V(31 + 29), dailyValue(29, 2, 1996), 1e-4);
+}
+
 TEST_F(MatrixTest, AMissingValueOnADayThatExistsStaysMissingInItsDay) {
   std::string text = dailyFile(1, 12, {1995});
   // Day 10, third month: row 10 of the block, columns 15 to 21.

@@ -396,7 +396,10 @@ TEST_F(LeiturTest, DailyMeanYearDropsFebruary29UnlessBothHoldIt) {
   EXPECT_NEAR(series.PRECIP(365), 12.31f + 3.0f, 1e-4);
 }
 
-TEST_F(LeiturTest, DailyFilesWithMissingDaysInDifferentSlots) {
+// A value on a day its month lacks (0.0 mm of rain on 30 February) is no
+// value of any day: it is dropped, named on the screen with a pause, and the
+// pair is read with every later day in its place: 1 March 1995 is day 60.
+TEST_F(LeiturTest, DailyValueOnADayThatDoesNotExistIsDroppedAndNamed) {
   std::string rain = dailyFile(1, 12, {1995});
   // 30 February holds a value in the rain file: row 30, second month.
   std::size_t pos = 0;
@@ -404,9 +407,15 @@ TEST_F(LeiturTest, DailyFilesWithMissingDaysInDifferentSlots) {
   rain.replace(pos + 7, 7, "   0.00");
   files(dailyFile(1, 12, {1995}), rain);
   frame.click(1, 1);  // the one common year
+  frame.click(1, 1);  // the pause under the values dropped
   run();
-  EXPECT_EQ(IERR, kMissingDaysDiffer);
-  EXPECT_TRUE(screenShows("código -77 nos mesmos períodos"));
+  ASSERT_EQ(IERR, kClimateOk);
+  EXPECT_TRUE(screenShows("AVISO ! Valores em dias que não existem no calendário: não são usados"));
+  EXPECT_TRUE(screenShows("30/02/1995 ==>     0.00"));
+  EXPECT_NEAR(series.PRECIP(59), dailyValue(28, 2, 1995), 1e-4);
+  EXPECT_NEAR(series.PRECIP(60), dailyValue(1, 3, 1995), 1e-4);
+  EXPECT_NEAR(series.ET0(60), dailyValue(1, 3, 1995), 1e-4);
+  EXPECT_NEAR(series.PRECIP(365), dailyValue(31, 12, 1995), 1e-4);
 }
 
 // A day that exists and holds -77 in one file only is a missing value, not a
