@@ -30,38 +30,6 @@ bool existsInWaterYear(int32_t day, int32_t month, const CALENDAR_TABLES& cal) {
   return day > 0 && day <= cal.IDIAS(CONVME(cal.MESINI, month));
 }
 
-bool isSign(char c) { return c == '-' || c == '+'; }
-// What may stand right after a date: a blank, the separators of the next
-// field, the quote that closes a spreadsheet cell, the end of the line.
-bool isFieldEnd(char c) {
-  return c == ' ' || c == '\t' || c == ',' || c == ';' || c == '"' || c == '\'' || c == '\r' || c == '\n';
-}
-
-// Whether columns from..to hold one separator (a character that is neither a
-// digit nor a blank) with only blanks around it.
-bool onlySeparatorBetween(std::string_view line, int from, int to) {
-  int separators = 0;
-  for (int c = from; c <= to; ++c) {
-    const char ch = columnOf(line, c);
-    if (ch == ' ' || ch == '\t') continue;
-    if (isDigit(ch)) return false;
-    ++separators;
-  }
-  return separators == 1;
-}
-
-// Whether the date may end at column `c`: the end of the line's date field
-// (a blank, a TAB, a comma or a semicolon, or the end of the columns), or a
-// year of four digits after "/", "-" or "." that ends there.
-bool endsDate(std::string_view line, int c) {
-  if (c > kColumns || isFieldEnd(columnOf(line, c))) return true;
-  const char separator = columnOf(line, c);
-  if (separator != '/' && separator != '-' && separator != '.') return false;
-  for (int k = 1; k <= 4; ++k)
-    if (!isDigit(columnOf(line, c + k))) return false;
-  return c + 5 > kColumns || isFieldEnd(columnOf(line, c + 5));
-}
-
 // A date line is 80 characters; anything past them is not part of it.
 std::string_view dateLine(std::string_view line) { return line.substr(0, 80); }
 
@@ -83,33 +51,22 @@ int32_t LEDAT(std::string_view line, int32_t& day, int32_t& month) {
     if (!isDigit(columnOf(line, c))) separated = true;
   if (!separated) return kDateInvalid;
 
+  // Non-digits separate; one or two digits make a number ("123/4" is 12 and
+  // then 3). The first number is the day, the second the month; what follows
+  // the month is not read ("15/4/95", "27.07.2001").
   int values = 0;
-  int afterDay = 0;  // the column after the day's digits
   for (int c = 1; c <= kColumns && values < 2; ++c) {
     const char ch = columnOf(line, c);
     if (!isDigit(ch)) continue;
-    // A sign is no separator: "-1/ 4" is no first of April, "15/ -4" no
-    // 15th of April. A "-" alone between day and month separates ("27-7").
-    if (c > 1 && isSign(columnOf(line, c - 1)) && (values == 0 || !onlySeparatorBetween(line, afterDay, c - 1)))
-      return kDateInvalid;
     int32_t value = ch - '0';
     if (c < kColumns && isDigit(columnOf(line, c + 1))) {
       value = value * 10 + (columnOf(line, c + 1) - '0');
       ++c;
-      // "123/4" is no day and month: taking 12 and then 3 from it would move
-      // the date to another month without a word.
-      if (c < kColumns && isDigit(columnOf(line, c + 1))) return kDateInvalid;
     }
-    if (values == 0) {
+    if (values == 0)
       day = value;
-      afterDay = c + 1;
-    } else {
+    else
       month = value;
-      // What follows the month is another field of the line or a year of
-      // four digits ("27.07.2001"), never more of the date: "15/ 3.9",
-      // "15/ 3x" or "15/ 3.4e38" is not 15/03.
-      if (c < kColumns && !endsDate(line, c + 1)) return kDateInvalid;
-    }
     ++values;
   }
   // A day with no month ("27/") is not a date, whatever month the caller held.

@@ -36,9 +36,9 @@ TEST(LEDAT, ParsesDayAndMonth) {
       {" 27 07", 0, 27, 7},
       {"27.07.2001", 0, 27, 7},         // a third number is ignored
       {"/27/07", 0, 27, 7},             // a separator before the day does not count
-      {"123/4", 1, -1, 5},              // three digits are no day: never 12/03
-      {"123/ 4", 1, -1, 5},
-      {"12/345", 1, 12, 5},             // nor a month
+      {"123/4", 0, 12, 3},              // one or two digits a number: 12, then 3
+      {"123/ 4", 0, 12, 3},
+      {"12/345", 1, 12, 34},            // month 34 is no month
       {"31/02", 1, 31, 2},              // no year has these days
       {"30/02", 1, 30, 2},
       {"31/04", 1, 31, 4},
@@ -55,17 +55,19 @@ TEST(LEDAT, ParsesDayAndMonth) {
       {"10/05\t29", 0, 10, 5},
       {"\"25/4\"", 0, 25, 4},         // a spreadsheet's quoted cell
       {"15/04\r", 0, 15, 4},           // a line ended the Windows way
-      // Junk is no date: a sign before a number, anything but the end of the
-      // field or a year of four digits after the month.
-      {"20/-1", 1, 20, 5},
-      {"15/ -4", 1, 15, 5},
-      {"1//--3", 1, 1, 5},
-      {"-1/ 4", 1, -1, 5},
-      {"+1/ 4", 1, -1, 5},
-      {"15/ 3.4e38", 1, 15, 3},
-      {"15/ 3x", 1, 15, 3},
-      {"15/ 3.9", 1, 15, 3},
-      {"27.07.01", 1, 27, 7},
+      // What follows the month is not read: a third number, anything else.
+      {"15/4/95", 0, 15, 4},
+      {"15/4/2001/3", 0, 15, 4},
+      {"27.07.01", 0, 27, 7},
+      {"15/ 3.4e38", 0, 15, 3},
+      {"15/ 3x", 0, 15, 3},
+      {"15/ 3.9", 0, 15, 3},
+      // A sign is a separator like any other, as "-" is in "27-7".
+      {"20/-1", 0, 20, 1},
+      {"15/ -4", 0, 15, 4},
+      {"1//--3", 0, 1, 3},
+      {"-1/ 4", 0, 1, 4},
+      {"+1/ 4", 0, 1, 4},
       {"2707", 1, -1, 5},               // no separator after the first number
       {"27", 1, -1, 5},
       {"27   ", 1, -1, 5},

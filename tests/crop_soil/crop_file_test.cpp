@@ -233,6 +233,18 @@ TEST_F(CropFile, RootDepthsAreNeverFlatBeforeAChange) {
   }
 }
 
+// Date lines read as the date reader reads them: what follows the month is
+// not read, and "123/ 4" is 12/03.
+TEST_F(CropFile, DateLinesWithMoreAfterTheMonth) {
+  put("anos_CUL.txt", "    1    3   A   B   F\n123/ 4\n15/4/95\n15/9/2001/3\n50 50 50\n0.2 0.3 0.4\n1\n4\n0\n1 1\n");
+  ASSERT_EQ(readCrop("anos"), 0);
+  const int32_t day[] = {12, 15, 15}, month[] = {3, 4, 9};
+  for (int32_t i = 1; i <= 3; ++i) {
+    EXPECT_EQ(crop_.ID(i), day[i - 1]) << i;
+    EXPECT_EQ(crop_.IMF(i), month[i - 1]) << i;
+  }
+}
+
 TEST_F(CropFile, HeaderLettersAndDateLinesThatAreAccepted) {
   // Lower-case letters kept as written; dates with any separator, blanks before them.
   put("minusc_CUL.txt", "    1    3   A   b   C\n  5/7\n05-08\n28/02\n50 50 50\n0.2 0.3 0.4\n1\n4\n0\n1 1\n");
@@ -307,9 +319,7 @@ TEST_F(CropFile, ValuesNoSeasonCanUseAreRefusedByName) {
       {"equal stage dates", "    1    2   A   F\n10/05\n10/05\n50 50\n0.2 0.4\n1\n2\n2\n10/05\n10/05\n1 1\n",
        "Datas das fases iguais ou fora de ordem: 10/05 e 10/05"},
       {"31 April", "    1    2   A   F\n01/04\n31/04\n", "A 2ª data das fases não é um dia e mês (dd/mm) que existam"},
-      {"three-digit day", "    1    2   A   F\n123/ 4\n20/09\n",
-       "A 1ª data das fases não é um dia e mês (dd/mm) que existam"},
-      {"junk after the month", "    1    2   A   F\n15/ 3.4e38\n20/09\n",
+      {"no month", "    1    2   A   F\n15/\n20/09\n",
        "A 1ª data das fases não é um dia e mês (dd/mm) que existam"},
       {"29 February then 1 March", "    1    3   A   B   F\n01/02\n29/02\n01/03\n",
        "Datas das fases no mesmo dia num ano sem 29 de Fevereiro: 29/02 e 01/03"},
@@ -330,10 +340,10 @@ TEST_F(CropFile, ValuesNoSeasonCanUseAreRefusedByName) {
       {"Kc point 20/ 1 for 20/10", season("50 50\n0.2 0.4\n1\n1\n5\n15/04\n10/05\n20/06\n25/08\n20/ 1\n"
                                           "0.35 0.35 1.2 1.2 0.6\n"),
        "Data de Kc ou de corte fora do período cultural: 20/01"},
-      // A sign is no separator: 20/-1 is no date at all.
+      // A sign separates: 20/-1 is 20 January, outside the season.
       {"Kc point 20/-1", season("50 50\n0.2 0.4\n1\n1\n5\n15/04\n10/05\n20/06\n25/08\n20/-1\n"
                                 "0.35 0.35 1.2 1.2 0.6\n"),
-       "A 5ª data de Kc ou de corte não é um dia e mês (dd/mm) que existam"},
+       "Data de Kc ou de corte fora do período cultural: 20/01"},
       // The physical limits: Kc 0 to 3.2, root depth 0 to 10 m.
       {"Kc of 1e38", season("50 50\n0.2 0.4\n1\n1\n5\n15/04\n10/05\n20/06\n25/08\n20/09\n"
                             "0.35 0.35 1e38 1.2 0.6\n"),

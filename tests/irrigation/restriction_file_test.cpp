@@ -122,7 +122,7 @@ TEST_F(Restrictions, LerestRefusesWhatItCannotRead) {
       {"1\n367\n01/06\n31/08\n", 1},          // longer than any year
       {"1\n7\n01/06\n31/09\n", 1},            // no September has it
       {"1\n7\n01/02\n29/02\n", 1},            // not in February of 2001
-      {"2\n1\n 1/ 6\n123/ 6\n10\n", 1},       // no day of three digits
+      {"2\n1\n 1/ 6\n3006\n10\n", 1},        // no separator: no date
       {"1\n7\n01/06\n31/08\n", 0},
       {"2\n1\n 1/ 6\n30/ 6\n60,5\n", 0},     // a decimal comma
       {"\xEF\xBB\xBF" "1\n7\n01/06\n31/08\n", 0},  // a byte-order mark

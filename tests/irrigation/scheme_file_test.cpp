@@ -190,7 +190,7 @@ TEST_F(SchemeFile, CalendarThatCannotBeReadIsRefusedWithItsMessage) {
       {"1\n31/13\n20\n", 3, 1},       // not a date
       {"1\n31/06\n20\n", 3, 1},       // no June has it
       {"1\n29/02\n20\n", 3, 1},       // not in February of 2001
-      {"1\n123/ 4\n20\n", 3, 1},      // no day of three digits
+      {"1\n1504\n20\n", 3, 1},        // no separator: no date
       {"1\n28/02\n20,5\n", 3, 0},     // a decimal comma
       {"1\n15/06\n", 3, 1},           // ends before the amount
       {"2\n15/06\n20\n", 3, 1},       // ends before the second irrigation
