@@ -67,8 +67,12 @@ void TESTA_ACRESCENTA_TXT(std::string& NOMFIC, std::string& stem, int32_t& flag)
 bool codeFitsFileName(std::string_view CODIGO) { return withoutTrailingBlanks(CODIGO).size() <= kLongestCode; }
 
 bool codeLeavesFolder(std::string_view CODIGO) {
-  return CODIGO.find('/') != std::string_view::npos || CODIGO.find('\\') != std::string_view::npos ||
-         CODIGO.find("..") != std::string_view::npos;
+  if (CODIGO.find('/') != std::string_view::npos || CODIGO.find('\\') != std::string_view::npos) return true;
+  // With no separator, ".." is a step up only as the whole name: "a..b" and
+  // "milho.." are names of files in the folder.
+  std::string_view code = withoutTrailingBlanks(CODIGO);
+  while (!code.empty() && code.front() == ' ') code.remove_prefix(1);
+  return code == "..";
 }
 
 bool refuseCodeLeavingFolder(Runtime& rt, std::string_view CODIGO) {

@@ -48,8 +48,8 @@ void TESTA_ACRESCENTA_TXT(std::string& NOMFIC, std::string& stem, int32_t& flag)
 bool codeFitsFileName(std::string_view CODIGO);
 
 // Whether a code would name a file outside the data folder. A code is a file
-// name in that folder, so a folder separator ("/" or "\\") or ".." has no
-// place in it. Every code that becomes a file name passes this check first:
+// name in that folder, so a folder separator ("/" or "\\") has no place in
+// it, nor a code that is ".." itself. Every code that becomes a file name passes this check first:
 // typed at a prompt, read from a command file, a table or a station file.
 bool codeLeavesFolder(std::string_view CODIGO);
 

@@ -245,8 +245,9 @@ TEST_F(FileScreens, ExisteForAFileToWrite) {
   }
 }
 
-// A code is a file name in the data folder: a folder separator or ".." would
-// name a file elsewhere.
+// A code is a file name in the data folder: a folder separator, or ".." as
+// the whole code, would name a file elsewhere; two points inside a name
+// ("a..b_SAI.txt") are a file of the folder.
 TEST(CodeLeavesFolder, FolderSeparatorsAndTwoPointsAreRefused) {
   struct {
     const char* code;
@@ -254,7 +255,8 @@ TEST(CodeLeavesFolder, FolderSeparatorsAndTwoPointsAreRefused) {
   } cases[] = {
       {"milho", false},         {"milho.v2", false},   {"  milho  ", false}, {"a b", false},
       {"../fora/ec", true},     {"/etc/passwd", true}, {"dados/milho", true}, {"c:\\dados\\milho", true},
-      {"..", true},             {"milho..", true},
+      {"..", true},             {" ..  ", true},       {"milho..", false},   {"a..b", false},
+      {"..milho", false},       {"...", false},
   };
   for (const auto& c : cases) EXPECT_EQ(codeLeavesFolder(c.code), c.leaves) << c.code;
 }

@@ -144,6 +144,8 @@ TEST(ReadCommandFile, FilesThatCannotBeUsed) {
       {"soil code at the root", "c\nmilho\n/etc/passwd\ne\np\no\n2001\nesq\nN\nN\n", CommandFileRead::CodeLeavesFolder},
       {"scheme code with a backslash", "c\nmilho\ns\ne\np\no\n2001\na\\b\nN\nN\n", CommandFileRead::CodeLeavesFolder},
       {"capillary-rise code ..", "c\nmilho\ns\ne\np\no\n2001\nesq\nN\n..\n", CommandFileRead::CodeLeavesFolder},
+      // Two points inside a code are part of a file name of the folder.
+      {"output code a..b", "c\nmilho\ns\ne\np\na..b\n2001\nesq\nN\nN\n", CommandFileRead::Ok},
       {"second crop leaving the folder", "c\nmilho+../trigo\ns\ne\np\no\n2001\n", CommandFileRead::CodeLeavesFolder},
       {"output code of 100 characters", "c\nmilho\ns\ne\np\n" + std::string(100, 'o') + "\n2001\nesq\nN\nN\n",
        CommandFileRead::LongCode},
