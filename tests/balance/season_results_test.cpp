@@ -236,7 +236,9 @@ TEST_P(BudgetClosure, BlockElevenClosesAndAgrees) {
   const float ratio = y.totals.SEASON_ETA_ETM;
   EXPECT_GE(ratio, 0.0f);
   EXPECT_LE(ratio, 1.0f + 1e-6f);
-  EXPECT_NEAR(y.outcome.scalars.QUEBRA, std::max(0.0f, driver_.crop.RKY) * (1.0f - ratio), 1e-6f);
+  // No crop loses more than its whole yield: the rainfed seasons of scheme 5
+  // would pass it.
+  EXPECT_NEAR(y.outcome.scalars.QUEBRA, std::min(1.0f, std::max(0.0f, driver_.crop.RKY) * (1.0f - ratio)), 1e-6f);
 
   // The requirement row adds up to its season total, which is the printed one.
   float tenDays = 0.0f;
