@@ -12,6 +12,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -1222,14 +1223,23 @@ bool QtFrame::askCloseBox(int exitCode, const std::string& what) {
 
 void QtFrame::showEnded() {
   gui_->main->setWindowTitle(QStringLiteral("ZORVAL - programa terminado"));
-  gui_->main->statusBar()->showMessage(
+  // A label of the status line, not a message of it: a message is wiped by
+  // the first menu item the pointer passes over.
+  auto* ended = new QLabel(
       QStringLiteral("O programa terminou. As janelas ficam abertas para consulta: use a barra de menus "
                      "(Imprimir, Gravar, Copiar, Janela) ou feche a janela."));
-  // The status line takes room from the area: the windows stay inside it.
+  QStatusBar* bar = gui_->main->statusBar();
+  bar->addPermanentWidget(ended, 1);
+  // The status line takes room from the area: shown now, not when the event
+  // loop gets to it, so that the layout gives the area its new size before
+  // the windows are fitted into it; a window left as large as the old area
+  // would hide its title bar's buttons behind the area's scroll bars.
+  bar->show();
   if (QLayout* layout = gui_->main->layout()) layout->activate();
   for (auto& [h, w] : gui_->windows) {
     w->view->setCursorVisible(false);
-    placeInside(*w, w->sub->geometry());
+    // A maximised or minimised window is the area's to place, and stays so.
+    if (!w->sub->isMaximized() && !w->sub->isMinimized()) placeInside(*w, w->sub->geometry());
   }
 }
 
