@@ -91,6 +91,32 @@ QString shownTitle(const std::string& title) {
   return fromCp1252(t);
 }
 
+// The name "Gravar" offers for a window: its whole title, each run of
+// characters that a file name cannot hold (a folder separator would cut
+// "Balanco hidrico (mm/dia)" at its "/"; the rest are refused where the data
+// folder may end up, on a Windows share) made one "-", and no blanks or dots
+// at either end.
+QString offeredFileName(const QString& title) {
+  static const QString kRefused = QStringLiteral("/\\:*?\"<>|");
+  QString name;
+  bool replaced = false;
+  for (QChar ch : title) {
+    if (kRefused.contains(ch) || ch.unicode() < 0x20 || ch.unicode() == 0x7F) {
+      if (!replaced) name += QLatin1Char('-');
+      replaced = true;
+    } else {
+      name += ch;
+      replaced = false;
+    }
+  }
+  auto strip = [](QChar ch) { return ch.isSpace() || ch == QLatin1Char('.'); };
+  qsizetype first = 0, last = name.size();
+  while (first < last && strip(name[first])) ++first;
+  while (last > first && strip(name[last - 1])) --last;
+  name = name.mid(first, last - first);
+  return name.isEmpty() ? QStringLiteral("janela") : name;
+}
+
 std::string rtrim(std::string s) {
   while (!s.empty() && s.back() == ' ') s.pop_back();
   return s;
@@ -515,9 +541,8 @@ void QtFrame::runStockAction(StockAction action) {
       QString chosen = givesText ? text : png;
       const QString filters = givesText ? text + QStringLiteral(";;") + png + QStringLiteral(";;") + bmp
                                         : png + QStringLiteral(";;") + bmp;
-      QString name = shownTitle(w.surface.title()).trimmed();
       QString path = QFileDialog::getSaveFileName(gui_->main, QStringLiteral("Gravar"),
-                                                  name.isEmpty() ? QStringLiteral("janela") : name, filters, &chosen);
+                                                  offeredFileName(shownTitle(w.surface.title())), filters, &chosen);
       if (path.isEmpty()) break;
       if (QFileInfo(path).suffix().isEmpty())
         path += chosen == png ? QStringLiteral(".png") : chosen == bmp ? QStringLiteral(".bmp") : QStringLiteral(".txt");
