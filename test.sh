@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the debug program (AddressSanitizer and UBSan)
-# and runs every test.
+# and runs every test; then builds the release program, the build ./run.sh gives
+# users, and runs every test again there, so that both builds are held to the
+# same tests.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh tests
-cmake --preset debug >/dev/null
-cmake --build --preset debug
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build/debug --output-on-failure -j "$(nproc)"
+for preset in debug release; do
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset"
+  ctest --test-dir "build/$preset" --output-on-failure -j "$(nproc)"
+done

@@ -12,6 +12,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -88,6 +89,32 @@ QString shownTitle(const std::string& title) {
   std::string t = title;
   while (!t.empty() && t.back() == ' ') t.pop_back();
   return fromCp1252(t);
+}
+
+// The name "Gravar" offers for a window: its whole title, each run of
+// characters that a file name cannot hold (a folder separator would cut
+// "Balanco hidrico (mm/dia)" at its "/"; the rest are refused where the data
+// folder may end up, on a Windows share) made one "-", and no blanks or dots
+// at either end.
+QString offeredFileName(const QString& title) {
+  static const QString kRefused = QStringLiteral("/\\:*?\"<>|");
+  QString name;
+  bool replaced = false;
+  for (QChar ch : title) {
+    if (kRefused.contains(ch) || ch.unicode() < 0x20 || ch.unicode() == 0x7F) {
+      if (!replaced) name += QLatin1Char('-');
+      replaced = true;
+    } else {
+      name += ch;
+      replaced = false;
+    }
+  }
+  auto strip = [](QChar ch) { return ch.isSpace() || ch == QLatin1Char('.'); };
+  qsizetype first = 0, last = name.size();
+  while (first < last && strip(name[first])) ++first;
+  while (last > first && strip(name[last - 1])) --last;
+  name = name.mid(first, last - first);
+  return name.isEmpty() ? QStringLiteral("janela") : name;
 }
 
 std::string rtrim(std::string s) {
@@ -514,9 +541,8 @@ void QtFrame::runStockAction(StockAction action) {
       QString chosen = givesText ? text : png;
       const QString filters = givesText ? text + QStringLiteral(";;") + png + QStringLiteral(";;") + bmp
                                         : png + QStringLiteral(";;") + bmp;
-      QString name = shownTitle(w.surface.title()).trimmed();
       QString path = QFileDialog::getSaveFileName(gui_->main, QStringLiteral("Gravar"),
-                                                  name.isEmpty() ? QStringLiteral("janela") : name, filters, &chosen);
+                                                  offeredFileName(shownTitle(w.surface.title())), filters, &chosen);
       if (path.isEmpty()) break;
       if (QFileInfo(path).suffix().isEmpty())
         path += chosen == png ? QStringLiteral(".png") : chosen == bmp ? QStringLiteral(".bmp") : QStringLiteral(".txt");
@@ -1222,14 +1248,23 @@ bool QtFrame::askCloseBox(int exitCode, const std::string& what) {
 
 void QtFrame::showEnded() {
   gui_->main->setWindowTitle(QStringLiteral("ZORVAL - programa terminado"));
-  gui_->main->statusBar()->showMessage(
+  // A label of the status line, not a message of it: a message is wiped by
+  // the first menu item the pointer passes over.
+  auto* ended = new QLabel(
       QStringLiteral("O programa terminou. As janelas ficam abertas para consulta: use a barra de menus "
                      "(Imprimir, Gravar, Copiar, Janela) ou feche a janela."));
-  // The status line takes room from the area: the windows stay inside it.
+  QStatusBar* bar = gui_->main->statusBar();
+  bar->addPermanentWidget(ended, 1);
+  // The status line takes room from the area: shown now, not when the event
+  // loop gets to it, so that the layout gives the area its new size before
+  // the windows are fitted into it; a window left as large as the old area
+  // would hide its title bar's buttons behind the area's scroll bars.
+  bar->show();
   if (QLayout* layout = gui_->main->layout()) layout->activate();
   for (auto& [h, w] : gui_->windows) {
     w->view->setCursorVisible(false);
-    placeInside(*w, w->sub->geometry());
+    // A maximised or minimised window is the area's to place, and stays so.
+    if (!w->sub->isMaximized() && !w->sub->isMinimized()) placeInside(*w, w->sub->geometry());
   }
 }
 

@@ -8,6 +8,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QScrollBar>
+#include <QStatusTipEvent>
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -38,7 +43,7 @@ bool buildMenuBar(Frame& f) {
   f.appendMenuItem(1, "", StockAction::Separator);
   f.appendMenuItem(1, "Gravar", StockAction::Save);
   f.appendMenuItem(1, "", StockAction::Separator);
-  f.appendMenuItem(1, "Exit", StockAction::Exit);
+  f.appendMenuItem(1, "&Sair", StockAction::Exit);
   f.appendMenuItem(2, "&Editar", StockAction::None);
   f.appendMenuItem(2, "&Selecionar texto", StockAction::SelectText);
   f.appendMenuItem(2, "&Selecionar graficos", StockAction::SelectGraphics);
@@ -96,6 +101,16 @@ std::function<void(QtFrame&)> drive(std::function<void(QtFrame&)> checks) {
     checks(q);
     if (!q.isClosed()) q.closeFrame();
   };
+}
+
+// The words the status line shows: its message, or else its labels in sight.
+QString endedText(QtFrame& q) {
+  QStatusBar* bar = q.mainWindow()->statusBar();
+  if (!bar->currentMessage().isEmpty()) return bar->currentMessage();
+  QString shown;
+  for (QLabel* label : bar->findChildren<QLabel*>())
+    if (label->isVisible()) shown += label->text();
+  return shown;
 }
 
 struct Received {
@@ -172,7 +187,7 @@ TEST(QtFrameRun, LogicGetsARealClickAndATypedLineAndTheScreenShowsTheLogic) {
     EXPECT_TRUE(q.mainWindow()->isVisible());
     EXPECT_TRUE(QTest::qWaitFor([&] { return q.mainWindow()->windowTitle().contains(QStringLiteral("terminado")); },
                                 kWaitMs));
-    EXPECT_TRUE(q.mainWindow()->statusBar()->currentMessage().contains(QStringLiteral("O programa terminou")));
+    EXPECT_TRUE(endedText(q).contains(QStringLiteral("O programa terminou")));
     EXPECT_EQ(q.subWindow(1)->windowTitle(), QStringLiteral("Resultados"));
 
     // A grab of the screen window: cell (2, 12) holds a red "M" on white,
@@ -190,6 +205,65 @@ TEST(QtFrameRun, LogicGetsARealClickAndATypedLineAndTheScreenShowsTheLogic) {
     EXPECT_GT(QFileInfo(png).size(), 0);
   };
 
+  int code = runQtFrame(0, nullptr, buildMenuBar, logic, drive(checks));
+  EXPECT_EQ(code, 0);
+}
+
+// Answered no, the frame keeps its windows for reading: the status line that
+// says so takes room from the area, the screen window that filled the area
+// shrinks to it with its title bar's buttons in sight and no scroll bar of
+// the area, and the words stay when a menu is opened.
+TEST(QtFrameRun, AfterNoTheWindowsFitTheAreaLeftAndTheStatusLineStays) {
+  test::ensureQtApp();
+  std::unique_ptr<BoxAnswer> box;
+  std::atomic<bool> started{false};
+  auto logic = [&](Frame& f) {
+    waitForChecks(started);
+    f.tileWindows();  // as the splash does: the screen window fills the area
+    const int h = f.openWindow("Resultados");
+    f.setActiveWindow(h);
+    f.moveTo(1, 15);
+    f.setColor(kBlack);
+    f.drawText("linha 1");
+    f.focusWindow(kScreenWindow);
+    f.textPosition();  // the calls above have run
+    throw ProgramStop(0);
+  };
+  auto checks = [&](QtFrame& q) {
+    box = std::make_unique<BoxAnswer>(QMessageBox::No);
+    started = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return q.mainWindow()->windowTitle().contains(QStringLiteral("terminado")); },
+                                kWaitMs));
+    QApplication::processEvents();
+    QMdiArea* mdi = q.mdiArea();
+    const QRect area(QPoint(0, 0), mdi->viewport()->size());
+    EXPECT_FALSE(mdi->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(mdi->verticalScrollBar()->isVisible());
+    for (int w : {kScreenWindow, 1}) {
+      SCOPED_TRACE(w);
+      const QRect g = q.subWindow(w)->geometry();
+      EXPECT_TRUE(area.contains(g)) << g.x() << "," << g.y() << " " << g.width() << "x" << g.height() << " in "
+                                    << area.width() << "x" << area.height();
+    }
+    // The screen window still spans the area, whose height the status line
+    // has taken from.
+    EXPECT_EQ(q.subWindow(kScreenWindow)->geometry(), area);
+    EXPECT_TRUE(endedText(q).contains(QStringLiteral("O programa terminou")));
+
+    // A menu opened and an item under the pointer: the item's (empty) status
+    // tip goes to the frame window, as it does for a user's pointer.
+    QMenu* file = q.menu(1);
+    ASSERT_NE(file, nullptr);
+    file->popup(QPoint(10, 10));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return file->isVisible(); }, kWaitMs));
+    for (QAction* a : file->actions())
+      if (!a->isSeparator()) file->setActiveAction(a);
+    QStatusTipEvent tip{QString()};
+    QApplication::sendEvent(q.mainWindow(), &tip);
+    QApplication::processEvents();
+    EXPECT_TRUE(endedText(q).contains(QStringLiteral("O programa terminou")));
+    file->hide();
+  };
   int code = runQtFrame(0, nullptr, buildMenuBar, logic, drive(checks));
   EXPECT_EQ(code, 0);
 }

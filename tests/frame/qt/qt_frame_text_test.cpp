@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -351,6 +352,45 @@ TEST_F(QtFrameFiles, ATextWindowPrintsAsTextInWholeLines) {
   EXPECT_EQ(printed, want);
 }
 
+// Answers the dialogs of "Gravar" as a user does: the file dialog gets the
+// name typed into its name field (QFileDialog::selectFile leaves that field
+// as it is once it has the keyboard, which on a quick machine it has before
+// the first answer comes), or is cancelled when no name is to be typed; a
+// message box is read and closed. What the file dialog offered is kept.
+class SaveAnswers {
+ public:
+  SaveAnswers() {
+    timer_.setInterval(20);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name) return;
+        filters = dialog->nameFilters();
+        filters.prepend(dialog->selectedNameFilter());
+        offered = name->text();
+        if (typed.isEmpty()) {
+          dialog->reject();
+          return;
+        }
+        name->setText(typed);
+        static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, through the public base
+      } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        boxText = box->text();
+        box->accept();
+      }
+    });
+    timer_.start();
+  }
+  QString typed;  // empty: cancel the dialog
+  QStringList filters;
+  QString offered;
+  QString boxText;
+
+ private:
+  QTimer timer_;
+};
+
 // What "Gravar" offers: a window of text offers text first, a picture offers
 // pictures only, and a text name typed for a picture is refused with a
 // message box and no file.
@@ -358,27 +398,11 @@ TEST_F(QtFrameFiles, TheSaveDialogOffersWhatTheWindowGives) {
   QtFrame q;
   q.setTextPosition(1, 1);
   q.outText("CULTURA");
-  QStringList filters;
-  QString boxText;
-  QString typed;
-  QTimer answer;
-  answer.setInterval(20);
-  QObject::connect(&answer, &QTimer::timeout, [&] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-      filters = dialog->nameFilters();
-      filters.prepend(dialog->selectedNameFilter());
-      dialog->selectFile(typed);
-      static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, through the public base
-    } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-      boxText = box->text();
-      box->accept();
-    }
-  });
-  answer.start();
+  SaveAnswers answer;
 
-  typed = path("ecra.txt");
+  answer.typed = path("ecra.txt");
   q.runStockAction(StockAction::Save);
+  QStringList& filters = answer.filters;
   ASSERT_GE(filters.size(), 2);
   EXPECT_TRUE(filters[0].startsWith(QStringLiteral("Texto"))) << filters[0].toStdString();
   EXPECT_TRUE(filters[1].startsWith(QStringLiteral("Texto")));
@@ -388,13 +412,41 @@ TEST_F(QtFrameFiles, TheSaveDialogOffersWhatTheWindowGives) {
   q.moveTo(0, 0);
   q.lineTo(50, 50);
   filters.clear();
-  typed = path("grafico.txt");
+  answer.typed = path("grafico.txt");
   q.runStockAction(StockAction::Save);
   ASSERT_GE(filters.size(), 2);
   EXPECT_TRUE(filters[0].startsWith(QStringLiteral("Imagem PNG")));
   for (const QString& f : filters) EXPECT_FALSE(f.startsWith(QStringLiteral("Texto")));
-  EXPECT_TRUE(boxText.contains(QStringLiteral("não pode ser gravada como texto"))) << boxText.toStdString();
+  EXPECT_TRUE(answer.boxText.contains(QStringLiteral("não pode ser gravada como texto"))) << answer.boxText.toStdString();
   EXPECT_FALSE(QFile::exists(path("grafico.txt")));
+}
+
+// The name "Gravar" offers is the window's whole title, each run of
+// characters a file name cannot hold (a "/" above all, which the dialog
+// would take for a folder) made one "-", without blanks or dots at the ends.
+TEST_F(QtFrameFiles, TheSaveDialogOffersTheWholeTitleAsAFileName) {
+  const struct {
+    const char* title;  // Windows-1252, as the program gives it
+    const char16_t* offered;
+  } cases[] = {
+      {"Balanco hidrico (mm/dia)", u"Balanco hidrico (mm-dia)"},
+      {"Valores da precipitação (mm/dia)", u"Valores da precipitação (mm-dia)"},
+      {"a\\b:c*?d\"e<f>|g", u"a-b-c-d-e-f-g"},
+      {"  beja_ET0.txt.  ", u"beja_ET0.txt"},
+      {" . ", u"janela"},
+  };
+  QtFrame q;
+  SaveAnswers answer;  // cancels: nothing is typed
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    const int h = q.openWindow(c.title);
+    q.setActiveWindow(h);
+    q.focusWindow(h);
+    answer.offered.clear();
+    q.runStockAction(StockAction::Save);
+    EXPECT_EQ(answer.offered, QString::fromUtf16(c.offered));
+    q.closeWindow(h);
+  }
 }
 
 // --- Where child windows open -------------------------------------------------------
