@@ -338,14 +338,14 @@ ClimateFileWork::Next ClimateFileWork::graphs(Runtime& rt, const std::string& na
     SOMADI(cal, ITEMPO);
     int32_t LVALI = 0, LVALF = 0, IDIF = 0;
     LVAL(ITEMPO, NC1, NC2, LVALI, LVALF, cal.ISOMA, IDIF);
-    if (NANPED != 0) LEGRAF(rt, kGraphFileUnit, NANPED, IAN1, ITEMPO, LVALI, LVALF, YREG);
+    if (NANPED != 0) LEGRAF(rt, kGraphFileUnit, NANPED, IAN1, ITEMPO, LVALI, LVALF, cal.IDIAS, YREG);
     rt.units.close(kGraphFileUnit);
 
     FArray<float, 376> XREG{};
     int32_t IRCONT = 0;
     if (ITEMPO == kDailyStep) {
       DAILY_BARS b;
-      dailyBars(cal, NCL1, NC2, LVALF, YREG, mean, b);
+      dailyBars(cal, NC2, LVALF, YREG, mean, b);
       IRCONT = b.IRCONT;
       services_.GRAFBAR(rt,
                         BAR_SERIES{1, IRCONT, IANKO, std::span<const float>(b.XREG.begin(), b.XREG.end()),
@@ -361,9 +361,13 @@ ClimateFileWork::Next ClimateFileWork::graphs(Runtime& rt, const std::string& na
           position += static_cast<float>(ITEMPO == kMonthlyStep ? cal.IDIAS(i) : cal.IDEC(tenDayIndex(i, k)));
           XREG(++IRCONT) = position;
         }
+      // A period no year holds a value in stays empty at its own place.
+      FArray<float, 376> curve = mean;
+      for (int32_t k = 1; k <= IRCONT; ++k)
+        if (curve(k) < -1.0f) curve(k) = 0.0f;
       services_.GRAFBAR(rt,
                         BAR_SERIES{1, IRCONT, IANKO, std::span<const float>(XREG.begin(), XREG.end()),
-                                   std::span<const float>(mean.begin(), mean.end()),
+                                   std::span<const float>(curve.begin(), curve.end()),
                                    std::span<const float>(YREG.begin(), YREG.end()), code, NCL1, t.graphTitle},
                         IPASSA_);
     }
@@ -376,7 +380,7 @@ ClimateFileWork::Next ClimateFileWork::graphs(Runtime& rt, const std::string& na
   }
 }
 
-void dailyBars(const CALENDAR_TABLES& cal, int32_t NCL1, int32_t NC2, int32_t LVALF, FArray<float, 376>& YREG,
+void dailyBars(const CALENDAR_TABLES& cal, int32_t NC2, int32_t LVALF, FArray<float, 376>& YREG,
                const FArray<float, 376>& mean, DAILY_BARS& out) {
   constexpr int32_t NC1 = 1;
   int32_t days = 0;
@@ -391,17 +395,19 @@ void dailyBars(const CALENDAR_TABLES& cal, int32_t NCL1, int32_t NC2, int32_t LV
   out.IRCONT = days + 1;
   for (int32_t d = 1; d <= out.IRCONT; ++d) out.XREG(d) = static_cast<float>(d);
   for (int32_t k = days + 1; k <= 376; ++k) YREG(k) = 0.0f;
-  // The curve follows the same days.
-  const int32_t meanFeb29 = withFebruary ? (CONVME(NCL1, 2) - 1) * kDailyStep + 29 : 0;
+  // The curve follows the same days: a day no year holds a value on stays
+  // empty at its own place.
   int32_t n = 0;
-  for (int32_t k = 1; k <= LVALF && n < 376; ++k) {
-    if (k == meanFeb29 && !leap) continue;
-    if (mean(k) > -1.0f) out.VAUX(++n) = mean(k);
-  }
+  for (int32_t i = NC1; i <= NC2; ++i)
+    for (int32_t d = 1; d <= cal.IDIAS(i); ++d) {
+      const int32_t k = (i - 1) * kDailyStep + d;
+      if (k > LVALF || n >= 376) break;
+      out.VAUX(++n) = mean(k) > -1.0f ? mean(k) : 0.0f;
+    }
 }
 
 void LEGRAF(Runtime& rt, int unit, int32_t NANPED, int32_t IAN1, int32_t ITEMPO, int32_t LVALI, int32_t LVALF,
-            FArray<float, 376>& YREG) {
+            const FArray<int32_t, 12>& IDIAS, FArray<float, 376>& YREG) {
   std::string line;
   const bool yearLines = ITEMPO != kMonthlyStep;
   for (int32_t J = 1; J <= NANPED - IAN1; ++J) {
@@ -418,9 +424,20 @@ void LEGRAF(Runtime& rt, int unit, int32_t NANPED, int32_t IAN1, int32_t ITEMPO,
     std::size_t i = 0;
     for (int32_t k = LVALI + J; k <= LVALF && i < values.size(); k += ITEMPO) YREG(k) = values[i++];
   }
+  // A missing value (-77 on a day or period that exists) leaves its own place
+  // empty, so that every later bar still stands at its date; only the slots
+  // of the days a month lacks go.
+  auto drawn = [](float v) { return v >= -1.0f ? v : 0.0f; };
+  if (ITEMPO != kDailyStep) {
+    for (int32_t k = LVALI + 1; k <= LVALF; ++k) YREG(k) = drawn(YREG(k));
+    return;
+  }
   int32_t n = 0;
-  for (int32_t k = 1; k <= 376; ++k)
-    if (YREG(k) >= -1.0f) YREG(++n) = YREG(k);
+  for (int32_t k = LVALI + 1; k <= LVALF; ++k) {
+    const int32_t offset = k - LVALI - 1;
+    if (offset % kDailyStep + 1 > IDIAS(offset / kDailyStep + 1)) continue;
+    YREG(++n) = drawn(YREG(k));
+  }
 }
 
 }  // namespace zorval

@@ -77,24 +77,27 @@ class ClimateFileWork {
 // What a daily bar graph draws, on the calendar `cal` of the chosen year
 // rotated to the file's first month: day d spans positions d to d + 1, one
 // per day of that calendar and a closing one (IRCONT = days + 1); YREG, the
-// year's values with the missing days dropped, keeps those days and is 0
+// year's values one a day as LEGRAF leaves them, keeps those days and is 0
 // after them, a 29 February from -1 to below 0 taking the value of 28
 // February; VAUX is the curve: the values of `mean` (31 slots a month, up to
-// LVALF) above -1, without the mean's 29 February when the year has none.
+// LVALF) on the days of that calendar, 0 where the mean holds none (-77), so
+// without the mean's 29 February when the year has none.
 struct DAILY_BARS {
   int32_t IRCONT = 0;
   FArray<float, 376> XREG{};
   FArray<float, 376> VAUX{};
 };
-void dailyBars(const CALENDAR_TABLES& cal, int32_t NCL1, int32_t NC2, int32_t LVALF, FArray<float, 376>& YREG,
+void dailyBars(const CALENDAR_TABLES& cal, int32_t NC2, int32_t LVALF, FArray<float, 376>& YREG,
                const FArray<float, 376>& mean, DAILY_BARS& out);
 
 // Reads year NANPED of a climate matrix file open on `unit`, positioned just
 // after its line 3, into YREG: row J's values into slots LVALI + J,
-// LVALI + J + ITEMPO, ... up to LVALF; then the values below -1 (the days
-// that do not exist) are dropped and the rest moved to the front, the slots
-// after them keeping what they held.
+// LVALI + J + ITEMPO, ... up to LVALF. A value below -1 (-77, a missing
+// value) becomes 0, an empty bar at its own date. In a daily file the slots
+// of the days a month lacks (IDIAS: the month lengths of the year drawn,
+// from the file's first month) are then dropped and the rest moved to the
+// front, the slots after them keeping what they held.
 void LEGRAF(Runtime& rt, int unit, int32_t NANPED, int32_t IAN1, int32_t ITEMPO, int32_t LVALI, int32_t LVALF,
-            FArray<float, 376>& YREG);
+            const FArray<int32_t, 12>& IDIAS, FArray<float, 376>& YREG);
 
 }  // namespace zorval

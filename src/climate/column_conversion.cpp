@@ -5,6 +5,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "climate/climate_conversions.h"
 #include "common/calendar.h"
@@ -161,8 +163,13 @@ class ColumnConversion {
   Step convert(int32_t& IERR);
   Step askNext();
 
+  // What the chosen cell of a line holds.
+  enum class Cell { Value, Missing, Junk };
+
   bool readSeries(COLUMN_SERIES& series, int32_t& IERR);
-  bool cellValue(std::span<const float> V, std::span<const std::string> VCAR, int32_t NF, float& value);
+  Cell cellValue(std::span<const float> V, std::span<const std::string> VCAR, int32_t NF, float& value);
+  std::string placeText(int32_t place, int32_t year) const;
+  void showMissing();
   bool refuseLine(int32_t line, int32_t& IERR, int32_t column = 0);
   bool lineDateDiffers(std::span<const std::string> VCAR, int32_t NF, int32_t place, int32_t year);
   bool placeValue(int32_t& place, int32_t& year) const;
@@ -178,6 +185,9 @@ class ColumnConversion {
   int32_t ITIPO_ = kEt0Variable;
   std::string output_;  // the name of the file to write
   int32_t NCOLET0_ = 0;
+  // The lines of the last series whose cell held no value: the line as an
+  // editor numbers it and the date of the value it stands for.
+  std::vector<std::pair<std::string, std::string>> missing_;
 };
 
 void ColumnConversion::run(int32_t& IERR) {
@@ -393,6 +403,7 @@ ColumnConversion::Step ColumnConversion::convert(int32_t& IERR) {
                            ? "(/, /, 1X, \"Foi criado o ficheiro com dados da precipitação:\", /, 1X, A104)"
                            : "(/, /, 1X, \"Foi criado o ficheiro de dados:\", /, 1X, A104)";
   rt_.units.write(kScreenUnit, layout, output_);
+  showMissing();
   return Step::Next;
 }
 
@@ -416,31 +427,84 @@ bool ColumnConversion::placeValue(int32_t& place, int32_t& year) const {
   return year - data_.year + 1 <= kMostYears && year <= kLatestYear;
 }
 
-// The number in the chosen column of a line, when it is one: a missing
-// observation, a blank or non-numeric cell, an empty cell, a cell the line
-// does not reach, a number too wide for the file and a negative ET0 or rain
-// are not.
-bool ColumnConversion::cellValue(std::span<const float> V, std::span<const std::string> VCAR, int32_t NF,
-                                 float& value) {
-  if (NCOLET0_ > NF) return false;
+// What the chosen column of a line holds. A cell without a value is a gap
+// in the station's record, not a fault of the file: an empty or blank cell,
+// a cell the line does not reach (a spreadsheet drops the empty cells at a
+// row's end), a text with no number in it ("n/d", "#N/D"), -77 (the mark of
+// a slot without a value) and -999 (what a user puts for a missing
+// observation) are Missing, and the series goes on. A cell no station can
+// hold is Junk, refused with a line that says why: a text that begins as a
+// number and is none ("1,4x"), a value the file's seven columns cannot hold,
+// and an ET0 or rain outside its physical limits (a negative one included).
+ColumnConversion::Cell ColumnConversion::cellValue(std::span<const float> V, std::span<const std::string> VCAR,
+                                                   int32_t NF, float& value) {
+  if (NCOLET0_ > NF) return Cell::Missing;
   const std::size_t k = static_cast<std::size_t>(NCOLET0_ - 1);
+  const std::string_view text = trimBlanks(VCAR[k]);
   value = V[k];
-  if (value == kMissingObservation || value == kCellNotNumber) return false;
-  if (value == 0.0f && trimBlanks(VCAR[k]).empty()) return false;
-  // A run refuses a negative ET0 or rain (-77 included, which stands for no
-  // day): written, it would make a file that no run reads.
-  if (value < 0.0f && (ITIPO_ == kEt0Variable || ITIPO_ == kPrecipVariable)) return false;
-  // Nor does it take a value no station can have: the line names the value.
+  if (value == kMissingObservation || value == kNoValueMark) return Cell::Missing;
+  if (text.empty()) return Cell::Missing;
+  if (value == kCellNotNumber) {
+    // A sign, then a digit or a decimal mark followed by a digit: a number
+    // the spreadsheet spoiled.
+    std::size_t at = text.front() == '-' || text.front() == '+' ? 1 : 0;
+    if (at < text.size() && (text[at] == '.' || text[at] == ',')) ++at;
+    if (at >= text.size() || text[at] < '0' || text[at] > '9') return Cell::Missing;
+    rt_.units.write(kScreenUnit, "(/, 1X, A, A, A)", "ERRO! A célula \"", std::string(text), "\" não é um número");
+    return Cell::Junk;
+  }
+  // A run refuses a negative ET0 or rain, and a value no station can have:
+  // the line names the value.
   if (ITIPO_ == kEt0Variable || ITIPO_ == kPrecipVariable) {
     const PhysicalLimit& limit = ITIPO_ == kEt0Variable ? limits::kEt0 : limits::rainLimit(data_.ITEMPO);
     if (!withinLimit(limit, value)) {
       rt_.units.write(kScreenUnit, "(/, 1X, A)", limitReason(limit, value));
-      return false;
+      return Cell::Junk;
     }
   }
   std::string written;
   rt_.units.formatTo(written, "(F7.2)", value);
-  return written.find('*') == std::string::npos;
+  if (written.find('*') == std::string::npos) return Cell::Value;
+  rt_.units.write(kScreenUnit, "(/, 1X, A, A, A)", "ERRO! O valor ", std::string(text),
+                  " não cabe nas 7 colunas do ficheiro (de -999.99 a 9999.99)");
+  return Cell::Junk;
+}
+
+// The date of the value at `place` of `year`, as the messages show it: the
+// day, the ten-day period of its month or the month.
+std::string ColumnConversion::placeText(int32_t place, int32_t year) const {
+  auto two = [](int32_t n) {
+    std::string text = n < 10 ? "0" : "";
+    text += std::to_string(n);
+    return text;
+  };
+  if (data_.ITEMPO == kDailyStep) {
+    CALENDAR_TABLES cal;
+    MUDREF(1, cal, year);
+    const DayAndMonth d = dateOf(cal, place);
+    return two(d.day) + "/" + two(d.month) + "/" + std::to_string(year);
+  }
+  if (data_.ITEMPO == kTenDayStep)
+    return std::to_string(tenDayOfIndex(place)) + "º decêndio de " + two(monthOfTenDay(place)) + "/" +
+           std::to_string(year);
+  return two(place) + "/" + std::to_string(year);
+}
+
+// The gaps of the series just written, under the file's name: the first ones
+// with their line and date, then how many more.
+void ColumnConversion::showMissing() {
+  if (missing_.empty()) return;
+  constexpr std::size_t kShown = 10;
+  const Rgb kept = rt_.frame.setTextColor(kRed);
+  rt_.units.write(kScreenUnit, "(/, 1X, A, A, A)", "ATENÇÃO ! ", std::to_string(missing_.size()),
+                  missing_.size() == 1 ? " valor em falta, escrito -77 (sem valor):"
+                                       : " valores em falta, escritos -77 (sem valor):");
+  rt_.frame.setTextColor(kept);
+  for (std::size_t i = 0; i < missing_.size() && i < kShown; ++i)
+    rt_.units.write(kScreenUnit, "(3X, A, A, A, A)", "linha nº ", missing_[i].first, ": ", missing_[i].second);
+  if (missing_.size() > kShown)
+    rt_.units.write(kScreenUnit, "(3X, A, A, A, A)", "e mais ", std::to_string(missing_.size() - kShown),
+                    ", até à linha nº ", missing_.back().first + ": " + missing_.back().second);
 }
 
 // `line` counts the lines read from the first data line; the message names
@@ -487,16 +551,7 @@ bool ColumnConversion::lineDateDiffers(std::span<const std::string> VCAR, int32_
                        : data_.ITEMPO == kTenDayStep ? DECDEF(found.day) == DECDEF(expected.day)
                                                      : true;
   if (sameYear && found.month == expected.month && sameDay) return false;
-  auto two = [](int32_t n) {
-    std::string text = n < 10 ? "0" : "";
-    text += std::to_string(n);
-    return text;
-  };
-  const std::string monthYear = two(expected.month) + "/" + std::to_string(expected.year);
-  const std::string wanted = data_.ITEMPO == kMonthlyStep ? monthYear
-                             : data_.ITEMPO == kTenDayStep
-                                 ? std::to_string(DECDEF(expected.day)) + "º decêndio de " + monthYear
-                                 : two(expected.day) + "/" + monthYear;
+  const std::string wanted = placeText(place, year);
   rt_.units.write(kScreenUnit, "(/, 1X, A, A, /, 1X, A, A, A)", "ERRO! A data da linha não é a do seu valor: ",
                   std::string(trimBlanks(VCAR[static_cast<std::size_t>(cell - 1)])),
                   "pela data de início e as linhas anteriores, o valor desta linha é o de ", wanted, ".");
@@ -506,6 +561,7 @@ bool ColumnConversion::lineDateDiffers(std::span<const std::string> VCAR, int32_
 bool ColumnConversion::readSeries(COLUMN_SERIES& series, int32_t& IERR) {
   IERR = 0;
   series = COLUMN_SERIES{};
+  missing_.clear();
   series.ITEMPO = data_.ITEMPO;
   series.IANOI = data_.year;
   series.ISTEP = data_.ITEMPO == kDailyStep ? dayOfYear(data_.day, data_.month, data_.year) : data_.period;
@@ -540,12 +596,17 @@ bool ColumnConversion::readSeries(COLUMN_SERIES& series, int32_t& IERR) {
       break;
     }
     float value = 0.0f;
-    if (!cellValue(V, VCAR, NF, value)) return refuseLine(line, IERR, NCOLET0_);
+    const Cell cell = cellValue(V, VCAR, NF, value);
+    if (cell == Cell::Junk) return refuseLine(line, IERR, NCOLET0_);
     if (!placeValue(place, year)) {
       rt_.units.write(kScreenUnit, "(/, 1X, \"ERRO! A série passa dos 99 anos que o ficheiro pode guardar:\")");
       return refuseLine(line, IERR);
     }
     if (lineDateDiffers(VCAR, NF, place, year)) return refuseLine(line, IERR);
+    if (cell == Cell::Missing) {
+      value = kNoValueMark;
+      missing_.emplace_back(std::to_string(std::max(data_.NLINHA, 1) + line - 1), placeText(place, year));
+    }
     series.values.push_back(value);
     series.IANOF = year;
     lastPlace = place;

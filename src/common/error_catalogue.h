@@ -70,7 +70,8 @@ std::vector<int32_t> errorCatalogueCodes();
 // when it is not blank (trailing blanks written as they are). A code outside
 // the catalogue shows "ERRO (código n)" as its message. Returns at once,
 // without a pause; the text colour is left as it was.
-// `why`, when given, names what is wrong in the file, one empty row below.
+// `why`, when given, names what is wrong in the file, one empty row below;
+// it is kept in rt.lastErrorReason.
 void SUBERROS(Runtime& rt, int32_t code, const std::string& name, const std::string& why = {});
 
 }  // namespace zorval

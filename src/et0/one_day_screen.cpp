@@ -143,6 +143,13 @@ bool radiationPossible(const ONE_DAY_DATA& d) {
   return value <= RA;
 }
 
+// The form as the user confirms it: every value as it was read, the last
+// one too, which no later prompt has redrawn.
+void showCompletedForm(Runtime& rt, const OneDayForm& form, const ONE_DAY_DATA& d) {
+  const Prompt last = d.IUNRAD == 0 ? Prompt::radiationCode : Prompt::radiationValue;
+  ESCREV_1_DIA(rt, form, placeOf(last).line, "");
+}
+
 std::string readReply(Runtime& rt) {
   std::string reply;
   if (rt.units.readRecord(kScreenUnit, reply) != IoStatus::Ok) reply.clear();
@@ -352,6 +359,7 @@ void EVAP1DIA(Runtime& rt, int32_t& IERR) {
         IERR = 1;
         return;
       }
+      showCompletedForm(rt, form, day);
       int32_t wrong = 0;
       TESTA(rt, wrong);
       if (wrong == 0) {

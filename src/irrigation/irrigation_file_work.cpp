@@ -39,6 +39,8 @@ constexpr int32_t kNewFileMode = 3;
 constexpr int32_t kKeepInMemory = 1;
 // The irrigation files count February with 28 days: any common year.
 constexpr int32_t kCommonYear = 2001;
+// A year whose February has a 29th day.
+constexpr int32_t kLeapYear = 2004;
 
 constexpr const char* kStoredHeader = "(1X, 'VALORES ARMAZENADOS NO FICHEIRO:', /, 1X, A80)";
 // The first date of the first restriction period, asked again after a reply
@@ -148,6 +150,8 @@ IrrigationFileWork::Pass IrrigationFileWork::pass(Kind kind) {
       if (rt.units.open(k.unit, name, FileStatus::Old) != IoStatus::Ok) {
         next = cannotOpen();
       } else {
+        // A refusal of this file's reader shows its own reason.
+        rt.lastErrorReason.clear();
         next = kind == Kind::Scheme        ? readScheme(name)
                : kind == Kind::Restriction ? readRestriction(name)
                                            : readCapillary(name);
@@ -195,8 +199,10 @@ IrrigationFileWork::Pass IrrigationFileWork::cannotOpen() {
   return Pass::Again;
 }
 
+// The file work's own message over the reader's, with the reader's reason
+// line kept, then the correction menu below them.
 IrrigationFileWork::Pass IrrigationFileWork::correction(int32_t message) {
-  SUBERROS(*rt_, message, code_);
+  SUBERROS(*rt_, message, code_, rt_->lastErrorReason);
   int32_t code = 0;
   M_CORRIGE_FICHEIROS_CARACT(*rt_, code);
   if (code == kCorrectLeave) return Pass::Leave;
@@ -410,8 +416,17 @@ IrrigationFileWork::Pass IrrigationFileWork::readRestriction(const std::string& 
   WATER_RESTRICTIONS r;
   int32_t kind = 0;
   int32_t IERR = 0;
+  // The file is refused as a run refuses it, with the run's reason; any
+  // year's calendar may hold it, so 29/02 is a date here.
+  {
+    CALENDAR_TABLES anyYear;
+    MUDREF(1, anyYear, kLeapYear);
+    rt.units.rewind(kRestrictionUnit);
+    WATER_RESTRICTIONS checked;
+    LEREST(rt, kRestrictionUnit, anyYear, checked, IERR, 1.0f, code_);
+  }
   rt.units.rewind(kRestrictionUnit);
-  if (rt.units.readFree(kRestrictionUnit, kind) != IoStatus::Ok) IERR = 1;
+  if (IERR == 0 && rt.units.readFree(kRestrictionUnit, kind) != IoStatus::Ok) IERR = 1;
   if (IERR == 0) {
     int32_t& value = kind == kRestrictionInterval ? r.INTERV : r.NUMPER;
     if (rt.units.readFree(kRestrictionUnit, value) != IoStatus::Ok) IERR = 1;

@@ -45,10 +45,10 @@ bool readFileDate(Runtime& rt, int32_t unit, int32_t& day, int32_t& month) {
   return endFlag == 0 && status == kDateValid;
 }
 
-// A date of the restriction file that the run's calendar has (29/02 only in
-// a February that has it).
-bool readCalendarDate(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, int32_t& day, int32_t& month) {
-  return readFileDate(rt, unit, day, month) && day <= cal.IDIAS(CONVME(cal.MESINI, month));
+std::string twoDigits(int32_t n) {
+  std::string text = n >= 0 && n < 10 ? "0" : "";
+  text += std::to_string(n);
+  return text;
 }
 
 // The least interval between two irrigations counts days forward, within a year.
@@ -59,35 +59,60 @@ constexpr int32_t kLongestInterval = 366;
 void LEREST(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, WATER_RESTRICTIONS& r, int32_t& IERR,
             float factor, const std::string& CODRES) {
   IERR = 0;
-  auto fail = [&] {
-    SUBERROS(rt, kMsgWaterRestrictionRead, CODRES);
+  auto fail = [&](const std::string& why) {
+    SUBERROS(rt, kMsgWaterRestrictionRead, CODRES, why);
     IERR = 1;
   };
+  // A number that did not read: the file ended before it, or it is none.
+  auto unread = [](IoStatus read, const std::string& what) {
+    return read == IoStatus::End ? "O ficheiro acaba antes de: " + what : "Não é um número: " + what;
+  };
+  // A date of the file, or why it is none: the reason is empty for a date.
+  auto readDate = [&](const std::string& what, int32_t& day, int32_t& month) -> std::string {
+    int32_t status = kDateValid;
+    int32_t endFlag = 0;
+    LEDATAS(rt, unit, day, month, status, endFlag);
+    if (endFlag != 0) return "O ficheiro acaba antes de: " + what;
+    if (status != kDateValid) return "Não é uma data (dd/mm): " + what;
+    // 29/02 only in a February of the run's calendar that has it.
+    if (day > cal.IDIAS(CONVME(cal.MESINI, month)))
+      return what + " " + twoDigits(day) + "/" + twoDigits(month) + " não existe no ano da simulação";
+    return {};
+  };
   int32_t MENULI = 0;
-  if (rt.units.readFree(unit, MENULI) != IoStatus::Ok) return fail();
+  if (IoStatus read = rt.units.readFree(unit, MENULI); read != IoStatus::Ok)
+    return fail(unread(read, "tipo de restrição"));
   int32_t day = 0;
   int32_t month = 0;
   if (MENULI == kRestrictionInterval) {
-    if (rt.units.readFree(unit, r.INTERV) != IoStatus::Ok) return fail();
-    if (r.INTERV < 0 || r.INTERV > kLongestInterval) return fail();
-    if (!readCalendarDate(rt, unit, cal, day, month)) return fail();
+    if (IoStatus read = rt.units.readFree(unit, r.INTERV); read != IoStatus::Ok)
+      return fail(unread(read, "intervalo mínimo entre regas"));
+    if (r.INTERV < 0 || r.INTERV > kLongestInterval)
+      return fail("Intervalo mínimo = " + std::to_string(r.INTERV) + " dias fora de 0 a " +
+                  std::to_string(kLongestInterval) + " dias");
+    if (std::string why = readDate("início da restrição", day, month); !why.empty()) return fail(why);
     r.INTINI = JULIAN(day, month, cal);
-    if (!readCalendarDate(rt, unit, cal, day, month)) return fail();
+    if (std::string why = readDate("fim da restrição", day, month); !why.empty()) return fail(why);
     r.INTFIM = JULIAN(day, month, cal);
     r.NUMPER = 0;
     return;
   }
   int32_t count = 0;
-  if (rt.units.readFree(unit, count) != IoStatus::Ok) return fail();
+  if (IoStatus read = rt.units.readFree(unit, count); read != IoStatus::Ok)
+    return fail(unread(read, "número de períodos"));
   // The periods index the restriction arrays.
-  if (count < 0 || count > RESTRICTION_PERIOD_LIMIT) return fail();
+  if (count < 0 || count > RESTRICTION_PERIOD_LIMIT)
+    return fail("Número de períodos = " + std::to_string(count) + " fora de 0 a " +
+                std::to_string(RESTRICTION_PERIOD_LIMIT));
   r.NUMPER = count;
   for (int32_t i = 1; i <= count; ++i) {
-    if (!readCalendarDate(rt, unit, cal, day, month)) return fail();
+    const std::string period = std::to_string(i) + "º período";
+    if (std::string why = readDate("início do " + period, day, month); !why.empty()) return fail(why);
     r.INICLI(i) = JULIAN(day, month, cal);
-    if (!readCalendarDate(rt, unit, cal, day, month)) return fail();
+    if (std::string why = readDate("fim do " + period, day, month); !why.empty()) return fail(why);
     r.IFIMLI(i) = JULIAN(day, month, cal);
-    if (rt.units.readFree(unit, r.VOL(i)) != IoStatus::Ok) return fail();
+    if (IoStatus read = rt.units.readFree(unit, r.VOL(i)); read != IoStatus::Ok)
+      return fail(unread(read, "volume do " + period));
     r.VOL(i) *= factor;
   }
   r.INTERV = 0;
@@ -334,9 +359,12 @@ void MOSRES(Runtime& rt, WATER_RESTRICTIONS& r, const CALENDAR_TABLES& cal, int3
       INVJUL(d1, m1, r.INTINI, cal);
       INVJUL(d2, m2, r.INTFIM, cal);
     }
+    // Two digits, and three for an interval of 100 days or more (up to 366).
     echoLine(rt, screenFlag, reportFlag,
-             "(/, 1X, 'Intervalo mínimo entre regas -----------------> ', I2, ' dias', /, 1X, "
-             "'Esta restrição está activa entre: ------------> ', I2, '/', I2, ' e ', I2, '/', I2)",
+             r.INTERV <= 99 ? "(/, 1X, 'Intervalo mínimo entre regas -----------------> ', I2, ' dias', /, 1X, "
+                              "'Esta restrição está activa entre: ------------> ', I2, '/', I2, ' e ', I2, '/', I2)"
+                            : "(/, 1X, 'Intervalo mínimo entre regas -----------------> ', I3, ' dias', /, 1X, "
+                              "'Esta restrição está activa entre: ------------> ', I2, '/', I2, ' e ', I2, '/', I2)",
              r.INTERV, d1, m1, d2, m2);
   }
   if (r.NUMPER <= 0) return;
@@ -357,9 +385,12 @@ void MOSRES(Runtime& rt, WATER_RESTRICTIONS& r, const CALENDAR_TABLES& cal, int3
       INVJUL(d1, m1, r.INICLI(i), cal);
       INVJUL(d2, m2, r.IFIMLI(i), cal);
     }
+    // A volume past the six columns (10000 mm or more) takes ten.
+    const bool fits = r.VOL(i) > -999.95f && r.VOL(i) < 9999.95f;
     echoLine(rt, screenFlag, reportFlag,
-             "(1X, 'Volume máximo disponível -->', F6.1, 'mm ;    de ', I2, '/', I2, ' a ', I2, '/', I2)", r.VOL(i),
-             d1, m1, d2, m2);
+             fits ? "(1X, 'Volume máximo disponível -->', F6.1, 'mm ;    de ', I2, '/', I2, ' a ', I2, '/', I2)"
+                  : "(1X, 'Volume máximo disponível -->', F10.1, 'mm ;    de ', I2, '/', I2, ' a ', I2, '/', I2)",
+             r.VOL(i), d1, m1, d2, m2);
   }
 }
 

@@ -11,9 +11,14 @@ namespace zorval {
 namespace {
 
 constexpr int32_t kLinesPerScreen = 25;
+// The listing on the screen keeps above the row of the yes/no question (28)
+// and that of the pause (29), whatever stands above it.
+constexpr int16_t kFirstRowBelowListing = 28;
 
-// Amounts of 1.001 or more are depths in mm; below, fractions of RU.
+// Amounts of 1.001 or more are depths in mm; below, fractions of RU; below
+// 0, a refill of the root zone.
 constexpr float kDepthThreshold = 1.001f;
+constexpr const char* kRefillLine = "(5X, I2, 'ª rega --> dia ', I2, '/', I2, ' ------> repõe a RU (não é rega)')";
 
 }  // namespace
 
@@ -98,14 +103,24 @@ void MOSSLR(Runtime& rt, const SCHEME_THRESHOLDS& t, const FArray<int32_t, 6>& I
 
 void MOSPRO(Runtime& rt, const IRRIGATION_CALENDAR& calendar, int32_t screenFlag, int32_t reportFlag) {
   for (int32_t I = 1; I <= calendar.NREGPR; ++I) {
-    if (calendar.VOLUME(I) >= kDepthThreshold) {
+    // On the screen a page ends where the next line would meet the pause or
+    // the question: the pause covers no line, whatever the rows above.
+    if (screenFlag == 0 && rt.frame.textPosition().row >= kFirstRowBelowListing) {
+      ENTER(rt);
+      SALTA(rt);
+    }
+    if (calendar.VOLUME(I) < 0.0f) {
+      // A refill: the reserve is set to RU on that day, and no depth is given.
+      echoLine(rt, screenFlag, reportFlag, kRefillLine, I, calendar.IDPR(I), calendar.IMPR(I));
+    } else if (calendar.VOLUME(I) >= kDepthThreshold) {
       echoLine(rt, screenFlag, reportFlag, "(5X, I2, 'ª rega --> dia ', I2, '/', I2, ' ------> ', F6.1, ' mm')", I,
                calendar.IDPR(I), calendar.IMPR(I), calendar.VOLUME(I));
     } else {
       echoLine(rt, screenFlag, reportFlag, "(5X, I2, 'ª rega --> dia ', I2, '/', I2, ' ------> ', F6.2, '% da RU')",
                I, calendar.IDPR(I), calendar.IMPR(I), calendar.VOLUME(I) * 100);
     }
-    if (I % kLinesPerScreen == 0) {
+    // The report alone pauses after every 25th line, as it always has.
+    if (screenFlag != 0 && I % kLinesPerScreen == 0) {
       ENTER(rt);
       SALTA(rt);
     }
@@ -114,13 +129,22 @@ void MOSPRO(Runtime& rt, const IRRIGATION_CALENDAR& calendar, int32_t screenFlag
 
 void MOSOPT(Runtime& rt, const IRRIGATION_CALENDAR& calendar, int32_t screenFlag, int32_t reportFlag) {
   if (calendar.NREGPR > 1) {
-    echoLine(rt, screenFlag, reportFlag, "(/, /, 5X, 'Intervalo mínimo entre regas -----------------------> ', I2, ' dias', /)",
-             calendar.NDREGA(2) - calendar.NDREGA(1));
+    // Two digits, and three for an interval of 100 days or more.
+    const int32_t interval = calendar.NDREGA(2) - calendar.NDREGA(1);
+    echoLine(rt, screenFlag, reportFlag,
+             interval >= -9 && interval <= 99
+                 ? "(/, /, 5X, 'Intervalo mínimo entre regas -----------------------> ', I2, ' dias', /)"
+                 : "(/, /, 5X, 'Intervalo mínimo entre regas -----------------------> ', I4, ' dias', /)",
+             interval);
   } else {
     echoLine(rt, screenFlag, reportFlag, "(A)", "");
   }
-  for (int32_t I = 1; I <= calendar.NREGPR; ++I)
-    echoLine(rt, screenFlag, reportFlag, "(5X, I2, 'ª rega --> ', F6.1, ' mm')", I, calendar.VOLUME(I));
+  for (int32_t I = 1; I <= calendar.NREGPR; ++I) {
+    if (calendar.VOLUME(I) < 0.0f)
+      echoLine(rt, screenFlag, reportFlag, "(5X, I2, 'ª rega --> repõe a RU (não é rega)')", I);
+    else
+      echoLine(rt, screenFlag, reportFlag, "(5X, I2, 'ª rega --> ', F6.1, ' mm')", I, calendar.VOLUME(I));
+  }
 }
 
 }  // namespace zorval

@@ -34,8 +34,11 @@ struct STAGE_DATES {
 void SUBIND(Runtime& rt, const STAGE_DATES& stages, int32_t screenFlag, int32_t ISAI,
             const FArray<float, kThresholdIntervals>& VECT, int32_t percentFlag, int32_t ID1);
 
-// The given irrigations of a type-3 calendar, in mm or in % of RU; a pause and
-// a cleared screen after every 25 lines.
+// The given irrigations of a type-3 calendar, in mm, in % of RU, or a refill
+// of the root zone (a negative amount). On the screen a pause and a cleared
+// screen come before a line that would reach row 28, so that neither the
+// pause nor the question after the listing covers a line; written to the
+// report only, a pause and a cleared screen after every 25 lines.
 void MOSPRO(Runtime& rt, const IRRIGATION_CALENDAR& calendar, int32_t screenFlag, int32_t reportFlag);
 
 // The starting calendar of type 4: the interval of the first two irrigations

@@ -523,6 +523,86 @@ TEST_F(FileWork, DailyGraphs) {
   EXPECT_NEAR(common.curve[364], 12.81f, 1e-4);
 }
 
+// A missing value (-77) on a period or day that exists leaves its own place
+// empty (a bar of 0) and every later bar stands at its date; the curve of
+// the mean does the same where no year holds a value.
+TEST_F(FileWork, MissingValuesKeepTheirPlaceInTheGraphs) {
+  // Monthly, 1990 and 1991, May of 1991 missing.
+  write("mm_ET0.txt", monthlyFile(1, 2, [](int y, int m) {
+          return y == 1 && m == 5 ? -77.0f : static_cast<float>(m + y / 10.0);
+        }));
+  // Ten-day, 1991 and 1992, the 2nd ten-day period of May of 1992 missing.
+  std::ostringstream tenDay;
+  tenDay << "3\n2 1 12\n1991\n";
+  for (int y = 1991; y <= 1992; ++y) {
+    if (y > 1991) tenDay << y << "\n";
+    for (int r = 1; r <= 3; ++r) {
+      for (int m = 1; m <= 12; ++m)
+        tenDay << " " << (y == 1992 && m == 5 && r == 2 ? -77.0 : m + r / 10.0 + (y - 1991) * 0.05);
+      tenDay << "\n";
+    }
+  }
+  write("dm_ET0.txt", tenDay.str());
+  // Daily, 2003 and 2004: 10 March of 2003 missing, 20 March of both years.
+  write("dx_ET0.txt", dailyFile(1, 12, {2003, 2004}, [](int d, int m, int y) {
+          if (m == 3 && (d == 20 || (d == 10 && y == 2003))) return -77.0f;
+          return static_cast<float>(m + d / 100.0 + (y - 2003));
+        }));
+  const char* codes[] = {"mm", "dm", "dx"};
+  const char* years[] = {"1991", "1992", "2003"};
+  for (int i = 0; i < 3; ++i) {
+    frame.clickText(kEt0Files);
+    frame.clickText("<ler ficheiro existente>");
+    frame.clickText("<aqui>");
+    frame.type(codes[i]);
+    askGraphs();
+    frame.clickText("Opção 1: Representação gráfica: valores de um ano e da média");
+    frame.type(years[i]);
+    frame.clickText("Opção 3: Volta ao menu anterior");
+  }
+  leaveFromMenu();
+  visit();
+  ASSERT_EQ(graphs.size(), 3u);
+
+  const GraphCall& monthly = graphs[0];
+  EXPECT_EQ(monthly.IRCONT, 13);
+  EXPECT_EQ(monthly.X, (std::vector<float>{1, 32, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366}));
+  EXPECT_NEAR(monthly.bars[3], 4.1f, 1e-5);
+  EXPECT_EQ(monthly.bars[4], 0.0f);  // May, empty
+  EXPECT_NEAR(monthly.bars[5], 6.1f, 1e-5);  // June under June
+  EXPECT_NEAR(monthly.bars[11], 12.1f, 1e-5);  // December once, at its place
+  EXPECT_EQ(monthly.bars[12], 0.0f);
+  EXPECT_NEAR(monthly.curve[4], 5.0f, 1e-5);  // only 1990 holds May
+  EXPECT_NEAR(monthly.curve[5], 6.05f, 1e-5);
+
+  // Ten-day positions of 1992: 1, 11, 21, 32, ..., February's third period 9
+  // days; May's 2nd period is bar 14.
+  const GraphCall& tenDays = graphs[1];
+  EXPECT_EQ(tenDays.IRCONT, 37);
+  EXPECT_EQ(std::vector<float>(tenDays.X.begin(), tenDays.X.begin() + 7),
+            (std::vector<float>{1, 11, 21, 32, 42, 52, 61}));
+  EXPECT_EQ(tenDays.X[36], 367.0f);
+  EXPECT_NEAR(tenDays.bars[12], 5.15f, 1e-5);
+  EXPECT_EQ(tenDays.bars[13], 0.0f);
+  EXPECT_NEAR(tenDays.bars[14], 5.35f, 1e-5);
+  EXPECT_NEAR(tenDays.bars[35], 12.35f, 1e-5);
+  EXPECT_NEAR(tenDays.curve[13], 5.2f, 1e-5);  // only 1991 holds it
+
+  // Daily 2003: 10 March is day 31 + 28 + 10 = 69, 20 March day 79.
+  const GraphCall& daily = graphs[2];
+  EXPECT_EQ(daily.IRCONT, 366);
+  EXPECT_NEAR(daily.bars[67], 3.09f, 1e-5);
+  EXPECT_EQ(daily.bars[68], 0.0f);
+  EXPECT_NEAR(daily.bars[69], 3.11f, 1e-5);
+  EXPECT_EQ(daily.bars[78], 0.0f);
+  EXPECT_NEAR(daily.bars[79], 3.21f, 1e-5);
+  EXPECT_NEAR(daily.bars[364], 12.31f, 1e-5);  // 31 December at its place
+  EXPECT_NEAR(daily.curve[68], 4.10f, 1e-4);  // only 2004 holds 10 March
+  EXPECT_EQ(daily.curve[78], 0.0f);           // no year holds 20 March
+  EXPECT_NEAR(daily.curve[79], 3.71f, 1e-4);
+  EXPECT_NEAR(daily.curve[364], 12.81f, 1e-4);
+}
+
 // The ET0 computation menu: its way back; "<voltar>" and a folder without
 // station files lead to the first menu; one day typed leaves the visit with
 // IRETURN 0, and after a direct entry IRETURN stays as it was.
@@ -654,7 +734,7 @@ TEST(DailyBars, PositionsFebruaryAndCurve) {
       for (int d = 1; d <= 31; ++d) mean(++slot) = d <= monthDays(m, 2004) ? (m == 2 && d == 29 ? 7.0f : 1.0f) : -77.0f;
     }
     DAILY_BARS b;
-    dailyBars(cal, c.firstMonth, 12, 12 * 31, YREG, mean, b);
+    dailyBars(cal, 12, 12 * 31, YREG, mean, b);
     EXPECT_EQ(b.IRCONT, days + 1);
     EXPECT_EQ(b.XREG(1), 1.0f);
     EXPECT_EQ(b.XREG(days + 1), static_cast<float>(days + 1));

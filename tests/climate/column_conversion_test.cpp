@@ -258,23 +258,23 @@ TEST_F(ColumnConversion, ExampleStationEt0AndRainReadBackOnTheirDates) {
   }
 }
 
-// A doubtful cell in the column converted stops the conversion at its line,
-// counted among the lines read; the caller pauses; the folder is left as it
-// was, an earlier ec_ET0.txt byte for byte.
-TEST_F(ColumnConversion, DoubtfulCellRefusedWithItsLineAndNothingWritten) {
+// A cell no station can hold stops the conversion at its line, counted among
+// the lines read, after a line that says why; the caller pauses; the folder
+// is left as it was, an earlier ec_ET0.txt byte for byte.
+TEST_F(ColumnConversion, JunkCellRefusedWithItsReasonAndNothingWritten) {
   struct Case {
     const char* what;
     std::string line;  // the fourth data line
+    const char* reason;
   } cases[] = {
-      {"a missing observation", "18/03/2003\t20,5\t9,5\t0,0\t-999"},
-      {"a blank cell", "18/03/2003\t20,5\t9,5\t0,0\t "},
-      {"a cell that is no number", "18/03/2003\t20,5\t9,5\t0,0\tabc"},
-      {"an empty cell", "18/03/2003\t20,5\t9,5\t\t\t3,1"},
-      {"a line one cell short", "18/03/2003\t20,5\t9,5\t0,0"},
-      {"a number too wide for the file", "18/03/2003\t20,5\t9,5\t0,0\t10000,0"},
-      {"a negative ET0, which no run reads", "18/03/2003\t20,5\t9,5\t0,0\t-1,4"},
-      {"-77, which stands for no day", "18/03/2003\t20,5\t9,5\t0,0\t-77"},
-      {"an ET0 of 20 mm/day, which no station has", "18/03/2003\t20,5\t9,5\t0,0\t20"},
+      {"a number the spreadsheet spoiled", "18/03/2003\t20,5\t9,5\t0,0\t1,4x",
+       "ERRO! A célula \"1.4x\" não é um número"},
+      {"a number too wide for the file", "18/03/2003\t20,5\t9,5\t0,0\t10000,0",
+       "ET0 = 10000 mm/dia fora de 0 a 15 mm/dia"},
+      {"a negative ET0, which no run reads", "18/03/2003\t20,5\t9,5\t0,0\t-1,4",
+       "ET0 = -1.4 mm/dia fora de 0 a 15 mm/dia"},
+      {"an ET0 of 20 mm/day, which no station has", "18/03/2003\t20,5\t9,5\t0,0\t20",
+       "ET0 = 20 mm/dia fora de 0 a 15 mm/dia"},
   };
   const std::string earlier = " 31\t1\n 1\t 1\t 1\n 2001\n   1.00\t\n";
   for (const Case& c : cases) {
@@ -298,6 +298,7 @@ TEST_F(ColumnConversion, DoubtfulCellRefusedWithItsLineAndNothingWritten) {
     // The line as an editor shows it, and the column.
     EXPECT_EQ(refusedLine(), 6);
     EXPECT_TRUE(screenShows("Erro na linha nº 6, coluna 5"));
+    EXPECT_TRUE(screenShows(c.reason));
     EXPECT_EQ(contents("ec_ET0.txt"), earlier);
     EXPECT_EQ(folderFiles(), before);
 
@@ -307,6 +308,80 @@ TEST_F(ColumnConversion, DoubtfulCellRefusedWithItsLineAndNothingWritten) {
     EXPECT_EQ(convert(), 1);
     EXPECT_EQ(contents("ec_ET0.txt"), earlier);
   }
+}
+
+// A cell without a value is a gap in the record: -77 (no value) is written at
+// its date, the values around it are written as they are, the conversion goes
+// on to the file's end, and the screen names each gap's line and date.
+TEST_F(ColumnConversion, MissingCellsBecomeMinus77WithTheirDates) {
+  struct Case {
+    const char* what;
+    std::string cell;  // column 5 of the line of 18 March (line 5 of the file)
+  } cases[] = {
+      {"a blank cell", " "},        {"a text", "n/d"},
+      {"-77", "-77"},               {"a missing observation", "-999"},
+      {"an empty cell", ""},        {"a spreadsheet's error", "#N/D"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(dir / "ec_ET0.txt");
+    // 15 to 20 March; 18 March as the case says, 20 March a line one cell short.
+    std::string data = "Data\tTmax\tTmin\tPrec\tET0\n";
+    data += dayLine(15, 3, 2003, 0, 1.5) + "\n" + dayLine(16, 3, 2003, 0, 1.6) + "\n" +
+            dayLine(17, 3, 2003, 0, 1.7) + "\n" + "18/03/2003\t20,5\t9,5\t0,0\t" + c.cell + "\n" +
+            dayLine(19, 3, 2003, 0, 1.9) + "\n" + "20/03/2003\t20,5\t9,5\t0,0\n" + dayLine(21, 3, 2003, 0, 2.1) +
+            "\n";
+    write("dados.txt", data);
+    describe("dados", 31, 2, "15-03-2003", "-1");
+    variable(kEt0Variable, "ec", 5);
+    frame.expect("ATENÇÃO ! 2 valores em falta, escritos -77 (sem valor):");
+    frame.expect("linha nº 5: 18/03/2003");
+    frame.expect("linha nº 7: 20/03/2003");
+    endOption();
+    EXPECT_EQ(convert(), 2);
+    // One year, March only: rows are the days.
+    const std::vector<std::string> file = lines("ec_ET0.txt");
+    ASSERT_EQ(file.size(), 3u + 31u);
+    EXPECT_EQ(file[1], "  1\t 3\t 3");
+    EXPECT_EQ(file[3 + 16], "   1.70\t");
+    EXPECT_EQ(file[3 + 17], " -77.00\t");
+    EXPECT_EQ(file[3 + 18], "   1.90\t");
+    EXPECT_EQ(file[3 + 19], " -77.00\t");
+    EXPECT_EQ(file[3 + 20], "   2.10\t");
+    // The run's reader takes the file and keeps each gap on its day.
+    const std::vector<float> y = readDailyYear("ec_ET0.txt", kEt0Unit, 2003);
+    const int march18 = dayOfYear(18, 3, 2003);
+    EXPECT_NEAR(y[march18 - 2], 1.7, 0.001);
+    EXPECT_EQ(y[march18 - 1], -77.0f);
+    EXPECT_NEAR(y[march18], 1.9, 0.001);
+  }
+}
+
+// Gaps in a monthly and a ten-day column are named by their month and
+// ten-day period; past ten gaps the screen counts the rest and names the last.
+TEST_F(ColumnConversion, MissingPeriodsNamedAndCounted) {
+  write("dados.txt", "Periodo\tValor\n1\t1,0\n2\t\n3\t3,0\n");
+  describe("dados", 1, 2, "2003 12", "-1");
+  variable(kRainVariable, "pm", 2);
+  frame.expect("ATENÇÃO ! 1 valor em falta, escrito -77 (sem valor):");
+  frame.expect("linha nº 3: 01/2004");
+  endOption();
+  EXPECT_EQ(convert(), 2);
+  EXPECT_EQ(lines("pm_PRE.txt")[4], " -77.00\t   3.00\t -77.00\t -77.00\t -77.00\t -77.00\t -77.00\t -77.00\t -77.00\t "
+                                    "-77.00\t -77.00\t -77.00\t");
+
+  // Ten-day periods from the 2nd of February: twelve gaps from line 3 on.
+  std::string data = "Periodo\tValor\n1\t1,0\n";
+  for (int i = 0; i < 12; ++i) data += "x\tn/d\n";
+  write("dados.txt", data);
+  describe("dados", 3, 2, "2003 5", "-1");
+  variable(kRainVariable, "pd", 2);
+  frame.expect("ATENÇÃO ! 12 valores em falta, escritos -77 (sem valor):");
+  frame.expect("linha nº 3: 3º decêndio de 02/2003");
+  frame.expect("linha nº 12: 3º decêndio de 05/2003");
+  frame.expect("e mais 2, até à linha nº 14: 2º decêndio de 06/2003");
+  endOption();
+  EXPECT_EQ(convert(), 2);
 }
 
 // Every separator counts: a line whose date cell is empty still gives its

@@ -117,7 +117,7 @@ TEST_F(OneDayScreen, FullDayFormBeforeTheConfirmation) {
       "   6-Rs kJ/m2/dia;   7-Rns kJ/m2/dia;   8-Rn kJ/m2/dia;",
       "   9-Rs W/m2;   10-Rns W/m2;   11-Rn W/m2;",
       "                               =======>      1",
-      "   insolação ou radiação =============> 9.25",  // the reply as typed
+      "   insolação ou radiação =============>   9.25",  // as read, like every other value
   };
   EXPECT_EQ(rows(4, 24), form);
   EXPECT_EQ(row(kButtonRow), "     Clik <SIM> se os valores estão correctos <NÃO> para alterar");
@@ -259,6 +259,36 @@ TEST_F(OneDayScreen, ADecimalCommaAtThePromptIsADecimalPoint) {
     EXPECT_THROW(EVAP1DIA(r, ierr), ScriptExhausted);
     EXPECT_EQ(f.rowText(kScreenWindow, 4), c.latitudeRow);
     EXPECT_EQ(f.rowText(kScreenWindow, 5), c.nextRow);
+  }
+}
+
+// The last value of the form is shown as read before the confirmation, as
+// every other value is: sunshine typed "12,5" reads 12.50 hours; radiation
+// code 0, the last prompt then, is shown in its six columns.
+TEST_F(OneDayScreen, TheLastValueIsShownAsRead) {
+  std::vector<std::string> sunshine = kFullDay;
+  sunshine.back() = "12,5";
+  std::vector<std::string> hargreaves = kFullDay;
+  hargreaves.pop_back();
+  hargreaves.back() = "0";
+  struct Case {
+    const char* what;
+    std::vector<std::string> replies;
+    int row;
+    const char* shown;
+  } cases[] = {
+      {"sunshine 12,5", sunshine, 24, "   insolação ou radiação =============>  12.50"},
+      {"radiation code 0", hargreaves, 23, "                               =======>      0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptFrame f;
+    Runtime r{f};
+    for (const std::string& reply : c.replies) f.type(reply);
+    int32_t ierr = 0;
+    EXPECT_THROW(EVAP1DIA(r, ierr), ScriptExhausted);
+    EXPECT_EQ(f.rowText(kScreenWindow, c.row), c.shown);
+    EXPECT_EQ(f.rowText(kScreenWindow, kButtonRow), "     Clik <SIM> se os valores estão correctos <NÃO> para alterar");
   }
 }
 

@@ -99,6 +99,7 @@ TEST_F(Restrictions, LerestReadsBothKinds) {
   EXPECT_TRUE(frame_.screenLines(kScreenWindow).empty());
 }
 
+// Every refusal names what is wrong, on the row below the file's code.
 TEST_F(Restrictions, LerestRefusesWhatItCannotRead) {
   auto periods = [](int n) {
     std::string text = "2\n" + std::to_string(n) + "\n";
@@ -108,28 +109,31 @@ TEST_F(Restrictions, LerestRefusesWhatItCannotRead) {
   struct Case {
     std::string text;
     int32_t IERR;
+    const char* why;
   };
   const Case cases[] = {
-      {"2\n1\n31/13\n 1/ 7\n10\n", 1},  // not a date
-      {"1\n7\n01/06\n", 1},             // ends before the last day of the range
-      {"2\n2\n 1/ 6\n30/ 6\n60\n", 1},  // ends inside the second period
-      {"2\n1\n 1/ 6\n30/ 6\nmuito\n", 1},
-      {"1\nsete\n01/06\n31/08\n", 1},
-      {"", 1},
-      {"2\n-1\n", 1},
-      {"1\n-7\n01/06\n31/08\n", 1},          // an interval counts days forward
-      {"1\n-2147483648\n01/06\n31/08\n", 1},
-      {"1\n367\n01/06\n31/08\n", 1},          // longer than any year
-      {"1\n7\n01/06\n31/09\n", 1},            // no September has it
-      {"1\n7\n01/02\n29/02\n", 1},            // not in February of 2001
-      {"2\n1\n 1/ 6\n3006\n10\n", 1},        // no separator: no date
-      {"1\n7\n01/06\n31/08\n", 0},
-      {"2\n1\n 1/ 6\n30/ 6\n60,5\n", 0},     // a decimal comma
-      {"\xEF\xBB\xBF" "1\n7\n01/06\n31/08\n", 0},  // a byte-order mark
-      {periods(21), 1},  // twenty periods at most
-      {periods(20), 0},
+      {"2\n1\n31/13\n 1/ 7\n10\n", 1, "Não é uma data (dd/mm): início do 1º período"},
+      {"1\n7\n01/06\n", 1, "O ficheiro acaba antes de: fim da restrição"},  // ends before the range's last day
+      {"2\n2\n 1/ 6\n30/ 6\n60\n", 1, "O ficheiro acaba antes de: início do 2º período"},
+      {"2\n1\n 1/ 6\n30/ 6\n", 1, "O ficheiro acaba antes de: volume do 1º período"},
+      {"2\n1\n 1/ 6\n30/ 6\nmuito\n", 1, "Não é um número: volume do 1º período"},
+      {"1\nsete\n01/06\n31/08\n", 1, "Não é um número: intervalo mínimo entre regas"},
+      {"", 1, "O ficheiro acaba antes de: tipo de restrição"},
+      {"2\n-1\n", 1, "Número de períodos = -1 fora de 0 a 20"},
+      {"1\n-7\n01/06\n31/08\n", 1, "Intervalo mínimo = -7 dias fora de 0 a 366 dias"},  // days forward
+      {"1\n-2147483648\n01/06\n31/08\n", 1, "Intervalo mínimo = -2147483648 dias fora de 0 a 366 dias"},
+      {"1\n367\n01/06\n31/08\n", 1, "Intervalo mínimo = 367 dias fora de 0 a 366 dias"},  // past any year
+      {"1\n7\n01/06\n31/09\n", 1, "Não é uma data (dd/mm): fim da restrição"},  // no September has it
+      {"1\n7\n01/02\n29/02\n", 1, "fim da restrição 29/02 não existe no ano da simulação"},  // not in 2001
+      {"2\n1\n 1/ 6\n3006\n10\n", 1, "Não é uma data (dd/mm): fim do 1º período"},  // no separator: no date
+      {"1\n7\n01/06\n31/08\n", 0, ""},
+      {"2\n1\n 1/ 6\n30/ 6\n60,5\n", 0, ""},  // a decimal comma
+      {"\xEF\xBB\xBF" "1\n7\n01/06\n31/08\n", 0, ""},  // a byte-order mark
+      {periods(21), 1, "Número de períodos = 21 fora de 0 a 20"},  // twenty periods at most
+      {periods(20), 0, ""},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 20));
     ScriptFrame frame;
     Runtime rt(frame);
     std::ofstream(path("c_RES.txt"), std::ios::binary) << c.text;
@@ -137,9 +141,12 @@ TEST_F(Restrictions, LerestRefusesWhatItCannotRead) {
     WATER_RESTRICTIONS r;
     int32_t IERR = -1;
     LEREST(rt, kRestrictionUnit, cal_, r, IERR, 1, "restricao_norte");
-    EXPECT_EQ(IERR, c.IERR) << c.text.substr(0, 20);
-    EXPECT_EQ(frame.showsText(kScreenWindow, kRestrictionMessage), c.IERR == 1) << c.text.substr(0, 20);
-    EXPECT_EQ(frame.showsText(kScreenWindow, "restricao_norte"), c.IERR == 1) << c.text.substr(0, 20);
+    EXPECT_EQ(IERR, c.IERR);
+    EXPECT_EQ(frame.showsText(kScreenWindow, kRestrictionMessage), c.IERR == 1);
+    EXPECT_EQ(frame.showsText(kScreenWindow, "restricao_norte"), c.IERR == 1);
+    if (c.IERR == 1) {
+      EXPECT_EQ(frame.rowText(kScreenWindow, 6), std::string(" ") + c.why);
+    }
     EXPECT_LE(r.NUMPER, 20);
   }
 }
@@ -297,6 +304,29 @@ TEST_F(RestrictionEcho, MosresWritesTheIntervalOrThePeriodsFromDayNumbers) {
   };
   EXPECT_EQ(report(), expected);
   EXPECT_TRUE(frame_.screenLines(kScreenWindow).empty());
+}
+
+// Values a restriction file may hold that pass the lines' usual columns take
+// wider ones, never stars: an interval of 120 days (up to 366 are read) and a
+// volume of 12000 mm.
+TEST_F(RestrictionEcho, MosresWidensTheFieldsOfLongIntervalsAndLargeVolumes) {
+  WATER_RESTRICTIONS r;
+  int32_t IERR = 0;
+  r.INTERV = 120;
+  r.INTINI = 152;
+  r.INTFIM = 243;
+  r.NUMPER = 1;
+  r.INICLI(1) = 152, r.IFIMLI(1) = 181, r.VOL(1) = 12000;
+  MOSRES(rt_, r, cal_, 1, 1, 0, IERR);
+  const std::vector<std::string> expected = {
+      "",
+      " Intervalo mínimo entre regas -----------------> 120 dias",
+      " Esta restrição está activa entre: ------------>  1/ 6 e 31/ 8",
+      "",
+      " Períodos com limitação de água para rega:",
+      " Volume máximo disponível -->   12000.0mm ;    de  1/ 6 a 30/ 6",
+  };
+  EXPECT_EQ(report(), expected);
 }
 
 TEST_F(RestrictionEcho, MosresReadsTheDatesAndVolumesOfAFile) {

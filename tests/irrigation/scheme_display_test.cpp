@@ -154,7 +154,10 @@ TEST_F(SchemeEcho, MosproShowsDepthsInMmAndFractionsInPercent) {
   EXPECT_EQ(report(), expected);
 }
 
-TEST_F(SchemeEcho, MosproPausesAndClearsAfterTwentyFiveLines) {
+// On the screen a page ends above the question's row (28) and the pause's
+// (29): from row 1, irrigations 1 to 27, whole when the pause shows, then 28
+// to 30 on a cleared screen. The report alone pauses after every 25th line.
+TEST_F(SchemeEcho, MosproPagesTheScreenAboveThePauseAndTheQuestion) {
   IRRIGATION_CALENDAR c;
   c.NREGPR = 30;
   for (int32_t i = 1; i <= 30; ++i) {
@@ -162,12 +165,47 @@ TEST_F(SchemeEcho, MosproPausesAndClearsAfterTwentyFiveLines) {
     c.IMPR(i) = 6;
     c.VOLUME(i) = 25;
   }
+  frame_.expect("      1ª rega --> dia  1/ 6 ------>   25.0 mm");
+  frame_.expect("     27ª rega --> dia 27/ 6 ------>   25.0 mm");
+  frame_.expect("Click no mouse para continuar");
   frame_.click(10, 10);
   MOSPRO(rt_, c, 0, 0);
   EXPECT_EQ(frame_.pendingEvents(), 0u);
-  EXPECT_FALSE(screenShows("25ª rega"));
-  EXPECT_TRUE(screenShows("     26ª rega --> dia 26/ 6 ------>   25.0 mm"));
+  EXPECT_FALSE(screenShows("27ª rega"));
+  EXPECT_EQ(frame_.rowText(kScreenWindow, 1), "     28ª rega --> dia 28/ 6 ------>   25.0 mm");
   EXPECT_TRUE(screenShows("30ª rega"));
+
+  frame_.click(10, 10);
+  MOSPRO(rt_, c, 1, 1);
+  EXPECT_EQ(frame_.pendingEvents(), 0u);
+  EXPECT_EQ(report().size(), 30u);
+}
+
+// A refill (a negative amount) says what it does in a line that fits, never
+// stars; so do an interval of 100 days or more and a refill at type 4.
+TEST_F(SchemeEcho, RefillsAndLongIntervalsFitTheirLines) {
+  IRRIGATION_CALENDAR c;
+  c.NREGPR = 2;
+  c.IDPR(1) = 1, c.IMPR(1) = 5, c.VOLUME(1) = 30;
+  c.IDPR(2) = 20, c.IMPR(2) = 5, c.VOLUME(2) = -1;
+  MOSPRO(rt_, c, 1, 1);
+  IRRIGATION_CALENDAR o;
+  o.NREGPR = 2;
+  o.NDREGA(1) = 10, o.NDREGA(2) = 130;
+  o.VOLUME(1) = 30, o.VOLUME(2) = -100;
+  MOSOPT(rt_, o, 1, 1);
+  const std::vector<std::string> expected = {
+      "      1ª rega --> dia  1/ 5 ------>   30.0 mm",
+      "      2ª rega --> dia 20/ 5 ------> repõe a RU (não é rega)",
+      "",
+      "",
+      "     Intervalo mínimo entre regas ----------------------->  120 dias",
+      "",
+      "      1ª rega -->   30.0 mm",
+      "      2ª rega --> repõe a RU (não é rega)",
+  };
+  EXPECT_EQ(report(), expected);
+  for (const std::string& line : report()) EXPECT_EQ(line.find('*'), std::string::npos) << line;
 }
 
 TEST_F(SchemeEcho, MosoptShowsTheIntervalOfTheFirstTwoIrrigationsAndEachVolume) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -332,6 +333,81 @@ TEST(IrrigationFileWork, SchemesWithoutCrop) {
     for (const std::string& r : c.records) want += r + "\n";
     EXPECT_EQ(w.start.read("novo_ESQ.txt"), want);
   }
+}
+
+// A stored file that a run refuses is refused by the file work with the same
+// reason, shown under the file work's own message and the code, above the
+// correction menu, until the user chooses there.
+TEST(IrrigationFileWork, RefusedFilesShowTheirReason) {
+  struct Case {
+    const char* name;
+    const char* kind;
+    const char* file;
+    std::string text;
+    const char* message;
+    const char* reason;
+  };
+  const char* schemeMessage = "ERRO ! na leitura do ficheiro c/ o esquema de rega de rega:";
+  const char* restrictionMessage = "ERRO ! na leitura do ficheiro c/ restrições na rega:";
+  std::string periods21 = "2\n21\n";
+  for (int i = 0; i < 21; ++i) periods21 += " 1/ 6\n 2/ 6\n10\n";
+  const Case cases[] = {
+      {"capillary dates out of order", kCapillary, "g3_ASC.txt", "3\n 1/06\n1.5\n 1/08\n2.0\n 1/07\n2.5\n",
+       "ERRO ! na leitura do ficheiro c/ os valores do potencial de ascensão capilar:",
+       "Datas fora de ordem: 01/08 e 01/07"},
+      {"an irrigation of 1500 mm", kScheme, "r15_ESQ.txt", "3\n0.8 0.6 0\n2\n 5/ 6\n30\n20/ 6\n1500\n",
+       schemeMessage, "Volume da rega = 1500 mm fora de 0 a 1000 mm: nenhum solo o recebe"},
+      // Rule 3, a fixed depth, of -5 mm.
+      {"a negative depth", kScheme, "neg_ESQ.txt", "2\n0.8 0.6 10\n4\n4\n0.8\n0.7\n0.9\n3\n-5\n", schemeMessage,
+       "Volume da rega = -5 mm fora de 0 a 1000 mm: nenhum solo o recebe"},
+      {"21 restriction periods", kRestriction, "r21_RES.txt", periods21, restrictionMessage,
+       "Número de períodos = 21 fora de 0 a 20"},
+      {"a restriction file cut short", kRestriction, "cut_RES.txt", kBadRestriction, restrictionMessage,
+       "O ficheiro acaba antes de: volume do 1º período"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    IrrigationWork w;
+    w.start.write(c.file, c.text);
+    const std::string code = std::string(c.file).substr(0, std::string(c.file).find('_'));
+    w.read(c.kind, code);
+    w.frame.expect(c.message);
+    w.frame.expect(code);
+    w.frame.expect(c.reason);
+    w.frame.expect("Opção 1: Indica os valores correctos e corrige o ficheiro");
+    w.frame.clickText("Opção 3: Volta ao menu anterior");
+    ASSERT_EQ(w.end(), 0) << w.out.str() << w.dumps.str();
+    EXPECT_EQ(w.start.read(c.file), c.text);
+  }
+}
+
+// A stored calendar of 30 irrigations under its header: every line whole on
+// its page, the pause and the question below the lines; the refill of the
+// 2nd irrigation (a negative amount) said in words, not in stars.
+TEST(IrrigationFileWork, ThirtyIrrigationsListedWhole) {
+  std::string calendar = "3\n0.8 0.6 0\n30\n";
+  for (int d = 1; d <= 30; ++d)
+    calendar += (d < 10 ? " " : "") + std::to_string(d) + "/ 6\n" + (d == 2 ? "-100" : "32") + "\n";
+  auto line = [](int d) {
+    char text[64];
+    std::snprintf(text, sizeof text, "     %2dª rega --> dia %2d/ 6 ------>   32.0 mm", d, d);
+    return std::string(text);
+  };
+  IrrigationWork w;
+  w.start.write("t30_ESQ.txt", calendar);
+  w.read(kScheme, "t30");
+  // The first page: the header, the scheme's lines, then irrigations 1 to 21.
+  w.frame.expect("VALORES ARMAZENADOS NO FICHEIRO:");
+  w.frame.expect(line(1));
+  w.frame.expect("      2ª rega --> dia  2/ 6 ------> repõe a RU (não é rega)");
+  for (int d = 3; d <= 21; ++d) w.frame.expect(line(d));
+  w.frame.expect("Click no mouse para continuar");
+  w.frame.click(29, 45);
+  for (int d = 22; d <= 30; ++d) w.frame.expect(line(d));
+  w.frame.expect("Clik <SIM> se os valores estão correctos <NÃO> para alterar");
+  w.frame.clickText("<SIM>");
+  ASSERT_EQ(w.end(), 0) << w.out.str() << w.dumps.str();
+  EXPECT_EQ(w.start.read("t30_ESQ.txt"), calendar);
 }
 
 // A folder named like a scheme file cannot be opened: the message with the
