@@ -84,7 +84,7 @@ bool INITIALSETTINGS(Frame& frame) {
       {1, "", StockAction::Separator},
       {1, "Gravar", StockAction::Save},
       {1, "", StockAction::Separator},
-      {1, "&Sair", StockAction::Exit},
+      {1, "Exit", StockAction::Exit},
       {2, "&Editar", StockAction::None},
       {2, "", StockAction::Separator},
       {2, "&Selecionar texto", StockAction::SelectText},

@@ -61,7 +61,7 @@ TEST(StartupHook, BuildsTheFrameAndItsMenuBar) {
   const std::vector<MenuItem> expected{
       {1, "&Ficheiro", S::None},          {1, "&Imprimir", S::Print},
       {1, "", S::Separator},              {1, "Gravar", S::Save},
-      {1, "", S::Separator},              {1, "&Sair", S::Exit},
+      {1, "", S::Separator},              {1, "Exit", S::Exit},
       {2, "&Editar", S::None},            {2, "", S::Separator},
       {2, "&Selecionar texto", S::SelectText}, {2, "", S::Separator},
       {2, "&Selecionar graficos", S::SelectGraphics}, {2, "", S::Separator},

@@ -43,7 +43,7 @@ bool buildMenuBar(Frame& f) {
   f.appendMenuItem(1, "", StockAction::Separator);
   f.appendMenuItem(1, "Gravar", StockAction::Save);
   f.appendMenuItem(1, "", StockAction::Separator);
-  f.appendMenuItem(1, "&Sair", StockAction::Exit);
+  f.appendMenuItem(1, "Exit", StockAction::Exit);
   f.appendMenuItem(2, "&Editar", StockAction::None);
   f.appendMenuItem(2, "&Selecionar texto", StockAction::SelectText);
   f.appendMenuItem(2, "&Selecionar graficos", StockAction::SelectGraphics);

@@ -94,7 +94,7 @@ TEST(ZorvalOnTheDesktop, MenuBarSplashMainMenuAndTheEnd) {
     EXPECT_EQ(q.menuTitles(), (std::vector<std::string>{"&Ficheiro", "&Editar", "&Janela", "&Ver resultados"}));
     // The splash, drawn and waiting for its click.
     ASSERT_TRUE(QTest::qWaitFor([&] { return q.waitingFor() == QtFrame::Waiting::Click; }, kWaitMs));
-    EXPECT_EQ(items(q.menu(1)), (std::vector<std::string>{"&Imprimir", "-", "Gravar", "-", "&Sair"}));
+    EXPECT_EQ(items(q.menu(1)), (std::vector<std::string>{"&Imprimir", "-", "Gravar", "-", "Exit"}));
     EXPECT_EQ(items(q.menu(2)), (std::vector<std::string>{"-", "&Selecionar texto", "-", "&Selecionar graficos", "-",
                                                           "&Selecionar tudo", "-", "&Copiar", "-", "&Colar"}));
     EXPECT_EQ(items(q.menu(3)), (std::vector<std::string>{"-", "&Dispor em cascata", "-", "&Mostrar todas"}));
