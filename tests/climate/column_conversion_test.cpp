@@ -274,7 +274,7 @@ TEST_F(ColumnConversion, DoubtfulCellRefusedWithItsLineAndNothingWritten) {
       {"a number too wide for the file", "18/03/2003\t20,5\t9,5\t0,0\t10000,0"},
       {"a negative ET0, which no run reads", "18/03/2003\t20,5\t9,5\t0,0\t-1,4"},
       {"-77, which stands for no day", "18/03/2003\t20,5\t9,5\t0,0\t-77"},
-      {"an ET0 of 20 mm/day, which no station has", "18/03/2003\t20,5\t9,5\t0,0\t20"},
+      {"an ET0 of 31 mm/day, above the 30 no day has", "18/03/2003\t20,5\t9,5\t0,0\t31"},
   };
   const std::string earlier = " 31\t1\n 1\t 1\t 1\n 2001\n   1.00\t\n";
   for (const Case& c : cases) {
