@@ -229,6 +229,24 @@ TEST_F(ColumnEt0, TenDayHargreaves) {
   EXPECT_TRUE(showsLine(" Foi criado o ficheiro saida_CAL.txt com os cálculos parciais da ET0 decendial (mm/dia)"));
 }
 
+// Hargreaves of a frozen ten-day period (Tmax -15, Tmin -25: Tm + 17.8 =
+// -2.2) is below 0: reported with its period and taken as 0.00, as a
+// Penman-Monteith one is; the file holds no negative ET0, which a run refuses.
+TEST_F(ColumnEt0, TenDayHargreavesBelowZeroIsTakenAsZero) {
+  Station st;
+  st.type = 3;
+  auto d = tenDayData(1);
+  d[1] = joinTabs({"2001", "1", "-15", "-25", "1"});
+  frame_.click(10, 10);  // Tmax below its plausible 0
+  frame_.expect("ATENÇÃO: ETo calculada negativa");
+  frame_.expect("Ano: 2001   decêndio:  1");
+  ASSERT_EQ(run(st, d, 2), 0);
+  const auto row1 = cellsOf(records("est_ET0.txt")[3].substr(1));
+  EXPECT_EQ(row1[0], "  0.00");
+  EXPECT_EQ(row1[2], "  2.44");
+  EXPECT_EQ(cellsOf(records("est_PRE.txt")[3].substr(1))[0], "   1.0");
+}
+
 TEST_F(ColumnEt0, TenDayYearsAndTheirYearRecords) {
   Station st;
   st.type = 3;
