@@ -311,7 +311,7 @@ void PERTEM(Runtime& rt, const CLIMATE_FILE_PERIOD& period, const FArray<std::st
         // limit gets the ET0 message, a rain past the world record of the
         // time step its own; both name the value. The limits also keep every
         // value within its field (F7.2, F7.1).
-        const PhysicalLimit& limit = unit == kClimateKindEt0 ? limits::kEt0 : limits::rainLimit(ITEMPO);
+        const PhysicalLimit& limit = unit == kClimateKindEt0 ? limits::kTypedEt0 : limits::rainLimit(ITEMPO);
         if (const std::optional<float> past = firstPastLimit(limit, V, NC1, NC2)) {
           if (unit == kClimateKindEt0) {
             rowTooHigh(rt);

@@ -6,9 +6,12 @@
 // that names the value and the limit it passes, never read as data.
 //
 // The limits are generous on purpose: no real file may be refused.
-//   ET0:        0 to 15 mm/day. FAO-56 gives 1 to 2 mm/day for cool humid
-//               climates up to 8 to 10 for hot dry ones; 15 is already beyond
-//               any measured daily mean of a month.
+//   ET0:        0 to 30 mm/day. FAO-56 gives 1 to 2 mm/day for cool humid
+//               climates up to 8 to 10 for hot dry ones; a desert day of
+//               44 °C, 8 % humidity and a strong wind reaches some 17. 30 is
+//               well above any day a station has measured. A value typed into
+//               a climate file keeps the typing rule of 15 mm/day (kTypedEt0),
+//               and a computed ET0 above that rule is reported as doubtful.
 //   Rain:       0 to the world records for the file's time step, rounded
 //               up: 1 day 1825 mm (Foc-Foc, Réunion, 1966), 10 days about
 //               5700 mm (Commerson, Réunion, 1980), 1 month 9300 mm
@@ -35,7 +38,10 @@
 //   Kc per time period: the Kc limit above, 0 to 3.2.
 //   Ky:         0 to 3. FAO-33 gives values of about 0.2 up to about 1.5 for
 //               the whole season and its stages; twice that is room enough.
-//   Relative humidity: 0 to 100 %.
+//   Relative humidity: 0 to 100 %. A sensor near saturation reads a little
+//               more (100.5 %, 101 %, within its accuracy of a few %): a
+//               reading up to 110 % is such a reading, taken as 100 %;
+//               beyond it no sensor reads.
 //   Wind speed at 2 m: 0 to 100 m/s; no daily or monthly mean reaches it.
 //   Net radiation: -20 to 118 MJ m-2 day-1. A longwave loss of 20 is more
 //               than any sky gives; 118 is the solar constant over a whole
@@ -59,7 +65,8 @@ struct PhysicalLimit {
 
 namespace limits {
 
-inline constexpr PhysicalLimit kEt0{"ET0", "mm/dia", 0.0f, 15.0f, "limite da FAO-56"};
+inline constexpr PhysicalLimit kEt0{"ET0", "mm/dia", 0.0f, 30.0f, "acima de qualquer dia medido"};
+inline constexpr PhysicalLimit kTypedEt0{"ET0", "mm/dia", 0.0f, 15.0f, "limite dos valores escritos"};
 inline constexpr PhysicalLimit kRainDay{"Precipitação diária", "mm", 0.0f, 1900.0f, "recorde mundial: 1825 mm"};
 inline constexpr PhysicalLimit kRainTenDays{"Precipitação decendial", "mm", 0.0f, 6000.0f,
                                             "recorde mundial: cerca de 5700 mm"};
@@ -75,6 +82,7 @@ inline constexpr PhysicalLimit kTenDayNeed{"Necessidade decendial", "mm", 0.0f, 
 inline constexpr PhysicalLimit kIrrigationDepth{"Volume da rega", "mm", 0.0f, 1000.0f, "nenhum solo o recebe"};
 inline constexpr PhysicalLimit kKy{"Ky", "", 0.0f, 3.0f, "a FAO-33 não passa de cerca de 1.5"};
 inline constexpr PhysicalLimit kRelativeHumidity{"Humidade relativa", "%", 0.0f, 100.0f, "é uma percentagem"};
+inline constexpr PhysicalLimit kHumidityReading{"Humidade relativa lida", "%", 0.0f, 110.0f, "nenhum sensor lê mais"};
 inline constexpr PhysicalLimit kWindAt2m{"Velocidade do vento a 2 m", "m/s", 0.0f, 100.0f, "nenhuma média o atinge"};
 inline constexpr PhysicalLimit kNetRadiation{"Radiação líquida", "MJ/m2/dia", -20.0f, 118.0f,
                                              "além da radiação que chega ao solo"};

@@ -225,8 +225,8 @@ Initial constantInitialKc(Runtime& rt, const CROP_PARAMETERS& c, InitialKc& ini)
         switch (at) {
           case Et0:
             rt.units.write(kScreenUnit, "(/, 1X, 'b) Evapotranspiração média (mm/dia) ===============> ', $)");
-            // The ET0 limit of the climate files: a mean above it is no climate's.
-            if (!readValue(rt, RET0) || !withinLimit(limits::kEt0, RET0)) break;
+            // The ET0 limit of typed climate files: a mean above it is no climate's.
+            if (!readValue(rt, RET0) || !withinLimit(limits::kTypedEt0, RET0)) break;
             if (RET0 == 0.0f)
               restart = true;
             else

@@ -34,10 +34,15 @@ constexpr int32_t kEstimatedRadiationCode = 3;
 constexpr float kTmaxLow = -30.0f, kTmaxHigh = 60.0f;
 constexpr float kTminLow = -90.0f, kTminHigh = 40.0f;
 constexpr float kMostRain = 200.0f;
-// Above the world record of one day's rain (mm) no gauge reads.
-constexpr float kHighestDailyRain = 2000.0f;
 constexpr float kNoRain = -1.0f;
 constexpr const char* kNoRainNote = " Este dia fica sem precipitação: -77 (sem valor) no ficheiro.";
+
+// A humidity read a little above it (101 % near saturation) is used as it.
+constexpr float kMostHumidity = limits::kRelativeHumidity.highest;
+
+// A temperature cell that holds the mark of no value, or a temperature no
+// air has, gives the day no ET0.
+bool temperatureGiven(float t) { return t != kNoDaySlot && withinLimit(limits::kAirTemperature, t); }
 
 bool twoDigitYear(int32_t IUNDATA) { return IUNDATA == 3 || IUNDATA == 4; }
 
@@ -203,7 +208,9 @@ float DayComputation::rainOf(const std::string& date) {
   const float rain = cells_.holdsNumber(column) ? scaled(column, 10.0f) : kNoRain;
   // A rain that is not there (a blank, a word, a negative missing-value mark)
   // is not a dry day: the slot keeps -77, the mark of no value.
-  if (!(rain >= 0.0f && rain <= kHighestDailyRain)) {
+  // Above the world record of one day's rain no gauge reads: the run's
+  // reader refuses it, so the file does not hold it.
+  if (!(rain >= 0.0f && rain <= limits::kRainDay.highest)) {
     ERRO_LE_DIA(rt_, NOMFIC_, "Precipitação", date, kNoRainNote);
     return kNoDaySlot;
   }
@@ -220,6 +227,10 @@ float DayComputation::et0Of(const std::string& date, float RAD, float RN) {
   }
   const float TMAX = scaled(col(2), 10.0f);
   used_.TMAX = TMAX;
+  if (!temperatureGiven(TMAX)) {
+    ERRO_LE_DIA(rt_, NOMFIC_, "Temperatura máxima", date, kSlotWithoutEt0);
+    return kNoDaySlot;
+  }
   if (TMAX < kTmaxLow || TMAX > kTmaxHigh) ERRO_LE_DIA(rt_, NOMFIC_, "Temperatura máxima", date);
   // Without a minimum temperature the maximum temperature column holds the
   // mean one: only measured humidity and radiation can give that day's ET0.
@@ -233,6 +244,10 @@ float DayComputation::et0Of(const std::string& date, float RAD, float RN) {
     }
     TMIN = cells_.value(col(3));
     used_.TMIN = TMIN;
+    if (!temperatureGiven(TMIN)) {
+      ERRO_LE_DIA(rt_, NOMFIC_, "Temperatura mínima", date, kSlotWithoutEt0);
+      return kNoDaySlot;
+    }
     if (TMIN < kTminLow || TMIN > kTminHigh) ERRO_LE_DIA(rt_, NOMFIC_, "Temperatura mínima", date);
     if (TMAX < TMIN) {
       ERRO_LE_DIA(rt_, NOMFIC_, "Temperatura máxima menor que a mínima", date, kSlotWithoutEt0);
@@ -253,7 +268,7 @@ float DayComputation::et0Of(const std::string& date, float RAD, float RN) {
       showSlotWithoutEt0(rt_, s, when);
       return kNoDaySlot;
     }
-    return et0;
+    return keptEt0(rt_, et0, when);
   }
 
   // An empty humidity cell is a missing humidity, as a negative maximum is.
@@ -262,12 +277,22 @@ float DayComputation::et0Of(const std::string& date, float RAD, float RN) {
   if (humidity) {
     HUMMAX = cells_.value(col(4));
     if (col(5) > 0) HUMMIN = cells_.value(col(5));
-    if (HUMMAX > 100.0f) {
+    if (humidityToCap(HUMMAX)) {
+      ERRO_LE_DIA(rt_, NOMFIC_, "Humidade relativa máxima", date, humidityCapNote(HUMMAX).c_str());
+      HUMMAX = kMostHumidity;
+    } else if (HUMMAX > kMostHumidity) {
       ERRO_LE_DIA(rt_, NOMFIC_, "Humidade relativa máxima", date, kSlotWithoutEt0);
       return kNoDaySlot;
     }
     if (col(5) > 0) {
-      if (HUMMIN < 0.0f || HUMMIN > 100.0f) {
+      if (HUMMIN < 0.0f) {
+        ERRO_LE_DIA(rt_, NOMFIC_, "Humidade relativa mínima", date, kSlotWithoutEt0);
+        return kNoDaySlot;
+      }
+      if (humidityToCap(HUMMIN)) {
+        ERRO_LE_DIA(rt_, NOMFIC_, "Humidade relativa mínima", date, humidityCapNote(HUMMIN).c_str());
+        HUMMIN = kMostHumidity;
+      } else if (HUMMIN > kMostHumidity) {
         ERRO_LE_DIA(rt_, NOMFIC_, "Humidade relativa mínima", date, kSlotWithoutEt0);
         return kNoDaySlot;
       }
@@ -342,6 +367,12 @@ bool DayComputation::run(CLIMATE_MATRIX& ET0, CLIMATE_MATRIX& PRE, DAY_TEXT_TABL
     return false;
   }
   if (st_.ANEM != 2.0f) windSpeedFactor(st_.ANEM, CV_);
+
+  // A day without a record has no value: the first year may begin after
+  // 1 January, and the last end before 31 December. Written as 0, it would
+  // run as a day without ET0 and rain.
+  ET0.V.fill(kNoDaySlot);
+  PRE.V.fill(kNoDaySlot);
 
   bool ok = true;
   for (int32_t K = 1; K <= kMostColumnRecords; ++K) {

@@ -10,9 +10,12 @@
 // A day out of place would shift the solar geometry of every later day of
 // the year, and a day that does not exist taken as one would shift a season:
 // a date the computation cannot place stops it. A day whose values give no
-// ET0 (Tmin above Tmax, a temperature cell that holds no number, a value no
-// station can have) is reported with its date and keeps -77, the mark of no
-// value, and the computation goes on; so does a rain cell that holds no rain.
+// ET0 (Tmin above Tmax, a temperature cell that holds no number or -77, a
+// value no station can have) is reported with its date and keeps -77, the
+// mark of no value, and the computation goes on; so does a rain cell that
+// holds no rain. A humidity above 100 % is reported and used as 100 %, an ET0
+// above 15 mm/day reported as doubtful and kept. The days of the first and
+// last years that no record gives hold -77 too.
 
 #include <cstdint>
 #include <string>
@@ -59,7 +62,8 @@ void ERRO_LE_DIA(Runtime& rt, const std::string& NOMFIC, const std::string& labe
                  const char* note = nullptr);
 
 // Computes the ET0 of every record of the station's daily data file into ET0
-// and PRE, which the caller has cleared, and the day lines into `texts`.
+// and PRE, every slot of which is -77 until a record gives it, and the day
+// lines into `texts`.
 // IHARG 1 computes by Hargreaves and writes no partial-results file.
 // series: NANOS the year index of the last record, IANOINI its first year,
 // MESI the month of the first record. IERR 0, the partial results (unless

@@ -50,10 +50,8 @@ constexpr Range kHumMaxRange{10.0f, 100.0f};
 constexpr Range kHumMinRange{2.0f, 100.0f};
 constexpr Range kRadiationRange{0.0f, 5000000.0f};
 constexpr Range kWindRange{0.0f, 300.0f};
-// Rain above the world records of a month and of ten days (mm) is no rain
-// gauge's reading.
-constexpr float kMostRainOfMonth = 9300.0f;
-constexpr float kMostRainOfTenDays = 5000.0f;
+// A humidity read a little above it (101 % near saturation) is used as it.
+constexpr float kMostHumidity = limits::kRelativeHumidity.highest;
 constexpr const char* kNoRainNote = " Este período fica sem precipitação: -77 (sem valor) no ficheiro.";
 
 // Wind taken when the data have no wind column: 2 m/s at 2 m.
@@ -156,6 +154,23 @@ class PeriodComputation {
   bool numberCell(int32_t column, const char* label, int32_t year, int32_t NJ, float& value);
   void checkRange(const char* label, const Range& r, int32_t year, int32_t NJ, float value) {
     if (!r.holds(value)) SUBERR(rt_, label, year, NJ, value);
+  }
+  // A temperature that holds the mark of no value (-77), or that no air has:
+  // false after its report, with the line that the period gets no ET0.
+  bool temperatureGiven(const char* label, int32_t year, int32_t NJ, float t) {
+    if (t != kNoValue && withinLimit(limits::kAirTemperature, t)) return true;
+    SUBERR(rt_, label, year, NJ, t, kSlotWithoutEt0);
+    return false;
+  }
+  // A humidity out of its plausible range is reported; one a little above
+  // 100 % is then used as 100 % (one no sensor reads gives no ET0).
+  void humidityChecked(const char* label, const Range& r, int32_t year, int32_t NJ, float& value) {
+    if (humidityToCap(value)) {
+      SUBERR(rt_, label, year, NJ, value, humidityCapNote(value).c_str());
+      value = kMostHumidity;
+      return;
+    }
+    checkRange(label, r, year, NJ, value);
   }
   bool arrange(CLIMATE_MATRIX& ET0, CLIMATE_MATRIX& PRE, COLUMN_SERIES& series);
 
@@ -298,7 +313,9 @@ float PeriodComputation::rainOf(int32_t year, int32_t NJ) {
     return kNoValue;
   }
   const float rain = cells_.value(column);
-  const float most = tenDay_ ? kMostRainOfTenDays : kMostRainOfMonth;
+  // Rain above the world records of ten days or a month is no gauge's
+  // reading: the run's reader refuses it, so the file does not hold it.
+  const float most = (tenDay_ ? limits::kRainTenDays : limits::kRainMonth).highest;
   if (!(rain >= 0.0f && rain <= most)) {
     SUBERR(rt_, "Precip.", year, NJ, rain, kNoRainNote);
     return kNoValue;
@@ -316,6 +333,7 @@ float PeriodComputation::et0Of(int32_t year, int32_t NJ, bool follows) {
   // A measured cell that holds no number leaves the period without ET0.
   float TMAX = 0.0f;
   if (!numberCell(col(2), "Temp.Mmax", year, NJ, TMAX)) return kNoValue;
+  if (!temperatureGiven("Temp.Mmax", year, NJ, TMAX)) return kNoValue;
   checkRange("Temp.Mmax", kTmaxRange, year, NJ, TMAX);
   // Without a minimum temperature the maximum temperature column holds the
   // mean one, and only measured humidity and radiation can give ET0 (the
@@ -324,6 +342,7 @@ float PeriodComputation::et0Of(int32_t year, int32_t NJ, bool follows) {
   int32_t ITEMP = 1;
   if (col(3) > 0) {
     if (!numberCell(col(3), "Temp.Mmin", year, NJ, TMIN)) return kNoValue;
+    if (!temperatureGiven("Temp.Mmin", year, NJ, TMIN)) return kNoValue;
     checkRange("Temp.Mmin", kTminRange, year, NJ, TMIN);
     if (TMIN > TMAX) {
       SUBERR(rt_, "Tmin>Tmax", year, NJ, TMIN, kSlotWithoutEt0);
@@ -350,16 +369,16 @@ float PeriodComputation::et0Of(int32_t year, int32_t NJ, bool follows) {
       showSlotWithoutEt0(rt_, s, when);
       return kNoValue;
     }
-    return ET0;
+    return keptEt0(rt_, ET0, when);
   }
 
   float HUMMAX = 0.0f, HUMMIN = 0.0f;
   if (col(4) > 0) {
     if (!numberCell(col(4), "Humi.Max", year, NJ, HUMMAX)) return kNoValue;
-    checkRange("Humi.Max", kHumMaxRange, year, NJ, HUMMAX);
+    humidityChecked("Humi.Max", kHumMaxRange, year, NJ, HUMMAX);
     if (col(5) > 0) {
       if (!numberCell(col(5), "Humi.Min", year, NJ, HUMMIN)) return kNoValue;
-      checkRange("Humi.Min", kHumMinRange, year, NJ, HUMMIN);
+      humidityChecked("Humi.Min", kHumMinRange, year, NJ, HUMMIN);
     }
   } else {
     // The air at its minimum temperature taken as saturated.

@@ -7,12 +7,14 @@
 // month.
 //
 // A value outside its plausible range is reported with its year and period
-// and used. A period whose values give no ET0 (a measured cell that holds no
-// number, Tmin above Tmax, a value no station can have) is reported and keeps
-// -77, the mark of no value, and the computation goes on; so does a rain cell
-// that holds no rain. Only a record that cannot be placed (a line that cannot
-// be read, a year or period that is no number or out of the tables, a period
-// given twice) stops the computation, with the record's number.
+// and used, a humidity above 100 % as 100 %. A period whose values give no
+// ET0 (a measured cell that holds no number, a temperature of -77, Tmin above
+// Tmax, a value no station can have) is reported and keeps -77, the mark of
+// no value, and the computation goes on; so does a rain cell that holds no
+// rain. An ET0 above 15 mm/day is reported as doubtful and kept. Only a
+// record that cannot be placed (a line that cannot be read, a year or period
+// that is no number or out of the tables, a period given twice) stops the
+// computation, with the record's number.
 
 #include <cstdint>
 #include <string>

@@ -30,11 +30,7 @@ bool columnEt0Terms(Runtime& rt, const COLUMN_STATION_READ& st, const ColumnWeat
 
 float reportColumnEt0(Runtime& rt, const Et0MonTerms& terms, const std::string& when) {
   writeEt0MonReport(rt, kEt0ReportUnit, terms);
-  if (terms.et0 < 0.0f) {
-    showNegativeEt0(rt, terms.et0, when);
-    return 0.0f;
-  }
-  return terms.et0;
+  return keptEt0(rt, terms.et0, when);
 }
 
 }  // namespace zorval

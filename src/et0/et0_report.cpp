@@ -1,5 +1,7 @@
 #include "et0/et0_report.h"
 
+#include <cstdio>
+
 #include "common/screen.h"
 #include "common/text_field.h"
 
@@ -54,7 +56,7 @@ std::vector<std::string> et0StatusMessage(Et0Status status) {
     case Et0Status::windOutOfRange:
       return {"ERRO!!! Velocidade do vento a 2 m superior a 100 m/s", notComputed};
     case Et0Status::et0OutOfRange:
-      return {"ERRO!!! ETo calculada superior a 15 mm/dia: verifique os dados e as unidades", notComputed};
+      return {"ERRO!!! ETo calculada superior a 30 mm/dia: verifique os dados e as unidades", notComputed};
   }
   return {"ERRO!!! Valores impossíveis para o cálculo da evapotranspiração", notComputed};
 }
@@ -81,6 +83,28 @@ void showNegativeEt0(Runtime& rt, float et0, const std::string& when) {
   MENUT(rt, 3, 1, title, static_cast<int32_t>(title.size()), 1);
   rt.units.write(kScreenUnit, "(/, A, /, 1X, 'ETo= ', F8.2, ' mm/dia: tomada como 0.00')", when, et0);
   ENTER(rt);
+}
+
+std::string humidityCapNote(float value) {
+  char text[96];
+  std::snprintf(text, sizeof text, " Humidade relativa lida: %.1f %%: tomada como 100 %%.", static_cast<double>(value));
+  return text;
+}
+
+float keptEt0(Runtime& rt, float et0, const std::string& when) {
+  if (et0 < 0.0f) {
+    showNegativeEt0(rt, et0, when);
+    return 0.0f;
+  }
+  if (et0 > limits::kTypedEt0.highest) {
+    const std::string title = " ATENÇÃO ! ETo calculada superior a 15 mm/dia: valor duvidoso";
+    MENUT(rt, 3, 1, title, static_cast<int32_t>(title.size()), 1);
+    rt.units.write(kScreenUnit,
+                   "(/, A, /, 1X, 'ETo= ', F8.2, ' mm/dia: mantida nos ficheiros; verifique os dados e as unidades')",
+                   when, et0);
+    ENTER(rt);
+  }
+  return et0;
 }
 
 }  // namespace zorval

@@ -50,4 +50,19 @@ void showSlotWithoutEt0(Runtime& rt, Et0Status status, const std::string& when);
 // taken as 0; then the pause.
 void showNegativeEt0(Runtime& rt, float et0, const std::string& when);
 
+// A relative humidity read above 100 % but within what a sensor reads near
+// saturation (limits::kHumidityReading: 101 %) is used as 100 %.
+inline bool humidityToCap(float value) {
+  return value > limits::kRelativeHumidity.highest && value <= limits::kHumidityReading.highest;
+}
+// The line under the report of such a humidity that says so, with the value.
+std::string humidityCapNote(float value);
+
+// The ET0 a station computation keeps of a day or period it computed: a
+// negative one is reported and taken as 0 (showNegativeEt0); one above the
+// limit of typed climate files (limits::kTypedEt0, 15 mm/day) is reported as
+// doubtful, with `when`, and kept, as a doubtful measured value is; then the
+// pause.
+float keptEt0(Runtime& rt, float et0, const std::string& when);
+
 }  // namespace zorval

@@ -113,6 +113,24 @@ void showRefusedSlot(Runtime& rt, float TEMA, float TEMI, int32_t IANO, int32_t 
   ENTER(rt);
 }
 
+// The first of the files a computation takes its values from that holds no
+// value (-77) in slot N of year K; 0 when all hold one.
+int32_t fileWithoutValue(const STANDARD_ET0_DATA& data, const std::vector<int32_t>& used, int32_t N, int32_t K) {
+  for (int32_t f : used)
+    if (data.DADOS(f)(N, K) == kNoValue) return f;
+  return 0;
+}
+
+// A slot that one of the files leaves without a value: the file, the slot
+// (`when`) and the line that the slot keeps -77; then the pause.
+void showSlotWithoutValue(Runtime& rt, const std::string& name, const std::string& when) {
+  SALTA(rt);
+  rt.units.write(kScreenUnit, "(/, /, /, 1X, 'ATENÇÃO ! Valor em falta (-77) no ficheiro:', /, 1X, A80, /, A)",
+                 shown80(name), when);
+  rt.units.write(kScreenUnit, "(/, A)", std::string(kSlotWithoutEt0));
+  ENTER(rt);
+}
+
 // The year, month and (below a month) the period or day of a slot, for the
 // reports of the computation.
 std::string slotText(Runtime& rt, int32_t IANO, int32_t M, int32_t L, int32_t ITEMPO) {
@@ -122,6 +140,21 @@ std::string slotText(Runtime& rt, int32_t IANO, int32_t M, int32_t L, int32_t IT
   else
     rt.units.formatTo(text, "(1X, 'Ano nº ', I4, 5X, 'mês ', I2, 5X, 'decêndio/dia nº ', I2)", IANO, M, L);
   return text;
+}
+
+// A humidity of a file as the computation uses it: one a little above 100 %
+// is reported with its file and slot, and taken as 100 %; one no sensor reads
+// is left to the method, which gives its slot no ET0.
+float humidityUsed(Runtime& rt, const std::string& name, float value, int32_t IANO, int32_t M, int32_t L,
+                   int32_t ITEMPO) {
+  if (!humidityToCap(value)) return value;
+  SALTA(rt);
+  rt.units.write(kScreenUnit,
+                 "(/, /, /, 1X, 'ATENÇÃO ! Humidade relativa superior a 100 % no ficheiro:', /, 1X, A80, /, A)",
+                 shown80(name), slotText(rt, IANO, M, L, ITEMPO));
+  rt.units.write(kScreenUnit, "(/, A)", humidityCapNote(value));
+  ENTER(rt);
+  return limits::kRelativeHumidity.highest;
 }
 
 // Ra and N of the days of the year at the station, each computed once: a
@@ -376,22 +409,11 @@ void EVAPAV_STANDARD(Runtime& rt, const FArray<std::string, kStationFiles>& NOMF
         }
         if (M < common.IMESINMAX || M > common.IMESFIMIN) continue;
 
-        // A missing value: a day keeps its place with no ET0; a month or
-        // ten-day period would be read as an ET0 of -77, so it is refused.
-        bool missing = false;
-        for (int32_t f : used) {
-          if (data.DADOS(f)(N, K) != kNoValue) continue;
-          if (ITEMPO == kDailyStep) {
-            missing = true;
-            break;
-          }
-          SALTA(rt);
-          showReadError(rt, NOMFIC(f), IANO - data.heads.IAN1(f) + 1, L);
-          ENTER(rt);
-          IERR = 1;
-          return;
-        }
-        if (missing) {
+        // A value a file does not hold (-77, as the program's own conversions
+        // pad their files): the slot is reported, keeps -77 and keeps its
+        // place in the calendar; the others go on.
+        if (const int32_t f = fileWithoutValue(data, used, N, K); f != 0) {
+          showSlotWithoutValue(rt, NOMFIC(f), slotText(rt, IANO, M, L, ITEMPO));
           data.ET0(N, K) = kNoValue;
           continue;
         }
@@ -444,8 +466,10 @@ void EVAPAV_STANDARD(Runtime& rt, const FArray<std::string, kStationFiles>& NOMF
           in.VENTO = st.IFALTA_VEN == 0 ? data.DADOS(kWindFile)(N, K) : st.RVENTO;
           in.IUNVEN = IUNI(kWindFile);
           if (st.IFALTA_HUM == 0) {
-            in.HUMMAX = data.DADOS(kHumMaxFile)(N, K);
-            in.HUMMIN = st.IHUMMIN == 1 ? data.DADOS(kHumMinFile)(N, K) : 0.0f;
+            in.HUMMAX = humidityUsed(rt, NOMFIC(kHumMaxFile), data.DADOS(kHumMaxFile)(N, K), IANO, M, L, ITEMPO);
+            in.HUMMIN = st.IHUMMIN == 1
+                            ? humidityUsed(rt, NOMFIC(kHumMinFile), data.DADOS(kHumMinFile)(N, K), IANO, M, L, ITEMPO)
+                            : 0.0f;
           } else {
             // The minimum temperature taken as the dew point.
             in.HUMMAX = 100.0f * E0(TEMI) / E0((TEMA + TEMI) * 0.5f);
@@ -470,11 +494,7 @@ void EVAPAV_STANDARD(Runtime& rt, const FArray<std::string, kStationFiles>& NOMF
           data.ET0(N, K) = kNoValue;
           continue;
         }
-        if (et0 < 0.0f) {
-          showNegativeEt0(rt, et0, slotText(rt, IANO, M, L, ITEMPO));
-          et0 = 0.0f;
-        }
-        data.ET0(N, K) = et0;
+        data.ET0(N, K) = keptEt0(rt, et0, slotText(rt, IANO, M, L, ITEMPO));
       }
     }
   }

@@ -76,11 +76,13 @@ struct STANDARD_ET0_STATION {
 
 // Computes ET0 of the common months of the common years (NANOS of them,
 // from common.IANOINMAX to common.IANOFIMIN) into data.ET0. A
-// slot whose values give no ET0 (Tmin above Tmax, a value no station can
-// have) is reported with its date and keeps -77, and the computation goes on;
-// a negative ET0 is reported and taken as 0. IERR 0, or 1 after a message and
+// slot whose values give no ET0 (a value a file does not hold, -77; Tmin
+// above Tmax; a value no station can have) is reported with its date and
+// keeps -77, and the computation goes on; a humidity above 100 % is reported
+// and taken as 100 %; a negative ET0 is reported and taken as 0, one above
+// 15 mm/day reported as doubtful and kept. IERR 0, or 1 after a message and
 // a pause (relative sunshine above 1 in a file of daily hours, which names
-// the wrong unit of the whole file; a missing monthly or ten-day value).
+// the wrong unit of the whole file).
 void EVAPAV_STANDARD(Runtime& rt, const FArray<std::string, kStationFiles>& NOMFIC, STANDARD_ET0_DATA& data,
                      FArray<int32_t, kStationFiles>& IUNI, STANDARD_ET0_STATION& st, const COMMON_PERIOD& common,
                      int32_t& IHARGREAVES, int32_t& IERR);

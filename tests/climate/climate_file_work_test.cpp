@@ -223,7 +223,7 @@ TEST_F(FileWork, RowChecks) {
   const char* pastLimit = "ATENÇÃO ========> Valor impossível nesta linha:";
   const Case cases[] = {
       {kClimateKindEt0, "15 0", nullptr, "  15.00   0.00"},
-      {kClimateKindEt0, "15.5 1", tooHigh, "   1.00   1.00", " ET0 = 15.5 mm/dia fora de 0 a 15 mm/dia: limite da FAO-56"},
+      {kClimateKindEt0, "15.5 1", tooHigh, "   1.00   1.00", " ET0 = 15.5 mm/dia fora de 0 a 15 mm/dia: limite dos valores escritos"},
       {kClimateKindEt0, "-1 2", negative, "   1.00   1.00"},
       {kClimateKindEt0, "-77 2", negative, "   1.00   1.00"},
       {kClimateKindEt0, "a 2", unreadable, "   1.00   1.00"},

@@ -77,7 +77,7 @@ inline int monthDays(int month, int year) {
 // the day in hundredths, and the year's distance from 1995.
 inline float dailyValue(int d, int m, int y) { return static_cast<float>(m + d / 100.0 + (y - 1995)); }
 // The same with half a unit a year, for ET0 files of many years: an ET0 stays
-// below the 15 mm/day that no station passes.
+// below the 15 mm/day of typed climate files.
 inline float et0Value(int d, int m, int y) { return static_cast<float>(m + d / 100.0 + (y - 1995) / 2.0); }
 
 // A daily climate file of the months first..last (calendar order, across

@@ -206,7 +206,7 @@ TEST_F(MatrixTest, EndsOfDataAndUnreadableValues) {
 }
 
 // Values no station can have: refused with the reader's message and a line
-// naming the value and the limit. ET0 0 to 15 mm/day; rain below the world
+// naming the value and the limit. ET0 0 to 30 mm/day; rain below the world
 // record of the file's time step (1825 mm a day, about 5700 mm in ten days,
 // 9300 mm a month). Rain per period as the file gives it: 9000 mm in a month
 // (about 300 mm/day once divided) is still read.
@@ -218,12 +218,17 @@ TEST_F(MatrixTest, ValuesNoStationCanHaveAreRefusedWithTheirReason) {
     const char* why;  // empty: the file is read
   } cases[] = {
       {"ET0 of 2147483648", "1\n1 1 3\n2001\n1.0 2147483648 3.0\n", kEt0Unit,
-       " ET0 = 2.14748e+09 mm/dia fora de 0 a 15 mm/dia: limite da FAO-56"},
+       " ET0 = 2.14748e+09 mm/dia fora de 0 a 30 mm/dia: acima de qualquer dia medido"},
       {"ET0 of 6+02, read as 600", "1\n1 1 3\n2001\n1.0 6+02 3.0\n", kEt0Unit,
-       " ET0 = 600 mm/dia fora de 0 a 15 mm/dia: limite da FAO-56"},
+       " ET0 = 600 mm/dia fora de 0 a 30 mm/dia: acima de qualquer dia medido"},
       {"negative ET0", "1\n1 1 3\n2001\n1.0 -1.0 3.0\n", kEt0Unit,
-       " ET0 = -1 mm/dia fora de 0 a 15 mm/dia: limite da FAO-56"},
+       " ET0 = -1 mm/dia fora de 0 a 30 mm/dia: acima de qualquer dia medido"},
       {"ET0 of 15", "1\n1 1 3\n2001\n1.0 15 3.0\n", kEt0Unit, ""},
+      // A desert day's 16.9 mm, which the ET0 computations write, is read.
+      {"ET0 of 16.91", "1\n1 1 3\n2001\n1.0 16.91 3.0\n", kEt0Unit, ""},
+      {"ET0 of 30", "1\n1 1 3\n2001\n1.0 30 3.0\n", kEt0Unit, ""},
+      {"ET0 of 30.5", "1\n1 1 3\n2001\n1.0 30.5 3.0\n", kEt0Unit,
+       " ET0 = 30.5 mm/dia fora de 0 a 30 mm/dia: acima de qualquer dia medido"},
       {"monthly rain of 99999", "1\n1 1 3\n2001\n10 99999 10\n", kPrecipUnit,
        " Precipitação mensal = 99999 mm fora de 0 a 9400 mm: recorde mundial: 9300 mm"},
       {"monthly rain of 9000", "1\n1 1 3\n2001\n10 9000 10\n", kPrecipUnit, ""},

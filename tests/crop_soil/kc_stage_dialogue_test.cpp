@@ -182,7 +182,7 @@ TEST_F(StageKc, Refusals) {
        computed + Script{"type:4", "type:25", "type:3.0", "type:250", "type:5", "type:3", "type:2", "sim"} +
            kPeriods,
        "   0.72   0.72   1.15   1.15   0.60"},
-      // ET0 within the limit of the climate files, 0 to 15 mm/day.
+      // ET0 within the limit of typed climate files, 0 to 15 mm/day.
       {"ET0 15.5 asked again",
        computed + Script{"type:4", "type:15.5", "type:3.0", "type:5", "type:2", "sim"} + kPeriods,
        "   0.72   0.72   1.15   1.15   0.60"},

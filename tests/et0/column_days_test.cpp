@@ -140,11 +140,12 @@ class DailyColumns : public ColumnStationFolder {
   }
   // Year IANO of a written daily file as the run's climate reader gives it:
   // V(1..365 or 366), the days that do not exist dropped.
-  FArray<float, 376> readBack(const std::string& name, int32_t IANO, int32_t& IERR) {
+  // `asRain`: a rain file read on the run's rain unit, with its limits.
+  FArray<float, 376> readBack(const std::string& name, int32_t IANO, int32_t& IERR, bool asRain = false) {
     // A rain file is read as given, per period and without the ET0 limit:
     // on a unit the run's reader takes for neither ET0 nor rain.
     constexpr int kRainAsGiven = 7;
-    const int unit = name.find("_PRE") != std::string::npos ? kRainAsGiven : kEt0Unit;
+    const int unit = name.find("_PRE") != std::string::npos ? (asRain ? kPrecipUnit : kRainAsGiven) : kEt0Unit;
     FArray<float, 376> V{};
     EXPECT_EQ(rt_.units.open(unit, name, FileStatus::Old), IoStatus::Ok);
     int32_t it = 0, nano = 0, m1 = 0, m2 = 0, ian = 0;
@@ -164,21 +165,19 @@ class DailyColumns : public ColumnStationFolder {
   }
 };
 
-// The slots of a year as read back: -77 on every day that does not exist
-// (29 February counted by the divisible-by-4 rule), a positive ET0 on the days
-// with data, 0 on the other days.
+// The slots of a year as read back: a positive ET0 on the days with data, -77
+// (no value) on every other day, and on every day that does not exist (29
+// February counted by the divisible-by-4 rule).
 template <typename Days>
 void expectDaysOf(const FArray<float, 376>& V, int year, Days withData) {
   for (int m = 1; m <= 12; ++m) {
     for (int d = 1; d <= 31; ++d) {
       const int slot = (m - 1) * 31 + d;
       const bool exists = d <= (m == 2 ? (year % 4 == 0 ? 29 : 28) : (m == 4 || m == 6 || m == 9 || m == 11) ? 30 : 31);
-      if (!exists)
-        EXPECT_EQ(V(slot), -77.0f) << d << "/" << m;
-      else if (withData(d, m))
+      if (exists && withData(d, m))
         EXPECT_GT(V(slot), 0.0f) << d << "/" << m;
       else
-        EXPECT_EQ(V(slot), 0.0f) << d << "/" << m;
+        EXPECT_EQ(V(slot), -77.0f) << d << "/" << m;
     }
   }
 }
@@ -197,19 +196,20 @@ TEST_F(DailyColumns, DayAsComputedByHand) {
   EXPECT_EQ(et0[2], "2024");
   EXPECT_EQ(cell("est_ET0.txt", 1, 5, 7), "  3.88");
   EXPECT_EQ(cell("est_ET0.txt", 1, 6, 7), "  3.88");
-  EXPECT_EQ(cell("est_ET0.txt", 1, 4, 7), "  0.00");
-  EXPECT_EQ(cell("est_ET0.txt", 1, 29, 2), "  0.00");  // 29 February 2024 exists
+  // A day without a record has no value, whether it exists or not.
+  EXPECT_EQ(cell("est_ET0.txt", 1, 4, 7), "-77.00");
+  EXPECT_EQ(cell("est_ET0.txt", 1, 29, 2), "-77.00");  // 29 February 2024 exists
   EXPECT_EQ(cell("est_ET0.txt", 1, 30, 2), "-77.00");
   EXPECT_EQ(cell("est_ET0.txt", 1, 31, 2), "-77.00");
   for (int C : {4, 6, 9, 11}) EXPECT_EQ(cell("est_ET0.txt", 1, 31, C), "-77.00") << C;
-  for (int C : {1, 3, 5, 7, 8, 10, 12}) EXPECT_EQ(cell("est_ET0.txt", 1, 31, C), "  0.00") << C;
+  for (int C : {1, 3, 5, 7, 8, 10, 12}) EXPECT_EQ(cell("est_ET0.txt", 1, 31, C), "-77.00") << C;
 
   const auto pre = records("est_PRE.txt");
   ASSERT_EQ(pre.size(), 3u + 31u);
   EXPECT_EQ(pre[0], "31");
   EXPECT_EQ(pre[2], "2024");
   EXPECT_EQ(cell("est_PRE.txt", 1, 5, 7), "   0.0");
-  EXPECT_EQ(cell("est_PRE.txt", 1, 29, 2), "   0.0");
+  EXPECT_EQ(cell("est_PRE.txt", 1, 29, 2), " -77.0");
   EXPECT_EQ(cell("est_PRE.txt", 1, 30, 2), " -77.0");
   for (int C : {2, 4, 6, 9, 11}) EXPECT_EQ(cell("est_PRE.txt", 1, 31, C), " -77.0") << C;
 
@@ -343,8 +343,8 @@ TEST_F(DailyColumns, DateFormats) {
     ASSERT_EQ(run(st, {"Data", joinTabs(uccleCells(c.text))}), 0);
     EXPECT_EQ(records("est_ET0.txt")[2], std::to_string(c.y));
     EXPECT_NE(cell("est_ET0.txt", 1, 5, 7), "  0.00");
-    EXPECT_EQ(cell("est_ET0.txt", 1, 4, 7), "  0.00");
-    EXPECT_EQ(cell("est_ET0.txt", 1, 6, 7), "  0.00");
+    EXPECT_EQ(cell("est_ET0.txt", 1, 4, 7), "-77.00");
+    EXPECT_EQ(cell("est_ET0.txt", 1, 6, 7), "-77.00");
   }
   int32_t d = -1, m = -1, y = -1;
   EXPECT_FALSE(CONVERDATAS(rt_, "05/07/2024", 5, d, m, y));
@@ -397,11 +397,14 @@ TEST_F(DailyColumns, FirstYearStartingInMarch) {
   ASSERT_EQ(r.IERR, 0);
   EXPECT_EQ(r.series.IANOINI, 1995);
   EXPECT_EQ(r.series.MESI, 3);
-  EXPECT_EQ((*r.ET0)(76, 1), 0.0f);
   EXPECT_GT((*r.ET0)(77, 1), 0.0f);
-  // The days before the first record that do not exist hold -77 as well.
-  for (int slot : {60, 61, 62, 124}) EXPECT_EQ((*r.ET0)(slot, 1), kNoDaySlot) << slot;
-  EXPECT_EQ((*r.ET0)(59, 1), 0.0f);
+  EXPECT_GT((*r.ET0)(86, 1), 0.0f);
+  // Every day before the first record and after the last has no value, in
+  // both matrices, and so have the days that do not exist.
+  for (int slot : {1, 59, 60, 61, 62, 76, 87, 124, 372}) {
+    EXPECT_EQ((*r.ET0)(slot, 1), kNoDaySlot) << slot;
+    EXPECT_EQ((*r.PRE)(slot, 1), kNoDaySlot) << slot;
+  }
 }
 
 TEST_F(DailyColumns, NewYearAndTheReaderOfTheRun) {
@@ -416,7 +419,7 @@ TEST_F(DailyColumns, NewYearAndTheReaderOfTheRun) {
   EXPECT_EQ(trimBlanks(records("est_PRE.txt")[3 + 31]), "1996");  // free-form
   EXPECT_EQ(records("est_PRE.txt")[3 + 31].front(), ' ');
   EXPECT_NE(cell("est_ET0.txt", 3, 1, 1), "  0.00");
-  EXPECT_EQ(cell("est_ET0.txt", 3, 2, 1), "  0.00");
+  EXPECT_EQ(cell("est_ET0.txt", 3, 2, 1), "-77.00");
   EXPECT_NE(cell("est_ET0.txt", 2, 29, 2), "  0.00");  // 1996 is a leap year
   EXPECT_NE(cell("est_ET0.txt", 2, 29, 2), "-77.00");
   EXPECT_EQ(cell("est_ET0.txt", 3, 29, 2), "-77.00");
@@ -438,7 +441,7 @@ TEST_F(DailyColumns, OneDayOfACommonYear) {
   ASSERT_EQ(run(DailyStation{}, daysFrom(5, 7, 2001, 1)), 0);
   EXPECT_EQ(cell("est_ET0.txt", 1, 29, 2), "-77.00");
   EXPECT_EQ(cell("est_PRE.txt", 1, 29, 2), " -77.0");
-  EXPECT_EQ(cell("est_ET0.txt", 1, 28, 2), "  0.00");
+  EXPECT_EQ(cell("est_ET0.txt", 1, 28, 2), "-77.00");
   int32_t IERR = -1;
   const auto V = readBack("est_ET0.txt", 2001, IERR);
   EXPECT_EQ(IERR, 0);
@@ -536,10 +539,12 @@ TEST_F(DailyColumns, OneBadCellIsReportedAndTheFilesWritten) {
       {"Tmax empty", 1, "", 1, " na variável: Temperatura máxima", "-77.00", "   0.0"},
       {"Tmax a word", 1, "abc", 1, " na variável: Temperatura máxima", "-77.00", "   0.0"},
       {"Tmin a word", 2, "x", 1, " na variável: Temperatura mínima", "-77.00", "   0.0"},
-      {"Tmax 99999: doubtful, then no ET0", 1, "99999", 2, " ERRO!!! ETo calculada superior a 15 mm/dia",
-       "-77.00", "   0.0"},
+      {"Tmax 99999: no air has it", 1, "99999", 1, " na variável: Temperatura máxima", "-77.00", "   0.0"},
+      {"Tmax -77, the mark of no value", 1, "-77", 1, " na variável: Temperatura máxima", "-77.00", "   0.0"},
+      {"Tmin -77, the mark of no value", 2, "-77", 1, " na variável: Temperatura mínima", "-77.00", "   0.0"},
+      {"Tmin -99999", 2, "-99999", 1, " na variável: Temperatura mínima", "-77.00", "   0.0"},
       {"RH max 99999", 3, "99999", 1, " na variável: Humidade relativa máxima", "-77.00", "   0.0"},
-      {"RH min 101", 4, "101", 1, " na variável: Humidade relativa mínima", "-77.00", "   0.0"},
+      {"RH min 111: no sensor reads it", 4, "111", 1, " na variável: Humidade relativa mínima", "-77.00", "   0.0"},
       {"25 hours of sunshine", 5, "25", 1, " ERRO!!! Insolação superior à duração máxima do dia (n/N > 1)", "-77.00",
        "   0.0"},
       {"sunshine 99999", 5, "99999", 1, " ERRO!!! Insolação superior à duração máxima do dia (n/N > 1)", "-77.00",
@@ -654,6 +659,90 @@ TEST_F(DailyColumns, DoubtfulValuesAreReportedAndUsed) {
   ASSERT_EQ(run(DailyStation{}, uccleData(cells), 2), 0);
   EXPECT_EQ(cell("est_PRE.txt", 1, 5, 7), " 250.0");
   EXPECT_EQ(cell("est_ET0.txt", 1, 6, 7), "  3.88");
+}
+
+// A humidity a sensor reads near saturation (100.5 %, 101 %) is reported with
+// the value and used as 100 %: 6 July (day 188) by FAO-56 with RH max 100 and
+// RH min 63 gives ea 1.524 and 3.70 mm; with RH max 84 and RH min 100 ea
+// 1.884 and 3.13 mm. The day before keeps its 3.88.
+TEST_F(DailyColumns, HumidityAboveHundredIsTakenAsHundred) {
+  struct Case {
+    const char* what;
+    int column;
+    const char* value;
+    const char* label;
+    const char* note;
+    const char* et0;
+    int reports;
+  } cases[] = {
+      {"RH max 101", 3, "101", " na variável: Humidade relativa máxima",
+       " Humidade relativa lida: 101.0 %: tomada como 100 %.", "  3.70", 1},
+      {"RH max 100.5", 3, "100,5", " na variável: Humidade relativa máxima",
+       " Humidade relativa lida: 100.5 %: tomada como 100 %.", "  3.70", 1},
+      // then reported again as above RH max 84
+      {"RH min 101", 4, "101", " na variável: Humidade relativa mínima",
+       " Humidade relativa lida: 101.0 %: tomada como 100 %.", "  3.13", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto sixth = uccleCells("06/07/2024");
+    sixth[static_cast<std::size_t>(c.column)] = c.value;
+    frame_.expect(c.label);
+    frame_.expect(" no dia: 06/07/2024");
+    frame_.expect(c.note);
+    ASSERT_EQ(run(DailyStation{}, {"Data", joinTabs(uccleCells("05/07/2024")), joinTabs(sixth)}, 1 + c.reports), 0);
+    EXPECT_EQ(cell("est_ET0.txt", 1, 6, 7), c.et0);
+    EXPECT_EQ(cell("est_ET0.txt", 1, 5, 7), "  3.88");
+  }
+}
+
+// A hot dry windy day at Elvas (38.88 N, 208 m, Rs 30 MJ, wind 25 km/h at
+// 2 m, Tmax 44, Tmin 28, RH 30 and 8 %), 1 July 2023 (day 182): by FAO-56 Ra
+// 41.63, es 6.442, ea 0.931, Rn 14.46, u2 6.94 m/s, ET0 16.91 mm. Above the
+// 15 mm of typed files it is reported as doubtful and kept, and the run's
+// reader takes it.
+TEST_F(DailyColumns, Et0AboveFifteenIsDoubtfulAndKept) {
+  DailyStation st;
+  st.radiationCode = 3;
+  st.latitude = "38.88";
+  st.altitude = "208";
+  st.anemometer = "2.00";
+  frame_.expect(" ATENÇÃO ! ETo calculada superior a 15 mm/dia: valor duvidoso");
+  frame_.expect(" Dia: 01/07/2023");
+  frame_.expect(" ETo=    16.91 mm/dia: mantida nos ficheiros; verifique os dados e as unidades");
+  ASSERT_EQ(run(st, {"Data", "01/07/2023\t44\t28\t30\t8\t30\t25\t0"}, 2), 0);
+  EXPECT_EQ(cell("est_ET0.txt", 1, 1, 7), " 16.91");
+  int32_t IERR = -1;
+  const auto V = readBack("est_ET0.txt", 2023, IERR);
+  EXPECT_EQ(IERR, 0);
+  EXPECT_NEAR(V(187), 16.91f, 0.005f);  // slot of 1 July
+}
+
+// One limit of a day's rain for the computation and the run's reader: the
+// world record's 1900 mm is reported as doubtful and written, and read back;
+// above it the day has no rain value.
+TEST_F(DailyColumns, RainOfADayUpToTheRunsLimit) {
+  struct Case {
+    const char* rain;
+    const char* written;
+    const char* note;  // under the report; empty: none
+  } cases[] = {
+      {"1900", "1900.0", ""},
+      {"1900,5", " -77.0", " Este dia fica sem precipitação: -77 (sem valor) no ficheiro."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rain);
+    auto cells = uccleCells("05/07/2024");
+    cells[7] = c.rain;
+    frame_.expect(" na variável: Precipitação");
+    if (*c.note) frame_.expect(c.note);
+    ASSERT_EQ(run(DailyStation{}, uccleData(cells), 2), 0);
+    EXPECT_EQ(cell("est_PRE.txt", 1, 5, 7), c.written);
+    int32_t IERR = -1;
+    const auto P = readBack("est_PRE.txt", 2024, IERR, true);
+    EXPECT_EQ(IERR, 0);
+    EXPECT_EQ(P(191), c.written[1] == '-' ? -77.0f : 1900.0f);
+  }
 }
 
 // --- Hargreaves ------------------------------------------------------------------------------

@@ -229,6 +229,24 @@ TEST_F(ColumnEt0, TenDayHargreaves) {
   EXPECT_TRUE(showsLine(" Foi criado o ficheiro saida_CAL.txt com os cálculos parciais da ET0 decendial (mm/dia)"));
 }
 
+// Hargreaves of a frozen ten-day period (Tmax -15, Tmin -25: Tm + 17.8 =
+// -2.2) is below 0: reported with its period and taken as 0.00, as a
+// Penman-Monteith one is; the file holds no negative ET0, which a run refuses.
+TEST_F(ColumnEt0, TenDayHargreavesBelowZeroIsTakenAsZero) {
+  Station st;
+  st.type = 3;
+  auto d = tenDayData(1);
+  d[1] = joinTabs({"2001", "1", "-15", "-25", "1"});
+  frame_.click(10, 10);  // Tmax below its plausible 0
+  frame_.expect("ATENÇÃO: ETo calculada negativa");
+  frame_.expect("Ano: 2001   decêndio:  1");
+  ASSERT_EQ(run(st, d, 2), 0);
+  const auto row1 = cellsOf(records("est_ET0.txt")[3].substr(1));
+  EXPECT_EQ(row1[0], "  0.00");
+  EXPECT_EQ(row1[2], "  2.44");
+  EXPECT_EQ(cellsOf(records("est_PRE.txt")[3].substr(1))[0], "   1.0");
+}
+
 TEST_F(ColumnEt0, TenDayYearsAndTheirYearRecords) {
   Station st;
   st.type = 3;
@@ -397,8 +415,11 @@ TEST_F(ColumnEt0, OneBadCellInAMonthIsReportedAndTheFilesWritten) {
       {"humidity 99999", 4, "99999", 2, "ERRO!!! Humidade relativa superior a 100 %", "-77.00", "  45.5"},
       {"sunshine 25 h a day", 5, "25", 1, "ERRO!!! Insolação superior à duração máxima do dia (n/N > 1)", "-77.00",
        "  45.5"},
-      {"Tmax 99999", 2, "99999", 2, "ERRO!!! ETo calculada superior a 15 mm/dia", "-77.00",
-       "  45.5"},
+      // No air has it, and -77 is the mark of no value: no ET0, one report.
+      {"Tmax 99999", 2, "99999", 1, "ERRO no coluna da: \"Temp.Mma\"  ano: 2001   mes: 4   valor lido: 99999.0000",
+       "-77.00", "  45.5"},
+      {"Tmin -77", 3, "-77", 1, "ERRO no coluna da: \"Temp.Mmi\"  ano: 2001   mes: 4   valor lido:   -77.0000",
+       "-77.00", "  45.5"},
       {"wind 99999", 6, "99999", 2, "ERRO!!! Velocidade do vento a 2 m superior a 100 m/s", "-77.00", "  45.5"},
   };
   for (const Case& c : cases) {
@@ -970,6 +991,42 @@ TEST_F(ColumnEt0Examples, TenDayStationByHargreaves) {
   const auto P = readBack("evora_dec_PRE.txt", 2020, it);
   EXPECT_FLOAT_EQ(P(1), 29.8f);
   EXPECT_TRUE(showsLine(" Foi criado o ficheiro saida_CAL.txt com os cálculos parciais da ET0 decendial (mm/dia)"));
+}
+
+// One temperature cell of the example's first period changed to a value that
+// gives no ET0 (the mark of no value, a value no air has): Hargreaves would
+// give it a negative or absurd ET0; it is reported and keeps -77, and the
+// next period keeps its own value (1.27 by hand: Tmax 14.5, Tmin 4.6, Ra
+// 15.89 on day 15: 0.0135 x 0.17 x sqrt(9.9) x (9.55 + 17.8) x 15.89 / 2.4781).
+TEST_F(ColumnEt0Examples, TenDayTemperatureWithoutValueKeepsNoValue) {
+  copyExample("evora_decendial_EVC.txt");
+  copyExample("evora_decendiais.txt");
+  const auto data = records("evora_decendiais.txt");
+  ASSERT_EQ(data[1], "2020\t1\t14,3\t5,3\t29,8");
+  struct Case {
+    const char* what;
+    const char* line;
+    const char* shown;
+  } cases[] = {
+      {"Tmin -77", "2020\t1\t14,3\t-77\t29,8", "\"Temp.Mmi\"  ano: 2020   mes: 1   valor lido:   -77.0000"},
+      {"Tmin -99999", "2020\t1\t14,3\t-99999\t29,8", "\"Temp.Mmi\"  ano: 2020   mes: 1"},
+      {"Tmax -77", "2020\t1\t-77\t5,3\t29,8", "\"Temp.Mma\"  ano: 2020   mes: 1   valor lido:   -77.0000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto d = data;
+    d[1] = c.line;
+    writeFile("evora_decendiais.txt", d);
+    removeEarlierOutputs("evora_dec");
+    frame_.expect(c.shown);
+    frame_.expect("ETo: -77 (sem valor)");
+    frame_.click(10, 10);
+    ASSERT_EQ(runStation("evora_decendial_EVC.txt"), 0);
+    const auto et0 = records("evora_dec_ET0.txt");
+    EXPECT_EQ(cellsOf(et0[3].substr(1))[0], "-77.00");
+    EXPECT_EQ(cellsOf(et0[4].substr(1))[0], "  1.27");
+    EXPECT_EQ(cellsOf(records("evora_dec_PRE.txt")[3].substr(1))[0], "  29.8");
+  }
 }
 
 }  // namespace

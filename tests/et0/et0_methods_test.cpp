@@ -252,8 +252,9 @@ TEST(Et0Harg, ImpossibleDaysAreRefused) {
       {2000.0f, 1000.0f, 30.0f, Et0Status::temperatureOutOfRange},  // lambda below 0
       {NAN, 10.0f, 30.0f, Et0Status::notFinite},
       {20.0f, 10.0f, INFINITY, Et0Status::notFinite},
-      // 0.0023 x sqrt(110) x (5 + 17.8) x 100 / 2.489 = 22.1 mm/day: no day has it.
-      {60.0f, -50.0f, 100.0f, Et0Status::et0OutOfRange},
+      // 0.0023 x sqrt(110) x (5 + 17.8) x 150 / 2.489 = 33.1 mm/day: above the
+      // 30 mm/day no day has.
+      {60.0f, -50.0f, 150.0f, Et0Status::et0OutOfRange},
   };
   for (const auto& c : cases) {
     float et0 = 42.0f;
@@ -634,11 +635,11 @@ TEST(Et0Mon, ImpossibleDaysAreRefusedAndWriteNothing) {
        Et0Status::windOutOfRange},
       {"wind of 99999 km/h", [](Et0MonInput& in, Et0Coefficients&) { in.IUNVEN = 2; in.VENTO = 99999.0f; },
        Et0Status::windOutOfRange},
-      // 45 degrees, 5 % of humidity and 20 m/s: every value possible, the day's
-      // ET0 (far above 15 mm) not.
-      {"ET0 above 15 mm/day",
+      // 45 degrees, 5 % of humidity and 60 m/s: every value possible, the day's
+      // ET0 (42.7 mm by FAO-56: es 6.915, ea 0.452, Rn 6.04) not.
+      {"ET0 above 30 mm/day",
        [](Et0MonInput& in, Et0Coefficients&) {
-         in.TMAX = 45.0f; in.TMIN = 30.0f; in.TEMP = 37.5f; in.HUMMAX = 10.0f; in.HUMMIN = 5.0f; in.VENTO = 20.0f;
+         in.TMAX = 45.0f; in.TMIN = 30.0f; in.TEMP = 37.5f; in.HUMMAX = 10.0f; in.HUMMIN = 5.0f; in.VENTO = 60.0f;
        },
        Et0Status::et0OutOfRange},
   };

@@ -182,13 +182,16 @@ TEST_F(StandardEt0, DailyVariantsByHand) {
   }
 }
 
-// A missing Tmax on 4 July: that day has no ET0 and the next keeps its day of the year.
+// A missing Tmax on 4 July: that day is reported, has no ET0 and the next
+// keeps its day of the year.
 TEST_F(StandardEt0, MissingDayKeepsItsPlace) {
   writeDailyStation();
   auto tmax = dailyFile("21.5");
   tmax[3 + 3] = "21.5\t21.5\t21.5\t21.5\t21.5\t21.5\t-77\t21.5\t21.5\t21.5\t21.5\t21.5";
   writeFile("tmax.txt", tmax);
-  ASSERT_EQ(run(Station{}), 0);
+  frame_.expect("ATENÇÃO ! Valor em falta (-77) no ficheiro:");
+  frame_.expect("Ano nº 2024     mês  7     decêndio/dia nº  4");
+  ASSERT_EQ(run(Station{}, 2), 0);
   EXPECT_EQ(cell("est_ET0.txt", 4, 7), "-77.00");
   EXPECT_EQ(cell("est_ET0.txt", 5, 7), "  3.88");
 }
@@ -295,10 +298,10 @@ TEST_F(MonthlyStation, ImpossibleMonthKeepsNoValueAndTheRestIsWritten) {
     const char* shown;
   } cases[] = {
       {"Tmin above Tmax", "tmin.txt", "35.0", "ERRO!!!! Temperatura mínima > temperatura máxima:"},
-      {"Tmax 99999", "tmax.txt", "99999", "ERRO!!! ETo calculada superior a 15 mm/dia"},
-      {"Tmax 6+02 (600)", "tmax.txt", "6+02", "ERRO!!! ETo calculada superior a 15 mm/dia"},
+      {"Tmax 99999", "tmax.txt", "99999", "ERRO!!! ETo calculada superior a 30 mm/dia"},
+      {"Tmax 6+02 (600)", "tmax.txt", "6+02", "ERRO!!! ETo calculada superior a 30 mm/dia"},
       {"humidity 99999", "hrmax.txt", "99999", "ERRO!!! Humidade relativa superior a 100 %"},
-      {"humidity 100.5", "hrmax.txt", "100.5", "ERRO!!! Humidade relativa superior a 100 %"},
+      {"humidity 111: no sensor reads it", "hrmax.txt", "111", "ERRO!!! Humidade relativa superior a 100 %"},
       {"n/N of 1.2 in a file of n/N", "sol.txt", "1.2", "ERRO!!! Insolação superior à duração máxima do dia"},
   };
   for (const Case& c : cases) {
@@ -339,6 +342,64 @@ TEST_F(MonthlyStation, ImpossibleMonthKeepsNoValueAndTheRestIsWritten) {
       EXPECT_NE(written.at(3), "-77.00") << c.what;
       EXPECT_NE(written.at(5), "-77.00") << c.what;
     }
+  }
+}
+
+// A mean humidity a sensor reads near saturation in May (100.5 %, 101 %) is
+// reported with its file and month and used as 100 %: by FAO-56, May (day
+// 135, G -0.07) with ea = es = 4.184 gives Rn 15.24 and 4.21 mm (5.45 with
+// the file's 66 %).
+TEST_F(MonthlyStation, HumidityAboveHundredIsTakenAsHundred) {
+  for (const char* value : {"100.5", "101"}) {
+    SCOPED_TRACE(value);
+    writeFiles(false);
+    auto f = records("hrmax.txt");
+    auto cells = cellsOf(f.at(3));
+    cells[4] = value;
+    std::string row;
+    for (std::size_t i = 0; i < cells.size(); ++i) row += (i ? "\t" : "") + cells[i];
+    f[3] = row;
+    writeFile("hrmax.txt", f);
+    frame_.expect("ATENÇÃO ! Humidade relativa superior a 100 % no ficheiro:");
+    frame_.expect("hrmax.txt");
+    frame_.expect("Ano nº 2001     mês  5");
+    frame_.expect(std::string(" Humidade relativa lida: ") + (value[3] == '.' ? "100.5" : "101.0") +
+                  " %: tomada como 100 %.");
+    frame_.click(10, 10);
+    ASSERT_EQ(run(station()), 0);
+    EXPECT_EQ(cell("est_ET0.txt", 1, 5), "  4.21");
+    EXPECT_EQ(cell("est_ET0.txt", 1, 1), "  4.60");
+  }
+}
+
+// One value of a variable file that a file does not hold (-77, as the
+// program's conversions pad their files), in each file in turn: April is
+// reported with its file, year and month, keeps -77, and the rest of the file
+// is computed (the months away from it as before). A daily file's day:
+// MissingDayKeepsItsPlace.
+TEST_F(MonthlyStation, MissingValueIsReportedAndKeepsNoValue) {
+  writeFiles(false);
+  ASSERT_EQ(run(station()), 0);
+  const auto unchanged = cellsOf(records("est_ET0.txt").at(3));
+  for (const char* file : {"tmax.txt", "tmin.txt", "hrmax.txt", "vento.txt", "sol.txt"}) {
+    SCOPED_TRACE(file);
+    writeFiles(false);
+    auto f = records(file);
+    auto cells = cellsOf(f.at(3));
+    cells[3] = "-77";
+    std::string row;
+    for (std::size_t i = 0; i < cells.size(); ++i) row += (i ? "\t" : "") + cells[i];
+    f[3] = row;
+    writeFile(file, f);
+    frame_.expect("ATENÇÃO ! Valor em falta (-77) no ficheiro:");
+    frame_.expect(file);
+    frame_.expect("Ano nº 2001     mês  4");
+    frame_.expect("Este dia/período fica sem ETo: -77 (sem valor) nos ficheiros.");
+    frame_.click(10, 10);
+    ASSERT_EQ(run(station()), 0);
+    const auto written = cellsOf(records("est_ET0.txt").at(3));
+    EXPECT_EQ(written.at(3), "-77.00");
+    for (int m : {1, 2, 7, 12}) EXPECT_EQ(written.at(static_cast<std::size_t>(m - 1)), unchanged.at(static_cast<std::size_t>(m - 1))) << m;
   }
 }
 
@@ -443,13 +504,6 @@ TEST_F(MonthlyStation, FailuresShowTheirScreenAndLeaveTheFileAlone) {
        {"ERRO no ficheiro da radiação. O valor da insolação relativa indicado:", "Se os valores estão em horas de sol"}},
       {"no Tmin and no humidity", [](MonthlyStation&, Station& st) { st.names[1] = "n", st.names[2] = "n"; },
        {"ERRO!!! Não existe o ficheiro com os dados da temperatura mínima:", "n"}},
-      {"-77 in April",
-       [](MonthlyStation& t, Station&) {
-         auto m = allMonths("33.9");
-         m[3] = "-77";
-         t.writeFile("tmax.txt", monthlyFile(2001, {m}));
-       },
-       {"ERRO na leitura do ficheiro", "tmax.txt", "ano nº    1     linha nº    1"}},
       {"radiation code 14",
        [](MonthlyStation& t, Station&) { t.writeFile("sol.txt", monthlyFile(2001, {allMonths("8")}, "1 14")); },
        {"ERRO na leitura dos dados iniciais do ficheiro", "sol.txt"}},

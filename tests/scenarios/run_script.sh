@@ -9,7 +9,8 @@
 # with TEXT; every "# same NAME OTHER TEXT" line names two files whose first
 # lines holding TEXT are the same (plain ASCII); every
 # "# budget NAME" line names a results report whose water budget must close:
-# supplied + rain + capillary rise - ETa - losses = final - initial reserve,
+# supplied (or consumed, as maximum-yield runs name it) + rain + capillary
+# rise - ETa - losses = final - initial reserve,
 # within the rounding of its eight printed values (0.05 mm each); every
 # "# closes NAME" line names a per-stage or per-month file each of whose blocks
 # closes: on each stage or month line, Regas + SPre + Sasc - SETc - Excesso is
@@ -91,7 +92,7 @@ sed -n 's/^# budget //p' "$script" > budgets.txt
 while IFS= read -r name; do
   if ! LC_ALL=C awk '
       function value(line) { sub(/ mm.*$/, "", line); n = split(line, f, " "); return f[n] + 0 }
-      /Volume fornecido no per/ { supplied = value($0) }
+      /Volume fornecido no per/ || /Volume consumido no per/ { supplied = value($0) }
       /VARIA/ { inside = 1 }
       inside && /Reserva utiliz/ && !/facilmente/ && /no inicio/ { start += value($0) }
       inside && /Reserva utiliz/ && !/facilmente/ && /no final/ { end = value($0); seen = 1 }
