@@ -28,6 +28,11 @@ float E0(float T) {
   return 0.611f * std::exp(17.27f * T / (T + 237.3f));
 }
 
+float dewPointHumidity(float TMAX, float TMIN) {
+  const float e0min = E0(TMIN);
+  return 100.0f * e0min / ((E0(TMAX) + e0min) / 2.0f);
+}
+
 float latitudeShortOfPole(float latitude) {
   // 90 degrees times 3.1415927 / 180 lands just past pi/2 in single
   // precision, where tan changes sign and would put the pole's summer in the

@@ -448,7 +448,7 @@ void EVAPAV_STANDARD(Runtime& rt, const FArray<std::string, kStationFiles>& NOMF
             in.HUMMIN = st.IHUMMIN == 1 ? data.DADOS(kHumMinFile)(N, K) : 0.0f;
           } else {
             // The minimum temperature taken as the dew point.
-            in.HUMMAX = 100.0f * E0(TEMI) / E0((TEMA + TEMI) * 0.5f);
+            in.HUMMAX = dewPointHumidity(TEMA, TEMI);
             in.HUMMIN = 0.0f;
           }
           in.TEMP = T;

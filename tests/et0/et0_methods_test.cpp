@@ -462,6 +462,24 @@ TEST(Et0Mon, MeanHumidityWhenMinimumIsAbsent) {
   EXPECT_TRUE(near(t.et0, 3.5027540, 5e-5));
 }
 
+// Without humidity data the minimum temperature is the dew point: the
+// humidity handed to ET0MON as the mean makes ea = e0(Tmin) (FAO-56 eq. 48).
+// 28/12: es = (3.781168 + 1.403023) / 2 = 2.592096, RH = 100 x 1.403023 /
+// 2.592096 = 54.12698; 38/19: RH = 100 x 2.198113 / 4.412420 = 49.81536.
+TEST(Et0Mon, MinimumTemperatureAsTheDewPoint) {
+  EXPECT_TRUE(near(dewPointHumidity(28.0f, 12.0f), 54.126982));
+  EXPECT_TRUE(near(dewPointHumidity(38.0f, 19.0f), 49.815364));
+  EXPECT_TRUE(near(dewPointHumidity(20.0f, 20.0f), 100.0));
+  Et0MonInput in = plainDay(4, 18.0f);
+  in.HUMMAX = dewPointHumidity(in.TMAX, in.TMIN);
+  in.HUMMIN = 0.0f;
+  Et0Coefficients k;
+  Et0MonTerms t;
+  ASSERT_EQ(ET0MON(in, k, t), Et0Status::ok);
+  EXPECT_TRUE(near(t.es, 2.5920956));
+  EXPECT_TRUE(near(t.ea, 1.4030231));
+}
+
 TEST(Et0Mon, MeanTemperatureModeKeepsTheRangeForRs) {
   // ITEMP 1: es = e0(20) = 2.339047, ea = 0.8 es = 1.871238,
   // sigma T^4 = 4.903e-9 x 293^4 = 36.1348; Rs still 0.19 sqrt(28 - 12) 30 = 22.8,

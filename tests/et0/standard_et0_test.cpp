@@ -166,8 +166,9 @@ TEST_F(StandardEt0, DailyVariantsByHand) {
   } cases[] = {
       // 0.0135 x 0.17 x sqrt(9.2) x (16.9 + 17.8) x 41.09 / 2.4604
       {"temperatures only", {"tmax", "tmin", "n", "n", "n", "n"}, "10", "  4.03", 1},
-      // RH max 100 e(12.3)/e(16.9) = 74.30, Rs 0.17 sqrt(9.2) 41.09 = 21.19
-      {"wind kept", {"tmax", "tmin", "n", "n", "vento", "n"}, "10", "  3.67", 0},
+      // Tmin as the dew point, ea = e0(12.3) = 1.431 (FAO-56 eq. 48), and
+      // Rs 0.17 sqrt(9.2) 41.09 = 21.19
+      {"wind kept", {"tmax", "tmin", "n", "n", "vento", "n"}, "10", "  3.75", 0},
       // 2.0 m/s with factor 1.0 in place of 10 km/h at 10 m
       {"no wind file", {"tmax", "tmin", "hrmax", "hrmin", "n", "sol"}, "10", "  3.87", 0},
   };
