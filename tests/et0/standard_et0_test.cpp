@@ -417,8 +417,10 @@ TEST_F(MonthlyStation, FailuresShowTheirScreenAndLeaveTheFileAlone) {
        {"Erro no valor referido para a altura do anemómetro no ficheiro da estação:", "    300.00"}},
       {"latitude abc", [](MonthlyStation&, Station& st) { st.latitude = "abc"; },
        {"Erron no valor referido para a latitude no ficheiro da estação:"}},
-      {"anemometer 0.3 with a wind file", [](MonthlyStation&, Station& st) { st.anemometer = "0.3"; },
-       {"Erro no valor referido para a altura do anemómetro no ficheiro da estação:", "      0.30"}},
+      {"anemometer 0.09 with a wind file (no wind factor)", [](MonthlyStation&, Station& st) { st.anemometer = "0.09"; },
+       {"Erro no valor referido para a altura do anemómetro no ficheiro da estação:", "      0.09"}},
+      {"altitude -501", [](MonthlyStation&, Station& st) { st.altitude = "-501"; },
+       {"Erron no valor referido para a altitude no ficheiro da estação:", "   -501.00"}},
       {"different time steps",
        [](MonthlyStation& t, Station&) {
          auto f = t.records("tmin.txt");
@@ -443,7 +445,12 @@ TEST_F(MonthlyStation, FailuresShowTheirScreenAndLeaveTheFileAlone) {
        [](MonthlyStation& t, Station&) { t.writeFile("sol.txt", monthlyFile(2001, {allMonths("250")}, "1 1")); },
        {"ERRO no ficheiro da radiação. O valor da insolação relativa indicado:", "Se os valores estão em horas de sol"}},
       {"no Tmin and no humidity", [](MonthlyStation&, Station& st) { st.names[1] = "n", st.names[2] = "n"; },
-       {"ERRO!!! Não existe o ficheiro com os dados da temperatura mínima:", "n"}},
+       {"ERRO!!! A estação não tem ficheiro da temperatura mínima:", "st_EVS.txt",
+        "a temperatura do ficheiro da máxima é tomada como a média, e a ETo precisa então",
+        "dos ficheiros da humidade relativa e da radiação (ou insolação)."}},
+      {"no Tmin and no radiation", [](MonthlyStation&, Station& st) { st.names[1] = "n", st.names[5] = "n"; },
+       {"ERRO!!! A estação não tem ficheiro da temperatura mínima:",
+        "dos ficheiros da humidade relativa e da radiação (ou insolação)."}},
       {"-77 in April",
        [](MonthlyStation& t, Station&) {
          auto m = allMonths("33.9");
@@ -484,6 +491,37 @@ TEST_F(MonthlyStation, FailuresShowTheirScreenAndLeaveTheFileAlone) {
     }
     for (const std::string& text : c.shown) EXPECT_TRUE(shows(text)) << c.what << ": " << text;
     EXPECT_EQ(records("est_ET0.txt"), old) << c.what;
+  }
+}
+
+// The FAO-56 monthly station with one value of the station file changed,
+// January by hand (G 0): at -430 m, the shore of the Dead Sea, P = 106.49 kPa,
+// gamma 0.07081, Rso 22.28, ET0 4.592; with the anemometer at 0.17 m, CV =
+// 4.87 / ln(67.8 x 0.17 - 5.42) = 2.6917, u2 5.383 m/s, ET0 6.034. Without
+// the radiation file the anemometer's 0.17 m is its height, not kRs: Rs =
+// 0.19 sqrt(9.4) Ra with the station's kRs 0.19, ET0 5.958 (5.748 with 0.17).
+TEST_F(MonthlyStation, LowStationsAndLowAnemometersAreComputed) {
+  struct Case {
+    const char* what;
+    const char* altitude;
+    const char* anemometer;
+    const char* january;
+    const char* radiation = "sol";
+  } cases[] = {
+      {"altitude -430", "-430", "2", "  4.59"},
+      {"anemometer 0.17", "2", "0.17", "  6.03"},
+      {"anemometer 0.17, no radiation file", "2", "0.17", "  5.96", "n"},
+      {"unchanged", "2", "2", "  4.60"},
+  };
+  for (const Case& c : cases) {
+    writeFiles(false);
+    Station st = station();
+    st.altitude = c.altitude;
+    st.anemometer = c.anemometer;
+    st.names[5] = c.radiation;
+    st.krs = "0.19";
+    ASSERT_EQ(run(st), 0) << c.what;
+    EXPECT_EQ(cell("est_ET0.txt", 1, 1), c.january) << c.what;
   }
 }
 
