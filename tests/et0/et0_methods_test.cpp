@@ -581,8 +581,10 @@ TEST(Et0Mon, PolarLatitudesGiveFiniteEt0AllYear) {
         Et0MonInput in = plainDay(0, 0.0f);
         in.RA = ra;
         in.RN = n;
-        // No more radiation at the ground than at the top of the atmosphere.
-        CONVERT_UNIDADES_RADIACAO(code, code == 1 ? n / 2.0f : std::min(5.0f, ra), n, in.IUNINS, in.RINS);
+        // No more radiation at the ground than at the top of the atmosphere
+        // (a net shortwave one is 0.77 Rs: 0.76 Ra leaves room for rounding).
+        const float most = code == 4 ? 0.76f * ra : ra;
+        CONVERT_UNIDADES_RADIACAO(code, code == 1 ? n / 2.0f : std::min(5.0f, most), n, in.IUNINS, in.RINS);
         Et0Coefficients k;
         Et0MonTerms t;
         ASSERT_EQ(ET0MON(in, k, t), Et0Status::ok) << lat << " day " << day << " code " << code;
@@ -644,6 +646,9 @@ TEST(Et0Mon, ImpossibleDaysAreRefusedAndWriteNothing) {
        Et0Status::negativeRadiation},
       {"negative Rns", [](Et0MonInput& in, Et0Coefficients&) { in.IUNINS = 5; in.RINS = -1.0f; },
        Et0Status::negativeRadiation},
+      // Rs = 23.2 / 0.77 = 30.13 above Ra 30, though Rns itself is not.
+      {"Rns whose Rs is above Ra", [](Et0MonInput& in, Et0Coefficients&) { in.IUNINS = 5; in.RINS = 23.2f; },
+       Et0Status::radiationAboveRa},
       {"Rn above Ra", [](Et0MonInput& in, Et0Coefficients&) { in.IUNINS = 6; in.RINS = 31.0f; },
        Et0Status::radiationAboveRa},
       {"Rn of -25 MJ", [](Et0MonInput& in, Et0Coefficients&) { in.IUNINS = 6; in.RINS = -25.0f; },
