@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <functional>
 #include <memory>
@@ -674,6 +675,57 @@ TEST_F(StandardEt0, EvoraExampleGivesItsEt0File) {
       EXPECT_LT(V(m), 9.0f) << year << " " << m;
     }
     EXPECT_GT(V(7), 3.0f * V(1)) << year;  // summer against winter in the Alentejo
+  }
+}
+
+// The Évora example with one record of its station file changed, July 2021
+// by hand (day 196, Ra 40.82, Rs 0.17 sqrt(15.8) Ra = 27.58, u2 from 12.8
+// km/h at 2 m, G 0.07 (24.8 - 21.75) = 0.2135): as it stands 7.357; at
+// -430 m 7.373; with the anemometer at 0.17 m (CV 2.6917) 9.815; without
+// the humidity file the minimum temperature is the dew point, ea = e0(16.1)
+// = 1.831 (FAO-56 eq. 48): 6.789. Without the minimum temperature file the
+// station needs humidity and radiation files, and says so.
+TEST_F(StandardEt0, EvoraExampleWithOneRecordChanged) {
+  const std::filesystem::path examples = std::filesystem::path(ZORVAL_EXAMPLES);
+  struct Case {
+    const char* what;
+    std::size_t record;  // 0-based record of the station file
+    const char* value;
+    const char* july;  // nullptr: refused
+  } cases[] = {
+      {"as it stands", 0, nullptr, "  7.36"},
+      {"altitude -430", 13, "-430.00", "  7.37"},
+      {"anemometer 0.17", 15, "    0.17", "  9.82"},
+      {"no humidity file", 4, "n", "  6.79"},
+      {"no minimum temperature file", 3, "n", nullptr},
+  };
+  keepOutputs_ = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& e : std::filesystem::directory_iterator(dir_)) std::filesystem::remove(e.path());
+    for (const char* f : {"ev_tmax.txt", "ev_tmin.txt", "ev_hr.txt", "ev_vento.txt"})
+      std::filesystem::copy_file(examples / f, dir_ / f);
+    std::ifstream in(examples / "evora_EVS.txt", std::ios::binary);
+    std::vector<std::string> station;
+    for (std::string line; std::getline(in, line);) station.push_back(line);
+    ASSERT_EQ(station.size(), 18u);
+    if (c.value) station[c.record] = c.value;
+    std::ofstream out(dir_ / "evora_EVS.txt", std::ios::binary);
+    for (const std::string& line : station) out << line << '\n';
+    out.close();
+    frame_.click(10, 10);
+    int32_t IERR = -1;
+    STANDARD_ET0_METHOD method;
+    EVAPSTANDARD(rt_, "evora_EVS.txt", IERR, method);
+    EXPECT_EQ(frame_.pendingEvents(), 0u);
+    if (!c.july) {
+      EXPECT_NE(IERR, 0);
+      EXPECT_TRUE(shows("ERRO!!! A estação não tem ficheiro da temperatura mínima:"));
+      EXPECT_FALSE(exists("evora_ET0.txt"));
+      continue;
+    }
+    ASSERT_EQ(IERR, 0);
+    EXPECT_EQ(cell("evora_ET0.txt", 1, 7), c.july);
   }
 }
 
