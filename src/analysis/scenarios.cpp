@@ -96,7 +96,16 @@ constexpr std::string_view kOutOfSeasonMark = "-";
 std::string needsCellFault(float value, std::string_view text, bool reached) {
   if (!reached || trimBlanks(text).empty()) return "Célula vazia ou em falta";
   if (trimBlanks(text) == kOutOfSeasonMark) return {};
-  if (value == kCellNotNumber) return "A célula não é um número";
+  if (value == kCellNotNumber) {
+    // A minus after blanks (" -25.0", as a right-aligned column writes it) is
+    // no number to the cell reader, but it is a number to whoever wrote it:
+    // the reason is the limit it passes.
+    const float written = DETETA_NUM(trimBlanks(text));
+    if (written == kCellNotNumber) return "A célula não é um número";
+    // " -0.0" is a requirement of 0, which the table takes such a cell for.
+    if (!withinLimit(limits::kTenDayNeed, written)) return limitReason(limits::kTenDayNeed, written);
+    return {};
+  }
   if (!withinLimit(limits::kTenDayNeed, value)) return limitReason(limits::kTenDayNeed, value);
   return {};
 }

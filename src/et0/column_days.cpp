@@ -36,6 +36,7 @@ constexpr float kTminLow = -90.0f, kTminHigh = 40.0f;
 constexpr float kMostRain = 200.0f;
 constexpr float kNoRain = -1.0f;
 constexpr const char* kNoRainNote = " Este dia fica sem precipitação: -77 (sem valor) no ficheiro.";
+constexpr const char* kMaxHumidityAsMeanNote = " A humidade relativa máxima é tomada como a média do dia.";
 
 // A humidity read a little above it (101 % near saturation) is used as it.
 constexpr float kMostHumidity = limits::kRelativeHumidity.highest;
@@ -273,10 +274,14 @@ float DayComputation::et0Of(const std::string& date, float RAD, float RN) {
 
   // An empty humidity cell is a missing humidity, as a negative maximum is.
   float HUMMAX = 0.0f, HUMMIN = 0.0f;
-  const bool humidity = usable(col(4)) && cells_.value(col(4)) >= 0.0f && (col(5) == 0 || usable(col(5)));
+  const bool humidity = usable(col(4)) && cells_.value(col(4)) >= 0.0f;
   if (humidity) {
     HUMMAX = cells_.value(col(4));
-    if (col(5) > 0) HUMMIN = cells_.value(col(5));
+    // A missing minimum (an empty cell, a word, a negative mark) leaves the
+    // measured maximum as the day's mean humidity.
+    const bool withHumMin = col(5) > 0 && usable(col(5)) && cells_.value(col(5)) >= 0.0f;
+    if (withHumMin) HUMMIN = cells_.value(col(5));
+    else if (col(5) > 0) ERRO_LE_DIA(rt_, NOMFIC_, "Humidade relativa mínima", date, kMaxHumidityAsMeanNote);
     if (humidityToCap(HUMMAX)) {
       ERRO_LE_DIA(rt_, NOMFIC_, "Humidade relativa máxima", date, humidityCapNote(HUMMAX).c_str());
       HUMMAX = kMostHumidity;
@@ -284,11 +289,7 @@ float DayComputation::et0Of(const std::string& date, float RAD, float RN) {
       ERRO_LE_DIA(rt_, NOMFIC_, "Humidade relativa máxima", date, kSlotWithoutEt0);
       return kNoDaySlot;
     }
-    if (col(5) > 0) {
-      if (HUMMIN < 0.0f) {
-        ERRO_LE_DIA(rt_, NOMFIC_, "Humidade relativa mínima", date, kSlotWithoutEt0);
-        return kNoDaySlot;
-      }
+    if (withHumMin) {
       if (humidityToCap(HUMMIN)) {
         ERRO_LE_DIA(rt_, NOMFIC_, "Humidade relativa mínima", date, humidityCapNote(HUMMIN).c_str());
         HUMMIN = kMostHumidity;
@@ -300,7 +301,7 @@ float DayComputation::et0Of(const std::string& date, float RAD, float RN) {
     }
   } else if (withTmin) {
     // The air at its minimum temperature taken as saturated.
-    HUMMAX = 100.0f * E0(TMIN) / E0(T);
+    HUMMAX = dewPointHumidity(TMAX, TMIN);
     HUMMIN = 0.0f;
   } else {
     ERRO_LE_DIA(rt_, NOMFIC_, "Humidade relativa (sem Tmin não há estimativa)", date, kSlotWithoutEt0);

@@ -382,7 +382,7 @@ float PeriodComputation::et0Of(int32_t year, int32_t NJ, bool follows) {
     }
   } else {
     // The air at its minimum temperature taken as saturated.
-    HUMMAX = 100.0f * E0(TMIN) / E0(T);
+    HUMMAX = dewPointHumidity(TMAX, TMIN);
   }
 
   const int32_t days = tenDay_ ? DIASDEC(NJ) : DIASMES(NJ);

@@ -55,12 +55,14 @@ inline constexpr float kDefaultKrs = 0.17f;
 
 // The station's place as the computations can use it. An anemometer must
 // stand high enough for the wind factor 4.87 / ln(67.8 z - 5.42) to exist
-// (windSpeedFactor, about 0.1 m).
+// (windSpeedFactor, about 0.1 m). One altitude range for every station, its
+// forms and its readers: the shore of the Dead Sea, about -430 m, is the
+// lowest dry land, and no station stands above 10000 m.
 inline constexpr float kHighestLatitude = 90.0f;
-inline constexpr float kLowestAltitude = -100.0f;
+inline constexpr float kLowestAltitude = -500.0f;
 inline constexpr float kHighestAltitude = 10000.0f;
-// The lowest anemometer the standard station form takes.
-inline constexpr float kLowestAnemometer = 0.5f;
+// The highest anemometer of a standard station, its form and its computation.
+inline constexpr float kHighestStationAnemometer = 200.0f;
 
 // The 14-character labels of the radiation unit codes, indexed by code + 1.
 extern const FArray<std::string, 13> IUNID_RAD;

@@ -28,6 +28,11 @@ float E0(float T) {
   return 0.611f * std::exp(17.27f * T / (T + 237.3f));
 }
 
+float dewPointHumidity(float TMAX, float TMIN) {
+  const float e0min = E0(TMIN);
+  return 100.0f * e0min / ((E0(TMAX) + e0min) / 2.0f);
+}
+
 float latitudeShortOfPole(float latitude) {
   // 90 degrees times 3.1415927 / 180 lands just past pi/2 in single
   // precision, where tan changes sign and would put the pole's summer in the
@@ -146,7 +151,9 @@ Et0Status ET0MON(const Et0MonInput& in, Et0Coefficients& coefs, Et0MonTerms& ter
     if (in.RINS > 1.0f) return Et0Status::sunshineAboveMaximum;
   } else if (in.IUNINS == 4 || in.IUNINS == 5) {
     if (in.RINS < 0.0f) return Et0Status::negativeRadiation;
-    if (in.RINS > in.RA) return Et0Status::radiationAboveRa;
+    // A net shortwave radiation stands for Rs = Rns / (1 - albedo).
+    const float rs = in.IUNINS == 5 ? in.RINS / (1.0f - k.albedo) : in.RINS;
+    if (rs > in.RA) return Et0Status::radiationAboveRa;
   } else if (in.IUNINS >= 6) {
     if (in.RINS < limits::kNetRadiation.lowest) return Et0Status::negativeRadiation;
     if (in.RINS > in.RA) return Et0Status::radiationAboveRa;

@@ -63,6 +63,12 @@ float sunsetHourAngle(float latitude, float declination);
 // e0(T) = 0.611 exp(17.27 T / (T + 237.3)), kPa (FAO-56 eq. 11).
 float E0(float T);
 
+// The relative humidity of a day without humidity data, for ET0MON as the
+// mean humidity (HUMMIN 0, ITEMP 2): 100 e0(TMIN) / es, es = (e0(TMAX) +
+// e0(TMIN)) / 2, so that ET0MON's ea = es HUMMAX / 100 is e0(TMIN), the
+// minimum temperature taken as the dew point (FAO-56 eq. 48).
+float dewPointHumidity(float TMAX, float TMIN);
+
 // Extraterrestrial radiation RA (MJ m-2 day-1) and maximum sunshine duration
 // N (hours) of day `day` of the year (1 = 1 January) at `latitude` (radians,
 // north positive). Method 1 is the FAO-56 set (eqs. 21, 23, 24, 25, 34); any

@@ -19,6 +19,9 @@ const std::string kFormTitle = "INDIQUE OS VALORES PARA O CÁLCULO DA ETo (-99 p
 const std::string kResultTitle = "VALORES DA EVAPOTRANSPIRAÇÃO DE REFERÊNCIA:";
 const std::string kAgainOrEnd = "Clik <NOVA DATA> para calcular outro dia <FIM> para terminar";
 
+// The albedo of the reference grass the day is computed with.
+constexpr float kOneDayAlbedo = 0.23f;
+
 // The prompts in the order they are asked.
 enum class Prompt {
   latitude,
@@ -130,7 +133,9 @@ Answer dateAnswer(Runtime& rt, const std::string& reply, ONE_DAY_DATA& d) {
 
 // Whether the typed sunshine or radiation can be the day's: no more sunshine
 // hours than the day has (n/N up to 1), no more radiation at the ground than
-// at the top of the atmosphere (Ra of the day at the latitude typed).
+// at the top of the atmosphere (Ra of the day at the latitude typed). A net
+// shortwave radiation is the solar radiation less what the grass reflects:
+// Rs = Rns / (1 - 0.23) is the one compared with Ra.
 bool radiationPossible(const ONE_DAY_DATA& d) {
   float RA = 0.0f, N = 0.0f;
   SOLDAV(d.RLAT * 3.1415927f / 180.0f, RA, N, oneDayOfYear(d.IDIA, d.IMES, d.IANO), 1);
@@ -140,6 +145,7 @@ bool radiationPossible(const ONE_DAY_DATA& d) {
   if (!std::isfinite(value)) return false;
   if (d.IUNRAD == 1) return d.RADIAC <= N;
   if (kind >= 1 && kind <= 3) return value <= 1.0f;
+  if (kind == 5) return value / (1.0f - kOneDayAlbedo) <= RA;
   return value <= RA;
 }
 
@@ -336,7 +342,7 @@ Et0Status CALCULO_1DIA(Runtime& rt, const ONE_DAY_DATA& day) {
   in.ITEMP = 2;
 
   Et0Coefficients coefs;  // all 0: the method's defaults
-  coefs.albedo = 0.23f;
+  coefs.albedo = kOneDayAlbedo;
   Et0MonTerms terms;
   const Et0Status status = ET0MON(in, coefs, terms);
   if (status != Et0Status::ok) return status;

@@ -357,7 +357,9 @@ void EVAPAV_STANDARD(Runtime& rt, const FArray<std::string, kStationFiles>& NOMF
   IERR = 0;
   const int32_t NANOS = common.IANOFIMIN - common.IANOINMAX + 1;
   const int32_t ITEMPO = common.ITEMPO;
-  if (st.IFALTA_RAD == 1 && st.ANEM < 0.2f) st.RKH = st.ANEM;
+  // A station without radiation nor wind file may carry kRs in its
+  // anemometer record; with a wind file that record is the anemometer's height.
+  if (st.IFALTA_RAD == 1 && st.IFALTA_VEN == 1 && st.ANEM < 0.2f) st.RKH = st.ANEM;
   if (st.RKH < 0.16f || st.RKH > 0.19f) st.RKH = 0.17f;
   IHARGREAVES = st.IFALTA_HUM == 1 && st.IFALTA_VEN == 1 && st.IFALTA_RAD == 1 ? 1 : 0;
 
@@ -472,7 +474,7 @@ void EVAPAV_STANDARD(Runtime& rt, const FArray<std::string, kStationFiles>& NOMF
                             : 0.0f;
           } else {
             // The minimum temperature taken as the dew point.
-            in.HUMMAX = 100.0f * E0(TEMI) / E0((TEMA + TEMI) * 0.5f);
+            in.HUMMAX = dewPointHumidity(TEMA, TEMI);
             in.HUMMIN = 0.0f;
           }
           in.TEMP = T;
@@ -620,7 +622,17 @@ void EVAPSTANDARD(Runtime& rt, std::string NOMEST, int32_t& IERR, STANDARD_ET0_M
   }
   // Without a minimum temperature the mean temperature serves only
   // Penman-Monteith with measured humidity and radiation.
-  if (ITMED == 1 && (IFALTA_HUM == 1 || IFALTA_RAD == 1)) return fail(kMsgNoTminFile, NOMFIC(kTminFile));
+  if (ITMED == 1 && (IFALTA_HUM == 1 || IFALTA_RAD == 1)) {
+    rt.units.close(kStationUnit);
+    SALTA(rt);
+    rt.units.write(kScreenUnit,
+                   "(/, /, 1X, 'ERRO!!! A estação não tem ficheiro da temperatura mínima:', /, 1X, A80, /, 1X, "
+                   "'a temperatura do ficheiro da máxima é tomada como a média, e a ETo precisa então', /, 1X, "
+                   "'dos ficheiros da humidade relativa e da radiação (ou insolação).')",
+                   shown80(NOMEST));
+    ENTER(rt);
+    return;
+  }
 
   std::string code(trimBlanks(CODSAI1));
   if (const std::size_t dot = code.rfind('.'); dot != std::string::npos) code.resize(dot);
@@ -641,14 +653,15 @@ void EVAPSTANDARD(Runtime& rt, std::string NOMEST, int32_t& IERR, STANDARD_ET0_M
   }
   st.RLAT = TLAT * 3.1415927f / 180.0f;
   const bool altRead = stationNumber(rt, st.ALTITUDE);
-  if (!altRead || st.ALTITUDE < -10.0f || st.ALTITUDE > 10000.0f) {
+  if (!altRead || !(st.ALTITUDE >= kLowestAltitude && st.ALTITUDE <= kHighestAltitude)) {
     rt.units.close(kStationUnit);
     return showValueError(rt, kMsgBadAltitude, st.ALTITUDE, altRead);
   }
   const bool anemRead = stationNumber(rt, st.ANEM);
-  // With a wind file the height must give a wind factor worth the name.
-  const float lowest = IFALTA_VEN == 0 ? 0.5f : 0.0f;
-  if (!anemRead || st.ANEM < lowest || st.ANEM > 200.0f) {
+  // With a wind file the height must give a wind factor to 2 m.
+  float CV = 0.0f;
+  const bool noFactor = IFALTA_VEN == 0 && windSpeedFactor(st.ANEM, CV) != Et0Status::ok;
+  if (!anemRead || noFactor || !(st.ANEM >= 0.0f && st.ANEM <= kHighestStationAnemometer)) {
     rt.units.close(kStationUnit);
     return showValueError(rt, kMsgBadAnemometer, st.ANEM, anemRead);
   }

@@ -106,8 +106,10 @@ bool readStandardStation(Runtime& rt, const std::string& NOMEST, int32_t unit, S
 }
 
 float krsOfStationWithout(const STANDARD_STATION_READ& station) {
-  // Without a radiation file the anemometer record of such a file may carry kRs.
-  if (isNoFile(station.NOMFIC(kRadiationFile)) && station.ANEM >= kLowestKrs && station.ANEM <= kHighestKrs)
+  // Without a radiation file the anemometer record of such a file may carry
+  // kRs; with a wind file it is the anemometer's height.
+  if (isNoFile(station.NOMFIC(kRadiationFile)) && isNoFile(station.NOMFIC(kWindFile)) &&
+      station.ANEM >= kLowestKrs && station.ANEM <= kHighestKrs)
     return station.ANEM;
   return kDefaultKrs;
 }

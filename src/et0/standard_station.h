@@ -80,8 +80,8 @@ struct STANDARD_STATION_READ {
 bool readStandardStation(Runtime& rt, const std::string& NOMEST, int32_t unit, STANDARD_STATION_READ& station);
 
 // The kRs the ET0 computation takes for a station whose file has none: the
-// anemometer record when there is no radiation file and it holds a value of
-// kRs (0.16 to 0.19), otherwise the default 0.17.
+// anemometer record when there is neither a radiation nor a wind file and it
+// holds a value of kRs (0.16 to 0.19), otherwise the default 0.17.
 float krsOfStationWithout(const STANDARD_STATION_READ& station);
 
 }  // namespace zorval

@@ -10,6 +10,7 @@
 #include "common/text_field.h"
 #include "common/units.h"
 #include "et0/column_station.h"
+#include "et0/et0_methods.h"
 #include "et0/standard_station.h"
 
 namespace zorval {
@@ -63,9 +64,9 @@ const char* promptOf(int32_t item) {
 }
 
 // The form's ranges. The latitude stays within the band where the ET0
-// methods hold; the file's numbers (F8.2) hold at most 99999.99.
+// methods hold; the altitude and anemometer ranges are the computation's,
+// which the file's numbers (F8.2) hold.
 constexpr float kLatitudeOnForm = 70.0f;
-constexpr float kWidestRecordValue = 99999.99f;
 // What the computation takes for a station without a wind or a radiation file.
 constexpr float kFreeAnemometer = 2.0f;
 
@@ -129,8 +130,16 @@ Next answerItem(Runtime& rt, const std::string& reply, int32_t item, STANDARD_ST
       s.title = fitField(reply, kStandardRecordLength);
       return Next::accepted;
     case kLatitudeItem: return numberReply(reply, -kLatitudeOnForm, kLatitudeOnForm, s.RLATITUDE);
-    case kAltitudeItem: return numberReply(reply, kLowestAltitude, kWidestRecordValue, s.ALTITUDE);
-    case kAnemometerItem: return numberReply(reply, kLowestAnemometer, kWidestRecordValue, s.ALTANEM);
+    case kAltitudeItem: return numberReply(reply, kLowestAltitude, kHighestAltitude, s.ALTITUDE);
+    case kAnemometerItem: {
+      // Any height that gives a wind factor to 2 m, as the computation takes it.
+      float height = 0.0f, CV = 0.0f;
+      const Next next = numberReply(reply, 0.0f, kHighestStationAnemometer, height);
+      if (next != Next::accepted) return next;
+      if (windSpeedFactor(height, CV) != Et0Status::ok) return Next::again;
+      s.ALTANEM = height;
+      return next;
+    }
     case kKrsItem: return numberReply(reply, kLowestKrs, kHighestKrs, s.RKH);
     case kCodeItem:
       if (isWord(reply, "0")) return Next::back;

@@ -255,8 +255,10 @@ TEST_F(DailyColumns, MissingValuesTakeTheirEstimates) {
   // Hand computations of 5 July 2024 with one change each:
   // - radiation estimated, Rs = 0.17 sqrt(9.2) 41.09 = 21.19: ET0 3.79;
   // - wind 2.0 m/s at 2 m: u2 2.0 instead of 2.078: ET0 3.87;
-  // - humidity estimated, RH = 100 e0(12.3) / e0(16.9) = 74.3 as the mean: ea
-  //   1.069, ET0 3.77.
+  // - humidity estimated, the minimum temperature as the dew point (FAO-56
+  //   eq. 48): ea = e0(12.3) = 1.431, ET0 3.85;
+  // - minimum humidity missing, the maximum 84 % as the mean: ea = 0.84 es =
+  //   0.84 x 1.998 = 1.678, ET0 3.46, after the report of the day.
   struct Case {
     const char* what;
     int column;  // 0-based cell of the record
@@ -264,6 +266,7 @@ TEST_F(DailyColumns, MissingValuesTakeTheirEstimates) {
     const char* krs;
     const char* et0;
     const char* rain;
+    int reports = 0;
   };
   const Case cases[] = {
       {"radiation -999", 5, "-999", "0.17", "  3.79", "   0.0"},
@@ -272,7 +275,11 @@ TEST_F(DailyColumns, MissingValuesTakeTheirEstimates) {
       {"wind 150 km/h", 6, "150", "0.17", "  3.87", "   0.0"},
       {"wind empty", 6, "", "0.17", "  3.87", "   0.0"},
       {"wind -1", 6, "-1", "0.17", "  3.87", "   0.0"},
-      {"RH max -1", 3, "-1", "0.17", "  3.77", "   0.0"},
+      {"RH max -1", 3, "-1", "0.17", "  3.85", "   0.0"},
+      {"RH max empty", 3, "", "0.17", "  3.85", "   0.0"},
+      {"RH min -1", 4, "-1", "0.17", "  3.46", "   0.0", 1},
+      {"RH min empty", 4, "", "0.17", "  3.46", "   0.0", 1},
+      {"RH min a word", 4, "n/d", "0.17", "  3.46", "   0.0", 1},
       {"kRs 0, radiation -999", 5, "-999", "0.00", "  3.79", "   0.0"},
       {"rain 12,5", 7, "12,5", "0.17", "  3.88", "  12.5"},
   };
@@ -282,7 +289,12 @@ TEST_F(DailyColumns, MissingValuesTakeTheirEstimates) {
     st.krs = c.krs;
     auto cells = uccleCells("05/07/2024");
     cells[static_cast<std::size_t>(c.column)] = c.value;
-    ASSERT_EQ(run(st, uccleData(cells)), 0);
+    if (c.reports > 0) {
+      frame_.expect(" na variável: Humidade relativa mínima");
+      frame_.expect(" no dia: 05/07/2024");
+      frame_.expect(" A humidade relativa máxima é tomada como a média do dia.");
+    }
+    ASSERT_EQ(run(st, uccleData(cells), 1 + c.reports), 0);
     EXPECT_EQ(cell("est_ET0.txt", 1, 5, 7), c.et0);
     EXPECT_EQ(cell("est_PRE.txt", 1, 5, 7), c.rain);
     // The next day is read in the station's own units again.
@@ -305,16 +317,30 @@ TEST_F(DailyColumns, EstimatedRadiationOfAStationWithKrsZero) {
 }
 
 TEST_F(DailyColumns, EmptyHumidityCellsAreMissing) {
-  // Both cells empty, or only the minimum: the day's humidity estimate.
-  for (const auto& pair : std::vector<std::pair<std::string, std::string>>{{"", ""}, {"84", ""}, {"", "63"}}) {
-    SCOPED_TRACE(pair.first + "/" + pair.second);
+  // Without the maximum the day's humidity is estimated (ea = e0(12.3): ET0
+  // 3.85), whatever the minimum holds; with the maximum alone, 84 % is the
+  // mean humidity of the day (ea = 0.84 es: ET0 3.46), in the day line with
+  // the minimum as 0.
+  struct Case {
+    const char* hummax;
+    const char* hummin;
+    const char* et0;
+    int reports;
+  } cases[] = {{"", "", "  3.85", 0}, {"", "63", "  3.85", 0}, {"84", "", "  3.46", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.hummax) + "/" + c.hummin);
     auto cells = uccleCells("05/07/2024");
-    cells[3] = pair.first;
-    cells[4] = pair.second;
-    ASSERT_EQ(run(DailyStation{}, uccleData(cells)), 0);
-    EXPECT_EQ(cell("est_ET0.txt", 1, 5, 7), "  3.77");
+    cells[3] = c.hummax;
+    cells[4] = c.hummin;
+    ASSERT_EQ(run(DailyStation{}, uccleData(cells), 1 + c.reports), 0);
+    EXPECT_EQ(cell("est_ET0.txt", 1, 5, 7), c.et0);
     EXPECT_EQ(cell("est_ET0.txt", 1, 6, 7), "  3.88");
   }
+  auto cells = uccleCells("05/07/2024");
+  cells[4] = "";
+  const auto r = compute(DailyStation{}, uccleData(cells));
+  ASSERT_EQ(r.IERR, 0);
+  EXPECT_EQ((*r.texts)(191, 1), "05/07/2024\t  21.5\t  12.3\t   84.\t    0.\t  10.0\t    9.3");
 }
 
 // --- Dates -----------------------------------------------------------------------------------

@@ -181,6 +181,23 @@ TEST_F(ColumnEt0, MonthlyStationAsComputedByHand) {
   }
 }
 
+// The same station without its humidity column: the minimum temperature is
+// the dew point, ea = e0(25.6) = 3.284 (FAO-56 eq. 48) against es 4.423;
+// April by hand: Rnl 2.583, Rn 14.859, ET0 5.382.
+TEST_F(ColumnEt0, WithoutHumidityTheMinimumTemperatureIsTheDewPoint) {
+  Station st = bangkok();
+  st.columns = " 1 2 3 4 0 0 6 7 8";
+  ASSERT_EQ(run(st, bangkokData()), 0);
+  EXPECT_EQ(monthlyRow(records("bangkok_ET0.txt"))[3], "  5.38");
+  const auto cal = records("saida_CAL.txt");
+  std::size_t april = 0;
+  for (std::size_t i = 0; i < cal.size(); ++i)
+    if (cal[i] == " ANO:2001    MES: 4") april = i;
+  ASSERT_GT(april, 0u);
+  EXPECT_EQ(cal[april + 6], " ea   =     3.284          es   =     4.423");
+  EXPECT_EQ(cal[april + 12], " C.ra =     4.113          C.ae =     1.269          ETo=     5.382");
+}
+
 TEST_F(ColumnEt0, MonthAbbreviationReadsAsItsMonth) {
   ASSERT_EQ(run(bangkok(), bangkokData("Abr.")), 0);
   EXPECT_EQ(cellsOf(records("bangkok_ET0.txt")[3].substr(1))[3], "  5.72");

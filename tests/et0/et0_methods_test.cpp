@@ -463,6 +463,24 @@ TEST(Et0Mon, MeanHumidityWhenMinimumIsAbsent) {
   EXPECT_TRUE(near(t.et0, 3.5027540, 5e-5));
 }
 
+// Without humidity data the minimum temperature is the dew point: the
+// humidity handed to ET0MON as the mean makes ea = e0(Tmin) (FAO-56 eq. 48).
+// 28/12: es = (3.781168 + 1.403023) / 2 = 2.592096, RH = 100 x 1.403023 /
+// 2.592096 = 54.12698; 38/19: RH = 100 x 2.198113 / 4.412420 = 49.81536.
+TEST(Et0Mon, MinimumTemperatureAsTheDewPoint) {
+  EXPECT_TRUE(near(dewPointHumidity(28.0f, 12.0f), 54.126982));
+  EXPECT_TRUE(near(dewPointHumidity(38.0f, 19.0f), 49.815364));
+  EXPECT_TRUE(near(dewPointHumidity(20.0f, 20.0f), 100.0));
+  Et0MonInput in = plainDay(4, 18.0f);
+  in.HUMMAX = dewPointHumidity(in.TMAX, in.TMIN);
+  in.HUMMIN = 0.0f;
+  Et0Coefficients k;
+  Et0MonTerms t;
+  ASSERT_EQ(ET0MON(in, k, t), Et0Status::ok);
+  EXPECT_TRUE(near(t.es, 2.5920956));
+  EXPECT_TRUE(near(t.ea, 1.4030231));
+}
+
 TEST(Et0Mon, MeanTemperatureModeKeepsTheRangeForRs) {
   // ITEMP 1: es = e0(20) = 2.339047, ea = 0.8 es = 1.871238,
   // sigma T^4 = 4.903e-9 x 293^4 = 36.1348; Rs still 0.19 sqrt(28 - 12) 30 = 22.8,
@@ -564,8 +582,10 @@ TEST(Et0Mon, PolarLatitudesGiveFiniteEt0AllYear) {
         Et0MonInput in = plainDay(0, 0.0f);
         in.RA = ra;
         in.RN = n;
-        // No more radiation at the ground than at the top of the atmosphere.
-        CONVERT_UNIDADES_RADIACAO(code, code == 1 ? n / 2.0f : std::min(5.0f, ra), n, in.IUNINS, in.RINS);
+        // No more radiation at the ground than at the top of the atmosphere
+        // (a net shortwave one is 0.77 Rs: 0.76 Ra leaves room for rounding).
+        const float most = code == 4 ? 0.76f * ra : ra;
+        CONVERT_UNIDADES_RADIACAO(code, code == 1 ? n / 2.0f : std::min(5.0f, most), n, in.IUNINS, in.RINS);
         Et0Coefficients k;
         Et0MonTerms t;
         ASSERT_EQ(ET0MON(in, k, t), Et0Status::ok) << lat << " day " << day << " code " << code;
@@ -627,6 +647,9 @@ TEST(Et0Mon, ImpossibleDaysAreRefusedAndWriteNothing) {
        Et0Status::negativeRadiation},
       {"negative Rns", [](Et0MonInput& in, Et0Coefficients&) { in.IUNINS = 5; in.RINS = -1.0f; },
        Et0Status::negativeRadiation},
+      // Rs = 23.2 / 0.77 = 30.13 above Ra 30, though Rns itself is not.
+      {"Rns whose Rs is above Ra", [](Et0MonInput& in, Et0Coefficients&) { in.IUNINS = 5; in.RINS = 23.2f; },
+       Et0Status::radiationAboveRa},
       {"Rn above Ra", [](Et0MonInput& in, Et0Coefficients&) { in.IUNINS = 6; in.RINS = 31.0f; },
        Et0Status::radiationAboveRa},
       {"Rn of -25 MJ", [](Et0MonInput& in, Et0Coefficients&) { in.IUNINS = 6; in.RINS = -25.0f; },

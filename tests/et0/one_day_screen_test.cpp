@@ -348,6 +348,9 @@ TEST_F(OneDayScreen, AskedAgain) {
 // A sunshine or radiation the day cannot have is asked again, in every unit:
 // n/N above 1, a radiation at the ground above Ra (41.09 MJ/m2/day on 5 July
 // at 50.8 N), a value of 1e30; the possible value after it gives the result.
+// A net shortwave radiation is compared as the solar radiation it stands for,
+// Rs = Rns / 0.77: 40 MJ is Rs 51.9, 31.7 MJ is 41.17, both above Ra, while
+// 31.6 MJ is 41.04; in W/m2, 31.7 MJ is 366.9 and 31.6 MJ 365.7.
 TEST_F(OneDayScreen, ImpossibleRadiationIsAskedAgain) {
   struct Case {
     const char* code;
@@ -356,6 +359,7 @@ TEST_F(OneDayScreen, ImpossibleRadiationIsAskedAgain) {
   } cases[] = {
       {"2", "25", "0.574"},       {"2", "1.01", "0.574"},     {"3", "1000", "22.072"}, {"3", "41.2", "22.072"},
       {"3", "1e30", "22.072"},    {"6", "41200", "22072"},    {"9", "477", "255.5"},   {"4", "45", "17"},
+      {"4", "40", "31.6"},        {"4", "31.7", "31.6"},      {"7", "31700", "31600"}, {"10", "366.9", "365.7"},
       {"5", "42", "13.3"},
   };
   for (const Case& c : cases) {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <functional>
 #include <memory>
@@ -166,8 +167,9 @@ TEST_F(StandardEt0, DailyVariantsByHand) {
   } cases[] = {
       // 0.0135 x 0.17 x sqrt(9.2) x (16.9 + 17.8) x 41.09 / 2.4604
       {"temperatures only", {"tmax", "tmin", "n", "n", "n", "n"}, "10", "  4.03", 1},
-      // RH max 100 e(12.3)/e(16.9) = 74.30, Rs 0.17 sqrt(9.2) 41.09 = 21.19
-      {"wind kept", {"tmax", "tmin", "n", "n", "vento", "n"}, "10", "  3.67", 0},
+      // Tmin as the dew point, ea = e0(12.3) = 1.431 (FAO-56 eq. 48), and
+      // Rs 0.17 sqrt(9.2) 41.09 = 21.19
+      {"wind kept", {"tmax", "tmin", "n", "n", "vento", "n"}, "10", "  3.75", 0},
       // 2.0 m/s with factor 1.0 in place of 10 km/h at 10 m
       {"no wind file", {"tmax", "tmin", "hrmax", "hrmin", "n", "sol"}, "10", "  3.87", 0},
   };
@@ -477,8 +479,10 @@ TEST_F(MonthlyStation, FailuresShowTheirScreenAndLeaveTheFileAlone) {
        {"Erro no valor referido para a altura do anemómetro no ficheiro da estação:", "    300.00"}},
       {"latitude abc", [](MonthlyStation&, Station& st) { st.latitude = "abc"; },
        {"Erron no valor referido para a latitude no ficheiro da estação:"}},
-      {"anemometer 0.3 with a wind file", [](MonthlyStation&, Station& st) { st.anemometer = "0.3"; },
-       {"Erro no valor referido para a altura do anemómetro no ficheiro da estação:", "      0.30"}},
+      {"anemometer 0.09 with a wind file (no wind factor)", [](MonthlyStation&, Station& st) { st.anemometer = "0.09"; },
+       {"Erro no valor referido para a altura do anemómetro no ficheiro da estação:", "      0.09"}},
+      {"altitude -501", [](MonthlyStation&, Station& st) { st.altitude = "-501"; },
+       {"Erron no valor referido para a altitude no ficheiro da estação:", "   -501.00"}},
       {"different time steps",
        [](MonthlyStation& t, Station&) {
          auto f = t.records("tmin.txt");
@@ -503,7 +507,12 @@ TEST_F(MonthlyStation, FailuresShowTheirScreenAndLeaveTheFileAlone) {
        [](MonthlyStation& t, Station&) { t.writeFile("sol.txt", monthlyFile(2001, {allMonths("250")}, "1 1")); },
        {"ERRO no ficheiro da radiação. O valor da insolação relativa indicado:", "Se os valores estão em horas de sol"}},
       {"no Tmin and no humidity", [](MonthlyStation&, Station& st) { st.names[1] = "n", st.names[2] = "n"; },
-       {"ERRO!!! Não existe o ficheiro com os dados da temperatura mínima:", "n"}},
+       {"ERRO!!! A estação não tem ficheiro da temperatura mínima:", "st_EVS.txt",
+        "a temperatura do ficheiro da máxima é tomada como a média, e a ETo precisa então",
+        "dos ficheiros da humidade relativa e da radiação (ou insolação)."}},
+      {"no Tmin and no radiation", [](MonthlyStation&, Station& st) { st.names[1] = "n", st.names[5] = "n"; },
+       {"ERRO!!! A estação não tem ficheiro da temperatura mínima:",
+        "dos ficheiros da humidade relativa e da radiação (ou insolação)."}},
       {"radiation code 14",
        [](MonthlyStation& t, Station&) { t.writeFile("sol.txt", monthlyFile(2001, {allMonths("8")}, "1 14")); },
        {"ERRO na leitura dos dados iniciais do ficheiro", "sol.txt"}},
@@ -537,6 +546,37 @@ TEST_F(MonthlyStation, FailuresShowTheirScreenAndLeaveTheFileAlone) {
     }
     for (const std::string& text : c.shown) EXPECT_TRUE(shows(text)) << c.what << ": " << text;
     EXPECT_EQ(records("est_ET0.txt"), old) << c.what;
+  }
+}
+
+// The FAO-56 monthly station with one value of the station file changed,
+// January by hand (G 0): at -430 m, the shore of the Dead Sea, P = 106.49 kPa,
+// gamma 0.07081, Rso 22.28, ET0 4.592; with the anemometer at 0.17 m, CV =
+// 4.87 / ln(67.8 x 0.17 - 5.42) = 2.6917, u2 5.383 m/s, ET0 6.034. Without
+// the radiation file the anemometer's 0.17 m is its height, not kRs: Rs =
+// 0.19 sqrt(9.4) Ra with the station's kRs 0.19, ET0 5.958 (5.748 with 0.17).
+TEST_F(MonthlyStation, LowStationsAndLowAnemometersAreComputed) {
+  struct Case {
+    const char* what;
+    const char* altitude;
+    const char* anemometer;
+    const char* january;
+    const char* radiation = "sol";
+  } cases[] = {
+      {"altitude -430", "-430", "2", "  4.59"},
+      {"anemometer 0.17", "2", "0.17", "  6.03"},
+      {"anemometer 0.17, no radiation file", "2", "0.17", "  5.96", "n"},
+      {"unchanged", "2", "2", "  4.60"},
+  };
+  for (const Case& c : cases) {
+    writeFiles(false);
+    Station st = station();
+    st.altitude = c.altitude;
+    st.anemometer = c.anemometer;
+    st.names[5] = c.radiation;
+    st.krs = "0.19";
+    ASSERT_EQ(run(st), 0) << c.what;
+    EXPECT_EQ(cell("est_ET0.txt", 1, 1), c.january) << c.what;
   }
 }
 
@@ -689,6 +729,57 @@ TEST_F(StandardEt0, EvoraExampleGivesItsEt0File) {
       EXPECT_LT(V(m), 9.0f) << year << " " << m;
     }
     EXPECT_GT(V(7), 3.0f * V(1)) << year;  // summer against winter in the Alentejo
+  }
+}
+
+// The Évora example with one record of its station file changed, July 2021
+// by hand (day 196, Ra 40.82, Rs 0.17 sqrt(15.8) Ra = 27.58, u2 from 12.8
+// km/h at 2 m, G 0.07 (24.8 - 21.75) = 0.2135): as it stands 7.357; at
+// -430 m 7.373; with the anemometer at 0.17 m (CV 2.6917) 9.815; without
+// the humidity file the minimum temperature is the dew point, ea = e0(16.1)
+// = 1.831 (FAO-56 eq. 48): 6.789. Without the minimum temperature file the
+// station needs humidity and radiation files, and says so.
+TEST_F(StandardEt0, EvoraExampleWithOneRecordChanged) {
+  const std::filesystem::path examples = std::filesystem::path(ZORVAL_EXAMPLES);
+  struct Case {
+    const char* what;
+    std::size_t record;  // 0-based record of the station file
+    const char* value;
+    const char* july;  // nullptr: refused
+  } cases[] = {
+      {"as it stands", 0, nullptr, "  7.36"},
+      {"altitude -430", 13, "-430.00", "  7.37"},
+      {"anemometer 0.17", 15, "    0.17", "  9.82"},
+      {"no humidity file", 4, "n", "  6.79"},
+      {"no minimum temperature file", 3, "n", nullptr},
+  };
+  keepOutputs_ = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& e : std::filesystem::directory_iterator(dir_)) std::filesystem::remove(e.path());
+    for (const char* f : {"ev_tmax.txt", "ev_tmin.txt", "ev_hr.txt", "ev_vento.txt"})
+      std::filesystem::copy_file(examples / f, dir_ / f);
+    std::ifstream in(examples / "evora_EVS.txt", std::ios::binary);
+    std::vector<std::string> station;
+    for (std::string line; std::getline(in, line);) station.push_back(line);
+    ASSERT_EQ(station.size(), 18u);
+    if (c.value) station[c.record] = c.value;
+    std::ofstream out(dir_ / "evora_EVS.txt", std::ios::binary);
+    for (const std::string& line : station) out << line << '\n';
+    out.close();
+    frame_.click(10, 10);
+    int32_t IERR = -1;
+    STANDARD_ET0_METHOD method;
+    EVAPSTANDARD(rt_, "evora_EVS.txt", IERR, method);
+    EXPECT_EQ(frame_.pendingEvents(), 0u);
+    if (!c.july) {
+      EXPECT_NE(IERR, 0);
+      EXPECT_TRUE(shows("ERRO!!! A estação não tem ficheiro da temperatura mínima:"));
+      EXPECT_FALSE(exists("evora_ET0.txt"));
+      continue;
+    }
+    ASSERT_EQ(IERR, 0);
+    EXPECT_EQ(cell("evora_ET0.txt", 1, 7), c.july);
   }
 }
 

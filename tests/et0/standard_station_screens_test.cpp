@@ -196,11 +196,21 @@ TEST_F(StandardStationCreation, WhereEachReplyLeadsTheForm) {
       {"latitude -70", names + V{"-70"}, kAltitudePrompt},
       {"latitude not a number", names + V{"38,5N"}, kLatitudePrompt},
       {"latitude blank", names + V{""}, kLatitudePrompt},
-      {"altitude -100,5", names + V{"38,5", "-100,5"}, kAltitudePrompt},
+      // The altitudes of every station: from the Dead Sea's shore (-430 m)
+      // to 10000 m, as the computation takes them.
+      {"altitude -500,5", names + V{"38,5", "-500,5"}, kAltitudePrompt},
+      {"altitude -430", names + V{"38,5", "-430"}, kAnemometerPrompt},
       {"altitude -100", names + V{"38,5", "-100"}, kAnemometerPrompt},
+      {"altitude 10000,5", names + V{"38,5", "10000,5"}, kAltitudePrompt},
       {"altitude too wide for its record", names + V{"38,5", "100000"}, kAltitudePrompt},
-      {"anemometer 0,3", names + V{"38,5", "309", "0,3"}, kAnemometerPrompt},
+      // Any anemometer with a wind factor 4.87 / ln(67.8 z - 5.42): z above
+      // about 0.095 m; at most 200 m.
+      {"anemometer 0,09", names + V{"38,5", "309", "0,09"}, kAnemometerPrompt},
+      {"anemometer 0,17", names + V{"38,5", "309", "0,17"}, kKrsPrompt},
+      {"anemometer 0,3", names + V{"38,5", "309", "0,3"}, kKrsPrompt},
       {"anemometer 0,5", names + V{"38,5", "309", "0,5"}, kKrsPrompt},
+      {"anemometer 200", names + V{"38,5", "309", "200"}, kKrsPrompt},
+      {"anemometer 200,5", names + V{"38,5", "309", "200,5"}, kAnemometerPrompt},
       {"kRs 0,15", names + V{"38,5", "309", "2", "0,15"}, kKrsPrompt},
       {"kRs 0,2", names + V{"38,5", "309", "2", "0,2"}, kKrsPrompt},
       {"kRs 0.16", names + V{"38,5", "309", "2", "0.16"}, kCodePrompt},
@@ -287,7 +297,7 @@ TEST_F(StandardStationCreation, RecordsOfTheRepliesTheFormTakes) {
        V{"t", "a", "b", "c", "d", "e", "ev_rad", "38.5", "120", "10", "sul"},
        {{8, padded("ev_rad.txt", 80)}, {12, "   38.50"}, {14, "  120.00"}, {16, "   10.00"}, {18, "   0.170"}}},
       {"values refused and then given",
-       V{"t", "a", "b", "c", "d", "e", "n", "75", "38,5", "309", "0,3", "0,5", "0,25", "0,16", "sul"},
+       V{"t", "a", "b", "c", "d", "e", "n", "75", "38,5", "309", "0,09", "0,5", "0,25", "0,16", "sul"},
        {{12, "   38.50"}, {16, "    0.50"}, {18, "   0.160"}}},
       {"back to the wind name, now without a file: the height typed before is dropped",
        V{"t", "a", "b", "c", "d", "e", "n", "38,5", "309", "10", "0", "0", "0", "0", "0", "n", "n", "38,5", "309",
@@ -533,12 +543,16 @@ TEST_F(StandardStationDisplay, TheCoefficientLine) {
     std::vector<std::string> records;
     std::string line;
   };
+  // Without a wind file, as a file whose anemometer record carries kRs is.
   auto withAnemometer = [&](const char* anemometer, const char* radiation, std::size_t n) {
     std::vector<std::string> r = cut(n);
     r[15] = anemometer;
     r[7] = radiation;
+    r[6] = padded("n", 80);
     return r;
   };
+  std::vector<std::string> windHeight = withAnemometer("0.18", "n", 16);
+  windHeight[6] = padded("ev_vento.txt", 80);
   std::vector<std::string> outOfRange = kEvoraRecords;
   outOfRange[17] = "   0.250";
   std::vector<std::string> blankKrs = withAnemometer("    0.18", "n", 18);
@@ -550,6 +564,7 @@ TEST_F(StandardStationDisplay, TheCoefficientLine) {
       {"16 records, anemometer 0.15", withAnemometer("0.15", "n", 16), " Coefic. Hargreav >   0.17"},
       {"16 records, 0.18 with a radiation file", withAnemometer("0.18", "rad.txt", 16), " Coefic. Hargreav >   0.17"},
       {"17 records, anemometer 0.19", withAnemometer("0.19", "n", 17), " Coefic. Hargreav >   0.19"},
+      {"16 records, a wind file at 0.18 m", windHeight, " Coefic. Hargreav >   0.17"},
       {"record 18 blank", blankKrs, " Coefic. Hargreav >   0.18"},
       {"18 records: the coefficient as written", outOfRange, " Coefic. Hargreav >   0.25"},
   };

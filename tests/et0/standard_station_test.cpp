@@ -196,18 +196,21 @@ TEST_F(StandardStationFile, ShortAndFaultyFiles) {
 
 TEST_F(StandardStationFile, KrsOfAFileWithoutOne) {
   // Without a radiation file the anemometer record may carry kRs (0.16 to
-  // 0.19); anything else leaves the default 0.17.
+  // 0.19), unless a wind file makes it the anemometer's height; anything else
+  // leaves the default 0.17.
   struct Case {
     const char* radiation;
     float anemometer;
     float krs;
+    const char* wind = "n";
   };
   const Case cases[] = {{"n", 0.18f, 0.18f},        {"N", 0.16f, 0.16f},  {"n", 0.19f, 0.19f},
                         {"n", 0.15f, 0.17f},        {"n", 0.20f, 0.17f},  {"n", 2.0f, 0.17f},
-                        {"ev_rad.txt", 0.18f, 0.17f}};
+                        {"ev_rad.txt", 0.18f, 0.17f}, {"n", 0.18f, 0.17f, "ev_vento.txt"}};
   for (const Case& c : cases) {
     STANDARD_STATION_READ st;
     st.NOMFIC(kRadiationFile) = padded(c.radiation, 80);
+    st.NOMFIC(kWindFile) = padded(c.wind, 80);
     st.ANEM = c.anemometer;
     EXPECT_FLOAT_EQ(krsOfStationWithout(st), c.krs) << c.radiation << " " << c.anemometer;
   }
