@@ -96,6 +96,24 @@ int32_t valuesOnRow(const std::string& line) {
   return count;
 }
 
+int32_t climateFileLine(int32_t ITEMPO, int32_t J, int32_t LI) {
+  constexpr int32_t kHeaderLines = 3;
+  const int32_t yearLine = ITEMPO == kMonthlyStep ? 0 : 1;
+  return kHeaderLines + (J - 1) * (ITEMPO + yearLine) + LI;
+}
+
+std::string climateRowFault(int32_t line, const std::string& row, int32_t nMonths) {
+  const int32_t found = valuesOnRow(row);
+  const std::string where = "Linha " + std::to_string(line) + ": ";
+  if (found < nMonths) {
+    const int32_t lacking = nMonths - found;
+    return where + std::to_string(found) + (found == 1 ? " valor" : " valores") + " em vez de " +
+           std::to_string(nMonths) +
+           ", um por mês; falta" + (lacking > 1 ? "m " : " ") + std::to_string(lacking);
+  }
+  return where + "um dos " + std::to_string(nMonths) + " valores não é um número";
+}
+
 void showClimateReadError(Runtime& rt, int32_t ITEMPO, const std::string& fileName, int32_t year, int32_t row,
                           const std::string& why) {
   SALTA(rt);
@@ -184,7 +202,8 @@ void LEMET(Runtime& rt, const CLIMATE_FILE& file, const CLIMATE_YEAR_ASKED& aske
       }
       if (st != IoStatus::Ok) {
         IERR = 7;
-        showClimateReadError(rt, ITEMPO, fileName, blockYear, 0);
+        showClimateReadError(rt, ITEMPO, fileName, blockYear, 0,
+                             "Linha " + std::to_string(climateFileLine(ITEMPO, J, 0)) + ": o ano do bloco não se lê");
         return;
       }
       if (listing) {
@@ -205,16 +224,18 @@ void LEMET(Runtime& rt, const CLIMATE_FILE& file, const CLIMATE_YEAR_ASKED& aske
       // A row of fewer values than the file's months would put every later
       // value in another month: the row is refused, not read. Values after
       // the file's months (an annual mean, as spreadsheets add) are not read.
+      const int32_t fileLine = climateFileLine(ITEMPO, J, LI);
       if (st != IoStatus::Ok || valuesOnRow(line) < nMonths) {
         IERR = 7;
-        showClimateReadError(rt, ITEMPO, fileName, shownYear, LI);
+        showClimateReadError(rt, ITEMPO, fileName, shownYear, LI, climateRowFault(fileLine, line, nMonths));
         return;
       }
       const std::string outOfLimits = rowOutOfLimits(row, valueLimit(unit, MENUEP, ITEMPO));
       if (!outOfLimits.empty() || hasNegativeValue(row)) {
         IERR = 7;
         showClimateReadError(rt, ITEMPO, fileName, shownYear, LI,
-                             outOfLimits.empty() ? "Valor negativo, que só -77 pode ter" : outOfLimits);
+                             "Linha " + std::to_string(fileLine) + ": " +
+                                 (outOfLimits.empty() ? "Valor negativo, que só -77 pode ter" : outOfLimits));
         return;
       }
       for (int32_t i = 0; i < nStored; ++i) {

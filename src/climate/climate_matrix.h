@@ -139,6 +139,16 @@ void commasToPoints(std::string& line);
 // The values of a row, as the blanks and TABs separate them.
 int32_t valuesOnRow(const std::string& line);
 
+// The line of a climate file that holds row LI (0: the year line) of block J:
+// three header lines, then the blocks, each block after the first of a
+// ten-day or daily file opening with its year line.
+int32_t climateFileLine(int32_t ITEMPO, int32_t J, int32_t LI);
+
+// The reason line of a row (already with points for commas) that does not
+// read as nMonths values: the file's line and how many values it lacks, or
+// that one of them is no number.
+std::string climateRowFault(int32_t line, const std::string& row, int32_t nMonths);
+
 // A value or year line of a climate file that cannot be read: the file, the
 // year of the block and the row (the day or the ten-day period; 0 for a
 // year line), on a cleared window, then the pause. `why`, when given, is the

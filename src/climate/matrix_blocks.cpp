@@ -61,9 +61,9 @@ bool readMatrixBlocks(Runtime& rt, int unit, const std::string& name, MATRIX_BLO
     showOpenError(rt, name);
     return false;
   }
-  auto fail = [&](int32_t year, int32_t row) {
+  auto fail = [&](int32_t year, int32_t row, const std::string& why) {
     rt.units.close(unit);
-    showClimateReadError(rt, out.ITEMPO, name, year, row);
+    showClimateReadError(rt, out.ITEMPO, name, year, row, why);
     return false;
   };
   if (!readMatrixHeader(rt, unit, out)) {
@@ -82,18 +82,22 @@ bool readMatrixBlocks(Runtime& rt, int unit, const std::string& name, MATRIX_BLO
     // another.
     const int32_t year = out.IANO_I + J - 1;
     int32_t label = 0;
-    if (J > 1 && out.ITEMPO != kMonthlyStep && rt.units.readFree(unit, label) != IoStatus::Ok) return fail(year, 0);
+    if (J > 1 && out.ITEMPO != kMonthlyStep && rt.units.readFree(unit, label) != IoStatus::Ok)
+      return fail(year, 0, "Linha " + std::to_string(climateFileLine(out.ITEMPO, J, 0)) + ": o ano do bloco não se lê");
     out.years.push_back(year);
     for (int32_t LI = 1; LI <= out.ITEMPO; ++LI) {
-      if (rt.units.readRecord(unit, line) != IoStatus::Ok) return fail(year, LI);
+      const int32_t fileLine = climateFileLine(out.ITEMPO, J, LI);
+      if (rt.units.readRecord(unit, line) != IoStatus::Ok)
+        return fail(year, LI, "Linha " + std::to_string(fileLine) + ": o ficheiro acaba antes dela");
       commasToPoints(line);
       // A row of fewer values than the months would put every later value in
       // another month: it is refused, not read. Values after the months (an
       // annual mean, as spreadsheets add) are not read.
-      if (valuesOnRow(line) < out.nMonths) return fail(year, LI);
-      if (rt.units.readFreeFrom(line, std::span<float>(row.data(), nMonths)) != IoStatus::Ok) return fail(year, LI);
+      if (valuesOnRow(line) < out.nMonths ||
+          rt.units.readFreeFrom(line, std::span<float>(row.data(), nMonths)) != IoStatus::Ok)
+        return fail(year, LI, climateRowFault(fileLine, line, out.nMonths));
       for (float v : row)
-        if (!std::isfinite(v)) return fail(year, LI);
+        if (!std::isfinite(v)) return fail(year, LI, climateRowFault(fileLine, line, out.nMonths));
       out.values.insert(out.values.end(), row.begin(), row.end());
     }
   }

@@ -12,6 +12,7 @@
 #include "common/io_items.h"
 #include "common/physical_limits.h"
 #include "common/screen.h"
+#include "common/soil_water.h"
 #include "crop_soil/crop_summary.h"
 #include "menus/menus_crop_soil.h"
 
@@ -376,6 +377,18 @@ void soilHalf(Runtime& rt, const CROP_SOIL_READ& read, const CROP_PARAMETERS& cr
 float layerAvailableWater(int32_t IDADSO, float CC, float CE, float DA) {
   const float perVolume = (CC - CE) * 10.0f;
   return IDADSO == kSoilPercentWeight ? perVolume * DA : perVolume;
+}
+
+std::string rootZoneWithoutWater(const CROP_PARAMETERS& crop, const SOIL_PROFILE& soil) {
+  for (int32_t i = 1; i <= crop.NFASE; ++i) {
+    // Roots of 0 m (the seed at sowing) have no zone yet: their water comes
+    // as they grow.
+    if (!(crop.PROFRA(i) > 0.0f)) continue;
+    if (!(PONDSO(soil, crop.PROFRA(i)) > 0.0f))
+      return "Fase " + std::string(1, crop.FASE(i)) + ": o solo não guarda água até às raízes (" +
+             twoDecimals(crop.PROFRA(i)) + " m)";
+  }
+  return {};
 }
 
 FArray<int32_t, 6> cropCalendarDays(const CROP_PARAMETERS& crop) {

@@ -106,6 +106,13 @@ void showSoil(Runtime& rt, const SOIL_PROFILE& soil, const std::string& CODSOL);
 // typed, kind 3 names its units "(% ponderal)" and "(g/cm³)".
 void writeSoilTableHeader(Runtime& rt, int32_t IDADSO, bool typing);
 
+// The soil under a crop's roots: wherever the roots of a stage date reach
+// below the surface, the root zone must hold some available water, or the
+// season has no reserve to draw from or to fill. Empty when every such zone
+// holds water; otherwise the reason line, naming the first stage date whose
+// zone holds none and its root depth.
+std::string rootZoneWithoutWater(const CROP_PARAMETERS& crop, const SOIL_PROFILE& soil);
+
 // Available water of a layer (mm/m) from field capacity and wilting point:
 // (CC - CE) x 10, times the bulk density when they are in % weight (kind 3).
 float layerAvailableWater(int32_t IDADSO, float CC, float CE, float DA);

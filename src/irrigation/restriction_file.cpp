@@ -6,6 +6,7 @@
 #include "common/calendar.h"
 #include "common/dates.h"
 #include "common/error_catalogue.h"
+#include "common/physical_limits.h"
 #include "common/screen.h"
 #include "common/text_field.h"
 #include "irrigation/echo_lines.h"
@@ -53,6 +54,12 @@ std::string twoDigits(int32_t n) {
 
 // The least interval between two irrigations counts days forward, within a year.
 constexpr int32_t kLongestInterval = 366;
+
+// The water a period allows. A season uses at most some 5500 mm (an ET0 of
+// 15 mm a day for a whole year): 9999 mm is past any of them, and the most
+// the report's field shows.
+constexpr PhysicalLimit kPeriodVolume{"Volume máximo do período", "mm", 0.0f, 9999.0f,
+                                      "mais do que uma estação gasta"};
 
 }  // namespace
 
@@ -113,6 +120,8 @@ void LEREST(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, WATER_RESTRIC
     r.IFIMLI(i) = JULIAN(day, month, cal);
     if (IoStatus read = rt.units.readFree(unit, r.VOL(i)); read != IoStatus::Ok)
       return fail(unread(read, "volume do " + period));
+    if (!withinLimit(kPeriodVolume, r.VOL(i)))
+      return fail(std::to_string(i) + "º período: " + limitReason(kPeriodVolume, r.VOL(i)));
     r.VOL(i) *= factor;
   }
   r.INTERV = 0;
@@ -301,6 +310,8 @@ int32_t RestrictionDialogue::periods(bool continuation, int32_t day, int32_t mon
           step = End;
           break;
         }
+        // The reader refuses a volume past any season's water: asked again.
+        if (!withinLimit(kPeriodVolume, volume)) break;
         writeDate(d1, m1);
         writeDate(d2, m2);
         rt_.units.writeFree(unit_, volume);

@@ -27,7 +27,8 @@ inline constexpr int32_t kRestrictionPeriods = 2;
 // restrictions, dates as day numbers of the run's tables and every volume
 // multiplied by `factor`. A kind other than 1 is read as periods. IERR: 0
 // read; 1 with message 1 and CODRES for a value or a date that cannot be
-// read, a count of periods below 0 or above 20, and a file that ends early.
+// read, a count of periods below 0 or above 20, and a file that ends early;
+// with a reason line, for a period's volume below 0 or above 9999 mm.
 void LEREST(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, WATER_RESTRICTIONS& restrictions,
             int32_t& IERR, float factor, const std::string& CODRES);
 

@@ -34,6 +34,58 @@ const FArray<float, kThresholdIntervals>* criterionArray(const SCHEME_THRESHOLDS
   return criterionArray(const_cast<SCHEME_THRESHOLDS&>(t), MENUOP);
 }
 
+// What each field of the threshold block may hold. A ratio and the shares of
+// the available water or of its readily available limit lie between 0 and 1;
+// moistures are percentages; a fixed depth lies above the 2 mm that the
+// balance reads as its own markers (global requirements, make-up of ETc) and
+// within what a soil takes.
+constexpr PhysicalLimit kRatioThreshold{"Limiar ETc/ETm", "", 0.0f, 1.0f, "é uma razão entre ETc e ETm"};
+constexpr PhysicalLimit kShareOfRU{"Limiar da RU", "", 0.0f, 1.0f, "é uma fracção da RU"};
+constexpr PhysicalLimit kShareOfLimit{"Limiar do limite da RFU", "", 0.0f, 1.0f, "é uma fracção; -1 rega no limite"};
+constexpr PhysicalLimit kMoistureThreshold{"Limiar de humidade", "%", 0.0f, 100.0f, "é uma percentagem"};
+// Above the available water the rest drains away: a fill of five times it is
+// more than any soil holds above the wilting point.
+constexpr PhysicalLimit kFillShare{"Fracção da RU atingida pela rega", "", 0.01f, 5.0f, "nenhum solo a retém"};
+constexpr PhysicalLimit kFillMoisture{"Humidade atingida pela rega", "%", 0.01f, 100.0f, "é uma percentagem"};
+constexpr float kLargestDepthMarker = 2.0f;
+constexpr float kMakeUpMarker = 0.9f;
+constexpr int32_t kLastCriterion = 5, kLastDepthRule = 4;
+
+const PhysicalLimit& criterionLimit(int32_t MENUOP) {
+  switch (MENUOP) {
+    case 1: return kRatioThreshold;
+    case 2: return kShareOfRU;
+    case 3: return kMoistureThreshold;
+    default: return kShareOfLimit;
+  }
+}
+
+// The reason a threshold of interval i cannot be used; empty when it can.
+std::string thresholdFault(int32_t MENUOP, int32_t i, float value) {
+  // Criterion 4 keeps -1 for an irrigation at the limit itself.
+  if (MENUOP == 4 && value == -1.0f) return {};
+  const PhysicalLimit& limit = criterionLimit(MENUOP);
+  if (withinLimit(limit, value)) return {};
+  return std::to_string(i) + "ª fase: " + limitReason(limit, value);
+}
+
+// The reason the value of depth rule MENUDT cannot be used; empty when it can.
+std::string depthFault(int32_t MENUDT, float value) {
+  switch (MENUDT) {
+    case 1: return withinLimit(kFillShare, value) ? std::string() : limitReason(kFillShare, value);
+    case 2: return withinLimit(kFillMoisture, value) ? std::string() : limitReason(kFillMoisture, value);
+    case 3:
+      if (!withinLimit(limits::kIrrigationDepth, value)) return limitReason(limits::kIrrigationDepth, value);
+      if (!(value > kLargestDepthMarker))
+        return "Volume da rega = " + limitValueText(value) + " mm: até 2 mm são marcas do balanço, não volumes";
+      return {};
+    default:
+      // Rule 4 is told from the others by its marker alone.
+      if (std::fabs(value - kMakeUpMarker) < 0.01f) return {};
+      return "Regra 4: o valor guardado é 0.9, não " + limitValueText(value);
+  }
+}
+
 }  // namespace
 
 void readSchemeHeader(Runtime& rt, int32_t unit, SCHEME_HEADER& header, const std::string& CODESQ,
@@ -110,6 +162,15 @@ void LEPRO(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, IRRIGATION_CAL
     const float amount = calendar.VOLUME(i);
     if (std::isnan(amount) || (amount >= kLeastGivenDepth && !withinLimit(limits::kIrrigationDepth, amount))) {
       SUBERROS(rt, kMsgSchemeRead, unitFileName(rt, unit), limitReason(limits::kIrrigationDepth, amount));
+      IERR = 1;
+      return;
+    }
+    // A refill belongs to a calendar applied as given: the optimisation of
+    // dates moves volumes, and a negative one is none.
+    if (amount < 0.0f && MENUGR == kSchemeOptimalCalendar) {
+      SUBERROS(rt, kMsgSchemeRead, unitFileName(rt, unit),
+               std::to_string(i) + "ª rega: volume " + limitValueText(amount) +
+                   " negativo; o calendário óptimo não tem reposições");
       IERR = 1;
       return;
     }
@@ -195,28 +256,35 @@ void LEESQU(Runtime& rt, int32_t unit, int32_t& NFASE, SCHEME_THRESHOLDS& thresh
   }
   NFASE = NFA;
 
+  // A value the balance cannot use as its field says: shown with its reason.
+  auto refuse = [&](const std::string& why) {
+    SUBERROS(rt, kMsgThresholdRead, shownCode, why);
+    IERR = 2;
+  };
   if (rt.units.readFree(unit, thresholds.MENUOP) != IoStatus::Ok) return fail();
+  // The balance tells the criterion from the array that holds values: a code
+  // that names none would leave a season without any.
+  if (thresholds.MENUOP < 1 || thresholds.MENUOP > kLastCriterion)
+    return refuse("Critério de oportunidade de rega " + std::to_string(thresholds.MENUOP) + " fora de 1 a 5");
   if (auto* values = criterionArray(thresholds, thresholds.MENUOP))
-    for (int32_t i = 1; i <= NFASE - 1; ++i)
+    for (int32_t i = 1; i <= NFASE - 1; ++i) {
       if (rt.units.readFree(unit, (*values)(i)) != IoStatus::Ok) return fail();
+      if (const std::string why = thresholdFault(thresholds.MENUOP, i, (*values)(i)); !why.empty())
+        return refuse(why);
+    }
   if (thresholds.MENUOP == 5)
     for (int32_t i = 1; i <= std::min(NFASE - 1, kThresholdIntervals); ++i) thresholds.PEROP(i) = -1;
 
   if (rt.units.readFree(unit, thresholds.MENUDT) != IoStatus::Ok) return fail();
-  float* depth = nullptr;
-  if (thresholds.MENUDT == 1) {
-    depth = &thresholds.DOTPER;
-  } else if (thresholds.MENUDT == 2) {
-    depth = &thresholds.HUMMAI;
-  } else if (thresholds.MENUDT >= 3) {
-    depth = &thresholds.DOTVOL;
-  }
-  if (depth && rt.units.readFree(unit, *depth) != IoStatus::Ok) return fail();
-  // A fixed depth (rule 3; rule 4's marker is 0.9) that no soil takes.
-  if (depth == &thresholds.DOTVOL && !withinLimit(limits::kIrrigationDepth, thresholds.DOTVOL)) {
-    SUBERROS(rt, kMsgThresholdRead, shownCode, limitReason(limits::kIrrigationDepth, thresholds.DOTVOL));
-    IERR = 2;
-  }
+  // The rule is told by the field that holds its value: a code outside 1 to 4
+  // would run as another rule, or as none.
+  if (thresholds.MENUDT < 1 || thresholds.MENUDT > kLastDepthRule)
+    return refuse("Regra de dotação " + std::to_string(thresholds.MENUDT) + " fora de 1 a 4");
+  float* depth = &thresholds.DOTVOL;
+  if (thresholds.MENUDT == 1) depth = &thresholds.DOTPER;
+  if (thresholds.MENUDT == 2) depth = &thresholds.HUMMAI;
+  if (rt.units.readFree(unit, *depth) != IoStatus::Ok) return fail();
+  if (const std::string why = depthFault(thresholds.MENUDT, *depth); !why.empty()) return refuse(why);
 }
 
 void PERNEC(int32_t NFASE, SCHEME_THRESHOLDS& thresholds) {

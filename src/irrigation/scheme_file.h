@@ -43,7 +43,8 @@ void ESCPRO(Runtime& rt, int32_t unit, const IRRIGATION_CALENDAR& calendar);
 // and the slot after the last one holds 0 in NDREGA and VOLUME.
 // IERR: 0 read; 1 with message 4 for a date that is not a date, a count or an
 // amount that cannot be read, a count below 0 or above 349 (above 10 for
-// type 4) and a file that ends before its irrigations.
+// type 4) and a file that ends before its irrigations; with a reason line, for
+// a depth past 1000 mm and for a negative amount (a refill) in a type-4 file.
 void LEPRO(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, IRRIGATION_CALENDAR& calendar, int32_t& IERR,
            int32_t MENUGR);
 
@@ -58,7 +59,11 @@ void ESCSOL(Runtime& rt, int32_t unit, const SCHEME_THRESHOLDS& thresholds, int3
 // Reads the type-2 block. NFASE is the crop's number of stage dates, or 0 when
 // no crop is known; on return it is the file's. The thresholds and depth values
 // are cleared first. IERR: 0 read; 2 with message 2 for a value that cannot be
-// read, an early end or a stage count outside 2 to 6; 3 with message 52 when
+// read, an early end or a stage count outside 2 to 6, and, with a reason line,
+// for a field outside its range: criterion 1 to 5, thresholds 0 to 1 (ratio,
+// shares of RU and of its limit; -1 also for criterion 4) or 0 to 100 %
+// (moisture), rule 1 to 4, a fill of 0.01 to 5 RU or 0.01 to 100 %, a fixed
+// depth above 2 mm up to 1000 mm, the marker 0.9 of rule 4; 3 with message 52 when
 // the file's stage count is not the crop's. The messages show the first five
 // characters of CODESQ.
 void LEESQU(Runtime& rt, int32_t unit, int32_t& NFASE, SCHEME_THRESHOLDS& thresholds, const std::string& CODESQ,

@@ -177,7 +177,8 @@ Depth depthScreen(Runtime& rt, SCHEME_THRESHOLDS& t, const THRESHOLD_CROP& c) {
       const std::optional<float> v = readReal(rt);
       if (!v) return Depth::Again;
       if (*v == 0) return Depth::Back;
-      if (*v < 1) return Depth::Again;
+      // The reader refuses a fill of more than five times the available water.
+      if (*v < 1 || *v > 500) return Depth::Again;
       t.DOTPER = *v / 100;
       return Depth::Set;
     }
@@ -283,6 +284,9 @@ void SOLEIR(Runtime& rt, const THRESHOLD_CROP& c, FArray<float, kThresholdInterv
       if (MENUOP == kShareOfRU && *v < 1) continue;
       if (MENUOP == kShareOfLimit && (*v < 1 || *v > 100)) continue;
     }
+    // The scheme file's reader refuses a ratio above 1 and a share or a
+    // moisture above 100 %, with or without a crop.
+    if (MENUOP == kRatio ? *v > 1 : *v > 100) continue;
     SOLREG(I) = divide == 1 ? *v / 100 : *v;
     ++I;
   }

@@ -48,8 +48,10 @@ class SetUp {
       const RunFlow f = soilStep();
       if (f != RunFlow::Go) return f;
     }
-    if (!consultation() && (P == kNewRun || P == kNewBalanceCrop || P == kNewBalanceSoil || restart))
+    if (!consultation() && (P == kNewRun || P == kNewBalanceCrop || P == kNewBalanceSoil || restart)) {
+      if (RunFlow f = rootZoneHoldsWater(); f != RunFlow::Go) return f;
       PARCUS(crop_.NFASE, s_.soil, crop_.PROFRA, crop_.RENDOP, s_.stageLimits);
+    }
     if (P == kNewRun || P == kNewBalanceYear || P == kNewBalanceCrop)
       for (int32_t i = 1; i <= crop_.NFASE; ++i) crop_.JULAN(i) = JULIAN(crop_.ID(i), crop_.IMF(i), s_.calendar);
     const bool periods =
@@ -148,6 +150,16 @@ class SetUp {
       run_.IT1 = s_.timeStep.ITEMPO;
     }
     return RunFlow::Go;
+  }
+
+  // Crop and soil meet here: a soil that holds no water where the crop's
+  // roots are cannot carry a season, whatever each file holds on its own.
+  RunFlow rootZoneHoldsWater() {
+    const std::string why = rootZoneWithoutWater(crop_, s_.soil);
+    if (why.empty()) return RunFlow::Go;
+    SUBERROS(rt_, kMsgSoilRead, s_.codes.CODSOL, why);
+    ENTER(rt_);
+    return cannotGoOn(kStopSoil, true);
   }
 
   RunFlow soilStep() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "climate/matrix_blocks.h"
 #include "climate_fixture.h"
 #include "common/calendar.h"
 #include "common/text_field.h"
@@ -564,3 +565,57 @@ TEST_F(MatrixTest, MonthlyMissingValuesOfTheYearsReadStayMissing) {
     EXPECT_FLOAT_EQ(V(4), 2.0f) << c.year;
   }
 }
+
+namespace {
+
+// A row that does not read names the line of the file it is on and what it
+// lacks: three header lines, then the rows, each later block of a ten-day or
+// daily file after its year line. The file is left as it was.
+TEST_F(MatrixTest, ARowThatDoesNotReadNamesItsLineAndWhatItLacks) {
+  struct Case {
+    const char* what;
+    const char* file;
+    int32_t year;
+    const char* where;  // the heading's year and period
+    const char* why;
+  } cases[] = {
+      {"monthly, second year one value short", "1\n2 1 12\n1995\n1 1 1 1 1 1 1 1 1 1 1 1\n1 1 1 1 1 1 1 1 1 1 1\n",
+       1996, "Ano: 1996", " Linha 5: 11 valores em vez de 12, um por mês; falta 1"},
+      {"monthly, two values short", "1\n1 1 3\n2001\n1.0\n", 2001, "Ano: 2001",
+       " Linha 4: 1 valor em vez de 3, um por mês; faltam 2"},
+      // Block 2 starts on line 7 with its year; its second period is line 9.
+      {"ten-day, second block", "3\n2 1 2\n2001\n1 1\n1 1\n1 1\n2002\n1 1\n1\n1 1\n", 2002,
+       "Ano: 2002     Decêndio nº:  2", " Linha 9: 1 valor em vez de 2, um por mês; falta 1"},
+      {"a value that is no number", "1\n1 1 3\n2001\n1.0 x 3\n", 2001, "Ano: 2001",
+       " Linha 4: um dos 3 valores não é um número"},
+      {"a year line that cannot be read", "3\n2 1 1\n2001\n1\n2\n3\nano\n1\n2\n3\n", 2002, "Ano: 2002",
+       " Linha 7: o ano do bloco não se lê"},
+      {"a value past its limit", "1\n1 1 3\n2001\n1.0 99 3.0\n", 2001, "Ano: 2001",
+       " Linha 4: ET0 = 99 mm/dia fora de 0 a 15 mm/dia"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    write("l_ET0.txt", c.file);
+    frame.click(1, 1);  // the pause after the message
+    read("l_ET0.txt", kEt0Unit, c.year, c.year);
+    EXPECT_EQ(IERR, 7);
+    EXPECT_EQ(frame.pendingEvents(), 0u);
+    EXPECT_TRUE(screenShows("ERRO na laitura do ficheiro meteorológico"));
+    EXPECT_TRUE(screenShows(c.where));
+    EXPECT_TRUE(screenShows(c.why));
+    EXPECT_EQ(contents("l_ET0.txt"), c.file);
+  }
+}
+
+// The reader of whole files for conversions and graphs says the same.
+TEST_F(MatrixTest, TheBlockReaderNamesTheLineOfAShortRowToo) {
+  write("b_ET0.txt", "3\n2 1 2\n2001\n1 1\n1 1\n1 1\n2002\n1 1\n1\n1 1\n");
+  frame.click(1, 1);
+  MATRIX_BLOCKS blocks;
+  EXPECT_FALSE(readMatrixBlocks(rt, kEt0Unit, "b_ET0.txt", blocks));
+  EXPECT_EQ(frame.pendingEvents(), 0u);
+  EXPECT_TRUE(screenShows("Ano: 2002     Decêndio nº:  2"));
+  EXPECT_TRUE(screenShows(" Linha 9: 1 valor em vez de 2, um por mês; falta 1"));
+}
+
+}  // namespace

@@ -427,10 +427,11 @@ TEST_F(SchemeFile, ThresholdBlockReadsItsSpecialCasesAndFailures) {
     const char* why = nullptr;  // the line naming a value no season can have
   };
   const Case cases[] = {
-      {"4\n5\n1\n90\n", 0, 4},          // criterion 5: no threshold record
+      {"4\n5\n1\n0.9\n", 0, 4},         // criterion 5: no threshold record
       {"3\n5\n3\n1000\n", 0, 3},        // a fixed depth of 1000 mm, the most one irrigation gives
       {"3\n5\n3\n1500\n", 2, 0, " Volume da rega = 1500 mm fora de 0 a 1000 mm: nenhum solo o recebe"},
-      {"3\n2\n80\n60\n3\n40\n", 0, 3},  // a hand-made 80 stays 80
+      // A hand-made 80 % is no fraction of the available water.
+      {"3\n2\n80\n60\n3\n40\n", 2, 0, " 1ª fase: Limiar da RU = 80 fora de 0 a 1: é uma fracção da RU"},
       {"3\n2\n0.8\n0.6\n", 2, 0},       // ends after the thresholds
       {"3\n2\n0.8\nmuito\n1\n0.9\n", 2, 0},
       {"1\n1\n1\n0.9\n", 2, 0},         // a single stage date has no interval
@@ -475,7 +476,8 @@ TEST_F(SchemeFile, ThresholdBlockReadsItsSpecialCasesAndFailures) {
   EXPECT_EQ(t.DOTVOL, 0.9f);
   EXPECT_EQ(t.DOTPER, 0);
   EXPECT_EQ(t.HUMMAI, 0);
-  read("3\n2\n80\n60\n3\n40\n", t);
+  // Refused, and nothing converted: the value read stays as the file holds it.
+  EXPECT_EQ(read("3\n2\n80\n60\n3\n40\n", t), 2);
   EXPECT_EQ(t.PERRG(1), 80);
   read("3\n2\n0.8\n0.6\n", t);  // the thresholds read before the end stay
   EXPECT_EQ(t.PERRG(2), 0.6f);

@@ -207,8 +207,10 @@ TEST(PERSOL, RuleFourIsEchoedAsKeepingTheRatio) {
 
 TEST(PERSOL, WithoutACropThePhasesAreAsked) {
   ScriptFrame f;
-  // 0 and 6 phases are asked again; 4 phases give four intervals, no range test.
-  for (const char* r : {"T 2", "0", "6", "4", "0.5", "150", "80", "80", "SIM", "D 3", "30", "SIM"}) push(f, r);
+  // 0 and 6 phases are asked again; 4 phases give four intervals, with no
+  // lower bound but none above all of RU: 150 % is asked again.
+  for (const char* r : {"T 2", "0", "6", "4", "0.5", "150", "100", "80", "80", "SIM", "D 3", "30", "SIM"})
+    push(f, r);
   Runtime rt(f);
   Crop c(kSoilPercentVolume, false);
   SCHEME_THRESHOLDS t;
@@ -217,7 +219,7 @@ TEST(PERSOL, WithoutACropThePhasesAreAsked) {
   ASSERT_EQ(IERR, 0);
   EXPECT_EQ(c.NFASE, 5);
   EXPECT_FLOAT_EQ(t.PERRG(1), 0.005f);
-  EXPECT_FLOAT_EQ(t.PERRG(2), 1.5f);
+  EXPECT_FLOAT_EQ(t.PERRG(2), 1.0f);
   EXPECT_FLOAT_EQ(t.PERRG(4), 0.8f);
   EXPECT_EQ(t.PERRG(5), 0);
 }
