@@ -1,7 +1,8 @@
 #!/bin/sh
 # The example runs (stars/exemplos.txt) on a copy of examples/, as it is and
 # with one cell of an input changed to the largest or smallest value its
-# reader accepts: every run ends well, and no file the runs write (results
+# reader accepts (and with every month of the run's rain at its limit):
+# every run ends well, and no file the runs write (results
 # reports, result files, requirement and scenario files, converted climate
 # files, files made from the databases) holds an asterisk, the mark of a
 # number too wide for its field.
@@ -58,6 +59,9 @@ variant exemplos
 variant et0_15 beja_ET0.txt '4s/   6\.02 /  15.00 /'
 variant et0_0 beja_ET0.txt '4s/   6\.02 /   0.00 /'
 variant chuva_9400 beja_PRE.txt '4s/    3\.9 / 9400.0 /'
+# Every month of 1995 to 1997 at the monthly record: a season's rain and its
+# losses pass 9999.9 mm.
+variant chuva_toda beja_PRE.txt '4,6s/[0-9]*\.[0-9]/9400.0/g'
 # Crops: Kc 3.2, roots at 10 m, p 100 %, Ky 3.
 variant kc_3.2 milho_CUL.txt '0,/   1\.20/s//   3.20/'
 variant raizes_10 milho_CUL.txt '/^   0\.10/s/   1\.00$/  10.00/'
