@@ -1,5 +1,7 @@
 #include "analysis/scenarios.h"
 
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -69,6 +71,44 @@ constexpr const char* kFrequencyRow = "(F5.2, A1, F5.2, A1, I4, A1, F6.1, A1, I4
 constexpr const char* kMatrixRow = "(12(F7.1, A1))";
 
 const char* const kTenDayLabels[3] = {"1º dec.", "2º dec.", "3º dec."};
+
+constexpr const char* kValueTooWide =
+    "(/, /, 'O ficheiro => ', A80, /, 'não tem lugar para o valor ', A, ' (', A, ')', /, "
+    "'Nenhum ficheiro do cenário foi alterado: reveja as áreas, eficiências e coeficientes')";
+
+// The first value of the scenario's files that its field cannot hold: the
+// field would be written as asterisks, which no reader takes for a number.
+// Every value is checked as it is written; the files are put in place only
+// when none was too wide.
+struct FieldGuard {
+  Runtime& rt;
+  std::string file;   // of the value
+  std::string value;  // as the message shows it
+  std::string where;
+  bool fits(const char* layout, float v, const std::string& name, const std::function<std::string()>& place) {
+    if (!value.empty()) return false;
+    std::string text;
+    if (std::isfinite(v) && rt.units.formatTo(text, layout, v) == IoStatus::Ok && text.find('*') == std::string::npos)
+      return true;
+    file = name;
+    value = limitValueText(v);
+    where = place();
+    return false;
+  }
+  // A year in its four columns.
+  bool fitsYear(int32_t year, const std::string& name) {
+    if (!value.empty()) return false;
+    if (year >= -999 && year <= 9999) return true;
+    file = name;
+    value = std::to_string(year);
+    where = "ano";
+    return false;
+  }
+};
+
+std::string yearText(const ScenarioYears& ANO, int32_t y, int32_t N) {
+  return y > N ? std::string("ano médio") : "ano " + std::to_string(ANO(y));
+}
 
 // One line of a scenario file.
 struct ScenarioEntry {
@@ -206,13 +246,21 @@ void closeAll(Runtime& rt, std::span<const int> units) {
 
 // The entry's matrix file, staged on its own unit: each year and the mean
 // year as three rows of the twelve months. The mean goes into slot NANOS + 1.
-IoStatus ESCREVE_MATRIZ(Runtime& rt, int32_t ICEN, ScenarioTable& RCONSUM, int32_t NANOS, const ScenarioYears& ANO) {
+IoStatus ESCREVE_MATRIZ(Runtime& rt, int32_t ICEN, ScenarioTable& RCONSUM, int32_t NANOS, const ScenarioYears& ANO,
+                        FieldGuard& guard) {
   const int32_t unit = kFirstMatrixUnit + ICEN;
-  if (rt.units.open(unit, scenarioMatrixName(ICEN), FileStatus::Staged) != IoStatus::Ok) return IoStatus::Error;
+  const std::string name = scenarioMatrixName(ICEN);
+  if (rt.units.open(unit, name, FileStatus::Staged) != IoStatus::Ok) return IoStatus::Error;
+  const CALENDAR_CONSTANTS& aux = calendarConstants();
   auto writeRows = [&](int32_t y) {
     for (int32_t d = 1; d <= 3; ++d) {
       FArray<float, 12> row{};
-      for (int32_t m = 1; m <= 12; ++m) row(m) = RCONSUM(y, tenDayIndex(m, d));
+      for (int32_t m = 1; m <= 12; ++m) {
+        row(m) = RCONSUM(y, tenDayIndex(m, d));
+        guard.fits("(F7.1)", row(m), name, [&] {
+          return yearText(ANO, y, NANOS) + ", " + kTenDayLabels[d - 1] + " de " + std::string(aux.MESAUX(m));
+        });
+      }
       rt.units.write(unit, kMatrixRow, row(1), kTab, row(2), kTab, row(3), kTab, row(4), kTab, row(5), kTab, row(6),
                      kTab, row(7), kTab, row(8), kTab, row(9), kTab, row(10), kTab, row(11), kTab, row(12), kTab);
     }
@@ -220,6 +268,7 @@ IoStatus ESCREVE_MATRIZ(Runtime& rt, int32_t ICEN, ScenarioTable& RCONSUM, int32
   const int32_t mean = NANOS + 1;
   for (int32_t p = 1; p <= kPeriods; ++p) RCONSUM(mean, p) = 0.0f;
   for (int32_t y = 1; y <= NANOS; ++y) {
+    guard.fitsYear(ANO(y), name);
     rt.units.write(unit, "(I4)", ANO(y));
     writeRows(y);
     for (int32_t p = 1; p <= kPeriods; ++p) RCONSUM(mean, p) += RCONSUM(y, p);
@@ -231,23 +280,37 @@ IoStatus ESCREVE_MATRIZ(Runtime& rt, int32_t ICEN, ScenarioTable& RCONSUM, int32
 }
 
 // The project's rows of one year (or of the mean year, slot N + 1).
-void writeProjectYear(Runtime& rt, const ScenarioTable& CONSUM, int32_t y) {
+void writeProjectYear(Runtime& rt, const ScenarioTable& CONSUM, int32_t y, int32_t N, const ScenarioYears& ANO,
+                      const std::string& name, FieldGuard& guard) {
+  const CALENDAR_CONSTANTS& aux = calendarConstants();
+  auto check = [&](float v, const std::string& label, int32_t m) {
+    guard.fits("(F7.1)", v, name, [&] {
+      return yearText(ANO, y, N) + ", " + label + (m > 0 ? " de " + std::string(aux.MESAUX(m)) : std::string());
+    });
+  };
   for (int32_t d = 1; d <= 3; ++d) {
     FArray<float, 12> row{};
-    for (int32_t m = 1; m <= 12; ++m) row(m) = CONSUM(y, tenDayIndex(m, d));
+    for (int32_t m = 1; m <= 12; ++m) {
+      row(m) = CONSUM(y, tenDayIndex(m, d));
+      check(row(m), kTenDayLabels[d - 1], m);
+    }
     rt.units.write(kResultsUnit, kProjectRow, kTenDayLabels[d - 1], kTab, row(1), kTab, row(2), kTab, row(3), kTab,
                    row(4), kTab, row(5), kTab, row(6), kTab, row(7), kTab, row(8), kTab, row(9), kTab, row(10), kTab,
                    row(11), kTab, row(12));
   }
   FArray<float, 12> SOMMED{};
-  for (int32_t m = 1; m <= 12; ++m)
+  for (int32_t m = 1; m <= 12; ++m) {
     SOMMED(m) = CONSUM(y, tenDayIndex(m, 1)) + CONSUM(y, tenDayIndex(m, 2)) + CONSUM(y, tenDayIndex(m, 3));
+    check(SOMMED(m), "Mensal", m);
+  }
+  check(CONSUM(y, kScenarioTotalColumn), "total anual", 0);
   rt.units.write(kResultsUnit, kProjectRow, "Mensal ", kTab, SOMMED(1), kTab, SOMMED(2), kTab, SOMMED(3), kTab,
                  SOMMED(4), kTab, SOMMED(5), kTab, SOMMED(6), kTab, SOMMED(7), kTab, SOMMED(8), kTab, SOMMED(9), kTab,
                  SOMMED(10), kTab, SOMMED(11), kTab, SOMMED(12), kTab, CONSUM(y, kScenarioTotalColumn));
 }
 
-void writeProjectResults(Runtime& rt, const ScenarioTable& CONSUM, int32_t N, const ScenarioYears& ANO) {
+void writeProjectResults(Runtime& rt, const ScenarioTable& CONSUM, int32_t N, const ScenarioYears& ANO,
+                         const std::string& name, FieldGuard& guard) {
   const CALENDAR_CONSTANTS& aux = calendarConstants();
   std::vector<OutItem> names{OutItem(kTab)};
   for (int32_t m = 1; m <= 12; ++m) {
@@ -258,10 +321,10 @@ void writeProjectResults(Runtime& rt, const ScenarioTable& CONSUM, int32_t N, co
   rt.units.writeItems(kResultsUnit, kMonthNamesLine, names);
   for (int32_t y = 1; y <= N; ++y) {
     rt.units.writeFree(kResultsUnit, ANO(y));
-    writeProjectYear(rt, CONSUM, y);
+    writeProjectYear(rt, CONSUM, y, N, ANO, name, guard);
   }
   rt.units.writeFree(kResultsUnit, "Ano médio");
-  writeProjectYear(rt, CONSUM, N + 1);
+  writeProjectYear(rt, CONSUM, N + 1, N, ANO, name, guard);
 
   // The year's peak daily demand, mm/day, over its ten-day periods.
   FArray<float, kSortedSeriesSize> PONTA{};
@@ -286,6 +349,8 @@ void writeProjectResults(Runtime& rt, const ScenarioTable& CONSUM, int32_t N, co
   for (int32_t i = 1; i <= N; ++i) {
     // Non-exceedance frequency of the i-th smallest value, in %.
     const float F = static_cast<float>(i) / static_cast<float>(N + 1) * 100.0f;
+    guard.fits("(F5.2)", PONTA(i), name, [&] { return "ponta diária do " + yearText(ANO, IPOINT_P(i), N); });
+    guard.fits("(F6.1)", VOLUME(i), name, [&] { return "necessidade anual do " + yearText(ANO, IPOINT_V(i), N); });
     rt.units.write(kResultsUnit, kFrequencyRow, F, kTab, PONTA(i), kTab, ANO(IPOINT_P(i)), kTab, VOLUME(i), kTab,
                    ANO(IPOINT_V(i)));
   }
@@ -459,15 +524,24 @@ void CENARIOS(Runtime& rt, const std::string& NOMFIC) {
   }
   units.push_back(kResultsUnit);
   names.push_back(results);
-  writeProjectResults(rt, *CONSUM, N, ANO);
+  FieldGuard guard{rt, {}, {}, {}};
+  writeProjectResults(rt, *CONSUM, N, ANO, results, guard);
   for (int32_t e = 1; e <= NUM_CEN; ++e) {
-    if (ESCREVE_MATRIZ(rt, e, RCONSUM[static_cast<std::size_t>(e - 1)], N, ANO) != IoStatus::Ok) {
+    if (ESCREVE_MATRIZ(rt, e, RCONSUM[static_cast<std::size_t>(e - 1)], N, ANO, guard) != IoStatus::Ok) {
       closeAll(rt, units);
       showNotCreated(rt, scenarioMatrixName(e));
       return;
     }
     units.push_back(kFirstMatrixUnit + e);
     names.push_back(scenarioMatrixName(e));
+  }
+  // Closed without being put in place: every file stays as it was.
+  if (!guard.value.empty()) {
+    closeAll(rt, units);
+    SALTA(rt);
+    rt.units.write(kScreenUnit, kValueTooWide, fitField(guard.file, 80), guard.value, guard.where);
+    pause(rt);
+    return;
   }
   std::string failedFile;
   const IoStatus put = rt.units.commit(units, failedFile);

@@ -27,7 +27,8 @@ inline constexpr int32_t kNeedsLineFields = 13;
 
 // Runs the scenario of the scenario file NOMFIC (as LIMPAM builds it from a
 // code and "CEN"). Returns after its result message, or after a message on a
-// faulty scenario or series needs file with nothing written. The user's
+// faulty scenario or series needs file, or on a value too wide for its field
+// in a file of the scenario, with nothing written. The user's
 // <NÃO> at the question on area shares above 100 % stops the program.
 void CENARIOS(Runtime& rt, const std::string& NOMFIC);
 

@@ -1,5 +1,8 @@
 #include "balance/water_budget.h"
 
+#include <cstdio>
+#include <string>
+
 #include "common/screen.h"
 #include "irrigation/records_irrigation.h"
 
@@ -47,6 +50,23 @@ constexpr const char* CAPILLARY_LAYOUT =
 
 constexpr int32_t R = kResultsReportUnit;
 
+// The layout with its F6.1 field widened just enough for `value` when six
+// columns cannot hold it: a wet season's rain or percolation may pass
+// 9999.9 mm on data the readers accept, and a field of asterisks would hide
+// it. The field ends its line after the arrow's blank, so a wider field
+// moves nothing else.
+std::string fitted(const char* layout, float value) {
+  std::string out(layout);
+  const std::size_t at = out.find("F6.1");
+  if (at == std::string::npos) return out;
+  char text[64];
+  const int width = std::snprintf(text, sizeof text, "%.1f", static_cast<double>(value));
+  if (width > 6 && width < static_cast<int>(sizeof text)) out.replace(at, 4, "F" + std::to_string(width) + ".1");
+  return out;
+}
+
+void writeSum(Runtime& rt, const char* layout, float value) { rt.units.write(R, fitted(layout, value), value); }
+
 }  // namespace
 
 bool irrigationEfficiency(float SVOL, float EXCESS, float& efficiency) {
@@ -60,11 +80,11 @@ void PART1(Runtime& rt, const SeasonBudget& b, RequirementTables& tables,
   const bool loud = ctx.ISEQUE == 0;
   if (ctx.MENUGR == kSchemeFixedDates) {
     if (loud) {
-      rt.units.write(R, SUPPLIED_LAYOUT, b.SVOL);
-      rt.units.write(R, LOST_GIVEN_LAYOUT, b.EXCESS);
+      writeSum(rt, SUPPLIED_LAYOUT, b.SVOL);
+      writeSum(rt, LOST_GIVEN_LAYOUT, b.EXCESS);
       float efficiency = 0.0f;
       if (irrigationEfficiency(b.SVOL, b.EXCESS, efficiency))
-        rt.units.write(R, EFFICIENCY_LAYOUT, efficiency);
+        writeSum(rt, EFFICIENCY_LAYOUT, efficiency);
       else
         rt.units.write(R, EFFICIENCY_NONE_LAYOUT, "     -");
     }
@@ -79,11 +99,11 @@ void PART1(Runtime& rt, const SeasonBudget& b, RequirementTables& tables,
     for (int32_t I = 1; I <= 12; ++I) {
       if (tables.SOMM(I) <= 0.0f) continue;
       if (ctx.MENUGR != kSchemeNoIrrigation && loud)
-        rt.units.write(R, MONTH_LAYOUT, ctx.calendar.MES(I), tables.SOMM(I));
+        rt.units.write(R, fitted(MONTH_LAYOUT, tables.SOMM(I)), ctx.calendar.MES(I), tables.SOMM(I));
       // Ten-day and monthly runs already hold the season's sum.
       if (ctx.ITEMPO == kDailyStep) tables.SOMT += tables.SOMM(I);
     }
-    if (loud && ctx.MENUGR != kSchemeNoIrrigation) rt.units.write(R, CONSUMED_LAYOUT, tables.SOMT);
+    if (loud && ctx.MENUGR != kSchemeNoIrrigation) writeSum(rt, CONSUMED_LAYOUT, tables.SOMT);
   }
 
   if (ctx.ISECUL == 1)
@@ -97,21 +117,21 @@ void PART1(Runtime& rt, const SeasonBudget& b, RequirementTables& tables,
   rt.units.write(R, BUDGET_TITLE_LAYOUT);
   const float RFU0 = b.R00 - b.RFUTIL1;
   const float RFU1 = b.R0 - (b.RMIN0 + b.DECLBA * b.X);
-  rt.units.write(R, RFU_START_LAYOUT, RFU0 > 0.0f ? RFU0 : 0.0f);
-  rt.units.write(R, RFU_END_LAYOUT, RFU1 > 0.0f ? RFU1 : 0.0f);
+  writeSum(rt, RFU_START_LAYOUT, RFU0 > 0.0f ? RFU0 : 0.0f);
+  writeSum(rt, RFU_END_LAYOUT, RFU1 > 0.0f ? RFU1 : 0.0f);
   // Roots that do not grow: the soil below them takes no part in the season.
   if (b.RUTILlast > b.RUTIL1 - 0.001f && b.RUTILlast < b.RUTIL1 + 0.001f) {
-    rt.units.write(R, RU_START_LAYOUT, b.R00);
+    writeSum(rt, RU_START_LAYOUT, b.R00);
   } else {
-    rt.units.write(R, RU_START_UPPER_LAYOUT, b.R00);
-    rt.units.write(R, RU_START_LOWER_LAYOUT, b.HUMINI * (b.RUTILlast - b.RUTIL1));
+    writeSum(rt, RU_START_UPPER_LAYOUT, b.R00);
+    writeSum(rt, RU_START_LOWER_LAYOUT, b.HUMINI * (b.RUTILlast - b.RUTIL1));
   }
-  rt.units.write(R, RU_END_LAYOUT, b.R0);
-  rt.units.write(R, LOST_LAYOUT, b.EXCESS);
-  rt.units.write(R, RAIN_LAYOUT, b.SOMP);
-  rt.units.write(R, RAIN_LOST_LAYOUT, b.SSAVIT);
-  rt.units.write(R, ETA_LAYOUT, b.SEASON_ETA);
-  rt.units.write(R, CAPILLARY_LAYOUT, b.ASCCAP);
+  writeSum(rt, RU_END_LAYOUT, b.R0);
+  writeSum(rt, LOST_LAYOUT, b.EXCESS);
+  writeSum(rt, RAIN_LAYOUT, b.SOMP);
+  writeSum(rt, RAIN_LOST_LAYOUT, b.SSAVIT);
+  writeSum(rt, ETA_LAYOUT, b.SEASON_ETA);
+  writeSum(rt, CAPILLARY_LAYOUT, b.ASCCAP);
   SALTAD(rt);
 }
 

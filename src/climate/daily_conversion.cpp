@@ -4,6 +4,8 @@
 // in place whole, so an output named like its input replaces it only once
 // the conversion is complete.
 
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "common/click_menus.h"
 #include "common/file_chooser.h"
 #include "common/file_names.h"
+#include "common/physical_limits.h"
 #include "common/records_calendar.h"
 #include "common/screen.h"
 #include "common/text_field.h"
@@ -148,23 +151,67 @@ bool askOutput(Runtime& rt, DAILY_CONVERSION& c) {
   }
 }
 
-void showValueTooWide(Runtime& rt, int32_t year, int32_t month) {
-  SALTA(rt);
-  rt.units.write(kScreenUnit,
-                 "(/, /, /, 5X, \"ERRO!!!! Valor demasiado grande para o ficheiro de saída\", /, 5X, \"Ano: \", I4, 5X, "
-                 "\"Mês: \", I2)",
-                 year, month);
-  ENTER(rt);
+// The limits of the daily values of the file's variable, and of the values
+// of its periods as a run reads them; none for another variable.
+const PhysicalLimit* dailyLimit(const DAILY_CONVERSION& c) {
+  if (c.ITIPO == kVariableEt0) return &limits::kEt0;
+  if (c.ITIPO == kVariablePrecip) return &limits::kRainDay;
+  return nullptr;
+}
+const PhysicalLimit* periodLimit(const DAILY_CONVERSION& c) {
+  if (c.ITIPO == kVariableEt0) return &limits::kEt0;
+  if (c.ITIPO == kVariablePrecip) return &limits::rainLimit(c.outputStep);
+  return nullptr;
 }
 
-// The output records, from the whole input; false after a message (nothing
-// to write).
-bool convertedRecords(Runtime& rt, const MATRIX_BLOCKS& in, const DAILY_CONVERSION& c,
-                      std::vector<std::string>& records) {
+// The values left out of the output, each on its own line under a heading
+// shown with the first; the pause comes once, after the last.
+struct PastValues {
+  Runtime& rt;
+  int32_t count = 0;
+  void report(const std::string& where, const std::string& why) {
+    if (count++ == 0) {
+      SALTA(rt);
+      const Rgb kept = rt.frame.setTextColor(kRed);
+      rt.units.write(kScreenUnit, "(/, 1X, A)", std::string("ATENÇÃO ! Valores que o ficheiro de saída não pode ter:"));
+      rt.frame.setTextColor(kept);
+      rt.units.write(kScreenUnit, "(1X, A, /)",
+                     std::string("o período de cada um fica sem valor (-77) e a conversão continua"));
+    }
+    rt.units.write(kScreenUnit, "(1X, A, A, A)", where, std::string(": "), why);
+  }
+};
+
+std::string monthYear(int32_t month, int32_t year) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%02d/%04d", month, year);
+  return text;
+}
+
+std::string dayText(int32_t day, int32_t month, int32_t year) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%02d/", day);
+  return "Dia " + std::string(text) + monthYear(month, year);
+}
+
+std::string periodText(bool tenDay, int32_t p, int32_t month, int32_t year) {
+  if (!tenDay) return "Mês " + monthYear(month, year);
+  return std::to_string(p) + "º decêndio de " + monthYear(month, year);
+}
+
+// The output records, from the whole input. A daily value past its
+// variable's limits, a period's value past the limits a run reads it with,
+// and a value too wide for its field are reported, and their period is
+// written as -77: a run then refuses the season that would use it, where the
+// value would be taken for data or the file refused whole.
+void convertedRecords(Runtime& rt, const MATRIX_BLOCKS& in, const DAILY_CONVERSION& c,
+                      std::vector<std::string>& records, PastValues& past) {
   const bool tenDay = c.outputStep == kTenDayStep;
   const int32_t periods = tenDay ? 3 : 1;
   const std::string rowLayout = c.IFLAG == kMeanOfDays ? "(12(F10.2, A1))" : "(12(F10.1, A1))";
   const std::string valueLayout = c.IFLAG == kMeanOfDays ? "(F10.2)" : "(F10.1)";
+  const PhysicalLimit* const daily = dailyLimit(c);
+  const PhysicalLimit* const period = periodLimit(c);
   std::string record;
   records.push_back(formatFree(std::vector<OutItem>{OutItem(c.outputStep)}));
   records.push_back(formatFree(std::vector<OutItem>{OutItem(in.NANOS), OutItem(in.MESI), OutItem(in.MESF)}));
@@ -180,24 +227,25 @@ bool convertedRecords(Runtime& rt, const MATRIX_BLOCKS& in, const DAILY_CONVERSI
     // Days that exist and hold no value: a period's sum without them is no
     // period's sum.
     std::vector<int32_t> missing(cells, 0);
+    // Days whose value no station can have.
+    std::vector<int32_t> impossible(cells, 0);
     for (int32_t day = 1; day <= kDailyStep; ++day) {
       const int32_t p = tenDay ? DECDEF(day) : 1;
       for (int32_t m = 1; m <= in.nMonths; ++m) {
         // A value in the slot of a day the month lacks is no day's, as a run
         // reads the file, whatever it holds.
         if (day > daysInMonth(in.month(m), year)) continue;
+        const auto cell = static_cast<std::size_t>((p - 1) * in.nMonths + m - 1);
         const float v = in.value(J, day, m);
         if (v <= kLowestDailyValue) {
-          ++missing[static_cast<std::size_t>((p - 1) * in.nMonths + m - 1)];
+          ++missing[cell];
           continue;
         }
-        // A run refuses a negative ET0 or rain: a period's value made with it
-        // would be refused too, or hide it.
-        if (v < 0.0f && c.ITIPO != kVariableOther) {
-          showClimateReadError(rt, kDailyStep, c.inputName, year, day);
-          return false;
+        if (daily != nullptr && !withinLimit(*daily, v)) {
+          past.report(dayText(day, in.month(m), year), limitReason(*daily, v));
+          ++impossible[cell];
+          continue;
         }
-        const auto cell = static_cast<std::size_t>((p - 1) * in.nMonths + m - 1);
         VMES[cell] += v;
         ++NUM[cell];
       }
@@ -209,16 +257,22 @@ bool convertedRecords(Runtime& rt, const MATRIX_BLOCKS& in, const DAILY_CONVERSI
         // A period without a value, or a sum that misses days, is written as
         // the mark of a slot without a value: a run refuses a season that
         // uses it, where a number would be taken for data.
-        const bool noValue = NUM[cell] == 0 || (c.IFLAG != kMeanOfDays && missing[cell] > 0);
-        const float value = noValue                     ? kNoValue
-                            : c.IFLAG == kMeanOfDays ? VMES[cell] / static_cast<float>(NUM[cell])
-                                                     : VMES[cell];
+        const bool noValue =
+            NUM[cell] == 0 || impossible[cell] > 0 || (c.IFLAG != kMeanOfDays && missing[cell] > 0);
+        float value = noValue                     ? kNoValue
+                      : c.IFLAG == kMeanOfDays ? VMES[cell] / static_cast<float>(NUM[cell])
+                                               : VMES[cell];
+        if (!noValue && period != nullptr && !withinLimit(*period, value)) {
+          past.report(periodText(tenDay, p, in.month(m), year), limitReason(*period, value));
+          value = kNoValue;
+        }
         // Asterisks are read by no reader of climate files.
         std::string field;
         rt.units.formatTo(field, valueLayout, value);
-        if (field.find('*') != std::string::npos) {
-          showValueTooWide(rt, year, in.month(m));
-          return false;
+        if (!std::isfinite(value) || field.find('*') != std::string::npos) {
+          past.report(periodText(tenDay, p, in.month(m), year),
+                      "o valor " + limitValueText(value) + " não cabe no ficheiro de saída");
+          value = kNoValue;
         }
         items.emplace_back(value);
         items.emplace_back("\t");
@@ -227,7 +281,6 @@ bool convertedRecords(Runtime& rt, const MATRIX_BLOCKS& in, const DAILY_CONVERSI
       records.push_back(record);
     }
   }
-  return true;
 }
 
 void convert(Runtime& rt, const DAILY_CONVERSION& c) {
@@ -241,7 +294,9 @@ void convert(Runtime& rt, const DAILY_CONVERSION& c) {
     return;
   }
   std::vector<std::string> records;
-  if (!convertedRecords(rt, in, c, records)) return;
+  PastValues past{rt};
+  convertedRecords(rt, in, c, records, past);
+  if (past.count > 0) ENTER(rt);
 
   if (rt.units.open(kConvertedOutputUnit, c.outputName, FileStatus::Staged) != IoStatus::Ok) {
     showUnwritableFile(rt, c.outputName);

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
 #include "common/calendar.h"
 #include "common/file_names.h"
+#include "common/physical_limits.h"
 #include "common/screen.h"
 #include "common/tab_reader.h"
 #include "common/text_field.h"
@@ -100,14 +102,52 @@ void dateAfterSowing(Runtime& rt, const std::string& code, float days, int32_t I
   throw ProgramStop(kCropDatabaseStop);
 }
 
-void showRecordError(Runtime& rt, const std::string& NOMBASE, const std::string& code, int32_t field) {
+// A record's fault: the line it is in, and, for a value the crop file's
+// reader would refuse, the line that says why.
+struct RecordFault {
+  int32_t field = 0;
+  std::string why;
+};
+
+void showRecordError(Runtime& rt, const std::string& NOMBASE, const std::string& code, const RecordFault& fault) {
   SALTA(rt);
   rt.units.write(kScreenUnit,
                  "(/, /, /, /, 'ERRO !!! NA BASE DE DADOS DAS CULTURAS:', /, 1X, A80, /, /, 1X, 'Na cultura:', /, "
                  "1X, A80, /, /, 1X, 'No campo', /, 1X, A35)",
                  fitField(NOMBASE, kFileNameLength), fitField(code, kFileNameLength),
-                 fitField(CULTURAS_CAMPO.at(static_cast<std::size_t>(field - 1)), 35));
+                 fitField(CULTURAS_CAMPO.at(static_cast<std::size_t>(fault.field - 1)), 35));
+  if (!fault.why.empty()) rt.units.write(kScreenUnit, "(/, 1X, A)", fault.why);
   ENTER(rt);
+}
+
+std::string twoDecimals(float v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", static_cast<double>(v));
+  return text;
+}
+
+// The most rain days of the initial stage an automatic initial-stage Kc can
+// name: a year's days.
+constexpr float kMostInitialRainDays = 366.0f;
+
+// The values that no crop file may hold, as its reader checks them: a record
+// that gives one writes no file a run could read.
+RecordFault valuePastLimits(const CROP_FILE_DATA& crop) {
+  for (int32_t i = 1; i <= crop.NFASE; ++i) {
+    const std::string stage(1, crop.FASE(i));
+    if (!(crop.RFU(i) <= 100.0f))
+      return {kFieldP, "Fracção p (%) fora de ]0, 100] na fase " + stage + ": " + twoDecimals(crop.RFU(i))};
+    if (!withinLimit(limits::kRootDepth, crop.PROFRA(i)))
+      return {kFieldRootDepth, "Fase " + stage + ": " + limitReason(limits::kRootDepth, crop.PROFRA(i))};
+  }
+  // A negative first Kc holds minus Pmi, and the second Ndc, a number of days.
+  const bool automatic = crop.RKC(1) < 0.0f;
+  if (automatic && !(crop.RKC(2) >= 0.0f && crop.RKC(2) <= kMostInitialRainDays))
+    return {kFieldKc, "Dias de chuva do Kc inicial automático impossíveis: " + limitValueText(crop.RKC(2))};
+  for (int32_t k = automatic ? 3 : 1; k <= crop.NKC; ++k)
+    if (!withinLimit(limits::kKc, crop.RKC(k))) return {kFieldKc, limitReason(limits::kKc, crop.RKC(k))};
+  if (!withinLimit(limits::kKy, crop.RKY)) return {kFieldKy, limitReason(limits::kKy, crop.RKY)};
+  return {};
 }
 
 // Checks a record sown on IDSEM/IMSEM (day 1 to 31, month 1 to 12, the day
@@ -115,7 +155,7 @@ void showRecordError(Runtime& rt, const std::string& NOMBASE, const std::string&
 // set; 0 when it passes, else the field code of the first fault. A stage
 // letter that is not A to F, or a date more than twelve months after the
 // sowing month, stops the program.
-int32_t buildCrop(Runtime& rt, CROP_RECORD& r, int32_t IDSEM, int32_t IMSEM, CROP_FILE_DATA& crop) {
+int32_t checkRecord(Runtime& rt, CROP_RECORD& r, int32_t IDSEM, int32_t IMSEM, CROP_FILE_DATA& crop) {
   int32_t IMUDA = 0;
   MUDA_FASES(r.head(2), IMUDA);
   for (int32_t cell = 2; cell <= 7; ++cell) {
@@ -202,6 +242,12 @@ int32_t buildCrop(Runtime& rt, CROP_RECORD& r, int32_t IDSEM, int32_t IMSEM, CRO
     if (crop.RKC(k) < 0.0f) return kFieldKc;
   if (crop.RKY < 0.0f) return kFieldKy;
   return 0;
+}
+
+// The record's checks, then the limits of the crop file's reader.
+RecordFault buildCrop(Runtime& rt, CROP_RECORD& r, int32_t IDSEM, int32_t IMSEM, CROP_FILE_DATA& crop) {
+  if (const int32_t field = checkRecord(rt, r, IDSEM, IMSEM, crop); field != 0) return {field, {}};
+  return valuePastLimits(crop);
 }
 
 // The crop file as the conversion writes it: its header (kind 1, the number
@@ -328,13 +374,13 @@ void LEBASECULTURAS(Runtime& rt, const std::string& NOMBASE, CROP_NAME_LIST& nam
     }
     const STAGE_LINE& sowing = record->head(1);
     if (sowing.V(3) < 1.0f || sowing.V(3) > 31.0f || sowing.V(4) < 1.0f || sowing.V(4) > 12.0f) {
-      showRecordError(rt, NOMBASE, crop->code, kFieldSowing);
+      showRecordError(rt, NOMBASE, crop->code, {kFieldSowing, {}});
       continue;
     }
     const int32_t IDSEM = static_cast<int32_t>(sowing.V(3));
     const int32_t IMSEM = static_cast<int32_t>(sowing.V(4));
-    if (const int32_t field = buildCrop(rt, *record, IDSEM, IMSEM, *crop); field != 0) {
-      showRecordError(rt, NOMBASE, crop->code, field);
+    if (const RecordFault fault = buildCrop(rt, *record, IDSEM, IMSEM, *crop); fault.field != 0) {
+      showRecordError(rt, NOMBASE, crop->code, fault);
       continue;
     }
     std::string NOMFIC;
@@ -416,8 +462,8 @@ void LEBASECULTURAS(Runtime& rt, const std::string& NOMBASE, const SOWING_TABLE&
       *pass = *record;
       *crop = {};
       crop->code = region + "/culturas/" + name;
-      if (const int32_t field = buildCrop(rt, *pass, IDSEM, IMSEM, *crop); field != 0) {
-        showRecordError(rt, NOMBASE, crop->code, field);
+      if (const RecordFault fault = buildCrop(rt, *pass, IDSEM, IMSEM, *crop); fault.field != 0) {
+        showRecordError(rt, NOMBASE, crop->code, fault);
         continue;
       }
       std::string NOMFIC;

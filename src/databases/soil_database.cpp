@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "common/file_names.h"
+#include "common/physical_limits.h"
 #include "common/records_soil.h"
 #include "common/screen.h"
 #include "common/tab_reader.h"
 #include "common/text_field.h"
+#include "crop_soil/crop_soil_files.h"
 
 namespace zorval {
 
@@ -18,13 +20,16 @@ constexpr int32_t kMaxLayers = 10;
 using SOIL_LINE = DATABASE_LINE<8>;
 
 // What is wrong with a soil.
-enum class SoilFault { None, General, Depth, Percent, CcCe, U };
+// Past: a value the soil file's reader would refuse, with the line that
+// says why.
+enum class SoilFault { None, General, Depth, Percent, CcCe, U, Past };
 
 // The record's place in the database: its name and the layer a fault is in.
 struct SOIL_RECORD {
   std::string name;
   int32_t layers = 0;
   int32_t layer = 0;
+  std::string why;  // of a value past the limits
 };
 
 void showSoilFault(Runtime& rt, const std::string& NOMBASE, const SOIL_RECORD& soil, SoilFault fault) {
@@ -60,6 +65,7 @@ void showSoilFault(Runtime& rt, const std::string& NOMBASE, const SOIL_RECORD& s
       break;
   }
   if (line1 != nullptr) u.write(kScreenUnit, "(/, 1X, A, /, 1X, A)", line1, line2);
+  if (fault == SoilFault::Past) u.write(kScreenUnit, "(/, 1X, A)", soil.why);
   ENTER(rt);
 }
 
@@ -147,6 +153,53 @@ const char* layerLayout(Runtime& rt, const SOIL_PROFILE& soil) {
   return "(5F7.1)";
 }
 
+// The soil checked as the soil file's reader checks it, first as given and
+// then as its file keeps it: a depth or a water content no soil has, a layer
+// that holds more water than its own volume, a value too wide for its field,
+// or a layer the file's rounding leaves without water or thickness would make
+// a file that no run reads.
+SoilFault pastLimits(Runtime& rt, const SOIL_PROFILE& soil, SOIL_RECORD& record) {
+  auto past = [&](std::string why) {
+    record.why = "Camada " + std::to_string(record.layer) + ": " + std::move(why);
+    return SoilFault::Past;
+  };
+  // What the reader refuses in a layer's values: top, bottom, then U, or
+  // CC, CE and the density.
+  auto refused = [&](const std::vector<float>& v) -> std::string {
+    if (!withinLimit(limits::kSoilDepth, v[1])) return limitReason(limits::kSoilDepth, v[1]);
+    if (soil.IDADSO == kSoilAvailableWater)
+      return withinLimit(limits::kAvailableWater, v[2]) ? "" : limitReason(limits::kAvailableWater, v[2]);
+    for (float content : {v[2], v[3]})
+      if (!withinLimit(limits::kWaterContent, content)) return limitReason(limits::kWaterContent, content);
+    const float RU = layerAvailableWater(soil.IDADSO, v[2], v[3], soil.IDADSO == kSoilPercentWeight ? v[4] : 0.0f);
+    return withinLimit(limits::kAvailableWater, RU) ? "" : limitReason(limits::kAvailableWater, RU);
+  };
+  for (int32_t k = 1; k <= soil.NCAMAD; ++k) {
+    record.layer = k;
+    if (const std::string why = refused(layerValues(soil, k)); !why.empty()) return past(why);
+  }
+  const char* field = std::string_view(layerLayout(rt, soil)) == "(5F7.2)" ? "(F7.2)" : "(F7.1)";
+  for (int32_t k = 1; k <= soil.NCAMAD; ++k) {
+    record.layer = k;
+    std::vector<float> kept;
+    for (float value : layerValues(soil, k)) {
+      std::string text;
+      if (rt.units.formatTo(text, field, value) != IoStatus::Ok || text.find('*') != std::string::npos)
+        return past("o valor " + limitValueText(value) + " não cabe no ficheiro do solo");
+      kept.push_back(DETETA_NUM(text));
+    }
+    if (const std::string why = refused(kept); !why.empty()) return past(why);
+    if (!(kept[1] > kept[0])) return SoilFault::Depth;
+    if (soil.IDADSO != kSoilAvailableWater && !(kept[2] > kept[3])) return SoilFault::CcCe;
+    const bool weight = soil.IDADSO == kSoilPercentWeight;
+    const float RU = soil.IDADSO == kSoilAvailableWater
+                         ? kept[2]
+                         : layerAvailableWater(soil.IDADSO, kept[2], kept[3], weight ? kept[4] : 0.0f);
+    if (!(RU > 0.0f)) return SoilFault::General;
+  }
+  return SoilFault::None;
+}
+
 IoStatus writeSoil(Runtime& rt, int32_t unit, const SOIL_PROFILE& soil) {
   Units& u = rt.units;
   const char* layout = layerLayout(rt, soil);
@@ -186,6 +239,7 @@ Next convertSoil(Runtime& rt, const std::string& NOMBASE, SOIL_RECORD& record, M
     }
     fault = furtherLayer(line, k, soil);
   }
+  if (fault == SoilFault::None) fault = pastLimits(rt, soil, record);
   if (fault != SoilFault::None) {
     showSoilFault(rt, NOMBASE, record, fault);
     return Next::End;

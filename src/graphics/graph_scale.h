@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "common/graph_window.h"
 #include "frame/farray.h"
 #include "frame/frame.h"
 
@@ -18,9 +19,8 @@ Rgb CORES(int32_t index);
 // draws next replaces what the other left there.
 inline constexpr int32_t kGraphWindowUnit = 66;
 
-// No graph window is asked of the frame wider or taller than this, whatever
-// size the settings hold: a frame cannot hold the image of a wild size.
-inline constexpr int32_t kMaxGraphWindowSide = 4000;
+// No graph window is asked of the frame wider or taller than
+// kMaxGraphWindowSide, whatever size it is given.
 constexpr int32_t graphWindowSide(int32_t pixels) { return pixels > kMaxGraphWindowSide ? kMaxGraphWindowSide : pixels; }
 
 // The extent of a plot in window coordinates: the axes run from XMI to XMA

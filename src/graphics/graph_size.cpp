@@ -1,17 +1,9 @@
 #include "graphics/graph_size.h"
 
 #include "common/screen.h"
-#include "graphics/graph_scale.h"
+#include "common/graph_window.h"
 
 namespace zorval {
-
-namespace {
-
-// A side of a graph window: more than 100 pixels, and no more than a frame
-// can hold.
-bool acceptedSide(int32_t pixels) { return pixels > 100 && pixels <= kMaxGraphWindowSide; }
-
-}  // namespace
 
 void TAMANHO_GRAF(Runtime& rt, int32_t& NXPIXEL, int32_t& NYPIXEL, const std::function<void()>& ALTERA_DIR) {
   for (;;) {
@@ -23,7 +15,7 @@ void TAMANHO_GRAF(Runtime& rt, int32_t& NXPIXEL, int32_t& NYPIXEL, const std::fu
                    NXPIXEL);
     if (rt.units.readFree(kScreenUnit, NXPIXEL_A) != IoStatus::Ok) continue;
     if (NXPIXEL_A == 0) return;
-    if (!acceptedSide(NXPIXEL_A)) continue;
+    if (!acceptedGraphSide(NXPIXEL_A)) continue;
 
     bool widthAgain = false;
     for (;;) {
@@ -34,7 +26,7 @@ void TAMANHO_GRAF(Runtime& rt, int32_t& NXPIXEL, int32_t& NYPIXEL, const std::fu
         widthAgain = true;
         break;
       }
-      if (acceptedSide(NYPIXEL_A)) break;
+      if (acceptedGraphSide(NYPIXEL_A)) break;
     }
     if (widthAgain) continue;
 

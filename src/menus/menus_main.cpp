@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/click_menus.h"
+#include "common/graph_window.h"
 #include "common/screen.h"
 #include "common/text_field.h"
 #include "menus/run_source.h"
@@ -51,9 +52,11 @@ void readFolderSettings(Runtime& rt, std::string& DIRET, std::string& DIRET0, in
   if (!haveFolder) return;
 
   if (sizeRead == IoStatus::Ok) {
-    // A window of 100 pixels or less cannot hold a graph: such values are not
-    // a size anyone chose, so the default stands.
-    if (width > 100 && height > 100) {
+    // A window of 100 pixels or less cannot hold a graph, and a side past
+    // the largest a graph window is given would show in the main menu as
+    // asterisks: such values are not a size the dialogue takes, so the
+    // default stands.
+    if (acceptedGraphSide(width) && acceptedGraphSide(height)) {
       NXPIXEL = width;
       NYPIXEL = height;
     } else {

@@ -28,7 +28,8 @@ std::string folderSettingsFileName(const std::string& DIRET0);
 // The first display's work: DIRET0 = the current folder; when the start
 // folder holds "diretoria.dat", its record 1 is the data folder (a blank or
 // missing record 1 counts as no file) and its record 2 the graph size (taken
-// only when both values exceed 100 pixels, else 400 x 215; kept as it was
+// only when both values exceed 100 pixels and are at most 4000, the sides
+// the size dialogue takes, else 400 x 215; kept as it was
 // when the record is missing or not two integers); then the current folder
 // becomes the data folder, stored as an absolute path. A data folder that
 // cannot be entered, or whose absolute path is longer than 264 characters,

@@ -580,5 +580,59 @@ TEST_F(ScenariosTest, ARefusedMatrixLeavesEveryEarlierFile) {
   EXPECT_FALSE(start_.exists("matriz_3.txt"));
 }
 
+// A value that its field cannot hold (it would be written as asterisks) is
+// named with its file and place, and every file of the scenario is left as
+// the run before wrote it.
+TEST_F(ScenariosTest, AValueTooWideForItsFieldLeavesEveryFileAsItWas) {
+  const struct {
+    const char* name;
+    float need;             // in each of April's periods, 2001 and 2002
+    const char* entries;    // the second entry changed
+    const char* value;
+    const char* where;
+  } cases[] = {
+      // 8 / 0.8 x 1 x 60 / 100 + 8 / 0.8 x 99999 x 40 / 100 = 6 + 399996
+      // has no room in F7.1.
+      {"a coefficient of 99999", 8.0f, "2\nmilho\t60\t80\t1\nmilho\t40\t80\t99999\n", "400002",
+       "ano 2001, 1º dec. de ABR"},
+      // 400 / 0.1 x 1 x 50 / 100 = 2000 a period, twice: 4000 mm in 10 days,
+      // a peak of 400 mm/day, which F5.2 cannot hold.
+      {"an efficiency of 10 %", 400.0f, "2\nmilho\t50\t10\t1\nmilho\t50\t10\t1\n", "400",
+       "ponta diária do ano 2001"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    start_.write("milho_FRQ.txt", flatFrq({2001, 2002}, 8.0f));
+    start_.write("proj_CEN.txt", "2\nmilho\t60\t80\t1\nmilho\t40\t80\t1\n");
+    ASSERT_EQ(run(), 0) << out_.str();
+    const std::string results = start_.read("output_proj.txt");
+    const std::string first = start_.read("matriz_1.txt"), second = start_.read("matriz_2.txt");
+
+    start_.write("milho_FRQ.txt", flatFrq({2001, 2002}, c.need));
+    start_.write("proj_CEN.txt", c.entries);
+    ScriptFrame frame;
+    Runtime rt(frame);
+    std::ostringstream out;
+    frame.click(5, 5);
+    ASSERT_EQ(runLogic(frame, [&](Frame&) { CENARIOS(rt, LIMPAM("proj", "CEN")); }, out), 0) << out.str();
+    EXPECT_EQ(frame.pendingEvents(), 0u);
+    EXPECT_TRUE(frame.showsText(kScreenWindow, "O ficheiro => output_proj.txt"));
+    EXPECT_TRUE(frame.showsText(kScreenWindow, std::string("não tem lugar para o valor ") + c.value + " (" + c.where +
+                                                   ")"))
+        << [&] {
+             std::string all;
+             for (const auto& l : frame.screenLines(kScreenWindow)) all += l + "\n";
+             return all;
+           }();
+    EXPECT_TRUE(frame.showsText(
+        kScreenWindow, "Nenhum ficheiro do cenário foi alterado: reveja as áreas, eficiências e coeficientes"));
+    EXPECT_FALSE(frame.showsText(kScreenWindow, "Resultados no ficheiro:"));
+    EXPECT_EQ(start_.read("output_proj.txt"), results);
+    EXPECT_EQ(start_.read("matriz_1.txt"), first);
+    EXPECT_EQ(start_.read("matriz_2.txt"), second);
+    EXPECT_FALSE(start_.exists("matriz_3.txt"));
+  }
+}
+
 }  // namespace
 }  // namespace zorval

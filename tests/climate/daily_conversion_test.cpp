@@ -35,11 +35,15 @@ class DailyConversion : public ClimateTest {
  protected:
   // From the variable menu to the chooser's pick of `code` (the only row of
   // the list, so the label row is 7).
-  void pickEt0(const std::string& code) {
-    frame.clickText(kEt0Variable);
+  void pick(const char* variable, const std::string& code) {
+    frame.clickText(variable);
     frame.clickText(code);
     frame.click(7, 24);
   }
+  void pickEt0(const std::string& code) { pick(kEt0Variable, code); }
+  // The layouts and the arithmetic are those of every variable: the
+  // fixtures are rain, whose limits their values and sums keep within.
+  void pickRain(const std::string& code) { pick(kRainVariable, code); }
   // The output questions and the confirmation.
   void answer(const std::string& output, int step, int basis) {
     frame.type(output);
@@ -55,9 +59,9 @@ class DailyConversion : public ClimateTest {
 
   // The year IANO of a matrix file, read as a run reads it, in a calendar
   // from January; V is indexed by the period counted from January. The
-  // fixtures' values pass the 15 mm/day of any ET0 in December, and their
-  // sums are no ET0 at all: they are read on a unit of neither kind, which
-  // the run's reader reads as it reads an ET0 file, without its limit.
+  // files are read on a unit of neither kind, which the run's reader reads
+  // as it reads an ET0 file, without a limit, so that -77 and the values
+  // come back as written.
   FArray<float, 376> readBack(const std::string& name, int32_t IANO) {
     constexpr int kNeitherUnit = 7;
     FArray<float, 376> V{};
@@ -92,17 +96,17 @@ class DailyConversion : public ClimateTest {
 // period read back as the mean of its days, the third February period
 // covering days 21 to 28 in 2003 and 21 to 29 in 2004.
 TEST_F(DailyConversion, TenDayMeansOfEveryPeriodReadBack) {
-  write("dd_ET0.txt", dailyFile(1, 12, {2003, 2004}, tenths));
-  pickEt0("dd");
+  write("dd_PRE.txt", dailyFile(1, 12, {2003, 2004}, tenths));
+  pickRain("dd");
   answer("ec10", 1, 1);
   pause();
   run();
 
   EXPECT_EQ(frame.rowText(kScreenWindow, 10), " FOI CRIADO O FICHEIRO COM DADOS MENSAIS");
   EXPECT_EQ(frame.textColorAt(kScreenWindow, 10, 2), kRed);
-  EXPECT_EQ(frame.rowText(kScreenWindow, 12), " ec10_ET0.txt");
+  EXPECT_EQ(frame.rowText(kScreenWindow, 12), " ec10_PRE.txt");
 
-  const std::vector<std::string> out = lines("ec10_ET0.txt");
+  const std::vector<std::string> out = lines("ec10_PRE.txt");
   ASSERT_EQ(out.size(), 10u);
   EXPECT_EQ(trimBlanks(out[0]), "3");
   EXPECT_EQ(out[2], " 2003");
@@ -112,7 +116,7 @@ TEST_F(DailyConversion, TenDayMeansOfEveryPeriodReadBack) {
   EXPECT_EQ(out[3].substr(0, 11), "      1.55\t");
 
   for (int year : {2003, 2004}) {
-    const FArray<float, 376> V = readBack("ec10_ET0.txt", year);
+    const FArray<float, 376> V = readBack("ec10_PRE.txt", year);
     for (int m = 1; m <= 12; ++m) {
       const float shift = static_cast<float>(m + year - 2003);
       EXPECT_NEAR(V(3 * m - 2), shift + meanTenths(1, 10), 1e-4) << year << " " << m;
@@ -128,13 +132,13 @@ TEST_F(DailyConversion, TenDayMeansOfEveryPeriodReadBack) {
 // before the first year only, then a row of 8 values (88 characters) a year;
 // each month sums L days of m + d / 10: L m + L (L + 1) / 20.
 TEST_F(DailyConversion, MonthlySumsOfMarchToOctober) {
-  write("mo_ET0.txt", dailyFile(3, 10, {2003, 2004, 2005}, tenths));
-  pickEt0("mo");
+  write("mo_PRE.txt", dailyFile(3, 10, {2003, 2004, 2005}, tenths));
+  pickRain("mo");
   answer("ms", 2, 2);
   pause();
   run();
 
-  const std::vector<std::string> out = lines("ms_ET0.txt");
+  const std::vector<std::string> out = lines("ms_PRE.txt");
   ASSERT_EQ(out.size(), 6u);
   EXPECT_EQ(trimBlanks(out[0]), "1");
   EXPECT_EQ(out[2], " 2003");
@@ -143,7 +147,7 @@ TEST_F(DailyConversion, MonthlySumsOfMarchToOctober) {
   EXPECT_EQ(out[3].substr(0, 11), "     142.6\t");
 
   for (int year : {2003, 2004, 2005}) {
-    const FArray<float, 376> V = readBack("ms_ET0.txt", year);
+    const FArray<float, 376> V = readBack("ms_PRE.txt", year);
     for (int m = 3; m <= 10; ++m) {
       const int L = monthDays(m, year);
       EXPECT_NEAR(V(m), L * (m + year - 2003) + L * (L + 1) / 20.0, 1e-3) << year << " " << m;
@@ -155,12 +159,12 @@ TEST_F(DailyConversion, MonthlySumsOfMarchToOctober) {
 // second block whose year line says 2005 after 2003 is 2004 in the output,
 // not a year that the monthly output or a run would date otherwise.
 TEST_F(DailyConversion, BlocksDatedByTheirPlace) {
-  write("yl_ET0.txt", dailyFile(1, 12, {2003, 2005}, tenths));
-  pickEt0("yl");
+  write("yl_PRE.txt", dailyFile(1, 12, {2003, 2005}, tenths));
+  pickRain("yl");
   answer("yl10", 1, 1);
   pause();
   run();
-  const std::vector<std::string> out = lines("yl10_ET0.txt");
+  const std::vector<std::string> out = lines("yl10_PRE.txt");
   ASSERT_EQ(out.size(), 10u);
   EXPECT_EQ(out[2], " 2003");
   EXPECT_EQ(out[6], " 2004");
@@ -168,7 +172,7 @@ TEST_F(DailyConversion, BlocksDatedByTheirPlace) {
 
 // Periods of zeros: a sum is written with one decimal and a mean with two.
 TEST_F(DailyConversion, ZerosKeepTheBasisDecimals) {
-  write("z_ET0.txt", dailyFile(6, 6, {2003}, zero));
+  write("z_PRE.txt", dailyFile(6, 6, {2003}, zero));
   const struct {
     int step, basis;
     std::vector<std::string> rows;
@@ -180,11 +184,11 @@ TEST_F(DailyConversion, ZerosKeepTheBasisDecimals) {
   int k = 0;
   for (const auto& c : cases) {
     const std::string output = "zz" + std::to_string(++k);
-    pickEt0("z");
+    pickRain("z");
     answer(output, c.step, c.basis);
     pause();
     run();
-    const std::vector<std::string> out = lines(output + "_ET0.txt");
+    const std::vector<std::string> out = lines(output + "_PRE.txt");
     ASSERT_EQ(out.size(), 3 + c.rows.size()) << c.step << c.basis;
     EXPECT_EQ(std::vector<std::string>(out.begin() + 3, out.end()), c.rows) << c.step << c.basis;
   }
@@ -195,18 +199,18 @@ TEST_F(DailyConversion, ZerosKeepTheBasisDecimals) {
 // output code goes back to the variable, "0" at the step or the basis back
 // to the output code, <NÃO> back to the variable; 5 and 3 are asked again.
 TEST_F(DailyConversion, WaysBackAndRepliesAskedAgain) {
-  write("dd_ET0.txt", dailyFile(1, 12, {2003}, tenths));
-  pickEt0("dd");
+  write("dd_PRE.txt", dailyFile(1, 12, {2003}, tenths));
+  pickRain("dd");
   frame.type("0");
   frame.expect("ESCOLHA DA VARIÀVEL DO FICHEIRO METEOROLÓGICO QUE VAI CONVERTER:");
-  pickEt0("dd");
+  pickRain("dd");
   for (const char* reply : {"x1", "5", "0", "x2", "1", "3", "0", "x3", "2", "1"}) frame.type(reply);
   frame.clickText("<NÃO>");
   frame.expect("ESCOLHA DA VARIÀVEL DO FICHEIRO METEOROLÓGICO QUE VAI CONVERTER:");
   // The chooser's second "<aqui>" goes back too.
-  frame.clickText(kEt0Variable);
+  frame.clickText(kRainVariable);
   frame.click(1, 68);
-  pickEt0("dd");
+  pickRain("dd");
   frame.type("x4");
   frame.type("2");
   frame.type("1");
@@ -214,8 +218,8 @@ TEST_F(DailyConversion, WaysBackAndRepliesAskedAgain) {
   pause();
   run();
 
-  EXPECT_EQ(folderFiles(), (std::vector<std::string>{"dd_ET0.txt", "x4_ET0.txt"}));
-  const std::vector<std::string> out = lines("x4_ET0.txt");
+  EXPECT_EQ(folderFiles(), (std::vector<std::string>{"dd_PRE.txt", "x4_PRE.txt"}));
+  const std::vector<std::string> out = lines("x4_PRE.txt");
   ASSERT_EQ(out.size(), 4u);
   // January: the mean of 1.1 to 4.1, 1 + 1.6.
   EXPECT_EQ(out[3].substr(0, 11), "      2.60\t");
@@ -281,19 +285,19 @@ TEST_F(DailyConversion, FilesThatCannotBeConvertedWriteNothing) {
     int step, basis;
     std::vector<std::string> shown;
   } cases[] = {
-      {truncated, 1, 1, {"ERRO na laitura do ficheiro meteorológico", " dd_ET0.txt", "Ano: 2004     Dia: 16"}},
-      {unreadable, 2, 2, {"ERRO na laitura do ficheiro meteorológico", " dd_ET0.txt", "Ano: 2003     Dia:  4"}},
-      {noYearLine, 1, 1, {" dd_ET0.txt", "Ano: 2004     Dia:  0"}},
+      {truncated, 1, 1, {"ERRO na laitura do ficheiro meteorológico", " dd_PRE.txt", "Ano: 2004     Dia: 16"}},
+      {unreadable, 2, 2, {"ERRO na laitura do ficheiro meteorológico", " dd_PRE.txt", "Ano: 2003     Dia:  4"}},
+      {noYearLine, 1, 1, {" dd_PRE.txt", "Ano: 2004     Dia:  0"}},
   };
   for (const auto& c : cases) {
-    write("dd_ET0.txt", c.text);
-    pickEt0("dd");
+    write("dd_PRE.txt", c.text);
+    pickRain("dd");
     answer("d10", c.step, c.basis);
     for (const std::string& s : c.shown) frame.expect(s);
     pause();
     run();
-    EXPECT_EQ(contents("dd_ET0.txt"), c.text) << c.shown.back();
-    EXPECT_EQ(folderFiles(), std::vector<std::string>{"dd_ET0.txt"}) << c.shown.back();
+    EXPECT_EQ(contents("dd_PRE.txt"), c.text) << c.shown.back();
+    EXPECT_EQ(folderFiles(), std::vector<std::string>{"dd_PRE.txt"}) << c.shown.back();
   }
 }
 
@@ -327,28 +331,28 @@ TEST_F(DailyConversion, PeriodsWithoutAWholeMeasureAreWrittenWithoutAValue) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    write("dd_ET0.txt", *c.text);
-    pickEt0("dd");
+    write("dd_PRE.txt", *c.text);
+    pickRain("dd");
     answer("mm", c.step, c.basis);
     pause();
     run();
-    const FArray<float, 376> V = readBack("mm_ET0.txt", 2004);
+    const FArray<float, 376> V = readBack("mm_PRE.txt", 2004);
     EXPECT_NEAR(V(c.slot), c.value, 1e-3);
-    fs::remove(path("mm_ET0.txt"));
+    fs::remove(path("mm_PRE.txt"));
   }
 }
 
 // The same file without its mid-April days converts by month: April 2004 is
 // the mean of days 1 to 10 and 21 to 30, 4 + 1 + (5.5 + 25.5) / 20 = 6.55.
 TEST_F(DailyConversion, MonthlyMeanLeavesOutUnmeasuredDays) {
-  write("dd_ET0.txt", dailyFile(1, 12, {2003, 2004}, [](int d, int m, int y) {
+  write("dd_PRE.txt", dailyFile(1, 12, {2003, 2004}, [](int d, int m, int y) {
           return y == 2004 && m == 4 && d >= 11 && d <= 20 ? -99.0f : tenths(d, m, y);
         }));
-  pickEt0("dd");
+  pickRain("dd");
   answer("mm", 2, 1);
   pause();
   run();
-  const FArray<float, 376> V = readBack("mm_ET0.txt", 2004);
+  const FArray<float, 376> V = readBack("mm_PRE.txt", 2004);
   EXPECT_NEAR(V(4), 4.0 + 1.0 + (10 * 0.55 + 10 * 2.55) / 20.0, 1e-4);
   EXPECT_NEAR(V(5), 5.0 + 1.0 + 1.6, 1e-4);
 }
@@ -359,29 +363,29 @@ TEST_F(DailyConversion, MonthlyMeanLeavesOutUnmeasuredDays) {
 // code that leaves the data folder is refused.
 TEST_F(DailyConversion, OutputsThatWouldReplaceAFileAreRefusedOrAskedFirst) {
   const std::string daily = dailyFile(1, 12, {2003, 2004}, tenths);
-  write("dd_ET0.txt", daily);
-  write("outro_ET0.txt", "1\n1 1 1\n2001\n1.0\n");
-  pickEt0("dd");
+  write("dd_PRE.txt", daily);
+  write("outro_PRE.txt", "1\n1 1 1\n2001\n1.0\n");
+  pickRain("dd");
   frame.type("dd");
   frame.expect("ERRO ! O ficheiro de saída não pode ser o ficheiro de entrada:");
   frame.type("DD");
   frame.expect("ERRO ! O ficheiro de saída não pode ser o ficheiro de entrada:");
   frame.type("outro");
-  frame.expect("ATENÇÃO ! O ficheiro outro_ET0.txt");
+  frame.expect("ATENÇÃO ! O ficheiro outro_PRE.txt");
   frame.clickText("<NÃO>");
   frame.type("../dd");
   frame.expect("ERRO ! O código não pode conter \"/\", \"\\\" nem \"..\":");
   answer("d10", 1, 1);
   pause();
   run();
-  EXPECT_EQ(contents("dd_ET0.txt"), daily);
-  EXPECT_EQ(contents("outro_ET0.txt"), "1\n1 1 1\n2001\n1.0\n");
-  const std::vector<std::string> out = lines("d10_ET0.txt");
+  EXPECT_EQ(contents("dd_PRE.txt"), daily);
+  EXPECT_EQ(contents("outro_PRE.txt"), "1\n1 1 1\n2001\n1.0\n");
+  const std::vector<std::string> out = lines("d10_PRE.txt");
   ASSERT_EQ(out.size(), 10u);
   EXPECT_EQ(trimBlanks(out[0]), "3");
-  const FArray<float, 376> V = readBack("d10_ET0.txt", 2004);
+  const FArray<float, 376> V = readBack("d10_PRE.txt", 2004);
   EXPECT_NEAR(V(36), 12.0 + 1.0 + meanTenths(21, 31), 1e-4);
-  EXPECT_FALSE(fs::exists(dir.parent_path() / "dd_ET0.txt"));
+  EXPECT_FALSE(fs::exists(dir.parent_path() / "dd_PRE.txt"));
 }
 
 // The slots of the days a month lacks are no days, whatever they hold: a
@@ -390,46 +394,98 @@ TEST_F(DailyConversion, OutputsThatWouldReplaceAFileAreRefusedOrAskedFirst) {
 TEST_F(DailyConversion, SlotsOfDaysTheMonthLacksLeftOut) {
   std::string text = dailyFile(2, 2, {2003}, tenths);
   for (std::size_t at; (at = text.find(" -77.00")) != std::string::npos;) text.replace(at, 7, "   9.00");
-  write("fv_ET0.txt", text);
+  write("fv_PRE.txt", text);
   const struct {
     int basis;
     const char* third;
   } cases[] = {{1, "      4.45\t"}, {2, "      35.6\t"}};
   for (const auto& c : cases) {
-    pickEt0("fv");
+    pickRain("fv");
     answer("fv10", 1, c.basis);
     pause();
     run();
-    const std::vector<std::string> out = lines("fv10_ET0.txt");
+    const std::vector<std::string> out = lines("fv10_PRE.txt");
     ASSERT_EQ(out.size(), 6u) << c.basis;
     EXPECT_EQ(out[5], c.third) << c.basis;
-    fs::remove(path("fv10_ET0.txt"));  // the chooser lists one file
+    fs::remove(path("fv10_PRE.txt"));  // the chooser lists one file
   }
 }
 
-// A negative ET0 or rain on a day the month has, which a run refuses, stops
-// the conversion with the year and the day, and nothing is written; a value
-// at or below -70 is no value and is left out as before.
-TEST_F(DailyConversion, NegativeEt0OrRainRefusedWithItsDay) {
-  std::string text = dailyFile(3, 3, {2003}, tenths);
-  // Day 5 of March, 3.50, made -1.50; day 6, 3.60, made -80.00.
-  text.replace(text.find("   3.50"), 7, "  -1.50");
-  write("ng_ET0.txt", text);
-  write("ng_PRE.txt", text);
-  for (const char* variable : {kEt0Variable, kRainVariable}) {
-    SCOPED_TRACE(variable);
-    frame.clickText(variable);
-    frame.clickText("ng");
-    frame.click(7, 24);
-    answer("ng10", 1, 1);
-    frame.expect("ERRO na laitura do ficheiro meteorológico");
-    frame.expect("Ano: 2003     Dia:  5");
+// A daily value no station can have (a negative ET0 or rain, 99999), a
+// period's value past the limit a run reads it with, and a value too wide for
+// its field: each is reported with its date and a pause, its period is
+// written -77, the other periods as the days give them, and the input is left
+// as it was. A value at or below -70 is no value and is left out as before.
+// March 2003 holds 3 + d / 10 on day d.
+TEST_F(DailyConversion, ValuesPastTheLimitsReportedAndTheirPeriodsLeftWithoutAValue) {
+  const std::string march = dailyFile(3, 3, {2003}, tenths);
+  auto withDay5 = [&](const char* value) {
+    std::string text = march;
+    text.replace(text.find("   3.50"), 7, value);
+    return text;
+  };
+  const struct {
+    const char* name;
+    const char* variable;
+    std::string text;
+    int step, basis;
+    std::string shown;               // the report line
+    std::vector<std::string> rows;   // the output's rows
+  } cases[] = {
+      // Days 11 to 20: 3 + 1.55; 21 to 31: 3 + 2.6.
+      {"a negative ET0", kEt0Variable, withDay5("  -1.50"), 1, 1,
+       "Dia 05/03/2003: ET0 = -1.5 mm/dia fora de 0 a 15 mm/dia: limite da FAO-56",
+       {"    -77.00\t", "      4.55\t", "      5.60\t"}},
+      {"an ET0 of 99999", kEt0Variable, withDay5("99999.0"), 1, 1,
+       "Dia 05/03/2003: ET0 = 99999 mm/dia fora de 0 a 15 mm/dia: limite da FAO-56",
+       {"    -77.00\t", "      4.55\t", "      5.60\t"}},
+      // Sums: 10 x 3 + 15.5 and 11 x 3 + 28.6.
+      {"a rain of 99999", kRainVariable, withDay5("99999.0"), 1, 2,
+       "Dia 05/03/2003: Precipitação diária = 99999 mm fora de 0 a 1900 mm: recorde mundial: 1825 mm",
+       {"     -77.0\t", "      45.5\t", "      61.6\t"}},
+      {"a negative rain", kRainVariable, withDay5("  -1.50"), 1, 2,
+       "Dia 05/03/2003: Precipitação diária = -1.5 mm fora de 0 a 1900 mm: recorde mundial: 1825 mm",
+       {"     -77.0\t", "      45.5\t", "      61.6\t"}},
+      // The month's sum of ET0, 31 x 3 + 49.6, is no ET0 a day can have.
+      {"a monthly sum of ET0", kEt0Variable, march, 2, 2,
+       "Mês 03/2003: ET0 = 142.6 mm/dia fora de 0 a 15 mm/dia: limite da FAO-56", {"     -77.0\t"}},
+      // (1e9 + 5.5 - 0.5) / 10 has no room in F10.2.
+      {"another variable too wide", kOtherVariable, withDay5("1.0e+09"), 1, 1,
+       "1º decêndio de 03/2003: o valor 1e+08 não cabe no ficheiro de saída",
+       {"    -77.00\t", "      4.55\t", "      5.60\t"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool other = c.variable == kOtherVariable;
+    const std::string input = other ? "ng.txt" : c.variable == kEt0Variable ? "ng_ET0.txt" : "ng_PRE.txt";
+    const std::string output = other ? "ng10.txt" : c.variable == kEt0Variable ? "ng10_ET0.txt" : "ng10_PRE.txt";
+    write(input, c.text);
+    if (other) {
+      frame.clickText(kOtherVariable);
+      frame.type("ng");
+    } else {
+      pick(c.variable, "ng");
+    }
+    answer("ng10", c.step, c.basis);
+    frame.expect("ATENÇÃO ! Valores que o ficheiro de saída não pode ter:");
+    frame.expect(c.shown);
+    pause();
+    frame.expect("FOI CRIADO O FICHEIRO COM DADOS MENSAIS");
     pause();
     run();
-    EXPECT_EQ(folderFiles(), (std::vector<std::string>{"ng_ET0.txt", "ng_PRE.txt"}));
+    EXPECT_EQ(contents(input), c.text);
+    const std::vector<std::string> out = lines(output);
+    ASSERT_EQ(out.size(), 3 + c.rows.size());
+    EXPECT_EQ(std::vector<std::string>(out.begin() + 3, out.end()), c.rows);
+    std::vector<std::string> both{input, output};
+    std::sort(both.begin(), both.end());
+    EXPECT_EQ(folderFiles(), both);
+    fs::remove(path(input));
+    fs::remove(path(output));
   }
 
-  text.replace(text.find("  -1.50"), 7, "   3.50");
+  // Day 6, 3.60, made -80.00: no value, left out without a report.
+  std::string text = march;
   text.replace(text.find("   3.60"), 7, " -80.00");
   write("ng_ET0.txt", text);
   pickEt0("ng");

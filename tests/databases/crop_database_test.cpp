@@ -220,7 +220,9 @@ TEST_F(CropDatabase, RecordChecksByFieldCode) {
       {"Kc -50, 3", with([](CropRow& r) { r.kcDays = "0\t30\t120"; r.kc = "-50\t3\t1.1"; }), 0, false},
       {"Kc -5, 0", with([](CropRow& r) { r.kcDays = "0\t30\t120"; r.kc = "-5\t0\t1.1"; }), 0, false},
       {"Kc -5, 100", with([](CropRow& r) { r.kcDays = "0\t30\t120"; r.kc = "-5\t100\t1.1"; }), 0, false},
-      {"Kc -5, -3", with([](CropRow& r) { r.kcDays = "0\t30\t120"; r.kc = "-5\t-3\t1.1"; }), 0, false},
+      // Minus Pmi and Ndc, read as a crop file's reader takes them: no
+      // negative number of rain days, nor more than a year's.
+      {"Kc -5, -3", with([](CropRow& r) { r.kcDays = "0\t30\t120"; r.kc = "-5\t-3\t1.1"; }), 7},
       {"Kc -50.5, 3", with([](CropRow& r) { r.kcDays = "0\t30\t120"; r.kc = "-50.5\t3\t1.1"; }), 7},
       // A first Kc of 0 is a coefficient to a run: the second is one too.
       {"Kc 0, 8", with([](CropRow& r) { r.kcDays = "0\t30\t120"; r.kc = "0\t8\t1.1"; }), 7},
@@ -260,6 +262,68 @@ TEST_F(CropDatabase, RecordChecksByFieldCode) {
     EXPECT_TRUE(holds(screens[0], " Na cultura:\n milho\n")) << c.name;
     EXPECT_TRUE(holds(screens[0], std::string(" No campo\n ") + labels[c.field - 1] + "\n")) << c.name;
   }
+}
+
+struct PastLimitCase {
+  const char* name;
+  CropRow row;
+  int32_t field;
+  const char* why;  // the reason line under the field's label
+};
+
+// A value that the crop file's reader refuses, or that its field cannot hold,
+// fails its record: no file, the field's label and the line that says why.
+TEST_F(CropDatabase, ValuesACropFileCannotHoldFailTheirRecord) {
+  const PastLimitCase cases[] = {
+      {"Kc 2147483648", with([](CropRow& r) { r.kc = "0.3\t0.3\t2147483648\t1.2\t0.5"; }), 7,
+       "Kc = 2.14748e+09 fora de 0 a 3.2: nenhuma cultura o tem"},
+      {"Kc 3.3 at the end", with([](CropRow& r) { r.kc = "0.3\t0.3\t1.2\t1.2\t3.3"; }), 7,
+       "Kc = 3.3 fora de 0 a 3.2: nenhuma cultura o tem"},
+      {"first Kc 99999", with([](CropRow& r) { r.kc = "99999\t0.3\t1.2\t1.2\t0.5"; }), 7,
+       "Kc = 99999 fora de 0 a 3.2: nenhuma cultura o tem"},
+      {"automatic Kc with 400 rain days", with([](CropRow& r) { r.kc = "-5\t400\t1.2\t1.2\t0.5"; }), 7,
+       "Dias de chuva do Kc inicial automático impossíveis: 400"},
+      {"automatic Kc, a later Kc of 5", with([](CropRow& r) { r.kc = "-5\t10\t1.2\t5\t0.5"; }), 7,
+       "Kc = 5 fora de 0 a 3.2: nenhuma cultura o tem"},
+      {"p of 150 %", with([](CropRow& r) { r.p = "50\t150\t60\t60"; }), 4,
+       "Fracção p (%) fora de ]0, 100] na fase B: 150.00"},
+      {"root depth of 12 m", with([](CropRow& r) { r.depth = "0.2\t0.5\t12\t1.0"; }), 5,
+       "Fase C: Profundidade das raízes = 12 m fora de 0 a 10 m: nenhuma cultura as tem"},
+      {"Ky 99999", with([](CropRow& r) { r.ky = "99999"; }), 8,
+       "Ky = 99999 fora de 0 a 3: a FAO-33 não passa de cerca de 1.5"},
+  };
+  const char* labels[] = {"", "", "", "Fracção facilmente utilizável", "Profundidade radicular", "",
+                          "Coeficiente cultural", "Coef. sensibilidade hídrica (ky)"};
+  for (const PastLimitCase& c : cases) {
+    std::filesystem::remove(dir_ / "milho_CUL.txt");
+    screens_.str("");
+    putCrops({c.row});
+    answerPauses(1);
+    convert();
+    EXPECT_EQ(frame_.pendingEvents(), 0u) << c.name;
+    EXPECT_FALSE(exists("milho_CUL.txt")) << c.name;
+    const std::vector<std::string> screens = pauseScreens();
+    ASSERT_EQ(screens.size(), 1u) << c.name;
+    EXPECT_TRUE(holds(screens[0], std::string(" No campo\n ") + labels[c.field - 1] + "\n\n " + c.why + "\n"))
+        << c.name << "\n" << screens[0];
+  }
+  // At the limits the record is written, and read back by a run's reader.
+  CropRow edge;
+  edge.p = "100\t0.55\t0.6\t0.6";
+  edge.depth = "0.2\t0.5\t10\t10";
+  edge.kc = "0.3\t0.3\t3.2\t1.2\t0";
+  edge.ky = "3";
+  std::filesystem::remove(dir_ / "milho_CUL.txt");
+  putCrops({edge});
+  convert();
+  const std::vector<std::string> file = fileLines("milho_CUL.txt");
+  ASSERT_EQ(file.size(), 16u);  // header, 4 dates, p, depth, Ky, code, count, 5 dates, Kc
+  EXPECT_EQ(file[5], " 100.00  55.00  60.00  60.00");
+  EXPECT_EQ(file[6], "   0.20   0.50  10.00  10.00");
+  EXPECT_EQ(file[7], "   3.00");
+  EXPECT_EQ(file[15], "   0.30   0.30   3.20   1.20   0.00");
+  CROP_PARAMETERS crop;
+  EXPECT_EQ(readBack("milho", crop), 0);
 }
 
 TEST_F(CropDatabase, StageValuesFollowTheirLetters) {

@@ -178,6 +178,70 @@ TEST_F(SoilDatabase, FirstFaultySoilShownAndEndsTheConversion) {
   }
 }
 
+struct PastLimitCase {
+  const char* name;
+  std::vector<std::string> soil;  // the faulty soil's lines
+  std::string why;                // the line under the soil's name; empty for the general message
+};
+
+// A value the soil file's reader refuses, or that its field cannot hold,
+// fails the soil as a faulty layer does: the general message, then the line
+// that says why; the soil before it keeps its file.
+TEST_F(SoilDatabase, ValuesASoilFileCannotHoldFailTheSoil) {
+  const PastLimitCase cases[] = {
+      // Its file would have read "0.30*******  19.00".
+      {"CC of 99999", {"1\t0.3\t\t99999\t19\t1.42"},
+       "Camada 1: Teor de água = 99999 % fora de 0 a 100 %: é uma percentagem"},
+      {"CE of 150 on layer 2", {"2\t0.3\t\t32\t18", "0.8\t\t200\t150"},
+       "Camada 2: Teor de água = 200 % fora de 0 a 100 %: é uma percentagem"},
+      {"U of 1500", {"1\t0.6\t1500"},
+       "Camada 1: RU = 1500 mm/m fora de 0 a 1000 mm/m: mais água do que o volume do solo"},
+      {"a bottom at 12 m", {"2\t0.3\t120", "12\t110"},
+       "Camada 2: Profundidade = 12 m fora de 0 a 10 m: o perfil vai até 10 m"},
+      // (32 - 18) x 10 x 5 = 700 mm/m passes; x 50 = 7000 does not.
+      {"a density of 50", {"1\t0.3\t\t32\t18\t50"},
+       "Camada 1: RU = 7000 mm/m fora de 0 a 1000 mm/m: mais água do que o volume do solo"},
+      // (20.005 - 20) x 10 x 10000 = 500 mm/m, but 10000 has no room in F7.2.
+      {"a density too wide for its field", {"1\t0.3\t\t20.005\t20\t10000"},
+       "Camada 1: o valor 10000 não cabe no ficheiro do solo"},
+      // Kept at two places, U 0.001 is 0.00: a layer without water.
+      {"U that the file keeps as 0", {"1\t0.3\t0.001"}, ""},
+  };
+  for (const PastLimitCase& c : cases) {
+    std::filesystem::remove(dir_ / "argiloso_SOL.txt");
+    screens_.str("");
+    std::string text = kSoilTitle + "\r\nargiloso\r\n1\t0.6\t140\r\nbarro\r\n";
+    for (const std::string& line : c.soil) text += line + "\r\n";
+    text += "franco\r\n1\t0.6\t140\r\n";
+    put("solos_BAS.txt", text);
+    answerPauses(1);
+    convert();
+    EXPECT_TRUE(exists("argiloso_SOL.txt")) << c.name;
+    EXPECT_FALSE(exists("barro_SOL.txt")) << c.name;
+    EXPECT_FALSE(exists("franco_SOL.txt")) << c.name;
+    const std::vector<std::string> screens = pauseScreens();
+    ASSERT_EQ(screens.size(), 1u) << c.name;
+    const std::string layer = c.why.empty() ? "1" : c.why.substr(7, 1);
+    std::string message = "\n\n\n\n ERRO na leitura da base de dados de solos:\n solos_BAS.txt\n\n Na " + layer +
+                          "ª camada do solo com o nome:\n barro\n";
+    if (!c.why.empty()) message += "\n " + c.why + "\n";
+    EXPECT_TRUE(holds(screens[0], message)) << c.name << "\n" << screens[0];
+  }
+  // At the limits the soil is written and a run's reader takes it.
+  putSoils({"limite", "2\t0.3\t1000", "10\t900", "denso", "1\t0.3\t\t32\t18\t5", "cheio", "1\t0.3\t\t100\t1"});
+  convert();
+  EXPECT_EQ(fileLines("limite_SOL.txt")[3], "    0.3   10.0  900.0");
+  SOIL_PROFILE soil;
+  ASSERT_EQ(readBack("limite", soil), 0);
+  EXPECT_FLOAT_EQ(soil.RU(1), 1000.0f);
+  soil = {};
+  ASSERT_EQ(readBack("cheio", soil), 0);
+  EXPECT_FLOAT_EQ(soil.RU(1), 990.0f);  // (100 - 1) x 10
+  soil = {};
+  ASSERT_EQ(readBack("denso", soil), 0);
+  EXPECT_FLOAT_EQ(soil.RU(1), 700.0f);
+}
+
 TEST_F(SoilDatabase, TenthLayerNamedInFull) {
   std::string text = kSoilTitle + "\r\nfundo\r\n10\t0.1\t100\r\n";
   for (int k = 2; k <= 9; ++k) text += "0." + std::to_string(k) + "\t100\r\n";

@@ -38,6 +38,12 @@ TEST(FolderSettingsFile, FirstDisplayReading) {
       {"both records", "ABS\n  640\t  480\n", "dados", 640, 480},
       {"record 2 without padding", std::string("dados\n800\t600\n"), "dados", 800, 600},
       {"a size of 100 pixels or less", std::string("dados\n   80\t  480\n"), "dados", 400, 215},
+      // The sides the size dialogue takes, no more: the main menu shows them
+      // in four columns.
+      {"4000 x 4000", std::string("dados\n 4000\t 4000\n"), "dados", 4000, 4000},
+      {"a width of 4001", std::string("dados\n 4001\t  480\n"), "dados", 400, 215},
+      {"a height of 99999", std::string("dados\n  640\t99999\n"), "dados", 400, 215},
+      {"a width of 2147483647", std::string("dados\n2147483647\t  480\n"), "dados", 400, 215},
       {"record 2 not two numbers", std::string("dados\nlargo\n"), "dados", 400, 215},
       {"a folder that was removed", std::string("sumiu\n  640\t  480\n"), "", 640, 480},
       {"a folder that is a file", std::string("diretoria.dat\n  640\t  480\n"), "", 640, 480},
@@ -89,6 +95,35 @@ TEST(FolderSettingsFile, FirstDisplayOnlyReadsTheFile) {
   EXPECT_EQ(cwd(), start.path());
   EXPECT_EQ(nx, 640);
   EXPECT_EQ(f.rowText(kScreenWindow, 4), " na diretoria -->" + start.sub("dados"));
+}
+
+// A size past the sides the dialogue takes is not taken: the main menu shows
+// the size in force, never a field of asterisks, and the file stays as it was.
+TEST(FolderSettingsFile, ASizeTheMenuCannotShowIsNotTaken) {
+  const struct {
+    const char* size;
+    const char* shown;
+  } cases[] = {
+      {"99999\t99999", "(atual: 400 x  215 pixeis)"},
+      {"  640\t12345", "(atual: 400 x  215 pixeis)"},
+      {" 4000\t 4000", "(atual:4000 x 4000 pixeis)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    TempStartFolder start;
+    start.makeDir("dados");
+    const std::string file = std::string("dados\n") + c.size + "\n";
+    start.write("diretoria.dat", file);
+    ScriptFrame f;
+    f.click(22, 9);
+    Runtime rt(f);
+    std::string diret = padded("", 264), diret0 = padded("", 264);
+    int32_t code = -1, idef = 0, nx = 400, ny = 215;
+    M_MENU_INICIAL_ZORVAL(rt, code, diret, diret0, idef, nx, ny);
+    EXPECT_EQ(f.rowText(kScreenWindow, 20),
+              std::string("        Opção 6: Alterar o tamanho dos gráficos ") + c.shown);
+    EXPECT_EQ(start.read("diretoria.dat"), file);
+  }
 }
 
 TEST(FolderSettingsFile, AlteraDirWritesTwoRecords) {
