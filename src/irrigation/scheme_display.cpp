@@ -115,11 +115,6 @@ void MOSPRO(Runtime& rt, const IRRIGATION_CALENDAR& calendar, int32_t screenFlag
     } else if (calendar.VOLUME(I) >= kDepthThreshold) {
       echoLine(rt, screenFlag, reportFlag, "(5X, I2, 'ª rega --> dia ', I2, '/', I2, ' ------> ', F6.1, ' mm')", I,
                calendar.IDPR(I), calendar.IMPR(I), calendar.VOLUME(I));
-    } else if (calendar.VOLUME(I) < 0.0f) {
-      // A refill fills the root zone to RU whatever its value: a share of
-      // -100 % or less would not fit the share's field.
-      echoLine(rt, screenFlag, reportFlag, "(5X, I2, 'ª rega --> dia ', I2, '/', I2, ' ------> reposição da RU')", I,
-               calendar.IDPR(I), calendar.IMPR(I));
     } else {
       echoLine(rt, screenFlag, reportFlag, "(5X, I2, 'ª rega --> dia ', I2, '/', I2, ' ------> ', F6.2, '% da RU')",
                I, calendar.IDPR(I), calendar.IMPR(I), calendar.VOLUME(I) * 100);

@@ -78,8 +78,8 @@ TEST_F(AmountsAndVolumes, ARefillIsShownAsARefillWhateverItsValue) {
   c.IDPR(2) = 2, c.IMPR(2) = 7, c.VOLUME(2) = -2147483649.0f;
   c.IDPR(3) = 9, c.IMPR(3) = 7, c.VOLUME(3) = 0.5f;
   MOSPRO(rt_, c, 0, 0);
-  EXPECT_TRUE(screenShows("      1ª rega --> dia 15/ 6 ------> reposição da RU"));
-  EXPECT_TRUE(screenShows("      2ª rega --> dia  2/ 7 ------> reposição da RU"));
+  EXPECT_TRUE(screenShows("      1ª rega --> dia 15/ 6 ------> repõe a RU (não é rega)"));
+  EXPECT_TRUE(screenShows("      2ª rega --> dia  2/ 7 ------> repõe a RU (não é rega)"));
   EXPECT_TRUE(screenShows("      3ª rega --> dia  9/ 7 ------>  50.00% da RU"));
   EXPECT_FALSE(screenShows("**"));
 }
