@@ -143,7 +143,9 @@ TEST_F(QtFrameDesk, TheMenuTheProgramWaitsOnIsNeverUnderItsWindows) {
       QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
       ASSERT_TRUE(QTest::qWaitFor([&] { return waits == 2 && q.waitingFor() == QtFrame::Waiting::Click; }, 10000));
       QTest::qWait(50);
-      const QRect menu = menuRows(q, 2, 9, 24, 78);
+      // "Opção 12: " and the 51 characters after it, from column 9: the last
+      // shown column is 69.
+      const QRect menu = menuRows(q, 2, 9, 24, 69);
       const QRect area(QPoint(0, 0), q.mdiArea()->viewport()->size());
       EXPECT_TRUE(area.contains(menu));
       const int screenAt = stackPlace(q, kScreenWindow);
