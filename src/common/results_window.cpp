@@ -28,20 +28,32 @@ void ResultsWindow::RESULTADOS(Runtime& rt, int32_t fileUnit, int32_t windowUnit
   // report of a run is put on disk only when the run has ended well.
   int32_t n = 0;
   bool tooLong = false;
+  Shown& last = shown_[windowUnit];
+  const int32_t before = static_cast<int32_t>(last.lines.size());
+  // The lines the window showed last begin the file still: it has grown.
+  bool sameStart = before > 0;
   if (const std::vector<std::string>* records = rt.units.recordsOf(fileUnit)) {
     for (const std::string& record : *records) {
       if (n == kMaxLines) {
         tooLong = true;
         break;
       }
-      LINHATEXTO(++n) = fitField(record, 80);
+      const std::string line = fitField(record, 80);
+      if (n < before && last.lines[static_cast<std::size_t>(n)] != line) sameStart = false;
+      LINHATEXTO(++n) = line;
     }
   }
+  if (n < before) sameStart = false;
   const int32_t shown = n + (tooLong ? 1 : 0);
 
   // A window the user has closed through the frame is opened anew.
   const bool open = rt.units.windowOfUnit(windowUnit) >= 0 && rt.frame.isWindowOpen(rt.units.windowOfUnit(windowUnit));
   if (reopen != 0 || !open) rt.units.openWindow(windowUnit, std::string(trimRight(title)));
+  if (!sameStart)
+    last.from = 1;
+  else if (n > before)
+    last.from = before + 1;
+  last.lines.assign(LINHATEXTO.begin(), LINHATEXTO.begin() + n);
   const int win = rt.units.windowOfUnit(windowUnit);
   rt.frame.setActiveWindow(win);
 
@@ -67,6 +79,10 @@ void ResultsWindow::RESULTADOS(Runtime& rt, int32_t fileUnit, int32_t windowUnit
     rt.frame.moveTo(1, kLineHeight * shown);
     rt.frame.drawText(fitField(kTooLong, 80));
   }
+
+  // The first line shown stands at the top, with the line before it (the
+  // blank that ends the report before) in sight above.
+  rt.frame.scrollWindowTo(win, last.from > 1 ? kLineHeight * (last.from - 1) : 0);
 
   rt.frame.setActiveWindow(kScreenWindow);
   rt.frame.focusWindow(kScreenWindow);

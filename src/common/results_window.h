@@ -4,7 +4,9 @@
 // list. It does not wait.
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "frame/farray.h"
 
@@ -25,6 +27,9 @@ class ResultsWindow {
   // `reopen` not 0 closes the window (when open) and opens it anew with
   // `title`; 0 opens it only when it is not open, and reuses it otherwise,
   // with its old title. The screen window is the active window afterwards.
+  // A file that has grown since the window last showed it (the results
+  // report, to which each new balance adds its own) is shown from the first
+  // line it gained: the newest report, not the first.
   void RESULTADOS(Runtime& rt, int32_t fileUnit, int32_t windowUnit, const std::string& title, int32_t reopen);
 
   // The line table, as the last call left it.
@@ -32,6 +37,12 @@ class ResultsWindow {
 
  private:
   FArray<std::string, kMaxLines> LINHATEXTO;
+  // What each window showed last: its lines, and the line shown at its top.
+  struct Shown {
+    std::vector<std::string> lines;
+    int32_t from = 1;
+  };
+  std::map<int32_t, Shown> shown_;
 };
 
 // The results window of the program (rt.results).

@@ -111,6 +111,9 @@ class Frame {
   virtual WindowConfig windowConfig(int win) const = 0;
   virtual void tileWindows() = 0;
   virtual void cascadeWindows() = 0;
+  // Scrolls a window taller than its place so that it shows its drawing area
+  // from pixel row `y` down.
+  virtual void scrollWindowTo(int win, int y) = 0;
 
   // --- Text output in the active window --------------------------------------
   virtual void setTextPosition(int16_t row, int16_t col) = 0;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/text_field.h"
 #include "graphics/curves.h"
 
 namespace zorval {
@@ -63,9 +64,9 @@ int BalanceGraphs::setUpWindow(Runtime& rt, GRAPH_SCALE& scale, int unit, const 
   if (flag == 1 && holdsOwnWindow(rt, unit)) {
     // Only the window left here by the last graph is reused; any other
     // (the bar window, one the user closed) is replaced by a new one.
+    // It keeps its place and size: the user may have put it where it is.
     win = rt.units.windowOfUnit(unit);
     const WindowConfig now = frame.windowConfig(win);
-    place(win, now.pixelsX, now.pixelsY);
     frame.setActiveWindow(win);
     frame.setBackgroundColor(kWhite);
     frame.clearScreen();
@@ -306,6 +307,9 @@ void BalanceGraphs::GRAFIC(Runtime& rt, GRAPH_SCALE& scale, GRAFIC_REQUEST& requ
 
   const int base = JANELA == 0 ? kGraphWindowUnit : JANELA;
   for (int k = 0; k < plan.count; ++k) plan.units[k] = base + plan.windows[k] - 1;
+  const std::string crop(trimRight(request.crop));
+  if (JANELA != 0 && !crop.empty())
+    for (int k = 0; k < plan.count; ++k) plan.titles[k] += " - " + crop;
   if (IKFLAG == kGraficReservePct) {
     plan.units[0] = kGraficReservePctUnit;
     plan.titles[0] = "Balanco hidrico (% da RU)";

@@ -55,6 +55,9 @@ struct GRAFIC_REQUEST {
   int32_t JANELA = 0;               // unit of the first window, the next two following it; 0: unit 66
   int32_t NXPIXEL = 0;              // width of the windows, pixels
   int32_t NYPIXEL = 0;              // height of the windows, pixels
+  // With JANELA not 0 (a crop of a sequence), the crop the windows show: each
+  // title names it, so that the crops' windows are told apart.
+  std::string crop = {};
 };
 
 // The forecast GRAFICPT draws: a red line through the first NPT points of

@@ -113,14 +113,14 @@ void BarChart::GRAFBAR(Runtime& rt, GRAPH_SCALE& scale, int32_t NXPIXEL, int32_t
   // One bar window at a time: the last one, or whatever holds its unit, goes.
   const bool redrawn = IFLAGBAR == 1;
   if (IFLAGBAR == 1) {
-    rt.units.close(kGraphWindowUnit);
+    rt.units.close(unit_);
     IFLAGBAR = 0;
   }
   config_.pixelsX = graphWindowSide(NXPIXEL);
   config_.pixelsY = graphWindowSide(NYPIXEL);
-  if (rt.units.isOpen(kGraphWindowUnit)) rt.units.close(kGraphWindowUnit);
-  rt.units.openWindow(kGraphWindowUnit, std::string(trimRight(TITULO)));
-  const int win = rt.units.windowOfUnit(kGraphWindowUnit);
+  if (rt.units.isOpen(unit_)) rt.units.close(unit_);
+  rt.units.openWindow(unit_, std::string(trimRight(TITULO)));
+  const int win = rt.units.windowOfUnit(unit_);
 
   // The position request is read as pixels of the frame's window area, kept
   // inside it; a size of 0 asks for the configured size. A chart drawn anew

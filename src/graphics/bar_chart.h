@@ -50,6 +50,9 @@ void RECTA(Frame& frame, double XA, double YA, double XB, double YB);
 // configuration record and its position request.
 class BarChart {
  public:
+  // The bar window is opened on `unit`.
+  explicit BarChart(int32_t unit = kGraphWindowUnit) : unit_(unit) {}
+
   // Draws elements IFIRST to ILAST (counted from 1) of the three series of
   // `chart` in a new bar window of NXPIXEL x NYPIXEL pixels titled TITULO,
   // closing the one IFLAGBAR says is open; fills `scale`; sets IFLAGBAR to 1
@@ -61,6 +64,7 @@ class BarChart {
   struct PositionRequest {
     int16_t kind = 0, x = 0, y = 0, height = 0, width = 0;
   };
+  int32_t unit_;
   WindowConfig config_;
   PositionRequest position_;
   // The request the open bar window was placed by: a chart drawn anew over

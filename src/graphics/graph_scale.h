@@ -18,6 +18,9 @@ Rgb CORES(int32_t index);
 // The bar window and the first soil-water window share this unit: whichever
 // draws next replaces what the other left there.
 inline constexpr int32_t kGraphWindowUnit = 66;
+// The season's requirement bars, when the balance draws them beside its
+// soil-water graphs, have a window of their own: both are seen.
+inline constexpr int32_t kSeasonBarsUnit = 65;
 
 // No graph window is asked of the frame wider or taller than
 // kMaxGraphWindowSide, whatever size it is given.

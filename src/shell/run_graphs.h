@@ -20,6 +20,11 @@ struct RUN_GRAPHS {
   BalanceGraphs balance;
   BarChart bars;
   GRAPH_SCALE scale;
+  // The balance's own requirement bars (the global-needs scheme), in a window
+  // of their own beside the soil-water graphs, which take the bar window's
+  // unit right after them; with the flag of that window.
+  BarChart seasonBars{kSeasonBarsUnit};
+  int32_t seasonBarsOpen = 0;
 };
 
 // Draws the balance's graphs in the run's windows, of the configured size,
@@ -35,6 +40,7 @@ class RunGraphTarget : public SeasonGraphTarget {
  private:
   Runtime& rt_;
   RUN_STATE& s_;
+  bool seasonBarsDrawn_ = false;  // by this balance
 };
 
 }  // namespace zorval

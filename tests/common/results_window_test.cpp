@@ -225,3 +225,26 @@ TEST_F(ResultsWindowTest, ShowingAnotherFileLeavesTheOpenReportAlone) {
   rt.units.close(kResultsReportUnit);
   EXPECT_EQ(contents("run_SAI.txt"), "relatorio 1\nrelatorio 2\n");
 }
+
+// A file grown since the window showed it (a report to which a new balance
+// added its own) is shown from its first new line, 15 pixels a line: line 31
+// of a file first shown with 30 lines stands at y = 15 x 31, and the window
+// shows from y = 450, the line before it in sight. Any other file, or the
+// same file again, is shown as the last call left it: another from its top.
+TEST_F(ResultsWindowTest, AGrownFileIsShownFromItsFirstNewLine) {
+  const auto scrolled = [&] { return frame.scrolledTo(window(kReportWindowUnit)); };
+  show(writeLines("relatorio.txt", 30));
+  EXPECT_EQ(scrolled(), 0);
+  show(writeLines("relatorio.txt", 45));
+  EXPECT_EQ(scrolled(), 450);
+  show(writeLines("relatorio.txt", 45));
+  EXPECT_EQ(scrolled(), 450);
+  {
+    std::ofstream out(path("outro.txt"), std::ios::binary);
+    for (int i = 1; i <= 50; ++i) out << "outra " << i << "\n";
+  }
+  show(path("outro.txt"));
+  EXPECT_EQ(scrolled(), 0);
+  show(writeLines("relatorio.txt", 45));
+  EXPECT_EQ(scrolled(), 0);
+}

@@ -312,6 +312,8 @@ TEST(Grafic, FlagOneRedrawsTheWindowsItLeft) {
     const auto all = g.drawn(66 + k);
     EXPECT_EQ(only(all, "clear").size(), 1u);
     EXPECT_EQ(only(all, "coords").size(), 2u);  // drawn twice
+    // Placed when opened only: drawn again, it stays where it is.
+    EXPECT_EQ(only(all, "geometry").size(), 1u);
   }
   EXPECT_EQ(g.frame.closedTitles().size(), closedBefore);
   EXPECT_EQ(g.frame.openWindows().size(), 4u);  // the screen and the three graphs

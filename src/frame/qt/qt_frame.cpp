@@ -42,6 +42,7 @@
 #include <thread>
 #include <type_traits>
 
+#include "frame/desk.h"
 #include "frame/qt/surface.h"
 #include "frame/qt/surface_view.h"
 
@@ -73,10 +74,13 @@ class MainWindow : public QMainWindow {
 // A press on a window's frame or title brings it to the front, also when it
 // is the active window kept behind windows the program has just opened.
 class CloseGuard : public QObject {
+ public:
+  std::function<void(QMdiSubWindow*)> pressed;
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::MouseButtonPress) {
-      if (auto* sub = qobject_cast<QMdiSubWindow*>(watched)) sub->raise();
+      if (auto* sub = qobject_cast<QMdiSubWindow*>(watched); sub && pressed) pressed(sub);
       return false;
     }
     if (event->type() != QEvent::Close) return false;
@@ -164,6 +168,9 @@ struct QtFrame::Gui {
   // Windows the program opened or drew anew since it last waited for the
   // user: they stay in front when the screen window takes the keyboard back.
   std::vector<int> fresh;
+  // The sub-windows from the back to the front.
+  std::vector<QMdiSubWindow*> order;
+  bool ordering = false;  // the order is being applied
 };
 
 // --- Carrying calls to the GUI thread -------------------------------------------
@@ -288,8 +295,17 @@ QtFrame::QtFrame() : gui_(std::make_unique<Gui>()), guiThread_(QThread::currentT
   gui_->mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   gui_->main->setCentralWidget(gui_->mdi);
   gui_->main->resize(800, 600);
+  // A window given the focus does not make the others maximised.
+  gui_->mdi->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+  gui_->guard.pressed = [this](QMdiSubWindow* sub) { toFront(sub); };
   addWindow(kScreenWindow, "");
-  QObject::connect(gui_->mdi, &QMdiArea::subWindowActivated, &gui_->bridge, [this](QMdiSubWindow*) {
+  QObject::connect(gui_->mdi, &QMdiArea::subWindowActivated, &gui_->bridge, [this](QMdiSubWindow* sub) {
+    // The area raises the window it activates and may reorder the others:
+    // the frame's own order stands, the activated window in front of it.
+    if (sub && !gui_->ordering) {
+      toFront(sub);
+      QTimer::singleShot(0, &gui_->bridge, [this] { applyOrder(); });
+    }
     if (gui_->menus.count(gui_->listMenu)) rebuildWindowList();
   });
 }
@@ -445,8 +461,90 @@ void QtFrame::markFresh(int handle) {
 void QtFrame::raiseFresh() {
   for (int h : gui_->fresh) {
     auto it = gui_->windows.find(h);
-    if (it != gui_->windows.end() && it->second->sub) it->second->sub->raise();
+    if (it != gui_->windows.end() && it->second->sub) toFront(it->second->sub);
   }
+}
+
+void QtFrame::toFront(QMdiSubWindow* sub) {
+  auto& order = gui_->order;
+  QMdiSubWindow* screen = gui_->windows.count(kScreenWindow) ? gui_->windows.at(kScreenWindow)->sub : nullptr;
+  if (sub != screen) {
+    std::erase(order, sub);
+    order.push_back(sub);
+  } else if (std::find(order.begin(), order.end(), sub) == order.end()) {
+    order.insert(order.begin(), sub);
+  }
+  applyOrder();
+}
+
+void QtFrame::applyOrder() {
+  if (gui_->ordering) return;
+  gui_->ordering = true;
+  std::erase_if(gui_->order, [this](QMdiSubWindow* s) {
+    return std::none_of(gui_->windows.begin(), gui_->windows.end(), [s](const auto& e) { return e.second->sub == s; });
+  });
+  for (QMdiSubWindow* s : gui_->order) s->raise();
+  gui_->ordering = false;
+}
+
+// The program waits: the text it waits on is kept clear of the child windows
+// (Box rules in frame/desk.h). A child window it waits in comes to the front
+// instead.
+void QtFrame::arrangeForWait(int w, bool reading) {
+  auto found = gui_->windows.find(w);
+  if (found == gui_->windows.end()) return;
+  if (w != kScreenWindow) {
+    toFront(found->second->sub);
+    return;
+  }
+  Window& screen = *found->second;
+  const QSize area = room();
+  const Box areaBox{0, 0, area.width(), area.height()};
+  const qt::Surface& surface = screen.surface;
+  const TextPos at = surface.position();
+  const int row = at.row, col = at.col;
+  const CellSpan span = textSpan(
+      surface.rows(), [&](int r) { return surface.rowText(r); }, reading ? &row : nullptr, reading ? &col : nullptr);
+  Box keep;
+  if (!span.empty() && !screen.sub->isMinimized()) {
+    QWidget* viewport = gui_->mdi->viewport();
+    const QRect cells = screen.view->cellInView(span.row1, span.col1) | screen.view->cellInView(span.row2, span.col2);
+    const QRect text(screen.view->mapTo(viewport, cells.topLeft()), cells.size());
+    const QRect seen(screen.scroll->viewport()->mapTo(viewport, QPoint(0, 0)), screen.scroll->viewport()->size());
+    const QRect shown = text.intersected(seen);
+    if (!shown.isEmpty()) keep = Box{shown.x(), shown.y(), shown.width(), shown.height()}.intersected(areaBox);
+  }
+  std::vector<QMdiSubWindow*> children;
+  std::vector<DeskWindow> desk;
+  bool behindScreen = true;
+  for (QMdiSubWindow* sub : gui_->order) {
+    if (sub == screen.sub) {
+      behindScreen = false;
+      continue;
+    }
+    if (behindScreen || !sub->isVisible() || sub->isMinimized()) continue;
+    int handle = -1;
+    for (auto& [h, x] : gui_->windows)
+      if (x->sub == sub) handle = h;
+    const QRect g = sub->geometry();
+    children.push_back(sub);
+    desk.push_back({Box{g.x(), g.y(), g.width(), g.height()},
+                    std::find(gui_->fresh.begin(), gui_->fresh.end(), handle) != gui_->fresh.end()});
+  }
+  const std::vector<Box> boxes = placeForWait(areaBox, keep, desk, titleStep());
+  for (std::size_t k = 0; k < children.size(); ++k) {
+    QMdiSubWindow* sub = children[k];
+    if (boxes[k].empty()) {
+      // No room beside the text: behind the screen window.
+      std::erase(gui_->order, sub);
+      gui_->order.insert(gui_->order.begin(), sub);
+      continue;
+    }
+    const QRect to(boxes[k].x, boxes[k].y, boxes[k].w, boxes[k].h);
+    if (sub->isMaximized()) sub->showNormal();
+    if (sub->geometry() != to) sub->setGeometry(to);
+  }
+  applyOrder();
 }
 
 // --- Menu bar ---------------------------------------------------------------------------
@@ -509,7 +607,7 @@ void QtFrame::rebuildWindowList() {
       if (found == gui_->windows.end()) return;
       found->second->sub->showNormal();
       gui_->mdi->setActiveSubWindow(found->second->sub);
-      found->second->sub->raise();
+      toFront(found->second->sub);
       found->second->view->setFocus();
     });
     gui_->listActions.push_back(a);
@@ -596,7 +694,7 @@ void QtFrame::runStockAction(StockAction action) {
         QMdiSubWindow* sub = x->sub;
         list.addAction(shownTitle(x->surface.title()), [this, sub] {
           gui_->mdi->setActiveSubWindow(sub);
-          sub->raise();
+          toFront(sub);
         });
       }
       list.exec(QCursor::pos());
@@ -742,7 +840,7 @@ void QtFrame::addWindow(int handle, const std::string& title) {
       w->surface,
       [this, handle](QPoint p, Qt::KeyboardModifiers mods) {
         // A press in a window brings it to the front.
-        if (auto found = gui_->windows.find(handle); found != gui_->windows.end()) found->second->sub->raise();
+        if (auto found = gui_->windows.find(handle); found != gui_->windows.end()) toFront(found->second->sub);
         deliverClick(handle, p, mods);
       },
       [this](QKeyEvent* e) { deliverKey(e); });
@@ -765,7 +863,9 @@ void QtFrame::addWindow(int handle, const std::string& title) {
                                                       [](const auto& e) { return e.first != kScreenWindow; }));
     placeInside(*w, QRect(QPoint(room().width() - size.width(), others * titleStep()), size));
   }
+  QMdiSubWindow* sub = w->sub;
   gui_->windows[handle] = std::move(w);
+  toFront(sub);
   markFresh(handle);
   rebuildWindowList();
 }
@@ -790,6 +890,7 @@ void QtFrame::closeWindow(int w) {
         auto it = gui_->windows.find(w);
         if (it == gui_->windows.end()) return;
         gui_->mdi->removeSubWindow(it->second->sub);
+        std::erase(gui_->order, it->second->sub);
         delete it->second->sub;
         gui_->windows.erase(it);
         std::erase(gui_->fresh, w);
@@ -823,6 +924,7 @@ void QtFrame::focusWindow(int w) {
     x.view->setFocus();
     // The screen takes the keyboard back without covering what the program
     // has just opened or drawn: the user sees the results and the graphs.
+    toFront(x.sub);
     if (w == kScreenWindow) raiseFresh();
   });
 }
@@ -875,13 +977,32 @@ void QtFrame::cascadeWindows() {
   post([=, this] { cascadeNow(); });
 }
 
-// The shown child windows, the one in front last.
+void QtFrame::scrollWindowTo(int w, int y) {
+  post([=, this] {
+    Window& x = win(w);
+    x.view->refresh();
+    const auto scroll = [this, w, y] {
+      auto found = gui_->windows.find(w);
+      if (found == gui_->windows.end()) return;
+      Window& c = *found->second;
+      c.scroll->verticalScrollBar()->setValue(c.view->scrollbackHeight() + y);
+    };
+    scroll();
+    // The scroll bar takes the view's new height once the area has laid it out.
+    QTimer::singleShot(0, &gui_->bridge, scroll);
+  });
+}
+
+// The shown child windows from the back to the front: the screen window
+// first, the window the user activated last.
 std::vector<QMdiSubWindow*> QtFrame::shownInStackingOrder() const {
   std::vector<QMdiSubWindow*> subs;
-  for (QMdiSubWindow* sub : gui_->mdi->subWindowList(QMdiArea::StackingOrder))
+  for (QMdiSubWindow* sub : gui_->order)
     if (sub->isVisible() && !sub->isMinimized()) subs.push_back(sub);
   QMdiSubWindow* active = gui_->mdi->activeSubWindow();
-  if (active && std::erase(subs, active) > 0) subs.push_back(active);
+  QMdiSubWindow* screen = win(kScreenWindow).sub;
+  if (active && active != screen && std::erase(subs, active) > 0) subs.push_back(active);
+  if (std::erase(subs, screen) > 0) subs.insert(subs.begin(), screen);
   return subs;
 }
 
@@ -892,17 +1013,14 @@ void QtFrame::cascadeNow() {
   const std::vector<QMdiSubWindow*> subs = shownInStackingOrder();
   if (subs.empty()) return;
   const QSize area = room();
-  const int n = static_cast<int>(subs.size());
-  int step = titleStep();
-  // Many windows in a small frame: the steps shrink, the titles stay apart.
-  while (step > 8 && (n - 1) * step > area.height() / 2) --step;
-  const QSize size(std::max(200, area.width() - (n - 1) * step), std::max(120, area.height() - (n - 1) * step));
-  for (int k = 0; k < n; ++k) {
-    QMdiSubWindow* sub = subs[static_cast<std::size_t>(k)];
-    if (sub->isMaximized()) sub->showNormal();
-    sub->setGeometry(QRect(QPoint(k * step, k * step), size).intersected(QRect(QPoint(0, 0), area)));
-    sub->raise();
+  const std::vector<Box> boxes =
+      cascadeBoxes(Box{0, 0, area.width(), area.height()}, static_cast<int>(subs.size()), titleStep());
+  for (std::size_t k = 0; k < subs.size(); ++k) {
+    if (subs[k]->isMaximized()) subs[k]->showNormal();
+    subs[k]->setGeometry(boxes[k].x, boxes[k].y, boxes[k].w, boxes[k].h);
   }
+  gui_->order = subs;
+  applyOrder();
   gui_->mdi->setActiveSubWindow(subs.back());
 }
 
@@ -911,18 +1029,10 @@ void QtFrame::tileNow() {
   const std::vector<QMdiSubWindow*> subs = shownInStackingOrder();
   if (subs.empty()) return;
   const QSize area = room();
-  const int n = static_cast<int>(subs.size());
-  const int cols = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n))));
-  const int rows = (n + cols - 1) / cols;
-  for (int k = 0; k < n; ++k) {
-    const int r = k / cols, c = k % cols;
-    // The last row shares its width among the windows it holds.
-    const int inRow = r == rows - 1 ? n - r * cols : cols;
-    const int x1 = c * area.width() / inRow, x2 = (c + 1) * area.width() / inRow;
-    const int y1 = r * area.height() / rows, y2 = (r + 1) * area.height() / rows;
-    QMdiSubWindow* sub = subs[static_cast<std::size_t>(k)];
-    if (sub->isMaximized()) sub->showNormal();
-    sub->setGeometry(x1, y1, x2 - x1, y2 - y1);
+  const std::vector<Box> boxes = tileBoxes(Box{0, 0, area.width(), area.height()}, static_cast<int>(subs.size()));
+  for (std::size_t k = 0; k < subs.size(); ++k) {
+    if (subs[k]->isMaximized()) subs[k]->showNormal();
+    subs[k]->setGeometry(boxes[k].x, boxes[k].y, boxes[k].w, boxes[k].h);
   }
 }
 
@@ -1019,6 +1129,7 @@ std::string QtFrame::readLine(int w) {
   onGui([&] {
     Window& x = win(w);
     refreshViews();
+    arrangeForWait(w, true);
     gui_->fresh.clear();
     gui_->readWin = w;
     gui_->typed.clear();
@@ -1044,6 +1155,7 @@ ClickEvent QtFrame::waitLeftClick() {
     throw std::logic_error("a click wait on the GUI thread would wait for ever");
   onGui([&] {
     refreshViews();
+    arrangeForWait(gui_->active, false);
     gui_->fresh.clear();
   });
   std::unique_lock lk(mu_);

@@ -109,6 +109,7 @@ class QtFrame : public Frame {
   WindowConfig windowConfig(int win) const override;
   void tileWindows() override;
   void cascadeWindows() override;
+  void scrollWindowTo(int win, int y) override;
 
   void setTextPosition(int16_t row, int16_t col) override;
   TextPos textPosition() const override;
@@ -172,6 +173,12 @@ class QtFrame : public Frame {
   int titleStep() const;
   void markFresh(int handle);
   void raiseFresh();
+  // The order of the windows from the back to the front, as the frame keeps
+  // it: the screen window at the back, but for windows that found no room
+  // beside its text; a window brought to the front moves no other.
+  void toFront(QMdiSubWindow* sub);
+  void applyOrder();
+  void arrangeForWait(int win, bool reading);
   std::vector<QMdiSubWindow*> shownInStackingOrder() const;
   void cascadeNow();
   void tileNow();

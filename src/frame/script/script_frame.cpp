@@ -29,6 +29,8 @@ std::string rtrim(std::string s) {
 
 ScriptFrame::ScriptFrame() {
   windows_[kScreenWindow].title = "";
+  windows_[kScreenWindow].box = area_;
+  stack_.push_back(kScreenWindow);
 }
 
 ScriptFrame::Window& ScriptFrame::win(int w) {
@@ -57,6 +59,11 @@ void ScriptFrame::runCheck(const ScriptEvent& e) {
     if (dumpOut_) dump(*dumpOut_);
     return;
   }
+  if (e.kind == ScriptEvent::Check) {
+    if (e.a >= 0 && e.a < static_cast<int>(looks_.size()) && looks_[static_cast<std::size_t>(e.a)])
+      looks_[static_cast<std::size_t>(e.a)]();
+    return;
+  }
   if (!showsText(active_, e.text))
     throw ExpectFailed("expected \"" + cp1252ToUtf8(e.text) + "\" in the active window \"" +
                        cp1252ToUtf8(win(active_).title) + "\"");
@@ -64,7 +71,8 @@ void ScriptFrame::runCheck(const ScriptEvent& e) {
 
 ScriptEvent ScriptFrame::nextInput(const char* waitingFor) {
   while (!events_.empty() &&
-         (events_.front().kind == ScriptEvent::Expect || events_.front().kind == ScriptEvent::Dump)) {
+         (events_.front().kind == ScriptEvent::Expect || events_.front().kind == ScriptEvent::Dump ||
+          events_.front().kind == ScriptEvent::Check)) {
     ScriptEvent e = events_.front();
     events_.pop_front();
     runCheck(e);
@@ -80,7 +88,7 @@ void ScriptFrame::finishScript() {
   while (!events_.empty()) {
     ScriptEvent e = events_.front();
     events_.pop_front();
-    if (e.kind == ScriptEvent::Expect || e.kind == ScriptEvent::Dump) runCheck(e);
+    if (e.kind == ScriptEvent::Expect || e.kind == ScriptEvent::Dump || e.kind == ScriptEvent::Check) runCheck(e);
   }
 }
 
@@ -142,11 +150,135 @@ void ScriptFrame::appendMenuItem(int menu, const std::string& text, StockAction 
   menuBar_.push_back({menu, text, action});
 }
 
+// --- The desk ---------------------------------------------------------------------------
+
+void ScriptFrame::setDeskArea(int width, int height) {
+  area_ = Box{0, 0, width, height};
+  win(kScreenWindow).box = area_;
+  for (auto& [h, w] : windows_)
+    if (h != kScreenWindow) placeInside(w, w.box);
+}
+
+Box ScriptFrame::windowBox(int w) const { return win(w).box; }
+
+Box ScriptFrame::drawingBox(int w) const {
+  const Box b = win(w).box;
+  return Box{b.x + kBorder, b.y + kTitleHeight, b.w - 2 * kBorder, b.h - kTitleHeight - kBorder};
+}
+
+int ScriptFrame::scrolledTo(int w) const { return win(w).scrollY; }
+
+Box ScriptFrame::outer(int width, int height) const {
+  return Box{0, 0, width + 2 * kBorder, height + kTitleHeight + kBorder};
+}
+
+// Kept inside the area: a window larger than the area shrinks to it, one
+// that would run past an edge moves in.
+void ScriptFrame::placeInside(Window& w, const Box& b) {
+  const int width = std::min(b.w, area_.w), height = std::min(b.h, area_.h);
+  w.box = Box{std::clamp(b.x, area_.x, area_.right() - width), std::clamp(b.y, area_.y, area_.bottom() - height),
+              width, height};
+}
+
+void ScriptFrame::toFront(int w) {
+  std::erase(stack_, w);
+  stack_.push_back(w);
+}
+
+void ScriptFrame::markFresh(int w) {
+  if (w == kScreenWindow) return;
+  std::erase(fresh_, w);
+  fresh_.push_back(w);
+}
+
+void ScriptFrame::userRaise(int w) {
+  win(w);
+  if (w != kScreenWindow) toFront(w);
+}
+
+void ScriptFrame::userMaximise(int w) { win(w).box = area_; }
+
+void ScriptFrame::userMove(int w, int x, int y) {
+  Window& c = win(w);
+  placeInside(c, Box{x, y, c.box.w, c.box.h});
+}
+
+// The program waits: the text it waits on is kept clear of the child windows.
+// A child window it waits in comes to the front instead.
+void ScriptFrame::arrangeForWait(int w, bool reading) {
+  waitedText_ = Box{};
+  if (w != kScreenWindow) {
+    toFront(w);
+    fresh_.clear();
+    return;
+  }
+  const Window& screen = win(kScreenWindow);
+  const TextPos at = screen.grid.position();
+  const int row = at.row, col = at.col;
+  const CellSpan span = textSpan(
+      screen.grid.rows(), [&](int r) { return screen.grid.rowText(r); }, reading ? &row : nullptr,
+      reading ? &col : nullptr);
+  if (!span.empty()) {
+    const Box inner = drawingBox(kScreenWindow);
+    waitedText_ = Box{inner.x + (span.col1 - 1) * kCellWidth, inner.y + (span.row1 - 1) * kCellHeight,
+                      (span.col2 - span.col1 + 1) * kCellWidth, (span.row2 - span.row1 + 1) * kCellHeight}
+                      .intersected(inner)
+                      .intersected(area_);
+  }
+  std::vector<int> children;
+  std::vector<DeskWindow> desk;
+  bool behindScreen = true;
+  for (int h : stack_) {
+    if (h == kScreenWindow) {
+      behindScreen = false;
+      continue;
+    }
+    if (behindScreen) continue;
+    children.push_back(h);
+    desk.push_back({win(h).box, std::find(fresh_.begin(), fresh_.end(), h) != fresh_.end()});
+  }
+  const std::vector<Box> boxes = placeForWait(area_, waitedText_, desk, kTitleHeight);
+  for (std::size_t k = 0; k < children.size(); ++k) {
+    if (boxes[k].empty()) {
+      // No room beside the text: behind the screen window.
+      std::erase(stack_, children[k]);
+      stack_.insert(stack_.begin(), children[k]);
+    } else {
+      win(children[k]).box = boxes[k];
+    }
+  }
+  fresh_.clear();
+}
+
+void ScriptFrame::tileWindows() {
+  log(active_, "tile");
+  const std::vector<Box> boxes = tileBoxes(area_, static_cast<int>(stack_.size()));
+  for (std::size_t k = 0; k < stack_.size(); ++k) win(stack_[k]).box = boxes[k];
+}
+
+void ScriptFrame::cascadeWindows() {
+  log(active_, "cascade");
+  const std::vector<Box> boxes = cascadeBoxes(area_, static_cast<int>(stack_.size()), kTitleHeight);
+  for (std::size_t k = 0; k < stack_.size(); ++k) win(stack_[k]).box = boxes[k];
+}
+
 // --- Child windows ------------------------------------------------------------------
 
+// A child window opens at the top right of the area, each open child one
+// title bar lower than the last, in front of the others.
 int ScriptFrame::openWindow(const std::string& title) {
   int h = nextHandle_++;
-  windows_[h].title = title;
+  const int others = static_cast<int>(windows_.size()) - 1;
+  Window& w = windows_[h];
+  w.title = title;
+  Box b = outer(kMinTextCols * kCellWidth, kMinTextRows * kCellHeight);
+  b.w = std::min(b.w, area_.w);
+  b.h = std::min(b.h, area_.h);
+  b.x = area_.right() - b.w;
+  b.y = others * kTitleHeight;
+  placeInside(w, b);
+  toFront(h);
+  markFresh(h);
   return h;
 }
 
@@ -156,6 +288,8 @@ void ScriptFrame::closeWindow(int w) {
   if (it == windows_.end()) return;
   closedTitles_.push_back(it->second.title);
   windows_.erase(it);
+  std::erase(stack_, w);
+  std::erase(fresh_, w);
   if (active_ == w) active_ = kScreenWindow;
 }
 
@@ -164,14 +298,27 @@ void ScriptFrame::setActiveWindow(int w) {
   active_ = w;
 }
 
+// The screen takes the keyboard back and stays behind the windows the program
+// has just opened or drawn; a child window given the focus comes to the front.
 void ScriptFrame::focusWindow(int w) {
   setActiveWindow(w);
   log(w, "focus");
+  if (w != kScreenWindow) {
+    toFront(w);
+    return;
+  }
+  for (int h : fresh_) toFront(h);
 }
 
+// The size asked is the drawing area's; the title bar and borders come on top.
 void ScriptFrame::setWindowGeometry(int w, int x, int y, int width, int height) {
   log(w, "geometry " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(width) +
              " " + std::to_string(height));
+  Box b = outer(width, height);
+  b.x = x;
+  b.y = y;
+  placeInside(win(w), b);
+  markFresh(w);
 }
 
 bool ScriptFrame::setWindowConfig(int w, WindowConfig& cfg) {
@@ -182,6 +329,17 @@ bool ScriptFrame::setWindowConfig(int w, WindowConfig& cfg) {
   x.config = cfg;
   x.config.title = title;
   if (!cfg.title.empty()) x.title = cfg.title;
+  // A drawing area of a new size: the window follows it from where it
+  // stands; one against the area's right edge stays against it.
+  const Box before = drawingBox(w);
+  if (w != kScreenWindow && cfg.pixelsX > 0 && cfg.pixelsY > 0 &&
+      (cfg.pixelsX != before.w || cfg.pixelsY != before.h)) {
+    Box b = outer(cfg.pixelsX, cfg.pixelsY);
+    b.x = x.box.right() >= area_.right() ? area_.right() - b.w : x.box.x;
+    b.y = x.box.y;
+    placeInside(x, b);
+  }
+  markFresh(w);
   int rows = cfg.textRows > 0 ? cfg.textRows : (cfg.pixelsY > 0 ? cfg.pixelsY / kCellHeight : 0);
   int cols = cfg.textCols > 0 ? cfg.textCols : (cfg.pixelsX > 0 ? cfg.pixelsX / kCellWidth : 0);
   if (rows > x.grid.rows() || cols > x.grid.cols())
@@ -251,6 +409,7 @@ void ScriptFrame::writeStream(int w, const std::string& text) {
 
 std::string ScriptFrame::readLine(int w) {
   win(w);
+  arrangeForWait(w, true);
   ScriptEvent e = nextInput("a typed line");
   if (e.kind != ScriptEvent::Type)
     throw ScriptMismatch("the program waits for a typed line, the script has a click");
@@ -259,6 +418,7 @@ std::string ScriptFrame::readLine(int w) {
 }
 
 ClickEvent ScriptFrame::waitLeftClick() {
+  arrangeForWait(active_, false);
   ScriptEvent e = nextInput("a click");
   switch (e.kind) {
     case ScriptEvent::ClickCell:

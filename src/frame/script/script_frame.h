@@ -4,7 +4,9 @@
 // events. A wait on an empty queue throws ScriptExhausted, so a test never
 // hangs.
 
+#include <algorithm>
 #include <deque>
+#include <functional>
 #include <map>
 #include <ostream>
 #include <set>
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/desk.h"
 #include "frame/frame.h"
 #include "frame/script/cell_grid.h"
 
@@ -36,9 +39,9 @@ class ScriptMismatch : public std::runtime_error {
 };
 
 struct ScriptEvent {
-  enum Kind { ClickCell, ClickPixel, ClickText, Type, Expect, Dump } kind;
+  enum Kind { ClickCell, ClickPixel, ClickText, Type, Expect, Dump, Check } kind;
   int a = 0, b = 0;  // row/col or x/y
-  std::string text;  // Windows-1252
+  std::string text;  // Windows-1252; for Check, a is the look's number
 };
 
 struct GraphicText {
@@ -63,6 +66,12 @@ class ScriptFrame : public Frame {
   void type(const std::string& line) { events_.push_back({ScriptEvent::Type, 0, 0, line}); }
   void expect(const std::string& text) { events_.push_back({ScriptEvent::Expect, 0, 0, text}); }
   void dumpHere() { events_.push_back({ScriptEvent::Dump, 0, 0, {}}); }
+  // Runs `look` when the program next waits for input (a test's look at the
+  // frame as the user sees it then).
+  void atWait(std::function<void()> look) {
+    looks_.push_back(std::move(look));
+    events_.push_back({ScriptEvent::Check, static_cast<int>(looks_.size()) - 1, 0, {}});
+  }
   void push(const ScriptEvent& e) { events_.push_back(e); }
   std::size_t pendingEvents() const { return events_.size(); }
   // Runs the `expect` and `dump` lines left when the program has ended.
@@ -93,6 +102,30 @@ class ScriptFrame : public Frame {
   int frameX() const { return frameX_; }
   int frameY() const { return frameY_; }
 
+  // --- The desk: where the windows lie in the frame's window area ---------------
+  // The area the child windows share (a frame of 1400 x 1000 pixels gives
+  // about the default); the screen window takes all of it.
+  void setDeskArea(int width, int height);
+  Box deskArea() const { return area_; }
+  // A window's place, title bar and borders included.
+  Box windowBox(int win) const;
+  // Its drawing area.
+  Box drawingBox(int win) const;
+  // The windows from the back to the front.
+  const std::vector<int>& stacking() const { return stack_; }
+  // Where the text stood that the program last waited on (empty when it
+  // waited in a blank window or in a child window).
+  Box waitedText() const { return waitedText_; }
+  // What the user does with the windows: a click on a window's title bar
+  // raises it; maximising a window makes it take the whole area.
+  void userRaise(int win);
+  void userMaximise(int win);
+  void userMove(int win, int x, int y);
+  // The first row of a window's drawing area in sight, in pixels from its top.
+  int scrolledTo(int win) const;
+  static constexpr int kBorder = 4;        // each side of a child window
+  static constexpr int kTitleHeight = 26;  // its title bar
+
   // --- Frame -------------------------------------------------------------------
   void setFrameGeometry(int x, int y, int width, int height) override;
   void appendMenuItem(int menu, const std::string& text, StockAction action) override;
@@ -107,8 +140,9 @@ class ScriptFrame : public Frame {
   void setWindowGeometry(int win, int x, int y, int width, int height) override;
   bool setWindowConfig(int win, WindowConfig& cfg) override;
   WindowConfig windowConfig(int win) const override;
-  void tileWindows() override { log(active_, "tile"); }
-  void cascadeWindows() override { log(active_, "cascade"); }
+  void tileWindows() override;
+  void cascadeWindows() override;
+  void scrollWindowTo(int w, int y) override { win(w).scrollY = std::max(0, y); }
 
   void setTextPosition(int16_t row, int16_t col) override;
   TextPos textPosition() const override;
@@ -153,6 +187,8 @@ class ScriptFrame : public Frame {
     std::set<uint32_t> drawnColors;  // colours drawn since the last clear
     int fontWidth = 8, fontHeight = 16;
     std::string fontFace;
+    Box box;
+    int scrollY = 0;
   };
   Window& win(int w);
   const Window& win(int w) const;
@@ -162,11 +198,18 @@ class ScriptFrame : public Frame {
   // event, or throws ScriptExhausted.
   ScriptEvent nextInput(const char* waitingFor);
   void runCheck(const ScriptEvent& e);
+  // The desk's rules, as the desktop frame keeps them.
+  Box outer(int width, int height) const;
+  void placeInside(Window& w, const Box& b);
+  void toFront(int win);
+  void markFresh(int win);
+  void arrangeForWait(int win, bool reading);
 
   std::map<int, Window> windows_;
   int active_ = kScreenWindow;
   int nextHandle_ = 1;
   std::deque<ScriptEvent> events_;
+  std::vector<std::function<void()>> looks_;
   std::ostream* dumpOut_ = nullptr;
   std::vector<MenuItem> menuBar_;
   int windowListMenu_ = 0;
@@ -174,6 +217,10 @@ class ScriptFrame : public Frame {
   std::vector<std::string> closedTitles_;
   WindowConfig frameConfig_;
   int frameX_ = 0, frameY_ = 0;
+  Box area_{0, 0, 1240, 840};
+  std::vector<int> stack_;
+  std::vector<int> fresh_;
+  Box waitedText_;
 };
 
 }  // namespace zorval
