@@ -98,7 +98,7 @@ const PhysicalLimit& rainLimit(int32_t ITEMPO);
 bool withinLimit(const PhysicalLimit& limit, float value);
 
 // The line that names a refused value and why it is refused, e.g.
-// "ET0 = 99999 mm/dia fora de 0 a 15 mm/dia: limite da FAO-56".
+// "ET0 = 99999 mm/dia fora de 0 a 30 mm/dia: acima de qualquer dia medido".
 std::string limitReason(const PhysicalLimit& limit, float value);
 
 // The value as the reason line shows it: up to 6 significant digits, "NaN"

@@ -591,7 +591,7 @@ TEST_F(MatrixTest, ARowThatDoesNotReadNamesItsLineAndWhatItLacks) {
       {"a year line that cannot be read", "3\n2 1 1\n2001\n1\n2\n3\nano\n1\n2\n3\n", 2002, "Ano: 2002",
        " Linha 7: o ano do bloco não se lê"},
       {"a value past its limit", "1\n1 1 3\n2001\n1.0 99 3.0\n", 2001, "Ano: 2001",
-       " Linha 4: ET0 = 99 mm/dia fora de 0 a 15 mm/dia"},
+       " Linha 4: ET0 = 99 mm/dia fora de 0 a 30 mm/dia"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

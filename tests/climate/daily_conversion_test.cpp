@@ -434,10 +434,10 @@ TEST_F(DailyConversion, ValuesPastTheLimitsReportedAndTheirPeriodsLeftWithoutAVa
   } cases[] = {
       // Days 11 to 20: 3 + 1.55; 21 to 31: 3 + 2.6.
       {"a negative ET0", kEt0Variable, withDay5("  -1.50"), 1, 1,
-       "Dia 05/03/2003: ET0 = -1.5 mm/dia fora de 0 a 15 mm/dia: limite da FAO-56",
+       "Dia 05/03/2003: ET0 = -1.5 mm/dia fora de 0 a 30 mm/dia: acima de qualquer dia medido",
        {"    -77.00\t", "      4.55\t", "      5.60\t"}},
       {"an ET0 of 99999", kEt0Variable, withDay5("99999.0"), 1, 1,
-       "Dia 05/03/2003: ET0 = 99999 mm/dia fora de 0 a 15 mm/dia: limite da FAO-56",
+       "Dia 05/03/2003: ET0 = 99999 mm/dia fora de 0 a 30 mm/dia: acima de qualquer dia medido",
        {"    -77.00\t", "      4.55\t", "      5.60\t"}},
       // Sums: 10 x 3 + 15.5 and 11 x 3 + 28.6.
       {"a rain of 99999", kRainVariable, withDay5("99999.0"), 1, 2,
@@ -448,7 +448,7 @@ TEST_F(DailyConversion, ValuesPastTheLimitsReportedAndTheirPeriodsLeftWithoutAVa
        {"     -77.0\t", "      45.5\t", "      61.6\t"}},
       // The month's sum of ET0, 31 x 3 + 49.6, is no ET0 a day can have.
       {"a monthly sum of ET0", kEt0Variable, march, 2, 2,
-       "Mês 03/2003: ET0 = 142.6 mm/dia fora de 0 a 15 mm/dia: limite da FAO-56", {"     -77.0\t"}},
+       "Mês 03/2003: ET0 = 142.6 mm/dia fora de 0 a 30 mm/dia: acima de qualquer dia medido", {"     -77.0\t"}},
       // (1e9 + 5.5 - 0.5) / 10 has no room in F10.2.
       {"another variable too wide", kOtherVariable, withDay5("1.0e+09"), 1, 1,
        "1º decêndio de 03/2003: o valor 1e+08 não cabe no ficheiro de saída",
