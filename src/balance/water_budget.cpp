@@ -61,7 +61,13 @@ std::string fitted(const char* layout, float value) {
   if (at == std::string::npos) return out;
   char text[64];
   const int width = std::snprintf(text, sizeof text, "%.1f", static_cast<double>(value));
-  if (width > 6 && width < static_cast<int>(sizeof text)) out.replace(at, 4, "F" + std::to_string(width) + ".1");
+  if (width > 6 && width < static_cast<int>(sizeof text)) {
+    // Built by appending: the compiler misreads a literal prefix of a temporary.
+    std::string field = "F";
+    field += std::to_string(width);
+    field += ".1";
+    out.replace(at, 4, field);
+  }
   return out;
 }
 

@@ -366,7 +366,8 @@ TEST_F(CropDatabase, LongKcLinesWrittenAHundredValuesALine) {
     r.kcDays = "0";
     r.kc = "0.3";
     for (int d = 2; d <= n; ++d) {
-      r.kcDays += "\t" + std::to_string(d);
+      r.kcDays += '\t';
+      r.kcDays += std::to_string(d);
       r.kc += "\t0.5";
     }
     putCrops({r});
@@ -537,7 +538,10 @@ namespace {
 
 TEST_F(CropDatabase, NameListHoldsFiftyWhileEveryRecordIsWritten) {
   std::vector<CropRow> rows(52);
-  for (std::size_t i = 0; i < rows.size(); ++i) rows[i].code = "c" + std::to_string(i + 1);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    rows[i].code = "c";
+    rows[i].code += std::to_string(i + 1);
+  }
   putCrops(rows);
   convert();
   EXPECT_EQ(names_.count, kMaxCropNames);

@@ -387,7 +387,12 @@ TEST(IrrigationFileWork, RefusedFilesShowTheirReason) {
 TEST(IrrigationFileWork, ThirtyIrrigationsListedWhole) {
   std::string calendar = "3\n0.8 0.6 0\n30\n";
   for (int d = 1; d <= 30; ++d)
-    calendar += (d < 10 ? " " : "") + std::to_string(d) + "/ 6\n" + (d == 2 ? "-100" : "32") + "\n";
+    {
+    if (d < 10) calendar += ' ';
+    calendar += std::to_string(d);
+    calendar += "/ 6\n";
+    calendar += d == 2 ? "-100\n" : "32\n";
+  }
   auto line = [](int d) {
     char text[64];
     std::snprintf(text, sizeof text, "     %2dª rega --> dia %2d/ 6 ------>   32.0 mm", d, d);
