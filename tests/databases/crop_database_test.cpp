@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include <sstream>
@@ -539,8 +540,9 @@ namespace {
 TEST_F(CropDatabase, NameListHoldsFiftyWhileEveryRecordIsWritten) {
   std::vector<CropRow> rows(52);
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    rows[i].code = "c";
-    rows[i].code += std::to_string(i + 1);
+    char code[24];
+    std::snprintf(code, sizeof code, "c%zu", i + 1);
+    rows[i].code = code;
   }
   putCrops(rows);
   convert();
