@@ -51,7 +51,7 @@ void showSlotWithoutEt0(Runtime& rt, Et0Status status, const std::string& when);
 void showNegativeEt0(Runtime& rt, float et0, const std::string& when);
 
 // A relative humidity read above 100 % but within what a sensor reads near
-// saturation (limits::kHumidityReading: 101 %) is used as 100 %.
+// saturation (limits::kHumidityReading: up to 110 %) is used as 100 %.
 inline bool humidityToCap(float value) {
   return value > limits::kRelativeHumidity.highest && value <= limits::kHumidityReading.highest;
 }

@@ -31,6 +31,23 @@ class SoilDatabase : public DatabaseFolder {
     EXPECT_FALSE(rt_.units.isOpen(kDatabaseUnit));
     EXPECT_EQ(frame_.pendingEvents(), 0u);
   }
+  // Three soils, the faulty one between two good ones: the first is written,
+  // the faulty one and the one after it are not; the pause screens shown.
+  std::vector<std::string> convertWithFaultySoil(const std::string& code, const std::vector<std::string>& lines,
+                                                 const char* caseName) {
+    std::filesystem::remove(dir_ / "argiloso_SOL.txt");
+    screens_.str("");
+    std::string text = kSoilTitle + "\r\nargiloso\r\n1\t0.6\t140\r\n" + code + "\r\n";
+    for (const std::string& line : lines) text += line + "\r\n";
+    text += "franco\r\n1\t0.6\t140\r\n";
+    put("solos_BAS.txt", text);
+    answerPauses(1);
+    convert();
+    EXPECT_TRUE(exists("argiloso_SOL.txt")) << caseName;
+    EXPECT_FALSE(exists(code + "_SOL.txt")) << caseName;
+    EXPECT_FALSE(exists("franco_SOL.txt")) << caseName;
+    return pauseScreens();
+  }
   int32_t readBack(const std::string& code, SOIL_PROFILE& soil) {
     FILE_NAMES names;
     names(2) = code + "_SOL.txt";
@@ -157,18 +174,7 @@ TEST_F(SoilDatabase, FirstFaultySoilShownAndEndsTheConversion) {
   // Three soils, the second faulty: the first is written, the message names
   // the second, the third is not converted.
   for (const FaultCase& c : cases) {
-    std::filesystem::remove(dir_ / "argiloso_SOL.txt");
-    screens_.str("");
-    std::string text = kSoilTitle + "\r\nargiloso\r\n1\t0.6\t140\r\nmau\r\n";
-    for (const std::string& line : c.soil) text += line + "\r\n";
-    text += "franco\r\n1\t0.6\t140\r\n";
-    put("solos_BAS.txt", text);
-    answerPauses(1);
-    convert();
-    EXPECT_TRUE(exists("argiloso_SOL.txt")) << c.name;
-    EXPECT_FALSE(exists("mau_SOL.txt")) << c.name;
-    EXPECT_FALSE(exists("franco_SOL.txt")) << c.name;
-    const std::vector<std::string> screens = pauseScreens();
+    const std::vector<std::string> screens = convertWithFaultySoil("mau", c.soil, c.name);
     ASSERT_EQ(screens.size(), 1u) << c.name;
     std::string message = "\n\n\n\n ERRO na leitura da base de dados de solos:\n solos_BAS.txt\n\n Na " +
                           std::to_string(c.layer) + (c.added == depth ? "ª camada  do" : "ª camada do") +
@@ -208,18 +214,7 @@ TEST_F(SoilDatabase, ValuesASoilFileCannotHoldFailTheSoil) {
       {"U that the file keeps as 0", {"1\t0.3\t0.001"}, ""},
   };
   for (const PastLimitCase& c : cases) {
-    std::filesystem::remove(dir_ / "argiloso_SOL.txt");
-    screens_.str("");
-    std::string text = kSoilTitle + "\r\nargiloso\r\n1\t0.6\t140\r\nbarro\r\n";
-    for (const std::string& line : c.soil) text += line + "\r\n";
-    text += "franco\r\n1\t0.6\t140\r\n";
-    put("solos_BAS.txt", text);
-    answerPauses(1);
-    convert();
-    EXPECT_TRUE(exists("argiloso_SOL.txt")) << c.name;
-    EXPECT_FALSE(exists("barro_SOL.txt")) << c.name;
-    EXPECT_FALSE(exists("franco_SOL.txt")) << c.name;
-    const std::vector<std::string> screens = pauseScreens();
+    const std::vector<std::string> screens = convertWithFaultySoil("barro", c.soil, c.name);
     ASSERT_EQ(screens.size(), 1u) << c.name;
     const std::string layer = c.why.empty() ? "1" : c.why.substr(7, 1);
     std::string message = "\n\n\n\n ERRO na leitura da base de dados de solos:\n solos_BAS.txt\n\n Na " + layer +
