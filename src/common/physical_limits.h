@@ -43,6 +43,10 @@
 //               reading up to 110 % is such a reading, taken as 100 %;
 //               beyond it no sensor reads.
 //   Wind speed at 2 m: 0 to 100 m/s; no daily or monthly mean reaches it.
+//   Anemometer height: 0.5 to 200 m. FAO-56 eq. 47 brings to 2 m a wind
+//               measured in the log profile above the grass; lower, the
+//               factor runs away (2.7 at 0.17 m, 15.8 at 0.10 m), and no mast
+//               stands higher.
 //   Net radiation: -20 to 118 MJ m-2 day-1. A longwave loss of 20 is more
 //               than any sky gives; 118 is the solar constant over a whole
 //               day (0.082 MJ m-2 min-1 x 1440 min), more than any ground
@@ -84,6 +88,8 @@ inline constexpr PhysicalLimit kKy{"Ky", "", 0.0f, 3.0f, "a FAO-33 não passa de
 inline constexpr PhysicalLimit kRelativeHumidity{"Humidade relativa", "%", 0.0f, 100.0f, "é uma percentagem"};
 inline constexpr PhysicalLimit kHumidityReading{"Humidade relativa lida", "%", 0.0f, 110.0f, "nenhum sensor lê mais"};
 inline constexpr PhysicalLimit kWindAt2m{"Velocidade do vento a 2 m", "m/s", 0.0f, 100.0f, "nenhuma média o atinge"};
+inline constexpr PhysicalLimit kAnemometerHeight{"Altura do anemómetro", "m", 0.5f, 200.0f,
+                                                 "o vento a 2 m não se deduz"};
 inline constexpr PhysicalLimit kNetRadiation{"Radiação líquida", "MJ/m2/dia", -20.0f, 118.0f,
                                              "além da radiação que chega ao solo"};
 inline constexpr PhysicalLimit kAirTemperature{"Temperatura do ar", "°C", -100.0f, 70.0f, "além dos recordes mundiais"};

@@ -36,7 +36,6 @@ constexpr float kTminLow = -90.0f, kTminHigh = 40.0f;
 constexpr float kMostRain = 200.0f;
 constexpr float kNoRain = -1.0f;
 constexpr const char* kNoRainNote = " Este dia fica sem precipitação: -77 (sem valor) no ficheiro.";
-constexpr const char* kMaxHumidityAsMeanNote = " A humidade relativa máxima é tomada como a média do dia.";
 
 // A humidity read a little above it (101 % near saturation) is used as it.
 constexpr float kMostHumidity = limits::kRelativeHumidity.highest;
@@ -272,32 +271,46 @@ float DayComputation::et0Of(const std::string& date, float RAD, float RN) {
     return keptEt0(rt_, et0, when);
   }
 
-  // An empty humidity cell is a missing humidity, as a negative maximum is.
+  // A humidity cell that is empty, a word, negative or above what a sensor
+  // reads (110 %) is a missing reading. Without the maximum the day's
+  // humidity is estimated from Tmin (FAO-56 eq. 48); with the maximum but
+  // without the minimum, ea = e0(Tmin) RHmax / 100 (FAO-56 eq. 18).
   float HUMMAX = 0.0f, HUMMIN = 0.0f;
-  const bool humidity = usable(col(4)) && cells_.value(col(4)) >= 0.0f;
-  if (humidity) {
+  const bool maxGiven = usable(col(4)) && cells_.value(col(4)) >= 0.0f;
+  const bool maxMeasured = maxGiven && !humidityReadingMissing(cells_.value(col(4)));
+  if (maxGiven && !maxMeasured) {
+    const float read = cells_.value(col(4));
+    const std::string note = humidityMissingReadingNote(read);
+    ERRO_LE_DIA(rt_, NOMFIC_, "Humidade relativa máxima", date, note.c_str(),
+                withTmin ? kHumidityFromTminNote : kSlotWithoutEt0);
+  }
+  if (maxMeasured) {
     HUMMAX = cells_.value(col(4));
-    // A missing minimum (an empty cell, a word, a negative mark) leaves the
-    // measured maximum as the day's mean humidity.
-    const bool withHumMin = col(5) > 0 && usable(col(5)) && cells_.value(col(5)) >= 0.0f;
-    if (withHumMin) HUMMIN = cells_.value(col(5));
-    else if (col(5) > 0) ERRO_LE_DIA(rt_, NOMFIC_, "Humidade relativa mínima", date, kMaxHumidityAsMeanNote);
     if (humidityToCap(HUMMAX)) {
       ERRO_LE_DIA(rt_, NOMFIC_, "Humidade relativa máxima", date, humidityCapNote(HUMMAX).c_str());
       HUMMAX = kMostHumidity;
-    } else if (HUMMAX > kMostHumidity) {
-      ERRO_LE_DIA(rt_, NOMFIC_, "Humidade relativa máxima", date, kSlotWithoutEt0);
-      return kNoDaySlot;
     }
-    if (withHumMin) {
-      if (humidityToCap(HUMMIN)) {
-        ERRO_LE_DIA(rt_, NOMFIC_, "Humidade relativa mínima", date, humidityCapNote(HUMMIN).c_str());
-        HUMMIN = kMostHumidity;
-      } else if (HUMMIN > kMostHumidity) {
-        ERRO_LE_DIA(rt_, NOMFIC_, "Humidade relativa mínima", date, kSlotWithoutEt0);
-        return kNoDaySlot;
+    if (col(5) > 0) {
+      // A minimum of 0 % would read as no minimum at all: it is as missing
+      // as an empty cell.
+      const float read = usable(col(5)) ? cells_.value(col(5)) : -1.0f;
+      const bool minMeasured = read > 0.0f && !humidityReadingMissing(read);
+      if (minMeasured) {
+        HUMMIN = read;
+        if (humidityToCap(HUMMIN)) {
+          ERRO_LE_DIA(rt_, NOMFIC_, "Humidade relativa mínima", date, humidityCapNote(HUMMIN).c_str());
+          HUMMIN = kMostHumidity;
+        }
+        if (HUMMIN > HUMMAX) ERRO_LE_DIA(rt_, NOMFIC_, "Humidade relativa máxima menor que a mínima", date);
+      } else {
+        const std::string note = read > limits::kHumidityReading.highest ? humidityMissingReadingNote(read) : "";
+        const char* what = withTmin ? kHumidityFromMaxNote : kSlotWithoutEt0;
+        ERRO_LE_DIA(rt_, NOMFIC_, "Humidade relativa mínima", date, note.empty() ? what : note.c_str(),
+                    note.empty() ? nullptr : what);
+        if (!withTmin) return kNoDaySlot;
+        HUMMAX = maxHumidityOnlyHumidity(TMAX, TMIN, HUMMAX);
+        HUMMIN = 0.0f;
       }
-      if (HUMMIN > HUMMAX) ERRO_LE_DIA(rt_, NOMFIC_, "Humidade relativa máxima menor que a mínima", date);
     }
   } else if (withTmin) {
     // The air at its minimum temperature taken as saturated.
@@ -439,13 +452,14 @@ int32_t DATA_JULIANA(int32_t IDIA, int32_t IMES, int32_t IANO) {
 }
 
 void ERRO_LE_DIA(Runtime& rt, const std::string& NOMFIC, const std::string& label, const std::string& date,
-                 const char* note) {
+                 const char* note, const char* note2) {
   SALTA(rt);
   rt.units.write(kScreenUnit,
                  "(/, /, /, 1X, 'Erro na leitura do ficheiro:', /, 1X, A100, /, 1X, 'no dia: ', A10, /, 1X, "
                  "'na variável: ', A50)",
                  fitField(NOMFIC, kFileNameLength), date, fitField(label, 50));
   if (note) rt.units.write(kScreenUnit, "(/, A)", std::string(note));
+  if (note2) rt.units.write(kScreenUnit, "(A)", std::string(note2));
   ENTER(rt);
 }
 

@@ -13,8 +13,11 @@
 // ET0 (Tmin above Tmax, a temperature cell that holds no number or -77, a
 // value no station can have) is reported with its date and keeps -77, the
 // mark of no value, and the computation goes on; so does a rain cell that
-// holds no rain. A humidity above 100 % is reported and used as 100 %, an ET0
-// above 15 mm/day reported as doubtful and kept. The days of the first and
+// holds no rain. A humidity a little above 100 % is reported and used as
+// 100 %; a missing humidity (empty, negative, or above the 110 % a sensor
+// reads) is reported and estimated: from RHmax and Tmin when only the minimum
+// is missing (FAO-56 eq. 18), from Tmin alone otherwise (eq. 48). An ET0
+// above 15 mm/day is reported as doubtful and kept. The days of the first and
 // last years that no record gives hold -77 too.
 
 #include <cstdint>
@@ -56,10 +59,10 @@ bool CONVERDATAS(Runtime& rt, const std::string& DAT, int32_t IUNDATA, int32_t& 
 int32_t DATA_JULIANA(int32_t IDIA, int32_t IMES, int32_t IANO);
 
 // A doubtful daily value: the data file, the day and the variable, on a
-// cleared window, then `note` when given (what becomes of the day); then the
-// pause.
+// cleared window, then `note` and `note2` when given (what was read, what
+// becomes of the day); then the pause.
 void ERRO_LE_DIA(Runtime& rt, const std::string& NOMFIC, const std::string& label, const std::string& date,
-                 const char* note = nullptr);
+                 const char* note = nullptr, const char* note2 = nullptr);
 
 // Computes the ET0 of every record of the station's daily data file into ET0
 // and PRE, every slot of which is -77 until a record gives it, and the day

@@ -33,7 +33,7 @@ const FArray<std::string, 12> MESCAR = [] {
 }();
 
 constexpr int32_t kCellTextLength = 20;
-constexpr float kNoNumberReport = -9999.0f;  // SUBERR's "valor lido: branco"
+constexpr float kNoNumberReport = kCellNotNumber;  // SUBERR's "valor lido: branco"
 
 // Work tables by period number and year - 1900; one year more than the
 // tables' last, into which a water year that starts in February runs.
@@ -85,19 +85,27 @@ void showDataFileMessage(Runtime& rt, std::string_view layout, const std::string
   ENTER(rt);
 }
 
-void SUBERR(Runtime& rt, const std::string& VARIAV, int32_t IANO, int32_t NJ, float VALOR, const char* note) {
+void SUBERR(Runtime& rt, const std::string& VARIAV, int32_t IANO, int32_t NJ, float VALOR, const char* note,
+            const char* note2) {
   const std::string title = "DETECTADO ERRO NOS DADOS:";
   MENUT(rt, 4, 1, title, static_cast<int32_t>(title.size()), 1);
   const std::string label = fitField(VARIAV, 8);
-  if (VALOR > -998.0f) {
+  // Only a cell that holds no number is blank; any number read is named,
+  // -99999 too, in a wider field when F10.4 cannot hold it.
+  if (VALOR == kCellNotNumber) {
+    rt.units.write(kScreenUnit, "(/, /, /, 'ERRO no coluna de: \"', A8, '\"  ano: ', I4, '   mes:', I2, '   valor lido: branco')",
+                   label, IANO, NJ);
+  } else if (VALOR > -10000.0f && VALOR < 100000.0f) {
     rt.units.write(kScreenUnit,
                    "(/, /, /, 'ERRO no coluna da: \"', A8, '\"  ano: ', I4, '   mes:', I2, '   valor lido: ', F10.4)",
                    label, IANO, NJ, VALOR);
   } else {
-    rt.units.write(kScreenUnit, "(/, /, /, 'ERRO no coluna de: \"', A8, '\"  ano: ', I4, '   mes:', I2, '   valor lido: branco')",
-                   label, IANO, NJ);
+    rt.units.write(kScreenUnit,
+                   "(/, /, /, 'ERRO no coluna da: \"', A8, '\"  ano: ', I4, '   mes:', I2, '   valor lido: ', A)",
+                   label, IANO, NJ, limitValueText(VALOR));
   }
   if (note) rt.units.write(kScreenUnit, "(/, A)", std::string(note));
+  if (note2) rt.units.write(kScreenUnit, "(A)", std::string(note2));
   ENTER(rt);
 }
 
@@ -171,6 +179,14 @@ class PeriodComputation {
       return;
     }
     checkRange(label, r, year, NJ, value);
+  }
+  // A humidity reading that is missing: reported with what was read and what
+  // the period takes in its place (`what`).
+  void missingHumidity(const char* label, int32_t year, int32_t NJ, float read, const char* what) {
+    if (read > limits::kHumidityReading.highest)
+      SUBERR(rt_, label, year, NJ, read, humidityMissingReadingNote(read).c_str(), what);
+    else
+      SUBERR(rt_, label, year, NJ, read, what);
   }
   bool arrange(CLIMATE_MATRIX& ET0, CLIMATE_MATRIX& PRE, COLUMN_SERIES& series);
 
@@ -372,15 +388,36 @@ float PeriodComputation::et0Of(int32_t year, int32_t NJ, bool follows) {
     return keptEt0(rt_, ET0, when);
   }
 
+  // A humidity cell that holds no number, a negative one or one above what
+  // a sensor reads (110 %) is a missing reading. Without the maximum the
+  // period's humidity is estimated from Tmin (FAO-56 eq. 48); with the
+  // maximum but without the minimum, ea = e0(Tmin) RHmax / 100 (eq. 18).
+  const bool withTmin = col(3) > 0;
   float HUMMAX = 0.0f, HUMMIN = 0.0f;
+  bool maxMeasured = false;
   if (col(4) > 0) {
-    if (!numberCell(col(4), "Humi.Max", year, NJ, HUMMAX)) return kNoValue;
-    humidityChecked("Humi.Max", kHumMaxRange, year, NJ, HUMMAX);
-    if (col(5) > 0) {
-      if (!numberCell(col(5), "Humi.Min", year, NJ, HUMMIN)) return kNoValue;
-      humidityChecked("Humi.Min", kHumMinRange, year, NJ, HUMMIN);
+    const float read = cells_.holdsNumber(col(4)) ? cells_.value(col(4)) : kNoNumberReport;
+    maxMeasured = !humidityReadingMissing(read);
+    if (maxMeasured) {
+      HUMMAX = read;
+      humidityChecked("Humi.Max", kHumMaxRange, year, NJ, HUMMAX);
+    } else {
+      missingHumidity("Humi.Max", year, NJ, read, withTmin ? kHumidityFromTminNote : kSlotWithoutEt0);
+      if (!withTmin) return kNoValue;
     }
-  } else {
+  }
+  if (maxMeasured && col(5) > 0) {
+    const float read = cells_.holdsNumber(col(5)) ? cells_.value(col(5)) : kNoNumberReport;
+    // A minimum of 0 % would read as no minimum at all.
+    if (read > 0.0f && !humidityReadingMissing(read)) {
+      HUMMIN = read;
+      humidityChecked("Humi.Min", kHumMinRange, year, NJ, HUMMIN);
+    } else {
+      missingHumidity("Humi.Min", year, NJ, read, withTmin ? kHumidityFromMaxNote : kSlotWithoutEt0);
+      if (!withTmin) return kNoValue;
+      HUMMAX = maxHumidityOnlyHumidity(TMAX, TMIN, HUMMAX);
+    }
+  } else if (!maxMeasured) {
     // The air at its minimum temperature taken as saturated.
     HUMMAX = dewPointHumidity(TMAX, TMIN);
   }

@@ -7,14 +7,17 @@
 // month.
 //
 // A value outside its plausible range is reported with its year and period
-// and used, a humidity above 100 % as 100 %. A period whose values give no
-// ET0 (a measured cell that holds no number, a temperature of -77, Tmin above
-// Tmax, a value no station can have) is reported and keeps -77, the mark of
-// no value, and the computation goes on; so does a rain cell that holds no
-// rain. An ET0 above 15 mm/day is reported as doubtful and kept. Only a
-// record that cannot be placed (a line that cannot be read, a year or period
-// that is no number or out of the tables, a period given twice) stops the
-// computation, with the record's number.
+// and used, a humidity a little above 100 % as 100 %; a missing humidity
+// (no number, negative, above the 110 % a sensor reads) is reported and
+// estimated from RHmax and Tmin (FAO-56 eq. 18) or from Tmin (eq. 48). A
+// period whose values give no ET0 (a temperature, radiation or wind cell that
+// holds no number, a temperature of -77, Tmin above Tmax, a value no station
+// can have) is reported and keeps -77, the mark of no value, and the
+// computation goes on; so does a rain cell that holds no rain. An ET0 above
+// 15 mm/day is reported as doubtful and kept. Only a record that cannot be
+// placed (a line that cannot be read, a year or period that is no number or
+// out of the tables, a period given twice) stops the computation, with the
+// record's number.
 
 #include <cstdint>
 #include <string>
@@ -48,11 +51,12 @@ struct COLUMN_SERIES {
 };
 
 // Reports a value out of its plausible range, or a cell that holds no number
-// (VALOR -998 or less), of period NJ of year IANO; clears the window, writes
-// `note` under the report when given (what becomes of the period), and waits
-// for a click.
+// (VALOR kCellNotNumber, shown as "branco"; any number read is shown as read),
+// of period NJ of year IANO; clears the window, writes `note` and `note2`
+// under the report when given (what was read, what becomes of the period),
+// and waits for a click.
 void SUBERR(Runtime& rt, const std::string& VARIAV, int32_t IANO, int32_t NJ, float VALOR,
-            const char* note = nullptr);
+            const char* note = nullptr, const char* note2 = nullptr);
 
 // The month of an abbreviation "Jan." to "Dez." (compared blank-padded):
 // NJ = 1..12 and IFLAG = 0 on a match; otherwise IFLAG = 1, NJ untouched.

@@ -171,9 +171,9 @@ std::optional<StationFault> refusal(Runtime& rt, const std::string& name, const 
     return StationFault{kMsgBadLatitude, valueText(rt, st.RRLAT)};
   if (!(st.ALTIT >= kLowestAltitude && st.ALTIT <= kHighestAltitude))
     return StationFault{kMsgBadAltitude, valueText(rt, st.ALTIT)};
-  float CV = 0.0f;
-  if (st.ICOL(7) > 0 && windSpeedFactor(st.ANEM, CV) != Et0Status::ok)
-    return StationFault{kMsgBadAnemometer, valueText(rt, st.ANEM)};
+  // A wind column is brought to 2 m from the anemometer's height.
+  if (st.ICOL(7) > 0 && !withinLimit(limits::kAnemometerHeight, st.ANEM))
+    return StationFault{kMsgBadAnemometer, valueText(rt, st.ANEM), limitReason(limits::kAnemometerHeight, st.ANEM)};
   return std::nullopt;
 }
 
@@ -268,7 +268,7 @@ void LEFIESTACAO(Runtime& rt, const std::string& NOMEST, COLUMN_STATION_READ& st
   std::optional<StationFault> fault = readColumnStationRecords(rt, NOMEST, kStationReadUnit, station);
   if (!fault) fault = refusal(rt, NOMEST, station);
   if (fault) {
-    SUBERROS(rt, fault->code, fault->text);
+    SUBERROS(rt, fault->code, fault->text, fault->why);
     IERR = 1;
     return;
   }

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "common/physical_limits.h"
 #include "common/runtime.h"
 #include "frame/farray.h"
 
@@ -53,16 +54,17 @@ inline constexpr float kLowestKrs = 0.16f;
 inline constexpr float kHighestKrs = 0.19f;
 inline constexpr float kDefaultKrs = 0.17f;
 
-// The station's place as the computations can use it. An anemometer must
-// stand high enough for the wind factor 4.87 / ln(67.8 z - 5.42) to exist
-// (windSpeedFactor, about 0.1 m). One altitude range for every station, its
+// The station's place as the computations can use it. An anemometer that
+// measures a station's wind stands within limits::kAnemometerHeight (0.5 to
+// 200 m) in every form and reader. One altitude range for every station, its
 // forms and its readers: the shore of the Dead Sea, about -430 m, is the
 // lowest dry land, and no station stands above 10000 m.
 inline constexpr float kHighestLatitude = 90.0f;
 inline constexpr float kLowestAltitude = -500.0f;
 inline constexpr float kHighestAltitude = 10000.0f;
-// The highest anemometer of a standard station, its form and its computation.
-inline constexpr float kHighestStationAnemometer = 200.0f;
+// The highest value of a standard station's anemometer record, whether it
+// holds the height or, without wind and radiation files, kRs.
+inline constexpr float kHighestStationAnemometer = limits::kAnemometerHeight.highest;
 
 // The 14-character labels of the radiation unit codes, indexed by code + 1.
 extern const FArray<std::string, 13> IUNID_RAD;
@@ -139,6 +141,7 @@ void TESTA_COL(Runtime& rt, const ColumnCheck& ICOLTESTE, int32_t N, int32_t ITI
 struct StationFault {
   int32_t code = 0;
   std::string text;
+  std::string why = {};  // what is wrong with the value, when a limit says it
 };
 
 // Reads the records of a station file as the computations take them, without
@@ -158,8 +161,9 @@ std::optional<StationFault> readColumnStationRecords(Runtime& rt, const std::str
 // year and period column of 0; a column outside 0..99; a daily date format
 // outside 1..4; a radiation code outside 0..12 with a radiation column (920);
 // a latitude outside -90..90 (1024); an altitude outside -100..10000 (1025);
-// an anemometer too low for a wind factor with a wind column (1026). A repeated column is
-// only a warning, shown with a pause, and the reading goes on.
+// with a wind column, an anemometer outside limits::kAnemometerHeight (1026,
+// with the line that says why). A repeated column is only a warning, shown
+// with a pause, and the reading goes on.
 void LEFIESTACAO(Runtime& rt, const std::string& NOMEST, COLUMN_STATION_READ& station, int32_t& IERR);
 
 }  // namespace zorval

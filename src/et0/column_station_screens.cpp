@@ -37,8 +37,6 @@ constexpr int32_t kQuestionRowCreated = 29;
 constexpr int32_t kQuestionRowShown = 27;
 constexpr float kFreeAnemometer = 2.0f;  // the height the computations take without a wind column
 constexpr float kLatitudeOnForm = 70.0f;
-// The widest value the anemometer's record (F6.2) holds.
-constexpr float kHighestAnemometer = 999.99f;
 constexpr float kHighestPossibleKrs = 1.0f;
 
 // Item of the form: the line its echo goes to, the lines shown above its
@@ -139,6 +137,8 @@ struct FormState {
   // An output code refused for leaving the data folder: its message is shown
   // under the redrawn form, before the prompt is asked again.
   std::string refusedCode;
+  // The line that says why a value was refused, shown in the same place.
+  std::string refusedReason;
 };
 
 // Where the reply of an item sends the form.
@@ -278,10 +278,11 @@ Next answerItem(Runtime& rt, FormState& f, int32_t item, const std::string& repl
       const std::optional<float> v = realReply(reply);
       if (!v) return Next::again;
       if (*v == 0.0f) return Next::back;
-      // Any height above 0 that gives a wind factor to 2 m, and that its
-      // record can hold.
-      float CV = 0.0f;
-      if (!(*v > 0.0f && *v <= kHighestAnemometer) || windSpeedFactor(*v, CV) != Et0Status::ok) return Next::again;
+      // The one range of every station's anemometer, refused with its reason.
+      if (!withinLimit(limits::kAnemometerHeight, *v)) {
+        f.refusedReason = limitReason(limits::kAnemometerHeight, *v);
+        return Next::again;
+      }
       s.ALTANEM = *v;
       return Next::accepted;
     }
@@ -352,6 +353,10 @@ bool askStation(Runtime& rt, FormState& f, const std::string& NOMEST) {
     if (!f.refusedCode.empty()) {
       refuseCodeLeavingFolder(rt, f.refusedCode);
       f.refusedCode.clear();
+    }
+    if (!f.refusedReason.empty()) {
+      rt.units.write(kScreenUnit, "(1X, A)", f.refusedReason);
+      f.refusedReason.clear();
     }
     rt.units.write(kScreenUnit, "(A, $)", it.prompt);
     const std::string reply = readReply(rt);

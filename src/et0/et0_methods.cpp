@@ -33,6 +33,11 @@ float dewPointHumidity(float TMAX, float TMIN) {
   return 100.0f * e0min / ((E0(TMAX) + e0min) / 2.0f);
 }
 
+float maxHumidityOnlyHumidity(float TMAX, float TMIN, float HUMMAX) {
+  const float e0min = E0(TMIN);
+  return 100.0f * e0min * (HUMMAX / 100.0f) / ((E0(TMAX) + e0min) / 2.0f);
+}
+
 float latitudeShortOfPole(float latitude) {
   // 90 degrees times 3.1415927 / 180 lands just past pi/2 in single
   // precision, where tan changes sign and would put the pole's summer in the

@@ -69,6 +69,21 @@ float E0(float T);
 // minimum temperature taken as the dew point (FAO-56 eq. 48).
 float dewPointHumidity(float TMAX, float TMIN);
 
+// The relative humidity of a day or period whose minimum humidity is missing
+// while its maximum is measured, for ET0MON as the mean humidity (HUMMIN 0,
+// ITEMP 2): 100 e0(TMIN) (HUMMAX / 100) / es, so that ET0MON's ea is
+// e0(TMIN) HUMMAX / 100 (FAO-56 eq. 18). Taking HUMMAX itself as the mean
+// would put ea above e0(TMIN) on any day of a wide range: air that would
+// condense at the night's minimum.
+float maxHumidityOnlyHumidity(float TMAX, float TMIN, float HUMMAX);
+
+// A humidity reading that is missing: negative (a missing-value mark) or
+// above what a sensor reads near saturation (limits::kHumidityReading,
+// 110 %: 150 or 99999 is a sensor fault, not a humidity), or no number.
+inline bool humidityReadingMissing(float value) {
+  return !(value >= 0.0f && value <= limits::kHumidityReading.highest);
+}
+
 // Extraterrestrial radiation RA (MJ m-2 day-1) and maximum sunshine duration
 // N (hours) of day `day` of the year (1 = 1 January) at `latitude` (radians,
 // north positive). Method 1 is the FAO-56 set (eqs. 21, 23, 24, 25, 34); any

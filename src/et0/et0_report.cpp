@@ -91,13 +91,20 @@ std::string humidityCapNote(float value) {
   return text;
 }
 
+std::string humidityMissingReadingNote(float value) {
+  char text[112];
+  std::snprintf(text, sizeof text, " Humidade relativa lida: %.1f %%: nenhum sensor lê mais; tomada como em falta.",
+                static_cast<double>(value));
+  return text;
+}
+
 float keptEt0(Runtime& rt, float et0, const std::string& when) {
   if (et0 < 0.0f) {
     showNegativeEt0(rt, et0, when);
     return 0.0f;
   }
-  if (et0 > limits::kTypedEt0.highest) {
-    const std::string title = " ATENÇÃO ! ETo calculada superior a 15 mm/dia: valor duvidoso";
+  if (doubtfulEt0(et0)) {
+    const std::string title = kDoubtfulEt0Title;
     MENUT(rt, 3, 1, title, static_cast<int32_t>(title.size()), 1);
     rt.units.write(kScreenUnit,
                    "(/, A, /, 1X, 'ETo= ', F8.2, ' mm/dia: mantida nos ficheiros; verifique os dados e as unidades')",

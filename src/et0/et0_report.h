@@ -58,6 +58,24 @@ inline bool humidityToCap(float value) {
 // The line under the report of such a humidity that says so, with the value.
 std::string humidityCapNote(float value);
 
+// A humidity reading no sensor gives (humidityReadingMissing: above 110 %)
+// is a missing reading: the line under its report that says so, with the value.
+std::string humidityMissingReadingNote(float value);
+
+// The lines under the report of a missing humidity that say what the day or
+// period takes in its place: with a measured maximum humidity, ea from it at
+// the minimum temperature (FAO-56 eq. 18); without humidity, the minimum
+// temperature taken as the dew point (FAO-56 eq. 48).
+inline constexpr const char* kHumidityFromMaxNote =
+    " HRmin em falta: ea = e°(Tmin) x HRmax/100 (HRmax à temperatura mínima).";
+inline constexpr const char* kHumidityFromTminNote =
+    " Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho).";
+
+// An ET0 above the limit of typed climate files (limits::kTypedEt0, 15
+// mm/day) is doubtful: every screen that computes one says so with this title.
+inline bool doubtfulEt0(float et0) { return et0 > limits::kTypedEt0.highest; }
+inline constexpr const char* kDoubtfulEt0Title = " ATENÇÃO ! ETo calculada superior a 15 mm/dia: valor duvidoso";
+
 // The ET0 a station computation keeps of a day or period it computed: a
 // negative one is reported and taken as 0 (showNegativeEt0); one above the
 // limit of typed climate files (limits::kTypedEt0, 15 mm/day) is reported as

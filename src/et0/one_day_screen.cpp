@@ -149,6 +149,14 @@ bool radiationPossible(const ONE_DAY_DATA& d) {
   return value <= RA;
 }
 
+// The title, an empty row and form lines 1..count, as ESCREV_1_DIA draws them
+// above its prompt.
+void drawForm(Runtime& rt, const OneDayForm& form, int32_t count) {
+  MENUT(rt, 2, 1, kFormTitle, static_cast<int32_t>(kFormTitle.size()), 1);
+  rt.units.write(kScreenUnit, "(/)");  // ends the title's row and leaves one empty
+  for (int32_t i = 1; i <= count; ++i) rt.units.write(kScreenUnit, "(A60)", form(i));
+}
+
 // The form as the user confirms it: every value as it was read, the last
 // one too, which no later prompt has redrawn.
 void showCompletedForm(Runtime& rt, const OneDayForm& form, const ONE_DAY_DATA& d) {
@@ -166,9 +174,17 @@ std::string readReply(Runtime& rt) {
 // when the user went back from the first prompt.
 bool askForm(Runtime& rt, OneDayForm& form, ONE_DAY_DATA& d) {
   Prompt p = Prompt::latitude;
+  std::string reason;  // why the last reply was refused, shown above the prompt asked again
   for (;;) {
     const PromptPlace place = placeOf(p);
-    ESCREV_1_DIA(rt, form, place.shown, form(place.line));
+    if (reason.empty()) {
+      ESCREV_1_DIA(rt, form, place.shown, form(place.line));
+    } else {
+      drawForm(rt, form, place.shown);
+      rt.units.write(kScreenUnit, "(1X, A)", reason);
+      rt.units.write(kScreenUnit, "(A40, $)", form(place.line));
+      reason.clear();
+    }
     const std::string reply = readReply(rt);
     Answer a = Answer::again;
     switch (p) {
@@ -190,6 +206,12 @@ bool askForm(Runtime& rt, OneDayForm& form, ONE_DAY_DATA& d) {
         break;
       case Prompt::anemometer:
         a = numericAnswer(rt, reply, 0.0f, 100.0f, d.ANEM);
+        // 0 is no anemometer (2 m/s at 2 m); a wind measured below the one
+        // range of every anemometer is refused with its reason.
+        if (a == Answer::accepted && d.ANEM > 0.0f && !withinLimit(limits::kAnemometerHeight, d.ANEM)) {
+          reason = limitReason(limits::kAnemometerHeight, d.ANEM);
+          a = Answer::again;
+        }
         if (a == Answer::back) p = Prompt::altitude;
         if (a == Answer::accepted) {
           acceptLine(rt, form, p, d.ANEM);
@@ -310,13 +332,11 @@ int32_t oneDayOfYear(int32_t IDIA, int32_t IMES, int32_t IANO) {
 }
 
 void ESCREV_1_DIA(Runtime& rt, const OneDayForm& VECTOR_LINHA, int32_t count, const std::string& promptLine) {
-  MENUT(rt, 2, 1, kFormTitle, static_cast<int32_t>(kFormTitle.size()), 1);
-  rt.units.write(kScreenUnit, "(/)");  // ends the title's row and leaves one empty
-  for (int32_t i = 1; i <= count; ++i) rt.units.write(kScreenUnit, "(A60)", VECTOR_LINHA(i));
+  drawForm(rt, VECTOR_LINHA, count);
   rt.units.write(kScreenUnit, "(A40, $)", promptLine);
 }
 
-Et0Status CALCULO_1DIA(Runtime& rt, const ONE_DAY_DATA& day) {
+Et0Status CALCULO_1DIA(Runtime& rt, const ONE_DAY_DATA& day, float* et0) {
   const float latitude = day.RLAT * 3.1415927f / 180.0f;
   float RA = 0.0f, N = 0.0f;
   SOLDAV(latitude, RA, N, oneDayOfYear(day.IDIA, day.IMES, day.IANO), 1);
@@ -349,6 +369,7 @@ Et0Status CALCULO_1DIA(Runtime& rt, const ONE_DAY_DATA& day) {
 
   rt.units.write(kEt0ReportUnit, "(1X, I2, '-', I2, '-', I4)", day.IDIA, day.IMES, day.IANO);
   writeEt0MonReport(rt, kEt0ReportUnit, terms);
+  if (et0) *et0 = terms.et0;
   return Et0Status::ok;
 }
 
@@ -370,9 +391,14 @@ void EVAP1DIA(Runtime& rt, int32_t& IERR) {
       TESTA(rt, wrong);
       if (wrong == 0) {
         if (day.ANEM == 0.0f) day.ANEM = 2.0f;  // the 2 m/s stand for a wind at 2 m
-        const Et0Status status = CALCULO_1DIA(rt, day);
+        float et0 = 0.0f;
+        const Et0Status status = CALCULO_1DIA(rt, day, &et0);
         if (status == Et0Status::ok) {
           showResult(rt, day.date);
+          // The remark the station computations give such a day.
+          if (doubtfulEt0(et0))
+            rt.units.write(kScreenUnit, "(/, A, /, 1X, 'ETo= ', F8.2, ' mm/dia: verifique os dados e as unidades')",
+                           std::string(kDoubtfulEt0Title), et0);
           break;
         }
         // The method refused the day: nothing was written to the report, and

@@ -49,8 +49,9 @@ void ESCREV_1_DIA(Runtime& rt, const OneDayForm& VECTOR_LINHA, int32_t count, co
 // writes the date line and the 12-line report block to unit 13, which must be
 // open. A day the method refuses writes nothing and returns the reason. The
 // anemometer height must already be above 0 (the screen turns 0 into 2 m).
-// The day must be a date of the calendar (month 1..12).
-Et0Status CALCULO_1DIA(Runtime& rt, const ONE_DAY_DATA& day);
+// The day must be a date of the calendar (month 1..12). `et0`, when given,
+// receives the day's ET0.
+Et0Status CALCULO_1DIA(Runtime& rt, const ONE_DAY_DATA& day, float* et0 = nullptr);
 
 // Day of the year of a date, February of 29 days in years divisible by 4.
 int32_t oneDayOfYear(int32_t IDIA, int32_t IMES, int32_t IANO);

@@ -143,18 +143,67 @@ std::string slotText(Runtime& rt, int32_t IANO, int32_t M, int32_t L, int32_t IT
 }
 
 // A humidity of a file as the computation uses it: one a little above 100 %
-// is reported with its file and slot, and taken as 100 %; one no sensor reads
-// is left to the method, which gives its slot no ET0.
-float humidityUsed(Runtime& rt, const std::string& name, float value, int32_t IANO, int32_t M, int32_t L,
-                   int32_t ITEMPO) {
+// is reported with its file and slot (`when`), and taken as 100 %.
+float humidityUsed(Runtime& rt, const std::string& name, float value, const std::string& when) {
   if (!humidityToCap(value)) return value;
   SALTA(rt);
   rt.units.write(kScreenUnit,
                  "(/, /, /, 1X, 'ATENÇÃO ! Humidade relativa superior a 100 % no ficheiro:', /, 1X, A80, /, A)",
-                 shown80(name), slotText(rt, IANO, M, L, ITEMPO));
+                 shown80(name), when);
   rt.units.write(kScreenUnit, "(/, A)", humidityCapNote(value));
   ENTER(rt);
   return limits::kRelativeHumidity.highest;
+}
+
+// A humidity a file leaves without a value (-77, another negative mark) or
+// holds beyond what a sensor reads (110 %): the file, the slot (`when`), the
+// value when it is a reading, and what the slot takes in its place (`what`);
+// then the pause.
+void showHumidityMissing(Runtime& rt, const std::string& name, float read, const std::string& when,
+                         const char* what) {
+  SALTA(rt);
+  rt.units.write(kScreenUnit, "(/, /, /, 1X, 'ATENÇÃO ! Humidade relativa em falta no ficheiro:', /, 1X, A80, /, A)",
+                 shown80(name), when);
+  if (read > limits::kHumidityReading.highest) rt.units.write(kScreenUnit, "(/, A)", humidityMissingReadingNote(read));
+  else rt.units.write(kScreenUnit, "(/)");
+  rt.units.write(kScreenUnit, "(A)", std::string(what));
+  ENTER(rt);
+}
+
+// The humidity of slot N of year K for ET0MON (HUMMAX, HUMMIN). A maximum
+// (or mean) humidity the file does not give is estimated from Tmin, taken as
+// the dew point (FAO-56 eq. 48); a minimum missing beside a measured maximum
+// gives ea = e0(Tmin) RHmax / 100 (eq. 18). Without a Tmin file neither
+// estimate exists: false, after the report, and the slot keeps -77.
+bool humidityOf(Runtime& rt, const FArray<std::string, kStationFiles>& NOMFIC, const STANDARD_ET0_DATA& data,
+                const STANDARD_ET0_STATION& st, int32_t N, int32_t K, float TEMA, float TEMI, const std::string& when,
+                Et0MonInput& in) {
+  const bool withTmin = st.ITMED == 0;
+  in.HUMMIN = 0.0f;
+  if (st.IFALTA_HUM == 1) {
+    // The minimum temperature taken as the dew point.
+    in.HUMMAX = dewPointHumidity(TEMA, TEMI);
+    return true;
+  }
+  const float rhMax = data.DADOS(kHumMaxFile)(N, K);
+  if (humidityReadingMissing(rhMax)) {
+    showHumidityMissing(rt, NOMFIC(kHumMaxFile), rhMax, when, withTmin ? kHumidityFromTminNote : kSlotWithoutEt0);
+    if (!withTmin) return false;
+    in.HUMMAX = dewPointHumidity(TEMA, TEMI);
+    return true;
+  }
+  in.HUMMAX = humidityUsed(rt, NOMFIC(kHumMaxFile), rhMax, when);
+  if (st.IHUMMIN == 0) return true;
+  const float rhMin = data.DADOS(kHumMinFile)(N, K);
+  // A minimum of 0 % would read as no minimum at all.
+  if (rhMin <= 0.0f || humidityReadingMissing(rhMin)) {
+    showHumidityMissing(rt, NOMFIC(kHumMinFile), rhMin, when, withTmin ? kHumidityFromMaxNote : kSlotWithoutEt0);
+    if (!withTmin) return false;
+    in.HUMMAX = maxHumidityOnlyHumidity(TEMA, TEMI, in.HUMMAX);
+    return true;
+  }
+  in.HUMMIN = humidityUsed(rt, NOMFIC(kHumMinFile), rhMin, when);
+  return true;
 }
 
 // Ra and N of the days of the year at the station, each computed once: a
@@ -374,8 +423,7 @@ void EVAPAV_STANDARD(Runtime& rt, const FArray<std::string, kStationFiles>& NOMF
   // The files this computation takes its values from.
   std::vector<int32_t> used{kTmaxFile};
   if (st.ITMED == 0) used.push_back(kTminFile);
-  if (st.IFALTA_HUM == 0) used.push_back(kHumMaxFile);
-  if (st.IHUMMIN == 1) used.push_back(kHumMinFile);
+  // A humidity a file leaves without value is estimated (humidityOf).
   if (st.IFALTA_VEN == 0) used.push_back(kWindFile);
   if (st.IFALTA_RAD == 0) used.push_back(kRadiationFile);
 
@@ -467,15 +515,9 @@ void EVAPAV_STANDARD(Runtime& rt, const FArray<std::string, kStationFiles>& NOMF
           }
           in.VENTO = st.IFALTA_VEN == 0 ? data.DADOS(kWindFile)(N, K) : st.RVENTO;
           in.IUNVEN = IUNI(kWindFile);
-          if (st.IFALTA_HUM == 0) {
-            in.HUMMAX = humidityUsed(rt, NOMFIC(kHumMaxFile), data.DADOS(kHumMaxFile)(N, K), IANO, M, L, ITEMPO);
-            in.HUMMIN = st.IHUMMIN == 1
-                            ? humidityUsed(rt, NOMFIC(kHumMinFile), data.DADOS(kHumMinFile)(N, K), IANO, M, L, ITEMPO)
-                            : 0.0f;
-          } else {
-            // The minimum temperature taken as the dew point.
-            in.HUMMAX = dewPointHumidity(TEMA, TEMI);
-            in.HUMMIN = 0.0f;
+          if (!humidityOf(rt, NOMFIC, data, st, N, K, TEMA, TEMI, slotText(rt, IANO, M, L, ITEMPO), in)) {
+            data.ET0(N, K) = kNoValue;
+            continue;
           }
           in.TEMP = T;
           in.ALTIT = st.ALTITUDE;
@@ -515,10 +557,10 @@ bool stationNumber(Runtime& rt, float& value) {
   return rt.units.readFreeFrom(record, value) == IoStatus::Ok;
 }
 
-void showValueError(Runtime& rt, int32_t code, float value, bool isNumber) {
+void showValueError(Runtime& rt, int32_t code, float value, bool isNumber, const std::string& why = {}) {
   std::string shown;
   if (isNumber) rt.units.formatTo(shown, "(F10.2)", value);
-  SUBERROS(rt, code, shown);
+  SUBERROS(rt, code, shown, why);
   ENTER(rt);
 }
 
@@ -658,10 +700,14 @@ void EVAPSTANDARD(Runtime& rt, std::string NOMEST, int32_t& IERR, STANDARD_ET0_M
     return showValueError(rt, kMsgBadAltitude, st.ALTITUDE, altRead);
   }
   const bool anemRead = stationNumber(rt, st.ANEM);
-  // With a wind file the height must give a wind factor to 2 m.
-  float CV = 0.0f;
-  const bool noFactor = IFALTA_VEN == 0 && windSpeedFactor(st.ANEM, CV) != Et0Status::ok;
-  if (!anemRead || noFactor || !(st.ANEM >= 0.0f && st.ANEM <= kHighestStationAnemometer)) {
+  // With a wind file the record is the height the wind is brought to 2 m
+  // from, within the one range of every station's anemometer; without one it
+  // is not a height the computation uses (it may carry kRs).
+  if (anemRead && IFALTA_VEN == 0 && !withinLimit(limits::kAnemometerHeight, st.ANEM)) {
+    rt.units.close(kStationUnit);
+    return showValueError(rt, kMsgBadAnemometer, st.ANEM, anemRead, limitReason(limits::kAnemometerHeight, st.ANEM));
+  }
+  if (!anemRead || !(st.ANEM >= 0.0f && st.ANEM <= kHighestStationAnemometer)) {
     rt.units.close(kStationUnit);
     return showValueError(rt, kMsgBadAnemometer, st.ANEM, anemRead);
   }

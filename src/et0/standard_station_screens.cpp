@@ -132,13 +132,16 @@ Next answerItem(Runtime& rt, const std::string& reply, int32_t item, STANDARD_ST
     case kLatitudeItem: return numberReply(reply, -kLatitudeOnForm, kLatitudeOnForm, s.RLATITUDE);
     case kAltitudeItem: return numberReply(reply, kLowestAltitude, kHighestAltitude, s.ALTITUDE);
     case kAnemometerItem: {
-      // Any height that gives a wind factor to 2 m, as the computation takes it.
-      float height = 0.0f, CV = 0.0f;
-      const Next next = numberReply(reply, 0.0f, kHighestStationAnemometer, height);
-      if (next != Next::accepted) return next;
-      if (windSpeedFactor(height, CV) != Et0Status::ok) return Next::again;
-      s.ALTANEM = height;
-      return next;
+      // The one range of every station's anemometer, refused with its reason.
+      const std::optional<float> v = realReply(reply);
+      if (!v) return Next::again;
+      if (*v == 0.0f) return Next::back;
+      if (!withinLimit(limits::kAnemometerHeight, *v)) {
+        rt.units.write(kScreenUnit, "(1X, A)", limitReason(limits::kAnemometerHeight, *v));
+        return Next::again;
+      }
+      s.ALTANEM = *v;
+      return Next::accepted;
     }
     case kKrsItem: return numberReply(reply, kLowestKrs, kHighestKrs, s.RKH);
     case kCodeItem:

@@ -257,8 +257,9 @@ TEST_F(DailyColumns, MissingValuesTakeTheirEstimates) {
   // - wind 2.0 m/s at 2 m: u2 2.0 instead of 2.078: ET0 3.87;
   // - humidity estimated, the minimum temperature as the dew point (FAO-56
   //   eq. 48): ea = e0(12.3) = 1.431, ET0 3.85;
-  // - minimum humidity missing, the maximum 84 % as the mean: ea = 0.84 es =
-  //   0.84 x 1.998 = 1.678, ET0 3.46, after the report of the day.
+  // - minimum humidity missing (empty, a word, negative, 0 %): ea from the
+  //   maximum at the minimum temperature, FAO-56 eq. 18, ea = 0.84 e0(12.3)
+  //   = 0.84 x 1.431 = 1.202, Rn 13.02, ET0 4.20, after the report of the day.
   struct Case {
     const char* what;
     int column;  // 0-based cell of the record
@@ -277,9 +278,10 @@ TEST_F(DailyColumns, MissingValuesTakeTheirEstimates) {
       {"wind -1", 6, "-1", "0.17", "  3.87", "   0.0"},
       {"RH max -1", 3, "-1", "0.17", "  3.85", "   0.0"},
       {"RH max empty", 3, "", "0.17", "  3.85", "   0.0"},
-      {"RH min -1", 4, "-1", "0.17", "  3.46", "   0.0", 1},
-      {"RH min empty", 4, "", "0.17", "  3.46", "   0.0", 1},
-      {"RH min a word", 4, "n/d", "0.17", "  3.46", "   0.0", 1},
+      {"RH min -1", 4, "-1", "0.17", "  4.20", "   0.0", 1},
+      {"RH min empty", 4, "", "0.17", "  4.20", "   0.0", 1},
+      {"RH min a word", 4, "n/d", "0.17", "  4.20", "   0.0", 1},
+      {"RH min 0", 4, "0", "0.17", "  4.20", "   0.0", 1},
       {"kRs 0, radiation -999", 5, "-999", "0.00", "  3.79", "   0.0"},
       {"rain 12,5", 7, "12,5", "0.17", "  3.88", "  12.5"},
   };
@@ -292,7 +294,7 @@ TEST_F(DailyColumns, MissingValuesTakeTheirEstimates) {
     if (c.reports > 0) {
       frame_.expect(" na variável: Humidade relativa mínima");
       frame_.expect(" no dia: 05/07/2024");
-      frame_.expect(" A humidade relativa máxima é tomada como a média do dia.");
+      frame_.expect(" HRmin em falta: ea = e°(Tmin) x HRmax/100 (HRmax à temperatura mínima).");
     }
     ASSERT_EQ(run(st, uccleData(cells), 1 + c.reports), 0);
     EXPECT_EQ(cell("est_ET0.txt", 1, 5, 7), c.et0);
@@ -318,15 +320,15 @@ TEST_F(DailyColumns, EstimatedRadiationOfAStationWithKrsZero) {
 
 TEST_F(DailyColumns, EmptyHumidityCellsAreMissing) {
   // Without the maximum the day's humidity is estimated (ea = e0(12.3): ET0
-  // 3.85), whatever the minimum holds; with the maximum alone, 84 % is the
-  // mean humidity of the day (ea = 0.84 es: ET0 3.46), in the day line with
-  // the minimum as 0.
+  // 3.85), whatever the minimum holds; with the maximum alone, ea = 0.84
+  // e0(12.3) = 1.202 (FAO-56 eq. 18: ET0 4.20), in the day line as the mean
+  // humidity it makes, 100 x 1.202 / 1.998 = 60 %, with the minimum as 0.
   struct Case {
     const char* hummax;
     const char* hummin;
     const char* et0;
     int reports;
-  } cases[] = {{"", "", "  3.85", 0}, {"", "63", "  3.85", 0}, {"84", "", "  3.46", 1}};
+  } cases[] = {{"", "", "  3.85", 0}, {"", "63", "  3.85", 0}, {"84", "", "  4.20", 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.hummax) + "/" + c.hummin);
     auto cells = uccleCells("05/07/2024");
@@ -340,7 +342,7 @@ TEST_F(DailyColumns, EmptyHumidityCellsAreMissing) {
   cells[4] = "";
   const auto r = compute(DailyStation{}, uccleData(cells));
   ASSERT_EQ(r.IERR, 0);
-  EXPECT_EQ((*r.texts)(191, 1), "05/07/2024\t  21.5\t  12.3\t   84.\t    0.\t  10.0\t    9.3");
+  EXPECT_EQ((*r.texts)(191, 1), "05/07/2024\t  21.5\t  12.3\t   60.\t    0.\t  10.0\t    9.3");
 }
 
 // --- Dates -----------------------------------------------------------------------------------
@@ -569,8 +571,7 @@ TEST_F(DailyColumns, OneBadCellIsReportedAndTheFilesWritten) {
       {"Tmax -77, the mark of no value", 1, "-77", 1, " na variável: Temperatura máxima", "-77.00", "   0.0"},
       {"Tmin -77, the mark of no value", 2, "-77", 1, " na variável: Temperatura mínima", "-77.00", "   0.0"},
       {"Tmin -99999", 2, "-99999", 1, " na variável: Temperatura mínima", "-77.00", "   0.0"},
-      {"RH max 99999", 3, "99999", 1, " na variável: Humidade relativa máxima", "-77.00", "   0.0"},
-      {"RH min 111: no sensor reads it", 4, "111", 1, " na variável: Humidade relativa mínima", "-77.00", "   0.0"},
+      // A humidity no sensor reads is a missing one: ElvasDayWithAMissingHumidity.
       {"25 hours of sunshine", 5, "25", 1, " ERRO!!! Insolação superior à duração máxima do dia (n/N > 1)", "-77.00",
        "   0.0"},
       {"sunshine 99999", 5, "99999", 1, " ERRO!!! Insolação superior à duração máxima do dia (n/N > 1)", "-77.00",
@@ -878,6 +879,86 @@ TEST_F(DailyColumns, ElvasExample) {
     const int K = day.date[9] == '4' ? 2 : 1;
     EXPECT_NEAR(std::stod(cell("elvas_ET0.txt", K, day.L, day.C)), expected, 0.015);
     EXPECT_NEAR(std::stod(cell("elvas_PRE.txt", K, day.L, day.C)), v(7), 0.051);
+  }
+}
+
+// Elvas, 15 July 2023 (day 196), as the example file gives it: Tmax 35.1,
+// Tmin 17.2, RH 89 and 19 %, Rs 29.07, 13.3 km/h at 2 m; 38.88 N, 208 m. By
+// FAO-56 (eqs. 7-40, G 0): Ra 40.82, es 3.809, e0(Tmin) 1.963, and
+// - both humidities measured (eq. 17): ea 1.410, Rn 16.03, ET0 8.78;
+// - the minimum missing, the maximum measured (eq. 18): ea = 0.89 x 1.963 =
+//   1.747, Rn 16.71, ET0 8.24 (taking 89 % as the mean would give ea 3.39,
+//   air that condenses at 17.2 °C, and 5.4 mm);
+// - the maximum missing (eq. 48, Tmin as the dew point): ea 1.963, Rn 17.12,
+//   ET0 7.88.
+// A reading above the 110 % a sensor gives is a missing one, reported with
+// its value; the day keeps an ET0, and the run's reader takes the year.
+TEST_F(DailyColumns, ElvasDayWithAMissingHumidity) {
+  const std::filesystem::path examples = ZORVAL_EXAMPLES;
+  const std::string original = "15/07/2023\t35.1\t17.2\t89\t19\t29,07\t13.3\t0,0";
+  struct Case {
+    const char* what;
+    const char* hummax;
+    const char* hummin;
+    double et0;
+    const char* label;  // the variable reported; empty: no report
+    const char* read;   // the reading's line under it; empty: none
+    const char* note;   // what the day takes in its place
+  } cases[] = {
+      {"both measured", "89", "19", 8.78, "", "", ""},
+      {"RH min empty", "89", "", 8.24, " na variável: Humidade relativa mínima", "",
+       " HRmin em falta: ea = e°(Tmin) x HRmax/100 (HRmax à temperatura mínima)."},
+      {"RH min -999", "89", "-999", 8.24, " na variável: Humidade relativa mínima", "",
+       " HRmin em falta: ea = e°(Tmin) x HRmax/100 (HRmax à temperatura mínima)."},
+      {"RH min a word", "89", "n/d", 8.24, " na variável: Humidade relativa mínima", "",
+       " HRmin em falta: ea = e°(Tmin) x HRmax/100 (HRmax à temperatura mínima)."},
+      {"RH min 111", "89", "111", 8.24, " na variável: Humidade relativa mínima",
+       " Humidade relativa lida: 111.0 %: nenhum sensor lê mais; tomada como em falta.",
+       " HRmin em falta: ea = e°(Tmin) x HRmax/100 (HRmax à temperatura mínima)."},
+      {"RH max 111", "111", "19", 7.88, " na variável: Humidade relativa máxima",
+       " Humidade relativa lida: 111.0 %: nenhum sensor lê mais; tomada como em falta.",
+       " Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho)."},
+      {"RH max 99999", "99999", "19", 7.88, " na variável: Humidade relativa máxima",
+       " Humidade relativa lida: 99999.0 %: nenhum sensor lê mais; tomada como em falta.",
+       " Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    removeEarlierOutputs("elvas");
+    std::filesystem::remove(dir_ / "elvas_EVC.txt");
+    std::filesystem::copy_file(examples / "elvas_EVC.txt", dir_ / "elvas_EVC.txt");
+    std::vector<std::string> data;
+    {
+      std::ifstream in(examples / "elvas_diarios.txt", std::ios::binary);
+      for (std::string line; std::getline(in, line);) data.push_back(line);
+    }
+    bool found = false;
+    for (std::string& line : data) {
+      if (line != original) continue;
+      found = true;
+      line = "15/07/2023\t35.1\t17.2\t" + std::string(c.hummax) + "\t" + c.hummin + "\t29,07\t13.3\t0,0";
+    }
+    ASSERT_TRUE(found);
+    writeFile("elvas_diarios.txt", data);
+    const bool reported = *c.label != '\0';
+    if (reported) {
+      frame_.expect(c.label);
+      frame_.expect(" no dia: 15/07/2023");
+      if (*c.read) frame_.expect(c.read);
+      frame_.expect(c.note);
+      frame_.click(10, 10);
+    }
+    frame_.click(10, 10);  // the closing screen
+    int32_t IERR = -1;
+    EVAPCOLUNAS(rt_, "elvas_EVC.txt", IERR);
+    ASSERT_EQ(IERR, 0);
+    EXPECT_EQ(frame_.pendingEvents(), 0u) << "pauses left unanswered";
+    EXPECT_NEAR(std::stod(cell("elvas_ET0.txt", 1, 15, 7)), c.et0, 0.05);
+    // The day's season runs: the run's reader takes the year, 15 July with it.
+    int32_t err = -1;
+    const auto V = readBack("elvas_ET0.txt", 2023, err);
+    EXPECT_EQ(err, 0);
+    EXPECT_NEAR(V(6 * 31 + 15), c.et0, 0.05);
   }
 }
 

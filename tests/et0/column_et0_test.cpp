@@ -424,12 +424,11 @@ TEST_F(ColumnEt0, OneBadCellInAMonthIsReportedAndTheFilesWritten) {
        "  45.5"},
       {"Tmax a word", 2, "abc", 1, "valor lido: branco", "-77.00", "  45.5"},
       {"Tmin blank", 3, " ", 1, "ERRO no coluna de: \"Temp.Mmi\"", "-77.00", "  45.5"},
-      {"humidity blank", 4, "n/d", 1, "ERRO no coluna de: \"Humi.Max\"", "-77.00", "  45.5"},
-      {"rain -999", 7, "-999", 1, "ERRO no coluna de: \"Precip. \"  ano: 2001   mes: 4   valor lido: branco",
+      // A mark of no value is named as read.
+      {"rain -999", 7, "-999", 1, "ERRO no coluna da: \"Precip. \"  ano: 2001   mes: 4   valor lido:  -999.0000",
        "  5.72", " -77.0"},
       {"rain blank", 7, "", 1, "valor lido: branco", "  5.72", " -77.0"},
       {"rain 99999", 7, "99999", 1, "\"Precip. \"", "  5.72", " -77.0"},
-      {"humidity 99999", 4, "99999", 2, "ERRO!!! Humidade relativa superior a 100 %", "-77.00", "  45.5"},
       {"sunshine 25 h a day", 5, "25", 1, "ERRO!!! Insolação superior à duração máxima do dia (n/N > 1)", "-77.00",
        "  45.5"},
       // No air has it, and -77 is the mark of no value: no ET0, one report.
@@ -458,6 +457,78 @@ TEST_F(ColumnEt0, OneBadCellInAMonthIsReportedAndTheFilesWritten) {
     EXPECT_EQ(rain[2], "  10.0");
     EXPECT_EQ(rain[4], "  10.0");
     EXPECT_NE(et0[4], "-77.00");
+  }
+}
+
+// A missing humidity of April (a blank or a word, a negative mark, a reading
+// above the 110 % a sensor gives, a minimum of 0 %) is reported and
+// estimated by FAO-56, monthly and ten-day alike. The station of Bangkok with
+// a maximum and a minimum humidity: April 34.8/25.6, RH 80 and 49 %, 8.5 h,
+// 2 m/s at 2 m, 13.73 N, 2 m; every other period 33.9/24.5, 66 and 50 %,
+// 8.0 h. By hand, es 4.422, e0(25.6) 3.283:
+// - both measured (eq. 17): ea 2.676;
+// - the minimum missing (eq. 18): ea = 0.80 x 3.283 = 2.626; monthly (day
+//   105, Ra 38.06, G 0.14) Rn 14.05, ET0 5.89; ten-day period 10 (day 95,
+//   Ra 37.65, G 0) Rn 13.94, ET0 5.89 (5.894 to 5.897);
+// - the maximum missing (eq. 48): ea 3.283; monthly Rn 14.85, ET0 5.38;
+//   ten-day Rn 14.75, ET0 5.39.
+// Taking 80 % as the mean (ea 3.54) would give some 5.0 mm.
+TEST_F(ColumnEt0, MissingHumidityOfAPeriodIsEstimated) {
+  struct Case {
+    const char* what;
+    int column;  // 0-based cell: year, period, Tmax, Tmin, RH max, sunshine, wind, rain, RH min
+    const char* value;
+    double monthly, tenDay;
+    const char* label;  // in the report; empty: none
+    const char* note;   // what the period takes in its place
+  } cases[] = {
+      {"both measured", 4, "80", 5.85, 5.86, "", ""},
+      {"RH min blank", 8, "", 5.89, 5.895, "\"Humi.Min\"",
+       " HRmin em falta: ea = e°(Tmin) x HRmax/100 (HRmax à temperatura mínima)."},
+      {"RH min -999", 8, "-999", 5.89, 5.895, "\"Humi.Min\"  ano: 2001   mes:",
+       " HRmin em falta: ea = e°(Tmin) x HRmax/100 (HRmax à temperatura mínima)."},
+      {"RH min 0", 8, "0", 5.89, 5.895, "\"Humi.Min\"",
+       " HRmin em falta: ea = e°(Tmin) x HRmax/100 (HRmax à temperatura mínima)."},
+      {"RH min 111", 8, "111", 5.89, 5.895, " Humidade relativa lida: 111.0 %: nenhum sensor lê mais; tomada como em falta.",
+       " HRmin em falta: ea = e°(Tmin) x HRmax/100 (HRmax à temperatura mínima)."},
+      {"RH max a word", 4, "n/d", 5.38, 5.39, "valor lido: branco",
+       " Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho)."},
+      {"RH max 111", 4, "111", 5.38, 5.39, " Humidade relativa lida: 111.0 %: nenhum sensor lê mais; tomada como em falta.",
+       " Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho)."},
+      {"RH max 99999", 4, "99999", 5.38, 5.39, "valor lido: 99999.0000",
+       " Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho)."},
+  };
+  Station st = bangkok();
+  st.columns = " 1 2 3 4 5 9 6 7 8";  // the minimum humidity in column 9
+  for (const bool tenDay : {false, true}) {
+    st.type = tenDay ? 3 : 2;
+    const int april = tenDay ? 10 : 4;  // the first ten-day period of April
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(tenDay ? "ten-day " : "monthly ") + c.what);
+      std::vector<std::string> d{"Ano\tPer\tTmax\tTmin\tHRmax\tInsol\tVento\tPrec\tHRmin"};
+      for (int p = 1; p <= (tenDay ? 36 : 12); ++p) {
+        std::vector<std::string> cells{"2001", std::to_string(p), "33,9", "24,5", "66", "8,0", "2", "10", "50"};
+        if (p == april) {
+          cells = {"2001", std::to_string(p), "34,8", "25,6", "80", "8,5", "2", "45,5", "49"};
+          cells[static_cast<std::size_t>(c.column)] = c.value;
+        }
+        d.push_back(joinTabs(cells));
+      }
+      const bool reported = *c.label != '\0';
+      if (reported) {
+        frame_.expect(c.label);
+        frame_.expect(c.note);
+      }
+      ASSERT_EQ(run(st, d, reported ? 2 : 1), 0);
+      const auto et0 = records("bangkok_ET0.txt");
+      // Row 1 of the year; ten-day files give each month's three periods in three rows.
+      const std::string written = cellsOf(et0.at(3).substr(1)).at(3);
+      EXPECT_NEAR(std::stod(written), tenDay ? c.tenDay : c.monthly, 0.01);
+      // The period keeps its ET0, and the run's reader takes the year.
+      int32_t it = 0;
+      const auto V = readBack("bangkok_ET0.txt", 2001, it);
+      EXPECT_NEAR(V(tenDay ? 10 : 4), tenDay ? c.tenDay : c.monthly, 0.01);
+    }
   }
 }
 
@@ -1026,7 +1097,8 @@ TEST_F(ColumnEt0Examples, TenDayTemperatureWithoutValueKeepsNoValue) {
     const char* shown;
   } cases[] = {
       {"Tmin -77", "2020\t1\t14,3\t-77\t29,8", "\"Temp.Mmi\"  ano: 2020   mes: 1   valor lido:   -77.0000"},
-      {"Tmin -99999", "2020\t1\t14,3\t-99999\t29,8", "\"Temp.Mmi\"  ano: 2020   mes: 1"},
+      // The value read, too wide for F10.4, is named all the same.
+      {"Tmin -99999", "2020\t1\t14,3\t-99999\t29,8", "\"Temp.Mmi\"  ano: 2020   mes: 1   valor lido: -99999"},
       {"Tmax -77", "2020\t1\t-77\t5,3\t29,8", "\"Temp.Mma\"  ano: 2020   mes: 1   valor lido:   -77.0000"},
   };
   for (const Case& c : cases) {

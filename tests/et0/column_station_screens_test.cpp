@@ -252,9 +252,14 @@ TEST_F(ColumnStationCreation, WayBackAndRefusals) {
       {"latitude -91 is asked again", kUpToRain + std::vector<std::string>{"2", "-91"}, kLatitudePrompt},
       {"latitude 70 is taken", kUpToRain + std::vector<std::string>{"2", "70"}, kAltitudePrompt},
       {"a latitude that is no number", kUpToRain + std::vector<std::string>{"2", "norte"}, kLatitudePrompt},
-      {"anemometer 0.3 is taken", kUpToRain + std::vector<std::string>{"2", "38", "120", "0,3"}, kKrsPrompt},
-      // 67.8 x 0.09 - 5.42 = 0.68: no wind factor to 2 m exists.
+      // One range of every anemometer, 0.5 to 200 m.
+      {"anemometer 0.3 is asked again", kUpToRain + std::vector<std::string>{"2", "38", "120", "0,3"},
+       kAnemometerPrompt},
       {"anemometer 0.09 is asked again", kUpToRain + std::vector<std::string>{"2", "38", "120", "0,09"},
+       kAnemometerPrompt},
+      {"anemometer 0.5 is taken", kUpToRain + std::vector<std::string>{"2", "38", "120", "0,5"}, kKrsPrompt},
+      {"anemometer 200 is taken", kUpToRain + std::vector<std::string>{"2", "38", "120", "200"}, kKrsPrompt},
+      {"anemometer 200.5 is asked again", kUpToRain + std::vector<std::string>{"2", "38", "120", "200.5"},
        kAnemometerPrompt},
       {"kRs 0.25 is taken", kUpToRain + std::vector<std::string>{"2", "38", "120", "10", "0.25"}, "===>"},
       {"kRs 0.15 is taken", kUpToRain + std::vector<std::string>{"2", "38", "120", "10", "0,15"}, "===>"},
@@ -299,6 +304,13 @@ TEST_F(ColumnStationCreation, WayBackAndRefusals) {
     }
     EXPECT_EQ(frame.rowText(kScreenWindow, frame.textPosition().row), trimmed(c.prompt)) << c.what;
   }
+}
+
+TEST_F(ColumnStationCreation, AnAnemometerOutsideItsRangeIsRefusedWithItsReason) {
+  typeAll(kUpToRain + std::vector<std::string>{"2", "38,5", "120", "0,3"});
+  EXPECT_EQ(waitingPrompt(), trimmed(kAnemometerPrompt));
+  const int prompt = frame_.textPosition().row;
+  EXPECT_EQ(row(prompt - 1), " Altura do anemómetro = 0.3 m fora de 0.5 a 200 m: o vento a 2 m não se deduz");
 }
 
 TEST_F(ColumnStationCreation, AnOutputCodeLeavingTheFolderIsRefusedAboveThePromptAskedAgain) {

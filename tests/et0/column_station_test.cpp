@@ -379,9 +379,13 @@ TEST_F(ColumnStationReader, RefusedFiles) {
        "  10001.00"},
       {"altitude -501", with(base, 22, "-501"), " Erron no valor referido para a altitude no ficheiro da estação:",
        "   -501.00"},
-      // 67.8 x 0.09 - 5.42 = 0.68: no logarithm above 0, no wind factor to 2 m.
+      // With a wind column, the one range of every anemometer: 0.5 to 200 m.
       {"anemometer 0.09 m", with(base, 24, "0,09"),
        " Erro no valor referido para a altura do anemómetro no ficheiro da estação:", "      0.09"},
+      {"anemometer 0.3 m", with(base, 24, "0,3"),
+       " Erro no valor referido para a altura do anemómetro no ficheiro da estação:", "      0.30"},
+      {"anemometer 200.5 m", with(base, 24, "200.5"),
+       " Erro no valor referido para a altura do anemómetro no ficheiro da estação:", "    200.50"},
   };
   for (const Case& c : cases) {
     IERR = -1;
@@ -389,6 +393,12 @@ TEST_F(ColumnStationReader, RefusedFiles) {
     EXPECT_EQ(IERR, 1) << c.what;
     EXPECT_EQ(row(3), c.message) << c.what;
     EXPECT_EQ(row(4), c.under) << c.what;
+    const std::string what = c.what;
+    if (what.rfind("anemometer", 0) == 0) {
+      const std::string height = what.substr(11, what.size() - 13);
+      EXPECT_TRUE(showsLine(" Altura do anemómetro = " + height + " m fora de 0.5 a 200 m: o vento a 2 m não se deduz"))
+          << c.what;
+    }
   }
 }
 
@@ -401,7 +411,8 @@ TEST_F(ColumnStationReader, AcceptedAtTheEdges) {
   const std::vector<Case> cases = {
       {"anemometer 0.2 m without a wind column", with(with(base, 8, " 1   2   3   4   5   6   0   8"), 24, "0.20")},
       {"anemometer 0.5 m", with(base, 24, "0.50")},
-      {"anemometer 0.2 m", with(base, 24, "0.20")},  // CV = 4.87 / ln(8.14) = 2.33
+      {"anemometer 200 m", with(base, 24, "200")},
+      {"anemometer 0.1 m without a wind column", with(with(base, 8, " 1   2   3   4   5   6   0   8"), 24, "0.10")},
       {"no Tmin column: the mean temperature in the Tmax column", with(base, 8, " 1   2   0   4   5   6   7   8")},
       {"radiation code 13 without a radiation column", with(with(base, 8, " 1   2   3   4   5   0   7   8"), 14, "13")},
       {"latitudes -90 and 90", with(base, 20, "-90")},

@@ -424,23 +424,35 @@ TEST_F(OneDayScreen, NovaDataComputesAnotherDay) {
   EXPECT_EQ(row(18), "");
 }
 
-TEST_F(OneDayScreen, AnemometerTooLowIsReportedAndTheFormStartsAgain) {
-  std::vector<std::string> replies = kFullDay;
-  replies[2] = "0.05";  // ln(67.8 x 0.05 - 5.42) has no value
-  typeAll(replies);
-  frame.click(kButtonRow, kFirstButton);
-  frame.expect(" ERRO!!! Altura do anemómetro demasiado baixa para corrigir o vento para 2 m");
-  frame.expect(" A evapotranspiração de referência deste dia não foi calculada.");
-  frame.expect("   altura do anemómetro ==============>   0.05");
-  frame.expect("Click no mouse para continuar");
-  frame.click(1, 1);  // the pause
-  EXPECT_FALSE(runScreen());
-  EXPECT_TRUE(waitsForLine());
-  EXPECT_EQ(row(4), "   latitude ==========================>");
-  EXPECT_EQ(row(5), "");
-  std::string record;
-  rt.units.rewind(kEt0ReportUnit);
-  EXPECT_EQ(rt.units.readRecord(kEt0ReportUnit, record), IoStatus::End);  // nothing written
+// A wind measured below the 0.5 m of every anemometer (FAO-56 eq. 47 gives
+// 2.7 at 0.17 m and no factor at all at 0.05 m) is refused at its prompt
+// with the reason, the same line every station form and reader gives; 0
+// stays "no anemometer", and 0.5 is taken.
+TEST_F(OneDayScreen, AnemometerBelowItsRangeIsRefusedWithItsReason) {
+  struct Case {
+    const char* height;
+    const char* reason;  // on the row above the prompt asked again; empty: taken
+  } cases[] = {
+      {"0.05", " Altura do anemómetro = 0.05 m fora de 0.5 a 200 m: o vento a 2 m não se deduz"},
+      {"0,3", " Altura do anemómetro = 0.3 m fora de 0.5 a 200 m: o vento a 2 m não se deduz"},
+      {"0.5", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.height);
+    ScriptFrame f;
+    Runtime r{f};
+    for (const char* reply : {"50.8", "100", c.height}) f.type(reply);
+    int32_t ierr = 0;
+    EXPECT_THROW(EVAP1DIA(r, ierr), ScriptExhausted);
+    const int prompt = f.textPosition().row;
+    if (*c.reason) {
+      EXPECT_EQ(f.rowText(kScreenWindow, prompt), "   altura do anemómetro (0 -> v=2m/s)=>");
+      EXPECT_EQ(f.rowText(kScreenWindow, prompt - 1), c.reason);
+    } else {
+      EXPECT_EQ(f.rowText(kScreenWindow, prompt), "   data dos dados (dd-mm-aaaa)========>");
+      EXPECT_EQ(f.rowText(kScreenWindow, prompt - 2), "   altura do anemómetro ==============>   0.50");
+    }
+  }
 }
 
 // The computation alone, on a scratch unit 13.

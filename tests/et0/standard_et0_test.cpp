@@ -198,6 +198,57 @@ TEST_F(StandardEt0, MissingDayKeepsItsPlace) {
   EXPECT_EQ(cell("est_ET0.txt", 5, 7), "  3.88");
 }
 
+// A humidity a file does not give on 5 July (-77, a negative mark, a reading
+// above the 110 % a sensor gives, a minimum of 0 %) is reported with its file
+// and day and estimated by FAO-56 (day 187, Rn and ET0 by hand):
+// - the minimum missing beside the measured 84 % (eq. 18): ea = 0.84 e0(12.3)
+//   = 0.84 x 1.431 = 1.202, Rn 13.02, ET0 4.20;
+// - the maximum missing (eq. 48, Tmin as the dew point): ea 1.431, Rn 13.31,
+//   ET0 3.85.
+// The day keeps an ET0 (3.88 with both humidities) and the next day its own.
+TEST_F(StandardEt0, HumidityMissingInAFile) {
+  struct Case {
+    const char* file;
+    const char* value;
+    const char* et0;
+    const char* read;  // the reading's line; empty: none
+    const char* note;
+  } cases[] = {
+      {"hrmin.txt", "-77", "  4.20", "", " HRmin em falta: ea = e°(Tmin) x HRmax/100 (HRmax à temperatura mínima)."},
+      {"hrmin.txt", "-999", "  4.20", "", " HRmin em falta: ea = e°(Tmin) x HRmax/100 (HRmax à temperatura mínima)."},
+      {"hrmin.txt", "0", "  4.20", "", " HRmin em falta: ea = e°(Tmin) x HRmax/100 (HRmax à temperatura mínima)."},
+      {"hrmin.txt", "111", "  4.20", " Humidade relativa lida: 111.0 %: nenhum sensor lê mais; tomada como em falta.",
+       " HRmin em falta: ea = e°(Tmin) x HRmax/100 (HRmax à temperatura mínima)."},
+      {"hrmax.txt", "-77", "  3.85", "", " Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho)."},
+      {"hrmax.txt", "111", "  3.85", " Humidade relativa lida: 111.0 %: nenhum sensor lê mais; tomada como em falta.",
+       " Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho)."},
+      {"hrmax.txt", "99999", "  3.85",
+       " Humidade relativa lida: 99999.0 %: nenhum sensor lê mais; tomada como em falta.",
+       " Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho)."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " " + c.value);
+    writeDailyStation();
+    auto f = records(c.file);
+    auto cells = cellsOf(f.at(3 + 4));  // day 5
+    cells[6] = c.value;                 // July
+    std::string row;
+    for (std::size_t i = 0; i < cells.size(); ++i) row += (i ? "\t" : "") + cells[i];
+    f[3 + 4] = row;
+    writeFile(c.file, f);
+    frame_.expect("ATENÇÃO ! Humidade relativa em falta no ficheiro:");
+    frame_.expect(c.file);
+    frame_.expect("Ano nº 2024     mês  7     decêndio/dia nº  5");
+    if (*c.read) frame_.expect(c.read);
+    frame_.expect(c.note);
+    ASSERT_EQ(run(Station{}, 2), 0);
+    EXPECT_EQ(cell("est_ET0.txt", 5, 7), c.et0);
+    EXPECT_EQ(cell("est_ET0.txt", 6, 7), "  3.88");
+    const auto V = readBack("est_ET0.txt", 2024);
+    EXPECT_NEAR(V(6 * 31 + 5), std::stof(c.et0), 0.006f);
+  }
+}
+
 // --- A hand-computed monthly station ---------------------------------------------------------
 
 // FAO-56's monthly example: 13.73 N, 2 m, wind 2 m/s at 2 m (factor 1.0002);
@@ -302,8 +353,6 @@ TEST_F(MonthlyStation, ImpossibleMonthKeepsNoValueAndTheRestIsWritten) {
       {"Tmin above Tmax", "tmin.txt", "35.0", "ERRO!!!! Temperatura mínima > temperatura máxima:"},
       {"Tmax 99999", "tmax.txt", "99999", "ERRO!!! ETo calculada superior a 30 mm/dia"},
       {"Tmax 6+02 (600)", "tmax.txt", "6+02", "ERRO!!! ETo calculada superior a 30 mm/dia"},
-      {"humidity 99999", "hrmax.txt", "99999", "ERRO!!! Humidade relativa superior a 100 %"},
-      {"humidity 111: no sensor reads it", "hrmax.txt", "111", "ERRO!!! Humidade relativa superior a 100 %"},
       {"n/N of 1.2 in a file of n/N", "sol.txt", "1.2", "ERRO!!! Insolação superior à duração máxima do dia"},
   };
   for (const Case& c : cases) {
@@ -383,7 +432,8 @@ TEST_F(MonthlyStation, MissingValueIsReportedAndKeepsNoValue) {
   writeFiles(false);
   ASSERT_EQ(run(station()), 0);
   const auto unchanged = cellsOf(records("est_ET0.txt").at(3));
-  for (const char* file : {"tmax.txt", "tmin.txt", "hrmax.txt", "vento.txt", "sol.txt"}) {
+  // A humidity the file leaves without value is estimated: HumidityMissingInAFile.
+  for (const char* file : {"tmax.txt", "tmin.txt", "vento.txt", "sol.txt"}) {
     SCOPED_TRACE(file);
     writeFiles(false);
     auto f = records(file);
@@ -551,32 +601,45 @@ TEST_F(MonthlyStation, FailuresShowTheirScreenAndLeaveTheFileAlone) {
 
 // The FAO-56 monthly station with one value of the station file changed,
 // January by hand (G 0): at -430 m, the shore of the Dead Sea, P = 106.49 kPa,
-// gamma 0.07081, Rso 22.28, ET0 4.592; with the anemometer at 0.17 m, CV =
-// 4.87 / ln(67.8 x 0.17 - 5.42) = 2.6917, u2 5.383 m/s, ET0 6.034. Without
-// the radiation file the anemometer's 0.17 m is its height, not kRs: Rs =
-// 0.19 sqrt(9.4) Ra with the station's kRs 0.19, ET0 5.958 (5.748 with 0.17).
-TEST_F(MonthlyStation, LowStationsAndLowAnemometersAreComputed) {
+// gamma 0.07081, Rso 22.28, ET0 4.592. With a wind file the anemometer stands
+// within the one range of every anemometer, 0.5 to 200 m: at 0.17 m FAO-56
+// eq. 47 would make the wind 2.69 times stronger (ET0 6.03), so such a
+// station is refused with the reason, with or without a radiation file.
+TEST_F(MonthlyStation, LowStationsAreComputedAndLowAnemometersRefused) {
   struct Case {
     const char* what;
     const char* altitude;
     const char* anemometer;
-    const char* january;
+    const char* january;  // nullptr: refused
     const char* radiation = "sol";
   } cases[] = {
       {"altitude -430", "-430", "2", "  4.59"},
-      {"anemometer 0.17", "2", "0.17", "  6.03"},
-      {"anemometer 0.17, no radiation file", "2", "0.17", "  5.96", "n"},
+      {"anemometer 0.17", "2", "0.17", nullptr},
+      {"anemometer 0.3", "2", "0,3", nullptr},
+      {"anemometer 0.17, no radiation file", "2", "0.17", nullptr, "n"},
+      {"anemometer 200.5", "2", "200.5", nullptr},
       {"unchanged", "2", "2", "  4.60"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     writeFiles(false);
+    removeEarlierOutputs("est");
     Station st = station();
     st.altitude = c.altitude;
     st.anemometer = c.anemometer;
     st.names[5] = c.radiation;
     st.krs = "0.19";
-    ASSERT_EQ(run(st), 0) << c.what;
-    EXPECT_EQ(cell("est_ET0.txt", 1, 1), c.january) << c.what;
+    if (c.january) {
+      ASSERT_EQ(run(st), 0);
+      EXPECT_EQ(cell("est_ET0.txt", 1, 1), c.january);
+      continue;
+    }
+    expectOk_ = false;
+    EXPECT_EQ(run(st), 1);
+    expectOk_ = true;
+    EXPECT_TRUE(shows("Erro no valor referido para a altura do anemómetro no ficheiro da estação:"));
+    EXPECT_TRUE(shows("fora de 0.5 a 200 m: o vento a 2 m não se deduz"));
+    EXPECT_FALSE(exists("est_ET0.txt"));
   }
 }
 
@@ -749,7 +812,8 @@ TEST_F(StandardEt0, EvoraExampleWithOneRecordChanged) {
   } cases[] = {
       {"as it stands", 0, nullptr, "  7.36"},
       {"altitude -430", 13, "-430.00", "  7.37"},
-      {"anemometer 0.17", 15, "    0.17", "  9.82"},
+      // With a wind file, below the 0.5 m of every anemometer.
+      {"anemometer 0.17", 15, "    0.17", nullptr},
       {"no humidity file", 4, "n", "  6.79"},
       {"no minimum temperature file", 3, "n", nullptr},
   };
@@ -774,7 +838,8 @@ TEST_F(StandardEt0, EvoraExampleWithOneRecordChanged) {
     EXPECT_EQ(frame_.pendingEvents(), 0u);
     if (!c.july) {
       EXPECT_NE(IERR, 0);
-      EXPECT_TRUE(shows("ERRO!!! A estação não tem ficheiro da temperatura mínima:"));
+      EXPECT_TRUE(c.record == 15 ? shows(" Altura do anemómetro = 0.17 m fora de 0.5 a 200 m: o vento a 2 m não se deduz")
+                                 : shows("ERRO!!! A estação não tem ficheiro da temperatura mínima:"));
       EXPECT_FALSE(exists("evora_ET0.txt"));
       continue;
     }

@@ -203,11 +203,10 @@ TEST_F(StandardStationCreation, WhereEachReplyLeadsTheForm) {
       {"altitude -100", names + V{"38,5", "-100"}, kAnemometerPrompt},
       {"altitude 10000,5", names + V{"38,5", "10000,5"}, kAltitudePrompt},
       {"altitude too wide for its record", names + V{"38,5", "100000"}, kAltitudePrompt},
-      // Any anemometer with a wind factor 4.87 / ln(67.8 z - 5.42): z above
-      // about 0.095 m; at most 200 m.
+      // The one range of every anemometer, 0.5 to 200 m.
       {"anemometer 0,09", names + V{"38,5", "309", "0,09"}, kAnemometerPrompt},
-      {"anemometer 0,17", names + V{"38,5", "309", "0,17"}, kKrsPrompt},
-      {"anemometer 0,3", names + V{"38,5", "309", "0,3"}, kKrsPrompt},
+      {"anemometer 0,17", names + V{"38,5", "309", "0,17"}, kAnemometerPrompt},
+      {"anemometer 0,3", names + V{"38,5", "309", "0,3"}, kAnemometerPrompt},
       {"anemometer 0,5", names + V{"38,5", "309", "0,5"}, kKrsPrompt},
       {"anemometer 200", names + V{"38,5", "309", "200"}, kKrsPrompt},
       {"anemometer 200,5", names + V{"38,5", "309", "200,5"}, kAnemometerPrompt},
@@ -333,6 +332,12 @@ TEST_F(StandardStationCreation, ZeroOrMinusNinetyNineAtTheCodeLeaveWithoutAFile)
     EXPECT_EQ(ITFLAG, 0) << reply;
   }
   EXPECT_TRUE(std::filesystem::is_empty(dir_));
+}
+
+TEST_F(StandardStationCreation, AnAnemometerOutsideItsRangeIsRefusedWithItsReason) {
+  typeAll(std::vector<std::string>{"sul"} + kTitleAndNames + std::vector<std::string>{"38,5", "309", "0,3"});
+  EXPECT_EQ(waitingPrompt(), trimmed(kAnemometerPrompt));
+  EXPECT_EQ(rowAbovePrompt(), " Altura do anemómetro = 0.3 m fora de 0.5 a 200 m: o vento a 2 m não se deduz");
 }
 
 TEST_F(StandardStationCreation, AnEt0CodeLeavingTheFolderIsRefusedWithItsMessage) {
