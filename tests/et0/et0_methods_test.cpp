@@ -481,6 +481,27 @@ TEST(Et0Mon, MinimumTemperatureAsTheDewPoint) {
   EXPECT_TRUE(near(t.ea, 1.4030231));
 }
 
+// A measured maximum humidity without its minimum: the humidity handed to
+// ET0MON as the mean makes ea = e0(Tmin) RHmax / 100 (FAO-56 eq. 18), never
+// the maximum itself as the mean. 28/12 with 90 %: RH = 100 x 1.403023 x 0.9
+// / 2.592096 = 48.71428, ea = 1.262721; 38/19 with 70 %: 100 x 2.198113 x
+// 0.7 / 4.412520 = 34.87076.
+TEST(Et0Mon, MaximumHumidityAtTheMinimumTemperature) {
+  EXPECT_TRUE(near(maxHumidityOnlyHumidity(28.0f, 12.0f, 90.0f), 48.714284));
+  EXPECT_TRUE(near(maxHumidityOnlyHumidity(38.0f, 19.0f, 70.0f), 34.870755));
+  EXPECT_TRUE(near(maxHumidityOnlyHumidity(28.0f, 12.0f, 100.0f), dewPointHumidity(28.0f, 12.0f)));
+  Et0MonInput in = plainDay(4, 18.0f);
+  in.HUMMAX = maxHumidityOnlyHumidity(in.TMAX, in.TMIN, 90.0f);
+  in.HUMMIN = 0.0f;
+  Et0Coefficients k;
+  Et0MonTerms t;
+  ASSERT_EQ(ET0MON(in, k, t), Et0Status::ok);
+  EXPECT_TRUE(near(t.ea, 1.2627207));
+  // What a missing reading is: a negative mark, or more than a sensor reads.
+  for (float v : {-1.0f, -77.0f, 110.5f, 111.0f, 99999.0f}) EXPECT_TRUE(humidityReadingMissing(v)) << v;
+  for (float v : {0.0f, 63.0f, 100.0f, 110.0f}) EXPECT_FALSE(humidityReadingMissing(v)) << v;
+}
+
 TEST(Et0Mon, MeanTemperatureModeKeepsTheRangeForRs) {
   // ITEMP 1: es = e0(20) = 2.339047, ea = 0.8 es = 1.871238,
   // sigma T^4 = 4.903e-9 x 293^4 = 36.1348; Rs still 0.19 sqrt(28 - 12) 30 = 22.8,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -422,6 +423,40 @@ TEST_F(OneDayScreen, NovaDataComputesAnotherDay) {
   // A new scratch report: the second result holds one day only.
   EXPECT_EQ(rows(5, 17), kFullDayReport);
   EXPECT_EQ(row(18), "");
+}
+
+// A hot dry windy day at Elvas (38.88 N, 208 m, 1 July 2023, day 182: Tmax
+// 44, Tmin 28, RH 30 and 8 %, 25 km/h at 2 m, Rs 30 MJ/m2/day): by FAO-56
+// Ra 41.63, es 6.442, ea 0.931, Rn 14.46, u2 6.94 m/s, ET0 16.91 mm. Above
+// the 15 mm/day of typed files the result carries the remark the station
+// computations give; the worked day (3.88) carries none.
+TEST_F(OneDayScreen, Et0AboveFifteenCarriesTheDoubtfulRemark) {
+  struct Case {
+    std::vector<std::string> day;
+    bool doubtful;
+  } cases[] = {
+      {{"38.88", "208", "2", "01-07-2023", "44", "28", "30", "8", "2", "25", "3", "30"}, true},
+      {kFullDay, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.day[0]);
+    ScriptFrame f;
+    Runtime r{f};
+    for (const std::string& reply : c.day) f.type(reply);
+    f.click(kButtonRow, kFirstButton);  // <SIM>
+    int32_t ierr = 0;
+    EXPECT_THROW(EVAP1DIA(r, ierr), ScriptExhausted);  // waiting on <NOVA DATA> or <FIM>
+    std::vector<std::string> shown;
+    for (int i = 1; i <= 30; ++i) shown.push_back(f.rowText(kScreenWindow, i));
+    auto showsRow = [&](const std::string& text) {
+      return std::find(shown.begin(), shown.end(), text) != shown.end();
+    };
+    EXPECT_EQ(f.rowText(kScreenWindow, kButtonRow), "     Clik <NOVA DATA> para calcular outro dia <FIM> para terminar");
+    EXPECT_EQ(showsRow(" ATENÇÃO ! ETo calculada superior a 15 mm/dia: valor duvidoso"), c.doubtful);
+    if (c.doubtful) {
+      EXPECT_TRUE(showsRow(" ETo=    16.91 mm/dia: verifique os dados e as unidades"));
+    }
+  }
 }
 
 // A wind measured below the 0.5 m of every anemometer (FAO-56 eq. 47 gives
