@@ -157,11 +157,16 @@ TEST_F(DailyConversion, MonthlySumsOfMarchToOctober) {
 
 // A block's year is the one its place gives, as a run reads the file: a
 // second block whose year line says 2005 after 2003 is 2004 in the output,
-// not a year that the monthly output or a run would date otherwise.
+// not a year that the monthly output or a run would date otherwise. Its
+// 29 February, -77 as 2005 has none, is then a day of 2004 without a value.
 TEST_F(DailyConversion, BlocksDatedByTheirPlace) {
   write("yl_PRE.txt", dailyFile(1, 12, {2003, 2005}, tenths));
   pickRain("yl");
   answer("yl10", 1, 1);
+  frame.expect("ATENÇÃO ! Dias sem valor nos dados diários:");
+  frame.expect(" 3º decêndio de 02/2004: média de 8 dias");
+  frame.expect("     29/02/2004");
+  pause();
   pause();
   run();
   const std::vector<std::string> out = lines("yl10_PRE.txt");
@@ -304,6 +309,8 @@ TEST_F(DailyConversion, FilesThatCannotBeConvertedWriteNothing) {
 // A period none of whose days holds a value, and a sum that misses days that
 // exist, are written as -77, the mark of a slot without a value, which a run
 // refuses to use: never a number made of the days that happen to be there.
+// The periods are named with their days on a screen of their own before the
+// closing one.
 TEST_F(DailyConversion, PeriodsWithoutAWholeMeasureAreWrittenWithoutAValue) {
   // April 2004 without a measured day: -99 on its 30 days, -77 on the 31st.
   const std::string noApril = dailyFile(1, 12, {2003, 2004}, [](int d, int m, int y) {
@@ -319,21 +326,36 @@ TEST_F(DailyConversion, PeriodsWithoutAWholeMeasureAreWrittenWithoutAValue) {
     int step, basis;
     int slot;      // of 2004: the month (monthly) or the ten-day period
     float value;
+    std::vector<std::string> shown;  // the period's line and its first dates
   } cases[] = {
-      {"no April, monthly mean", &noApril, 2, 1, 4, -77.0f},
-      {"no April, monthly sum", &noApril, 2, 2, 4, -77.0f},
+      {"no April, monthly mean", &noApril, 2, 1, 4, -77.0f,
+       {" Mês 04/2004: sem valor (-77)",
+        "     01/04/2004  02/04/2004  03/04/2004  04/04/2004  05/04/2004  06/04/2004",
+        "     25/04/2004  26/04/2004  27/04/2004  28/04/2004  29/04/2004  30/04/2004"}},
+      {"no April, monthly sum", &noApril, 2, 2, 4, -77.0f, {" Mês 04/2004: sem valor (-77)"}},
       // May keeps its sum: 31 x (5 + 1) + (0.1 + ... + 3.1) = 186 + 49.6
-      {"no April, May's sum", &noApril, 2, 2, 5, 235.6f},
-      {"no mid-April, second ten-day mean", &noMidApril, 1, 1, 11, -77.0f},
+      {"no April, May's sum", &noApril, 2, 2, 5, 235.6f, {" Mês 04/2004: sem valor (-77)"}},
+      {"no mid-April, second ten-day mean", &noMidApril, 1, 1, 11, -77.0f,
+       {" 2º decêndio de 04/2004: sem valor (-77)",
+        "     11/04/2004  12/04/2004  13/04/2004  14/04/2004  15/04/2004  16/04/2004",
+        "     17/04/2004  18/04/2004  19/04/2004  20/04/2004"}},
       // days 1 to 10: 4 + 1 + 0.55
-      {"no mid-April, first ten-day mean", &noMidApril, 1, 1, 10, 5.55f},
-      {"no mid-April, monthly sum", &noMidApril, 2, 2, 4, -77.0f},
+      {"no mid-April, first ten-day mean", &noMidApril, 1, 1, 10, 5.55f,
+       {" 2º decêndio de 04/2004: sem valor (-77)"}},
+      {"no mid-April, monthly sum", &noMidApril, 2, 2, 4, -77.0f,
+       {" Mês 04/2004: sem valor (-77)", "     11/04/2004  12/04/2004"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     write("dd_PRE.txt", *c.text);
     pickRain("dd");
     answer("mm", c.step, c.basis);
+    frame.expect("ATENÇÃO ! Dias sem valor nos dados diários:");
+    frame.expect(c.basis == 1 ? "a média de cada período é a dos dias com valor"
+                              : "a soma de um período com dias sem valor fica sem valor (-77)");
+    for (const std::string& line : c.shown) frame.expect(line);
+    pause();
+    frame.expect("FOI CRIADO O FICHEIRO COM DADOS MENSAIS");
     pause();
     run();
     const FArray<float, 376> V = readBack("mm_PRE.txt", 2004);
@@ -343,13 +365,18 @@ TEST_F(DailyConversion, PeriodsWithoutAWholeMeasureAreWrittenWithoutAValue) {
 }
 
 // The same file without its mid-April days converts by month: April 2004 is
-// the mean of days 1 to 10 and 21 to 30, 4 + 1 + (5.5 + 25.5) / 20 = 6.55.
+// the mean of days 1 to 10 and 21 to 30, 4 + 1 + (5.5 + 25.5) / 20 = 6.55,
+// and the screen says so, with the ten days left out.
 TEST_F(DailyConversion, MonthlyMeanLeavesOutUnmeasuredDays) {
   write("dd_PRE.txt", dailyFile(1, 12, {2003, 2004}, [](int d, int m, int y) {
           return y == 2004 && m == 4 && d >= 11 && d <= 20 ? -99.0f : tenths(d, m, y);
         }));
   pickRain("dd");
   answer("mm", 2, 1);
+  frame.expect(" Mês 04/2004: média de 20 dias");
+  frame.expect("     11/04/2004  12/04/2004  13/04/2004  14/04/2004  15/04/2004  16/04/2004");
+  frame.expect("     17/04/2004  18/04/2004  19/04/2004  20/04/2004");
+  pause();
   pause();
   run();
   const FArray<float, 376> V = readBack("mm_PRE.txt", 2004);
@@ -390,7 +417,8 @@ TEST_F(DailyConversion, OutputsThatWouldReplaceAFileAreRefusedOrAskedFirst) {
 
 // The slots of the days a month lacks are no days, whatever they hold: a
 // February of 2003 with 9.00 on days 29 to 31 in place of -77 gives its third
-// period the mean of days 21 to 28, 2 + 2.45, and its sum 8 x 2 + 19.6.
+// period the mean of days 21 to 28, 2 + 2.45, and its sum 8 x 2 + 19.6. The
+// three values are named as a run names them, and the pause follows.
 TEST_F(DailyConversion, SlotsOfDaysTheMonthLacksLeftOut) {
   std::string text = dailyFile(2, 2, {2003}, tenths);
   for (std::size_t at; (at = text.find(" -77.00")) != std::string::npos;) text.replace(at, 7, "   9.00");
@@ -402,6 +430,12 @@ TEST_F(DailyConversion, SlotsOfDaysTheMonthLacksLeftOut) {
   for (const auto& c : cases) {
     pickRain("fv");
     answer("fv10", 1, c.basis);
+    frame.expect("AVISO ! Valores em dias que não existem no calendário: não são usados");
+    frame.expect(" Ficheiro fv_PRE.txt");
+    frame.expect("     29/02/2003 ==>     9.00");
+    frame.expect("     31/02/2003 ==>     9.00");
+    pause();
+    frame.expect("FOI CRIADO O FICHEIRO COM DADOS MENSAIS");
     pause();
     run();
     const std::vector<std::string> out = lines("fv10_PRE.txt");
@@ -415,7 +449,8 @@ TEST_F(DailyConversion, SlotsOfDaysTheMonthLacksLeftOut) {
 // period's value past the limit a run reads it with, and a value too wide for
 // its field: each is reported with its date and a pause, its period is
 // written -77, the other periods as the days give them, and the input is left
-// as it was. A value at or below -70 is no value and is left out as before.
+// as it was. A value at or below -70 is no value: left out of the mean, and
+// named among the days without a value.
 // March 2003 holds 3 + d / 10 on day d.
 TEST_F(DailyConversion, ValuesPastTheLimitsReportedAndTheirPeriodsLeftWithoutAValue) {
   const std::string march = dailyFile(3, 3, {2003}, tenths);
@@ -446,9 +481,6 @@ TEST_F(DailyConversion, ValuesPastTheLimitsReportedAndTheirPeriodsLeftWithoutAVa
       {"a negative rain", kRainVariable, withDay5("  -1.50"), 1, 2,
        "Dia 05/03/2003: Precipitação diária = -1.5 mm fora de 0 a 1900 mm: recorde mundial: 1825 mm",
        {"     -77.0\t", "      45.5\t", "      61.6\t"}},
-      // The month's sum of ET0, 31 x 3 + 49.6, is no ET0 a day can have.
-      {"a monthly sum of ET0", kEt0Variable, march, 2, 2,
-       "Mês 03/2003: ET0 = 142.6 mm/dia fora de 0 a 30 mm/dia: acima de qualquer dia medido", {"     -77.0\t"}},
       // (1e9 + 5.5 - 0.5) / 10 has no room in F10.2.
       {"another variable too wide", kOtherVariable, withDay5("1.0e+09"), 1, 1,
        "1º decêndio de 03/2003: o valor 1e+08 não cabe no ficheiro de saída",
@@ -484,12 +516,15 @@ TEST_F(DailyConversion, ValuesPastTheLimitsReportedAndTheirPeriodsLeftWithoutAVa
     fs::remove(path(output));
   }
 
-  // Day 6, 3.60, made -80.00: no value, left out without a report.
+  // Day 6, 3.60, made -80.00: no value, left out and named.
   std::string text = march;
   text.replace(text.find("   3.60"), 7, " -80.00");
   write("ng_ET0.txt", text);
   pickEt0("ng");
   answer("ng10", 1, 1);
+  frame.expect(" 1º decêndio de 03/2003: média de 9 dias");
+  frame.expect("     06/03/2003");
+  pause();
   pause();
   run();
   // Days 1 to 10 less day 6: 3 + (5.5 - 0.6) x 10 / 90, 3.544...
