@@ -1,6 +1,7 @@
 #include "climate/climate_matrix.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include "common/calendar.h"
@@ -126,6 +127,26 @@ void showClimateReadError(Runtime& rt, int32_t ITEMPO, const std::string& fileNa
   else
     rt.units.write(kScreenUnit, std::string(kHead) + ", 5X, \"Dia: \", I2)", name, year, row);
   if (!why.empty()) rt.units.write(kScreenUnit, "(1X, A)", why);
+  ENTER(rt);
+}
+
+void showDaysDropped(Runtime& rt, const std::vector<FILE_DAYS_DROPPED>& files) {
+  if (std::all_of(files.begin(), files.end(), [](const FILE_DAYS_DROPPED& f) { return f.days.empty(); })) return;
+  constexpr std::size_t kShown = 12;  // lines a screen has room for, per file
+  SALTA(rt);
+  rt.units.write(kScreenUnit, "(/, 1X, 'AVISO ! Valores em dias que não existem no calendário: não são usados', /)");
+  for (const FILE_DAYS_DROPPED& f : files) {
+    const std::vector<DAY_THAT_DOES_NOT_EXIST>& days = f.days;
+    if (days.empty()) continue;
+    rt.units.write(kScreenUnit, "(1X, 'Ficheiro ', A)", std::string(trimRight(f.name)));
+    for (std::size_t i = 0; i < days.size() && i < kShown; ++i) {
+      char date[32];
+      std::snprintf(date, sizeof date, "%02d/%02d/%04d", days[i].day, days[i].month, days[i].year);
+      rt.units.write(kScreenUnit, "(5X, A, ' ==> ', F8.2)", std::string(date), days[i].value);
+    }
+    if (days.size() > kShown)
+      rt.units.write(kScreenUnit, "(5X, '... e mais ', I5, ' valores')", static_cast<int32_t>(days.size() - kShown));
+  }
   ENTER(rt);
 }
 

@@ -99,6 +99,17 @@ struct DAY_THAT_DOES_NOT_EXIST {
   float value = 0.0f;
 };
 
+// A file and the values it held on days their month lacks.
+struct FILE_DAYS_DROPPED {
+  std::string name;
+  std::vector<DAY_THAT_DOES_NOT_EXIST> days;
+};
+
+// The values of days that do not exist, file by file, under the warning that
+// they are not used, on a cleared screen, and the pause; nothing when no file
+// holds one. At most a screenful of days per file, then their count.
+void showDaysDropped(Runtime& rt, const std::vector<FILE_DAYS_DROPPED>& files);
+
 // The slots a file fills in a series, as LVAL gives them, and the values of
 // the year read (every year for the mean) that stood on days that do not
 // exist.

@@ -665,29 +665,7 @@ class ClimateCall {
   // The values of the year read that stood on days their month lacks: they
   // were dropped, and the user is told which, before the run goes on.
   void reportDaysDropped() {
-    const struct {
-      const SERIES_SPAN& span;
-      const std::string& name;
-    } files[] = {{et0Span_, files_.NOMFIC(3)}, {precipSpan_, files_.NOMFIC(4)}};
-    if (files[0].span.daysDropped.empty() && files[1].span.daysDropped.empty()) return;
-    constexpr std::size_t kShown = 12;  // lines a screen has room for, per file
-    SALTA(rt_);
-    rt_.units.write(kScreenUnit,
-                    "(/, 1X, 'AVISO ! Valores em dias que não existem no calendário: não são usados', /)");
-    for (const auto& f : files) {
-      const std::vector<DAY_THAT_DOES_NOT_EXIST>& days = f.span.daysDropped;
-      if (days.empty()) continue;
-      rt_.units.write(kScreenUnit, "(1X, 'Ficheiro ', A)", std::string(trimRight(f.name)));
-      for (std::size_t i = 0; i < days.size() && i < kShown; ++i) {
-        char date[32];
-        std::snprintf(date, sizeof date, "%02d/%02d/%04d", days[i].day, days[i].month, days[i].year);
-        rt_.units.write(kScreenUnit, "(5X, A, ' ==> ', F8.2)", std::string(date), days[i].value);
-      }
-      if (days.size() > kShown)
-        rt_.units.write(kScreenUnit, "(5X, '... e mais ', I5, ' valores')",
-                        static_cast<int32_t>(days.size() - kShown));
-    }
-    ENTER(rt_);
+    showDaysDropped(rt_, {{files_.NOMFIC(3), et0Span_.daysDropped}, {files_.NOMFIC(4), precipSpan_.daysDropped}});
   }
 
   // A file shown alone: its listing in a results window when asked for, and

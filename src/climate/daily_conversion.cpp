@@ -4,6 +4,7 @@
 // in place whole, so an output named like its input replaces it only once
 // the conversion is complete.
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -151,6 +152,27 @@ bool askOutput(Runtime& rt, DAILY_CONVERSION& c) {
   }
 }
 
+// Whether the output is an ET0 file: chosen as ET0, or another variable
+// named as an ET0 file is named, which the ET0 list offers to a run.
+bool holdsEt0(const DAILY_CONVERSION& c) {
+  if (c.ITIPO == kVariableEt0) return true;
+  std::string name(trimRight(c.outputName));
+  for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return name.size() >= 8 && name.compare(name.size() - 8, 8, "_et0.txt") == 0;
+}
+
+// Every reader takes an ET0 file's values as mm/day, whatever its time step:
+// a period's sum would be read as a daily rate some ten or thirty times too
+// high. The question on the basis is asked again.
+void refuseEt0Sum(Runtime& rt) {
+  const Rgb kept = rt.frame.setTextColor(kRed);
+  rt.units.write(kScreenUnit, "(/, 1X, A)",
+                 std::string("ERRO ! Um ficheiro da ET0 tem sempre valores em mm/dia: a soma não serve."));
+  rt.frame.setTextColor(kept);
+  rt.units.write(kScreenUnit, "(1X, A)",
+                 std::string("O valor de cada período é a média dos seus dias (opção 1)."));
+}
+
 // The limits of the daily values of the file's variable, and of the values
 // of its periods as a run reads them; none for another variable.
 const PhysicalLimit* dailyLimit(const DAILY_CONVERSION& c) {
@@ -199,13 +221,27 @@ std::string periodText(bool tenDay, int32_t p, int32_t month, int32_t year) {
   return std::to_string(p) + "º decêndio de " + monthYear(month, year);
 }
 
+// A period whose days include days that exist and hold no value: the days,
+// and the value the period was given.
+struct PERIOD_WITH_MISSING_DAYS {
+  std::string period;
+  std::vector<int32_t> days;
+  int32_t month = 0, year = 0;
+  int32_t daysTaken = 0;  // the days its mean is made of
+  bool withoutValue = false;
+};
+
 // The output records, from the whole input. A daily value past its
 // variable's limits, a period's value past the limits a run reads it with,
 // and a value too wide for its field are reported, and their period is
 // written as -77: a run then refuses the season that would use it, where the
-// value would be taken for data or the file refused whole.
+// value would be taken for data or the file refused whole. A sum over a
+// period with a day that holds no value is no sum of that period, so it is
+// -77 too; a mean is the mean of the days that hold one. Every such period
+// is named in `gaps`, and every value on a day its month lacks in `dropped`.
 void convertedRecords(Runtime& rt, const MATRIX_BLOCKS& in, const DAILY_CONVERSION& c,
-                      std::vector<std::string>& records, PastValues& past) {
+                      std::vector<std::string>& records, PastValues& past,
+                      std::vector<DAY_THAT_DOES_NOT_EXIST>& dropped, std::vector<PERIOD_WITH_MISSING_DAYS>& gaps) {
   const bool tenDay = c.outputStep == kTenDayStep;
   const int32_t periods = tenDay ? 3 : 1;
   const std::string rowLayout = c.IFLAG == kMeanOfDays ? "(12(F10.2, A1))" : "(12(F10.1, A1))";
@@ -224,21 +260,23 @@ void convertedRecords(Runtime& rt, const MATRIX_BLOCKS& in, const DAILY_CONVERSI
     }
     std::vector<float> VMES(cells, 0.0f);
     std::vector<int32_t> NUM(cells, 0);
-    // Days that exist and hold no value: a period's sum without them is no
-    // period's sum.
-    std::vector<int32_t> missing(cells, 0);
+    // Days that exist and hold no value.
+    std::vector<std::vector<int32_t>> missing(cells);
     // Days whose value no station can have.
     std::vector<int32_t> impossible(cells, 0);
     for (int32_t day = 1; day <= kDailyStep; ++day) {
       const int32_t p = tenDay ? DECDEF(day) : 1;
       for (int32_t m = 1; m <= in.nMonths; ++m) {
-        // A value in the slot of a day the month lacks is no day's, as a run
-        // reads the file, whatever it holds.
-        if (day > daysInMonth(in.month(m), year)) continue;
-        const auto cell = static_cast<std::size_t>((p - 1) * in.nMonths + m - 1);
         const float v = in.value(J, day, m);
+        // A value in the slot of a day the month lacks is no day's, as a run
+        // reads the file: it is left out, and named as the run names it.
+        if (day > daysInMonth(in.month(m), year)) {
+          if (v > kLowestDailyValue) dropped.push_back({day, in.month(m), year, v});
+          continue;
+        }
+        const auto cell = static_cast<std::size_t>((p - 1) * in.nMonths + m - 1);
         if (v <= kLowestDailyValue) {
-          ++missing[cell];
+          missing[cell].push_back(day);
           continue;
         }
         if (daily != nullptr && !withinLimit(*daily, v)) {
@@ -250,6 +288,7 @@ void convertedRecords(Runtime& rt, const MATRIX_BLOCKS& in, const DAILY_CONVERSI
         ++NUM[cell];
       }
     }
+    std::vector<bool> withoutValue(cells, false);
     for (int32_t p = 1; p <= periods; ++p) {
       std::vector<OutItem> items;
       for (int32_t m = 1; m <= in.nMonths; ++m) {
@@ -258,7 +297,7 @@ void convertedRecords(Runtime& rt, const MATRIX_BLOCKS& in, const DAILY_CONVERSI
         // the mark of a slot without a value: a run refuses a season that
         // uses it, where a number would be taken for data.
         const bool noValue =
-            NUM[cell] == 0 || impossible[cell] > 0 || (c.IFLAG != kMeanOfDays && missing[cell] > 0);
+            NUM[cell] == 0 || impossible[cell] > 0 || (c.IFLAG != kMeanOfDays && !missing[cell].empty());
         float value = noValue                     ? kNoValue
                       : c.IFLAG == kMeanOfDays ? VMES[cell] / static_cast<float>(NUM[cell])
                                                : VMES[cell];
@@ -274,13 +313,71 @@ void convertedRecords(Runtime& rt, const MATRIX_BLOCKS& in, const DAILY_CONVERSI
                       "o valor " + limitValueText(value) + " não cabe no ficheiro de saída");
           value = kNoValue;
         }
+        withoutValue[cell] = value == kNoValue;
         items.emplace_back(value);
         items.emplace_back("\t");
       }
       rt.units.formatToItems(record, rowLayout, items);
       records.push_back(record);
     }
+    // The periods with missing days in the order of the calendar.
+    for (int32_t m = 1; m <= in.nMonths; ++m) {
+      for (int32_t p = 1; p <= periods; ++p) {
+        const auto cell = static_cast<std::size_t>((p - 1) * in.nMonths + m - 1);
+        if (missing[cell].empty()) continue;
+        gaps.push_back({periodText(tenDay, p, in.month(m), year), missing[cell], in.month(m), year, NUM[cell],
+                        withoutValue[cell]});
+      }
+    }
   }
+}
+
+// Every period with days that hold no value, the days named date by date,
+// before the file is announced: a sum or a mean that lacks days must never
+// pass for a whole one. The value each period was given comes with it. At
+// most a screenful of lines, then the count of the days not shown.
+void showMissingDays(Runtime& rt, const std::vector<PERIOD_WITH_MISSING_DAYS>& gaps, int32_t IFLAG) {
+  if (gaps.empty()) return;
+  constexpr int32_t kShownLines = 16;
+  constexpr std::size_t kDatesPerLine = 6;
+  SALTA(rt);
+  const Rgb kept = rt.frame.setTextColor(kRed);
+  rt.units.write(kScreenUnit, "(/, 1X, A)", std::string("ATENÇÃO ! Dias sem valor nos dados diários:"));
+  rt.frame.setTextColor(kept);
+  rt.units.write(kScreenUnit, "(1X, A, /)",
+                 std::string(IFLAG == kMeanOfDays ? "a média de cada período é a dos dias com valor"
+                                                  : "a soma de um período com dias sem valor fica sem valor (-77)"));
+  int32_t lines = 0;
+  int32_t notShown = 0;
+  for (const PERIOD_WITH_MISSING_DAYS& g : gaps) {
+    // The period's line and at least one line of its dates.
+    if (lines + 2 > kShownLines) {
+      notShown += static_cast<int32_t>(g.days.size());
+      continue;
+    }
+    const std::string result = g.withoutValue ? "sem valor (-77)"
+                                              : "média de " + std::to_string(g.daysTaken) +
+                                                    (g.daysTaken == 1 ? " dia" : " dias");
+    rt.units.write(kScreenUnit, "(1X, A, A, A)", g.period, std::string(": "), result);
+    ++lines;
+    for (std::size_t i = 0; i < g.days.size(); i += kDatesPerLine) {
+      if (lines == kShownLines) {
+        notShown += static_cast<int32_t>(g.days.size() - i);
+        break;
+      }
+      std::string dates;
+      for (std::size_t k = i; k < g.days.size() && k < i + kDatesPerLine; ++k) {
+        char date[16];
+        std::snprintf(date, sizeof date, "%02d/%02d/%04d", g.days[k], g.month, g.year);
+        dates += (k == i ? "" : "  ") + std::string(date);
+      }
+      rt.units.write(kScreenUnit, "(5X, A)", dates);
+      ++lines;
+    }
+  }
+  if (notShown > 0)
+    rt.units.write(kScreenUnit, "(/, 5X, '... e mais ', I5, ' dias sem valor')", notShown);
+  ENTER(rt);
 }
 
 void convert(Runtime& rt, const DAILY_CONVERSION& c) {
@@ -295,8 +392,12 @@ void convert(Runtime& rt, const DAILY_CONVERSION& c) {
   }
   std::vector<std::string> records;
   PastValues past{rt};
-  convertedRecords(rt, in, c, records, past);
+  std::vector<DAY_THAT_DOES_NOT_EXIST> dropped;
+  std::vector<PERIOD_WITH_MISSING_DAYS> gaps;
+  convertedRecords(rt, in, c, records, past, dropped, gaps);
   if (past.count > 0) ENTER(rt);
+  showDaysDropped(rt, {{c.inputName, dropped}});
+  showMissingDays(rt, gaps, c.IFLAG);
 
   if (rt.units.open(kConvertedOutputUnit, c.outputName, FileStatus::Staged) != IoStatus::Ok) {
     showUnwritableFile(rt, c.outputName);
@@ -364,6 +465,10 @@ void CONVZORVAL_DIA_MES(Runtime& rt) {
             0, 2);
         if (reply == 0) {
           step = Step::Output;
+          break;
+        }
+        if (reply != kMeanOfDays && holdsEt0(c)) {
+          refuseEt0Sum(rt);
           break;
         }
         c.IFLAG = reply;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -157,11 +158,16 @@ TEST_F(DailyConversion, MonthlySumsOfMarchToOctober) {
 
 // A block's year is the one its place gives, as a run reads the file: a
 // second block whose year line says 2005 after 2003 is 2004 in the output,
-// not a year that the monthly output or a run would date otherwise.
+// not a year that the monthly output or a run would date otherwise. Its
+// 29 February, -77 as 2005 has none, is then a day of 2004 without a value.
 TEST_F(DailyConversion, BlocksDatedByTheirPlace) {
   write("yl_PRE.txt", dailyFile(1, 12, {2003, 2005}, tenths));
   pickRain("yl");
   answer("yl10", 1, 1);
+  frame.expect("ATENÇÃO ! Dias sem valor nos dados diários:");
+  frame.expect(" 3º decêndio de 02/2004: média de 8 dias");
+  frame.expect("     29/02/2004");
+  pause();
   pause();
   run();
   const std::vector<std::string> out = lines("yl10_PRE.txt");
@@ -304,6 +310,8 @@ TEST_F(DailyConversion, FilesThatCannotBeConvertedWriteNothing) {
 // A period none of whose days holds a value, and a sum that misses days that
 // exist, are written as -77, the mark of a slot without a value, which a run
 // refuses to use: never a number made of the days that happen to be there.
+// The periods are named with their days on a screen of their own before the
+// closing one.
 TEST_F(DailyConversion, PeriodsWithoutAWholeMeasureAreWrittenWithoutAValue) {
   // April 2004 without a measured day: -99 on its 30 days, -77 on the 31st.
   const std::string noApril = dailyFile(1, 12, {2003, 2004}, [](int d, int m, int y) {
@@ -319,21 +327,36 @@ TEST_F(DailyConversion, PeriodsWithoutAWholeMeasureAreWrittenWithoutAValue) {
     int step, basis;
     int slot;      // of 2004: the month (monthly) or the ten-day period
     float value;
+    std::vector<std::string> shown;  // the period's line and its first dates
   } cases[] = {
-      {"no April, monthly mean", &noApril, 2, 1, 4, -77.0f},
-      {"no April, monthly sum", &noApril, 2, 2, 4, -77.0f},
+      {"no April, monthly mean", &noApril, 2, 1, 4, -77.0f,
+       {" Mês 04/2004: sem valor (-77)",
+        "     01/04/2004  02/04/2004  03/04/2004  04/04/2004  05/04/2004  06/04/2004",
+        "     25/04/2004  26/04/2004  27/04/2004  28/04/2004  29/04/2004  30/04/2004"}},
+      {"no April, monthly sum", &noApril, 2, 2, 4, -77.0f, {" Mês 04/2004: sem valor (-77)"}},
       // May keeps its sum: 31 x (5 + 1) + (0.1 + ... + 3.1) = 186 + 49.6
-      {"no April, May's sum", &noApril, 2, 2, 5, 235.6f},
-      {"no mid-April, second ten-day mean", &noMidApril, 1, 1, 11, -77.0f},
+      {"no April, May's sum", &noApril, 2, 2, 5, 235.6f, {" Mês 04/2004: sem valor (-77)"}},
+      {"no mid-April, second ten-day mean", &noMidApril, 1, 1, 11, -77.0f,
+       {" 2º decêndio de 04/2004: sem valor (-77)",
+        "     11/04/2004  12/04/2004  13/04/2004  14/04/2004  15/04/2004  16/04/2004",
+        "     17/04/2004  18/04/2004  19/04/2004  20/04/2004"}},
       // days 1 to 10: 4 + 1 + 0.55
-      {"no mid-April, first ten-day mean", &noMidApril, 1, 1, 10, 5.55f},
-      {"no mid-April, monthly sum", &noMidApril, 2, 2, 4, -77.0f},
+      {"no mid-April, first ten-day mean", &noMidApril, 1, 1, 10, 5.55f,
+       {" 2º decêndio de 04/2004: sem valor (-77)"}},
+      {"no mid-April, monthly sum", &noMidApril, 2, 2, 4, -77.0f,
+       {" Mês 04/2004: sem valor (-77)", "     11/04/2004  12/04/2004"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     write("dd_PRE.txt", *c.text);
     pickRain("dd");
     answer("mm", c.step, c.basis);
+    frame.expect("ATENÇÃO ! Dias sem valor nos dados diários:");
+    frame.expect(c.basis == 1 ? "a média de cada período é a dos dias com valor"
+                              : "a soma de um período com dias sem valor fica sem valor (-77)");
+    for (const std::string& line : c.shown) frame.expect(line);
+    pause();
+    frame.expect("FOI CRIADO O FICHEIRO COM DADOS MENSAIS");
     pause();
     run();
     const FArray<float, 376> V = readBack("mm_PRE.txt", 2004);
@@ -343,13 +366,18 @@ TEST_F(DailyConversion, PeriodsWithoutAWholeMeasureAreWrittenWithoutAValue) {
 }
 
 // The same file without its mid-April days converts by month: April 2004 is
-// the mean of days 1 to 10 and 21 to 30, 4 + 1 + (5.5 + 25.5) / 20 = 6.55.
+// the mean of days 1 to 10 and 21 to 30, 4 + 1 + (5.5 + 25.5) / 20 = 6.55,
+// and the screen says so, with the ten days left out.
 TEST_F(DailyConversion, MonthlyMeanLeavesOutUnmeasuredDays) {
   write("dd_PRE.txt", dailyFile(1, 12, {2003, 2004}, [](int d, int m, int y) {
           return y == 2004 && m == 4 && d >= 11 && d <= 20 ? -99.0f : tenths(d, m, y);
         }));
   pickRain("dd");
   answer("mm", 2, 1);
+  frame.expect(" Mês 04/2004: média de 20 dias");
+  frame.expect("     11/04/2004  12/04/2004  13/04/2004  14/04/2004  15/04/2004  16/04/2004");
+  frame.expect("     17/04/2004  18/04/2004  19/04/2004  20/04/2004");
+  pause();
   pause();
   run();
   const FArray<float, 376> V = readBack("mm_PRE.txt", 2004);
@@ -390,7 +418,8 @@ TEST_F(DailyConversion, OutputsThatWouldReplaceAFileAreRefusedOrAskedFirst) {
 
 // The slots of the days a month lacks are no days, whatever they hold: a
 // February of 2003 with 9.00 on days 29 to 31 in place of -77 gives its third
-// period the mean of days 21 to 28, 2 + 2.45, and its sum 8 x 2 + 19.6.
+// period the mean of days 21 to 28, 2 + 2.45, and its sum 8 x 2 + 19.6. The
+// three values are named as a run names them, and the pause follows.
 TEST_F(DailyConversion, SlotsOfDaysTheMonthLacksLeftOut) {
   std::string text = dailyFile(2, 2, {2003}, tenths);
   for (std::size_t at; (at = text.find(" -77.00")) != std::string::npos;) text.replace(at, 7, "   9.00");
@@ -402,6 +431,12 @@ TEST_F(DailyConversion, SlotsOfDaysTheMonthLacksLeftOut) {
   for (const auto& c : cases) {
     pickRain("fv");
     answer("fv10", 1, c.basis);
+    frame.expect("AVISO ! Valores em dias que não existem no calendário: não são usados");
+    frame.expect(" Ficheiro fv_PRE.txt");
+    frame.expect("     29/02/2003 ==>     9.00");
+    frame.expect("     31/02/2003 ==>     9.00");
+    pause();
+    frame.expect("FOI CRIADO O FICHEIRO COM DADOS MENSAIS");
     pause();
     run();
     const std::vector<std::string> out = lines("fv10_PRE.txt");
@@ -415,7 +450,8 @@ TEST_F(DailyConversion, SlotsOfDaysTheMonthLacksLeftOut) {
 // period's value past the limit a run reads it with, and a value too wide for
 // its field: each is reported with its date and a pause, its period is
 // written -77, the other periods as the days give them, and the input is left
-// as it was. A value at or below -70 is no value and is left out as before.
+// as it was. A value at or below -70 is no value: left out of the mean, and
+// named among the days without a value.
 // March 2003 holds 3 + d / 10 on day d.
 TEST_F(DailyConversion, ValuesPastTheLimitsReportedAndTheirPeriodsLeftWithoutAValue) {
   const std::string march = dailyFile(3, 3, {2003}, tenths);
@@ -446,9 +482,6 @@ TEST_F(DailyConversion, ValuesPastTheLimitsReportedAndTheirPeriodsLeftWithoutAVa
       {"a negative rain", kRainVariable, withDay5("  -1.50"), 1, 2,
        "Dia 05/03/2003: Precipitação diária = -1.5 mm fora de 0 a 1900 mm: recorde mundial: 1825 mm",
        {"     -77.0\t", "      45.5\t", "      61.6\t"}},
-      // The month's sum of ET0, 31 x 3 + 49.6, is no ET0 a day can have.
-      {"a monthly sum of ET0", kEt0Variable, march, 2, 2,
-       "Mês 03/2003: ET0 = 142.6 mm/dia fora de 0 a 30 mm/dia: acima de qualquer dia medido", {"     -77.0\t"}},
       // (1e9 + 5.5 - 0.5) / 10 has no room in F10.2.
       {"another variable too wide", kOtherVariable, withDay5("1.0e+09"), 1, 1,
        "1º decêndio de 03/2003: o valor 1e+08 não cabe no ficheiro de saída",
@@ -484,16 +517,234 @@ TEST_F(DailyConversion, ValuesPastTheLimitsReportedAndTheirPeriodsLeftWithoutAVa
     fs::remove(path(output));
   }
 
-  // Day 6, 3.60, made -80.00: no value, left out without a report.
+  // Day 6, 3.60, made -80.00: no value, left out and named.
   std::string text = march;
   text.replace(text.find("   3.60"), 7, " -80.00");
   write("ng_ET0.txt", text);
   pickEt0("ng");
   answer("ng10", 1, 1);
+  frame.expect(" 1º decêndio de 03/2003: média de 9 dias");
+  frame.expect("     06/03/2003");
+  pause();
   pause();
   run();
   // Days 1 to 10 less day 6: 3 + (5.5 - 0.6) x 10 / 90, 3.544...
   const std::vector<std::string> out = lines("ng10_ET0.txt");
   ASSERT_EQ(out.size(), 6u);
   EXPECT_EQ(out[3], "      3.54\t");
+}
+
+namespace {
+
+// A day of the example files, beja_dia (2019 and 2020, January to December),
+// given another text in its seven columns.
+struct DayEdit {
+  int day, month, year;
+  const char* text;
+};
+
+// A field of an output row: month m of line `line` (from 0), with its TAB.
+struct OutputField {
+  std::size_t line;
+  int month;
+  const char* text;
+};
+
+class DailyConversionOfTheExamples : public DailyConversion {
+ protected:
+  // The example file `name`, edited, into the test's folder under `as`.
+  void example(const std::string& name, const std::vector<DayEdit>& edits, const std::string& as) {
+    const fs::path examples = fs::path(ZORVAL_TEST_DATA).parent_path().parent_path().parent_path() / "examples";
+    std::ifstream in(examples / name, std::ios::binary);
+    std::vector<std::string> rows;
+    for (std::string line; std::getline(in, line);) rows.push_back(line);
+    ASSERT_EQ(rows.size(), 66u) << name;
+    for (const DayEdit& e : edits) {
+      // Three header lines, then a year line and 31 day rows a year.
+      std::string& row = rows[static_cast<std::size_t>(2 + (e.year - 2019) * 32 + e.day)];
+      const std::size_t at = static_cast<std::size_t>(e.month - 1) * 8;  // "%7.2f" and a TAB
+      ASSERT_EQ(row[at + 7], '\t') << name;
+      row.replace(at, 7, e.text);
+    }
+    std::string text;
+    for (const std::string& r : rows) text += r + "\n";
+    write(as, text);
+  }
+  void expectFields(const std::string& output, const std::vector<OutputField>& fields) {
+    const std::vector<std::string> out = lines(output);
+    ASSERT_GE(out.size(), 5u) << output;
+    for (const OutputField& f : fields) {
+      ASSERT_LT(f.line, out.size());
+      EXPECT_EQ(out[f.line].substr(static_cast<std::size_t>(f.month - 1) * 11, 11), f.text)
+          << output << " line " << f.line << " month " << f.month;
+    }
+  }
+};
+
+constexpr const char* kEt0SumRefused = "ERRO ! Um ficheiro da ET0 tem sempre valores em mm/dia: a soma não serve.";
+
+}  // namespace
+
+// Every reader takes an ET0 file's values as mm/day: "soma" for an ET0
+// output is refused with the reason and asked again, as often as it is
+// given, also for another variable named as an ET0 file; the mean is then
+// written. Precipitation and a file of another name keep the sum.
+// January 2019 ET0: 7.96 + 7.79 + 9.24 = 24.99 over 31 days, 0.81; 2020:
+// 7.90 + 7.63 + 9.24 = 24.77, 0.80. January rain: 51.0 mm in 2019, 57.4 in 2020.
+TEST_F(DailyConversionOfTheExamples, Et0KeepsTheMeanOfItsDays) {
+  const struct {
+    const char* name;
+    const char* variable;
+    const char* input;  // as the folder holds it
+    const char* output;
+    std::vector<std::string> bases;  // the replies to the basis question
+    bool refused;                    // the first "2" refused
+    std::vector<OutputField> fields;
+  } cases[] = {
+      {"ET0 from the list", kEt0Variable, "beja_dia_ET0.txt", "bm_ET0.txt", {"2", "2", "1"}, true,
+       {{3, 1, "      0.81\t"}, {4, 1, "      0.80\t"}}},
+      {"another variable named as ET0", kOtherVariable, "beja_dia_ET0.txt", "bs_ET0.txt", {"2", "1"}, true,
+       {{3, 1, "      0.81\t"}, {4, 1, "      0.80\t"}}},
+      {"rain sums", kRainVariable, "beja_dia_PRE.txt", "bm_PRE.txt", {"2"}, false,
+       {{3, 1, "      51.0\t"}, {4, 1, "      57.4\t"}}},
+      {"another variable of another name", kOtherVariable, "beja_dia_ET0.txt", "bs.txt", {"2"}, false,
+       {{3, 1, "      25.0\t"}, {4, 1, "      24.8\t"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    example(c.input, {}, c.input);
+    const std::string code = std::string(c.output).substr(0, 2);
+    if (c.variable == kOtherVariable) {
+      frame.clickText(kOtherVariable);
+      frame.type(c.input);
+      frame.type(c.output);
+    } else {
+      pick(c.variable, "beja_dia");
+      frame.type(code);
+    }
+    frame.type("2");  // monthly
+    for (std::size_t i = 0; i < c.bases.size(); ++i) {
+      frame.type(c.bases[i]);
+      if (i + 1 < c.bases.size()) frame.expect(kEt0SumRefused);
+    }
+    frame.clickText("<SIM>");
+    frame.expect("FOI CRIADO O FICHEIRO COM DADOS MENSAIS");
+    pause();
+    run();
+    EXPECT_EQ(c.refused, c.bases.size() > 1);
+    expectFields(c.output, c.fields);
+    fs::remove(path(c.output));
+    fs::remove(path(c.input));
+  }
+}
+
+// A day that exists and holds no value (-77 on 7 April 2019): a sum over its
+// period is -77, a mean is the mean of the days present, and either way the
+// period is named with the day's date before the file is announced; the other
+// periods are as the days give them. April 2019 rain: 1.6 + 2.0 + 4.2 + 1.7 +
+// 0.2 + 1.0 + 6.1 + 0.4 + 5.5 = 22.7 mm, 18.5 without the 7th, 0.64 mm a day
+// over 29 days; days 11 to 20: 1.2; 21 to 30: 12.0; April 2020: 61.5. ET0 of
+// April 2019, days 1 to 10: 30.75, without the 7th's 3.68, 27.07 / 9 = 3.01.
+TEST_F(DailyConversionOfTheExamples, DayWithoutAValueNamedForSumAndMean) {
+  const struct {
+    const char* name;
+    const char* variable;
+    const char* input;
+    int step, basis;
+    std::vector<std::string> shown;
+    std::vector<OutputField> fields;
+  } cases[] = {
+      {"monthly rain sum", kRainVariable, "beja_dia_PRE.txt", 2, 2,
+       {"a soma de um período com dias sem valor fica sem valor (-77)", " Mês 04/2019: sem valor (-77)",
+        "     07/04/2019"},
+       {{3, 4, "     -77.0\t"}, {4, 4, "      61.5\t"}}},
+      {"monthly rain mean", kRainVariable, "beja_dia_PRE.txt", 2, 1,
+       {"a média de cada período é a dos dias com valor", " Mês 04/2019: média de 29 dias", "     07/04/2019"},
+       {{3, 4, "      0.64\t"}}},
+      {"ten-day rain sum", kRainVariable, "beja_dia_PRE.txt", 1, 2,
+       {" 1º decêndio de 04/2019: sem valor (-77)", "     07/04/2019"},
+       {{3, 4, "     -77.0\t"}, {4, 4, "       1.2\t"}, {5, 4, "      12.0\t"}}},
+      {"ten-day ET0 mean", kEt0Variable, "beja_dia_ET0.txt", 1, 1,
+       {" 1º decêndio de 04/2019: média de 9 dias", "     07/04/2019"},
+       {{3, 4, "      3.01\t"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    example(c.input, {{7, 4, 2019, "-77.00 "}}, c.input);
+    pick(c.variable, "beja_dia");
+    answer("bm", c.step, c.basis);
+    frame.expect("ATENÇÃO ! Dias sem valor nos dados diários:");
+    for (const std::string& s : c.shown) frame.expect(s);
+    pause();
+    frame.expect("FOI CRIADO O FICHEIRO COM DADOS MENSAIS");
+    pause();
+    run();
+    const std::string output = c.variable == kEt0Variable ? "bm_ET0.txt" : "bm_PRE.txt";
+    expectFields(output, c.fields);
+    fs::remove(path(output));
+    fs::remove(path(c.input));
+  }
+}
+
+// A value on a day its month lacks (31 April) is left out, as a run leaves it
+// out, and named as a run names it, with the file, before the file is
+// announced. April 2019 ET0, days 21 to 30: 38.61 / 10 = 3.86 with 10.01 on
+// the 31st; April 2020 rain 61.5 with 5.00 on the 31st, its days 21 to 30 12.6.
+TEST_F(DailyConversionOfTheExamples, ValueOnADayTheMonthLacksNamed) {
+  const struct {
+    const char* name;
+    const char* variable;
+    const char* input;
+    DayEdit edit;
+    int step, basis;
+    const char* shown;
+    std::vector<OutputField> fields;
+  } cases[] = {
+      {"ten-day ET0 mean", kEt0Variable, "beja_dia_ET0.txt", {31, 4, 2019, "  10.01"}, 1, 1,
+       "     31/04/2019 ==>    10.01", {{5, 4, "      3.86\t"}}},
+      {"monthly rain sum", kRainVariable, "beja_dia_PRE.txt", {31, 4, 2020, "   5.00"}, 2, 2,
+       "     31/04/2020 ==>     5.00", {{4, 4, "      61.5\t"}}},
+      {"ten-day rain sum", kRainVariable, "beja_dia_PRE.txt", {31, 4, 2020, "   5.00"}, 1, 2,
+       "     31/04/2020 ==>     5.00", {{9, 4, "      12.6\t"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    example(c.input, {c.edit}, c.input);
+    pick(c.variable, "beja_dia");
+    answer("bm", c.step, c.basis);
+    frame.expect("AVISO ! Valores em dias que não existem no calendário: não são usados");
+    frame.expect(std::string(" Ficheiro ") + c.input);
+    frame.expect(c.shown);
+    pause();
+    frame.expect("FOI CRIADO O FICHEIRO COM DADOS MENSAIS");
+    pause();
+    run();
+    const std::string output = c.variable == kEt0Variable ? "bm_ET0.txt" : "bm_PRE.txt";
+    expectFields(output, c.fields);
+    fs::remove(path(output));
+    fs::remove(path(c.input));
+  }
+}
+
+// A year without a measured day: the months are named with their dates up to
+// a screenful, January (31 dates), February (28) and the first 12 days of
+// March in 16 lines, then the count of the other 365 - 71 = 294 days.
+TEST_F(DailyConversion, DaysWithoutAValueBeyondAScreenfulCounted) {
+  write("nd_PRE.txt", dailyFile(1, 12, {2003}, [](int, int, int) { return -99.0f; }));
+  pickRain("nd");
+  answer("nm", 2, 2);
+  frame.expect(" Mês 01/2003: sem valor (-77)");
+  frame.expect(" Mês 02/2003: sem valor (-77)");
+  frame.expect("     07/03/2003  08/03/2003  09/03/2003  10/03/2003  11/03/2003  12/03/2003");
+  frame.expect("     ... e mais   294 dias sem valor");
+  frame.atWait([this] {
+    EXPECT_FALSE(screenShows("13/03/2003"));
+    EXPECT_FALSE(screenShows("Mês 04/2003"));
+  });
+  pause();
+  pause();
+  run();
+  const std::vector<std::string> out = lines("nm_PRE.txt");
+  ASSERT_EQ(out.size(), 4u);
+  EXPECT_EQ(out[3].substr(0, 22), "     -77.0\t     -77.0\t");
 }
