@@ -12,16 +12,19 @@ cd "$(dirname "$0")"
 scripts/install-deps.sh tests
 export QT_QPA_PLATFORM=offscreen
 
-# Adds up the GoogleTest summaries in the log of a CTest run.
+# Adds up the cases the test executables list (the first line of each
+# executable's test file) and the GoogleTest summaries in the log of a CTest run.
 count_cases() {
-  LC_ALL=C awk -v build="$1" '
+  listed=$(find "build/$1/tests" -name '*_groups.cmake' -exec head -n 1 {} + |
+           LC_ALL=C awk '/^# [0-9]+ test cases of / { n += $2 } END { print n + 0 }')
+  LC_ALL=C awk -v build="$1" -v listed="$listed" '
     /^\[==========\] [0-9]+ tests? from [0-9]+ test suites? ran/ { ran += $2; processes++ }
     /^\[  PASSED  \] [0-9]+ tests?\./ { passed += $4 }
     /^\[  SKIPPED \] [0-9]+ tests?, listed below/ { skipped += $4 }
     /^\[  FAILED  \] [0-9]+ tests?, listed below/ { failed += $4 }
     END {
-      printf "%s build: %d test cases ran in %d GoogleTest processes: %d passed, %d skipped, %d failed\n",
-             build, ran, processes, passed, skipped, failed
+      printf "%s build: %d test cases listed, %d ran in %d GoogleTest processes: %d passed, %d skipped, %d failed\n",
+             build, listed, ran, processes, passed, skipped, failed
     }' "build/$1/Testing/Temporary/LastTest.log"
 }
 
