@@ -3,12 +3,36 @@
 # and runs every test; then builds the release program, the build ./run.sh gives
 # users, and runs every test again there, so that both builds are held to the
 # same tests.
+#
+# A CTest test of a GoogleTest executable runs a test suite (or a part of a long
+# one) in one process; after each build's run, the number of test cases the
+# processes ran is added up from their output and printed.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh tests
 export QT_QPA_PLATFORM=offscreen
+
+# Adds up the cases the test executables list (the first line of each
+# executable's test file) and the GoogleTest summaries in the log of a CTest run.
+count_cases() {
+  listed=$(find "build/$1/tests" -name '*_groups.cmake' -exec head -n 1 {} + |
+           LC_ALL=C awk '/^# [0-9]+ test cases of / { n += $2 } END { print n + 0 }')
+  LC_ALL=C awk -v build="$1" -v listed="$listed" '
+    /^\[==========\] [0-9]+ tests? from [0-9]+ test suites? ran/ { ran += $2; processes++ }
+    /^\[  PASSED  \] [0-9]+ tests?\./ { passed += $4 }
+    /^\[  SKIPPED \] [0-9]+ tests?, listed below/ { skipped += $4 }
+    /^\[  FAILED  \] [0-9]+ tests?, listed below/ { failed += $4 }
+    END {
+      printf "%s build: %d test cases listed, %d ran in %d GoogleTest processes: %d passed, %d skipped, %d failed\n",
+             build, listed, ran, processes, passed, skipped, failed
+    }' "build/$1/Testing/Temporary/LastTest.log"
+}
+
 for preset in debug release; do
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset"
-  ctest --test-dir "build/$preset" --output-on-failure -j "$(nproc)"
+  status=0
+  ctest --test-dir "build/$preset" --output-on-failure -j "$(nproc)" || status=$?
+  count_cases "$preset"
+  if [ "$status" -ne 0 ]; then exit "$status"; fi
 done

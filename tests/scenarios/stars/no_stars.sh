@@ -6,16 +6,22 @@
 # reports, result files, requirement and scenario files, converted climate
 # files, files made from the databases) holds an asterisk, the mark of a
 # number too wide for its field.
+# A third argument names the one variant to run (each is a test of its own,
+# so that they run side by side); without it every variant runs.
 set -u
 exe=$1
 here=$(cd "$(dirname "$0")" && pwd)
 examples=$2
+only=${3:-}
 work=${TMPDIR:-/tmp}/zorval_stars_$$
 fail=0
+ran=0
 
 # variant NAME FILE SED-EXPRESSION
 variant() {
   name=$1
+  if [ -n "$only" ] && [ "$name" != "$only" ]; then return; fi
+  ran=$((ran + 1))
   dir=$work/$name
   rm -rf "$dir" && mkdir -p "$dir" && cp -R "$examples"/. "$dir"/ || exit 1
   if [ $# -ge 3 ]; then
@@ -80,5 +86,9 @@ variant frq_1000 milho_FRQ.txt '4s/  10\.0/1000.0/'
 variant bas_kc_3.2 culturas_BAS.txt '/^\tCoeficiente cultural/s/\t1,1\t/\t3,2\t/'
 variant bas_ru_1000 solos_BAS.txt 's/^2\t0,3\t\t34\t19\t1,35/2\t0,3\t\t75\t1\t1,35/'
 
+if [ "$ran" = 0 ]; then
+  echo "no variant named $only"
+  fail=1
+fi
 rm -rf "$work"
 exit $fail
