@@ -207,13 +207,13 @@ TEST_F(CropFile, ADayPastItsMonthsEndRunsAsTheDayCountedOn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     MUDREF(1, cal_, c.year);
-    frame_.clearScreen();
+    const std::size_t before = frame_.screenLines(kScreenWindow).size();
     put("dia_CUL.txt", c.file);
     ASSERT_EQ(readCrop("dia"), 0);
     EXPECT_EQ(crop_.JULAN(2), c.last);
     const std::vector<std::string> lines = frame_.screenLines(kScreenWindow);
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0], c.line);
+    ASSERT_EQ(lines.size(), before + 1);
+    EXPECT_EQ(lines.back(), c.line);
   }
 }
 
