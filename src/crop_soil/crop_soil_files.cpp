@@ -106,7 +106,7 @@ int32_t fewestKcPoints(int32_t IESCCC) {
 // A stored date: day 1 to 31 and month 1 to 12. A day past its month's end
 // in the calendar of the reading (31/04, 30/02) runs as the day the calendar
 // counts on to, and the screen says so.
-bool readDate(Runtime& rt, const CALENDAR_TABLES& cal, int32_t& day, int32_t& month) {
+bool readDate(Runtime& rt, const CALENDAR_TABLES& cal, int32_t& day, int32_t& month, bool& countedOn) {
   std::string line;
   if (rt.units.readRecord(kCropUnit, line) != IoStatus::Ok) return false;
   if (parseStoredDate(std::string_view(line).substr(0, std::min<std::size_t>(line.size(), 80)), day, month) !=
@@ -114,9 +114,11 @@ bool readDate(Runtime& rt, const CALENDAR_TABLES& cal, int32_t& day, int32_t& mo
     return false;
   const bool februaryKnown = cal.MBIS >= 1 && cal.MBIS <= 12;
   const int32_t length = month == 2 && februaryKnown ? cal.IDIAS(cal.MBIS) : longestMonth(month);
-  if (day > length)
+  if (day > length) {
+    countedOn = true;
     rt.units.write(kScreenUnit, "(1X, 'A data ', A, ' do ficheiro da cultura não existe: conta como ', A)",
                    dayMonth(day, month), dayMonth(day - length, month % 12 + 1));
+  }
   return true;
 }
 
@@ -164,7 +166,7 @@ CropRead checkKcValues(const CROP_PARAMETERS& crop, int32_t values) {
   return kCropOk;
 }
 
-CropRead readKcData(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal) {
+CropRead readKcData(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal, bool& countedOn) {
   if (crop.IESCCC == kKcPerPeriod) return kCropOk;
   if (crop.ICULT == kCropConstant) {
     if (rt.units.readFree(kCropUnit, crop.RKC(1), crop.RKC(2)) != IoStatus::Ok) return kUnreadable;
@@ -174,7 +176,7 @@ CropRead readKcData(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& c
   if (crop.NCORTE < fewestKcPoints(crop.IESCCC) || crop.NCORTE > kMaxKcPoints)
     return refused("Número de pontos de Kc ou de cortes impossível: " + std::to_string(crop.NCORTE));
   for (int32_t k = 1; k <= crop.NCORTE; ++k)
-    if (!readDate(rt, cal, crop.IDCORT(k), crop.IMCORT(k)))
+    if (!readDate(rt, cal, crop.IDCORT(k), crop.IMCORT(k), countedOn))
       return refused("A " + std::to_string(k) + "ª data de Kc ou de corte não é um dia e mês (dd/mm) que existam");
   int32_t values = 2;
   if (crop.IESCCC == kKcStagePoints || crop.IESCCC == kKcGivenDays) values = crop.NCORTE;
@@ -204,7 +206,8 @@ CropRead checkStageValues(const CROP_PARAMETERS& crop) {
   return kCropOk;
 }
 
-CropRead readCrop(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal) {
+// `countedOn`: a date past its month's end was read, and its line shown.
+CropRead readCrop(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal, bool& countedOn) {
   std::string header;
   if (rt.units.readRecord(kCropUnit, header) != IoStatus::Ok) return kUnreadable;
   if (header.size() > 80) header.resize(80);
@@ -215,7 +218,7 @@ CropRead readCrop(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal
   // A season needs a start and an end.
   if (crop.NFASE < 2 || crop.NFASE > 6) return {CropReadStatus::BadHeader, {}};
   for (int32_t i = 1; i <= crop.NFASE; ++i) {
-    if (!readDate(rt, cal, crop.ID(i), crop.IMF(i)))
+    if (!readDate(rt, cal, crop.ID(i), crop.IMF(i), countedOn))
       return refused("A " + std::to_string(i) + "ª data das fases não é um dia e mês (dd/mm) que existam");
     // The crop's own calendar has a 29 February; in a year without it that
     // date is the day after 28 February, as a day past its month's end is
@@ -239,7 +242,7 @@ CropRead readCrop(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal
   if (!kcCodeFitsKind(crop.ICULT, crop.IESCCC))
     return refused("Código de Kc " + std::to_string(crop.IESCCC) + " impossível numa cultura do tipo " +
                    std::to_string(crop.ICULT));
-  return readKcData(rt, crop, cal);
+  return readKcData(rt, crop, cal, countedOn);
 }
 
 void closeCropUnlessPerPeriod(Runtime& rt, const CROP_PARAMETERS& crop) {
@@ -263,7 +266,8 @@ bool cropHalf(Runtime& rt, const CROP_SOIL_READ& read, const CALENDAR_TABLES& ca
     IERR = kCropMissing;
     return false;
   }
-  const CropRead result = readCrop(rt, crop, cal);
+  bool countedOn = false;
+  const CropRead result = readCrop(rt, crop, cal, countedOn);
   if (result.status != CropReadStatus::Ok) {
     IMUDA = kChangeCropUnreadable;
     SUBERROS(rt, result.status == CropReadStatus::BadHeader ? kMsgCropHeader : kMsgCropRead, CODCUL, result.why);
@@ -272,6 +276,8 @@ bool cropHalf(Runtime& rt, const CROP_SOIL_READ& read, const CALENDAR_TABLES& ca
     ENTER(rt);
     return false;
   }
+  // The line of a date counted on stays in sight until it has been read.
+  if (countedOn) ENTER(rt);
   if (MENCUL == kReadCrop && IESCR == 1) {
     showCrop(rt, crop, CODCUL);
     int32_t answer = 0;

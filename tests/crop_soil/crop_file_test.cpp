@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -207,13 +208,13 @@ TEST_F(CropFile, ADayPastItsMonthsEndRunsAsTheDayCountedOn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     MUDREF(1, cal_, c.year);
-    const std::size_t before = frame_.screenLines(kScreenWindow).size();
     put("dia_CUL.txt", c.file);
+    frame_.click(1, 1);  // the line waits for a click
     ASSERT_EQ(readCrop("dia"), 0);
+    EXPECT_EQ(frame_.pendingEvents(), 0u);
     EXPECT_EQ(crop_.JULAN(2), c.last);
     const std::vector<std::string> lines = frame_.screenLines(kScreenWindow);
-    ASSERT_EQ(lines.size(), before + 1);
-    EXPECT_EQ(lines.back(), c.line);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string(c.line)), 1);
   }
 }
 
