@@ -569,7 +569,9 @@ class ClimateCall {
       rt_.units.formatTo(years, "(I4, \"-\", I4)", from, to);
     std::string line;
     if (named < first)
-      rt_.units.formatTo(line, "(\"Sem campanha nos ficheiros: \", A, \" (a de \", I4, \" começa em \", A, \" de \", I4, \")\")",
+      rt_.units.formatTo(line,
+                         "(\"Sem campanha nos ficheiros: \", A, \" (a de \", I4, \" começa em \", A, \" de \", I4, "
+                         "\")\")",
                          years, named, std::string(trimRight(out_.cal.MES1(1))), NCI_ > 2 ? named - 1 : named);
     else
       rt_.units.formatTo(line, "(\"Sem campanha nos ficheiros: \", A, \" (a de \", I4, \" acaba depois dos dados)\")",
@@ -583,9 +585,11 @@ class ClimateCall {
   void showSeasonsLeftOut(int32_t from, int32_t to, int32_t first, int32_t last) {
     SALTA(rt_);
     if (from < first)
-      rt_.units.write(kScreenUnit, "(/, 1X, A)", seasonsLine(from, std::min(to, first - 1), std::min(to, first - 1), first));
+      rt_.units.write(kScreenUnit, "(/, 1X, A)",
+                      seasonsLine(from, std::min(to, first - 1), std::min(to, first - 1), first));
     if (to > last)
-      rt_.units.write(kScreenUnit, "(/, 1X, A)", seasonsLine(std::max(from, last + 1), to, std::max(from, last + 1), first));
+      rt_.units.write(kScreenUnit, "(/, 1X, A)",
+                      seasonsLine(std::max(from, last + 1), to, std::max(from, last + 1), first));
     showSeasonsOutside(first, last);
   }
 
@@ -594,8 +598,9 @@ class ClimateCall {
   // cleared first.
   void showYearLeftOut(int32_t from, int32_t to, int32_t first, int32_t last) {
     if (out_.years.ITERMI != 0) SALTA(rt_);
-    rt_.units.write(kScreenUnit, "(/, 1X, A, /, 1X, A)",
-                    std::string(from == to ? "ERRO ! O ano pedido não pode correr:" : "ERRO ! Os anos pedidos não podem correr:"),
+    const char* title =
+        from == to ? "ERRO ! O ano pedido não pode correr:" : "ERRO ! Os anos pedidos não podem correr:";
+    rt_.units.write(kScreenUnit, "(/, 1X, A, /, 1X, A)", std::string(title),
                     seasonsLine(from, to, from < first ? to : from, first));
     showSeasonsOutside(first, last);
   }
