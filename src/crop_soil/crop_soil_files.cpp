@@ -103,9 +103,9 @@ int32_t fewestKcPoints(int32_t IESCCC) {
   return IESCCC == kKcStagePoints || IESCCC == kKcGivenDays ? 2 : 0;
 }
 
-// A stored date: day 1 to 31 and month 1 to 12. A day past its month's end
-// in the calendar of the reading (31/04, 30/02) runs as the day the calendar
-// counts on to, and the screen says so.
+// A stored date: day 1 to 31 and month 1 to 12. A day no month of its number
+// has (31/04, 30/02) runs as the day the calendar of the reading counts on
+// to, and the screen says so.
 bool readDate(Runtime& rt, const CALENDAR_TABLES& cal, int32_t& day, int32_t& month, bool& countedOn) {
   std::string line;
   if (rt.units.readRecord(kCropUnit, line) != IoStatus::Ok) return false;
@@ -114,7 +114,9 @@ bool readDate(Runtime& rt, const CALENDAR_TABLES& cal, int32_t& day, int32_t& mo
     return false;
   const bool februaryKnown = cal.MBIS >= 1 && cal.MBIS <= 12;
   const int32_t length = month == 2 && februaryKnown ? cal.IDIAS(cal.MBIS) : longestMonth(month);
-  if (day > length) {
+  // 29/02 is a day of the crop's own calendar: in a year without it, it is
+  // 1 March without a word, as it has always run.
+  if (day > longestMonth(month)) {
     countedOn = true;
     rt.units.write(kScreenUnit, "(1X, 'A data ', A, ' do ficheiro da cultura não existe: conta como ', A)",
                    dayMonth(day, month), dayMonth(day - length, month % 12 + 1));
