@@ -118,7 +118,7 @@ bool readDate(Runtime& rt, const CALENDAR_TABLES& cal, int32_t& day, int32_t& mo
   // 1 March without a word, as it has always run.
   if (day > longestMonth(month)) {
     countedOn = true;
-    rt.units.write(kScreenUnit, "(1X, 'A data ', A, ' do ficheiro da cultura não existe: conta como ', A)",
+    rt.units.write(kScreenUnit, "(/, 1X, 'A data ', A, ' do ficheiro da cultura não existe: conta como ', A)",
                    dayMonth(day, month), dayMonth(day - length, month % 12 + 1));
   }
   return true;
