@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "climate/climate_matrix.h"
+#include "climate/year_extract.h"
 #include "common/calendar.h"
 #include "common/click_menus.h"
 #include "common/error_catalogue.h"
@@ -412,6 +413,29 @@ class ClimateCall {
                         "precipitação\", /, /, 79('_'), /, /)");
         return kNoCommonYear;
       }
+      if (last == first && onCopies()) {
+        // The copies hold one season: a year asked that is not its year
+        // has no season to run, and a range runs it only if it holds it.
+        const std::string field = fitField(choice_.CARACT, 9);
+        const YearsShape shape = yearsShape(field);
+        if (shape == YearsShape::Year && yearAt(field, 0) != first) {
+          showYearLeftOut(yearAt(field, 0), yearAt(field, 0), first, last);
+          ENTER(rt_);
+          return kYearsDeclined;
+        }
+        if (shape == YearsShape::Sequence) {
+          if (yearAt(field, 0) > first || yearAt(field, 5) < first) {
+            showYearLeftOut(yearAt(field, 0), yearAt(field, 5), first, last);
+            ENTER(rt_);
+            return kYearsDeclined;
+          }
+          if (yearAt(field, 0) < first || yearAt(field, 5) > last) {
+            showSeasonsLeftOut(yearAt(field, 0), yearAt(field, 5), first, last);
+            ENTER(rt_);
+          }
+          rt_.units.formatTo(choice_.CARACT, "(I4, 5X)", first);
+        }
+      }
       if (last == first) {
         years.ISEQUE = 0;
         if (years.ITERMI == 0) {
@@ -492,6 +516,16 @@ class ClimateCall {
     if (CARACT[4] == '-') {
       years.IIANO = yearAt(CARACT, 0);
       years.IFANO = yearAt(CARACT, 5);
+      // On the copies of a season across the year's end, a range runs the
+      // seasons it holds; the years left out are named, with the reason.
+      const bool holdsSome = years.IIANO <= last && years.IFANO >= first;
+      if (onCopies() && holdsSome && (years.IIANO < first || years.IFANO > last)) {
+        showSeasonsLeftOut(years.IIANO, years.IFANO, first, last);
+        ENTER(rt_);
+        years.IIANO = std::max(years.IIANO, first);
+        years.IFANO = std::min(years.IFANO, last);
+        rt_.units.formatTo(CARACT, "(I4, \"-\", I4)", years.IIANO, years.IFANO);
+      }
       if (years.IIANO < first || years.IFANO > last) {
         rt_.units.write(kScreenUnit,
                         "(/, /, 1X, \"ERRO ! A sequência de anos indicada para a análise frequencial, deve\", /, 8X, "
@@ -512,9 +546,70 @@ class ClimateCall {
     years.ISEQUE = 0;
     years.IANO = years.IIANO = years.IFANO = yearAt(CARACT, 0);
     if (years.IANO >= first && years.IANO <= last) return Pass::Chosen;
+    if (onCopies()) showYearLeftOut(years.IANO, years.IANO, first, last);
     if (fromCommandFile_) return badCommandYears();
     CARACT = std::string(9, ' ');
     return Pass::AskAgain;
+  }
+
+  // Whether the run reads the copies whose years begin at the crop's first
+  // month: each of their years is a season named by the year its February
+  // lies in.
+  bool onCopies() const { return trimBlanks(files_.NOMFIC(3)) == kExtractEt0Name; }
+
+  // The line that names years of a range the copies hold no season of, and
+  // why: a year before them has its season begin before the data, in the
+  // copies' first month of the year before (of the same year when that month
+  // is January or February); a year after them ends after the data.
+  std::string seasonsLine(int32_t from, int32_t to, int32_t named, int32_t first) const {
+    std::string years;
+    if (from == to)
+      rt_.units.formatTo(years, "(I4)", from);
+    else
+      rt_.units.formatTo(years, "(I4, \"-\", I4)", from, to);
+    std::string line;
+    if (named < first)
+      rt_.units.formatTo(line,
+                         "(\"Sem campanha nos ficheiros: \", A, \" (a de \", I4, \" começa em \", A, \" de \", I4, "
+                         "\")\")",
+                         years, named, std::string(trimRight(out_.cal.MES1(1))), NCI_ > 2 ? named - 1 : named);
+    else
+      rt_.units.formatTo(line, "(\"Sem campanha nos ficheiros: \", A, \" (a de \", I4, \" acaba depois dos dados)\")",
+                         years, named);
+    return line;
+  }
+
+  // One line per side for the years of a range that the copies hold no
+  // season of; the screen is cleared first, the files' warning having had
+  // its click.
+  void showSeasonsLeftOut(int32_t from, int32_t to, int32_t first, int32_t last) {
+    SALTA(rt_);
+    if (from < first)
+      rt_.units.write(kScreenUnit, "(/, 1X, A)",
+                      seasonsLine(from, std::min(to, first - 1), std::min(to, first - 1), first));
+    if (to > last)
+      rt_.units.write(kScreenUnit, "(/, 1X, A)",
+                      seasonsLine(std::max(from, last + 1), to, std::max(from, last + 1), first));
+    showSeasonsOutside(first, last);
+  }
+
+  // Years asked of which the copies hold no season: a screen without the
+  // question (a command file, or the choice made before the copies) is
+  // cleared first.
+  void showYearLeftOut(int32_t from, int32_t to, int32_t first, int32_t last) {
+    if (out_.years.ITERMI != 0) SALTA(rt_);
+    const char* title =
+        from == to ? "ERRO ! O ano pedido não pode correr:" : "ERRO ! Os anos pedidos não podem correr:";
+    rt_.units.write(kScreenUnit, "(/, 1X, A, /, 1X, A)", std::string(title),
+                    seasonsLine(from, to, from < first ? to : from, first));
+    showSeasonsOutside(first, last);
+  }
+
+  void showSeasonsOutside(int32_t first, int32_t last) {
+    if (first == last)
+      rt_.units.write(kScreenUnit, "(1X, \"Os ficheiros têm apenas a campanha de \", I4)", first);
+    else
+      rt_.units.write(kScreenUnit, "(1X, \"Os ficheiros têm as campanhas de \", I4, \" a \", I4)", first, last);
   }
 
   // A years field of the command file that cannot be taken: the user types

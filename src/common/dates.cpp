@@ -78,6 +78,17 @@ int32_t LEDAT(std::string_view line, int32_t& day, int32_t& month) {
   return kDateValid;
 }
 
+int32_t parseStoredDate(std::string_view line, int32_t& day, int32_t& month) {
+  // LEDAT refuses only a day past its month's end once both numbers are read
+  // into fresh values; such a day is a date here.
+  int32_t d = 0, m = 0;
+  const int32_t status = LEDAT(line, d, m);
+  if (status != kDateValid && !(d >= 1 && d <= 31 && m >= 1 && m <= 12)) return kDateInvalid;
+  day = d;
+  month = m;
+  return kDateValid;
+}
+
 int32_t parseKeyboardDate(std::string_view reply, int32_t& day, int32_t& month) {
   if (isBlank(reply.substr(0, 80))) return kDateBlankReply;
   return LEDAT(reply, day, month);

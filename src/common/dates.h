@@ -25,6 +25,12 @@ inline constexpr int32_t kDateBlankReply = 3;    // a blank keyboard line
 // a single number writes the day only.
 int32_t LEDAT(std::string_view line, int32_t& day, int32_t& month);
 
+// A date line of a stored file, read as the file formats define it: day 1 to
+// 31 and month 1 to 12, whatever the month's length (the calendar counts a day
+// past its month's end on into the next month: 31/04 is 1 May). Otherwise as
+// LEDAT. Returns 0 for such a date, 1 otherwise.
+int32_t parseStoredDate(std::string_view line, int32_t& day, int32_t& month);
+
 // A keyboard date reply: a blank line gives 3 and leaves day and month as
 // they were; any other line is parsed by LEDAT.
 int32_t parseKeyboardDate(std::string_view reply, int32_t& day, int32_t& month);

@@ -1,8 +1,10 @@
 #include "crop_soil/crop_soil_files.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "common/calendar.h"
@@ -101,10 +103,25 @@ int32_t fewestKcPoints(int32_t IESCCC) {
   return IESCCC == kKcStagePoints || IESCCC == kKcGivenDays ? 2 : 0;
 }
 
-bool readDate(Runtime& rt, int32_t& day, int32_t& month) {
-  int32_t status = kDateInvalid, endFlag = 0;
-  LEDATAS(rt, kCropUnit, day, month, status, endFlag);
-  return endFlag == 0 && status == kDateValid;
+// A stored date: day 1 to 31 and month 1 to 12. A day no month of its number
+// has (31/04, 30/02) runs as the day the calendar of the reading counts on
+// to, and the screen says so.
+bool readDate(Runtime& rt, const CALENDAR_TABLES& cal, int32_t& day, int32_t& month, bool& countedOn) {
+  std::string line;
+  if (rt.units.readRecord(kCropUnit, line) != IoStatus::Ok) return false;
+  if (parseStoredDate(std::string_view(line).substr(0, std::min<std::size_t>(line.size(), 80)), day, month) !=
+      kDateValid)
+    return false;
+  const bool februaryKnown = cal.MBIS >= 1 && cal.MBIS <= 12;
+  const int32_t length = month == 2 && februaryKnown ? cal.IDIAS(cal.MBIS) : longestMonth(month);
+  // 29/02 is a day of the crop's own calendar: in a year without it, it is
+  // 1 March without a word, as it has always run.
+  if (day > longestMonth(month)) {
+    countedOn = true;
+    rt.units.write(kScreenUnit, "(/, 1X, 'A data ', A, ' do ficheiro da cultura não existe: conta como ', A)",
+                   dayMonth(day, month), dayMonth(day - length, month % 12 + 1));
+  }
+  return true;
 }
 
 // The Kc points and the cuts lie in the season, counted on the crop's own
@@ -120,6 +137,14 @@ CropRead checkKcDates(const CROP_PARAMETERS& crop) {
   }
   // The Kc curve and the cuts are walked in date order from the first stage date on.
   if (!risesStrictly(days)) return refused("Datas de Kc ou de corte iguais ou fora de ordem");
+  // Nor may two of them, or one of them and the first or last stage date,
+  // become one day in a year without 29 February.
+  std::vector<std::pair<int32_t, int32_t>> dates{{crop.ID(1), crop.IMF(1)}};
+  for (int32_t k = 1; k <= crop.NCORTE; ++k) dates.emplace_back(crop.IDCORT(k), crop.IMCORT(k));
+  dates.emplace_back(crop.ID(crop.NFASE), crop.IMF(crop.NFASE));
+  for (std::size_t k = 1; k < dates.size(); ++k)
+    if (oneDayWithoutLeapDay(dates[k - 1].first, dates[k - 1].second, dates[k].first, dates[k].second))
+      return refused(kKcLeapDayPair);
   const bool curve = crop.IESCCC == kKcStagePoints || crop.IESCCC == kKcGivenDays;
   if (curve && days.back() != stages(crop.NFASE))
     return refused("O último Kc não está na última data das fases: " +
@@ -143,7 +168,7 @@ CropRead checkKcValues(const CROP_PARAMETERS& crop, int32_t values) {
   return kCropOk;
 }
 
-CropRead readKcData(Runtime& rt, CROP_PARAMETERS& crop) {
+CropRead readKcData(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal, bool& countedOn) {
   if (crop.IESCCC == kKcPerPeriod) return kCropOk;
   if (crop.ICULT == kCropConstant) {
     if (rt.units.readFree(kCropUnit, crop.RKC(1), crop.RKC(2)) != IoStatus::Ok) return kUnreadable;
@@ -153,7 +178,7 @@ CropRead readKcData(Runtime& rt, CROP_PARAMETERS& crop) {
   if (crop.NCORTE < fewestKcPoints(crop.IESCCC) || crop.NCORTE > kMaxKcPoints)
     return refused("Número de pontos de Kc ou de cortes impossível: " + std::to_string(crop.NCORTE));
   for (int32_t k = 1; k <= crop.NCORTE; ++k)
-    if (!readDate(rt, crop.IDCORT(k), crop.IMCORT(k)))
+    if (!readDate(rt, cal, crop.IDCORT(k), crop.IMCORT(k), countedOn))
       return refused("A " + std::to_string(k) + "ª data de Kc ou de corte não é um dia e mês (dd/mm) que existam");
   int32_t values = 2;
   if (crop.IESCCC == kKcStagePoints || crop.IESCCC == kKcGivenDays) values = crop.NCORTE;
@@ -183,7 +208,8 @@ CropRead checkStageValues(const CROP_PARAMETERS& crop) {
   return kCropOk;
 }
 
-CropRead readCrop(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal) {
+// `countedOn`: a date past its month's end was read, and its line shown.
+CropRead readCrop(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal, bool& countedOn) {
   std::string header;
   if (rt.units.readRecord(kCropUnit, header) != IoStatus::Ok) return kUnreadable;
   if (header.size() > 80) header.resize(80);
@@ -194,7 +220,7 @@ CropRead readCrop(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal
   // A season needs a start and an end.
   if (crop.NFASE < 2 || crop.NFASE > 6) return {CropReadStatus::BadHeader, {}};
   for (int32_t i = 1; i <= crop.NFASE; ++i) {
-    if (!readDate(rt, crop.ID(i), crop.IMF(i)))
+    if (!readDate(rt, cal, crop.ID(i), crop.IMF(i), countedOn))
       return refused("A " + std::to_string(i) + "ª data das fases não é um dia e mês (dd/mm) que existam");
     // The crop's own calendar has a 29 February; in a year without it that
     // date is the day after 28 February, as a day past its month's end is
@@ -206,9 +232,8 @@ CropRead readCrop(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal
     if (own(i) <= own(i - 1))
       return refused("Datas das fases iguais ou fora de ordem: " + dayMonth(crop.ID(i - 1), crop.IMF(i - 1)) + " e " +
                      dayMonth(crop.ID(i), crop.IMF(i)));
-    // 29/02 then 01/03 would be one day in a year without 29 February.
-    if (crop.ID(i - 1) == 29 && crop.IMF(i - 1) == 2 && crop.ID(i) == 1 && crop.IMF(i) == 3)
-      return refused("Datas das fases no mesmo dia num ano sem 29 de Fevereiro: 29/02 e 01/03");
+    if (oneDayWithoutLeapDay(crop.ID(i - 1), crop.IMF(i - 1), crop.ID(i), crop.IMF(i)))
+      return refused(kStagesLeapDayPair);
   }
   if (rt.units.readFree(kCropUnit, slice(crop.RENDOP, 1, crop.NFASE)) != IoStatus::Ok) return kUnreadable;
   if (rt.units.readFree(kCropUnit, slice(crop.PROFRA, 1, crop.NFASE)) != IoStatus::Ok) return kUnreadable;
@@ -219,7 +244,7 @@ CropRead readCrop(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal
   if (!kcCodeFitsKind(crop.ICULT, crop.IESCCC))
     return refused("Código de Kc " + std::to_string(crop.IESCCC) + " impossível numa cultura do tipo " +
                    std::to_string(crop.ICULT));
-  return readKcData(rt, crop);
+  return readKcData(rt, crop, cal, countedOn);
 }
 
 void closeCropUnlessPerPeriod(Runtime& rt, const CROP_PARAMETERS& crop) {
@@ -243,7 +268,8 @@ bool cropHalf(Runtime& rt, const CROP_SOIL_READ& read, const CALENDAR_TABLES& ca
     IERR = kCropMissing;
     return false;
   }
-  const CropRead result = readCrop(rt, crop, cal);
+  bool countedOn = false;
+  const CropRead result = readCrop(rt, crop, cal, countedOn);
   if (result.status != CropReadStatus::Ok) {
     IMUDA = kChangeCropUnreadable;
     SUBERROS(rt, result.status == CropReadStatus::BadHeader ? kMsgCropHeader : kMsgCropRead, CODCUL, result.why);
@@ -252,6 +278,8 @@ bool cropHalf(Runtime& rt, const CROP_SOIL_READ& read, const CALENDAR_TABLES& ca
     ENTER(rt);
     return false;
   }
+  // The line of a date counted on stays in sight until it has been read.
+  if (countedOn) ENTER(rt);
   if (MENCUL == kReadCrop && IESCR == 1) {
     showCrop(rt, crop, CODCUL);
     int32_t answer = 0;

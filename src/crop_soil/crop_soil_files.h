@@ -44,6 +44,16 @@ inline constexpr int32_t kSoilMissing = 4;
 inline constexpr int32_t kChangeCropUnreadable = 7;
 inline constexpr int32_t kChangeSoil = 8;
 
+// 29 February and then 1 March: one day in a year without 29 February, so
+// no two dates of a crop, one after the other, may be these two.
+inline bool oneDayWithoutLeapDay(int32_t day1, int32_t month1, int32_t day2, int32_t month2) {
+  return day1 == 29 && month1 == 2 && day2 == 1 && month2 == 3;
+}
+inline constexpr const char* kStagesLeapDayPair =
+    "Datas das fases no mesmo dia num ano sem 29 de Fevereiro: 29/02 e 01/03";
+inline constexpr const char* kKcLeapDayPair =
+    "Datas de Kc ou de corte no mesmo dia num ano sem 29 de Fevereiro: 29/02 e 01/03";
+
 // What LEFICS is asked to read (MENCUL), from which files, the codes its
 // messages name, and IESCR 1 to show the file read.
 struct CROP_SOIL_READ {

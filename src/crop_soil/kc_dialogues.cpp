@@ -11,6 +11,7 @@
 #include "common/stage_dates_screen.h"
 #include "common/units.h"
 #include "crop_soil/crop_file_records.h"
+#include "crop_soil/crop_soil_files.h"
 #include "crop_soil/dialogue_replies.h"
 #include "crop_soil/kc_initial.h"
 #include "menus/menu_codes.h"
@@ -38,6 +39,14 @@ constexpr float kOtherCU = 80.0f;
 bool isPmiCoding(float kc) { return kc < 0.0f && kc >= -static_cast<float>(kMaxPmi) && kc == std::floor(kc); }
 
 SEASON_STAGES seasonOf(const CROP_PARAMETERS& c) { return {c.JULAN, c.NFASE}; }
+
+// Two Kc dates in a row that the crop reader refuses, because a year without
+// 29 February makes them one day: the reason is shown and the date asked again.
+bool leapDayPair(Runtime& rt, int32_t day1, int32_t month1, int32_t day2, int32_t month2) {
+  if (!oneDayWithoutLeapDay(day1, month1, day2, month2)) return false;
+  rt.units.write(kScreenUnit, "(/, 9X, 'ERRO ! ', A)", std::string(kKcLeapDayPair));
+  return true;
+}
 
 int32_t dayNumberOfPoint(const CROP_PARAMETERS& c, int32_t k, const CALENDAR_TABLES& cal) {
   return JULIAN(c.IDCORT(k), c.IMCORT(k), cal);
@@ -154,6 +163,9 @@ Given givenDaysPass(Runtime& rt, const CROP_PARAMETERS& s, const CALENDAR_TABLES
         continue;
       }
       if (IDIJUL <= (k == 1 ? 0 : accepted(k - 1))) continue;
+      if (leapDayPair(rt, p.IDCORT(J - 1), p.IMCORT(J - 1), p.IDCORT(J), p.IMCORT(J)) ||
+          (k == NKC && leapDayPair(rt, p.IDCORT(J), p.IMCORT(J), s.ID(s.NFASE), s.IMF(s.NFASE))))
+        continue;
       bool backToDate = false;
       for (;;) {
         rt.units.write(kScreenUnit, "(10X, 'valor de Kc ====> ', $)");
@@ -317,6 +329,9 @@ bool periodStart(Runtime& rt, CROP_PARAMETERS& w, const CALENDAR_TABLES& cal, in
     // An intermediate period that starts on the last stage date leaves no
     // day for the final one, and no way out of its prompt.
     if (beforeLast && IDIJU0 >= w.JULAN(w.NFASE)) continue;
+    if (leapDayPair(rt, w.IDCORT(k - 1), w.IMCORT(k - 1), w.IDCORT(k), w.IMCORT(k))) continue;
+    // The start of the final period comes just before the last stage date.
+    if (!beforeLast && leapDayPair(rt, w.IDCORT(k), w.IMCORT(k), w.ID(w.NFASE), w.IMF(w.NFASE))) continue;
     return true;
   }
 }
@@ -502,6 +517,9 @@ void MultiCutKcDialogue::askCuts(Runtime& rt, CROP_PARAMETERS& w, const CALENDAR
                          "dois cortes sucessivos é de 15 dias.', /, /)");
           continue;
         }
+        if ((K == 1 && leapDayPair(rt, w.ID(1), w.IMF(1), IDCORT_(K), IMCORT_(K))) ||
+            (K == NCORTE_ && leapDayPair(rt, IDCORT_(K), IMCORT_(K), w.ID(w.NFASE), w.IMF(w.NFASE))))
+          continue;
         IDIJU0 = IDIJUL;
         ++K;
       }

@@ -7,6 +7,7 @@
 #include "common/dates.h"
 #include "common/screen.h"
 #include "common/units.h"
+#include "crop_soil/crop_soil_files.h"
 #include "menus/menu_codes.h"
 #include "menus/menus_crop_soil.h"
 
@@ -284,6 +285,13 @@ StageDates::Reply StageDates::MUDDAT() {
     }
     c_.JULAN(NCONT_) = JULIAN(ID1, IMF1, cal_);
     if (NCONT_ > 1 && c_.JULAN(NCONT_) <= c_.JULAN(NCONT_ - 1)) {
+      refused = true;
+      continue;
+    }
+    // The crop file is read in every year: without 29 February the two
+    // dates would be one day.
+    if (NCONT_ > 1 && oneDayWithoutLeapDay(c_.ID(NCONT_ - 1), c_.IMF(NCONT_ - 1), ID1, IMF1)) {
+      rt_.units.write(kScreenUnit, "(/, 1X, 'ERRO ! ', A)", std::string(kStagesLeapDayPair));
       refused = true;
       continue;
     }

@@ -36,10 +36,20 @@ RAIN_DEFICIT_TABLE rainDeficitTable(RUN_DATA& s) {
   // charged over them too.
   const int32_t firstDay = crop.JULAN(1);
   const int32_t lastDay = crop.JULAN(crop.NFASE) - 1;
+  // A line of a monthly or ten-day run is labelled by the days it sums, from
+  // the day before the first of them to the last: "104-120" is 15 to 30 April.
+  struct DaysSummed {
+    int32_t before = 0, last = 0;
+  };
+  auto summed = [&](int32_t k) {
+    DaysSummed d;
+    d.before = std::max(k > 1 ? cal.ISOMA(k - 1) : 0, firstDay - 1);
+    d.last = std::max(std::min(cal.ISOMA(k), lastDay), d.before);
+    return d;
+  };
   auto seasonDays = [&](int32_t k) {
-    const int32_t start = std::max(k > 1 ? cal.ISOMA(k - 1) + 1 : 1, firstDay);
-    const int32_t end = std::min(cal.ISOMA(k), lastDay);
-    return static_cast<float>(std::max(end - start + 1, 0));
+    const DaysSummed d = summed(k);
+    return static_cast<float>(d.last - d.before);
   };
   // A daily season's lines are its charged days: the last stage date is where
   // the season ends, not a day of it.
@@ -74,7 +84,12 @@ RAIN_DEFICIT_TABLE rainDeficitTable(RUN_DATA& s) {
       bars.XGRAF(r) = D;
       D += length;
     }
-    if (r > 1) table.lines.push_back(lineOf(bars.XGRAF(r - 1), bars.XGRAF(r), previous));
+    if (!daily) {
+      const DaysSummed d = summed(k);
+      line.from = d.before;
+      line.to = d.last;
+    }
+    if (r > 1) table.lines.push_back(daily ? lineOf(bars.XGRAF(r - 1), bars.XGRAF(r), previous) : previous);
     if (k == lastPeriod) {
       if (daily) {
         // Each day's line is labelled from its day to the next: the last one
@@ -84,7 +99,7 @@ RAIN_DEFICIT_TABLE rainDeficitTable(RUN_DATA& s) {
         // The season's last day closes the last period.
         ++r;
         bars.XGRAF(r) = D;
-        table.lines.push_back(lineOf(bars.XGRAF(r - 1), bars.XGRAF(r), line));
+        table.lines.push_back(line);
       }
     }
     previous = line;

@@ -125,16 +125,24 @@ void showCommandFileError(Runtime& rt, CommandFileRead what, const std::string& 
   rt.frame.setTextColor(kept);
 }
 
+namespace {
+
+// A stage date line of a crop file, read as the crop reader reads it.
+bool readStoredDate(Runtime& rt, int32_t& day, int32_t& month) {
+  std::string line;
+  if (rt.units.readRecord(kCropUnit, line) != IoStatus::Ok) return false;
+  if (line.size() > 80) line.resize(80);
+  return parseStoredDate(line, day, month) == kDateValid;
+}
+
+}  // namespace
+
 bool readSequenceEnd(Runtime& rt, const std::string& cropCode, int32_t& IDCF, int32_t& IMCF) {
   if (rt.units.open(kCropUnit, LIMPAM(cropCode, "CUL"), FileStatus::Old) != IoStatus::Ok) return false;
   int32_t kind = 0, dates = 0;
   bool good = rt.units.readFree(kCropUnit, kind, dates) == IoStatus::Ok && dates >= 1 && dates <= 6;
   int32_t day = 0, month = 0;
-  for (int32_t i = 1; good && i <= dates; ++i) {
-    int32_t status = kDateValid, endFlag = 0;
-    LEDATAS(rt, kCropUnit, day, month, status, endFlag);
-    good = endFlag == 0 && status == kDateValid;
-  }
+  for (int32_t i = 1; good && i <= dates; ++i) good = readStoredDate(rt, day, month);
   rt.units.close(kCropUnit);
   if (!good) return false;
   IDCF = day;
@@ -153,9 +161,8 @@ bool readCropSeason(Runtime& rt, const std::string& cropCode, CropSeason& season
   int32_t kind = 0, dates = 0;
   bool good = rt.units.readFree(kCropUnit, kind, dates) == IoStatus::Ok && dates >= 1 && dates <= 6;
   for (int32_t i = 1; good && i <= dates; ++i) {
-    int32_t day = 0, month = 0, status = kDateValid, endFlag = 0;
-    LEDATAS(rt, kCropUnit, day, month, status, endFlag);
-    good = endFlag == 0 && status == kDateValid;
+    int32_t day = 0, month = 0;
+    good = readStoredDate(rt, day, month);
     if (i == 1) season.firstDay = day, season.firstMonth = month;
     season.lastDay = day;
     season.lastMonth = month;

@@ -360,3 +360,23 @@ TEST_F(SeasonDateReply, LedimeWithoutTheScreenValidatesTheCallersDateQuietly) {
     EXPECT_TRUE(frame.screenLines(kScreenWindow).empty()) << c.day << "/" << c.month;
   }
 }
+
+// A stored date is a day 1 to 31 and a month 1 to 12, whatever the month's
+// length; anything else is no date, and the caller's day and month stay.
+TEST(parseStoredDate, DaysUpTo31InEveryMonth) {
+  struct Case {
+    const char* line;
+    int32_t status, day, month;
+  };
+  const Case cases[] = {
+      {"31/04", 0, 31, 4}, {"31/09", 0, 31, 9}, {"31/02", 0, 31, 2}, {"30/02", 0, 30, 2},
+      {"15/ 3x", 0, 15, 3}, {"20/-1", 0, 20, 1},  // a sign separates
+      {"32/04", 1, -1, 5}, {"31/13", 1, -1, 5}, {"00/04", 1, -1, 5}, {"27/", 1, -1, 5}, {"2707", 1, -1, 5},
+  };
+  for (const Case& c : cases) {
+    int32_t day = -1, month = 5;
+    EXPECT_EQ(parseStoredDate(c.line, day, month), c.status) << c.line;
+    EXPECT_EQ(day, c.day) << c.line;
+    EXPECT_EQ(month, c.month) << c.line;
+  }
+}

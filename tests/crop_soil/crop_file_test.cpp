@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -183,6 +184,40 @@ TEST_F(CropFile, TwentyNinthOfFebruaryIsADayOfEveryYear) {
   }
 }
 
+// A stored day past its month's end is a date of the file (day 1 to 31, month
+// 1 to 12): the calendar counts it on, 31/09 being 1 October (day 274 of 2001
+// from 1 January: 273 days to the end of September), and one screen line names
+// it. 30/02 runs as 2 March in 2001 (day 61) and as 1 March in 2000 (day 61 of
+// a year of 29 February); 31/04 as 1 May (day 121 of 2001).
+TEST_F(CropFile, ADayPastItsMonthsEndRunsAsTheDayCountedOn) {
+  struct Case {
+    const char* file;
+    int32_t year, last;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"    3    2   A   F\n15/04\n31/09\n50 50\n0.3 0.3\n0\n5\n1.0 1.0\n", 2001, 274,
+       " A data 31/09 do ficheiro da cultura não existe: conta como 01/10"},
+      {"    3    2   A   F\n15/01\n31/04\n50 50\n0.3 0.3\n0\n5\n1.0 1.0\n", 2001, 121,
+       " A data 31/04 do ficheiro da cultura não existe: conta como 01/05"},
+      {"    3    2   A   F\n15/01\n30/02\n50 50\n0.3 0.3\n0\n5\n1.0 1.0\n", 2001, 61,
+       " A data 30/02 do ficheiro da cultura não existe: conta como 02/03"},
+      {"    3    2   A   F\n15/01\n30/02\n50 50\n0.3 0.3\n0\n5\n1.0 1.0\n", 2000, 61,
+       " A data 30/02 do ficheiro da cultura não existe: conta como 01/03"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    MUDREF(1, cal_, c.year);
+    put("dia_CUL.txt", c.file);
+    frame_.click(1, 1);  // the line waits for a click
+    ASSERT_EQ(readCrop("dia"), 0);
+    EXPECT_EQ(frame_.pendingEvents(), 0u);
+    EXPECT_EQ(crop_.JULAN(2), c.last);
+    const std::vector<std::string> lines = frame_.screenLines(kScreenWindow);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string(c.line)), 1);
+  }
+}
+
 TEST_F(CropFile, PerPeriodSectionIsLeftOpenForLecCpt) {
   put("batata_CUL.txt",
       "    1    2   A   F\n01/03\n31/07\n50 50\n0.2 0.6\n0\n0\n  1  3  7\n0.5 0.75 1.1\n1.1 0.75\n");
@@ -318,7 +353,13 @@ TEST_F(CropFile, ValuesNoSeasonCanUseAreRefusedByName) {
   const NamedRefusal cases[] = {
       {"equal stage dates", "    1    2   A   F\n10/05\n10/05\n50 50\n0.2 0.4\n1\n2\n2\n10/05\n10/05\n1 1\n",
        "Datas das fases iguais ou fora de ordem: 10/05 e 10/05"},
-      {"31 April", "    1    2   A   F\n01/04\n31/04\n", "A 2ª data das fases não é um dia e mês (dd/mm) que existam"},
+      {"32 April", "    1    2   A   F\n01/04\n32/04\n", "A 2ª data das fases não é um dia e mês (dd/mm) que existam"},
+      {"Kc points 29/02 then 01/03", "    1    2   A   F\n01/02\n30/04\n50 50\n0.2 0.4\n1\n2\n4\n01/02\n29/02\n"
+                                      "01/03\n30/04\n0.3 0.5 0.8 1.0\n",
+       "Datas de Kc ou de corte no mesmo dia num ano sem 29 de Fevereiro: 29/02 e 01/03"},
+      {"a cut on 01/03 after the start 29/02", "    2    2   A   F\n29/02\n30/09\n50 50\n0.2 0.4\n1\n3\n2\n01/03\n"
+                                                "01/06\n0.9 0.9 0.5 1.1\n",
+       "Datas de Kc ou de corte no mesmo dia num ano sem 29 de Fevereiro: 29/02 e 01/03"},
       {"no month", "    1    2   A   F\n15/\n20/09\n",
        "A 1ª data das fases não é um dia e mês (dd/mm) que existam"},
       {"29 February then 1 March", "    1    3   A   B   F\n01/02\n29/02\n01/03\n",

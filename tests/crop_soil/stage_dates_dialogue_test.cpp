@@ -70,6 +70,14 @@ TEST_F(StageDatesDialogue, NewDates) {
        {kKind1, "type:15/10", "type:15/10", "type:15/11", "type:N", "type:N", "type:30/02", "type:29/02",
         "type:30/06", "sim"},
        1, "ABEF", 10, {15, 46, 152, 274}},
+      // 29/02 then 01/03 would be one day in a year without 29 February: the
+      // reader refuses such a file, so the dialogue asks again with its reason.
+      // From January: 29/02 is 31 + 29 = 60, 02/03 is 62, 30/06 is 182.
+      {"01/03 after 29/02 asked again with the reason",
+       {kKind1, "type:01/01", "type:29/02", "type:N", "type:N", "type:01/03",
+        "expect:ERRO ! Datas das fases no mesmo dia num ano sem 29 de Fevereiro: 29/02 e 01/03", "type:02/03",
+        "type:30/06", "sim"},
+       1, "ABEF", 1, {1, 60, 62, 182}},
       {"N at date A and a blank reply asked again, -1 at date A asked again",
        {kKind1, "type:N", "type:", "type:-1", "type:01/03", "type:N", "type:15/04", "type:N", "type:30/06",
         "type:15/08", "sim"},

@@ -28,8 +28,9 @@ std::unique_ptr<RUN_DATA> season(int32_t ITEMPO) {
 // A monthly run from 15/4 (day 105) to 15/6 (day 166): the season is charged,
 // as the balance charges it, from the start of its first stage date to the
 // start of its last: April over days 105 to 120 (16 days), May over its 31,
-// June over days 152 to 165 (14 days). The periods are drawn from day 90, the
-// end of March.
+// June over days 152 to 165 (14 days). Each line is labelled by the days it
+// sums: 104-120, 120-151, 151-165. The bars are drawn from day 90, the end of
+// March, to 181, the end of June.
 TEST(rainDeficitTable, AMonthlySeasonChargesThePartMonthsItHolds) {
   auto s = season(kMonthlyStep);
   CROP_PARAMETERS& crop = s->run.crop;
@@ -42,7 +43,8 @@ TEST(rainDeficitTable, AMonthlySeasonChargesThePartMonthsItHolds) {
   const RAIN_DEFICIT_TABLE t = rainDeficitTable(*s);
   EXPECT_FALSE(t.daily);
   ASSERT_EQ(t.lines.size(), 3u);
-  const int32_t from[] = {90, 120, 151}, to[] = {120, 151, 181};
+  const int32_t from[] = {104, 120, 151}, to[] = {120, 151, 165};
+  const float x[] = {90, 120, 151};
   const float days[] = {16.0f, 31.0f, 14.0f};
   for (std::size_t i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
@@ -53,7 +55,7 @@ TEST(rainDeficitTable, AMonthlySeasonChargesThePartMonthsItHolds) {
     EXPECT_FLOAT_EQ(t.lines[i].ET0, 5.0f);
     EXPECT_FLOAT_EQ(t.lines[i].Kc, 0.5f);
     EXPECT_FLOAT_EQ(t.bars.YGRAF(static_cast<int32_t>(i) + 1), -0.5f * days[i]);
-    EXPECT_FLOAT_EQ(t.bars.XGRAF(static_cast<int32_t>(i) + 1), static_cast<float>(from[i]));
+    EXPECT_FLOAT_EQ(t.bars.XGRAF(static_cast<int32_t>(i) + 1), x[i]);
   }
   EXPECT_EQ(t.bars.IRCONT, 4);
   EXPECT_FLOAT_EQ(t.bars.XGRAF(4), 181.0f);

@@ -153,8 +153,9 @@ const std::string kHeading = std::string(" D_Juliano:") + "   " + "Precip." + " 
                              "    " + "   ETo " + "    " + "    Kc";
 
 // Monthly, 2003: March to August, each line P = the month's rain and
-// ETc = ET0 x 0.80 x the month's days, labelled from the day before the
-// month to its last day (January and February make 59 days). As in the
+// ETc = ET0 x 0.80 x the month's days, labelled by the days it sums, from
+// the day before the first of them to the last (January and February make
+// 59 days): March 73-90, August 212-242. As in the
 // balance, the season runs from the start of its first stage date, 15/03
 // (day 74), to the start of its last, 31/08 (day 243): March is charged over
 // days 74 to 90, 17 days, rain 40 x 17 / 31 = 21.935 mm and ETc
@@ -168,12 +169,12 @@ TEST(RainDeficit, MonthlyTableAndBarsOfOneYear) {
 
   const std::vector<std::string> expected{
       kHeading,
-      line(59, 90, 40.0 * 17 / 31, 2.5 * 0.8 * 17, 2.5, 0.8),  // March: 21.9 and 34.0
+      line(73, 90, 40.0 * 17 / 31, 2.5 * 0.8 * 17, 2.5, 0.8),  // March: 21.9 and 34.0
       line(90, 120, 35.0, 3.0 * 0.8 * 30, 3.0, 0.8),   // April: 72.0
       line(120, 151, 20.0, 4.5 * 0.8 * 31, 4.5, 0.8),  // May: 111.6
       line(151, 181, 10.0, 5.5 * 0.8 * 30, 5.5, 0.8),  // June: 132.0
       line(181, 212, 2.0, 6.5 * 0.8 * 31, 6.5, 0.8),   // July: 161.2
-      line(212, 243, 4.0 * 30 / 31, 6.0 * 0.8 * 30, 6.0, 0.8),  // August: 3.9 and 144.0
+      line(212, 242, 4.0 * 30 / 31, 6.0 * 0.8 * 30, 6.0, 0.8),  // August: 3.9 and 144.0
   };
   EXPECT_EQ(c.results(), expected);
 
