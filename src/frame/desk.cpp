@@ -340,7 +340,10 @@ void Desk::settle() {
   bool front = false;
   for (int h : shown()) {
     front = front || h == screen_ || minimised(screen_);
-    if (front) v.push_back(h);
+    if (front)
+      v.push_back(h);
+    else
+      windows_[h].box = inside(windows_[h].box);  // behind: kept inside only
   }
   std::vector<Box> boxes;
   for (int h : v) boxes.push_back(windows_[h].box);

@@ -152,10 +152,18 @@ TEST(Desk, CascadeEndsWithTheWindowWaitedInInFront) {
 TEST(Desk, AResizedFrameKeepsEveryTitleInsideAndInSight) {
   RunDesk d;
   d.desk.setBox(d.graph, Box{420, 10, 400, 240});  // over the report's title
+  d.desk.open(3, 300, 200);  // a window the user put behind the screen
+  d.desk.setBox(3, Box{700, 600, 300, 200});
+  d.desk.userRaise(kScreenWindow);
+  d.desk.userRaise(d.report);
+  d.desk.userRaise(d.graph);
   d.desk.setArea(Box{0, 0, 700, 500});
+  EXPECT_EQ(d.desk.box(3), (Box{400, 300, 300, 200}));
   EXPECT_EQ(d.desk.box(kScreenWindow), (Box{0, 0, 700, 500}));
+  // From the screen window to the front.
   const auto stack = d.stack();
-  for (std::size_t k = 0; k < stack.size(); ++k) {
+  ASSERT_EQ(stack.front(), 3);
+  for (std::size_t k = 1; k < stack.size(); ++k) {
     const Box b = d.desk.box(stack[k]);
     EXPECT_TRUE(d.desk.area().contains(b)) << k;
     for (std::size_t j = k + 1; j < stack.size(); ++j)

@@ -536,10 +536,13 @@ void QtFrame::applyDesk(bool reveal) {
       shown = true;
     }
   }
-  for (int h : desk.stack()) {
-    auto it = gui_->windows.find(h);
-    if (it != gui_->windows.end() && it->second->revealed) it->second->sub->raise();
-  }
+  // In the desk's order; the row of minimised windows stays in sight.
+  for (bool minimised : {false, true})
+    for (int h : desk.stack()) {
+      auto it = gui_->windows.find(h);
+      if (it != gui_->windows.end() && it->second->revealed && it->second->sub->isMinimized() == minimised)
+        it->second->sub->raise();
+    }
   gui_->ordering = false;
   // A window shown is not made the active one: the keyboard stays where the
   // program gave it, in a window now shown.
