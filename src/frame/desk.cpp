@@ -334,21 +334,21 @@ void Desk::tile(int front) {
 }
 
 void Desk::settle() {
-  // The screen window and the windows in front of it; those behind it were
-  // put there, and it stays where it lies.
-  std::vector<int> v;
-  bool front = false;
+  // Those behind the screen window among themselves, so that each shows its
+  // title when brought forward; then the screen window, where it lies, and
+  // those in front of it.
+  std::vector<int> behind, front;
+  bool past = minimised(screen_);
   for (int h : shown()) {
-    front = front || h == screen_ || minimised(screen_);
-    if (front)
-      v.push_back(h);
-    else
-      windows_[h].box = inside(windows_[h].box);  // behind: kept inside only
+    past = past || h == screen_;
+    (past ? front : behind).push_back(h);
   }
-  std::vector<Box> boxes;
-  for (int h : v) boxes.push_back(windows_[h].box);
-  const std::vector<Box> out = settleBoxes(area_, boxes, titleHeight_);
-  for (std::size_t k = 0; k < v.size(); ++k) windows_[v[k]].box = out[k];
+  for (const std::vector<int>* group : {&behind, &front}) {
+    std::vector<Box> boxes;
+    for (int h : *group) boxes.push_back(windows_[h].box);
+    const std::vector<Box> out = settleBoxes(area_, boxes, titleHeight_);
+    for (std::size_t k = 0; k < group->size(); ++k) windows_[(*group)[k]].box = out[k];
+  }
 }
 
 }  // namespace zorval

@@ -132,7 +132,8 @@ class Desk {
   // sight at once).
   void cascade(int front);
   void tile(int front);
-  // Every window inside the area and every title in sight (the program ended).
+  // Every window inside the area and every title in sight (the program
+  // ended): no child window lies over the title of one behind it.
   void settle();
 
   // The windows from the back to the front, minimised ones included.

@@ -385,8 +385,6 @@ ClickEvent ScriptFrame::waitLeftClick() {
   arrangeForWait(active_, false);
   ScriptEvent e = nextInput("a click");
   waitingIn_ = -1;
-  // A click on a window's content brings it forward, the screen window too.
-  if (e.kind != ScriptEvent::Type) desk_.userRaise(active_);
   switch (e.kind) {
     case ScriptEvent::ClickCell:
       return {0, (e.b - 1) * kCellWidth + kCellWidth / 2, (e.a - 1) * kCellHeight + kCellHeight / 2};
