@@ -6,6 +6,7 @@
 // kept clear of them.
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -65,5 +66,95 @@ std::vector<Box> placeForWait(const Box& area, const Box& keep, const std::vecto
 std::vector<Box> cascadeBoxes(const Box& area, int count, int titleHeight);
 // Tile: side by side in a grid over the whole area.
 std::vector<Box> tileBoxes(const Box& area, int count);
+
+// Each window, from the back to the front, kept inside the area; a window
+// lying over the title bar of one behind it moves where the titles show,
+// shrunk beside a title when it has no other place. The first (the screen
+// window) stays. For a resized frame and the end of the program.
+std::vector<Box> settleBoxes(const Box& area, const std::vector<Box>& windows, int titleHeight);
+
+// The first pixel row of a view `viewHeight` high, now at `scrolledTo`, that
+// shows rows `top` to `bottom` of what it holds: the bottom (where a question
+// ends) when not all of it fits, as little a move as may be otherwise.
+int scrollToShow(int viewHeight, int scrolledTo, int top, int bottom);
+
+// The desk of a frame: its child windows, where they lie and in what order,
+// and the rules that place them. Both frames keep one: the scripted frame as
+// the truth, the desktop frame as a copy of its windows that it reads before
+// a rule runs and applies after.
+class Desk {
+ public:
+  Desk(const Box& area, int titleHeight);
+
+  const Box& area() const { return area_; }
+  int titleHeight() const { return titleHeight_; }
+  // The frame took a new size: every window is kept inside it and every
+  // title in sight.
+  void setArea(const Box& area);
+
+  // The screen window takes the whole area, at the back.
+  void openScreen(int handle);
+  // A window the program opens, `width` x `height` whole: its place is
+  // chosen before it is shown, at the top right of the area, each open child
+  // one title bar lower than the last, in front of the others. It is fresh.
+  Box open(int handle, int width, int height);
+  void close(int handle);
+  bool has(int handle) const { return windows_.count(handle) != 0; }
+  Box box(int handle) const;
+  // Where the window lies as the user or the frame left it (no rule).
+  void setBox(int handle, const Box& b);
+  // The place the program asks for, kept inside the area; the window is fresh.
+  void place(int handle, const Box& b);
+  // A drawing area of a new size: the window takes `width` x `height` from
+  // where it stands, one against the area's right edge staying against it.
+  void resize(int handle, int width, int height);
+  void setMinimised(int handle, bool minimised);
+  bool minimised(int handle) const;
+  void markFresh(int handle);
+  bool fresh(int handle) const;
+
+  // The user brings a window forward (a press on its title or its content,
+  // its entry in the window list): it comes to the front, the screen window
+  // too, and a minimised one is restored.
+  void userRaise(int handle);
+  // The program gives a window the focus: a child window comes to the front;
+  // the screen window stays where it lies, and the windows the program has
+  // just opened or drawn come in front of it, so the user sees them.
+  void programFocus(int handle);
+  // The program waits in window `handle`; in the screen window, on the text
+  // `keep`, which the windows in front of it are kept clear of (see
+  // placeForWait), a window with no room beside it going behind the screen
+  // window. A child window it waits in comes to the front instead. No window
+  // is fresh afterwards.
+  void arrangeForWait(int handle, const Box& keep);
+  // Cascade and tile of the shown windows; `front`, when shown, ends in
+  // front (the window the program waits in, so that its question is in
+  // sight at once).
+  void cascade(int front);
+  void tile(int front);
+  // Every window inside the area and every title in sight (the program
+  // ended): no child window lies over the title of one behind it.
+  void settle();
+
+  // The windows from the back to the front, minimised ones included.
+  const std::vector<int>& stack() const { return stack_; }
+  int screen() const { return screen_; }
+
+ private:
+  struct Entry {
+    Box box;
+    bool minimised = false;
+  };
+  void toFront(int handle);
+  Box inside(const Box& b) const;
+  std::vector<int> shown() const;
+
+  Box area_;
+  int titleHeight_;
+  int screen_ = -1;
+  std::map<int, Entry> windows_;
+  std::vector<int> stack_;
+  std::vector<int> fresh_;
+};
 
 }  // namespace zorval

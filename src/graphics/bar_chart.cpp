@@ -1,6 +1,8 @@
 #include "graphics/bar_chart.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "common/layout.h"
@@ -16,6 +18,33 @@ void box(Frame& frame, double x1, double y1, double x2, double y2, Rgb outline, 
   frame.rectangle(false, x1, y1, x2, y2);
   frame.setColor(fill);
   frame.floodFill(x1 + 0.5 * (x2 - x1), y1 + 0.5 * (y2 - y1), outline);
+}
+
+// Where the window's units fall in its pixels, to tell a bar that holds an
+// outline and a fill from one of a pixel or two.
+struct PixelGrid {
+  double x0 = 0, y0 = 0, perX = 0, perY = 0;
+  int column(double x) const { return static_cast<int>(std::lround((x - x0) * perX)); }
+  int row(double y) const { return static_cast<int>(std::lround((y - y0) * perY)); }
+};
+
+// A bar of the chart. A bar holds its outline and a fill from its centre
+// only where there are pixels inside the outline: a daily bar one or two
+// pixels wide would be all outline, and its centre would fall on it or past
+// it, where a fill runs over the whole window. Such a bar is painted whole in
+// its fill colour. A bar of no height is its outline along the axis where
+// that line is wide enough to show; a narrower one shows nothing (a day
+// without rain).
+void bar(Frame& frame, const PixelGrid& grid, double x1, double y1, double x2, double y2, Rgb outline, Rgb fill) {
+  const int wide = std::abs(grid.column(x2) - grid.column(x1));
+  const int tall = std::abs(grid.row(y2) - grid.row(y1));
+  if (y1 == y2 && wide < 3) return;
+  if (wide >= 3 && (tall >= 3 || y1 == y2)) {
+    box(frame, x1, y1, x2, y2, outline, fill);
+    return;
+  }
+  frame.setColor(fill);
+  frame.rectangle(true, x1, y1, x2, y2);
 }
 
 // A legend box with its text hanging from the box's lower-left corner.
@@ -55,20 +84,31 @@ void GBAR(Frame& frame, const PLOT_RANGE& range, const BAR_POINTS& bars, int32_t
   long count = std::min<long>(NPONTOS - 1, static_cast<long>(X1.size()) - 1);
   count = std::min<long>(count, static_cast<long>(Y1.size()));
   if (type == kBarsWithYear) count = std::min<long>(count, static_cast<long>(Y2.size()));
+  // The window spans a fifth of each range beyond it (GRAFBAR's coordinates),
+  // its edges on its first and last pixels.
+  PixelGrid grid;
+  {
+    const WindowConfig cfg = frame.windowConfig(frame.activeWindow());
+    const double spanX = 1.4 * (XMA - XMI), spanY = 1.4 * (YMA - YMI);
+    grid.x0 = XMI - 0.2 * (XMA - XMI);
+    grid.y0 = YMI - 0.2 * (YMA - YMI);
+    grid.perX = spanX > 0 ? (std::max(cfg.pixelsX, 1) - 1) / spanX : 0;
+    grid.perY = spanY > 0 ? (std::max(cfg.pixelsY, 1) - 1) / spanY : 0;
+  }
   Rgb lastFill = CORES(IC1);
   for (long i = 0; i < count; ++i) {
     double left = X1[static_cast<std::size_t>(i)];
     const double right = X1[static_cast<std::size_t>(i + 1)];
     if (type == kBarsWithYear) {
       const double middle = left + 0.5 * (right - left);
-      box(frame, left, 0, middle, Y2[static_cast<std::size_t>(i)], CORES(IC1), CORES(IC1));
+      bar(frame, grid, left, 0, middle, Y2[static_cast<std::size_t>(i)], CORES(IC1), CORES(IC1));
       left = middle;
     }
     const double height = Y1[static_cast<std::size_t>(i)];
     const Rgb outline = type == kBarsWithYear || type == kBarsMean ? CORES(IC2) : CORES(IC1);
     Rgb fill = CORES(IC2);
     if (type == kBarsBalance) fill = height >= 0 ? CORES(2) : CORES(1);
-    box(frame, left, 0, right, height, outline, fill);
+    bar(frame, grid, left, 0, right, height, outline, fill);
     lastFill = fill;
   }
 

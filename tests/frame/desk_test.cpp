@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "frame/desk.h"
+#include "frame/frame.h"
 
 using namespace zorval;
 
@@ -64,6 +66,122 @@ TEST(Desk, TheTextWaitedOnRunsFromItsFirstToItsLastShownCell) {
   EXPECT_EQ(s.row2, 5);
   EXPECT_EQ(s.col2, 10 + kReplyColumns - 1);
   EXPECT_TRUE(textSpan(1, [](int) { return std::string("   "); }).empty());
+}
+
+// The stack of a desk with the screen window and two children: a report
+// and a graph, as a run leaves them.
+struct RunDesk {
+  Desk desk{kArea, kTitle};
+  int report = 1, graph = 2;
+  RunDesk() {
+    desk.openScreen(kScreenWindow);
+    desk.open(report, 600, 900);
+    desk.open(graph, 400, 240);
+    desk.programFocus(kScreenWindow);
+    desk.arrangeForWait(kScreenWindow, Box{});
+  }
+  std::vector<int> stack() const { return desk.stack(); }
+};
+
+TEST(Desk, NewWindowsOpenAtTheTopRightOneTitleLowerEach) {
+  RunDesk d;
+  // 600 x 900 does not fit 800 high: it takes the area's height.
+  EXPECT_EQ(d.desk.box(d.report), (Box{400, 0, 600, 800}));
+  EXPECT_EQ(d.desk.box(d.graph), (Box{600, 20, 400, 240}));
+  EXPECT_EQ(d.stack(), (std::vector<int>{kScreenWindow, d.report, d.graph}));
+}
+
+// The user's press on the screen window (its title, its content, its entry
+// in the window list) brings it to the front; the program's giving it the
+// focus leaves it behind the windows it has just drawn.
+TEST(Desk, TheUserBringsTheScreenForwardTheProgramLeavesItBehind) {
+  RunDesk d;
+  d.desk.userRaise(kScreenWindow);
+  EXPECT_EQ(d.stack(), (std::vector<int>{d.report, d.graph, kScreenWindow}));
+  // At the next wait nothing in front of the screen: nothing moves.
+  const Box graphAt = d.desk.box(d.graph);
+  d.desk.arrangeForWait(kScreenWindow, Box{0, 0, 1000, 100});
+  EXPECT_EQ(d.desk.box(d.graph), graphAt);
+  EXPECT_EQ(d.stack().back(), kScreenWindow);
+  // The program draws the graph anew and gives the screen the focus back.
+  d.desk.markFresh(d.graph);
+  d.desk.programFocus(kScreenWindow);
+  EXPECT_EQ(d.stack(), (std::vector<int>{d.report, kScreenWindow, d.graph}));
+  // A child the program focuses comes to the front.
+  d.desk.programFocus(d.report);
+  EXPECT_EQ(d.stack().back(), d.report);
+}
+
+// A minimised window stays minimised when the program draws it anew and no
+// rule moves it; the user's entry restores it in front.
+TEST(Desk, AMinimisedWindowStaysSoUntilItsEntryShowsIt) {
+  RunDesk d;
+  d.desk.setMinimised(d.report, true);
+  d.desk.resize(d.report, 600, 500);
+  d.desk.markFresh(d.report);
+  d.desk.programFocus(kScreenWindow);
+  d.desk.arrangeForWait(kScreenWindow, Box{0, 0, 1000, 800});  // the text fills the area
+  EXPECT_TRUE(d.desk.minimised(d.report));
+  EXPECT_EQ(d.desk.box(d.report), (Box{400, 0, 600, 500}));
+  d.desk.userRaise(d.report);
+  EXPECT_FALSE(d.desk.minimised(d.report));
+  EXPECT_EQ(d.stack().back(), d.report);
+}
+
+// Cascade with the window waited in at the front: every title shows, the
+// front window is the one asked; tile: nothing overlaps.
+TEST(Desk, CascadeEndsWithTheWindowWaitedInInFront) {
+  RunDesk d;
+  d.desk.cascade(kScreenWindow);
+  const auto stack = d.stack();
+  ASSERT_EQ(stack.back(), kScreenWindow);
+  for (std::size_t k = 0; k < stack.size(); ++k) {
+    const Box b = d.desk.box(stack[k]);
+    EXPECT_TRUE(kArea.contains(b));
+    for (std::size_t j = k + 1; j < stack.size(); ++j)
+      EXPECT_FALSE(d.desk.box(stack[j]).intersects(Box{b.x, b.y, 120, kTitle})) << k << " under " << j;
+  }
+  d.desk.tile(kScreenWindow);
+  EXPECT_EQ(d.stack().back(), kScreenWindow);
+  EXPECT_FALSE(d.desk.box(d.report).intersects(d.desk.box(d.graph)));
+  EXPECT_FALSE(d.desk.box(kScreenWindow).intersects(d.desk.box(d.graph)));
+}
+
+// A smaller frame: every window inside it, no title under a window in front
+// of it; the screen window that filled the area fills the new one.
+TEST(Desk, AResizedFrameKeepsEveryTitleInsideAndInSight) {
+  RunDesk d;
+  d.desk.setBox(d.graph, Box{420, 10, 400, 240});  // over the report's title
+  d.desk.open(3, 300, 200);  // a window the user put behind the screen
+  d.desk.setBox(3, Box{700, 600, 300, 200});
+  d.desk.userRaise(kScreenWindow);
+  d.desk.userRaise(d.report);
+  d.desk.userRaise(d.graph);
+  d.desk.setArea(Box{0, 0, 700, 500});
+  EXPECT_EQ(d.desk.box(3), (Box{400, 300, 300, 200}));
+  EXPECT_EQ(d.desk.box(kScreenWindow), (Box{0, 0, 700, 500}));
+  // From the screen window to the front.
+  const auto stack = d.stack();
+  ASSERT_EQ(stack.front(), 3);
+  for (std::size_t k = 1; k < stack.size(); ++k) {
+    const Box b = d.desk.box(stack[k]);
+    EXPECT_TRUE(d.desk.area().contains(b)) << k;
+    for (std::size_t j = k + 1; j < stack.size(); ++j)
+      EXPECT_FALSE(d.desk.box(stack[j]).intersects(Box{b.x, b.y, std::min(b.w, 120), kTitle})) << k << " under " << j;
+  }
+}
+
+TEST(Desk, AViewScrollsToTheTextItWaitsOn) {
+  struct Case {
+    int view, at, top, bottom, expected;
+  };
+  const Case cases[] = {
+      {400, 0, 100, 300, 0},     // in sight: it stays
+      {400, 0, 500, 700, 300},   // below: its end at the view's bottom
+      {400, 600, 100, 300, 100}, // above: its top at the view's top
+      {400, 0, 100, 900, 500},   // taller than the view: its end shows
+  };
+  for (const Case& c : cases) EXPECT_EQ(scrollToShow(c.view, c.at, c.top, c.bottom), c.expected) << c.top;
 }
 
 }  // namespace

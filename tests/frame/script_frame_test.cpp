@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
 #include <stdexcept>
 
 #include "frame/program_stop.h"
@@ -263,4 +264,136 @@ TEST(ScriptRunner, DumpPrintsUtf8) {
   std::ostringstream out;
   runScript([](Frame& f) { f.outText("OPÇÃO"); f.waitLeftClick(); }, "dump\nclick 1 1\n", out);
   EXPECT_NE(out.str().find("OP\xc3\x87\xc3\x83O"), std::string::npos) << out.str();
+}
+
+// A menu of rows 2 to `lastRow` in the screen window, a report taller than
+// the area and a graph asked for at the top-left corner, as a run leaves
+// them; then the program waits for a click on the menu, twice, drawing the
+// report anew between the waits.
+struct DeskRun {
+  ScriptFrame f;
+  int report = -1, graph = -1;
+  int lastRow;
+  explicit DeskRun(int lastRow_) : lastRow(lastRow_) {}
+  void draw() {
+    f.setActiveWindow(kScreenWindow);
+    f.clearScreen(false);
+    for (int r = 2; r <= lastRow; r += 2) {
+      f.setTextPosition(static_cast<int16_t>(r), 9);
+      f.outText("Opção " + std::to_string(r / 2) + ": uma linha do menu");
+    }
+    f.setTextPosition(static_cast<int16_t>(lastRow + 1), 9);
+    f.outText("click sobre a operação a escolher");
+    if (report < 0) report = f.openWindow("Resultados");
+    f.setActiveWindow(report);
+    WindowConfig tall;
+    tall.pixelsX = 740;
+    tall.pixelsY = 1500;
+    f.setWindowConfig(report, tall);
+    if (graph < 0) {
+      graph = f.openWindow("Balanco hidrico (mm)");
+      f.setWindowGeometry(graph, 0, 0, 400, 215);
+    }
+    f.setActiveWindow(graph);
+    WindowConfig picture;
+    picture.pixelsX = 400;
+    picture.pixelsY = 215;
+    f.setWindowConfig(graph, picture);
+    f.setActiveWindow(kScreenWindow);
+    f.focusWindow(kScreenWindow);
+  }
+  void run() {
+    draw();
+    f.waitLeftClick();
+    draw();
+    f.waitLeftClick();
+  }
+  // The question waited on shows in the screen window and no window in
+  // front of it covers it.
+  void expectQuestionInSight() const {
+    const Box text = f.waitedText();
+    ASSERT_FALSE(text.empty());
+    EXPECT_TRUE(f.drawingBox(kScreenWindow).contains(text));
+    // Its last row, the question, is in the view.
+    const int lastTop = lastRow * kCellHeight;
+    EXPECT_GE(lastTop, f.scrolledTo(kScreenWindow));
+    EXPECT_LE(lastTop + kCellHeight, f.scrolledTo(kScreenWindow) + f.drawingBox(kScreenWindow).h);
+    bool past = false;
+    for (int w : f.stacking()) {
+      if (past) {
+        EXPECT_FALSE(f.windowBox(w).intersects(text)) << f.windowTitle(w);
+      }
+      past = past || w == kScreenWindow;
+    }
+  }
+};
+
+// The user cascades the windows while the program waits: the question is in
+// sight at once. The report clicked comes in front of it; a click on the
+// screen window's title brings the screen back in front.
+TEST(ScriptFrameDesk, CascadeThenAClickOnTheScreensTitleLeavesTheQuestionUncovered) {
+  DeskRun d(24);
+  d.f.setDeskArea(1000, 700);
+  int looked = 0;
+  d.f.atWait([&] {
+    ++looked;
+    d.f.userCascade();
+    EXPECT_EQ(d.f.stacking().back(), kScreenWindow);
+    d.expectQuestionInSight();
+    d.f.userRaise(d.report);
+    EXPECT_EQ(d.f.stacking().back(), d.report);
+    d.f.userRaise(kScreenWindow);
+    EXPECT_EQ(d.f.stacking().back(), kScreenWindow);
+    d.expectQuestionInSight();
+  });
+  d.f.click(2, 10);
+  // The program draws its windows anew: they come in front of the screen
+  // again, beside the question.
+  d.f.atWait([&] {
+    ++looked;
+    EXPECT_NE(d.f.stacking().back(), kScreenWindow);
+    d.expectQuestionInSight();
+  });
+  d.f.click(2, 10);
+  d.run();
+  EXPECT_EQ(looked, 2);
+}
+
+// Tiled in a small frame, the screen window is too low for its menu: it
+// scrolls to the question at once.
+TEST(ScriptFrameDesk, TileScrollsTheScreenToTheQuestion) {
+  DeskRun d(40);
+  d.f.setDeskArea(800, 600);
+  int looked = 0;
+  d.f.atWait([&] {
+    ++looked;
+    d.f.userTile();
+    EXPECT_GT(d.f.scrolledTo(kScreenWindow), 0);
+    d.expectQuestionInSight();
+    const auto stack = d.f.stacking();
+    for (std::size_t k = 0; k < stack.size(); ++k)
+      for (std::size_t j = k + 1; j < stack.size(); ++j)
+        EXPECT_FALSE(d.f.windowBox(stack[k]).intersects(d.f.windowBox(stack[j])));
+  });
+  d.f.click(2, 10);
+  d.f.click(2, 10);
+  d.run();
+  EXPECT_EQ(looked, 1);
+}
+
+// "Resultados" minimised by the user stays minimised when the program draws
+// it anew; its entry in the window list shows it, in front.
+TEST(ScriptFrameDesk, AMinimisedReportIsShownByItsEntryAfterARerun) {
+  DeskRun d(24);
+  d.f.atWait([&] { d.f.userMinimise(d.report); });
+  d.f.click(2, 10);
+  d.f.atWait([&] {
+    EXPECT_TRUE(d.f.isMinimised(d.report));
+    d.f.userRaise(d.report);
+    EXPECT_FALSE(d.f.isMinimised(d.report));
+    EXPECT_EQ(d.f.stacking().back(), d.report);
+    EXPECT_TRUE(d.f.deskArea().contains(d.f.windowBox(d.report)));
+  });
+  d.f.click(2, 10);
+  d.run();
 }

@@ -323,6 +323,34 @@ TEST(BarChart, ElementsFromFirstToLastOnly) {
   EXPECT_EQ(borders(readLog(d.frame.graphicsLog(d.window()))).size(), 4u);
 }
 
+// A daily balance of a year at 400 x 215: about 0.8 pixel a day, so no bar
+// holds an outline and a fill inside it. Each bar is painted whole in its
+// legend's colour (green from 0 up, red below), and a day of 0 shows nothing;
+// no fill from a bar's centre is left to run over the window.
+TEST(BarChart, DailyBarsTooNarrowForAnOutlineArePaintedWholeInTheirColour) {
+  std::vector<float> x, y;
+  for (int d = 1; d <= 366; ++d) {
+    x.push_back(static_cast<float>(d));
+    y.push_back(d % 3 == 0 ? 0.0f : (d % 3 == 1 ? 4.0f : -6.0f));
+  }
+  Chart c;
+  const auto drawn = c.draw(kBarsBalance, x, y, {}, 10, 2019);
+  int green = 0, red = 0;
+  for (const Drawn& r : only(drawn, "rect")) {
+    if (r.v[0] >= 366) continue;  // the legend boxes, right of the last day
+    EXPECT_TRUE(r.filled) << r.v[0];
+    const double height = r.v[3];
+    EXPECT_EQ(r.color, height > 0 ? kGreen : kRed) << r.v[0];
+    EXPECT_NE(height, 0.0) << r.v[0];
+    (height > 0 ? green : red)++;
+  }
+  // Days 1 to 365 open bars: 122 of 4, 122 of -6, 121 of 0.
+  EXPECT_EQ(green, 122);
+  EXPECT_EQ(red, 122);
+  // The window's white, then the two legend boxes: nothing else is filled.
+  EXPECT_EQ(only(drawn, "fill").size(), 3u);
+}
+
 TEST(Recta, BlueLine) {
   ScriptFrame frame;
   RECTA(frame, 1, 2, 3, 4);

@@ -76,9 +76,14 @@ class MainWindow : public QMainWindow {
 class CloseGuard : public QObject {
  public:
   std::function<void(QMdiSubWindow*)> pressed;
+  std::function<void()> resized;  // the area the windows share
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize && !qobject_cast<QMdiSubWindow*>(watched)) {
+      if (resized) resized();
+      return false;
+    }
     if (event->type() == QEvent::MouseButtonPress) {
       if (auto* sub = qobject_cast<QMdiSubWindow*>(watched); sub && pressed) pressed(sub);
       return false;
@@ -144,6 +149,9 @@ struct QtFrame::Window {
   QMdiSubWindow* sub = nullptr;
   std::vector<Rgb> palette;
   bool dirty = false;  // changed since its view was last refreshed
+  // Shown: a child window is shown once the desk has placed it, when the
+  // program next waits, drawn whole.
+  bool revealed = false;
 };
 
 struct QtFrame::Gui {
@@ -165,12 +173,15 @@ struct QtFrame::Gui {
   // Views are refreshed at most once a frame time while the logic draws, so
   // that a window of 2000 lines is not repainted 2000 times.
   QTimer repaint;
-  // Windows the program opened or drew anew since it last waited for the
-  // user: they stay in front when the screen window takes the keyboard back.
-  std::vector<int> fresh;
-  // The sub-windows from the back to the front.
-  std::vector<QMdiSubWindow*> order;
-  bool ordering = false;  // the order is being applied
+  // Where the windows lie and in what order; the rules that place them.
+  std::unique_ptr<Desk> desk;
+  bool ordering = false;          // the desk is being applied
+  bool programActivating = false; // the program activates a window
+  // The window the program waits in (-1: none), and whether for a line.
+  int waitWin = -1;
+  bool waitReading = false;
+  // The window the program last gave the focus to.
+  int focused = kScreenWindow;
 };
 
 // --- Carrying calls to the GUI thread -------------------------------------------
@@ -284,7 +295,7 @@ QtFrame::QtFrame() : gui_(std::make_unique<Gui>()), guiThread_(QThread::currentT
   gui_->main->setWindowTitle(QStringLiteral("ZORVAL"));
   gui_->repaint.setSingleShot(true);
   gui_->repaint.setInterval(15);
-  QObject::connect(&gui_->repaint, &QTimer::timeout, &gui_->bridge, [this] { refreshViews(); });
+  QObject::connect(&gui_->repaint, &QTimer::timeout, &gui_->bridge, [this] { refreshLive(); });
   gui_->main->closing = [this] {
     shutdown();
     QCoreApplication::quit();
@@ -297,14 +308,36 @@ QtFrame::QtFrame() : gui_(std::make_unique<Gui>()), guiThread_(QThread::currentT
   gui_->main->resize(800, 600);
   // A window given the focus does not make the others maximised.
   gui_->mdi->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
-  gui_->guard.pressed = [this](QMdiSubWindow* sub) { toFront(sub); };
+  gui_->desk = std::make_unique<Desk>(Box{0, 0, room().width(), room().height()}, titleStep());
+  gui_->guard.pressed = [this](QMdiSubWindow* sub) { userRaise(handleOf(sub)); };
+  gui_->guard.resized = [this] {
+    // The frame took a new size: every window inside it, every title in
+    // sight, once the area has settled.
+    QTimer::singleShot(0, &gui_->bridge, [this] {
+      const Box area{0, 0, room().width(), room().height()};
+      if (gui_->ordering || area == gui_->desk->area()) return;
+      readDesk();
+      gui_->desk->setArea(area);
+      applyDesk(false);
+    });
+  };
+  gui_->mdi->viewport()->installEventFilter(&gui_->guard);
   addWindow(kScreenWindow, "");
   QObject::connect(gui_->mdi, &QMdiArea::subWindowActivated, &gui_->bridge, [this](QMdiSubWindow* sub) {
     // The area raises the window it activates and may reorder the others:
-    // the frame's own order stands, the activated window in front of it.
-    if (sub && !gui_->ordering) {
-      toFront(sub);
-      QTimer::singleShot(0, &gui_->bridge, [this] { applyOrder(); });
+    // the desk's order stands. A child the user activates (from the
+    // keyboard) comes to the front; the screen window comes forward only by
+    // the user's press or its entry in the window list.
+    if (sub && !gui_->ordering && !gui_->programActivating) {
+      const int h = handleOf(sub);
+      if (h != kScreenWindow && h >= 0) {
+        readDesk();
+        gui_->desk->userRaise(h);
+      }
+      QTimer::singleShot(0, &gui_->bridge, [this] {
+        readDesk();
+        applyDesk(false);
+      });
     }
     if (gui_->menus.count(gui_->listMenu)) rebuildWindowList();
   });
@@ -312,6 +345,8 @@ QtFrame::QtFrame() : gui_(std::make_unique<Gui>()), guiThread_(QThread::currentT
 
 QtFrame::~QtFrame() {
   shutdown();
+  gui_->programActivating = true;
+  gui_->ordering = true;
   // Sub-windows go before the surfaces their views paint.
   for (auto& [h, w] : gui_->windows) {
     gui_->mdi->removeSubWindow(w->sub);
@@ -323,8 +358,9 @@ QtFrame::~QtFrame() {
 
 void QtFrame::show() {
   gui_->main->show();
-  Window& screen = win(kScreenWindow);
-  placeInside(screen, QRect(QPoint(0, 0), room()));
+  readDesk();
+  gui_->desk->setArea(Box{0, 0, room().width(), room().height()});
+  applyDesk(false);
   focusWindow(kScreenWindow);
 }
 
@@ -392,6 +428,17 @@ void QtFrame::refreshViews() const {
   }
 }
 
+// While the program draws: a window it has opened or is drawing anew is
+// shown once it is whole, when the program next waits; the others (the
+// screen window's messages) as they come.
+void QtFrame::refreshLive() const {
+  for (auto& [h, w] : gui_->windows) {
+    if (!w->dirty || !w->revealed || gui_->desk->fresh(h)) continue;
+    w->dirty = false;
+    w->view->refresh();
+  }
+}
+
 // The place asked is taken from the top-left corner of the screen's free
 // area, and the size is most of that area, whatever size is asked: a fixed
 // 800 x 600 frame on a large screen cuts the windows it holds (a report is
@@ -427,8 +474,11 @@ QSize QtFrame::room() const {
 // one side whole, the scroll bar of that side takes room across the other,
 // which gets it on top where the area has it, so that only one bar shows.
 QSize QtFrame::outerSize(const Window& w, QSize inner) const {
-  if (QLayout* layout = w.sub->layout()) layout->activate();
-  const QSize chrome = w.sub->size() - w.scroll->size();
+  // A window not shown yet has the chrome of the screen window, which is.
+  auto screen = gui_->windows.find(kScreenWindow);
+  const Window& shown = w.revealed || screen == gui_->windows.end() ? w : *screen->second;
+  if (QLayout* layout = shown.sub->layout()) layout->activate();
+  const QSize chrome = shown.sub->size() - shown.scroll->size();
   const int border = 2 * w.scroll->frameWidth();
   QSize outer = inner + chrome + QSize(border, border);
   const QSize area = room();
@@ -438,113 +488,147 @@ QSize QtFrame::outerSize(const Window& w, QSize inner) const {
   return outer;
 }
 
-// Puts a sub-window at `r` kept inside the visible area of the frame: a
-// window larger than the area shrinks to it (its scroll bars show the rest),
-// one that would run past an edge moves in.
-void QtFrame::placeInside(Window& w, const QRect& r) {
-  const QSize area = room();
-  const QSize size = r.size().boundedTo(area);
-  const int x = std::clamp(r.x(), 0, area.width() - size.width());
-  const int y = std::clamp(r.y(), 0, area.height() - size.height());
-  if (w.sub->isMaximized() || w.sub->isMinimized()) w.sub->showNormal();
-  w.sub->setGeometry(x, y, size.width(), size.height());
+namespace {
+Box boxOf(const QRect& r) { return Box{r.x(), r.y(), r.width(), r.height()}; }
+QRect rectOf(const Box& b) { return QRect(b.x, b.y, b.w, b.h); }
+}  // namespace
+
+int QtFrame::handleOf(const QMdiSubWindow* sub) const {
+  for (auto& [h, w] : gui_->windows)
+    if (w->sub == sub) return h;
+  return -1;
 }
 
-// Windows the program opened or drew anew come in front of the screen window.
-void QtFrame::markFresh(int handle) {
-  if (handle == kScreenWindow) return;
-  auto& fresh = gui_->fresh;
-  std::erase(fresh, handle);
-  fresh.push_back(handle);
-}
-
-void QtFrame::raiseFresh() {
-  for (int h : gui_->fresh) {
-    auto it = gui_->windows.find(h);
-    if (it != gui_->windows.end() && it->second->sub) toFront(it->second->sub);
+void QtFrame::readDesk() {
+  Desk& desk = *gui_->desk;
+  const Box area{0, 0, room().width(), room().height()};
+  for (auto& [h, w] : gui_->windows) {
+    if (!w->revealed || !desk.has(h)) continue;
+    const bool minimised = w->sub->isMinimized();
+    desk.setMinimised(h, minimised);
+    // A minimised window keeps the place it had, for when it is restored.
+    if (minimised) continue;
+    desk.setBox(h, w->sub->isMaximized() ? area : boxOf(w->sub->geometry()));
   }
 }
 
-void QtFrame::toFront(QMdiSubWindow* sub) {
-  auto& order = gui_->order;
-  QMdiSubWindow* screen = gui_->windows.count(kScreenWindow) ? gui_->windows.at(kScreenWindow)->sub : nullptr;
-  if (sub != screen) {
-    std::erase(order, sub);
-    order.push_back(sub);
-  } else if (std::find(order.begin(), order.end(), sub) == order.end()) {
-    order.insert(order.begin(), sub);
-  }
-  applyOrder();
-}
-
-void QtFrame::applyOrder() {
+void QtFrame::applyDesk(bool reveal) {
   if (gui_->ordering) return;
   gui_->ordering = true;
-  std::erase_if(gui_->order, [this](QMdiSubWindow* s) {
-    return std::none_of(gui_->windows.begin(), gui_->windows.end(), [s](const auto& e) { return e.second->sub == s; });
-  });
-  for (QMdiSubWindow* s : gui_->order) s->raise();
+  Desk& desk = *gui_->desk;
+  const Box area{0, 0, room().width(), room().height()};
+  bool shown = false;
+  for (auto& [h, w] : gui_->windows) {
+    if (!desk.has(h) || desk.minimised(h)) continue;
+    QMdiSubWindow* sub = w->sub;
+    if (w->revealed && sub->isMinimized()) sub->showNormal();
+    const Box b = desk.box(h);
+    // A maximised window that keeps the whole area stays maximised.
+    if (!(sub->isMaximized() && b == area)) {
+      if (sub->isMaximized()) sub->showNormal();
+      if (sub->geometry() != rectOf(b)) sub->setGeometry(rectOf(b));
+    }
+    if (reveal && !w->revealed) {
+      w->dirty = false;
+      w->view->refresh();
+      sub->show();
+      w->revealed = true;
+      shown = true;
+    }
+  }
+  // In the desk's order; the row of minimised windows stays in sight.
+  for (bool minimised : {false, true})
+    for (int h : desk.stack()) {
+      auto it = gui_->windows.find(h);
+      if (it != gui_->windows.end() && it->second->revealed && it->second->sub->isMinimized() == minimised)
+        it->second->sub->raise();
+    }
   gui_->ordering = false;
+  // A window shown is not made the active one: the keyboard stays where the
+  // program gave it, in a window now shown.
+  if (!shown) return;
+  auto focused = gui_->windows.find(gui_->focused);
+  if (focused != gui_->windows.end() && focused->second->revealed &&
+      gui_->mdi->activeSubWindow() != focused->second->sub) {
+    activateByProgram(focused->second->sub);
+    focused->second->view->setFocus();
+  }
 }
 
-// The program waits: the text it waits on is kept clear of the child windows
-// (Box rules in frame/desk.h). A child window it waits in comes to the front
-// instead.
-void QtFrame::arrangeForWait(int w, bool reading) {
-  auto found = gui_->windows.find(w);
-  if (found == gui_->windows.end()) return;
-  if (w != kScreenWindow) {
-    toFront(found->second->sub);
-    return;
-  }
-  Window& screen = *found->second;
-  const QSize area = room();
-  const Box areaBox{0, 0, area.width(), area.height()};
+void QtFrame::activateByProgram(QMdiSubWindow* sub) {
+  const bool was = gui_->programActivating;
+  gui_->programActivating = true;
+  gui_->mdi->setActiveSubWindow(sub);
+  gui_->programActivating = was;
+  // The area raises what it activates: the desk's order stands.
+  const bool ordering = gui_->ordering;
+  gui_->ordering = false;
+  applyDesk(false);
+  gui_->ordering = ordering;
+}
+
+void QtFrame::userRaise(int handle) {
+  if (handle < 0 || !gui_->windows.count(handle)) return;
+  readDesk();
+  gui_->desk->userRaise(handle);
+  applyDesk(false);
+}
+
+Box QtFrame::waitedText(bool reading) {
+  Window& screen = win(kScreenWindow);
   const qt::Surface& surface = screen.surface;
   const TextPos at = surface.position();
   const int row = at.row, col = at.col;
   const CellSpan span = textSpan(
       surface.rows(), [&](int r) { return surface.rowText(r); }, reading ? &row : nullptr, reading ? &col : nullptr);
-  Box keep;
-  if (!span.empty() && !screen.sub->isMinimized()) {
-    QWidget* viewport = gui_->mdi->viewport();
-    const QRect cells = screen.view->cellInView(span.row1, span.col1) | screen.view->cellInView(span.row2, span.col2);
-    const QRect text(screen.view->mapTo(viewport, cells.topLeft()), cells.size());
-    const QRect seen(screen.scroll->viewport()->mapTo(viewport, QPoint(0, 0)), screen.scroll->viewport()->size());
-    const QRect shown = text.intersected(seen);
-    if (!shown.isEmpty()) keep = Box{shown.x(), shown.y(), shown.width(), shown.height()}.intersected(areaBox);
+  if (span.empty() || screen.sub->isMinimized() || !screen.revealed) return Box{};
+  const QRect cells = screen.view->cellInView(span.row1, span.col1) | screen.view->cellInView(span.row2, span.col2);
+  // The screen window scrolled to the text, its end first when not all of it
+  // fits (where the question is asked).
+  QScrollBar* v = screen.scroll->verticalScrollBar();
+  QScrollBar* hbar = screen.scroll->horizontalScrollBar();
+  const QSize seenSize = screen.scroll->viewport()->size();
+  v->setValue(scrollToShow(seenSize.height(), v->value(), cells.top(), cells.bottom() + 1));
+  if (cells.left() < hbar->value() || cells.left() >= hbar->value() + seenSize.width()) hbar->setValue(cells.left());
+  QWidget* viewport = gui_->mdi->viewport();
+  const QRect text(screen.view->mapTo(viewport, cells.topLeft()), cells.size());
+  const QRect seen(screen.scroll->viewport()->mapTo(viewport, QPoint(0, 0)), seenSize);
+  const QRect shown = text.intersected(seen);
+  if (shown.isEmpty()) return Box{};
+  return boxOf(shown).intersected(Box{0, 0, room().width(), room().height()});
+}
+
+// The program waits: the text it waits on is kept clear of the child windows
+// (the desk's rules); the windows opened since are shown, placed. A child
+// window it waits in comes to the front instead.
+void QtFrame::arrangeForWait(int w, bool reading) {
+  if (!gui_->windows.count(w)) return;
+  gui_->waitWin = w;
+  gui_->waitReading = reading;
+  readDesk();
+  const Box keep = w == kScreenWindow ? waitedText(reading) : Box{};
+  gui_->desk->arrangeForWait(w, keep);
+  applyDesk(true);
+}
+
+void QtFrame::arrangeAsAtWait() {
+  refreshViews();
+  const int waitWin = gui_->waitWin;
+  const bool waitReading = gui_->waitReading;
+  arrangeForWait(gui_->active, false);
+  gui_->waitWin = waitWin;
+  gui_->waitReading = waitReading;
+}
+
+// After the user's cascade or tile, while the program waits: its question in
+// sight at once.
+void QtFrame::afterUserArranged() {
+  bool waiting;
+  {
+    std::lock_guard lk(mu_);
+    waiting = waiting_ != Waiting::Nothing && !inputReady_;
   }
-  std::vector<QMdiSubWindow*> children;
-  std::vector<DeskWindow> desk;
-  bool behindScreen = true;
-  for (QMdiSubWindow* sub : gui_->order) {
-    if (sub == screen.sub) {
-      behindScreen = false;
-      continue;
-    }
-    if (behindScreen || !sub->isVisible() || sub->isMinimized()) continue;
-    int handle = -1;
-    for (auto& [h, x] : gui_->windows)
-      if (x->sub == sub) handle = h;
-    const QRect g = sub->geometry();
-    children.push_back(sub);
-    desk.push_back({Box{g.x(), g.y(), g.width(), g.height()},
-                    std::find(gui_->fresh.begin(), gui_->fresh.end(), handle) != gui_->fresh.end()});
-  }
-  const std::vector<Box> boxes = placeForWait(areaBox, keep, desk, titleStep());
-  for (std::size_t k = 0; k < children.size(); ++k) {
-    QMdiSubWindow* sub = children[k];
-    if (boxes[k].empty()) {
-      // No room beside the text: behind the screen window.
-      std::erase(gui_->order, sub);
-      gui_->order.insert(gui_->order.begin(), sub);
-      continue;
-    }
-    const QRect to(boxes[k].x, boxes[k].y, boxes[k].w, boxes[k].h);
-    if (sub->isMaximized()) sub->showNormal();
-    if (sub->geometry() != to) sub->setGeometry(to);
-  }
-  applyOrder();
+  if (waiting && gui_->waitWin >= 0) arrangeForWait(gui_->waitWin, gui_->waitReading);
 }
 
 // --- Menu bar ---------------------------------------------------------------------------
@@ -605,9 +689,14 @@ void QtFrame::rebuildWindowList() {
     QObject::connect(a, &QAction::triggered, &gui_->bridge, [this, h] {
       auto found = gui_->windows.find(h);
       if (found == gui_->windows.end()) return;
-      found->second->sub->showNormal();
-      gui_->mdi->setActiveSubWindow(found->second->sub);
-      toFront(found->second->sub);
+      // Shown, restored when minimised, in front, the screen window too; one
+      // still being drawn is shown as it stands, with the others opened since.
+      if (!found->second->revealed) {
+        refreshViews();
+        applyDesk(true);
+      }
+      userRaise(h);
+      activateByProgram(found->second->sub);
       found->second->view->setFocus();
     });
     gui_->listActions.push_back(a);
@@ -684,17 +773,21 @@ void QtFrame::runStockAction(StockAction action) {
     }
     case StockAction::Cascade:
       cascadeNow();
+      afterUserArranged();
       break;
     case StockAction::Tile:
       tileNow();
+      afterUserArranged();
       break;
     case StockAction::WindowList: {
       QMenu list;
       for (auto& [h, x] : gui_->windows) {
+        if (!x->revealed) continue;
         QMdiSubWindow* sub = x->sub;
-        list.addAction(shownTitle(x->surface.title()), [this, sub] {
-          gui_->mdi->setActiveSubWindow(sub);
-          toFront(sub);
+        const int handle = h;
+        list.addAction(shownTitle(x->surface.title()), [this, sub, handle] {
+          userRaise(handle);
+          activateByProgram(sub);
         });
       }
       list.exec(QCursor::pos());
@@ -839,8 +932,8 @@ void QtFrame::addWindow(int handle, const std::string& title) {
   w->view = new qt::SurfaceView(
       w->surface,
       [this, handle](QPoint p, Qt::KeyboardModifiers mods) {
-        // A press in a window brings it to the front.
-        if (auto found = gui_->windows.find(handle); found != gui_->windows.end()) toFront(found->second->sub);
+        // A press in a window brings it to the front, the screen window too.
+        userRaise(handle);
         deliverClick(handle, p, mods);
       },
       [this](QKeyEvent* e) { deliverKey(e); });
@@ -851,22 +944,22 @@ void QtFrame::addWindow(int handle, const std::string& title) {
                                                   Qt::WindowMinMaxButtonsHint);
   w->sub->setWindowTitle(shownTitle(title));
   w->sub->installEventFilter(&gui_->guard);
-  w->sub->show();
-  // A child window opens at the top right of the area, each open child one
-  // title bar lower than the last, so that every title stays in sight; the
-  // screen window takes the whole area.
-  if (handle == kScreenWindow) {
-    placeInside(*w, QRect(QPoint(0, 0), room()));
-  } else {
-    const QSize size = outerSize(*w, w->view->size()).boundedTo(room());
-    const int others = static_cast<int>(std::count_if(gui_->windows.begin(), gui_->windows.end(),
-                                                      [](const auto& e) { return e.first != kScreenWindow; }));
-    placeInside(*w, QRect(QPoint(room().width() - size.width(), others * titleStep()), size));
-  }
+  w->sub->setAttribute(Qt::WA_ShowWithoutActivating);
   QMdiSubWindow* sub = w->sub;
+  Window& x = *w;
   gui_->windows[handle] = std::move(w);
-  toFront(sub);
-  markFresh(handle);
+  // The screen window takes the whole area at once; a child window is placed
+  // by the desk (at the top right of the area, each open child one title bar
+  // lower than the last) before it is shown, at the program's next wait.
+  if (handle == kScreenWindow) {
+    gui_->desk->openScreen(handle);
+    sub->setGeometry(rectOf(gui_->desk->box(handle)));
+    sub->show();
+    x.revealed = true;
+  } else {
+    const QSize size = outerSize(x, x.view->size());
+    sub->setGeometry(rectOf(gui_->desk->open(handle, size.width(), size.height())));
+  }
   rebuildWindowList();
 }
 
@@ -889,11 +982,12 @@ void QtFrame::closeWindow(int w) {
         if (w == kScreenWindow) return;  // the screen window lives as long as the frame
         auto it = gui_->windows.find(w);
         if (it == gui_->windows.end()) return;
+        gui_->programActivating = true;
         gui_->mdi->removeSubWindow(it->second->sub);
-        std::erase(gui_->order, it->second->sub);
         delete it->second->sub;
+        gui_->programActivating = false;
         gui_->windows.erase(it);
-        std::erase(gui_->fresh, w);
+        gui_->desk->close(w);
         if (gui_->active == w) gui_->active = kScreenWindow;
         rebuildWindowList();
       },
@@ -919,13 +1013,17 @@ void QtFrame::focusWindow(int w) {
   post([=, this] {
     Window& x = win(w);
     gui_->active = w;
-    if (x.sub->isMinimized()) x.sub->showNormal();
-    gui_->mdi->setActiveSubWindow(x.sub);
-    x.view->setFocus();
+    gui_->focused = w;
     // The screen takes the keyboard back without covering what the program
     // has just opened or drawn: the user sees the results and the graphs.
-    toFront(x.sub);
-    if (w == kScreenWindow) raiseFresh();
+    readDesk();
+    gui_->desk->programFocus(w);
+    applyDesk(false);
+    if (x.revealed) {
+      if (x.sub->isMinimized()) x.sub->showNormal();
+      activateByProgram(x.sub);
+      x.view->setFocus();
+    }
   });
 }
 
@@ -935,8 +1033,10 @@ void QtFrame::setWindowGeometry(int w, int x, int y, int width, int height) {
     // and the scroll area's frame come on top, or a graph drawn at that size
     // would show cut, behind scroll bars.
     Window& c = win(w);
-    placeInside(c, QRect(QPoint(x, y), outerSize(c, QSize(width, height))));
-    markFresh(w);
+    const QSize size = outerSize(c, QSize(width, height));
+    readDesk();
+    gui_->desk->place(w, Box{x, y, size.width(), size.height()});
+    applyDesk(false);
   });
 }
 
@@ -947,18 +1047,17 @@ bool QtFrame::setWindowConfig(int w, WindowConfig& cfg) {
     if (!x.surface.configure(cfg)) return false;
     x.sub->setWindowTitle(shownTitle(x.surface.title()));
     // A drawing area of a new size: the window follows it where the area
-    // has room, from where it stands.
+    // has room, from where it stands; one against the area's right edge
+    // stays against it.
     const QSize now = x.surface.image().size();
+    readDesk();
     if (now != before && w != kScreenWindow) {
       x.view->refresh();
-      // From where it stands; a window against the area's right edge stays
-      // against it.
       const QSize size = outerSize(x, x.view->size());
-      QPoint at = x.sub->pos();
-      if (x.sub->geometry().right() >= room().width() - 1) at.setX(room().width() - size.width());
-      placeInside(x, QRect(at, size));
+      gui_->desk->resize(w, size.width(), size.height());
     }
-    markFresh(w);
+    gui_->desk->markFresh(w);
+    applyDesk(false);
     changed(x);
     rebuildWindowList();
     return true;
@@ -993,47 +1092,29 @@ void QtFrame::scrollWindowTo(int w, int y) {
   });
 }
 
-// The shown child windows from the back to the front: the screen window
-// first, the window the user activated last.
-std::vector<QMdiSubWindow*> QtFrame::shownInStackingOrder() const {
-  std::vector<QMdiSubWindow*> subs;
-  for (QMdiSubWindow* sub : gui_->order)
-    if (sub->isVisible() && !sub->isMinimized()) subs.push_back(sub);
-  QMdiSubWindow* active = gui_->mdi->activeSubWindow();
-  QMdiSubWindow* screen = win(kScreenWindow).sub;
-  if (active && active != screen && std::erase(subs, active) > 0) subs.push_back(active);
-  if (std::erase(subs, screen) > 0) subs.insert(subs.begin(), screen);
-  return subs;
-}
-
-// Each window one title bar lower and to the right of the one behind it, the
-// window in front last, so that no window covers another's title; together
-// they fill the frame's area.
+// Each window one title bar lower and to the right of the one behind it, so
+// that no window covers another's title; together they fill the frame's
+// area. The window the program waits in ends in front, its question in
+// sight; else the one the user activated last.
 void QtFrame::cascadeNow() {
-  const std::vector<QMdiSubWindow*> subs = shownInStackingOrder();
-  if (subs.empty()) return;
-  const QSize area = room();
-  const std::vector<Box> boxes =
-      cascadeBoxes(Box{0, 0, area.width(), area.height()}, static_cast<int>(subs.size()), titleStep());
-  for (std::size_t k = 0; k < subs.size(); ++k) {
-    if (subs[k]->isMaximized()) subs[k]->showNormal();
-    subs[k]->setGeometry(boxes[k].x, boxes[k].y, boxes[k].w, boxes[k].h);
+  readDesk();
+  bool waiting;
+  {
+    std::lock_guard lk(mu_);
+    waiting = waiting_ != Waiting::Nothing && !inputReady_;
   }
-  gui_->order = subs;
-  applyOrder();
-  gui_->mdi->setActiveSubWindow(subs.back());
+  const int front = waiting ? gui_->waitWin : handleOf(gui_->mdi->activeSubWindow());
+  gui_->desk->cascade(front);
+  applyDesk(false);
+  if (auto it = gui_->windows.find(gui_->desk->stack().back()); it != gui_->windows.end() && it->second->revealed)
+    activateByProgram(it->second->sub);
 }
 
 // Side by side in a grid over the whole area: nothing overlaps.
 void QtFrame::tileNow() {
-  const std::vector<QMdiSubWindow*> subs = shownInStackingOrder();
-  if (subs.empty()) return;
-  const QSize area = room();
-  const std::vector<Box> boxes = tileBoxes(Box{0, 0, area.width(), area.height()}, static_cast<int>(subs.size()));
-  for (std::size_t k = 0; k < subs.size(); ++k) {
-    if (subs[k]->isMaximized()) subs[k]->showNormal();
-    subs[k]->setGeometry(boxes[k].x, boxes[k].y, boxes[k].w, boxes[k].h);
-  }
+  readDesk();
+  gui_->desk->tile(-1);
+  applyDesk(false);
 }
 
 // --- Text ------------------------------------------------------------------------------------
@@ -1130,7 +1211,6 @@ std::string QtFrame::readLine(int w) {
     Window& x = win(w);
     refreshViews();
     arrangeForWait(w, true);
-    gui_->fresh.clear();
     gui_->readWin = w;
     gui_->typed.clear();
     gui_->typedPlaces.clear();
@@ -1156,7 +1236,6 @@ ClickEvent QtFrame::waitLeftClick() {
   onGui([&] {
     refreshViews();
     arrangeForWait(gui_->active, false);
-    gui_->fresh.clear();
   });
   std::unique_lock lk(mu_);
   if (closed_) throw FrameClosed();
@@ -1373,11 +1452,14 @@ void QtFrame::showEnded() {
   // would hide its title bar's buttons behind the area's scroll bars.
   bar->show();
   if (QLayout* layout = gui_->main->layout()) layout->activate();
-  for (auto& [h, w] : gui_->windows) {
-    w->view->setCursorVisible(false);
-    // A maximised or minimised window is the area's to place, and stays so.
-    if (!w->sub->isMaximized() && !w->sub->isMinimized()) placeInside(*w, w->sub->geometry());
-  }
+  for (auto& [h, w] : gui_->windows) w->view->setCursorVisible(false);
+  // Every window inside the area and every title in sight; a maximised or
+  // minimised window is the area's to place, and stays so.
+  refreshViews();
+  readDesk();
+  gui_->desk->setArea(Box{0, 0, room().width(), room().height()});
+  gui_->desk->settle();
+  applyDesk(true);
 }
 
 // --- Start -----------------------------------------------------------------------------------------

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/desk.h"
 #include "frame/frame.h"
 #include "frame/program_stop.h"
 
@@ -92,6 +93,9 @@ class QtFrame : public Frame {
   // activated, else the program's active window.
   int currentWindow() const;
   void runStockAction(StockAction action);
+  // What a wait does to the windows, without waiting: the text of the
+  // active window kept clear, the windows opened since placed and shown.
+  void arrangeAsAtWait();
 
   // --- Frame -----------------------------------------------------------------
   void setFrameGeometry(int x, int y, int width, int height) override;
@@ -169,19 +173,26 @@ class QtFrame : public Frame {
   bool askCloseBox(int exitCode, const std::string& what);
   QSize room() const;
   QSize outerSize(const Window& w, QSize inner) const;
-  void placeInside(Window& w, const QRect& r);
   int titleStep() const;
-  void markFresh(int handle);
-  void raiseFresh();
-  // The order of the windows from the back to the front, as the frame keeps
-  // it: the screen window at the back, but for windows that found no room
-  // beside its text; a window brought to the front moves no other.
-  void toFront(QMdiSubWindow* sub);
-  void applyOrder();
+  int handleOf(const QMdiSubWindow* sub) const;
+  // The desk's rules (frame/desk.h) place the windows: readDesk takes where
+  // the user left them into the desk, applyDesk puts them where the desk has
+  // them, in its order; `reveal` shows the windows opened since, placed.
+  void readDesk();
+  void applyDesk(bool reveal);
+  // The user brings a window forward: its title, its content, its entry in
+  // the window list.
+  void userRaise(int handle);
+  // Activation by the program, told apart from the user's.
+  void activateByProgram(QMdiSubWindow* sub);
   void arrangeForWait(int win, bool reading);
-  std::vector<QMdiSubWindow*> shownInStackingOrder() const;
+  // Scrolls the screen window to the text it waits on and returns where that
+  // text shows, in the area's pixels.
+  Box waitedText(bool reading);
+  void afterUserArranged();
   void cascadeNow();
   void tileNow();
+  void refreshLive() const;
   void showEnded();
 
   std::unique_ptr<Gui> gui_;

@@ -29,8 +29,7 @@ std::string rtrim(std::string s) {
 
 ScriptFrame::ScriptFrame() {
   windows_[kScreenWindow].title = "";
-  windows_[kScreenWindow].box = area_;
-  stack_.push_back(kScreenWindow);
+  desk_.openScreen(kScreenWindow);
 }
 
 ScriptFrame::Window& ScriptFrame::win(int w) {
@@ -152,17 +151,15 @@ void ScriptFrame::appendMenuItem(int menu, const std::string& text, StockAction 
 
 // --- The desk ---------------------------------------------------------------------------
 
-void ScriptFrame::setDeskArea(int width, int height) {
-  area_ = Box{0, 0, width, height};
-  win(kScreenWindow).box = area_;
-  for (auto& [h, w] : windows_)
-    if (h != kScreenWindow) placeInside(w, w.box);
+void ScriptFrame::setDeskArea(int width, int height) { desk_.setArea(Box{0, 0, width, height}); }
+
+Box ScriptFrame::windowBox(int w) const {
+  win(w);
+  return desk_.box(w);
 }
 
-Box ScriptFrame::windowBox(int w) const { return win(w).box; }
-
 Box ScriptFrame::drawingBox(int w) const {
-  const Box b = win(w).box;
+  const Box b = windowBox(w);
   return Box{b.x + kBorder, b.y + kTitleHeight, b.w - 2 * kBorder, b.h - kTitleHeight - kBorder};
 }
 
@@ -172,113 +169,86 @@ Box ScriptFrame::outer(int width, int height) const {
   return Box{0, 0, width + 2 * kBorder, height + kTitleHeight + kBorder};
 }
 
-// Kept inside the area: a window larger than the area shrinks to it, one
-// that would run past an edge moves in.
-void ScriptFrame::placeInside(Window& w, const Box& b) {
-  const int width = std::min(b.w, area_.w), height = std::min(b.h, area_.h);
-  w.box = Box{std::clamp(b.x, area_.x, area_.right() - width), std::clamp(b.y, area_.y, area_.bottom() - height),
-              width, height};
-}
-
-void ScriptFrame::toFront(int w) {
-  std::erase(stack_, w);
-  stack_.push_back(w);
-}
-
-void ScriptFrame::markFresh(int w) {
-  if (w == kScreenWindow) return;
-  std::erase(fresh_, w);
-  fresh_.push_back(w);
-}
-
 void ScriptFrame::userRaise(int w) {
   win(w);
-  if (w != kScreenWindow) toFront(w);
+  desk_.userRaise(w);
 }
 
-void ScriptFrame::userMaximise(int w) { win(w).box = area_; }
+void ScriptFrame::userMaximise(int w) {
+  win(w);
+  desk_.setBox(w, desk_.area());
+}
+
+void ScriptFrame::userMinimise(int w) {
+  win(w);
+  desk_.setMinimised(w, true);
+}
 
 void ScriptFrame::userMove(int w, int x, int y) {
-  Window& c = win(w);
-  placeInside(c, Box{x, y, c.box.w, c.box.h});
+  const Box b = windowBox(w);
+  const Box a = desk_.area();
+  desk_.setBox(w, Box{std::clamp(x, a.x, a.right() - b.w), std::clamp(y, a.y, a.bottom() - b.h), b.w, b.h});
 }
 
-// The program waits: the text it waits on is kept clear of the child windows.
-// A child window it waits in comes to the front instead.
-void ScriptFrame::arrangeForWait(int w, bool reading) {
-  waitedText_ = Box{};
-  if (w != kScreenWindow) {
-    toFront(w);
-    fresh_.clear();
-    return;
-  }
-  const Window& screen = win(kScreenWindow);
+// After the menu's cascade or tile, the question the program waits on is in
+// sight at once: the screen window ends in front and is scrolled to it.
+void ScriptFrame::userCascade() {
+  desk_.cascade(waitingIn_);
+  if (waitingIn_ >= 0) arrangeForWait(waitingIn_, waitReading_);
+}
+
+void ScriptFrame::userTile() {
+  desk_.tile(waitingIn_);
+  if (waitingIn_ >= 0) arrangeForWait(waitingIn_, waitReading_);
+}
+
+Box ScriptFrame::waitedTextBox(bool reading) {
+  Window& screen = win(kScreenWindow);
   const TextPos at = screen.grid.position();
   const int row = at.row, col = at.col;
   const CellSpan span = textSpan(
       screen.grid.rows(), [&](int r) { return screen.grid.rowText(r); }, reading ? &row : nullptr,
       reading ? &col : nullptr);
-  if (!span.empty()) {
-    const Box inner = drawingBox(kScreenWindow);
-    waitedText_ = Box{inner.x + (span.col1 - 1) * kCellWidth, inner.y + (span.row1 - 1) * kCellHeight,
-                      (span.col2 - span.col1 + 1) * kCellWidth, (span.row2 - span.row1 + 1) * kCellHeight}
-                      .intersected(inner)
-                      .intersected(area_);
-  }
-  std::vector<int> children;
-  std::vector<DeskWindow> desk;
-  bool behindScreen = true;
-  for (int h : stack_) {
-    if (h == kScreenWindow) {
-      behindScreen = false;
-      continue;
-    }
-    if (behindScreen) continue;
-    children.push_back(h);
-    desk.push_back({win(h).box, std::find(fresh_.begin(), fresh_.end(), h) != fresh_.end()});
-  }
-  const std::vector<Box> boxes = placeForWait(area_, waitedText_, desk, kTitleHeight);
-  for (std::size_t k = 0; k < children.size(); ++k) {
-    if (boxes[k].empty()) {
-      // No room beside the text: behind the screen window.
-      std::erase(stack_, children[k]);
-      stack_.insert(stack_.begin(), children[k]);
-    } else {
-      win(children[k]).box = boxes[k];
-    }
-  }
-  fresh_.clear();
+  if (span.empty()) return Box{};
+  const Box inner = drawingBox(kScreenWindow);
+  const int top = (span.row1 - 1) * kCellHeight, bottom = span.row2 * kCellHeight;
+  screen.scrollY = scrollToShow(inner.h, screen.scrollY, top, bottom);
+  return Box{inner.x + (span.col1 - 1) * kCellWidth, inner.y + top - screen.scrollY,
+             (span.col2 - span.col1 + 1) * kCellWidth, bottom - top}
+      .intersected(inner)
+      .intersected(desk_.area());
+}
+
+// The program waits: the text it waits on is kept clear of the child windows.
+// A child window it waits in comes to the front instead.
+void ScriptFrame::arrangeForWait(int w, bool reading) {
+  waitingIn_ = w;
+  waitReading_ = reading;
+  waitedText_ = Box{};
+  if (w == kScreenWindow && !desk_.minimised(kScreenWindow)) waitedText_ = waitedTextBox(reading);
+  desk_.arrangeForWait(w, waitedText_);
 }
 
 void ScriptFrame::tileWindows() {
   log(active_, "tile");
-  const std::vector<Box> boxes = tileBoxes(area_, static_cast<int>(stack_.size()));
-  for (std::size_t k = 0; k < stack_.size(); ++k) win(stack_[k]).box = boxes[k];
+  desk_.tile(-1);
 }
 
 void ScriptFrame::cascadeWindows() {
   log(active_, "cascade");
-  const std::vector<Box> boxes = cascadeBoxes(area_, static_cast<int>(stack_.size()), kTitleHeight);
-  for (std::size_t k = 0; k < stack_.size(); ++k) win(stack_[k]).box = boxes[k];
+  desk_.cascade(-1);
 }
 
 // --- Child windows ------------------------------------------------------------------
 
 // A child window opens at the top right of the area, each open child one
-// title bar lower than the last, in front of the others.
+// title bar lower than the last, in front of the others (the desk's rule).
 int ScriptFrame::openWindow(const std::string& title) {
   int h = nextHandle_++;
-  const int others = static_cast<int>(windows_.size()) - 1;
   Window& w = windows_[h];
   w.title = title;
-  Box b = outer(kMinTextCols * kCellWidth, kMinTextRows * kCellHeight);
-  b.w = std::min(b.w, area_.w);
-  b.h = std::min(b.h, area_.h);
-  b.x = area_.right() - b.w;
-  b.y = others * kTitleHeight;
-  placeInside(w, b);
-  toFront(h);
-  markFresh(h);
+  const Box b = outer(kMinTextCols * kCellWidth, kMinTextRows * kCellHeight);
+  desk_.open(h, b.w, b.h);
   return h;
 }
 
@@ -288,8 +258,7 @@ void ScriptFrame::closeWindow(int w) {
   if (it == windows_.end()) return;
   closedTitles_.push_back(it->second.title);
   windows_.erase(it);
-  std::erase(stack_, w);
-  std::erase(fresh_, w);
+  desk_.close(w);
   if (active_ == w) active_ = kScreenWindow;
 }
 
@@ -303,22 +272,18 @@ void ScriptFrame::setActiveWindow(int w) {
 void ScriptFrame::focusWindow(int w) {
   setActiveWindow(w);
   log(w, "focus");
-  if (w != kScreenWindow) {
-    toFront(w);
-    return;
-  }
-  for (int h : fresh_) toFront(h);
+  desk_.programFocus(w);
 }
 
 // The size asked is the drawing area's; the title bar and borders come on top.
 void ScriptFrame::setWindowGeometry(int w, int x, int y, int width, int height) {
   log(w, "geometry " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(width) +
              " " + std::to_string(height));
+  win(w);
   Box b = outer(width, height);
   b.x = x;
   b.y = y;
-  placeInside(win(w), b);
-  markFresh(w);
+  desk_.place(w, b);
 }
 
 bool ScriptFrame::setWindowConfig(int w, WindowConfig& cfg) {
@@ -334,12 +299,10 @@ bool ScriptFrame::setWindowConfig(int w, WindowConfig& cfg) {
   const Box before = drawingBox(w);
   if (w != kScreenWindow && cfg.pixelsX > 0 && cfg.pixelsY > 0 &&
       (cfg.pixelsX != before.w || cfg.pixelsY != before.h)) {
-    Box b = outer(cfg.pixelsX, cfg.pixelsY);
-    b.x = x.box.right() >= area_.right() ? area_.right() - b.w : x.box.x;
-    b.y = x.box.y;
-    placeInside(x, b);
+    const Box b = outer(cfg.pixelsX, cfg.pixelsY);
+    desk_.resize(w, b.w, b.h);
   }
-  markFresh(w);
+  desk_.markFresh(w);
   int rows = cfg.textRows > 0 ? cfg.textRows : (cfg.pixelsY > 0 ? cfg.pixelsY / kCellHeight : 0);
   int cols = cfg.textCols > 0 ? cfg.textCols : (cfg.pixelsX > 0 ? cfg.pixelsX / kCellWidth : 0);
   if (rows > x.grid.rows() || cols > x.grid.cols())
@@ -411,6 +374,7 @@ std::string ScriptFrame::readLine(int w) {
   win(w);
   arrangeForWait(w, true);
   ScriptEvent e = nextInput("a typed line");
+  waitingIn_ = -1;
   if (e.kind != ScriptEvent::Type)
     throw ScriptMismatch("the program waits for a typed line, the script has a click");
   writeStream(w, e.text + "\n");
@@ -420,6 +384,7 @@ std::string ScriptFrame::readLine(int w) {
 ClickEvent ScriptFrame::waitLeftClick() {
   arrangeForWait(active_, false);
   ScriptEvent e = nextInput("a click");
+  waitingIn_ = -1;
   switch (e.kind) {
     case ScriptEvent::ClickCell:
       return {0, (e.b - 1) * kCellWidth + kCellWidth / 2, (e.a - 1) * kCellHeight + kCellHeight / 2};
@@ -532,6 +497,8 @@ void ScriptFrame::remapPalette(const std::vector<Rgb>& colors) {
 
 bool ScriptFrame::askClose(int exitCode) {
   closeCode_ = exitCode;
+  // The frame stays open for reading: every window inside, every title in sight.
+  desk_.settle();
   return false;
 }
 

@@ -106,21 +106,28 @@ class ScriptFrame : public Frame {
   // The area the child windows share (a frame of 1400 x 1000 pixels gives
   // about the default); the screen window takes all of it.
   void setDeskArea(int width, int height);
-  Box deskArea() const { return area_; }
+  Box deskArea() const { return desk_.area(); }
   // A window's place, title bar and borders included.
   Box windowBox(int win) const;
   // Its drawing area.
   Box drawingBox(int win) const;
   // The windows from the back to the front.
-  const std::vector<int>& stacking() const { return stack_; }
+  const std::vector<int>& stacking() const { return desk_.stack(); }
   // Where the text stood that the program last waited on (empty when it
   // waited in a blank window or in a child window).
   Box waitedText() const { return waitedText_; }
   // What the user does with the windows: a click on a window's title bar
-  // raises it; maximising a window makes it take the whole area.
+  // (or its content, or its entry in the window list) raises it, restoring
+  // it when minimised; maximising a window makes it take the whole area;
+  // cascade and tile are the menu's, while the program waits, after which
+  // the question it waits on is in sight at once.
   void userRaise(int win);
   void userMaximise(int win);
+  void userMinimise(int win);
   void userMove(int win, int x, int y);
+  void userCascade();
+  void userTile();
+  bool isMinimised(int win) const { return desk_.minimised(win); }
   // The first row of a window's drawing area in sight, in pixels from its top.
   int scrolledTo(int win) const;
   static constexpr int kBorder = 4;        // each side of a child window
@@ -187,7 +194,6 @@ class ScriptFrame : public Frame {
     std::set<uint32_t> drawnColors;  // colours drawn since the last clear
     int fontWidth = 8, fontHeight = 16;
     std::string fontFace;
-    Box box;
     int scrollY = 0;
   };
   Window& win(int w);
@@ -198,12 +204,12 @@ class ScriptFrame : public Frame {
   // event, or throws ScriptExhausted.
   ScriptEvent nextInput(const char* waitingFor);
   void runCheck(const ScriptEvent& e);
-  // The desk's rules, as the desktop frame keeps them.
+  // The desk's rules, the ones the desktop frame follows.
   Box outer(int width, int height) const;
-  void placeInside(Window& w, const Box& b);
-  void toFront(int win);
-  void markFresh(int win);
   void arrangeForWait(int win, bool reading);
+  // The text the program waits on in the screen window, in the area's pixels,
+  // and the screen window scrolled to show it.
+  Box waitedTextBox(bool reading);
 
   std::map<int, Window> windows_;
   int active_ = kScreenWindow;
@@ -217,10 +223,11 @@ class ScriptFrame : public Frame {
   std::vector<std::string> closedTitles_;
   WindowConfig frameConfig_;
   int frameX_ = 0, frameY_ = 0;
-  Box area_{0, 0, 1240, 840};
-  std::vector<int> stack_;
-  std::vector<int> fresh_;
+  Desk desk_{Box{0, 0, 1240, 840}, kTitleHeight};
   Box waitedText_;
+  // The program waits in this window (-1: it does not wait).
+  int waitingIn_ = -1;
+  bool waitReading_ = false;
 };
 
 }  // namespace zorval

@@ -12,10 +12,13 @@
 #include <QTimer>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QTest>
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "frame/desk.h"
@@ -62,6 +65,7 @@ TEST_F(QtFrameDesk, AClickOnAResultWindowRaisesItAndLeavesTheOtherInFrontOfTheSc
   const int graph = openDrawn(q, "Balanco hidrico (mm)", 400, 215);
   q.setActiveWindow(kScreenWindow);
   q.focusWindow(kScreenWindow);
+  q.arrangeAsAtWait();
   QApplication::processEvents();
   ASSERT_GT(stackPlace(q, report), stackPlace(q, kScreenWindow));
   ASSERT_GT(stackPlace(q, graph), stackPlace(q, kScreenWindow));
@@ -165,6 +169,279 @@ TEST_F(QtFrameDesk, TheMenuTheProgramWaitsOnIsNeverUnderItsWindows) {
     };
     runQtFrame(0, nullptr, {}, logic, checks);
   }
+}
+
+// A run as the program leaves it: a menu in the screen window from row 2 to
+// `lastRow`, its question under it, a report taller than the frame and a
+// graph asked for at the top-left corner; the program waits for a click,
+// draws its windows anew and waits again.
+struct DrawnRun {
+  int lastRow = 24;
+  bool drawAtEnd = false;  // the windows drawn once more after the last wait
+  std::atomic<int> waits{0};
+  int report = -1, graph = -1;
+  void draw(Frame& f) {
+    f.setActiveWindow(kScreenWindow);
+    f.clearScreen();
+    for (int r = 2; r <= lastRow; r += 2) {
+      f.setTextPosition(static_cast<int16_t>(r), 9);
+      f.outText("Opção " + std::to_string(r / 2) + ": uma linha do menu que ocupa setenta colunas do ecrã");
+    }
+    f.setTextPosition(static_cast<int16_t>(lastRow + 1), 9);
+    f.outText("click sobre a operação a escolher");
+    if (report < 0) report = f.openWindow("Resultados");
+    f.setActiveWindow(report);
+    WindowConfig tall;
+    tall.pixelsX = 740;
+    tall.pixelsY = 1500;
+    f.setWindowConfig(report, tall);
+    if (graph < 0) graph = f.openWindow("Balanco hidrico (mm)");
+    f.setWindowGeometry(graph, 0, 0, 400, 215);
+    f.setActiveWindow(graph);
+    WindowConfig picture;
+    picture.pixelsX = 400;
+    picture.pixelsY = 215;
+    f.setWindowConfig(graph, picture);
+    f.setActiveWindow(kScreenWindow);
+    f.focusWindow(kScreenWindow);
+  }
+  void logic(Frame& f) {
+    f.appendMenuItem(3, "&Janela", StockAction::None);
+    f.setWindowListMenu(3);
+    for (int k = 0; k < 2; ++k) {
+      draw(f);
+      ++waits;
+      f.waitLeftClick();
+    }
+    if (drawAtEnd) draw(f);
+  }
+};
+
+// The question: the menu's last row, in the area's pixels.
+QRect questionOf(QtFrame& q, int lastRow) { return menuRows(q, lastRow + 1, 9, lastRow + 1, 41); }
+
+// The question shows in the screen window's view, and no window in front of
+// the screen window covers it.
+void expectQuestionInSight(QtFrame& q, int lastRow) {
+  const QRect question = questionOf(q, lastRow);
+  QScrollArea* scroll = qobject_cast<QScrollArea*>(q.subWindow(kScreenWindow)->widget());
+  ASSERT_NE(scroll, nullptr);
+  const QRect seen(scroll->viewport()->mapTo(q.mdiArea()->viewport(), QPoint(0, 0)), scroll->viewport()->size());
+  EXPECT_TRUE(seen.contains(question)) << question.y() << " not in " << seen.y() << "+" << seen.height();
+  const auto subs = stackingOf(q);
+  for (int k = stackPlace(q, kScreenWindow) + 1; k < static_cast<int>(subs.size()); ++k)
+    EXPECT_FALSE(subs[static_cast<std::size_t>(k)]->geometry().intersects(question))
+        << subs[static_cast<std::size_t>(k)]->windowTitle().toStdString();
+}
+
+// The entry of the window list whose text starts or ends with `text`.
+QAction* entryOf(QtFrame& q, const QString& text) {
+  for (QAction* a : q.menu(3)->actions())
+    if (a->text().startsWith(text) || a->text().endsWith(text)) return a;
+  return nullptr;
+}
+
+// A press on a sub-window's title bar.
+void pressTitle(QMdiSubWindow* sub) {
+  const QPoint title(std::min(sub->width() / 2, 100), 8);
+  QTest::mousePress(sub, Qt::LeftButton, Qt::NoModifier, title);
+  QTest::mouseRelease(sub, Qt::LeftButton, Qt::NoModifier, title);
+  QApplication::processEvents();
+}
+
+// Answers the end box, Yes or No.
+struct EndBox {
+  QMessageBox::StandardButton answer = QMessageBox::Yes;
+  QTimer timer;
+  EndBox() {
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout, [this] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->button(answer)->click();
+    });
+    timer.start();
+  }
+};
+
+void answerAndWaitAgain(QtFrame& q, DrawnRun& run) {
+  QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return run.waits == 2 && q.waitingFor() == QtFrame::Waiting::Click; }, 10000));
+  QTest::qWait(30);
+}
+
+void finish(QtFrame& q) {
+  QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return q.isClosed(); }, 10000));
+}
+
+// After the user's cascade the question is in sight at once; a click on the
+// report brings it over the question, a click on the screen window's title
+// brings the screen back in front of it.
+TEST_F(QtFrameDesk, CascadeThenAClickOnTheScreensTitleLeavesTheQuestionUncovered) {
+  DrawnRun run;
+  auto checks = [&](QtFrame& q) {
+    EndBox box;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return q.waitingFor() == QtFrame::Waiting::Click; }, 10000));
+    QTest::qWait(30);
+    q.runStockAction(StockAction::Cascade);
+    QApplication::processEvents();
+    EXPECT_EQ(stackingOf(q).back(), q.subWindow(kScreenWindow));
+    expectQuestionInSight(q, run.lastRow);
+    pressTitle(q.subWindow(run.report));
+    EXPECT_EQ(stackingOf(q).back(), q.subWindow(run.report));
+    pressTitle(q.subWindow(kScreenWindow));
+    EXPECT_EQ(stackingOf(q).back(), q.subWindow(kScreenWindow));
+    expectQuestionInSight(q, run.lastRow);
+    // Its entry in the window list does the same.
+    pressTitle(q.subWindow(run.report));
+    ASSERT_NE(entryOf(q, QStringLiteral("&1 ")), nullptr);
+    entryOf(q, QStringLiteral("&1 "))->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(stackingOf(q).back(), q.subWindow(kScreenWindow));
+    expectQuestionInSight(q, run.lastRow);
+    answerAndWaitAgain(q, run);
+    // Drawn anew, the report and the graph come in front, beside the question.
+    EXPECT_GT(stackPlace(q, run.report), stackPlace(q, kScreenWindow));
+    EXPECT_GT(stackPlace(q, run.graph), stackPlace(q, kScreenWindow));
+    expectQuestionInSight(q, run.lastRow);
+    finish(q);
+  };
+  runQtFrame(0, nullptr, {}, [&](Frame& f) { run.logic(f); }, checks);
+}
+
+// Tiled, the screen window is small: it shows its question at once.
+TEST_F(QtFrameDesk, TileShowsTheQuestionAtOnce) {
+  DrawnRun run;
+  run.lastRow = 44;
+  auto checks = [&](QtFrame& q) {
+    EndBox box;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return q.waitingFor() == QtFrame::Waiting::Click; }, 10000));
+    QTest::qWait(30);
+    q.runStockAction(StockAction::Tile);
+    QApplication::processEvents();
+    expectQuestionInSight(q, run.lastRow);
+    answerAndWaitAgain(q, run);
+    finish(q);
+  };
+  runQtFrame(0, nullptr, {}, [&](Frame& f) { run.logic(f); }, checks);
+}
+
+// "Resultados" minimised, then the program draws it anew: its entry in the
+// window list shows it, restored, in front.
+TEST_F(QtFrameDesk, AMinimisedReportIsShownByItsEntryAfterARerun) {
+  DrawnRun run;
+  auto checks = [&](QtFrame& q) {
+    EndBox box;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return q.waitingFor() == QtFrame::Waiting::Click; }, 10000));
+    q.subWindow(run.report)->showMinimized();
+    QApplication::processEvents();
+    answerAndWaitAgain(q, run);
+    QMdiSubWindow* sub = q.subWindow(run.report);
+    EXPECT_TRUE(sub->isMinimized());
+    ASSERT_NE(entryOf(q, QStringLiteral("Resultados")), nullptr);
+    entryOf(q, QStringLiteral("Resultados"))->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(sub->isVisible());
+    EXPECT_FALSE(sub->isMinimized());
+    EXPECT_EQ(stackingOf(q).back(), sub);
+    EXPECT_EQ(q.mdiArea()->activeSubWindow(), sub);
+    const QRect area(QPoint(0, 0), q.mdiArea()->viewport()->size());
+    EXPECT_TRUE(area.contains(sub->geometry()));
+    EXPECT_GE(sub->width(), kMinShownWidth);
+    EXPECT_GE(sub->height(), kMinShownHeight);
+    finish(q);
+  };
+  runQtFrame(0, nullptr, {}, [&](Frame& f) { run.logic(f); }, checks);
+}
+
+// Records where each sub-window stands when it is first shown.
+class ShowWatch : public QObject {
+ public:
+  std::map<QObject*, QRect> shownAt;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show)
+      if (auto* sub = qobject_cast<QMdiSubWindow*>(watched); sub && !shownAt.count(sub))
+        shownAt[sub] = sub->geometry();
+    return false;
+  }
+};
+
+// A window is shown where it is to stay: placed beside the question before
+// it shows, drawn whole; the report drawn anew moves nowhere.
+TEST_F(QtFrameDesk, NoWindowIsShownBeforeItIsPlaced) {
+  DrawnRun run;
+  ShowWatch watch;
+  qApp->installEventFilter(&watch);
+  auto checks = [&](QtFrame& q) {
+    EndBox box;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return q.waitingFor() == QtFrame::Waiting::Click; }, 10000));
+    QTest::qWait(30);
+    for (int w : {run.report, run.graph}) {
+      SCOPED_TRACE(w);
+      QMdiSubWindow* sub = q.subWindow(w);
+      ASSERT_TRUE(watch.shownAt.count(sub));
+      EXPECT_EQ(watch.shownAt[sub], sub->geometry());
+      EXPECT_FALSE(sub->geometry().intersects(questionOf(q, run.lastRow)));
+    }
+    // The graph shows its picture whole.
+    EXPECT_EQ(q.view(run.graph)->size(), QSize(400, 215));
+    const QRect reportAt = q.subWindow(run.report)->geometry();
+    answerAndWaitAgain(q, run);
+    EXPECT_EQ(q.subWindow(run.report)->geometry(), reportAt);
+    finish(q);
+  };
+  runQtFrame(0, nullptr, {}, [&](Frame& f) { run.logic(f); }, checks);
+  qApp->removeEventFilter(&watch);
+}
+
+// Every title inside the frame and under no window in front of it.
+void expectTitlesInSight(QtFrame& q) {
+  const QRect area(QPoint(0, 0), q.mdiArea()->viewport()->size());
+  const auto subs = stackingOf(q);
+  for (int k = stackPlace(q, kScreenWindow); k < static_cast<int>(subs.size()); ++k) {
+    QMdiSubWindow* sub = subs[static_cast<std::size_t>(k)];
+    if (sub->isMinimized() || sub->isMaximized() || !sub->isVisible()) continue;
+    SCOPED_TRACE(sub->windowTitle().toStdString());
+    const QRect title(sub->geometry().topLeft(), QSize(std::min(sub->width(), 120), 18));
+    EXPECT_TRUE(area.contains(title));
+    for (int j = k + 1; j < static_cast<int>(subs.size()); ++j)
+      if (subs[static_cast<std::size_t>(j)]->isVisible() && !subs[static_cast<std::size_t>(j)]->isMinimized()) {
+        EXPECT_FALSE(subs[static_cast<std::size_t>(j)]->geometry().intersects(title))
+            << "under " << subs[static_cast<std::size_t>(j)]->windowTitle().toStdString();
+      }
+  }
+}
+
+// The frame made smaller, then the program's end answered "Não" with the
+// screen window maximised: every title inside the frame and in sight.
+TEST_F(QtFrameDesk, TitlesStayInSightAfterAResizeAndAtTheEnd) {
+  DrawnRun run;
+  run.drawAtEnd = true;
+  auto checks = [&](QtFrame& q) {
+    EndBox box;
+    box.answer = QMessageBox::No;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return q.waitingFor() == QtFrame::Waiting::Click; }, 10000));
+    QTest::qWait(30);
+    // The graph over the report's title, as the user may leave it.
+    const QRect report = q.subWindow(run.report)->geometry();
+    q.subWindow(run.graph)->move(report.x() + 20, report.y() + 4);
+    q.mainWindow()->resize(q.mainWindow()->width() * 3 / 4, q.mainWindow()->height() * 3 / 4);
+    QTest::qWait(50);
+    expectTitlesInSight(q);
+    answerAndWaitAgain(q, run);
+    q.subWindow(kScreenWindow)->showMaximized();
+    QApplication::processEvents();
+    QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return q.mainWindow()->windowTitle().contains(QStringLiteral("terminado")); },
+                                10000));
+    QTest::qWait(30);
+    EXPECT_GT(stackPlace(q, run.report), stackPlace(q, kScreenWindow));
+    EXPECT_GT(stackPlace(q, run.graph), stackPlace(q, kScreenWindow));
+    expectTitlesInSight(q);
+    q.closeFrame();
+  };
+  runQtFrame(0, nullptr, {}, [&](Frame& f) { run.logic(f); }, checks);
 }
 
 }  // namespace

@@ -178,6 +178,7 @@ TEST_F(QtFrameGui, AWindowPlacedAtItsPictureSizeShowsThePictureWhole) {
     if (sizeFirst) q.setWindowGeometry(h, 0, 0, 400, 215);
     EXPECT_TRUE(q.setWindowConfig(h, cfg));
     if (!sizeFirst) q.setWindowGeometry(h, 0, 0, 400, 215);
+    q.arrangeAsAtWait();
     // The view takes its picture's size at the next repaint.
     EXPECT_TRUE(QTest::qWaitFor([&] { return q.view(h)->size() == QSize(400, 215); }, 5000));
     QApplication::processEvents();
@@ -493,6 +494,7 @@ TEST_F(QtFrameGui, NewWindowsOpenInFrontAndInsideTheFrame) {
   ASSERT_TRUE(q.setWindowConfig(graph, picture));
   q.setActiveWindow(kScreenWindow);
   q.focusWindow(kScreenWindow);
+  q.arrangeAsAtWait();
   QApplication::processEvents();
 
   for (int w : {report, graph}) {
@@ -517,6 +519,7 @@ TEST_F(QtFrameGui, NewWindowsOpenInFrontAndInsideTheFrame) {
   ASSERT_TRUE(q.setWindowConfig(graph, picture));
   q.setActiveWindow(kScreenWindow);
   q.focusWindow(kScreenWindow);
+  q.arrangeAsAtWait();
   QApplication::processEvents();
   EXPECT_EQ(q.subWindow(graph)->pos(), before);
 }
@@ -547,6 +550,7 @@ TEST_F(QtFrameGui, CascadeAndTileKeepEveryTitleInSight) {
   for (const char* t : {"Resultados", "Balanco hidrico (mm)", "Necessidades hídricas (mm)", "beja_dia_ET0.txt"})
     wins.push_back(q.openWindow(t));
   q.focusWindow(wins[2]);
+  q.arrangeAsAtWait();
   QApplication::processEvents();
   const QRect area = areaOf(q);
 

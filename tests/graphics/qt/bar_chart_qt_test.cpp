@@ -7,7 +7,9 @@
 
 #include <QFileInfo>
 #include <QImage>
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -52,6 +54,106 @@ struct QtChart {
     return image;
   }
 };
+
+// A daily rain series of 2019: the x positions 2 to 367 as the climate-file
+// graph makes them, rain on the days of `rainy` (value 2 + day % 17 mm), none
+// on the others.
+struct DailyRain {
+  std::vector<float> x, y;
+  std::vector<int> days;  // the rainy days, in order
+  explicit DailyRain(int rainy) {
+    for (int d = 1; d <= 366; ++d) {
+      x.push_back(static_cast<float>(d + 1));
+      const bool rains = d <= 365 && d % 5 == rainy;
+      y.push_back(rains ? static_cast<float>(2 + d % 17) : 0.0f);
+      if (rains) days.push_back(d);
+    }
+  }
+  float value(std::size_t k) const { return y[static_cast<std::size_t>(days[k] - 1)]; }
+};
+
+// The row of the x axis: the row with the most black pixels.
+int axisRow(const QImage& image) {
+  int best = 0, most = -1;
+  for (int r = 0; r < image.height(); ++r) {
+    int n = 0;
+    for (int c = 0; c < image.width(); ++c) n += (image.pixel(c, r) & 0xFFFFFF) == kBlackRgb;
+    if (n > most) most = n, best = r;
+  }
+  return best;
+}
+
+// The runs of columns holding `color` above the axis, each with its height in
+// rows, from the left.
+std::vector<std::pair<int, int>> runsOf(const QImage& image, QRgb color) {
+  const int axis = axisRow(image);
+  std::vector<std::pair<int, int>> runs;  // first column, height
+  bool inRun = false;
+  for (int c = 0; c < image.width(); ++c) {
+    int height = 0;
+    for (int r = 0; r < axis; ++r)
+      if ((image.pixel(c, r) & 0xFFFFFF) == color) height = std::max(height, axis - r);
+    if (height > 0 && !inRun) runs.push_back({c, height});
+    if (height > 0 && inRun) runs.back().second = std::max(runs.back().second, height);
+    inRun = height > 0;
+  }
+  return runs;
+}
+
+// Each rainy day is one run of its colour, as tall as its rain against the
+// tallest; the legend box is the last run, right of the last day.
+void expectRainBars(const QImage& image, QRgb color, const DailyRain& rain) {
+  const auto runs = runsOf(image, color);
+  ASSERT_EQ(runs.size(), rain.days.size() + 1);
+  float most = 0;
+  int tallest = 0;
+  for (std::size_t k = 0; k < rain.days.size(); ++k) {
+    most = std::max(most, rain.value(k));
+    tallest = std::max(tallest, runs[k].second);
+  }
+  for (std::size_t k = 0; k < rain.days.size(); ++k)
+    EXPECT_NEAR(static_cast<double>(runs[k].second) / tallest, rain.value(k) / most, 0.12) << "day " << rain.days[k];
+  // Nothing ran over the window: its corners and most of it stay white.
+  EXPECT_EQ(image.pixel(0, 0) & 0xFFFFFF, kWhiteRgb);
+  EXPECT_EQ(image.pixel(image.width() - 1, image.height() - 1) & 0xFFFFFF, kWhiteRgb);
+  long white = 0;
+  for (int r = 0; r < image.height(); ++r)
+    for (int c = 0; c < image.width(); ++c) white += (image.pixel(c, r) & 0xFFFFFF) == kWhiteRgb;
+  EXPECT_GT(white, 6L * image.width() * image.height() / 10);
+}
+
+TEST(BarChartQt, DailyRainOf2019ShowsBlueOnlyWhereItRains) {
+  test::ensureQtApp();
+  for (const QSize size : {QSize(400, 215), QSize(900, 600)}) {
+    SCOPED_TRACE(size.width());
+    // The series mean of a rain file: blue bars, the "Media" box.
+    {
+      QtChart c;
+      const DailyRain mean(0);
+      c.bars.GRAFBAR(c.rt, c.scale, size.width(), size.height(),
+                     BAR_SERIES{1, 366, 2019, mean.x, mean.y, mean.y, kBarsMean, 1, "Valores"}, c.flag);
+      const QImage image =
+          c.frame.windowImage(c.rt.units.windowOfUnit(kGraphWindowUnit)).convertToFormat(QImage::Format_RGB32);
+      ASSERT_EQ(image.size(), size);
+      image.save(QStringLiteral(ZORVAL_TEST_OUTPUT_DIR "/bar_chart_daily_mean_%1.png").arg(size.width()), "PNG");
+      expectRainBars(image, kBlueRgb, mean);
+      EXPECT_TRUE(runsOf(image, kMagentaRgb).empty());
+    }
+    // 2019 beside the mean: the year's rain magenta, the mean's blue, each
+    // on its own days.
+    {
+      QtChart c;
+      const DailyRain year(0), mean(2);
+      c.bars.GRAFBAR(c.rt, c.scale, size.width(), size.height(),
+                     BAR_SERIES{1, 366, 2019, year.x, mean.y, year.y, kBarsWithYear, 1, "Valores"}, c.flag);
+      const QImage image =
+          c.frame.windowImage(c.rt.units.windowOfUnit(kGraphWindowUnit)).convertToFormat(QImage::Format_RGB32);
+      image.save(QStringLiteral(ZORVAL_TEST_OUTPUT_DIR "/bar_chart_daily_year_%1.png").arg(size.width()), "PNG");
+      expectRainBars(image, kBlueRgb, mean);
+      expectRainBars(image, kMagentaRgb, year);
+    }
+  }
+}
 
 TEST(BarChartQt, TheHandComputedChartInPixels) {
   test::ensureQtApp();

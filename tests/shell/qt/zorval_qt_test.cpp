@@ -415,6 +415,8 @@ TEST(ZorvalOnTheDesktop, TheResultsWindowGivesOnlyTheReportItShows) {
   };
   show("longo", 300);
   show("curto", 30);
+  // The user acts once the program waits: the window is shown then.
+  q.arrangeAsAtWait();
   const int results = rt.units.windowOfUnit(93);
   ASSERT_GT(results, 0);
   EXPECT_EQ(q.windowImage(results).size(), QSize(740, 465));
