@@ -89,7 +89,7 @@ void MOSSLR(Runtime& rt, const SCHEME_THRESHOLDS& t, const FArray<int32_t, 6>& I
              t.DOTPER * 100);
   if (t.DOTVOL != 0) {
     // 0.9 marks the variable depth that keeps the ratio of criterion 1.
-    if (t.DOTVOL > 0.89f && t.DOTVOL < 0.91f) {
+    if (isMakeUpMark(t.DOTVOL)) {
       echoLine(rt, screenFlag, ISAI, "(/, 1X, 'Volume da rega: --> variável para manter a relação ETa/ETm indicada')");
     } else {
       echoLine(rt, screenFlag, ISAI, "(/, 1X, 'Volume da rega: --------------------------> ', F6.1, ' mm')",
