@@ -3,6 +3,7 @@
 // character ("27/07"), and the first line of a crop file.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "common/calendar.h"
@@ -24,6 +25,9 @@ inline constexpr int32_t kDateBlankReply = 3;    // a blank keyboard line
 // 1 otherwise. Day and month are written as far as they are read: a line with
 // a single number writes the day only.
 int32_t LEDAT(std::string_view line, int32_t& day, int32_t& month);
+
+// A day and a month as messages write them: "05/06", two digits each.
+std::string dayMonthText(int32_t day, int32_t month);
 
 // A keyboard date reply: a blank line gives 3 and leaves day and month as
 // they were; any other line is parsed by LEDAT.

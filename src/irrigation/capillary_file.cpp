@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -44,12 +43,6 @@ int32_t daysAfter(int32_t d0, int32_t m0, int32_t d, int32_t m) {
 
 int32_t daysAfterFirst(const CAPILLARY_RISE& rise, int32_t k) {
   return daysAfter(rise.IDASC(1), rise.IMASC(1), rise.IDASC(k), rise.IMASC(k));
-}
-
-std::string dayMonthText(int32_t day, int32_t month) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d/%02d", day, month);
-  return text;
 }
 
 void constantRate(Runtime& rt, int32_t unit, int32_t& IERR) {

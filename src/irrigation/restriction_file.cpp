@@ -46,12 +46,6 @@ bool readFileDate(Runtime& rt, int32_t unit, int32_t& day, int32_t& month) {
   return endFlag == 0 && status == kDateValid;
 }
 
-std::string twoDigits(int32_t n) {
-  std::string text = n >= 0 && n < 10 ? "0" : "";
-  text += std::to_string(n);
-  return text;
-}
-
 // The least interval between two irrigations counts days forward, within a year.
 constexpr int32_t kLongestInterval = 366;
 
@@ -83,7 +77,7 @@ void LEREST(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, WATER_RESTRIC
     if (status != kDateValid) return "Não é uma data (dd/mm): " + what;
     // 29/02 only in a February of the run's calendar that has it.
     if (day > cal.IDIAS(CONVME(cal.MESINI, month)))
-      return what + " " + twoDigits(day) + "/" + twoDigits(month) + " não existe no ano da simulação";
+      return what + " " + dayMonthText(day, month) + " não existe no ano da simulação";
     return {};
   };
   int32_t MENULI = 0;
