@@ -175,9 +175,11 @@ void PERASC(Runtime& rt, int32_t unit, int32_t& IERR, const CALENDAR_TABLES& cal
   }
 }
 
-void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR) {
+void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR, std::string* reason) {
   IERR = 0;
+  if (reason) reason->clear();
   auto fail = [&](IoStatus read, const std::string& why = {}) {
+    if (reason) *reason = why;
     if (read == IoStatus::End) {
       SUBERROS(rt, kMsgCapillaryEnd, unitFileName(rt, unit), why);
       IERR = 2;
@@ -189,7 +191,9 @@ void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR) {
   // A rate no ground water can give: the message names it.
   auto outOfLimits = [&](float rate) {
     if (withinLimit(limits::kCapillaryRise, rate)) return false;
-    SUBERROS(rt, kMsgCapillaryRead, unitFileName(rt, unit), limitReason(limits::kCapillaryRise, rate));
+    const std::string why = limitReason(limits::kCapillaryRise, rate);
+    SUBERROS(rt, kMsgCapillaryRead, unitFileName(rt, unit), why);
+    if (reason) *reason = why;
     IERR = 1;
     return true;
   };

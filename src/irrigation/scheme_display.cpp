@@ -132,10 +132,8 @@ void MOSOPT(Runtime& rt, const IRRIGATION_CALENDAR& calendar, int32_t screenFlag
     // Two digits, and three for an interval of 100 days or more.
     const int32_t interval = calendar.NDREGA(2) - calendar.NDREGA(1);
     echoLine(rt, screenFlag, reportFlag,
-             interval >= -9 && interval <= 99
-                 ? "(/, /, 5X, 'Intervalo mínimo entre regas -----------------------> ', I2, ' dias', /)"
-                 : "(/, /, 5X, 'Intervalo mínimo entre regas -----------------------> ', I4, ' dias', /)",
-             interval);
+             "(/, /, 5X, 'Intervalo mínimo entre regas -----------------------> ', I2, ' dias', /)",
+             widened(interval, 4));
   } else {
     echoLine(rt, screenFlag, reportFlag, "(A)", "");
   }

@@ -86,8 +86,9 @@ std::string depthRuleFault(int32_t MENUDT, float value) {
 }
 
 void readSchemeHeader(Runtime& rt, int32_t unit, SCHEME_HEADER& header, const std::string& CODESQ,
-                      int32_t& IERR) {
+                      int32_t& IERR, std::string* why) {
   IERR = 0;
+  if (why) why->clear();
   auto fail = [&] {
     SUBERROS(rt, kMsgSchemeRead, CODESQ);
     IERR = 1;
@@ -110,7 +111,9 @@ void readSchemeHeader(Runtime& rt, int32_t unit, SCHEME_HEADER& header, const st
   // season with a soil drier than the wilting point.
   for (float fraction : {header.PERSEM, header.HUMINI})
     if (!withinLimit(limits::kFractionFilled, fraction)) {
-      SUBERROS(rt, kMsgSchemeRead, CODESQ, limitReason(limits::kFractionFilled, fraction));
+      const std::string reason = limitReason(limits::kFractionFilled, fraction);
+      SUBERROS(rt, kMsgSchemeRead, CODESQ, reason);
+      if (why) *why = reason;
       IERR = 1;
       return;
     }
@@ -131,8 +134,14 @@ void ESCPRO(Runtime& rt, int32_t unit, const IRRIGATION_CALENDAR& calendar) {
 }
 
 void LEPRO(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, IRRIGATION_CALENDAR& calendar, int32_t& IERR,
-           int32_t MENUGR) {
+           int32_t MENUGR, std::string* why) {
   IERR = 0;
+  if (why) why->clear();
+  auto refuse = [&](const std::string& reason) {
+    SUBERROS(rt, kMsgSchemeRead, unitFileName(rt, unit), reason);
+    if (why) *why = reason;
+    IERR = 1;
+  };
   auto fail = [&] {
     SUBERROS(rt, kMsgSchemeRead, unitFileName(rt, unit));
     IERR = 1;
@@ -158,18 +167,13 @@ void LEPRO(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, IRRIGATION_CAL
     // millimetres at once.
     const float amount = calendar.VOLUME(i);
     if (std::isnan(amount) || (amount >= kLeastGivenDepth && !withinLimit(limits::kIrrigationDepth, amount))) {
-      SUBERROS(rt, kMsgSchemeRead, unitFileName(rt, unit), limitReason(limits::kIrrigationDepth, amount));
-      IERR = 1;
-      return;
+      return refuse(limitReason(limits::kIrrigationDepth, amount));
     }
     // A refill belongs to a calendar applied as given: the optimisation of
     // dates moves volumes, and a negative one is none.
     if (amount < 0.0f && MENUGR == kSchemeOptimalCalendar) {
-      SUBERROS(rt, kMsgSchemeRead, unitFileName(rt, unit),
-               std::to_string(i) + "ª rega: volume " + limitValueText(amount) +
-                   " negativo; o calendário óptimo não tem reposições");
-      IERR = 1;
-      return;
+      return refuse(std::to_string(i) + "ª rega: volume " + limitValueText(amount) +
+                    " negativo; o calendário óptimo não tem reposições");
     }
   }
 
@@ -227,7 +231,8 @@ void ESCSOL(Runtime& rt, int32_t unit, const SCHEME_THRESHOLDS& thresholds, int3
 }
 
 void LEESQU(Runtime& rt, int32_t unit, int32_t& NFASE, SCHEME_THRESHOLDS& thresholds, const std::string& CODESQ,
-            int32_t& IERR) {
+            int32_t& IERR, std::string* reason) {
+  if (reason) reason->clear();
   ZEROS(kThresholdIntervals, thresholds.SOLER);
   ZEROS(kThresholdIntervals, thresholds.PEROP);
   ZEROS(kThresholdIntervals, thresholds.PERRG);
@@ -256,6 +261,7 @@ void LEESQU(Runtime& rt, int32_t unit, int32_t& NFASE, SCHEME_THRESHOLDS& thresh
   // A value the balance cannot use as its field says: shown with its reason.
   auto refuse = [&](const std::string& why) {
     SUBERROS(rt, kMsgThresholdRead, shownCode, why);
+    if (reason) *reason = why;
     IERR = 2;
   };
   if (rt.units.readFree(unit, thresholds.MENUOP) != IoStatus::Ok) return fail();

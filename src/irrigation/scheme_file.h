@@ -26,8 +26,11 @@ inline constexpr int32_t kRaisedTypeOffset = 10;
 // and a fourth value of record 2 is the efficiency; otherwise RKLOC = 1.
 // IERR: 0 read; 1 a value that cannot be read, a file that ends early or a
 // type outside 1 to 7, each shown with message 4 and CODESQ (no pause).
+// `why`, here and in the readers below, when given, receives the reason line
+// of a refusal (empty when it has none), for a caller that shows its own
+// message over the reader's.
 void readSchemeHeader(Runtime& rt, int32_t unit, SCHEME_HEADER& header, const std::string& CODESQ,
-                      int32_t& IERR);
+                      int32_t& IERR, std::string* why = nullptr);
 
 // Writes records 1 and 2 of a new file; a type-3 scheme irrigates up to
 // harvest, so NATEFI is set to 0 first.
@@ -46,7 +49,7 @@ void ESCPRO(Runtime& rt, int32_t unit, const IRRIGATION_CALENDAR& calendar);
 // type 4) and a file that ends before its irrigations; with a reason line, for
 // a depth past 1000 mm and for a negative amount (a refill) in a type-4 file.
 void LEPRO(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, IRRIGATION_CALENDAR& calendar, int32_t& IERR,
-           int32_t MENUGR);
+           int32_t MENUGR, std::string* why = nullptr);
 
 // Drops the irrigations dated before the first stage date JULAN(1), keeping
 // the order of the others and their day numbers; the freed slots are zeroed.
@@ -78,7 +81,7 @@ std::string depthRuleFault(int32_t MENUDT, float value);
 // the file's stage count is not the crop's. The messages show the first five
 // characters of CODESQ.
 void LEESQU(Runtime& rt, int32_t unit, int32_t& NFASE, SCHEME_THRESHOLDS& thresholds, const std::string& CODESQ,
-            int32_t& IERR);
+            int32_t& IERR, std::string* why = nullptr);
 
 // The thresholds of scheme 6: irrigation at the readily-available-water limit
 // of every interval, with the marker depth 1; nothing else is touched.

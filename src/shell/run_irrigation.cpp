@@ -33,33 +33,33 @@ bool isNone(const std::string& code) {
   return c == "N" || c == "n";
 }
 
-// A result file that cannot be created: its name, a pause, and the run's
-// files closed on the way back to the main menu.
-RunFlow cannotCreate(Runtime& rt, RUN_STATE& s, const std::string& name) {
+// A result file the run cannot write: the message in red with the file's
+// name, a pause, and the run's files closed on the way back to the main menu,
+// where another output code may be chosen.
+RunFlow refuseResultFile(Runtime& rt, RUN_STATE& s, std::string_view layout, const std::string& name) {
   SALTA(rt);
   const Rgb kept = rt.frame.setTextColor(kRed);
-  rt.units.write(kScreenUnit,
-                 "(/, /, 1X, 'ERRO ! Não foi possível criar o ficheiro de resultados:', /, /, 1X, A, /, /, "
-                 "1X, '=====> VERIFIQUE SE A PASTA DE DADOS ACEITA FICHEIROS NOVOS OU INDIQUE OUTRO NOME')",
-                 std::string(trimRight(name)));
+  rt.units.write(kScreenUnit, layout, std::string(trimRight(name)));
   rt.frame.setTextColor(kept);
   ENTER(rt);
   return leaveRun(rt, s);
 }
 
-// A result file the user made read-only is not replaced: it is named, and the
-// user leaves the run to choose another output code, as for a file that
-// cannot be created.
+// A result file that cannot be created.
+RunFlow cannotCreate(Runtime& rt, RUN_STATE& s, const std::string& name) {
+  return refuseResultFile(rt, s,
+                          "(/, /, 1X, 'ERRO ! Não foi possível criar o ficheiro de resultados:', /, /, 1X, A, /, /, "
+                          "1X, '=====> VERIFIQUE SE A PASTA DE DADOS ACEITA FICHEIROS NOVOS OU INDIQUE OUTRO NOME')",
+                          name);
+}
+
+// A result file the user made read-only is not replaced.
 RunFlow protectedResults(Runtime& rt, RUN_STATE& s, const std::string& name) {
-  SALTA(rt);
-  const Rgb kept = rt.frame.setTextColor(kRed);
-  rt.units.write(kScreenUnit,
-                 "(/, /, 1X, 'ERRO ! O ficheiro de resultados está protegido contra a escrita:', /, /, 1X, A, /, /, "
-                 "1X, '=====> INDIQUE OUTRO CÓDIGO PARA OS RESULTADOS OU RETIRE A PROTECÇÃO DO FICHEIRO')",
-                 std::string(trimRight(name)));
-  rt.frame.setTextColor(kept);
-  ENTER(rt);
-  return leaveRun(rt, s);
+  return refuseResultFile(
+      rt, s,
+      "(/, /, 1X, 'ERRO ! O ficheiro de resultados está protegido contra a escrita:', /, /, 1X, A, /, /, "
+      "1X, '=====> INDIQUE OUTRO CÓDIGO PARA OS RESULTADOS OU RETIRE A PROTECÇÃO DO FICHEIRO')",
+      name);
 }
 
 // Opens a result file of the run, staged: false after the message of a file
