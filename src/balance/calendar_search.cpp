@@ -5,6 +5,7 @@
 
 #include "common/calendar.h"
 #include "common/click_menus.h"
+#include "common/dates.h"
 #include "common/layout.h"
 #include "common/screen.h"
 #include "common/text_field.h"
@@ -37,13 +38,6 @@ constexpr int32_t kProgressRow = 2;
 constexpr int32_t kTimeQuestionRow = 23;
 constexpr int32_t kBestRow = 24;
 constexpr int32_t kAnswersRow = 25;
-
-// A day or month in two digits, with a leading zero below 10.
-std::string twoDigits(int32_t value) {
-  std::string text = formatInt(value, 2);
-  if (text[0] == ' ') text[0] = '0';
-  return text;
-}
 
 class Search {
  public:
@@ -157,7 +151,7 @@ class Search {
 
   std::string dateText(int32_t dayNumber) const {
     const DayAndMonth d = dateOf(cal_, dayNumber);
-    return twoDigits(d.day) + "/" + twoDigits(d.month);
+    return dayMonthText(d.day, d.month);
   }
 
   // After the time without a question: the same buttons as the question of

@@ -325,10 +325,10 @@ float ComputedPeriod::targetReserve() const {
   if (ru_.MENUGR == kSchemeMaximumYield) RMM = RU1_;
   if (ru_.DOTPER > 0.0f) RMM = ru_.DOTPER * RU1_;
   if (ru_.DOTVOL > 0.0f) {
-    if (ru_.DOTVOL <= 2.0f && (st_.KFLAG == 1 || firstDay_)) {
+    if (ru_.DOTVOL <= kLargestDepthMark && (st_.KFLAG == 1 || firstDay_)) {
       // Global requirements: 1 mm above the limit of the start of the stretch;
       // compensate ETc: one day of the current ETa.
-      RMM = ru_.DOTVOL == 1.0f ? st_.RS + 1.0f : RT0_ + RAZ_ * s_.ETM;
+      RMM = ru_.DOTVOL == kGlobalNeedsMark ? st_.RS + 1.0f : RT0_ + RAZ_ * s_.ETM;
     } else {
       RMM = RT0_ + ru_.DOTVOL;
     }
@@ -484,7 +484,7 @@ DetregResult DETREG(const PeriodStretch& stretch, const StageThresholds& thresho
 
     if (r.IFLREG == 1) {
       if (seasonStart && search.dateAtSeasonStart && j == 1 && Xstart < 0.00001f &&
-          rules.DOTVOL != 0.9f) {
+          rules.DOTVOL != kMakeUpMark) {
         // Due from the season's first moment: the irrigation is given at the
         // start, so the sub-step just walked never took place.
         totals.SEASON_ETA -= sub.ETA;

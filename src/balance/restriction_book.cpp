@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "irrigation/records_irrigation.h"
+
 namespace zorval {
 
 void RestrictionBook::startPeriod(int32_t DIA0, int32_t DIA1) {
@@ -41,8 +43,8 @@ void RestrictionBook::PASLIM(float DX) {
 
 int32_t RestrictionBook::RESTRI(float DX, float REGANT, int32_t ISREG, float DOTVOL,
                                 int32_t& IREGLI) {
-  // A fixed depth of more than 2 mm is never given twice within a day.
-  if (DOTVOL > 2.0f && DX - REGANT < 1.0f) return 0;
+  // A fixed depth (above the marks) is never given twice within a day.
+  if (DOTVOL > kLargestDepthMark && DX - REGANT < 1.0f) return 0;
   if (restrictions.INTERV > 0) {
     // The window holds its last day whole, up to the end of that day.
     if (DX < static_cast<float>(restrictions.INTINI) ||

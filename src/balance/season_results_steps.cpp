@@ -180,10 +180,10 @@ void seasonEndResults(Runtime& rt, const SeasonEndInputs& in, RequirementTables&
   requirements.CONSUM(ctx.IANK, kPeakFlowColumn) = CAUDA0;
 
   // Peak lines: only where the depth is a day's worth of water (scheme 6 and
-  // depth rule 4 of scheme 2, or a fixed depth below 2 mm).
+  // depth rule 4 of scheme 2, or a fixed depth below the largest mark).
   const bool dayDepthRule =
       (ctx.MENUGR == kSchemeThresholds || ctx.MENUGR == kSchemeGlobalNeeds) && in.DOTVOL > 0.0f &&
-      in.DOTVOL < 2.0f;
+      in.DOTVOL < kLargestDepthMark;
   if (!loud || !dayDepthRule || peak.IPONT2 == lastStageDay || CAUDAL < 0.005f ||
       peak.IPONT1 == peak.IPONT2)
     return;

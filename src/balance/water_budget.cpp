@@ -1,6 +1,5 @@
 #include "balance/water_budget.h"
 
-#include <cstdio>
 #include <string>
 
 #include "common/screen.h"
@@ -50,28 +49,11 @@ constexpr const char* CAPILLARY_LAYOUT =
 
 constexpr int32_t R = kResultsReportUnit;
 
-// The layout with its F6.1 field widened just enough for `value` when six
-// columns cannot hold it: a wet season's rain or percolation may pass
-// 9999.9 mm on data the readers accept, and a field of asterisks would hide
-// it. The field ends its line after the arrow's blank, so a wider field
-// moves nothing else.
-std::string fitted(const char* layout, float value) {
-  std::string out(layout);
-  const std::size_t at = out.find("F6.1");
-  if (at == std::string::npos) return out;
-  char text[64];
-  const int width = std::snprintf(text, sizeof text, "%.1f", static_cast<double>(value));
-  if (width > 6 && width < static_cast<int>(sizeof text)) {
-    // Built by appending: the compiler misreads a literal prefix of a temporary.
-    std::string field = "F";
-    field += std::to_string(width);
-    field += ".1";
-    out.replace(at, 4, field);
-  }
-  return out;
-}
-
-void writeSum(Runtime& rt, const char* layout, float value) { rt.units.write(R, fitted(layout, value), value); }
+// A sum in its layout's F6.1 field, widened just enough when six columns
+// cannot hold it: a wet season's rain or percolation may pass 9999.9 mm on
+// data the readers accept, and a field of asterisks would hide it. The field
+// ends its line after the arrow's blank, so a wider field moves nothing else.
+void writeSum(Runtime& rt, const char* layout, float value) { rt.units.write(R, layout, widened(value)); }
 
 }  // namespace
 
@@ -105,7 +87,7 @@ void PART1(Runtime& rt, const SeasonBudget& b, RequirementTables& tables,
     for (int32_t I = 1; I <= 12; ++I) {
       if (tables.SOMM(I) <= 0.0f) continue;
       if (ctx.MENUGR != kSchemeNoIrrigation && loud)
-        rt.units.write(R, fitted(MONTH_LAYOUT, tables.SOMM(I)), ctx.calendar.MES(I), tables.SOMM(I));
+        rt.units.write(R, MONTH_LAYOUT, ctx.calendar.MES(I), widened(tables.SOMM(I)));
       // Ten-day and monthly runs already hold the season's sum.
       if (ctx.ITEMPO == kDailyStep) tables.SOMT += tables.SOMM(I);
     }

@@ -1,5 +1,7 @@
 #include "common/dates.h"
 
+#include <cstdio>
+
 #include "common/runtime.h"
 
 namespace zorval {
@@ -87,6 +89,12 @@ int32_t parseStoredDate(std::string_view line, int32_t& day, int32_t& month) {
   day = d;
   month = m;
   return kDateValid;
+}
+
+std::string dayMonthText(int32_t day, int32_t month) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%02d/%02d", day, month);
+  return text;
 }
 
 int32_t parseKeyboardDate(std::string_view reply, int32_t& day, int32_t& month) {

@@ -3,6 +3,7 @@
 // character ("27/07"), and the first line of a crop file.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "common/calendar.h"
@@ -30,6 +31,9 @@ int32_t LEDAT(std::string_view line, int32_t& day, int32_t& month);
 // past its month's end on into the next month: 31/04 is 1 May). Otherwise as
 // LEDAT. Returns 0 for such a date, 1 otherwise.
 int32_t parseStoredDate(std::string_view line, int32_t& day, int32_t& month);
+
+// A day and a month as messages write them: "05/06", two digits each.
+std::string dayMonthText(int32_t day, int32_t month);
 
 // A keyboard date reply: a blank line gives 3 and leaves day and month as
 // they were; any other line is parsed by LEDAT.

@@ -107,7 +107,6 @@ void SUBERROS(Runtime& rt, int32_t code, const std::string& name, const std::str
     MENUT(rt, ++row, 1, message[i], 80, 0);
   }
   if (!trimRight(name).empty()) MENUT(rt, ++row, 1, name, static_cast<int32_t>(name.size()), 0);
-  rt.lastErrorReason = why;
   if (!why.empty()) {
     const std::string line = " " + why;
     MENUT(rt, row + 2, 1, line, static_cast<int32_t>(line.size()), 0);

@@ -70,8 +70,7 @@ std::vector<int32_t> errorCatalogueCodes();
 // when it is not blank (trailing blanks written as they are). A code outside
 // the catalogue shows "ERRO (código n)" as its message. Returns at once,
 // without a pause; the text colour is left as it was.
-// `why`, when given, names what is wrong in the file, one empty row below;
-// it is kept in rt.lastErrorReason.
+// `why`, when given, names what is wrong in the file, one empty row below.
 void SUBERROS(Runtime& rt, int32_t code, const std::string& name, const std::string& why = {});
 
 }  // namespace zorval

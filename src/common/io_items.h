@@ -65,6 +65,11 @@ class OutItem {
   OutItem(const FArray<T, N>& a) : OutItem(std::span<const T>(a.begin(), a.end())) {}
 
   Kind kind() const { return kind_; }
+  // The columns a number takes when the layout's field cannot hold it: -1
+  // for none (the field fills with "*"), 0 for as many as it needs, else that
+  // many. Set by `widened`.
+  int widenTo() const { return widenTo_; }
+  friend OutItem widened(OutItem item, int width);
   // Number of values the item stands for.
   std::size_t count() const;
   // Value k of a run (k = 0 for a single value).
@@ -84,7 +89,17 @@ class OutItem {
   std::span<const float> floats_;
   std::span<const double> doubles_;
   std::span<const std::string> texts_;
+  int widenTo_ = -1;
 };
+
+// A number written in its layout's field when the field holds it, and else
+// in a field of `width` columns (0: the fewest that hold it) in place of the
+// asterisks: for sums and volumes that real data may carry past the columns
+// of a report line whose field ends the text it stands in.
+inline OutItem widened(OutItem item, int width = 0) {
+  item.widenTo_ = width;
+  return item;
+}
 
 // One target of a read.
 class InItem {

@@ -477,6 +477,22 @@ static const char* kindName(OutItem::Kind k) {
   }
 }
 
+namespace {
+
+// The width of a widened number's field: the layout's when it holds the
+// number, else the item's own, or the fewest columns that hold it.
+template <typename Format>
+int grownWidth(int width, int widenTo, Format format) {
+  if (widenTo < 0 || format(width).front() != '*') return width;
+  if (widenTo > 0) return widenTo;
+  constexpr int kWidest = 64;
+  for (int w = width + 1; w <= kWidest; ++w)
+    if (format(w).front() != '*') return w;
+  return width;
+}
+
+}  // namespace
+
 FormattedRecords formatRecords(const Layout& layout, std::span<const OutItem> items) {
   FormattedRecords out;
   ItemCursor<OutItem> cur(items);
@@ -519,10 +535,15 @@ FormattedRecords formatRecords(const Layout& layout, std::span<const OutItem> it
         if (tok.kind == LayoutToken::Kind::Int) {
           if (kind != OutItem::Kind::Int)
             throw LayoutError(std::string("I descriptor given ") + kindName(kind));
-          appendInt(fieldStart(), item.intAt(k), tok.width);
+          const int64_t v = item.intAt(k);
+          appendInt(fieldStart(), v,
+                    grownWidth(tok.width, item.widenTo(), [v](int w) { return formatInt(v, w); }));
         } else if (tok.kind == LayoutToken::Kind::Real) {
           if (kind == OutItem::Kind::Text) throw LayoutError("F descriptor given a text");
-          appendFixed(fieldStart(), item.realAt(k), tok.width, tok.decimals);
+          const double v = item.realAt(k);
+          const int d = tok.decimals;
+          appendFixed(fieldStart(), v, grownWidth(tok.width, item.widenTo(), [v, d](int w) { return formatFixed(v, w, d); }),
+                      d);
         } else {
           if (kind != OutItem::Kind::Text)
             throw LayoutError(std::string("A descriptor given ") + kindName(kind));

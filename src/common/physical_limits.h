@@ -27,7 +27,9 @@
 //               of water (FAO-56 gives 50 to 250 mm/m).
 //   Water content (field capacity, wilting point, observed moisture):
 //               0 to 100 %.
-//   Capillary rise: 0 to 15 mm/day, no more than the highest ET0 it feeds.
+//   Capillary rise: 0 to 15 mm/day. A water table lifts a few mm a day to
+//               the roots; 15 is more than a crop takes on all but the
+//               hottest, driest days.
 //   Fraction of the available water: 0 to 100 %.
 //   Irrigation need of a ten-day period: 0 to 1000 mm. An irrigation refills
 //               the root zone, which may take far more than the period's ET0,

@@ -1,7 +1,6 @@
 #pragma once
 // What every routine that touches the screen or files receives: the frame,
-// the numbered units of the program, the screen flags, the results window and
-// the reason line of the last error message.
+// the numbered units of the program, the screen flags and the results window.
 
 #include <string>
 
@@ -19,10 +18,6 @@ struct Runtime {
   Units units;
   UI_FLAGS ui;
   ResultsWindow results;
-  // The reason line of the last catalogue message shown (empty when it had
-  // none): a screen that shows its own message over a reader's, such as the
-  // correction screen of the irrigation files, keeps the reader's reason.
-  std::string lastErrorReason;
 };
 
 }  // namespace zorval

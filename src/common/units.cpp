@@ -153,6 +153,16 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// A file the user made read-only: no write permission for anyone, or one
+// this process may not write. The permission bits are asked as well as the
+// system, which lets the superuser write any file: a file protected with
+// chmod a-w is not replaced by a run, whoever runs it.
+bool writeProtected(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
+}
+
 // A whole new file under `path`; its bytes are on the disk before the call
 // returns true. Nothing is left of it when it returns false.
 bool writeNewFile(const std::string& path, std::string_view text) {
@@ -230,6 +240,7 @@ const Units::Unit* Units::find(int unit) const {
 
 bool Units::flush(Unit& u) {
   if (u.isWindow || u.staged || !u.dirty) return true;
+  if (writeProtected(u.path)) return false;
   if (u.appendOnly) {
     if (!appendToFile(u.path, recordsText(u.records, u.onDisk))) return false;
   } else {
@@ -377,6 +388,11 @@ bool Units::replaceTogether(std::span<const FileMove> moves, std::string& failed
     const FileMove& m = moves[i];
     std::error_code ec;
     Done d{&m, {}};
+    if (writeProtected(m.to)) {
+      failedFile = m.to;
+      undo(i);
+      return false;
+    }
     if (fs::exists(m.to, ec)) {
       d.aside = m.to + ".~old" + std::to_string(::getpid());
       fs::rename(m.to, d.aside, ec);
@@ -402,6 +418,11 @@ bool Units::replaceTogether(std::span<const FileMove> moves, std::string& failed
   for (const Done& d : done)
     if (!d.aside.empty()) fs::remove(d.aside, ec);
   return true;
+}
+
+bool Units::fileWriteProtected(const std::string& name) const {
+  const ResolvedName file = resolveFileName(name);
+  return file.exists && writeProtected(file.path);
 }
 
 const std::vector<std::string>* Units::recordsOf(int unit) const {

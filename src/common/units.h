@@ -134,6 +134,10 @@ class Units {
   // The frame window of a window unit (kScreenWindow's for the screen unit); -1 otherwise.
   int windowOfUnit(int unit) const;
   bool fileExists(const std::string& name) const { return resolveFileName(name).exists; }
+  // Whether `name` is a file the user made read-only (no write permission
+  // bit, or one this process may not write): a commit or a flush does not
+  // replace it, and fails as for any file that cannot be written.
+  bool fileWriteProtected(const std::string& name) const;
   // Writes every changed file to disk but the staged ones. A file that cannot
   // be written keeps its records in memory, and its close reports it.
   void flushAll();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "common/screen.h"
 #include "common/soil_water.h"
 #include "crop_soil/crop_summary.h"
+#include "crop_soil/crop_value_checks.h"
 #include "menus/menus_crop_soil.h"
 
 namespace zorval {
@@ -35,18 +35,6 @@ struct CropRead {
 const CropRead kCropOk{};
 const CropRead kUnreadable{CropReadStatus::Unreadable, {}};
 CropRead refused(std::string why) { return {CropReadStatus::Unreadable, std::move(why)}; }
-
-std::string twoDecimals(float v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2f", static_cast<double>(v));
-  return text;
-}
-
-std::string dayMonth(int32_t day, int32_t month) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d/%02d", day, month);
-  return text;
-}
 
 // A constant crop reads two Kc values and no points: a Kc code that builds
 // the Kc from points or cuts would walk past the end of a list it never read.
@@ -119,7 +107,7 @@ bool readDate(Runtime& rt, const CALENDAR_TABLES& cal, int32_t& day, int32_t& mo
   if (day > longestMonth(month)) {
     countedOn = true;
     rt.units.write(kScreenUnit, "(/, 1X, 'A data ', A, ' do ficheiro da cultura não existe: conta como ', A)",
-                   dayMonth(day, month), dayMonth(day - length, month % 12 + 1));
+                   dayMonthText(day, month), dayMonthText(day - length, month % 12 + 1));
   }
   return true;
 }
@@ -133,7 +121,7 @@ CropRead checkKcDates(const CROP_PARAMETERS& crop) {
   for (int32_t k = 1; k <= crop.NCORTE; ++k) {
     const int32_t day = days[static_cast<std::size_t>(k - 1)];
     if (day < stages(1) || day > stages(crop.NFASE))
-      return refused("Data de Kc ou de corte fora do período cultural: " + dayMonth(crop.IDCORT(k), crop.IMCORT(k)));
+      return refused("Data de Kc ou de corte fora do período cultural: " + dayMonthText(crop.IDCORT(k), crop.IMCORT(k)));
   }
   // The Kc curve and the cuts are walked in date order from the first stage date on.
   if (!risesStrictly(days)) return refused("Datas de Kc ou de corte iguais ou fora de ordem");
@@ -148,23 +136,15 @@ CropRead checkKcDates(const CROP_PARAMETERS& crop) {
   const bool curve = crop.IESCCC == kKcStagePoints || crop.IESCCC == kKcGivenDays;
   if (curve && days.back() != stages(crop.NFASE))
     return refused("O último Kc não está na última data das fases: " +
-                   dayMonth(crop.IDCORT(crop.NCORTE), crop.IMCORT(crop.NCORTE)));
+                   dayMonthText(crop.IDCORT(crop.NCORTE), crop.IMCORT(crop.NCORTE)));
   return kCropOk;
 }
 
-// The Kc values read, each within what a crop can have. The automatic
-// initial-stage Kc keeps its two parameters in the first two places: minus
-// the smallest rain that wets the soil (whole mm) and the rain days of the
-// initial stage.
+// The Kc values read, each within what a crop can have (the automatic
+// initial-stage Kc keeps its two parameters in the first two places).
 CropRead checkKcValues(const CROP_PARAMETERS& crop, int32_t values) {
-  constexpr float kMostWettingRain = 99.0f, kMostRainDays = 366.0f;
-  const bool automatic = hasAutomaticInitialKc(crop);
-  if (automatic && !(crop.RKC(1) >= -kMostWettingRain))
-    return refused("Precipitação mínima do Kc inicial automático impossível: " + limitValueText(-crop.RKC(1)) + " mm");
-  if (automatic && !(crop.RKC(2) >= 0.0f && crop.RKC(2) <= kMostRainDays))
-    return refused("Dias de chuva do Kc inicial automático impossíveis: " + limitValueText(crop.RKC(2)));
-  for (int32_t k = automatic ? 3 : 1; k <= values; ++k)
-    if (!withinLimit(limits::kKc, crop.RKC(k))) return refused(limitReason(limits::kKc, crop.RKC(k)));
+  if (std::string why = kcValuesFault(slice(crop.RKC, 1, values), hasAutomaticInitialKc(crop)); !why.empty())
+    return refused(std::move(why));
   return kCropOk;
 }
 
@@ -191,20 +171,14 @@ CropRead readKcData(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& c
 
 CropRead checkStageValues(const CROP_PARAMETERS& crop) {
   for (int32_t i = 1; i <= crop.NFASE; ++i) {
-    // p is a fraction of the available water: 0 never lets the soil dry, above 100 % it dries past the wilting point.
-    if (!(crop.RENDOP(i) > 0.0f && crop.RENDOP(i) <= 100.0f))
-      return refused("Fracção p (%) fora de ]0, 100] na fase " + std::string(1, crop.FASE(i)) + ": " +
-                     twoDecimals(crop.RENDOP(i)));
-    // Roots start at 0 at sowing: the balance then begins with a root zone of 0 m.
-    if (!(crop.PROFRA(i) >= 0.0f))
-      return refused("Profundidade das raízes negativa na fase " + std::string(1, crop.FASE(i)) + ": " +
-                     twoDecimals(crop.PROFRA(i)));
+    if (!pWithinLimits(crop.RENDOP(i))) return refused(pReason(crop.FASE(i), crop.RENDOP(i)));
+    if (std::string why = negativeRootDepthFault(crop.FASE(i), crop.PROFRA(i)); !why.empty())
+      return refused(std::move(why));
   }
-  if (!(crop.RKY >= 0.0f)) return refused("Coeficiente de sensibilidade hídrica negativo: " + twoDecimals(crop.RKY));
-  if (!withinLimit(limits::kKy, crop.RKY)) return refused(limitReason(limits::kKy, crop.RKY));
+  if (std::string why = kyFault(crop.RKY); !why.empty()) return refused(std::move(why));
   for (int32_t i = 1; i <= crop.NFASE; ++i)
-    if (!withinLimit(limits::kRootDepth, crop.PROFRA(i)))
-      return refused("Fase " + std::string(1, crop.FASE(i)) + ": " + limitReason(limits::kRootDepth, crop.PROFRA(i)));
+    if (std::string why = rootDepthLimitFault(crop.FASE(i), crop.PROFRA(i)); !why.empty())
+      return refused(std::move(why));
   return kCropOk;
 }
 
@@ -230,8 +204,8 @@ CropRead readCrop(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal
   const FArray<int32_t, 6> own = cropCalendarDays(crop);
   for (int32_t i = 2; i <= crop.NFASE; ++i) {
     if (own(i) <= own(i - 1))
-      return refused("Datas das fases iguais ou fora de ordem: " + dayMonth(crop.ID(i - 1), crop.IMF(i - 1)) + " e " +
-                     dayMonth(crop.ID(i), crop.IMF(i)));
+      return refused("Datas das fases iguais ou fora de ordem: " + dayMonthText(crop.ID(i - 1), crop.IMF(i - 1)) + " e " +
+                     dayMonthText(crop.ID(i), crop.IMF(i)));
     if (oneDayWithoutLeapDay(crop.ID(i - 1), crop.IMF(i - 1), crop.ID(i), crop.IMF(i)))
       return refused(kStagesLeapDayPair);
   }

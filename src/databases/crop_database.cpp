@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -13,7 +12,9 @@
 #include "common/screen.h"
 #include "common/tab_reader.h"
 #include "common/text_field.h"
+#include "common/dates.h"
 #include "crop_soil/crop_file_records.h"
+#include "crop_soil/crop_value_checks.h"
 #include "frame/program_stop.h"
 
 namespace zorval {
@@ -102,12 +103,44 @@ void dateAfterSowing(Runtime& rt, const std::string& code, float days, int32_t I
   throw ProgramStop(kCropDatabaseStop);
 }
 
-// A record's fault: the line it is in, and, for a value the crop file's
-// reader would refuse, the line that says why.
+// A record's fault: the line it is in, and the line that names the value
+// and why it is refused.
 struct RecordFault {
   int32_t field = 0;
   std::string why;
 };
+
+// A number of days after sowing that no season reaches: the date message
+// that stops the program shows the days in three digits, and a cell past
+// them is a faulty record, shown with its value.
+constexpr PhysicalLimit kDaysAfterSowing{"Dias após a sementeira", "dias", 0.0f, 1000.0f, "ciclo impossível"};
+constexpr PhysicalLimit kSowingDay{"Dia da sementeira", "", 1.0f, 31.0f, "é um dia do mês"};
+constexpr PhysicalLimit kSowingMonth{"Mês da sementeira", "", 1.0f, 12.0f, "é um mês do ano"};
+// At the second point a Kc above 2 is taken for the parameters of the
+// automatic initial-stage Kc written with a first Kc that is not negative.
+constexpr PhysicalLimit kSecondKc{"Kc do 2º ponto", "", 0.0f, 2.0f, "acima só com o 1º Kc negativo"};
+// The least p (%) and root depth (m) of a stage the record may give.
+constexpr float kLeastP = 0.01f;
+constexpr float kLeastRootDepth = 0.01f;
+
+// The reason a sowing date cannot be used; empty when it can.
+std::string sowingFault(float day, float month) {
+  if (!withinLimit(kSowingDay, day)) return limitReason(kSowingDay, day);
+  if (!withinLimit(kSowingMonth, month)) return limitReason(kSowingMonth, month);
+  return {};
+}
+
+// A day of a stage or of a Kc point, named in the reason lines.
+std::string stageNamed(char letter) { return "Fase " + std::string(1, letter) + ": "; }
+std::string kcPointNamed(int32_t k) { return "Ponto de Kc " + std::to_string(k) + ": "; }
+
+// A date a year or more after the first of the sowing month, or on the day of
+// the date before it, would read back as another season.
+std::string placeReason(float days, int32_t place, int32_t previousPlace, int32_t IDSEM) {
+  const std::string value = limitValueText(days) + " dias após a sementeira";
+  if (place <= previousPlace) return value + ": no mesmo dia da data anterior ou antes";
+  return value + " passam de " + std::to_string(kYearDays - IDSEM + 1) + ": um ano desde o início do mês";
+}
 
 void showRecordError(Runtime& rt, const std::string& NOMBASE, const std::string& code, const RecordFault& fault) {
   SALTA(rt);
@@ -120,42 +153,27 @@ void showRecordError(Runtime& rt, const std::string& NOMBASE, const std::string&
   ENTER(rt);
 }
 
-std::string twoDecimals(float v) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2f", static_cast<double>(v));
-  return text;
-}
-
-// The most rain days of the initial stage an automatic initial-stage Kc can
-// name: a year's days.
-constexpr float kMostInitialRainDays = 366.0f;
-
 // The values that no crop file may hold, as its reader checks them: a record
 // that gives one writes no file a run could read.
 RecordFault valuePastLimits(const CROP_FILE_DATA& crop) {
   for (int32_t i = 1; i <= crop.NFASE; ++i) {
-    const std::string stage(1, crop.FASE(i));
-    if (!(crop.RFU(i) <= 100.0f))
-      return {kFieldP, "Fracção p (%) fora de ]0, 100] na fase " + stage + ": " + twoDecimals(crop.RFU(i))};
-    if (!withinLimit(limits::kRootDepth, crop.PROFRA(i)))
-      return {kFieldRootDepth, "Fase " + stage + ": " + limitReason(limits::kRootDepth, crop.PROFRA(i))};
+    if (!pWithinLimits(crop.RFU(i))) return {kFieldP, pReason(crop.FASE(i), crop.RFU(i))};
+    if (std::string why = rootDepthLimitFault(crop.FASE(i), crop.PROFRA(i)); !why.empty())
+      return {kFieldRootDepth, std::move(why)};
   }
   // A negative first Kc holds minus Pmi, and the second Ndc, a number of days.
-  const bool automatic = crop.RKC(1) < 0.0f;
-  if (automatic && !(crop.RKC(2) >= 0.0f && crop.RKC(2) <= kMostInitialRainDays))
-    return {kFieldKc, "Dias de chuva do Kc inicial automático impossíveis: " + limitValueText(crop.RKC(2))};
-  for (int32_t k = automatic ? 3 : 1; k <= crop.NKC; ++k)
-    if (!withinLimit(limits::kKc, crop.RKC(k))) return {kFieldKc, limitReason(limits::kKc, crop.RKC(k))};
-  if (!withinLimit(limits::kKy, crop.RKY)) return {kFieldKy, limitReason(limits::kKy, crop.RKY)};
+  if (std::string why = kcValuesFault(slice(crop.RKC, 1, crop.NKC), crop.RKC(1) < 0.0f); !why.empty())
+    return {kFieldKc, std::move(why)};
+  if (std::string why = kyFault(crop.RKY); !why.empty()) return {kFieldKy, std::move(why)};
   return {};
 }
 
 // Checks a record sown on IDSEM/IMSEM (day 1 to 31, month 1 to 12, the day
 // not compared with its month) and fills the crop it gives, whose code is
-// set; 0 when it passes, else the field code of the first fault. A stage
-// letter that is not A to F, or a date more than twelve months after the
-// sowing month, stops the program.
-int32_t checkRecord(Runtime& rt, CROP_RECORD& r, int32_t IDSEM, int32_t IMSEM, CROP_FILE_DATA& crop) {
+// set; no field when it passes, else the field code of the first fault and
+// its reason. A stage letter that is not A to F, or a date more than twelve
+// months after the sowing month, stops the program.
+RecordFault checkRecord(Runtime& rt, CROP_RECORD& r, int32_t IDSEM, int32_t IMSEM, CROP_FILE_DATA& crop) {
   int32_t IMUDA = 0;
   MUDA_FASES(r.head(2), IMUDA);
   for (int32_t cell = 2; cell <= 7; ++cell) {
@@ -165,7 +183,7 @@ int32_t checkRecord(Runtime& rt, CROP_RECORD& r, int32_t IDSEM, int32_t IMSEM, C
   }
   // Without a stage there is no season at all. A single stage goes on: its
   // Kc curve ends on the sowing date and fails with the Kc dates.
-  if (crop.NFASE == 0) return kFieldStages;
+  if (crop.NFASE == 0) return {kFieldStages, "Nenhuma letra de fase (A a F)"};
   if (IMUDA == 1)
     for (int32_t line = 3; line <= 5; ++line) MUDA_NUMEROS(crop.FASE, crop.NFASE, r.head(line));
 
@@ -187,10 +205,16 @@ int32_t checkRecord(Runtime& rt, CROP_RECORD& r, int32_t IDSEM, int32_t IMSEM, C
   int32_t previousPlace = IDSEM;
   for (int32_t i = 2; i <= crop.NFASE; ++i) {
     VDIAS(i) = capAtYearEnd(VDIAS(i));
-    if (VDIAS(i) <= std::trunc(previousDays)) return kFieldStageDays;
+    const std::string stage = stageNamed(crop.FASE(i));
+    if (VDIAS(i) <= std::trunc(previousDays))
+      return {kFieldStageDays, stage + limitValueText(VDIAS(i)) + " dias após a sementeira: a fase anterior vai em " +
+                                   limitValueText(std::trunc(previousDays))};
+    if (!withinLimit(kDaysAfterSowing, VDIAS(i)))
+      return {kFieldStageDays, stage + limitReason(kDaysAfterSowing, VDIAS(i))};
     dateAfterSowing(rt, crop.code, VDIAS(i), IDSEM, IMSEM, crop.IDF(i), crop.IMF(i));
     const int32_t place = dayFromSowingMonth(VDIAS(i), IDSEM);
-    if (place <= previousPlace || place > kYearDays) return kFieldStageDays;
+    if (place <= previousPlace || place > kYearDays)
+      return {kFieldStageDays, stage + placeReason(VDIAS(i), place, previousPlace, IDSEM)};
     previousDays = VDIAS(i);
     previousPlace = place;
   }
@@ -208,6 +232,8 @@ int32_t checkRecord(Runtime& rt, CROP_RECORD& r, int32_t IDSEM, int32_t IMSEM, C
   for (int32_t cell = 3; cell <= static_cast<int32_t>(kKcLineCells) && r.kcDays.V(cell) > 0.0f; ++cell) {
     const int32_t k = ++crop.NKC;
     kcDays(k) = capAtYearEnd(r.kcDays.V(cell));
+    if (!withinLimit(kDaysAfterSowing, kcDays(k)))
+      return {kFieldKcDays, kcPointNamed(k) + limitReason(kDaysAfterSowing, kcDays(k))};
     dateAfterSowing(rt, crop.code, kcDays(k), IDSEM, IMSEM, crop.IDKC(k), crop.IMKC(k));
     // A date a year or more after the first of the sowing month is refused
     // below, with the other Kc dates.
@@ -222,31 +248,42 @@ int32_t checkRecord(Runtime& rt, CROP_RECORD& r, int32_t IDSEM, int32_t IMSEM, C
   }
 
   for (int32_t i = 1; i <= crop.NFASE; ++i) {
-    if (crop.IDF(i) <= 0 || crop.IMF(i) <= 0) return kFieldStageDays;
-    if (!(crop.RFU(i) >= 0.01f)) return kFieldP;
-    if (!(crop.PROFRA(i) >= 0.01f)) return kFieldRootDepth;
+    if (crop.IDF(i) <= 0 || crop.IMF(i) <= 0)
+      return {kFieldStageDays, stageNamed(crop.FASE(i)) + "data " + dayMonthText(crop.IDF(i), crop.IMF(i)) + " impossível"};
+    if (!(crop.RFU(i) >= kLeastP)) return {kFieldP, pReason(crop.FASE(i), crop.RFU(i))};
+    if (!(crop.PROFRA(i) >= kLeastRootDepth)) {
+      std::string why = negativeRootDepthFault(crop.FASE(i), crop.PROFRA(i));
+      if (why.empty())
+        why = stageNamed(crop.FASE(i)) + "Profundidade das raízes = " + limitValueText(crop.PROFRA(i)) +
+              " m abaixo de " + limitValueText(kLeastRootDepth) + " m";
+      return {kFieldRootDepth, std::move(why)};
+    }
   }
-  if (crop.NKC < 2) return kFieldKcDays;
+  if (crop.NKC < 2) return {kFieldKcDays, "Só o ponto de Kc da sementeira: a curva precisa de 2 pontos"};
   for (int32_t k = 1; k <= crop.NKC; ++k) {
-    if (k >= 2 && (kcPlace(k) <= kcPlace(k - 1) || kcPlace(k) > kYearDays)) return kFieldKcDays;
-    if (crop.IDKC(k) < 1 || crop.IDKC(k) > 31 || crop.IMKC(k) < 1 || crop.IMKC(k) > 12) return kFieldKcDays;
+    if (k >= 2 && (kcPlace(k) <= kcPlace(k - 1) || kcPlace(k) > kYearDays))
+      return {kFieldKcDays, kcPointNamed(k) + placeReason(kcDays(k), kcPlace(k), kcPlace(k - 1), IDSEM)};
+    if (crop.IDKC(k) < 1 || crop.IDKC(k) > 31 || crop.IMKC(k) < 1 || crop.IMKC(k) > 12)
+      return {kFieldKcDays, kcPointNamed(k) + "data " + dayMonthText(crop.IDKC(k), crop.IMKC(k)) + " impossível"};
   }
   // A negative first Kc, down to -50, asks for the automatic initial-stage
   // Kc: the first value is minus Pmi and the second Ndc, as a run reads them,
   // and the second passes whatever it is. A first value of 0 is a Kc for a
   // run, so the second is one too.
   const float first = crop.RKC(1), second = crop.RKC(2);
-  if (first < kLowestAutomaticKc) return kFieldKc;
-  if (first >= 0.0f && (second < 0.0f || second > 2.0f)) return kFieldKc;
+  if (first < kLowestAutomaticKc)
+    return {kFieldKc, "Kc do 1º ponto = " + limitValueText(first) + " abaixo de " + limitValueText(kLowestAutomaticKc) +
+                          ": menos a precipitação mínima do Kc inicial automático"};
+  if (first >= 0.0f && !withinLimit(kSecondKc, second)) return {kFieldKc, limitReason(kSecondKc, second)};
   for (int32_t k = 3; k <= crop.NKC; ++k)
-    if (crop.RKC(k) < 0.0f) return kFieldKc;
-  if (crop.RKY < 0.0f) return kFieldKy;
-  return 0;
+    if (crop.RKC(k) < 0.0f) return {kFieldKc, limitReason(limits::kKc, crop.RKC(k))};
+  if (crop.RKY < 0.0f) return {kFieldKy, kyFault(crop.RKY)};
+  return {};
 }
 
 // The record's checks, then the limits of the crop file's reader.
 RecordFault buildCrop(Runtime& rt, CROP_RECORD& r, int32_t IDSEM, int32_t IMSEM, CROP_FILE_DATA& crop) {
-  if (const int32_t field = checkRecord(rt, r, IDSEM, IMSEM, crop); field != 0) return {field, {}};
+  if (RecordFault fault = checkRecord(rt, r, IDSEM, IMSEM, crop); fault.field != 0) return fault;
   return valuePastLimits(crop);
 }
 
@@ -373,8 +410,8 @@ void LEBASECULTURAS(Runtime& rt, const std::string& NOMBASE, CROP_NAME_LIST& nam
       continue;
     }
     const STAGE_LINE& sowing = record->head(1);
-    if (sowing.V(3) < 1.0f || sowing.V(3) > 31.0f || sowing.V(4) < 1.0f || sowing.V(4) > 12.0f) {
-      showRecordError(rt, NOMBASE, crop->code, {kFieldSowing, {}});
+    if (std::string why = sowingFault(sowing.V(3), sowing.V(4)); !why.empty()) {
+      showRecordError(rt, NOMBASE, crop->code, {kFieldSowing, std::move(why)});
       continue;
     }
     const int32_t IDSEM = static_cast<int32_t>(sowing.V(3));

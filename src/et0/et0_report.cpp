@@ -56,7 +56,9 @@ std::vector<std::string> et0StatusMessage(Et0Status status) {
     case Et0Status::windOutOfRange:
       return {"ERRO!!! Velocidade do vento a 2 m superior a 100 m/s", notComputed};
     case Et0Status::et0OutOfRange:
-      return {"ERRO!!! ETo calculada superior a 30 mm/dia: verifique os dados e as unidades", notComputed};
+      return {"ERRO!!! ETo calculada superior a " + limitValueText(limits::kEt0.highest) + " " + limits::kEt0.unit +
+                  ": verifique os dados e as unidades",
+              notComputed};
   }
   return {"ERRO!!! Valores impossíveis para o cálculo da evapotranspiração", notComputed};
 }
@@ -98,13 +100,18 @@ std::string humidityMissingReadingNote(float value) {
   return text;
 }
 
+std::string doubtfulEt0Title() {
+  return " ATENÇÃO ! ETo calculada superior a " + limitValueText(limits::kTypedEt0.highest) + " " +
+         limits::kTypedEt0.unit + ": valor duvidoso";
+}
+
 float keptEt0(Runtime& rt, float et0, const std::string& when) {
   if (et0 < 0.0f) {
     showNegativeEt0(rt, et0, when);
     return 0.0f;
   }
   if (doubtfulEt0(et0)) {
-    const std::string title = kDoubtfulEt0Title;
+    const std::string title = doubtfulEt0Title();
     MENUT(rt, 3, 1, title, static_cast<int32_t>(title.size()), 1);
     rt.units.write(kScreenUnit,
                    "(/, A, /, 1X, 'ETo= ', F8.2, ' mm/dia: mantida nos ficheiros; verifique os dados e as unidades')",

@@ -71,10 +71,10 @@ inline constexpr const char* kHumidityFromMaxNote =
 inline constexpr const char* kHumidityFromTminNote =
     " Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho).";
 
-// An ET0 above the limit of typed climate files (limits::kTypedEt0, 15
-// mm/day) is doubtful: every screen that computes one says so with this title.
+// An ET0 above the limit of typed climate files (limits::kTypedEt0) is
+// doubtful: every screen that computes one says so with this title.
 inline bool doubtfulEt0(float et0) { return et0 > limits::kTypedEt0.highest; }
-inline constexpr const char* kDoubtfulEt0Title = " ATENÇÃO ! ETo calculada superior a 15 mm/dia: valor duvidoso";
+std::string doubtfulEt0Title();
 
 // The ET0 a station computation keeps of a day or period it computed: a
 // negative one is reported and taken as 0 (showNegativeEt0); one above the

@@ -398,7 +398,7 @@ void EVAP1DIA(Runtime& rt, int32_t& IERR) {
           // The remark the station computations give such a day.
           if (doubtfulEt0(et0))
             rt.units.write(kScreenUnit, "(/, A, /, 1X, 'ETo= ', F8.2, ' mm/dia: verifique os dados e as unidades')",
-                           std::string(kDoubtfulEt0Title), et0);
+                           doubtfulEt0Title(), et0);
           break;
         }
         // The method refused the day: nothing was written to the report, and

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -44,12 +43,6 @@ int32_t daysAfter(int32_t d0, int32_t m0, int32_t d, int32_t m) {
 
 int32_t daysAfterFirst(const CAPILLARY_RISE& rise, int32_t k) {
   return daysAfter(rise.IDASC(1), rise.IMASC(1), rise.IDASC(k), rise.IMASC(k));
-}
-
-std::string dayMonthText(int32_t day, int32_t month) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d/%02d", day, month);
-  return text;
 }
 
 void constantRate(Runtime& rt, int32_t unit, int32_t& IERR) {
@@ -182,9 +175,11 @@ void PERASC(Runtime& rt, int32_t unit, int32_t& IERR, const CALENDAR_TABLES& cal
   }
 }
 
-void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR) {
+void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR, std::string* reason) {
   IERR = 0;
+  if (reason) reason->clear();
   auto fail = [&](IoStatus read, const std::string& why = {}) {
+    if (reason) *reason = why;
     if (read == IoStatus::End) {
       SUBERROS(rt, kMsgCapillaryEnd, unitFileName(rt, unit), why);
       IERR = 2;
@@ -196,7 +191,9 @@ void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR) {
   // A rate no ground water can give: the message names it.
   auto outOfLimits = [&](float rate) {
     if (withinLimit(limits::kCapillaryRise, rate)) return false;
-    SUBERROS(rt, kMsgCapillaryRead, unitFileName(rt, unit), limitReason(limits::kCapillaryRise, rate));
+    const std::string why = limitReason(limits::kCapillaryRise, rate);
+    SUBERROS(rt, kMsgCapillaryRead, unitFileName(rt, unit), why);
+    if (reason) *reason = why;
     IERR = 1;
     return true;
   };

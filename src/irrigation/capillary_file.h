@@ -45,8 +45,10 @@ void PERASC(Runtime& rt, int32_t unit, int32_t& IERR, const CALENDAR_TABLES& cal
 // value or a date that cannot be read, a day or month out of range, a count
 // below -1 or above 36, or dates that do not follow each other (the list may
 // cross the turn of the year once); 2 with message 505 when the file ends
-// inside the values.
-void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR);
+// inside the values. `why`, when given, receives the reason line of a refusal
+// (empty when it has none), for a caller that shows its own message over the
+// reader's.
+void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR, std::string* why = nullptr);
 
 // Whether every dated value of a read file lies on a day of the run's
 // calendar (29/02 only in a February that has it); false after message 5.

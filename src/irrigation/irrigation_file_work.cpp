@@ -151,7 +151,7 @@ IrrigationFileWork::Pass IrrigationFileWork::pass(Kind kind) {
         next = cannotOpen();
       } else {
         // A refusal of this file's reader shows its own reason.
-        rt.lastErrorReason.clear();
+        why_.clear();
         next = kind == Kind::Scheme        ? readScheme(name)
                : kind == Kind::Restriction ? readRestriction(name)
                                            : readCapillary(name);
@@ -202,7 +202,7 @@ IrrigationFileWork::Pass IrrigationFileWork::cannotOpen() {
 // The file work's own message over the reader's, with the reader's reason
 // line kept, then the correction menu below them.
 IrrigationFileWork::Pass IrrigationFileWork::correction(int32_t message) {
-  SUBERROS(*rt_, message, code_, rt_->lastErrorReason);
+  SUBERROS(*rt_, message, code_, why_);
   int32_t code = 0;
   M_CORRIGE_FICHEIROS_CARACT(*rt_, code);
   if (code == kCorrectLeave) return Pass::Leave;
@@ -249,14 +249,14 @@ IrrigationFileWork::Pass IrrigationFileWork::readScheme(const std::string& name)
   Runtime& rt = *rt_;
   const std::vector<std::string> stored = recordsOfFile(rt, kSchemeUnit);
   int32_t IERR = 0;
-  readSchemeHeader(rt, kSchemeUnit, h_, code_, IERR);
+  readSchemeHeader(rt, kSchemeUnit, h_, code_, IERR, &why_);
   int32_t fileNFASE = crop_.NFASE;
   if (IERR == 0) {
     if (h_.MENUGR == kSchemeThresholds) {
       if (crop_.ID(1) == 0) fileNFASE = 0;
-      LEESQU(rt, kSchemeUnit, fileNFASE, t_, code_, IERR);
+      LEESQU(rt, kSchemeUnit, fileNFASE, t_, code_, IERR, &why_);
     } else if (h_.MENUGR == kSchemeFixedDates || h_.MENUGR == kSchemeOptimalCalendar) {
-      LEPRO(rt, kSchemeUnit, cal_, c_, IERR, h_.MENUGR);
+      LEPRO(rt, kSchemeUnit, cal_, c_, IERR, h_.MENUGR, &why_);
     }
   }
   rt.units.close(kSchemeUnit);
@@ -423,7 +423,7 @@ IrrigationFileWork::Pass IrrigationFileWork::readRestriction(const std::string& 
     MUDREF(1, anyYear, kLeapYear);
     rt.units.rewind(kRestrictionUnit);
     WATER_RESTRICTIONS checked;
-    LEREST(rt, kRestrictionUnit, anyYear, checked, IERR, 1.0f, code_);
+    LEREST(rt, kRestrictionUnit, anyYear, checked, IERR, 1.0f, code_, &why_);
   }
   rt.units.rewind(kRestrictionUnit);
   if (IERR == 0 && rt.units.readFree(kRestrictionUnit, kind) != IoStatus::Ok) IERR = 1;
@@ -505,7 +505,7 @@ IrrigationFileWork::Pass IrrigationFileWork::readCapillary(const std::string& na
   rt.units.rewind(kCapillaryUnit);
   int32_t IERR = 0;
   rise_ = CAPILLARY_RISE{};
-  LEASCA(rt, kCapillaryUnit, rise_, IERR);
+  LEASCA(rt, kCapillaryUnit, rise_, IERR, &why_);
   rt.units.close(kCapillaryUnit);
   if (IERR != 0) {
     SALTA(rt);

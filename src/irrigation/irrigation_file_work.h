@@ -73,6 +73,9 @@ class IrrigationFileWork {
   CAPILLARY_RISE rise_;
   CALENDAR_TABLES cal_;
   std::string code_;
+  // The reason line of the last refusal of a file's reader, shown again under
+  // the correction message.
+  std::string why_;
   bool lastCreate_ = false;
   bool nonFile_ = false;  // the code read names a folder, not a file
 };

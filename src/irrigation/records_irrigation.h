@@ -68,6 +68,21 @@ struct SCHEME_THRESHOLDS {
   float DOTVOL = 0;    // rule 3: depth, mm; rule 4: 0.9; scheme 6: 1
 };
 
+// The values of DOTVOL that the balance reads as its own marks before a depth:
+// given while the reserve is below the limit (or on the season's first day),
+// a DOTVOL up to kLargestDepthMark is a day's worth of water, not millimetres.
+// kGlobalNeedsMark lifts the reserve 1 mm above the limit (scheme 6 and any
+// scheme that stores 1); any other mark gives one day of the current ETa, and
+// kMakeUpMark is the one the make-up rule (depth rule 4) stores. A fixed depth
+// typed under rule 3 within the marks runs as the mark it equals.
+inline constexpr float kLargestDepthMark = 2.0f;
+inline constexpr float kGlobalNeedsMark = 1.0f;
+inline constexpr float kMakeUpMark = 0.9f;
+
+// Whether a stored DOTVOL is the make-up mark, as the echo of a scheme and
+// the reader of depth rule 4 tell it: within a hundredth of it.
+inline constexpr bool isMakeUpMark(float DOTVOL) { return DOTVOL > 0.89f && DOTVOL < 0.91f; }
+
 // Slots of the calendar: at most 349 irrigations and the zero entry that ends
 // the list.
 inline constexpr int32_t kCalendarSlots = 350;

@@ -46,28 +46,25 @@ bool readFileDate(Runtime& rt, int32_t unit, int32_t& day, int32_t& month) {
   return endFlag == 0 && status == kDateValid;
 }
 
-std::string twoDigits(int32_t n) {
-  std::string text = n >= 0 && n < 10 ? "0" : "";
-  text += std::to_string(n);
-  return text;
-}
-
 // The least interval between two irrigations counts days forward, within a year.
 constexpr int32_t kLongestInterval = 366;
 
-// The water a period allows. A season uses at most some 5500 mm (an ET0 of
-// 15 mm a day for a whole year): 9999 mm is past any of them, and the most
-// the report's field shows.
+// The water a period allows. A whole year of the driest climates' ET0 comes
+// to some 3000 to 3500 mm (FAO-56 gives 8 to 10 mm/day at most): a
+// season uses less, 9999 mm is past any of them, and the most the report's
+// field shows.
 constexpr PhysicalLimit kPeriodVolume{"Volume máximo do período", "mm", 0.0f, 9999.0f,
                                       "mais do que uma estação gasta"};
 
 }  // namespace
 
 void LEREST(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, WATER_RESTRICTIONS& r, int32_t& IERR,
-            float factor, const std::string& CODRES) {
+            float factor, const std::string& CODRES, std::string* reason) {
   IERR = 0;
+  if (reason) reason->clear();
   auto fail = [&](const std::string& why) {
     SUBERROS(rt, kMsgWaterRestrictionRead, CODRES, why);
+    if (reason) *reason = why;
     IERR = 1;
   };
   // A number that did not read: the file ended before it, or it is none.
@@ -83,7 +80,7 @@ void LEREST(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, WATER_RESTRIC
     if (status != kDateValid) return "Não é uma data (dd/mm): " + what;
     // 29/02 only in a February of the run's calendar that has it.
     if (day > cal.IDIAS(CONVME(cal.MESINI, month)))
-      return what + " " + twoDigits(day) + "/" + twoDigits(month) + " não existe no ano da simulação";
+      return what + " " + dayMonthText(day, month) + " não existe no ano da simulação";
     return {};
   };
   int32_t MENULI = 0;
@@ -372,11 +369,9 @@ void MOSRES(Runtime& rt, WATER_RESTRICTIONS& r, const CALENDAR_TABLES& cal, int3
     }
     // Two digits, and three for an interval of 100 days or more (up to 366).
     echoLine(rt, screenFlag, reportFlag,
-             r.INTERV <= 99 ? "(/, 1X, 'Intervalo mínimo entre regas -----------------> ', I2, ' dias', /, 1X, "
-                              "'Esta restrição está activa entre: ------------> ', I2, '/', I2, ' e ', I2, '/', I2)"
-                            : "(/, 1X, 'Intervalo mínimo entre regas -----------------> ', I3, ' dias', /, 1X, "
-                              "'Esta restrição está activa entre: ------------> ', I2, '/', I2, ' e ', I2, '/', I2)",
-             r.INTERV, d1, m1, d2, m2);
+             "(/, 1X, 'Intervalo mínimo entre regas -----------------> ', I2, ' dias', /, 1X, "
+             "'Esta restrição está activa entre: ------------> ', I2, '/', I2, ' e ', I2, '/', I2)",
+             widened(r.INTERV, 3), d1, m1, d2, m2);
   }
   if (r.NUMPER <= 0) return;
   // The periods index the restriction arrays.
@@ -397,11 +392,9 @@ void MOSRES(Runtime& rt, WATER_RESTRICTIONS& r, const CALENDAR_TABLES& cal, int3
       INVJUL(d2, m2, r.IFIMLI(i), cal);
     }
     // A volume past the six columns (10000 mm or more) takes ten.
-    const bool fits = r.VOL(i) > -999.95f && r.VOL(i) < 9999.95f;
     echoLine(rt, screenFlag, reportFlag,
-             fits ? "(1X, 'Volume máximo disponível -->', F6.1, 'mm ;    de ', I2, '/', I2, ' a ', I2, '/', I2)"
-                  : "(1X, 'Volume máximo disponível -->', F10.1, 'mm ;    de ', I2, '/', I2, ' a ', I2, '/', I2)",
-             r.VOL(i), d1, m1, d2, m2);
+             "(1X, 'Volume máximo disponível -->', F6.1, 'mm ;    de ', I2, '/', I2, ' a ', I2, '/', I2)",
+             widened(r.VOL(i), 10), d1, m1, d2, m2);
   }
 }
 

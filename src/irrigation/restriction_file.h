@@ -29,8 +29,10 @@ inline constexpr int32_t kRestrictionPeriods = 2;
 // read; 1 with message 1 and CODRES for a value or a date that cannot be
 // read, a count of periods below 0 or above 20, and a file that ends early;
 // with a reason line, for a period's volume below 0 or above 9999 mm.
+// `why`, when given, receives the reason line of a refusal (empty when it has
+// none), for a caller that shows its own message over the reader's.
 void LEREST(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, WATER_RESTRICTIONS& restrictions,
-            int32_t& IERR, float factor, const std::string& CODRES);
+            int32_t& IERR, float factor, const std::string& CODRES, std::string* why = nullptr);
 
 // Asks a restriction of kind MENULI at the keyboard and writes it to the file
 // from its current position. Three modes by JULAN(1):

@@ -89,7 +89,7 @@ void MOSSLR(Runtime& rt, const SCHEME_THRESHOLDS& t, const FArray<int32_t, 6>& I
              t.DOTPER * 100);
   if (t.DOTVOL != 0) {
     // 0.9 marks the variable depth that keeps the ratio of criterion 1.
-    if (t.DOTVOL > 0.89f && t.DOTVOL < 0.91f) {
+    if (isMakeUpMark(t.DOTVOL)) {
       echoLine(rt, screenFlag, ISAI, "(/, 1X, 'Volume da rega: --> variável para manter a relação ETa/ETm indicada')");
     } else {
       echoLine(rt, screenFlag, ISAI, "(/, 1X, 'Volume da rega: --------------------------> ', F6.1, ' mm')",
@@ -132,10 +132,8 @@ void MOSOPT(Runtime& rt, const IRRIGATION_CALENDAR& calendar, int32_t screenFlag
     // Two digits, and three for an interval of 100 days or more.
     const int32_t interval = calendar.NDREGA(2) - calendar.NDREGA(1);
     echoLine(rt, screenFlag, reportFlag,
-             interval >= -9 && interval <= 99
-                 ? "(/, /, 5X, 'Intervalo mínimo entre regas -----------------------> ', I2, ' dias', /)"
-                 : "(/, /, 5X, 'Intervalo mínimo entre regas -----------------------> ', I4, ' dias', /)",
-             interval);
+             "(/, /, 5X, 'Intervalo mínimo entre regas -----------------------> ', I2, ' dias', /)",
+             widened(interval, 4));
   } else {
     echoLine(rt, screenFlag, reportFlag, "(A)", "");
   }

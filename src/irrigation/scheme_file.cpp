@@ -36,9 +36,8 @@ const FArray<float, kThresholdIntervals>* criterionArray(const SCHEME_THRESHOLDS
 
 // What each field of the threshold block may hold. A ratio and the shares of
 // the available water or of its readily available limit lie between 0 and 1;
-// moistures are percentages; a fixed depth lies above the 2 mm that the
-// balance reads as its own markers (global requirements, make-up of ETc) and
-// within what a soil takes.
+// moistures are percentages; a fixed depth is more than 0 and within what a
+// soil takes (up to 2 mm the balance reads it as one of its marks).
 constexpr PhysicalLimit kRatioThreshold{"Limiar ETc/ETm", "", 0.0f, 1.0f, "é uma razão entre ETc e ETm"};
 constexpr PhysicalLimit kShareOfRU{"Limiar da RU", "", 0.0f, 1.0f, "é uma fracção da RU"};
 constexpr PhysicalLimit kShareOfLimit{"Limiar do limite da RFU", "", 0.0f, 1.0f, "é uma fracção; -1 rega no limite"};
@@ -47,8 +46,6 @@ constexpr PhysicalLimit kMoistureThreshold{"Limiar de humidade", "%", 0.0f, 100.
 // more than any soil holds above the wilting point.
 constexpr PhysicalLimit kFillShare{"Fracção da RU atingida pela rega", "", 0.01f, 5.0f, "nenhum solo a retém"};
 constexpr PhysicalLimit kFillMoisture{"Humidade atingida pela rega", "%", 0.01f, 100.0f, "é uma percentagem"};
-constexpr float kLargestDepthMarker = 2.0f;
-constexpr float kMakeUpMarker = 0.9f;
 constexpr int32_t kLastCriterion = 5, kLastDepthRule = 4;
 
 const PhysicalLimit& criterionLimit(int32_t MENUOP) {
@@ -60,7 +57,8 @@ const PhysicalLimit& criterionLimit(int32_t MENUOP) {
   }
 }
 
-// The reason a threshold of interval i cannot be used; empty when it can.
+}  // namespace
+
 std::string thresholdFault(int32_t MENUOP, int32_t i, float value) {
   // Criterion 4 keeps -1 for an irrigation at the limit itself.
   if (MENUOP == 4 && value == -1.0f) return {};
@@ -69,28 +67,28 @@ std::string thresholdFault(int32_t MENUOP, int32_t i, float value) {
   return std::to_string(i) + "ª fase: " + limitReason(limit, value);
 }
 
-// The reason the value of depth rule MENUDT cannot be used; empty when it can.
-std::string depthFault(int32_t MENUDT, float value) {
+std::string depthRuleFault(int32_t MENUDT, float value) {
   switch (MENUDT) {
     case 1: return withinLimit(kFillShare, value) ? std::string() : limitReason(kFillShare, value);
     case 2: return withinLimit(kFillMoisture, value) ? std::string() : limitReason(kFillMoisture, value);
     case 3:
       if (!withinLimit(limits::kIrrigationDepth, value)) return limitReason(limits::kIrrigationDepth, value);
-      if (!(value > kLargestDepthMarker))
-        return "Volume da rega = " + limitValueText(value) + " mm: até 2 mm são marcas do balanço, não volumes";
+      // A depth of 0 would never irrigate; the marks above it are read as
+      // the balance reads them (0.9 is exactly the record of rule 4).
+      if (!(value > 0.0f))
+        return "Volume da rega = " + limitValueText(value) + " mm: uma rega de volume fixo dá mais de 0 mm";
       return {};
     default:
-      // Rule 4 is told from the others by its marker alone.
-      if (std::fabs(value - kMakeUpMarker) < 0.01f) return {};
-      return "Regra 4: o valor guardado é 0.9, não " + limitValueText(value);
+      // Rule 4 is told from the others by its mark alone.
+      if (isMakeUpMark(value)) return {};
+      return "Regra 4: o valor guardado é " + limitValueText(kMakeUpMark) + ", não " + limitValueText(value);
   }
 }
 
-}  // namespace
-
 void readSchemeHeader(Runtime& rt, int32_t unit, SCHEME_HEADER& header, const std::string& CODESQ,
-                      int32_t& IERR) {
+                      int32_t& IERR, std::string* why) {
   IERR = 0;
+  if (why) why->clear();
   auto fail = [&] {
     SUBERROS(rt, kMsgSchemeRead, CODESQ);
     IERR = 1;
@@ -113,7 +111,9 @@ void readSchemeHeader(Runtime& rt, int32_t unit, SCHEME_HEADER& header, const st
   // season with a soil drier than the wilting point.
   for (float fraction : {header.PERSEM, header.HUMINI})
     if (!withinLimit(limits::kFractionFilled, fraction)) {
-      SUBERROS(rt, kMsgSchemeRead, CODESQ, limitReason(limits::kFractionFilled, fraction));
+      const std::string reason = limitReason(limits::kFractionFilled, fraction);
+      SUBERROS(rt, kMsgSchemeRead, CODESQ, reason);
+      if (why) *why = reason;
       IERR = 1;
       return;
     }
@@ -134,8 +134,14 @@ void ESCPRO(Runtime& rt, int32_t unit, const IRRIGATION_CALENDAR& calendar) {
 }
 
 void LEPRO(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, IRRIGATION_CALENDAR& calendar, int32_t& IERR,
-           int32_t MENUGR) {
+           int32_t MENUGR, std::string* why) {
   IERR = 0;
+  if (why) why->clear();
+  auto refuse = [&](const std::string& reason) {
+    SUBERROS(rt, kMsgSchemeRead, unitFileName(rt, unit), reason);
+    if (why) *why = reason;
+    IERR = 1;
+  };
   auto fail = [&] {
     SUBERROS(rt, kMsgSchemeRead, unitFileName(rt, unit));
     IERR = 1;
@@ -161,18 +167,13 @@ void LEPRO(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, IRRIGATION_CAL
     // millimetres at once.
     const float amount = calendar.VOLUME(i);
     if (std::isnan(amount) || (amount >= kLeastGivenDepth && !withinLimit(limits::kIrrigationDepth, amount))) {
-      SUBERROS(rt, kMsgSchemeRead, unitFileName(rt, unit), limitReason(limits::kIrrigationDepth, amount));
-      IERR = 1;
-      return;
+      return refuse(limitReason(limits::kIrrigationDepth, amount));
     }
     // A refill belongs to a calendar applied as given: the optimisation of
     // dates moves volumes, and a negative one is none.
     if (amount < 0.0f && MENUGR == kSchemeOptimalCalendar) {
-      SUBERROS(rt, kMsgSchemeRead, unitFileName(rt, unit),
-               std::to_string(i) + "ª rega: volume " + limitValueText(amount) +
-                   " negativo; o calendário óptimo não tem reposições");
-      IERR = 1;
-      return;
+      return refuse(std::to_string(i) + "ª rega: volume " + limitValueText(amount) +
+                    " negativo; o calendário óptimo não tem reposições");
     }
   }
 
@@ -230,7 +231,8 @@ void ESCSOL(Runtime& rt, int32_t unit, const SCHEME_THRESHOLDS& thresholds, int3
 }
 
 void LEESQU(Runtime& rt, int32_t unit, int32_t& NFASE, SCHEME_THRESHOLDS& thresholds, const std::string& CODESQ,
-            int32_t& IERR) {
+            int32_t& IERR, std::string* reason) {
+  if (reason) reason->clear();
   ZEROS(kThresholdIntervals, thresholds.SOLER);
   ZEROS(kThresholdIntervals, thresholds.PEROP);
   ZEROS(kThresholdIntervals, thresholds.PERRG);
@@ -259,13 +261,15 @@ void LEESQU(Runtime& rt, int32_t unit, int32_t& NFASE, SCHEME_THRESHOLDS& thresh
   // A value the balance cannot use as its field says: shown with its reason.
   auto refuse = [&](const std::string& why) {
     SUBERROS(rt, kMsgThresholdRead, shownCode, why);
+    if (reason) *reason = why;
     IERR = 2;
   };
   if (rt.units.readFree(unit, thresholds.MENUOP) != IoStatus::Ok) return fail();
   // The balance tells the criterion from the array that holds values: a code
   // that names none would leave a season without any.
   if (thresholds.MENUOP < 1 || thresholds.MENUOP > kLastCriterion)
-    return refuse("Critério de oportunidade de rega " + std::to_string(thresholds.MENUOP) + " fora de 1 a 5");
+    return refuse("Critério de oportunidade de rega " + std::to_string(thresholds.MENUOP) + " fora de 1 a " +
+                  std::to_string(kLastCriterion));
   if (auto* values = criterionArray(thresholds, thresholds.MENUOP))
     for (int32_t i = 1; i <= NFASE - 1; ++i) {
       if (rt.units.readFree(unit, (*values)(i)) != IoStatus::Ok) return fail();
@@ -279,17 +283,18 @@ void LEESQU(Runtime& rt, int32_t unit, int32_t& NFASE, SCHEME_THRESHOLDS& thresh
   // The rule is told by the field that holds its value: a code outside 1 to 4
   // would run as another rule, or as none.
   if (thresholds.MENUDT < 1 || thresholds.MENUDT > kLastDepthRule)
-    return refuse("Regra de dotação " + std::to_string(thresholds.MENUDT) + " fora de 1 a 4");
+    return refuse("Regra de dotação " + std::to_string(thresholds.MENUDT) + " fora de 1 a " +
+                  std::to_string(kLastDepthRule));
   float* depth = &thresholds.DOTVOL;
   if (thresholds.MENUDT == 1) depth = &thresholds.DOTPER;
   if (thresholds.MENUDT == 2) depth = &thresholds.HUMMAI;
   if (rt.units.readFree(unit, *depth) != IoStatus::Ok) return fail();
-  if (const std::string why = depthFault(thresholds.MENUDT, *depth); !why.empty()) return refuse(why);
+  if (const std::string why = depthRuleFault(thresholds.MENUDT, *depth); !why.empty()) return refuse(why);
 }
 
 void PERNEC(int32_t NFASE, SCHEME_THRESHOLDS& thresholds) {
   for (int32_t i = 1; i <= NFASE - 1; ++i) thresholds.PEROP(i) = -1;
-  thresholds.DOTVOL = 1;
+  thresholds.DOTVOL = kGlobalNeedsMark;
 }
 
 }  // namespace zorval

@@ -26,8 +26,11 @@ inline constexpr int32_t kRaisedTypeOffset = 10;
 // and a fourth value of record 2 is the efficiency; otherwise RKLOC = 1.
 // IERR: 0 read; 1 a value that cannot be read, a file that ends early or a
 // type outside 1 to 7, each shown with message 4 and CODESQ (no pause).
+// `why`, here and in the readers below, when given, receives the reason line
+// of a refusal (empty when it has none), for a caller that shows its own
+// message over the reader's.
 void readSchemeHeader(Runtime& rt, int32_t unit, SCHEME_HEADER& header, const std::string& CODESQ,
-                      int32_t& IERR);
+                      int32_t& IERR, std::string* why = nullptr);
 
 // Writes records 1 and 2 of a new file; a type-3 scheme irrigates up to
 // harvest, so NATEFI is set to 0 first.
@@ -46,7 +49,7 @@ void ESCPRO(Runtime& rt, int32_t unit, const IRRIGATION_CALENDAR& calendar);
 // type 4) and a file that ends before its irrigations; with a reason line, for
 // a depth past 1000 mm and for a negative amount (a refill) in a type-4 file.
 void LEPRO(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, IRRIGATION_CALENDAR& calendar, int32_t& IERR,
-           int32_t MENUGR);
+           int32_t MENUGR, std::string* why = nullptr);
 
 // Drops the irrigations dated before the first stage date JULAN(1), keeping
 // the order of the others and their day numbers; the freed slots are zeroed.
@@ -56,6 +59,16 @@ void TESTA_PRO(const FArray<int32_t, 6>& JULAN, IRRIGATION_CALENDAR& calendar, c
 // (none for criterion 5), MENUDT and the value of the depth rule.
 void ESCSOL(Runtime& rt, int32_t unit, const SCHEME_THRESHOLDS& thresholds, int32_t NFASE);
 
+// The reason LEESQU refuses the threshold of interval i under criterion
+// MENUOP (1 to 4), as its reason line shows it; empty when it reads it. The
+// threshold dialogue asks again for what this refuses.
+std::string thresholdFault(int32_t MENUOP, int32_t i, float value);
+
+// The reason LEESQU refuses the value of depth rule MENUDT (1 to 4), as
+// stored; empty when it reads it. The threshold dialogue asks again for what
+// this refuses.
+std::string depthRuleFault(int32_t MENUDT, float value);
+
 // Reads the type-2 block. NFASE is the crop's number of stage dates, or 0 when
 // no crop is known; on return it is the file's. The thresholds and depth values
 // are cleared first. IERR: 0 read; 2 with message 2 for a value that cannot be
@@ -63,11 +76,12 @@ void ESCSOL(Runtime& rt, int32_t unit, const SCHEME_THRESHOLDS& thresholds, int3
 // for a field outside its range: criterion 1 to 5, thresholds 0 to 1 (ratio,
 // shares of RU and of its limit; -1 also for criterion 4) or 0 to 100 %
 // (moisture), rule 1 to 4, a fill of 0.01 to 5 RU or 0.01 to 100 %, a fixed
-// depth above 2 mm up to 1000 mm, the marker 0.9 of rule 4; 3 with message 52 when
+// depth above 0 up to 1000 mm (the balance's marks of 2 mm and below
+// included), the mark 0.9 of rule 4; 3 with message 52 when
 // the file's stage count is not the crop's. The messages show the first five
 // characters of CODESQ.
 void LEESQU(Runtime& rt, int32_t unit, int32_t& NFASE, SCHEME_THRESHOLDS& thresholds, const std::string& CODESQ,
-            int32_t& IERR);
+            int32_t& IERR, std::string* why = nullptr);
 
 // The thresholds of scheme 6: irrigation at the readily-available-water limit
 // of every interval, with the marker depth 1; nothing else is touched.

@@ -6,11 +6,11 @@
 
 #include "common/error_catalogue.h"
 #include "common/numparse.h"
-#include "common/physical_limits.h"
 #include "common/screen.h"
 #include "common/soil_water.h"
 #include "common/text_field.h"
 #include "common/typed_reply.h"
+#include "irrigation/scheme_file.h"
 #include "menus/menus_irrigation.h"
 
 namespace zorval {
@@ -27,12 +27,6 @@ constexpr int32_t kFillShare = 1;
 constexpr int32_t kFillMoisture = 2;
 constexpr int32_t kFixedDepth = 3;
 constexpr int32_t kMakeUpETc = 4;
-
-// A fixed depth at or below 2 mm would be read by the balance as one of its
-// marker values (1 the 1 mm step, others one day of ETa): it is asked again.
-constexpr float kSmallestFixedDepth = 2.0f;
-// The marker of the ETc make-up rule.
-constexpr float kMakeUpMarker = 0.9f;
 
 std::optional<float> readReal(Runtime& rt) {
   std::string line;
@@ -177,8 +171,8 @@ Depth depthScreen(Runtime& rt, SCHEME_THRESHOLDS& t, const THRESHOLD_CROP& c) {
       const std::optional<float> v = readReal(rt);
       if (!v) return Depth::Again;
       if (*v == 0) return Depth::Back;
-      // The reader refuses a fill of more than five times the available water.
-      if (*v < 1 || *v > 500) return Depth::Again;
+      // Asked again where the scheme file's reader would refuse what is stored.
+      if (*v < 1 || !depthRuleFault(kFillShare, *v / 100).empty()) return Depth::Again;
       t.DOTPER = *v / 100;
       return Depth::Set;
     }
@@ -233,15 +227,15 @@ Depth depthScreen(Runtime& rt, SCHEME_THRESHOLDS& t, const THRESHOLD_CROP& c) {
         const std::optional<float> v = readReal(rt);
         if (!v) continue;
         if (*v == 0) return Depth::Back;
-        if (*v <= kSmallestFixedDepth) return Depth::Again;
-        // The scheme file's reader refuses a depth no soil takes.
-        if (!withinLimit(limits::kIrrigationDepth, *v)) return Depth::Again;
+        // The scheme file's reader refuses a depth no soil takes; the
+        // balance's marks of 2 mm and below are depths it reads.
+        if (!depthRuleFault(kFixedDepth, *v).empty()) return Depth::Again;
         t.DOTVOL = *v;
         return Depth::Set;
       }
     }
     default:
-      t.DOTVOL = kMakeUpMarker;
+      t.DOTVOL = kMakeUpMark;
       return Depth::Set;
   }
 }
@@ -279,15 +273,13 @@ void SOLEIR(Runtime& rt, const THRESHOLD_CROP& c, FArray<float, kThresholdInterv
       continue;
     }
     if (*v < -0.001f) continue;
-    if (crop) {
-      if (MENUOP == kRatio && *v > 1) continue;
-      if (MENUOP == kShareOfRU && *v < 1) continue;
-      if (MENUOP == kShareOfLimit && (*v < 1 || *v > 100)) continue;
-    }
-    // The scheme file's reader refuses a ratio above 1 and a share or a
-    // moisture above 100 %, with or without a crop.
-    if (MENUOP == kRatio ? *v > 1 : *v > 100) continue;
-    SOLREG(I) = divide == 1 ? *v / 100 : *v;
+    // With a crop a share is typed from 1 %.
+    if (crop && (MENUOP == kShareOfRU || MENUOP == kShareOfLimit) && *v < 1) continue;
+    // Asked again, with or without a crop, where the scheme file's reader
+    // would refuse what is stored.
+    const float stored = divide == 1 ? *v / 100 : *v;
+    if (!thresholdFault(MENUOP, I, stored).empty()) continue;
+    SOLREG(I) = stored;
     ++I;
   }
   int32_t status = 0;

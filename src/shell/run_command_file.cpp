@@ -171,15 +171,6 @@ bool readCropSeason(Runtime& rt, const std::string& cropCode, CropSeason& season
   return good;
 }
 
-std::string dayMonthText(int32_t day, int32_t month) {
-  auto two = [](int32_t n) {
-    std::string text = n < 10 ? "0" : "";
-    text += std::to_string(n);
-    return text;
-  };
-  return two(day) + "/" + two(month);
-}
-
 }  // namespace
 
 bool takeTypedCropList(Runtime& rt, const std::string& SOMCUL, FArray<std::string, 3>& CROPS, int32_t& ISECUL,

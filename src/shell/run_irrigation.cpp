@@ -33,18 +33,47 @@ bool isNone(const std::string& code) {
   return c == "N" || c == "n";
 }
 
-// A result file that cannot be created: its name, a pause, and the run's
-// files closed on the way back to the main menu.
-RunFlow cannotCreate(Runtime& rt, RUN_STATE& s, const std::string& name) {
+// A result file the run cannot write: the message in red with the file's
+// name, a pause, and the run's files closed on the way back to the main menu,
+// where another output code may be chosen.
+RunFlow refuseResultFile(Runtime& rt, RUN_STATE& s, std::string_view layout, const std::string& name) {
   SALTA(rt);
   const Rgb kept = rt.frame.setTextColor(kRed);
-  rt.units.write(kScreenUnit,
-                 "(/, /, 1X, 'ERRO ! Não foi possível criar o ficheiro de resultados:', /, /, 1X, A, /, /, "
-                 "1X, '=====> VERIFIQUE SE A PASTA DE DADOS ACEITA FICHEIROS NOVOS OU INDIQUE OUTRO NOME')",
-                 std::string(trimRight(name)));
+  rt.units.write(kScreenUnit, layout, std::string(trimRight(name)));
   rt.frame.setTextColor(kept);
   ENTER(rt);
   return leaveRun(rt, s);
+}
+
+// A result file that cannot be created.
+RunFlow cannotCreate(Runtime& rt, RUN_STATE& s, const std::string& name) {
+  return refuseResultFile(rt, s,
+                          "(/, /, 1X, 'ERRO ! Não foi possível criar o ficheiro de resultados:', /, /, 1X, A, /, /, "
+                          "1X, '=====> VERIFIQUE SE A PASTA DE DADOS ACEITA FICHEIROS NOVOS OU INDIQUE OUTRO NOME')",
+                          name);
+}
+
+// A result file the user made read-only is not replaced.
+RunFlow protectedResults(Runtime& rt, RUN_STATE& s, const std::string& name) {
+  return refuseResultFile(
+      rt, s,
+      "(/, /, 1X, 'ERRO ! O ficheiro de resultados está protegido contra a escrita:', /, /, 1X, A, /, /, "
+      "1X, '=====> INDIQUE OUTRO CÓDIGO PARA OS RESULTADOS OU RETIRE A PROTECÇÃO DO FICHEIRO')",
+      name);
+}
+
+// Opens a result file of the run, staged: false after the message of a file
+// that is protected or cannot be created, with `flow` where the run goes.
+bool openResultFile(Runtime& rt, RUN_STATE& s, int unit, const std::string& name, RunFlow& flow) {
+  if (rt.units.fileWriteProtected(name)) {
+    flow = protectedResults(rt, s, name);
+    return false;
+  }
+  if (rt.units.open(unit, name, FileStatus::Staged) != IoStatus::Ok) {
+    flow = cannotCreate(rt, s, name);
+    return false;
+  }
+  return true;
 }
 
 // Finds and opens a scheme, restriction or capillary-rise file of `code`: a
@@ -249,7 +278,7 @@ class IrrigationData {
                               std::pair{kIrrigationListUnit, "IRR"}}) {
       rt_.units.close(unit);
       const std::string name = LIMPAM(code, type);
-      if (rt_.units.open(unit, name, FileStatus::Staged) != IoStatus::Ok) return cannotCreate(rt_, s_, name);
+      if (RunFlow flow = RunFlow::Go; !openResultFile(rt_, s_, unit, name, flow)) return flow;
     }
     return RunFlow::Go;
   }
@@ -362,8 +391,9 @@ RunFlow openResultsReport(Runtime& rt, RUN_STATE& s) {
   run.ISAI = 1;
   s.codes.CODFIC = resultsCode(s.codes.CODFIC);
   const std::string name = LIMPAM(s.codes.CODFIC, "SAI");
-  if (rt.units.open(kResultsReportUnit, name, FileStatus::Staged) != IoStatus::Ok) return cannotCreate(rt, s, name);
-  return RunFlow::Go;
+  RunFlow flow = RunFlow::Go;
+  (void)openResultFile(rt, s, kResultsReportUnit, name, flow);
+  return flow;
 }
 
 bool reopenResultsReport(Runtime& rt, RUN_STATE& s) {
@@ -376,10 +406,7 @@ bool reopenResultsReport(Runtime& rt, RUN_STATE& s) {
     if (const std::vector<std::string>* records = rt.units.recordsOf(kResultsReportUnit)) kept = *records;
     rt.units.close(kResultsReportUnit);
   }
-  if (rt.units.open(kResultsReportUnit, name, FileStatus::Staged) != IoStatus::Ok) {
-    cannotCreate(rt, s, name);
-    return false;
-  }
+  if (RunFlow flow = RunFlow::Go; !openResultFile(rt, s, kResultsReportUnit, name, flow)) return false;
   for (const std::string& record : kept) rt.units.writeRecord(kResultsReportUnit, record);
   s.run.ISAI = 1;
   return true;

@@ -1,7 +1,6 @@
 #include "shell/run_setup.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <vector>
 
 #include "climate/climate_file_creation.h"
@@ -9,6 +8,7 @@
 #include "climate/climate_run.h"
 #include "climate/year_extract.h"
 #include "common/calendar.h"
+#include "common/dates.h"
 #include "common/error_catalogue.h"
 #include "common/file_chooser.h"
 #include "common/file_names.h"
@@ -316,9 +316,8 @@ class SetUp {
     };
     name(3, et0);
     name(4, rain);
-    char season[64];
-    std::snprintf(season, sizeof season, "%02d/%02d a %02d/%02d.", crop_.ID(1), crop_.IMF(1), lastDay, lastMonth);
-    rt_.units.write(kScreenUnit, "(1X, 'do período cultural que vai de ', A)", std::string(season));
+    const std::string season = dayMonthText(crop_.ID(1), crop_.IMF(1)) + " a " + dayMonthText(lastDay, lastMonth) + ".";
+    rt_.units.write(kScreenUnit, "(1X, 'do período cultural que vai de ', A)", season);
     ENTER(rt_);
     return cannotGoOn(kStopClimateBeforeCrop, true);
   }

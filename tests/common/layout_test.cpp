@@ -120,6 +120,31 @@ TEST(LayoutWrite, DollarKeepsTheRecordOpen) {
   EXPECT_FALSE(formatRecords(Layout::parse("(1X, 'x')"), {}).keepOpen);
 }
 
+// A widened number keeps its layout's field while the field holds it; past
+// it, it takes the item's own width, or the fewest columns that hold it,
+// instead of a field of asterisks. Nothing else in the record moves.
+TEST(LayoutWrite, AWidenedNumberGrowsOnlyWhenItsFieldCannotHoldIt) {
+  struct Case {
+    const char* name;
+    std::string written;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"fits F6.1", format("(1X, F6.1, ' mm')", widened(9999.9f)), " 9999.9 mm"},
+      {"10000.0 takes seven", format("(1X, F6.1, ' mm')", widened(10000.0f)), " 10000.0 mm"},
+      {"rounds up past six", format("(1X, F6.1, ' mm')", widened(9999.96f)), " 10000.0 mm"},
+      {"negative", format("(1X, F6.1, ' mm')", widened(-1234.5f)), " -1234.5 mm"},
+      {"not widened", format("(1X, F6.1, ' mm')", 10000.0f), " ****** mm"},
+      {"to ten", format("(1X, F6.1, 'mm')", widened(12345.6f, 10)), "    12345.6mm"},
+      {"fits I2", format("(I2, ' dias')", widened(99, 4)), "99 dias"},
+      {"I2 to four", format("(I2, ' dias')", widened(120, 4)), " 120 dias"},
+      {"I2 to three", format("(I2, ' dias')", widened(366, 3)), "366 dias"},
+      {"I2 to the fewest", format("(I2, ' dias')", widened(-12345)), "-12345 dias"},
+      {"beside others", format("(I2, '/', I2, 1X, F4.1)", 5, widened(123, 3), 1.5f), " 5/123  1.5"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.written, c.expected) << c.name;
+}
+
 TEST(LayoutWrite, BadLayoutsAndItemsAreProgrammingErrors) {
   for (const char* bad : {"(I4", "I4)", "(Q4)", "(F6)", "(F6.6)", "(I)", "(A0)", "('abc)", "(I4 I5)", "(0I4)", "(3'a')",
                           "(2$)", "(I4.2)"})

@@ -486,6 +486,43 @@ TEST_F(UnitsTest, ARenameRefusedPartWayLeavesEveryFileAsItWas) {
   }
 }
 
+// A file the user made read-only (chmod a-w) is not replaced, whoever runs
+// the program: a staged commit and a flush fail naming it, and it keeps its
+// bytes and its protection. Once writable again the same commit replaces it.
+TEST_F(UnitsTest, AFileMadeReadOnlyIsNotReplaced) {
+  const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  put("r_SAI.txt", "earlier report\n");
+  put("r_FAS.txt", "earlier stages\n");
+  fs::permissions(path("r_SAI.txt"), readOnly);
+  EXPECT_TRUE(rt_.units.fileWriteProtected(path("r_SAI.txt")));
+  EXPECT_FALSE(rt_.units.fileWriteProtected(path("r_FAS.txt")));
+  EXPECT_FALSE(rt_.units.fileWriteProtected(path("none_SAI.txt")));
+  // Staged, then put in place together.
+  ASSERT_EQ(rt_.units.open(10, path("r_FAS.txt"), FileStatus::Staged), IoStatus::Ok);
+  ASSERT_EQ(rt_.units.open(45, path("r_SAI.txt"), FileStatus::Staged), IoStatus::Ok);
+  rt_.units.writeRecord(10, "new stages");
+  rt_.units.writeRecord(45, "new report");
+  std::string failed;
+  const int units[] = {10, 45};
+  EXPECT_EQ(rt_.units.commit(units, failed), IoStatus::Error);
+  EXPECT_EQ(failed, path("r_SAI.txt"));
+  EXPECT_EQ(get("r_SAI.txt"), "earlier report\n");
+  EXPECT_EQ(get("r_FAS.txt"), "earlier stages\n");
+  EXPECT_EQ(names(), (std::vector<std::string>{"r_FAS.txt", "r_SAI.txt"}));
+  EXPECT_EQ(fs::status(path("r_SAI.txt")).permissions() & fs::perms::all, readOnly);
+  // Written straight: the close reports the file it could not write.
+  ASSERT_EQ(rt_.units.open(46, path("r_SAI.txt"), FileStatus::Unknown), IoStatus::Ok);
+  rt_.units.writeRecord(46, "appended");
+  EXPECT_EQ(rt_.units.close(46), IoStatus::Error);
+  EXPECT_EQ(get("r_SAI.txt"), "earlier report\n");
+  fs::permissions(path("r_SAI.txt"), fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_EQ(rt_.units.commit(units, failed), IoStatus::Ok);
+  EXPECT_EQ(get("r_SAI.txt"), "new report\n");
+  EXPECT_EQ(get("r_FAS.txt"), "new stages\n");
+  rt_.units.close(10);
+  rt_.units.close(45);
+}
+
 TEST_F(UnitsTest, AListingIsMadeOnlyByItsFirstLine) {
   // A listing that gets no line leaves no file, and an earlier one as it was.
   ASSERT_EQ(rt_.units.open(60, path("lista.txt"), FileStatus::Listing), IoStatus::Ok);

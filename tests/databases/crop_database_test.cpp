@@ -262,6 +262,8 @@ TEST_F(CropDatabase, RecordChecksByFieldCode) {
     EXPECT_TRUE(holds(screens[0], " culturas_BAS.txt")) << c.name;
     EXPECT_TRUE(holds(screens[0], " Na cultura:\n milho\n")) << c.name;
     EXPECT_TRUE(holds(screens[0], std::string(" No campo\n ") + labels[c.field - 1] + "\n")) << c.name;
+    // Every refusal names what is wrong on a line of its own below the label.
+    EXPECT_TRUE(holds(screens[0], std::string(labels[c.field - 1]) + "\n\n ")) << c.name << "\n" << screens[0];
   }
 }
 
@@ -292,9 +294,36 @@ TEST_F(CropDatabase, ValuesACropFileCannotHoldFailTheirRecord) {
        "Fase C: Profundidade das raízes = 12 m fora de 0 a 10 m: nenhuma cultura as tem"},
       {"Ky 99999", with([](CropRow& r) { r.ky = "99999"; }), 8,
        "Ky = 99999 fora de 0 a 3: a FAO-33 não passa de cerca de 1.5"},
+      // The record's own checks name the value and the limit it passes too.
+      {"Kc 5 at the second point", with([](CropRow& r) { r.kc = "0.3\t5\t1.2\t1.2\t0.5"; }), 7,
+       "Kc do 2º ponto = 5 fora de 0 a 2: acima só com o 1º Kc negativo"},
+      {"first Kc -60", with([](CropRow& r) { r.kcDays = "0\t30\t120"; r.kc = "-60\t3\t1.1"; }), 7,
+       "Kc do 1º ponto = -60 abaixo de -50: menos a precipitação mínima do Kc inicial automático"},
+      {"a later Kc below 0", with([](CropRow& r) { r.kcDays = "0\t30\t120"; r.kc = "0.3\t0.3\t-0.1"; }), 7,
+       "Kc = -0.1 fora de 0 a 3.2: nenhuma cultura o tem"},
+      {"sowing day 32", with([](CropRow& r) { r.sowing = "32\t4"; }), 1,
+       "Dia da sementeira = 32 fora de 1 a 31: é um dia do mês"},
+      {"sowing month 13", with([](CropRow& r) { r.sowing = "1\t13"; }), 1,
+       "Mês da sementeira = 13 fora de 1 a 12: é um mês do ano"},
+      {"stage days 30 and 30", with([](CropRow& r) { r.days = "0\t30\t30\t120"; }), 3,
+       "Fase C: 30 dias após a sementeira: a fase anterior vai em 30"},
+      // Sown on 15/04: the last day of the crop's year, 14/04, is 351 days on.
+      {"stage a year on", with([](CropRow& r) { r.days = "0\t30\t70\t360"; r.kcDays = "0\t30"; }), 3,
+       "Fase D: 360 dias após a sementeira passam de 351: um ano desde o início do mês"},
+      {"p of 0", with([](CropRow& r) { r.p = "0.5\t0\t0.6\t0.6"; }), 4,
+       "Fracção p (%) fora de ]0, 100] na fase B: 0.00"},
+      {"root depth of 0", with([](CropRow& r) { r.depth = "0.2\t0\t1.0\t1.0"; }), 5,
+       "Fase B: Profundidade das raízes = 0 m abaixo de 0.01 m"},
+      {"root depth below 0", with([](CropRow& r) { r.depth = "0.2\t-1\t1.0\t1.0"; }), 5,
+       "Profundidade das raízes negativa na fase B: -1.00"},
+      {"only the sowing Kc point", with([](CropRow& r) { r.kcDays = "0"; r.kc = "0.3"; }), 6,
+       "Só o ponto de Kc da sementeira: a curva precisa de 2 pontos"},
+      {"Ky below 0", with([](CropRow& r) { r.ky = "-1"; }), 8, "Coeficiente de sensibilidade hídrica negativo: -1.00"},
   };
-  const char* labels[] = {"", "", "", "Fracção facilmente utilizável", "Profundidade radicular", "",
-                          "Coeficiente cultural", "Coef. sensibilidade hídrica (ky)"};
+  const char* labels[] = {"Data de sementeira(dia e mês col #s", "Fases", "Dias após sementeira (fases)",
+                          "Fracção facilmente utilizável", "Profundidade radicular",
+                          "Dias após sementeira (valores de kc", "Coeficiente cultural",
+                          "Coef. sensibilidade hídrica (ky)"};
   for (const PastLimitCase& c : cases) {
     std::filesystem::remove(dir_ / "milho_CUL.txt");
     screens_.str("");
@@ -493,9 +522,10 @@ TEST_F(CropDatabase, StageLetterOrDateOutOfReachStopsTheProgram) {
       {"Kc point at 400 days",
        with([](CropRow& r) { r.sowing = "1\t1"; r.kcDays = "0\t30\t400\t120"; }),
        " Não consegui encontrar a data correspondente a 399\n dias após a sementeira na cultuta\n milho\n"},
-      {"stage at a day no field holds",
-       with([](CropRow& r) { r.days = "0\t30\t70\t1000000000000000000000000000000"; }),
-       " Não consegui encontrar a data correspondente a ***\n dias após a sementeira na cultuta\n milho\n"},
+      // The most days the message can name: 1 + 999 lies past 31 + 365 as well.
+      {"stage at 1000 days",
+       with([](CropRow& r) { r.sowing = "1\t1"; r.days = "0\t30\t70\t1000"; r.kcDays = "0\t30"; }),
+       " Não consegui encontrar a data correspondente a 999\n dias após a sementeira na cultuta\n milho\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -515,6 +545,48 @@ TEST_F(CropDatabase, StageLetterOrDateOutOfReachStopsTheProgram) {
     EXPECT_FALSE(exists("depois_CUL.txt"));
     rt_.units.close(kDatabaseUnit);
     SALTA(rt_);
+  }
+}
+
+// A day cell past what any season reaches (and past the three digits the
+// date message shows) is a faulty record like any other: shown with its value
+// and limit, and the records after it are converted.
+TEST_F(CropDatabase, DayCellNoSeasonReachesIsAFaultyRecordAndTheConversionGoesOn) {
+  struct Case {
+    const char* name;
+    CropRow row;
+    const char* label;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"stage at 99999 days", with([](CropRow& r) { r.days = "0\t30\t70\t99999"; }), "Dias após sementeira (fases)",
+       "Fase D: Dias após a sementeira = 99999 dias fora de 0 a 1000 dias: ciclo impossível"},
+      {"stage at 1000.5 days", with([](CropRow& r) { r.days = "0\t30\t70\t1000.5"; }), "Dias após sementeira (fases)",
+       "Fase D: Dias após a sementeira = 1000.5 dias fora de 0 a 1000 dias"},
+      {"Kc point at 2147483648 days", with([](CropRow& r) { r.kcDays = "0\t30\t2147483648\t100\t130"; }),
+       "Dias após sementeira (valores de kc",
+       "Ponto de Kc 3: Dias após a sementeira = 2.14748e+09 dias fora de 0 a 1000 dias: ciclo impossível"},
+      {"stage at 1e30 days", with([](CropRow& r) { r.days = "0\t30\t70\t1000000000000000000000000000000"; }),
+       "Dias após sementeira (fases)", "Fase D: Dias após a sementeira = 1e+30 dias fora de 0 a 1000 dias"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* name : {"antes_CUL.txt", "milho_CUL.txt", "depois_CUL.txt"}) std::filesystem::remove(dir_ / name);
+    screens_.str("");
+    CropRow before, after;
+    before.code = "antes";
+    after.code = "depois";
+    putCrops({before, c.row, after});
+    answerPauses(1);
+    convert();
+    EXPECT_EQ(frame_.pendingEvents(), 0u);
+    const std::vector<std::string> screens = pauseScreens();
+    ASSERT_EQ(screens.size(), 1u);
+    EXPECT_TRUE(holds(screens[0], std::string(" No campo\n ") + c.label + "\n\n " + c.why)) << screens[0];
+    EXPECT_TRUE(exists("antes_CUL.txt"));
+    EXPECT_FALSE(exists("milho_CUL.txt"));
+    EXPECT_TRUE(exists("depois_CUL.txt"));
+    EXPECT_EQ(names_.count, 2);
   }
 }
 

@@ -59,10 +59,15 @@ TEST_F(SchemeRanges, EachFieldOfTheThresholdBlockIsReadWithinItsRange) {
       {"moisture fill 30", "2", "0.5", "2", "30", ""},
       {"moisture fill 0", "2", "0.5", "2", "0", "Humidade atingida pela rega = 0 % fora de 0.01 a 100 %"},
       {"moisture fill 101", "2", "0.5", "2", "101", "Humidade atingida pela rega = 101 % fora de 0.01 a 100 %"},
-      // Rule 3: a depth in mm above the balance's markers of 2 mm and below.
+      // Rule 3: a depth in mm, more than 0 and up to 1000; the balance's
+      // marks of 2 mm and below are read as stored files hold them.
       {"depth 2.5", "2", "0.5", "3", "2.5", ""},
-      {"depth 1.5", "2", "0.5", "3", "1.5", "Volume da rega = 1.5 mm: até 2 mm são marcas do balanço, não volumes"},
-      {"depth 0", "2", "0.5", "3", "0", "Volume da rega = 0 mm: até 2 mm são marcas do balanço"},
+      {"depth 1.5", "2", "0.5", "3", "1.5", ""},
+      {"depth 1, the 1 mm lift", "2", "0.5", "3", "1.0", ""},
+      {"depth 0.9, the record of rule 4", "2", "0.5", "3", "0.9", ""},
+      {"depth 1000", "2", "0.5", "3", "1000", ""},
+      {"depth 1000.5", "2", "0.5", "3", "1000.5", "Volume da rega = 1000.5 mm fora de 0 a 1000 mm"},
+      {"depth 0", "2", "0.5", "3", "0", "Volume da rega = 0 mm: uma rega de volume fixo dá mais de 0 mm"},
       {"depth -2147483649", "2", "0.5", "3", "-2147483649", "Volume da rega = -2.14748e+09 mm fora de 0 a 1000 mm"},
       // Rule 4: its marker.
       {"rule 4 marker", "1", "0.8", "4", "0.9", ""},

@@ -157,8 +157,11 @@ TEST(PERSOL, RepliesAndTheRecordTheyLeave) {
        {-1, -1, -1, -1}, 1.2f, 0, 0},
       {"rule 2 asks 65 again; 0 returns to the depth menu", vol, {"T 5", "D 2", "65", "0", "D 2", "40", "SIM"}, 0, 5, 2,
        {-1, -1, -1, -1}, 0, 40, 0},
-      {"rule 3 asks 2 and 1 again and stores 2.5", vol, {"T 5", "D 3", "2", "1", "0.9", "2.5", "SIM"}, 0, 5, 3,
-       {-1, -1, -1, -1}, 0, 0, 2.5f},
+      // The balance's marks are depths the scheme file's reader takes: 0.9
+      // under rule 3 is the record of rule 4, 1 the 1 mm lift of scheme 6.
+      {"rule 3 stores the mark 0.9 as typed", vol, {"T 5", "D 3", "0.9", "SIM"}, 0, 5, 3, {-1, -1, -1, -1}, 0, 0, 0.9f},
+      {"rule 3 asks -1 again and stores the mark 1", vol, {"T 5", "D 3", "-1", "1", "SIM"}, 0, 5, 3, {-1, -1, -1, -1}, 0,
+       0, 1},
       // A fixed depth is at most 1000 mm, as the scheme file's reader takes it.
       {"rule 3 asks 1500 and 1000.5 again and stores 1000", vol, {"T 5", "D 3", "1500", "1000.5", "1000", "SIM"}, 0, 5,
        3, {-1, -1, -1, -1}, 0, 0, 1000},

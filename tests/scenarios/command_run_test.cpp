@@ -490,6 +490,47 @@ TEST(CommandRunResultFiles, ARunThatEndsWellReplacesTheEarlierFilesOfItsCode) {
     EXPECT_EQ(e.path().filename().string().find(".~"), std::string::npos) << e.path();
 }
 
+// A result file the user made read-only is not replaced: the run names it
+// before its season, the user goes back to the main menu to choose another
+// output code, and every file of the code keeps its bytes and its protection.
+TEST(CommandRunResultFiles, AReadOnlyResultFileIsNamedAndNotReplaced) {
+  const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  for (const char* type : {"SAI", "IRR"}) {
+    SCOPED_TRACE(type);
+    CommandRun r(kConstant);
+    const std::string name = std::string("trigo_TODOS_") + type + ".txt";
+    r.start.write(name, earlierFile(name));
+    fs::permissions(fs::path(r.start.path()) / name, readOnly);
+    const std::map<std::string, std::string> before = folderBytes(r.start);
+    r.frame.keep = true;
+    r.frame.click(5, 5);
+    r.frame.clickText("Opção 3");
+    r.frame.clickText("Opção 2: Códigos armazenados num ficheiro de comando");
+    r.frame.clickText("<aqui>");
+    r.frame.type("todos");
+    r.frame.clickText("<SIM>");
+    r.frame.click(1, 1);  // the pause under the message
+    r.frame.clickText("Opção 7");
+    EXPECT_EQ(runLogic(r.frame, [&](Frame&) { r.program.run(); }, r.out), 0) << r.out.str();
+    const std::string shown = r.out.str();
+    bool named = false;
+    for (const std::vector<std::string>& screen : r.frame.shown) {
+      std::string text;
+      for (const std::string& line : screen) text += line + "\n";
+      if (text.find("ERRO ! O ficheiro de resultados está protegido contra a escrita:") != std::string::npos &&
+          text.find(name) != std::string::npos &&
+          text.find("INDIQUE OUTRO CÓDIGO PARA OS RESULTADOS") != std::string::npos)
+        named = true;
+    }
+    EXPECT_TRUE(named) << shown;
+    std::map<std::string, std::string> after = folderBytes(r.start);
+    after.erase(kDiagnosticFileName);
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(fs::status(fs::path(r.start.path()) / name).permissions() & fs::perms::all, readOnly);
+    fs::permissions(fs::path(r.start.path()) / name, fs::perms::owner_write, fs::perm_options::add);
+  }
+}
+
 // A disk with no room, or room for only some of the files: the message names
 // a file that could not be written, the run ends as a failed run, and every
 // earlier result file of the output code is as it was.
