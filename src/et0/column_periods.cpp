@@ -171,7 +171,7 @@ class PeriodComputation {
     return false;
   }
   // A humidity out of its plausible range is reported; one a little above
-  // 100 % is then used as 100 % (one no sensor reads gives no ET0).
+  // 100 % is then used as 100 % (one no sensor reads is a missing reading).
   void humidityChecked(const char* label, const Range& r, int32_t year, int32_t NJ, float& value) {
     if (humidityToCap(value)) {
       SUBERR(rt_, label, year, NJ, value, humidityCapNote(value).c_str());
