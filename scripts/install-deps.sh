@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs; does nothing when they are all
 # there. With the argument "tests", also what the tests use (pdftotext reads
-# back the text of printed pages); with "fuzz", clang and its runtime
+# back the text of printed pages; mold links the test executables quickly); with "fuzz", clang and its runtime
 # libraries with libFuzzer, for the long fuzzing runs of scripts/fuzz.sh only.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libgtest-dev googletest qt6-base-dev libgl-dev
           qt6-translations-l10n)
-if [ "${1:-}" = "tests" ]; then packages+=(poppler-utils); fi
+if [ "${1:-}" = "tests" ]; then packages+=(poppler-utils mold); fi
 if [ "${1:-}" = "fuzz" ]; then packages+=(clang libclang-rt-dev); fi
 missing=()
 for p in "${packages[@]}"; do
