@@ -9,13 +9,12 @@
 #include <cmath>
 #include <memory>
 
+#include "balance_test_support.h"
 #include "frame/program_stop.h"
 #include "frame/script/script_frame.h"
 
 namespace zorval {
 namespace {
-
-constexpr float kWaterTolerance = 1e-3f;  // mm, the closure every step must meet
 
 class AnalyticSteps : public ::testing::Test {
  protected:

@@ -18,14 +18,13 @@
 #include <string>
 #include <vector>
 
+#include "balance_test_support.h"
 #include "common/calendar.h"
 #include "common/screen.h"
 #include "frame/script/script_frame.h"
 
 namespace zorval {
 namespace {
-
-constexpr float kWaterTolerance = 1e-3f;  // mm
 
 struct Given {
   int32_t day;

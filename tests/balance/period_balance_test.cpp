@@ -18,14 +18,13 @@
 #include <utility>
 #include <vector>
 
+#include "balance_test_support.h"
 #include "frame/script/script_frame.h"
 
 namespace zorval {
 namespace {
 
-constexpr float kWaterTolerance = 1e-3f;  // mm
-
-struct Entry {
+struct IrrigationEntry {
   int32_t day;
   float depth;
 };
@@ -42,9 +41,9 @@ struct BalsolCase {
   int32_t DIA1 = 11;
   int32_t lastStage = 31;
   WATER_RESTRICTIONS restrictions{};
-  std::vector<Entry> entries;  // expected irrigation list
-  float Rend = 0.0f;           // expected reserve at the stretch end
-  float SEASON_ETA = -1.0f;    // expected ETa when the case states it
+  std::vector<IrrigationEntry> entries;  // expected irrigation list
+  float Rend = 0.0f;                     // expected reserve at the stretch end
+  float SEASON_ETA = -1.0f;              // expected ETa when the case states it
 };
 
 class PeriodBalance : public ::testing::Test {

@@ -14,26 +14,9 @@
 namespace zorval::testing_balance {
 namespace {
 
-// A daily climate file of one common year (2001), January to December, with
-// the same value every day; the day that does not exist holds -77.
-std::string constantDailyFile(float value) {
-  static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  std::ostringstream out;
-  out << " 31\n    1    1   12\n 2001\n";
-  char cell[16];
-  for (int d = 1; d <= 31; ++d) {
-    for (int m = 0; m < 12; ++m) {
-      std::snprintf(cell, sizeof cell, "%7.2f", d <= kDays[m] ? value : -77.0f);
-      out << cell;
-    }
-    out << "\n";
-  }
-  return out.str();
-}
-
 // The same daily file with one day of one month holding its own value.
 std::string oneDayDailyFile(float value, int day, int month, float dayValue) {
-  std::string file = constantDailyFile(value);
+  std::string file = dailyClimateFile(value);
   // Records of 12 cells of 7 characters after a header of three lines.
   std::size_t at = 0;
   for (int line = 0; line < 3 + day - 1; ++line) at = file.find('\n', at) + 1;
@@ -66,7 +49,7 @@ class HandSeason : public SeasonTest {
           "    1    3   A   B   C   \n 1/ 1\n11/ 1\n21/ 1\n  50.00  50.00  50.00\n"
           "   0.50   0.50   0.50\n   1.00\n 1\n 2\n 1/ 1\n21/ 1\n   1.00   1.00\n");
     write("cem_SOL.txt", " 1\n 1\n   0.00   1.00 100.00\n");
-    write("zero_PRE.txt", constantDailyFile(0.0f));
+    write("zero_PRE.txt", dailyClimateFile(0.0f));
   }
   // The climate files hold one year: the reader says so and pauses.
   SeasonSetup setup(const std::string& et0, const std::string& scheme) {
@@ -91,7 +74,7 @@ class HandSeason : public SeasonTest {
 TEST_F(HandSeason, GivenCalendarBlocksByteForByte) {
   // ETm 1.5 mm/day, 15 mm on 06/01: on day 6 the reserve is 42.5 mm and takes
   // 7.5 mm of the 15, the rest percolates; 11/01: 42.5; 21/01: 27.5.
-  write("um5_ET0.txt", constantDailyFile(1.5f));
+  write("um5_ET0.txt", dailyClimateFile(1.5f));
   write("mao3_ESQ.txt", "3\n1.0 0.0 0\n1\n 6/ 1\n      15.00\n");
   driver_.run(setup("um5", "mao3"));
   const std::string tabs = "\t       \t       \t       \t       \t       \t   50.0";
@@ -120,7 +103,7 @@ TEST_F(HandSeason, ARefillSetsTheReserveToRUAndIsNoIrrigation) {
   // 21/01: 27.5. The 7.5 mm it brought are in no column of the reports: the
   // season's water closes with them as a term of their own,
   // 0 + 7.5 - 30 = 27.5 - 50.
-  write("um5_ET0.txt", constantDailyFile(1.5f));
+  write("um5_ET0.txt", dailyClimateFile(1.5f));
   write("encher1_ESQ.txt", "3\n1.0 0.0 0\n1\n 6/ 1\n      -1.00\n");
   const auto years = driver_.run(setup("um5", "encher1"));
   ASSERT_EQ(years.size(), 1u);
@@ -150,7 +133,7 @@ TEST_F(HandSeason, MaximumYieldBlockByteForByte) {
   // ETm 4 mm/day: the reserve meets the limit after 6.25 days and is filled
   // back to 50 mm (25 mm) at days 7.25, 13.5 and 19.75; 11/01: 50 - 4 x 3.75
   // = 35; 21/01: 50 - 4 x 1.25 = 45.
-  write("quatro_ET0.txt", constantDailyFile(4.0f));
+  write("quatro_ET0.txt", dailyClimateFile(4.0f));
   write("mao1_ESQ.txt", "1\n1.0 0.0 0\n");
   driver_.run(setup("quatro", "mao1"));
   const auto fas = block("FAS");
@@ -164,7 +147,7 @@ TEST_F(HandSeason, MaximumYieldBlockByteForByte) {
 }
 
 TEST_F(HandSeason, SchemeAboveTwentyWritesWhatItsSchemeWrites) {
-  write("um5_ET0.txt", constantDailyFile(1.5f));
+  write("um5_ET0.txt", dailyClimateFile(1.5f));
   write("mao3_ESQ.txt", "3\n1.0 0.0 0\n1\n 6/ 1\n      15.00\n");
   driver_.run(setup("um5", "mao3"));
   const auto plain = records("mao_TODOS_FAS.txt");
@@ -178,7 +161,7 @@ TEST_F(HandSeason, SchemeAboveTwentyWritesWhatItsSchemeWrites) {
 TEST_F(HandSeason, RefillPairHoldsTheReserveWithoutCountingWater) {
   // Two refills in a row (05/01 and 15/01) hold the reserve on RU between
   // them while ETm is charged: each stage misses (rain - ETm) x its held days.
-  write("um5_ET0.txt", constantDailyFile(1.5f));
+  write("um5_ET0.txt", dailyClimateFile(1.5f));
   write("encher_ESQ.txt", "3\n1.0 0.0 0\n2\n 5/ 1\n      -1.00\n15/ 1\n      -1.00\n");
   const auto years = driver_.run(setup("um5", "encher"));
   ASSERT_EQ(years.size(), 1u);
@@ -233,7 +216,7 @@ TEST_F(HandSeason, LastDayOfAMonthStaysInItsMonth) {
        "\t   50.0\t    0.0\t   52.0\t   52.0\t    0.0\t   -2.0\t    0.0"},
   };
   for (const Case& c : cases) {
-    write("fim_ET0.txt", constantDailyFile(c.ET0));
+    write("fim_ET0.txt", dailyClimateFile(c.ET0));
     write("fim_ESQ.txt", c.scheme);
     SeasonSetup s = setup("fim", "fim");
     s.crop = "fim";
@@ -270,7 +253,7 @@ TEST_F(HandSeason, SeasonWithoutET0ChargesOnlyTheLeastRate) {
   };
   write("seco_ESQ.txt", "5\n1.0 0.0 0\n");
   for (const Case& c : cases) {
-    write("nulo_ET0.txt", c.day == 0 ? constantDailyFile(0.0f) : oneDayDailyFile(0.0f, c.day, 1, 3.0f));
+    write("nulo_ET0.txt", c.day == 0 ? dailyClimateFile(0.0f) : oneDayDailyFile(0.0f, c.day, 1, 3.0f));
     const auto years = driver_.run(setup("nulo", "seco"));
     ASSERT_EQ(years.size(), 1u) << c.name;
     EXPECT_NEAR(years[0].totals.SEASON_ETM, c.ETm, 1e-4f) << c.name;

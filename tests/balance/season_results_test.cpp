@@ -5,11 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <optional>
-#include <sstream>
 
 #include "common/calendar.h"
 #include "season_files.h"
@@ -19,23 +17,6 @@ namespace zorval::testing_balance {
 namespace {
 
 using Lines = std::vector<std::string>;
-
-// A daily climate file of 2001 with the same value every day (-77 where the
-// day does not exist).
-std::string constantDailyFile(float value) {
-  static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  std::ostringstream out;
-  out << " 31\n    1    1   12\n 2001\n";
-  char cell[16];
-  for (int d = 1; d <= 31; ++d) {
-    for (int m = 0; m < 12; ++m) {
-      std::snprintf(cell, sizeof cell, "%7.2f", d <= kDays[m] ? value : -77.0f);
-      out << cell;
-    }
-    out << "\n";
-  }
-  return out.str();
-}
 
 bool startsWith(const std::string& s, const std::string& prefix) {
   return s.compare(0, prefix.size(), prefix) == 0;
@@ -132,8 +113,8 @@ TEST_F(SeasonResults, HandComputedMaximumYieldSeason) {
         "    1    3   A   B   C   \n 1/ 1\n11/ 1\n21/ 1\n  50.00  50.00  50.00\n"
         "   0.50   0.50   0.50\n   1.00\n 1\n 2\n 1/ 1\n21/ 1\n   1.00   1.00\n");
   write("cem_SOL.txt", " 1\n 1\n   0.00   1.00 100.00\n");
-  write("zero_PRE.txt", constantDailyFile(0.0f));
-  write("quatro_ET0.txt", constantDailyFile(4.0f));
+  write("zero_PRE.txt", dailyClimateFile(0.0f));
+  write("quatro_ET0.txt", dailyClimateFile(4.0f));
   write("mao1_ESQ.txt", "1\n1.0 0.0 0\n");
   frame_.click(1, 1);
   SeasonSetup s;

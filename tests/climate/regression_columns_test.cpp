@@ -24,7 +24,7 @@ constexpr const char* kSpringSummer = "output_prim_ver.txt";
 constexpr const char* kAutumnWinter = "output_out_inv.txt";
 
 // A monthly file of months 1 to 12, one row a year.
-std::string monthlyFile(int firstYear, int years, float (*value)(int m, int y)) {
+std::string monthlyFileFromYear(int firstYear, int years, float (*value)(int m, int y)) {
   std::string text = "1\n" + std::to_string(years) + " 1 12\n" + std::to_string(firstYear) + "\n";
   for (int y = firstYear; y < firstYear + years; ++y) {
     for (int m = 1; m <= 12; ++m) {
@@ -38,9 +38,9 @@ std::string monthlyFile(int firstYear, int years, float (*value)(int m, int y)) 
 }
 
 // January 2001 is 0.90, each month half a unit more, each year ten more.
-float monthlyEt0(int m, int y) { return static_cast<float>(0.9 + 0.5 * (m - 1) + 10 * (y - 2001)); }
+float et0OfMonth(int m, int y) { return static_cast<float>(0.9 + 0.5 * (m - 1) + 10 * (y - 2001)); }
 // The second file of a pair: the same dates, five hundredths more.
-float monthlyOther(int m, int y) { return monthlyEt0(m, y) + 0.05f; }
+float monthlyOther(int m, int y) { return et0OfMonth(m, y) + 0.05f; }
 
 // " m- m-yyyy" and each value in F6.2 after a TAB.
 std::string record(int d, int m, int y, std::vector<float> values) {
@@ -89,7 +89,7 @@ class RegressionColumns : public ClimateTest {
 // in one file and the other months in another, each in date order; the
 // closing screen.
 TEST_F(RegressionColumns, MonthlyFileOfTwoYears) {
-  write("mensal_ET0.txt", monthlyFile(2001, 2, monthlyEt0));
+  write("mensal_ET0.txt", monthlyFileFromYear(2001, 2, et0OfMonth));
   files(1, 1);
   pick("mensal");
   pause();
@@ -102,11 +102,11 @@ TEST_F(RegressionColumns, MonthlyFileOfTwoYears) {
   EXPECT_EQ(count, 24u);
   EXPECT_EQ(whole[0], " 1- 1-2001\t  0.90");
   for (int y = 2001, i = 0; y <= 2002; ++y)
-    for (int m = 1; m <= 12; ++m, ++i) EXPECT_EQ(whole[static_cast<std::size_t>(i)], record(1, m, y, {monthlyEt0(m, y)}));
+    for (int m = 1; m <= 12; ++m, ++i) EXPECT_EQ(whole[static_cast<std::size_t>(i)], record(1, m, y, {et0OfMonth(m, y)}));
 
   std::vector<std::string> spring, autumn;
   for (int y = 2001; y <= 2002; ++y)
-    for (int m = 1; m <= 12; ++m) (m >= 4 && m <= 9 ? spring : autumn).push_back(record(1, m, y, {monthlyEt0(m, y)}));
+    for (int m = 1; m <= 12; ++m) (m >= 4 && m <= 9 ? spring : autumn).push_back(record(1, m, y, {et0OfMonth(m, y)}));
   EXPECT_EQ(records(kSpringSummer, count), spring);
   EXPECT_EQ(count, 12u);
   EXPECT_EQ(records(kAutumnWinter, count), autumn);
@@ -158,8 +158,8 @@ TEST_F(RegressionColumns, TwoFilesPairedByDate) {
   };
   bool written = false;
   for (const auto& c : cases) {
-    write("serieA_ET0.txt", monthlyFile(c.first1, c.years1, monthlyEt0));
-    write("serieB_ET0.txt", monthlyFile(c.first2, c.years2, monthlyOther));
+    write("serieA_ET0.txt", monthlyFileFromYear(c.first1, c.years1, et0OfMonth));
+    write("serieB_ET0.txt", monthlyFileFromYear(c.first2, c.years2, monthlyOther));
     files(2, 1);
     pick("serieA");
     pick("serieB");
@@ -171,7 +171,7 @@ TEST_F(RegressionColumns, TwoFilesPairedByDate) {
     run();
     std::vector<std::string> expected;
     for (int y = c.firstCommon; y <= c.lastCommon; ++y)
-      for (int m = 1; m <= 12; ++m) expected.push_back(record(1, m, y, {monthlyEt0(m, y), monthlyOther(m, y)}));
+      for (int m = 1; m <= 12; ++m) expected.push_back(record(1, m, y, {et0OfMonth(m, y), monthlyOther(m, y)}));
     std::size_t count = 0;
     EXPECT_EQ(records(kWhole, count), expected) << c.first2;
     EXPECT_EQ(count, expected.size()) << c.first2;
@@ -198,8 +198,8 @@ TEST_F(RegressionColumns, WideValuesInTheNarrowestWiderField) {
 // Replies out of range are asked again, <NÃO> starts again, and the first
 // files of a pass that is started again are forgotten.
 TEST_F(RegressionColumns, RepliesAskedAgainAndStartAgain) {
-  write("mensal_ET0.txt", monthlyFile(2001, 1, monthlyEt0));
-  write("mensal_PRE.txt", monthlyFile(2001, 1, monthlyOther));
+  write("mensal_ET0.txt", monthlyFileFromYear(2001, 1, et0OfMonth));
+  write("mensal_PRE.txt", monthlyFileFromYear(2001, 1, monthlyOther));
   for (const char* reply : {"3", "0", "2", "0", "4", "2"}) frame.type(reply);
   frame.clickText("<NÃO>");
   frame.expect("CRIAÇÃO DOS FICHEIRO EM COLUNA A PARTIR DE DADOS MENSAIS EM FORMATO ZORVAL");
@@ -224,8 +224,8 @@ TEST_F(RegressionColumns, RefusalsLeaveTheFilesAsTheyWere) {
   write(kWhole, "old whole\n");
   write(kSpringSummer, "old spring\n");
   write(kAutumnWinter, "old autumn\n");
-  write("m.txt", monthlyFile(2001, 2, monthlyEt0));
-  write("later.txt", monthlyFile(2005, 2, monthlyEt0));
+  write("m.txt", monthlyFileFromYear(2001, 2, et0OfMonth));
+  write("later.txt", monthlyFileFromYear(2005, 2, et0OfMonth));
   write("d.txt", dailyFile(1, 12, {2003}));
   write("short.txt", "1\n3 1 12\n2001\n1 2 3 4 5 6 7 8 9 10 11 12\n1 2 3 4 5 6 7 8 9 10 11 12\n");
   write("bad.txt", "3\n1 1 2\n2001\n1 2\n3 x\n5 6\n");
@@ -256,7 +256,7 @@ TEST_F(RegressionColumns, RefusalsLeaveTheFilesAsTheyWere) {
 // refused (nothing written, the input kept), and files already there are
 // replaced only after <SIM> to each question; <NÃO> to one leaves all three.
 TEST_F(RegressionColumns, OutputsAskBeforeReplacingAndNeverReplaceTheInput) {
-  const std::string input = monthlyFile(2001, 1, monthlyEt0);
+  const std::string input = monthlyFileFromYear(2001, 1, et0OfMonth);
   write(kWhole, input);
   files(1, 3);
   frame.type("output_v");

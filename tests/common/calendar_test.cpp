@@ -7,6 +7,7 @@
 
 #include "common/runtime.h"
 #include "frame/script/script_frame.h"
+#include "stage_days.h"
 
 using namespace zorval;
 
@@ -22,13 +23,6 @@ int32_t yearLength(const CALENDAR_TABLES& cal) {
   int32_t total = 0;
   for (int32_t i = 1; i <= 12; ++i) total += cal.IDIAS(i);
   return total;
-}
-
-FArray<int32_t, 6> stageDays(std::initializer_list<int32_t> days) {
-  FArray<int32_t, 6> julan;
-  int32_t i = 0;
-  for (int32_t d : days) julan(++i) = d;
-  return julan;
 }
 
 }  // namespace

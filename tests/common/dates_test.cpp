@@ -11,19 +11,9 @@
 
 #include "common/runtime.h"
 #include "frame/script/script_frame.h"
+#include "stage_days.h"
 
 using namespace zorval;
-
-namespace {
-
-FArray<int32_t, 6> stageDays(std::initializer_list<int32_t> days) {
-  FArray<int32_t, 6> julan;
-  int32_t i = 0;
-  for (int32_t d : days) julan(++i) = d;
-  return julan;
-}
-
-}  // namespace
 
 TEST(LEDAT, ParsesDayAndMonth) {
   struct Case {

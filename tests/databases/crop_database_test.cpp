@@ -267,7 +267,7 @@ TEST_F(CropDatabase, RecordChecksByFieldCode) {
   }
 }
 
-struct PastLimitCase {
+struct CropPastLimitCase {
   const char* name;
   CropRow row;
   int32_t field;
@@ -277,7 +277,7 @@ struct PastLimitCase {
 // A value that the crop file's reader refuses, or that its field cannot hold,
 // fails its record: no file, the field's label and the line that says why.
 TEST_F(CropDatabase, ValuesACropFileCannotHoldFailTheirRecord) {
-  const PastLimitCase cases[] = {
+  const CropPastLimitCase cases[] = {
       {"Kc 2147483648", with([](CropRow& r) { r.kc = "0.3\t0.3\t2147483648\t1.2\t0.5"; }), 7,
        "Kc = 2.14748e+09 fora de 0 a 3.2: nenhuma cultura o tem"},
       {"Kc 3.3 at the end", with([](CropRow& r) { r.kc = "0.3\t0.3\t1.2\t1.2\t3.3"; }), 7,
@@ -324,7 +324,7 @@ TEST_F(CropDatabase, ValuesACropFileCannotHoldFailTheirRecord) {
                           "Fracção facilmente utilizável", "Profundidade radicular",
                           "Dias após sementeira (valores de kc", "Coeficiente cultural",
                           "Coef. sensibilidade hídrica (ky)"};
-  for (const PastLimitCase& c : cases) {
+  for (const CropPastLimitCase& c : cases) {
     std::filesystem::remove(dir_ / "milho_CUL.txt");
     screens_.str("");
     putCrops({c.row});

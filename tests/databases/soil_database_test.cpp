@@ -184,7 +184,7 @@ TEST_F(SoilDatabase, FirstFaultySoilShownAndEndsTheConversion) {
   }
 }
 
-struct PastLimitCase {
+struct SoilPastLimitCase {
   const char* name;
   std::vector<std::string> soil;  // the faulty soil's lines
   std::string why;                // the line under the soil's name; empty for the general message
@@ -194,7 +194,7 @@ struct PastLimitCase {
 // fails the soil as a faulty layer does: the general message, then the line
 // that says why; the soil before it keeps its file.
 TEST_F(SoilDatabase, ValuesASoilFileCannotHoldFailTheSoil) {
-  const PastLimitCase cases[] = {
+  const SoilPastLimitCase cases[] = {
       // Its file would have read "0.30*******  19.00".
       {"CC of 99999", {"1\t0.3\t\t99999\t19\t1.42"},
        "Camada 1: Teor de água = 99999 % fora de 0 a 100 %: é uma percentagem"},
@@ -213,7 +213,7 @@ TEST_F(SoilDatabase, ValuesASoilFileCannotHoldFailTheSoil) {
       // Kept at two places, U 0.001 is 0.00: a layer without water.
       {"U that the file keeps as 0", {"1\t0.3\t0.001"}, ""},
   };
-  for (const PastLimitCase& c : cases) {
+  for (const SoilPastLimitCase& c : cases) {
     const std::vector<std::string> screens = convertWithFaultySoil("barro", c.soil, c.name);
     ASSERT_EQ(screens.size(), 1u) << c.name;
     const std::string layer = c.why.empty() ? "1" : c.why.substr(7, 1);
