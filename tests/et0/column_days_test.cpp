@@ -47,12 +47,6 @@ struct DailyStation {
   }
 };
 
-std::string joinTabs(const std::vector<std::string>& cells) {
-  std::string line;
-  for (std::size_t i = 0; i < cells.size(); ++i) line += (i ? "\t" : "") + cells[i];
-  return line;
-}
-
 // FAO-56's daily example (Uccle, 6 July): 50.80 N, 100 m, Tmax 21.5, Tmin 12.3,
 // RH max 84, RH min 63, 9.25 h of sunshine, 10 km/h at 10 m.
 std::vector<std::string> uccleCells(const std::string& date) {

@@ -19,7 +19,7 @@ namespace zorval {
 namespace {
 
 // A column station as the tests need it: the values of records 2 to 26.
-struct Station {
+struct ColumnStation {
   std::string dataFile = "dados.txt";
   int type = 2;  // 2 monthly, 3 ten-day, 5 to 7 with the sequence start
   int headers = 1;
@@ -43,19 +43,13 @@ struct Station {
   }
 };
 
-std::string joinTabs(const std::vector<std::string>& cells) {
-  std::string line;
-  for (std::size_t i = 0; i < cells.size(); ++i) line += (i ? "\t" : "") + cells[i];
-  return line;
-}
-
 // The ET0 cells of row 1 of a monthly file.
 std::vector<std::string> monthlyRow(const std::vector<std::string>& file) { return cellsOf(file.at(3).substr(1)); }
 
 class ColumnEt0 : public ColumnStationFolder {
  protected:
   // Runs the computation of station file "st_EVC.txt", with `clicks` pauses answered.
-  int32_t run(const Station& st, const std::vector<std::string>& data, int clicks = 1) {
+  int32_t run(const ColumnStation& st, const std::vector<std::string>& data, int clicks = 1) {
     removeEarlierOutputs(st.code);
     writeFile("st_EVC.txt", st.records());
     writeFile(st.dataFile, data);
@@ -106,8 +100,8 @@ class ColumnEt0 : public ColumnStationFolder {
 
 // FAO-56's monthly example (Bangkok, April): 13.73 N, 2 m, Tmax 34.8, Tmin 25.6,
 // mean humidity 64.5 %, 8.5 h of sunshine a day, wind 2 m/s at 2 m.
-Station bangkok() {
-  Station st;
+ColumnStation bangkok() {
+  ColumnStation st;
   st.columns = " 1 2 3 4 5 0 6 7 8";
   st.code = "bangkok";
   st.latitude = "13.73";
@@ -185,7 +179,7 @@ TEST_F(ColumnEt0, MonthlyStationAsComputedByHand) {
 // the dew point, ea = e0(25.6) = 3.284 (FAO-56 eq. 48) against es 4.423;
 // April by hand: Rnl 2.583, Rn 14.859, ET0 5.382.
 TEST_F(ColumnEt0, WithoutHumidityTheMinimumTemperatureIsTheDewPoint) {
-  Station st = bangkok();
+  ColumnStation st = bangkok();
   st.columns = " 1 2 3 4 0 0 6 7 8";
   ASSERT_EQ(run(st, bangkokData()), 0);
   EXPECT_EQ(monthlyRow(records("bangkok_ET0.txt"))[3], "  5.38");
@@ -232,7 +226,7 @@ std::vector<std::string> tenDayData(int years, const std::string& rain = "1") {
 }
 
 TEST_F(ColumnEt0, TenDayHargreaves) {
-  Station st;
+  ColumnStation st;
   st.type = 3;
   ASSERT_EQ(run(st, tenDayData(1)), 0);
   const auto et0 = records("est_ET0.txt");
@@ -250,7 +244,7 @@ TEST_F(ColumnEt0, TenDayHargreaves) {
 // -2.2) is below 0: reported with its period and taken as 0.00, as a
 // Penman-Monteith one is; the file holds no negative ET0, which a run refuses.
 TEST_F(ColumnEt0, TenDayHargreavesBelowZeroIsTakenAsZero) {
-  Station st;
+  ColumnStation st;
   st.type = 3;
   auto d = tenDayData(1);
   d[1] = joinTabs({"2001", "1", "-15", "-25", "1"});
@@ -265,7 +259,7 @@ TEST_F(ColumnEt0, TenDayHargreavesBelowZeroIsTakenAsZero) {
 }
 
 TEST_F(ColumnEt0, TenDayYearsAndTheirYearRecords) {
-  Station st;
+  ColumnStation st;
   st.type = 3;
   ASSERT_EQ(run(st, tenDayData(2, "2,5")), 0);
   const auto et0 = records("est_ET0.txt");
@@ -292,7 +286,7 @@ TEST_F(ColumnEt0, TenDayYearsAndTheirYearRecords) {
 
 TEST_F(ColumnEt0, MonthlyHargreavesOfFao56) {
   // FAO-56's example: 45.72 N, July (day 196), Tmax 26.6, Tmin 14.8: 5.0.
-  Station st;
+  ColumnStation st;
   st.latitude = "45.72";
   std::vector<std::string> d{"h"};
   for (int m = 1; m <= 12; ++m) d.push_back(joinTabs({"2001", std::to_string(m), "26,6", "14,8", "0"}));
@@ -316,7 +310,7 @@ std::vector<std::string> monthlyRainData(int y0, int m0, int y1, int m1) {
 }
 
 TEST_F(ColumnEt0, WaterYearsBeginWithTheFirstMonth) {
-  ASSERT_EQ(run(Station{}, monthlyRainData(1990, 3, 1995, 12)), 0);
+  ASSERT_EQ(run(ColumnStation{}, monthlyRainData(1990, 3, 1995, 12)), 0);
   const auto pre = records("est_PRE.txt");
   ASSERT_EQ(pre.size(), 8u);
   EXPECT_EQ(pre[1], "   5\t 3\t 2");
@@ -331,7 +325,7 @@ TEST_F(ColumnEt0, WaterYearsBeginWithTheFirstMonth) {
 }
 
 TEST_F(ColumnEt0, CalendarYears) {
-  ASSERT_EQ(run(Station{}, monthlyRainData(2000, 1, 2001, 12)), 0);
+  ASSERT_EQ(run(ColumnStation{}, monthlyRainData(2000, 1, 2001, 12)), 0);
   const auto et0 = records("est_ET0.txt");
   ASSERT_EQ(et0.size(), 5u);
   EXPECT_EQ(et0[1], "   2\t 1\t12");
@@ -341,7 +335,7 @@ TEST_F(ColumnEt0, CalendarYears) {
 TEST_F(ColumnEt0, SequentialTenDayDataStartAtTheirFirstPeriod) {
   // Type 7: the record after the header gives 2001 and period 7 (the first
   // of March); 36 periods follow, to period 6 of 2002.
-  Station st;
+  ColumnStation st;
   st.type = 7;
   std::vector<std::string> d{"h", "2001\t7"};
   // The year and period cells of the records are not read.
@@ -392,7 +386,7 @@ TEST_F(ColumnEt0Refusal, RecordsThatCannotBePlaced) {
       "\t1\t20\t10\t5",         // no year: the cells move left, "1" is read as the year
   };
   for (const char* r : records) {
-    EXPECT_EQ(run(Station{}, monthlyWith(1, r)), 1) << r;
+    EXPECT_EQ(run(ColumnStation{}, monthlyWith(1, r)), 1) << r;
     expectRecordRefused(1);
     expectNothingWritten();
   }
@@ -498,7 +492,7 @@ TEST_F(ColumnEt0, MissingHumidityOfAPeriodIsEstimated) {
       {"RH max 99999", 4, "99999", 5.38, 5.39, "valor lido: 99999.0000",
        " Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho)."},
   };
-  Station st = bangkok();
+  ColumnStation st = bangkok();
   st.columns = " 1 2 3 4 5 9 6 7 8";  // the minimum humidity in column 9
   for (const bool tenDay : {false, true}) {
     st.type = tenDay ? 3 : 2;
@@ -535,7 +529,7 @@ TEST_F(ColumnEt0, MissingHumidityOfAPeriodIsEstimated) {
 // Ten-day data take the same rules: Tmin above Tmax in the fifth period is
 // reported, that period keeps -77 and its rain, the others their values.
 TEST_F(ColumnEt0, TenDayPeriodWithTminAboveTmax) {
-  Station st;
+  ColumnStation st;
   st.type = 3;
   ASSERT_EQ(run(st, tenDayData(1)), 0);
   const auto before = records("est_ET0.txt");
@@ -555,7 +549,7 @@ TEST_F(ColumnEt0, TenDayPeriodWithTminAboveTmax) {
 // A Penman-Monteith ET0 below 0 (net radiation of -5 MJ with saturated air):
 // reported with its month and taken as 0.00.
 TEST_F(ColumnEt0, NegativeEt0IsReportedAndTakenAsZero) {
-  Station st = bangkok();
+  ColumnStation st = bangkok();
   st.radiationCode = 5;  // Rn in MJ/m2/day
   auto d = bangkokData();
   for (std::size_t i = 1; i < d.size(); ++i) {
@@ -575,11 +569,11 @@ TEST_F(ColumnEt0, NegativeEt0IsReportedAndTakenAsZero) {
 TEST_F(ColumnEt0, AMissingMonthHasNoValue) {
   // April 2001 absent: each record is placed by its year and month, April
   // keeps -77 in both files, and nothing is said (no record, no value).
-  ASSERT_EQ(run(Station{}, monthlyRainData(2001, 1, 2001, 12)), 0);
+  ASSERT_EQ(run(ColumnStation{}, monthlyRainData(2001, 1, 2001, 12)), 0);
   const auto before = monthlyRow(records("est_ET0.txt"));
   auto d = monthlyRainData(2001, 1, 2001, 12);
   d.erase(d.begin() + 4);
-  ASSERT_EQ(run(Station{}, d), 0);
+  ASSERT_EQ(run(ColumnStation{}, d), 0);
   const auto et0 = monthlyRow(records("est_ET0.txt"));
   const auto rain = monthlyRow(records("est_PRE.txt"));
   EXPECT_EQ(et0[3], "-77.00");
@@ -590,7 +584,7 @@ TEST_F(ColumnEt0, AMissingMonthHasNoValue) {
 }
 
 TEST_F(ColumnEt0Refusal, MoreThanAHundredYears) {
-  Station st;
+  ColumnStation st;
   st.columns = " 1 2 3 4 0 0 0 0 0";  // no rain: the fixture's rain is negative before 1990
   EXPECT_EQ(run(st, monthlyRainData(1901, 1, 2001, 12)), 1);
   EXPECT_TRUE(showsLine(" ERRO!!! O ficheiro de dados tem mais de 100 anos:"));
@@ -598,7 +592,7 @@ TEST_F(ColumnEt0Refusal, MoreThanAHundredYears) {
 }
 
 TEST_F(ColumnEt0Refusal, TenDayPeriodOutOfRange) {
-  Station st;
+  ColumnStation st;
   st.type = 3;
   auto d = tenDayData(1);
   d[5] = "2001\t37\t18\t6\t1";
@@ -610,7 +604,7 @@ TEST_F(ColumnEt0Refusal, TenDayPeriodOutOfRange) {
 TEST_F(ColumnEt0Refusal, PeriodGivenTwice) {
   // February or January again in place of March: two values for one month.
   for (const char* r : {"2001\t2\t20\t10\t5", "2001\t1\t20\t10\t5"}) {
-    EXPECT_EQ(run(Station{}, monthlyWith(3, r)), 1) << r;
+    EXPECT_EQ(run(ColumnStation{}, monthlyWith(3, r)), 1) << r;
     EXPECT_EQ(row(3), " ERRO!!! na sequência de datas no ficheiro em colunas com os dados meteteor.");
     expectRecordRefused(3);
     expectNothingWritten();
@@ -618,7 +612,7 @@ TEST_F(ColumnEt0Refusal, PeriodGivenTwice) {
 }
 
 TEST_F(ColumnEt0Refusal, NoCompleteYear) {
-  EXPECT_EQ(run(Station{}, monthlyRainData(2001, 3, 2001, 12)), 1);
+  EXPECT_EQ(run(ColumnStation{}, monthlyRainData(2001, 3, 2001, 12)), 1);
   EXPECT_TRUE(showsLine(" ERRO!!! O ficheiro de dados não tem nenhum ano completo:"));
   EXPECT_TRUE(showsLine(" dados.txt"));
   expectNothingWritten();
@@ -628,12 +622,12 @@ TEST_F(ColumnEt0Refusal, StationFileFaults) {
   // Missing: 910; cut short: 921; a data type that is no number: 920.
   EXPECT_EQ(runOnly(1), 1);
   EXPECT_TRUE(shows("ERRO !! Na abertura do ficheiro que define a estação meteorológica"));
-  auto recs = Station{}.records();
+  auto recs = ColumnStation{}.records();
   recs.resize(20);
   writeFile("st_EVC.txt", recs);
   EXPECT_EQ(runOnly(1), 1);
   EXPECT_TRUE(shows("ERRO!!Encontrado fim do ficheiro que define a estação meteorológica"));
-  recs = Station{}.records();
+  recs = ColumnStation{}.records();
   recs[3] = "mensal";
   writeFile("st_EVC.txt", recs);
   EXPECT_EQ(runOnly(1), 1);
@@ -642,7 +636,7 @@ TEST_F(ColumnEt0Refusal, StationFileFaults) {
 }
 
 TEST_F(ColumnEt0Refusal, DataFileMissing) {
-  Station st;
+  ColumnStation st;
   st.dataFile = "dados";
   writeFile("st_EVC.txt", st.records());
   EXPECT_EQ(runOnly(1), 1);
@@ -652,7 +646,7 @@ TEST_F(ColumnEt0Refusal, DataFileMissing) {
 }
 
 TEST_F(ColumnEt0, DataFileFoundWithTxt) {
-  Station st;
+  ColumnStation st;
   st.dataFile = "dados";
   writeFile("st_EVC.txt", st.records());
   writeFile("dados.txt", monthlyRainData(2001, 1, 2001, 12));
@@ -664,7 +658,7 @@ TEST_F(ColumnEt0Refusal, OutputThatCannotBeWritten) {
   // A folder where the rain file would go: neither file may change.
   std::filesystem::create_directory(dir_ / "est_PRE.txt");
   frame_.clickText("<SIM>");  // to replace the earlier ET0 file
-  EXPECT_EQ(run(Station{}, monthlyRainData(2001, 1, 2001, 12)), 1);
+  EXPECT_EQ(run(ColumnStation{}, monthlyRainData(2001, 1, 2001, 12)), 1);
   EXPECT_TRUE(showsLine(" ERRO!!! Não foi possível criar o ficheiro:"));
   EXPECT_TRUE(showsLine(" est_PRE.txt"));
   EXPECT_EQ(records("est_ET0.txt"), std::vector<std::string>{"earlier file"});
@@ -675,7 +669,7 @@ TEST_F(ColumnEt0Refusal, OutputThatCannotBeWritten) {
 // ET0 and rain files nor the folder.
 TEST_F(ColumnEt0Refusal, PartialResultsFileThatCannotBeMade) {
   std::filesystem::create_directory(dir_ / "saida_CAL.txt");
-  Station st;
+  ColumnStation st;
   st.columns = " 1 2 3 4 5 0 0 0 6";  // a humidity column: Penman-Monteith
   auto d = monthlyRainData(2001, 1, 2001, 12);
   for (std::size_t i = 1; i < d.size(); ++i) {
@@ -694,7 +688,7 @@ TEST_F(ColumnEt0Refusal, PartialResultsFileThatCannotBeMade) {
 // of the last one as they were.
 TEST_F(ColumnEt0Refusal, FailedComputationKeepsTheEarlierPartialResults) {
   writeFile("saida_CAL.txt", {"earlier results"});
-  EXPECT_EQ(run(Station{}, monthlyWith(3, "2001\t2\t20\t10\t5")), 1);
+  EXPECT_EQ(run(ColumnStation{}, monthlyWith(3, "2001\t2\t20\t10\t5")), 1);
   EXPECT_EQ(records("saida_CAL.txt"), std::vector<std::string>{"earlier results"});
 }
 
@@ -727,7 +721,7 @@ TEST_F(ColumnEt0, OutputsThatWouldReplaceAFile) {
     for (const char* f : {"est_ET0.txt", "est_PRE.txt"}) std::filesystem::remove(dir_ / f);
     writeFile("saida_CAL.txt", {"earlier"});
     for (const std::string& f : c.existing) writeFile(f, {"earlier"});
-    Station st;
+    ColumnStation st;
     if (!c.withRain) st.columns = " 1 2 3 4 0 0 0 0 0";
     writeFile("st_EVC.txt", st.records());
     writeFile(st.dataFile, monthlyRainData(2001, 1, 2001, 12));
@@ -771,7 +765,7 @@ TEST_F(ColumnEt0, AnOutputNamingTheDataFileIsRefused) {
   for (const char* data : {"est_PRE.txt", "EST_et0.txt", "saida_CAL.txt"}) {
     SCOPED_TRACE(data);
     for (const auto& e : std::filesystem::directory_iterator(dir_)) std::filesystem::remove(e.path());
-    Station st;
+    ColumnStation st;
     st.dataFile = data;
     const auto d = monthlyRainData(2001, 1, 2001, 12);
     EXPECT_EQ(run(st, d), 1);
@@ -788,7 +782,7 @@ TEST_F(ColumnEt0, AnOutputNamingTheDataFileIsRefused) {
 // without them there is nothing to estimate them from, and the station is
 // refused with the reason.
 TEST_F(ColumnEt0, StationWithoutMinimumTemperature) {
-  Station st = bangkok();
+  ColumnStation st = bangkok();
   st.columns = " 1 2 3 0 4 0 5 6 7";
   std::vector<std::string> d{"Ano\tMes\tTmed\tHR\tInsol\tVento\tPrec"};
   for (int m = 1; m <= 12; ++m)
@@ -832,11 +826,11 @@ TEST_F(ColumnEt0, DefaultWindWithoutAWindColumn) {
     noWind.push_back(joinTabs(c));
   }
   for (int code : {0, 1, 2}) {
-    Station ref = bangkok();
+    ColumnStation ref = bangkok();
     ASSERT_EQ(run(ref, withWind(code == 1 ? "1" : "2")), 0);
     const auto expected = monthlyRow(records("bangkok_ET0.txt"));
     for (const char* anem : {"2.00", "10.00"}) {
-      Station st = bangkok();
+      ColumnStation st = bangkok();
       st.columns = " 1 2 3 4 5 0 6 0 7";
       st.windCode = code;
       st.anemometer = anem;
@@ -850,7 +844,7 @@ TEST_F(ColumnEt0, TenDaySunshineOfThePeriodIsPerDayOfIt) {
   // Code 0: hours of the whole period. 80, 80 and 88 hours in January's
   // periods (10, 10, 11 days), 80 and 80 and 64 in February's (10, 10, 8)
   // are 8 hours a day, the same as code 1 with 8 in every period.
-  Station st;
+  ColumnStation st;
   st.type = 3;
   st.columns = " 1 2 3 4 5 0 6 7 8";
   st.radiationCode = 1;
@@ -877,7 +871,7 @@ TEST_F(ColumnEt0, RadiationOfThePeriodIsPerDayOfIt) {
   // (10 MJ, below Ra at 38.5 N all year).
   const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   for (int type : {2, 3}) {
-    Station st;
+    ColumnStation st;
     st.type = type;
     st.columns = " 1 2 3 4 5 0 6 7 8";
     const int periods = type == 2 ? 12 : 36;
@@ -902,7 +896,7 @@ TEST_F(ColumnEt0, RadiationOfThePeriodIsPerDayOfIt) {
 TEST_F(ColumnEt0, SequentialMonthlyData) {
   // Type 6: 2001 and month 10 before the records; October 2001 to
   // September 2002 is one water year labelled 2002.
-  Station st;
+  ColumnStation st;
   st.type = 6;
   std::vector<std::string> d{"h", "2001\t10"};
   for (int k = 1; k <= 12; ++k) d.push_back(joinTabs({"0", "0", "20", "10", std::to_string(k)}));
@@ -918,12 +912,12 @@ TEST_F(ColumnEt0, SequentialMonthlyData) {
 
 TEST_F(ColumnEt0, SecondStationKeepsNothingOfTheFirst) {
   auto first = monthlyRainData(2001, 1, 2002, 12);
-  ASSERT_EQ(run(Station{}, first), 0);
+  ASSERT_EQ(run(ColumnStation{}, first), 0);
   // February to December 2001: one water year, February 2001 to January
   // 2002, whose January the data do not reach.
   std::vector<std::string> second{"h"};
   for (int m = 2; m <= 12; ++m) second.push_back(joinTabs({"2001", std::to_string(m), "20", "10", "7"}));
-  ASSERT_EQ(run(Station{}, second), 0);
+  ASSERT_EQ(run(ColumnStation{}, second), 0);
   const auto pre = records("est_PRE.txt");
   ASSERT_EQ(pre.size(), 4u);
   EXPECT_EQ(pre[1], "   1\t 2\t 1");
@@ -940,7 +934,7 @@ TEST_F(ColumnEt0, SecondStationKeepsNothingOfTheFirst) {
 // 15.93 / 2.465 = 1.54; June (day 166, Ra 41.79) 4.04.
 TEST_F(ColumnEt0, PeriodsTheDataDoNotReachHaveNoValue) {
   // January 2001 to June 2002: the second year ends with six months of no data.
-  ASSERT_EQ(run(Station{}, monthlyRainData(2001, 1, 2002, 6)), 0);
+  ASSERT_EQ(run(ColumnStation{}, monthlyRainData(2001, 1, 2002, 6)), 0);
   const auto et0 = records("est_ET0.txt");
   const auto pre = records("est_PRE.txt");
   ASSERT_EQ(et0.size(), 5u);
@@ -961,7 +955,7 @@ TEST_F(ColumnEt0, PeriodsTheDataDoNotReachHaveNoValue) {
   for (int s = 7; s <= 12; ++s) EXPECT_EQ(V(s), -77.0f) << s;
 
   // Ten-day data from the second period of January: the first has no value.
-  Station st;
+  ColumnStation st;
   st.type = 3;
   auto d = tenDayData(1);
   d.erase(d.begin() + 1);
@@ -973,7 +967,7 @@ TEST_F(ColumnEt0, PeriodsTheDataDoNotReachHaveNoValue) {
 }
 
 TEST_F(ColumnEt0, TmaxInColumnEighty) {
-  Station st;
+  ColumnStation st;
   st.columns = " 1 2 80 3 0 0 0 0 4";
   std::vector<std::string> d{"h"};
   for (int m = 1; m <= 12; ++m) {
@@ -989,7 +983,7 @@ TEST_F(ColumnEt0, TmaxInColumnEighty) {
 }
 
 TEST_F(ColumnEt0, RadiationOutOfRangeAlsoWaitsForEnter) {
-  Station st = bangkok();
+  ColumnStation st = bangkok();
   st.radiationCode = 3;  // Rs in MJ/m2/day
   auto d = bangkokData();
   for (std::size_t i = 1; i < d.size(); ++i) {
@@ -1008,7 +1002,7 @@ TEST_F(ColumnEt0, RadiationOutOfRangeAlsoWaitsForEnter) {
 }
 
 TEST_F(ColumnEt0, ValueOutOfRangeIsReportedAndUsed) {
-  Station st = bangkok();
+  ColumnStation st = bangkok();
   auto d = bangkokData();
   d[1] = joinTabs({"2001", "1", "33,9", "24,5", "66", "8,0", "2", "10"});
   st.columns = " 1 2 3 4 5 9 6 7 8";  // minimum humidity in column 9

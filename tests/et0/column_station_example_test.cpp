@@ -14,14 +14,13 @@
 #include "common/runtime.h"
 #include "common/text_field.h"
 #include "et0/column_station.h"
+#include "et0_test_support.h"
 #include "frame/script/script_frame.h"
 
 namespace zorval {
 namespace {
 
-std::string example(const std::string& name) { return std::string(ZORVAL_EXAMPLES) + "/" + name; }
-
-std::vector<std::string> cellsOf(const std::string& line) {
+std::vector<std::string> tabSeparatedCells(const std::string& line) {
   std::vector<std::string> cells;
   std::stringstream in(line);
   for (std::string cell; std::getline(in, cell, '\t');) cells.push_back(cell);
@@ -74,7 +73,7 @@ TEST(ColumnStationExample, TwoYearsOfPlausibleDays) {
   int doy = 0, year = 2023;
   double rain = 0.0;
   while (std::getline(in, line)) {
-    std::vector<std::string> c = cellsOf(line);
+    std::vector<std::string> c = tabSeparatedCells(line);
     ASSERT_EQ(c.size(), 8u) << line;
     ++days;
     ++doy;

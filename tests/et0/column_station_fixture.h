@@ -36,6 +36,13 @@ inline std::vector<std::string> cellsOf(const std::string& row) {
   return out;
 }
 
+// A row of TAB-separated cells, as cellsOf reads it back.
+inline std::string joinTabs(const std::vector<std::string>& cells) {
+  std::string line;
+  for (std::size_t i = 0; i < cells.size(); ++i) line += (i ? "\t" : "") + cells[i];
+  return line;
+}
+
 inline std::vector<std::string> dailyStationRecords() {
   return {"==nome",   "dados_elvas.txt",
           "==tipo",   " 1",

@@ -7,6 +7,7 @@
 
 #include "column_station_fixture.h"
 #include "common/units.h"
+#include "et0_test_support.h"
 
 namespace zorval {
 namespace {
@@ -42,18 +43,9 @@ const std::vector<std::string> kRestOfElvas = {"2", "38,5", "120", "10", "0,17",
 
 constexpr int kCreatedQuestionRow = 29;
 constexpr int kShownQuestionRow = 27;
-constexpr int kFirstButton = 7;
-constexpr int kSecondButton = 44;
-
-std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
-std::string trimmed(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
+// Columns within "<SIM>" and "<NÃO>" of the questions.
+constexpr int kSimButton = 7;
+constexpr int kNaoButton = 44;
 
 class ColumnStationCreation : public ColumnStationFolder {
  protected:
@@ -165,7 +157,7 @@ TEST_F(ColumnStationCreation, WritesTheStationAndAsksWhetherToGoOn) {
     int column;
     int32_t ITFLAG;
   };
-  for (const Case c : {Case{kFirstButton, 1}, Case{kSecondButton, 0}}) {
+  for (const Case c : {Case{kSimButton, 1}, Case{kNaoButton, 0}}) {
     std::filesystem::remove(dir_ / "elvas_EVC.txt");
     typeAll(kUpToRain + kRestOfElvas);
     frame_.click(kCreatedQuestionRow, c.column);
@@ -325,7 +317,7 @@ TEST_F(ColumnStationCreation, AnOutputCodeLeavingTheFolderIsRefusedAboveThePromp
 
 TEST_F(ColumnStationCreation, AfterARefusedOutputCodeTheCodeTypedNextIsWritten) {
   typeAll(kUpToRain + std::vector<std::string>{"2", "38,5", "120", "10", "0,17", "/etc/passwd", "elvas_col"});
-  frame_.click(kCreatedQuestionRow, kSecondButton);
+  frame_.click(kCreatedQuestionRow, kNaoButton);
   ASSERT_TRUE(run()) << dryReason;
   EXPECT_EQ(ITFLAG, 0);
   const std::vector<std::string> r = records("elvas_EVC.txt");
@@ -347,7 +339,7 @@ TEST_F(ColumnStationCreation, RadiationMenuAboveItsPrompt) {
 
 TEST_F(ColumnStationCreation, RadiationWithoutWindTakesWindUnitAnemometerAndKrsUnasked) {
   typeAll({"rad", "dados.txt", "1", "0", "1", "1", "2", "3", "4", "5", "6", "0", "7", "11", "38", "120", "rad_col"});
-  frame_.click(kCreatedQuestionRow, kSecondButton);
+  frame_.click(kCreatedQuestionRow, kNaoButton);
   ASSERT_TRUE(run()) << dryReason;
   const std::vector<std::string> r = records("rad_EVC.txt");
   ASSERT_EQ(r.size(), 26u);
@@ -362,7 +354,7 @@ TEST_F(ColumnStationCreation, MonthlyDataKeepDateFormatOne) {
   // Daily first with format 3, then back to the data type and monthly.
   typeAll({"mensal", "dados.txt", "1", "0", "1", "3", "-99", "-99", "-99", "2", "0", "1", "2", "3", "4", "5", "0", "0",
            "0", "0", "40", "200", "0,18", "mensal_col"});
-  frame_.click(kCreatedQuestionRow, kSecondButton);
+  frame_.click(kCreatedQuestionRow, kNaoButton);
   ASSERT_TRUE(run()) << dryReason;
   const std::vector<std::string> r = records("mensal_EVC.txt");
   ASSERT_EQ(r.size(), 26u);
@@ -405,7 +397,7 @@ TEST_F(ColumnStationCreation, ExistingCodeThenSimWritesOverIt) {
   frame_.type("elvas");
   frame_.clickText("<SIM>");
   typeAll(std::vector<std::string>(kUpToRain.begin() + 1, kUpToRain.end()) + kRestOfElvas);
-  frame_.click(kCreatedQuestionRow, kFirstButton);
+  frame_.click(kCreatedQuestionRow, kSimButton);
   ASSERT_TRUE(run()) << dryReason;
   EXPECT_EQ(ITFLAG, 1);
   EXPECT_EQ(records("elvas_EVC.txt")[7], " 1   2   3   4   0   0   5   6");
@@ -504,7 +496,7 @@ TEST_F(ColumnStationDisplay, QuestionSetsInflagAndClears) {
     int column;
     int32_t INFLAG;
   };
-  for (const Case c : {Case{kFirstButton, 1}, Case{kSecondButton, 0}}) {
+  for (const Case c : {Case{kSimButton, 1}, Case{kNaoButton, 0}}) {
     frame_.click(kShownQuestionRow, c.column);
     ASSERT_TRUE(show(elvasRecords())) << dryReason;
     EXPECT_EQ(INFLAG, c.INFLAG);

@@ -5,11 +5,10 @@
 #include <cmath>
 #include <vector>
 
+#include "et0_test_support.h"
+
 namespace zorval {
 namespace {
-
-// Degrees to radians as the callers convert them.
-float radians(float degrees) { return degrees * 3.1415927f / 180.0f; }
 
 // Relative closeness for single-precision results against values worked out
 // in double precision by hand.

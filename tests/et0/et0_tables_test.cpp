@@ -4,25 +4,10 @@
 
 #include <cmath>
 
+#include "et0_test_support.h"
+
 namespace zorval {
 namespace {
-
-MonthLengths commonYear() {
-  MonthLengths nmes;
-  const int32_t days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  for (int32_t m = 1; m <= 12; ++m) nmes(m) = days[m - 1];
-  return nmes;
-}
-
-TenDayLengths tenDayPeriods(const MonthLengths& nmes) {
-  TenDayLengths idec;
-  for (int32_t m = 1; m <= 12; ++m) {
-    idec(3 * m - 2) = 10;
-    idec(3 * m - 1) = 10;
-    idec(3 * m) = nmes(m) - 20;
-  }
-  return idec;
-}
 
 TEST(Nebulo, CoverToRelativeInsolation) {
   const struct { float cover; int32_t scale; double insolation; } cases[] = {

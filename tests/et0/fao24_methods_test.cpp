@@ -14,7 +14,7 @@
 namespace zorval {
 namespace {
 
-::testing::AssertionResult near(double actual, double expected, double relative = 5e-5, double absolute = 1e-6) {
+::testing::AssertionResult nearFao24(double actual, double expected, double relative = 5e-5, double absolute = 1e-6) {
   if (std::fabs(actual - expected) <= std::max(absolute, relative * std::fabs(expected)))
     return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << actual << " is not " << expected;
@@ -68,7 +68,7 @@ TEST(Et0Pen, WorkedDayTermByTerm) {
       {"Rs", t.rs, 9.66},            {"Rns", t.rns, 7.245},           {"Rnl", t.rnl, 1.6568950},
       {"TT1", t.aerodynamic, 3.3618217}, {"tt2", t.radiation, 4.2936682}, {"ET0", t.et0, 7.6554899},
   };
-  for (const auto& c : terms) EXPECT_TRUE(near(c.actual, c.expected)) << c.name;
+  for (const auto& c : terms) EXPECT_TRUE(nearFao24(c.actual, c.expected)) << c.name;
   EXPECT_NEAR(t.et0, 7.655, 0.005);
   // No adjustment: c is written back as 1; n/N, a and b are left alone.
   EXPECT_EQ(a.c, 1.0f);
@@ -83,7 +83,7 @@ TEST(Et0Pen, AdjustmentWindUnitsAndSunshineKinds) {
     Et0PenArgs a = workedDay();
     a.adjustmentFlag = 1;
     a.c = 0.9f;
-    EXPECT_TRUE(near(modifiedPenman(a).et0, 6.8899409));
+    EXPECT_TRUE(nearFao24(modifiedPenman(a).et0, 6.8899409));
     EXPECT_EQ(a.c, 0.9f);
   }
   // 9 km/h is 2.5 m/s
@@ -92,15 +92,15 @@ TEST(Et0Pen, AdjustmentWindUnitsAndSunshineKinds) {
     a.IUNVEN = 2;
     a.VENTO = 9.0f;
     const Et0PenTerms t = modifiedPenman(a);
-    EXPECT_TRUE(near(t.u, 2.5));
-    EXPECT_TRUE(near(t.windMs, 2.5));
-    EXPECT_TRUE(near(t.et0, 7.6554899));
+    EXPECT_TRUE(nearFao24(t.u, 2.5));
+    EXPECT_TRUE(nearFao24(t.windMs, 2.5));
+    EXPECT_TRUE(nearFao24(t.et0, 7.6554899));
   }
   // Kinds 1, 2 and 3 all take the value as n/N
   for (int32_t kind : {1, 2, 3}) {
     Et0PenArgs a = workedDay();
     a.IUNINS = kind;
-    EXPECT_TRUE(near(modifiedPenman(a).et0, 7.6554899)) << "kind " << kind;
+    EXPECT_TRUE(nearFao24(modifiedPenman(a).et0, 7.6554899)) << "kind " << kind;
   }
 }
 
@@ -121,13 +121,13 @@ TEST(Et0Pen, RadiationKindsAreConvertedAndWrittenBack) {
     a.IUNINS = c.kind;
     a.RINS = 24.5f;
     const Et0PenTerms t = modifiedPenman(a);
-    EXPECT_TRUE(near(a.RINS, 10.0)) << "kind " << c.kind;
+    EXPECT_TRUE(nearFao24(a.RINS, 10.0)) << "kind " << c.kind;
     EXPECT_EQ(a.a, 1.35f);
     EXPECT_EQ(a.b, -0.35f);
-    EXPECT_TRUE(near(t.rs, c.rs)) << "kind " << c.kind;
-    EXPECT_TRUE(near(t.rns, c.rns)) << "kind " << c.kind;
-    EXPECT_TRUE(near(t.rnl, c.rnl)) << "kind " << c.kind;
-    EXPECT_TRUE(near(t.et0, c.et0)) << "kind " << c.kind;
+    EXPECT_TRUE(nearFao24(t.rs, c.rs)) << "kind " << c.kind;
+    EXPECT_TRUE(nearFao24(t.rns, c.rns)) << "kind " << c.kind;
+    EXPECT_TRUE(nearFao24(t.rnl, c.rnl)) << "kind " << c.kind;
+    EXPECT_TRUE(nearFao24(t.et0, c.et0)) << "kind " << c.kind;
   }
 }
 
@@ -140,8 +140,8 @@ TEST(Et0Pen, PolarNightTakesAClearSky) {
   a.RINS = 0.0f;
   a.IUNINS = 4;
   const Et0PenTerms t = modifiedPenman(a);
-  EXPECT_TRUE(near(t.rnl, 2.2697192));
-  EXPECT_TRUE(near(t.et0, 1.6178635));
+  EXPECT_TRUE(nearFao24(t.rnl, 2.2697192));
+  EXPECT_TRUE(nearFao24(t.et0, 1.6178635));
 }
 
 class Et0PenReport : public ::testing::Test {
@@ -191,7 +191,7 @@ void expectLine(const std::string& line, const std::vector<Segment>& segments, i
 TEST_F(Et0PenReport, NineLinesOfTheWorkedDay) {
   Et0PenArgs a = workedDay();
   a.reportFlag = 1;
-  EXPECT_TRUE(near(ET0PEN(rt, a), 7.6554899));
+  EXPECT_TRUE(nearFao24(ET0PEN(rt, a), 7.6554899));
   const std::vector<std::string> lines = records();
   ASSERT_EQ(lines.size(), 9u);
   EXPECT_EQ(lines[0], " Uv=  2.50     HR=  55.00     T= 28.00     Ins=  0.70");
@@ -248,10 +248,10 @@ TEST(Et0Bcr, HandComputedDayInEitherWindUnit) {
   };
   for (const auto& w : winds) {
     const BlaneyCriddleTerms t = blaneyCriddle(0.27f, 30.0f, 0.8f, w.wind, w.unit, w.cv, 25.0f);
-    EXPECT_TRUE(near(t.ud, 3.0)) << w.wind;
-    EXPECT_TRUE(near(t.f, 5.31225)) << w.wind;
-    EXPECT_TRUE(near(t.a, -2.1197)) << w.wind;
-    EXPECT_TRUE(near(t.b, 1.5528124)) << w.wind;
+    EXPECT_TRUE(nearFao24(t.ud, 3.0)) << w.wind;
+    EXPECT_TRUE(nearFao24(t.f, 5.31225)) << w.wind;
+    EXPECT_TRUE(nearFao24(t.a, -2.1197)) << w.wind;
+    EXPECT_TRUE(nearFao24(t.b, 1.5528124)) << w.wind;
     EXPECT_NEAR(t.et0, 6.1292277, 1e-4) << w.wind;
     EXPECT_EQ(ET0BCR(0.27f, 30.0f, 0.8f, w.wind, w.unit, w.cv, 25.0f), t.et0);
   }
@@ -268,8 +268,8 @@ TEST(Et0Rad, HandComputedDays) {
       {100.0f, 5.0f, 12.0f, 1.0f, 0.719605, 6.476445},
   };
   for (const auto& c : cases) {
-    EXPECT_TRUE(near(radiationMethodFactor(c.rh, c.u), c.c)) << "RH " << c.rh;
-    EXPECT_TRUE(near(ET0RAD(c.rh, c.u, c.ra, c.nn), c.et0)) << "RH " << c.rh;
+    EXPECT_TRUE(nearFao24(radiationMethodFactor(c.rh, c.u), c.c)) << "RH " << c.rh;
+    EXPECT_TRUE(nearFao24(ET0RAD(c.rh, c.u, c.ra, c.nn), c.et0)) << "RH " << c.rh;
   }
 }
 

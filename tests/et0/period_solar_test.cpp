@@ -7,40 +7,21 @@
 #include <vector>
 
 #include "et0/et0_methods.h"
+#include "et0_test_support.h"
 
 namespace zorval {
 namespace {
 
-float radians(float degrees) { return degrees * 3.1415927f / 180.0f; }
-
-::testing::AssertionResult near(double actual, double expected, double relative = 5e-5, double absolute = 1e-5) {
+::testing::AssertionResult nearSolar(double actual, double expected, double relative = 5e-5, double absolute = 1e-5) {
   if (std::fabs(actual - expected) <= std::max(absolute, relative * std::fabs(expected)))
     return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << actual << " is not " << expected;
-}
-
-MonthLengths commonYear() {
-  MonthLengths nmes;
-  const int32_t days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  for (int32_t m = 1; m <= 12; ++m) nmes(m) = days[m - 1];
-  return nmes;
 }
 
 MonthlyValues everyMonth(float v) {
   MonthlyValues values;
   values.fill(v);
   return values;
-}
-
-// Ten-day periods of 10, 10 and the rest of the month.
-TenDayLengths tenDayPeriods(const MonthLengths& nmes) {
-  TenDayLengths idec;
-  for (int32_t m = 1; m <= 12; ++m) {
-    idec(3 * m - 2) = 10;
-    idec(3 * m - 1) = 10;
-    idec(3 * m) = nmes(m) - 20;
-  }
-  return idec;
 }
 
 // Day terms worked by hand (double precision) with the declaration series of
@@ -65,8 +46,8 @@ TEST(Soldia, HandComputedDays) {
   for (const auto& c : cases) {
     const auto [ra, n, j] = SOLDIA(v, c.month, c.day, radians(c.latitude), nmes, 1);
     EXPECT_EQ(j, c.j);
-    EXPECT_TRUE(near(n, c.n, 2e-4, 2e-4)) << "J " << c.j;
-    EXPECT_TRUE(near(ra, c.ra, 2e-4, 1e-5)) << "J " << c.j;
+    EXPECT_TRUE(nearSolar(n, c.n, 2e-4, 2e-4)) << "J " << c.j;
+    EXPECT_TRUE(nearSolar(ra, c.ra, 2e-4, 1e-5)) << "J " << c.j;
   }
 }
 
@@ -78,8 +59,8 @@ TEST(Soldia, MonthOffsetAndMonthsPastDecember) {
   EXPECT_EQ(SOLDIA(v, 4, 10, 0.0f, nmes, 10).J, 10);
   const auto [ra, n, j] = SOLDIA(v, 6, 21, 0.0f, nmes, 10);
   EXPECT_EQ(j, 80);
-  EXPECT_TRUE(near(n, 12.0, 2e-4));
-  EXPECT_TRUE(near(ra, 10.790165, 2e-4));
+  EXPECT_TRUE(nearSolar(n, 12.0, 2e-4));
+  EXPECT_TRUE(nearSolar(ra, 10.790165, 2e-4));
 }
 
 TEST(Soldia, FactorOfTheDayFollowsTheNeighbouringMonths) {
@@ -100,7 +81,7 @@ TEST(Soldia, FactorOfTheDayFollowsTheNeighbouringMonths) {
   for (const auto& c : cases) {
     const float ra = SOLDIA(v, c.month, c.day, 0.0f, nmes, 1).RA;
     const float unit = SOLDIA(everyMonth(1.0f), c.month, c.day, 0.0f, nmes, 1).RA;
-    EXPECT_TRUE(near(ra / unit, c.factor, 1e-5)) << c.month << "/" << c.day;
+    EXPECT_TRUE(nearSolar(ra / unit, c.factor, 1e-5)) << c.month << "/" << c.day;
   }
 }
 
@@ -110,8 +91,8 @@ TEST(Solmes, MeanOfTheMonthsDays) {
   // day in double precision); J out is the month's last day, 181.
   const MonthLengths nmes = commonYear();
   const auto [ra, n, j] = SOLMES(everyMonth(1000.0f), 6, radians(40.0f), nmes, 1);
-  EXPECT_TRUE(near(ra, 12.360108, 2e-4));
-  EXPECT_TRUE(near(n, 14.788211, 2e-4));
+  EXPECT_TRUE(nearSolar(ra, 12.360108, 2e-4));
+  EXPECT_TRUE(nearSolar(n, 14.788211, 2e-4));
   EXPECT_EQ(j, 181);
   // The same June as month 9 of a run from October.
   const auto [ra2, n2, j2] = SOLMES(everyMonth(1000.0f), 9, radians(40.0f), nmes, 10);
@@ -142,8 +123,8 @@ TEST(Soldec, ThreePeriodsAverageToTheirMonth) {
         nSum += static_cast<double>(n) * idec(3 * (m - 1) + k);
       }
       const std::string where = "latitude " + std::to_string(latitude) + " month " + std::to_string(m);
-      EXPECT_TRUE(near(raSum / nmes(m), monthRa, 1e-4, 1e-4)) << where;
-      EXPECT_TRUE(near(nSum / nmes(m), monthN, 1e-4, 1e-4)) << where;
+      EXPECT_TRUE(nearSolar(raSum / nmes(m), monthRa, 1e-4, 1e-4)) << where;
+      EXPECT_TRUE(nearSolar(nSum / nmes(m), monthN, 1e-4, 1e-4)) << where;
       firstDay += nmes(m);
       EXPECT_EQ(lastDay, firstDay);
     }
@@ -159,19 +140,19 @@ TEST(Soldia1, OwnConstantsAndSoldavsOlderSet) {
   float ra = 0.0f;
   float n = 0.0f;
   SOLDIA1(latitude, ra, n, 187, 1);
-  EXPECT_TRUE(near(n, 16.130051));
-  EXPECT_TRUE(near(ra, 41.192658));
+  EXPECT_TRUE(nearSolar(n, 16.130051));
+  EXPECT_TRUE(nearSolar(ra, 41.192658));
   float soldavRa = 0.0f;
   float soldavN = 0.0f;
   SOLDAV(latitude, soldavRa, soldavN, 187, 1);
-  EXPECT_TRUE(near(soldavN, 16.104648));
-  EXPECT_TRUE(near(soldavRa, 41.088527));
+  EXPECT_TRUE(nearSolar(soldavN, 16.104648));
+  EXPECT_TRUE(nearSolar(soldavRa, 41.088527));
   // Method 2 is the older set of SOLDAV: N = 7.6394 ws + 0.1 = 16.228784,
   // Ra = 15.54 (...) / e^2 = 17.031253.
   SOLDIA1(latitude, ra, n, 187, 2);
   SOLDAV(latitude, soldavRa, soldavN, 187, 2);
-  EXPECT_TRUE(near(n, 16.228784));
-  EXPECT_TRUE(near(ra, 17.031253));
+  EXPECT_TRUE(nearSolar(n, 16.228784));
+  EXPECT_TRUE(nearSolar(ra, 17.031253));
   EXPECT_EQ(n, soldavN);
   EXPECT_EQ(ra, soldavRa);
 }
@@ -192,8 +173,8 @@ TEST(Sol, RepresentativeDays) {
   for (const auto& c : cases) {
     const auto [ra, n, j] = SOL(c.step, c.i, radians(40.0f), c.offset, c.d, nmes, 1);
     EXPECT_EQ(j, c.j) << "step " << c.step << " i " << c.i;
-    EXPECT_TRUE(near(n, c.n)) << "J " << c.j;
-    EXPECT_TRUE(near(ra, c.ra)) << "J " << c.j;
+    EXPECT_TRUE(nearSolar(n, c.n)) << "J " << c.j;
+    EXPECT_TRUE(nearSolar(ra, c.ra)) << "J " << c.j;
   }
 }
 
@@ -208,10 +189,10 @@ TEST(Radiac, DailySlotsOfAShortFebruary) {
   // January's 31 days and February's 28 are days (1 January: N 9.2101810 and
   // Ra 13.781368, 28 February: 10.993224 and 23.221543, by hand as above);
   // slots 29 to 31 of February are not.
-  EXPECT_TRUE(near(n(1), 9.2101810));
-  EXPECT_TRUE(near(ra(1), 13.781368));
-  EXPECT_TRUE(near(n(31 + 28), 10.993224));
-  EXPECT_TRUE(near(ra(31 + 28), 23.221543));
+  EXPECT_TRUE(nearSolar(n(1), 9.2101810));
+  EXPECT_TRUE(nearSolar(ra(1), 13.781368));
+  EXPECT_TRUE(nearSolar(n(31 + 28), 10.993224));
+  EXPECT_TRUE(nearSolar(ra(31 + 28), 23.221543));
   for (int32_t slot = 1; slot <= 31 + 28; ++slot) {
     EXPECT_GT(n(slot), 9.0f) << slot;
     EXPECT_GT(ra(slot), 13.0f) << slot;
@@ -224,7 +205,7 @@ TEST(Radiac, DailySlotsOfAShortFebruary) {
   EXPECT_EQ(out.J, 59);
   // A run from February: its first month has the short slots.
   RADIAC(radians(40.0f), 31, 1, 2, nmes, 1, out);
-  EXPECT_TRUE(near(n(28), 10.993224));
+  EXPECT_TRUE(nearSolar(n(28), 10.993224));
   for (int32_t slot = 29; slot <= 31; ++slot) EXPECT_EQ(ra(slot), kNoDay) << slot;
 }
 
@@ -234,12 +215,12 @@ TEST(Radiac, MonthlyAndTenDaySlotsAndTheArraysEnd) {
   const PeriodValues& ra = out.RA;
   const PeriodValues& n = out.N;
   RADIAC(radians(40.0f), 1, 12, 1, nmes, 1, out);
-  EXPECT_TRUE(near(ra(1), 14.905949));
-  EXPECT_TRUE(near(ra(12), 13.598260));
+  EXPECT_TRUE(nearSolar(ra(1), 14.905949));
+  EXPECT_TRUE(nearSolar(ra(12), 13.598260));
   EXPECT_EQ(out.J, 349);
   RADIAC(radians(40.0f), 3, 12, 1, nmes, 1, out);
-  EXPECT_TRUE(near(n(7), 11.255251));
-  EXPECT_TRUE(near(ra(36), 13.564462));
+  EXPECT_TRUE(nearSolar(n(7), 11.255251));
+  EXPECT_TRUE(nearSolar(ra(36), 13.564462));
   EXPECT_EQ(out.J, 360);
   // Thirteen months of days or 125 months of ten-day periods would run past
   // the 372 slots: the arrays are filled to their end and no further.
@@ -310,7 +291,7 @@ TEST(SolarRoutines, PolarDayAndNightAtThePoles) {
   const MonthlyValues v = everyMonth(1000.0f);
   for (float pole : {radians(90.0f), 1.5707964f}) {
     const SOLAR_VALUES june = SOLDIA(v, 6, 21, pole, nmes, 1);
-    EXPECT_TRUE(near(june.N, 24.0, 1e-5));
+    EXPECT_TRUE(nearSolar(june.N, 24.0, 1e-5));
     EXPECT_GT(june.RA, 0.0f);
     const SOLAR_VALUES december = SOLDIA(v, 12, 21, pole, nmes, 1);
     EXPECT_EQ(december.N, 0.0f);
@@ -318,7 +299,7 @@ TEST(SolarRoutines, PolarDayAndNightAtThePoles) {
     float ra = 0.0f;
     float n = 0.0f;
     SOLDIA1(pole, ra, n, 172, 1);
-    EXPECT_TRUE(near(n, 7.64 * 3.1415927, 1e-5));
+    EXPECT_TRUE(nearSolar(n, 7.64 * 3.1415927, 1e-5));
     SOLDIA1(-pole, ra, n, 172, 1);
     EXPECT_EQ(n, 0.0f);
     EXPECT_EQ(ra, 0.0f);

@@ -13,12 +13,11 @@
 #include "common/runtime.h"
 #include "common/text_field.h"
 #include "et0/standard_station.h"
+#include "et0_test_support.h"
 #include "frame/script/script_frame.h"
 
 namespace zorval {
 namespace {
-
-std::string example(const std::string& name) { return std::string(ZORVAL_EXAMPLES) + "/" + name; }
 
 std::vector<double> numbersOf(const std::string& line) {
   std::vector<double> out;

@@ -9,6 +9,7 @@
 
 #include "column_station_fixture.h"
 #include "common/units.h"
+#include "et0_test_support.h"
 
 namespace zorval {
 namespace {
@@ -17,43 +18,27 @@ const std::string kCodeTitle = " INDIQUE O CODIGO PARA O FICHEIRO CARACTERÍSTIC
 const std::string kFormTitle =
     " CRIAÇÃO DO FICHEIRO DA ESTACAO METEOROLÓGICA (escreva 0 para voltar ao dado anterior)";
 const std::string kTitlePrompt = " 1ª linha para caracterizar estação. <Enter> para ficar linha em branco";
-const std::string kTmaxPrompt = " Nome do ficheiro com Tmax ======================> ";
-const std::string kTminPrompt = " Nome do ficheiro com Tmin ======================> ";
-const std::string kHumMaxPrompt = " Nome do ficheiro com HRmax (\"n\" se não houver)==> ";
-const std::string kHumMinPrompt = " Nome do ficheiro com HRmin (\"n\" se não houver)==> ";
-const std::string kWindPrompt = " Nome do ficheiro com Vento (\"n\" se não houver)==> ";
-const std::string kRadiationPrompt = " Nome do ficheiro com Radiac (\"n\" se não houver)=> ";
-const std::string kLatitudePrompt = " Latitude (graus decimal) ====> ";
-const std::string kAltitudePrompt = " Altitude (m)=================> ";
-const std::string kAnemometerPrompt = " Altura do anemómetro (m) ====> ";
-const std::string kKrsPrompt = " Coef. Hargreaves 0.16-0.19 ==> ";
+const std::string kTmaxFilePrompt = " Nome do ficheiro com Tmax ======================> ";
+const std::string kTminFilePrompt = " Nome do ficheiro com Tmin ======================> ";
+const std::string kHumMaxFilePrompt = " Nome do ficheiro com HRmax (\"n\" se não houver)==> ";
+const std::string kHumMinFilePrompt = " Nome do ficheiro com HRmin (\"n\" se não houver)==> ";
+const std::string kWindFilePrompt = " Nome do ficheiro com Vento (\"n\" se não houver)==> ";
+const std::string kRadiationFilePrompt = " Nome do ficheiro com Radiac (\"n\" se não houver)=> ";
+const std::string kStandardLatitudePrompt = " Latitude (graus decimal) ====> ";
+const std::string kStandardAltitudePrompt = " Altitude (m)=================> ";
+const std::string kStandardAnemometerPrompt = " Altura do anemómetro (m) ====> ";
+const std::string kStandardKrsPrompt = " Coef. Hargreaves 0.16-0.19 ==> ";
 const std::string kCodeLine = " Nome do ficheiro a criar, com formato ZORVAL, com os valores da ET0";
 const std::string kCodePrompt = " ===========================> ";
 const std::string kStationPrompt = "Estação met. (ETo) ==> ";
 
-constexpr int kCreatedQuestionRow = 25;
-constexpr int kShownQuestionRow = 20;
+constexpr int kStandardCreatedQuestionRow = 25;
+constexpr int kStandardShownQuestionRow = 20;
 constexpr int kYes = 7;  // within "<SIM>", characters 6 to 10
 constexpr int kNo = 43;  // within "<NÃO>", characters 42 to 46
 constexpr int kOverwriteRow = 28;  // the question whether to write over a file
 constexpr int kOverwriteYes = 12;
 constexpr int kOverwriteNo = 60;
-
-std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
-std::string trimmed(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
-
-std::string padded(const std::string& text, std::size_t length) {
-  std::string out = text;
-  out.resize(length, ' ');
-  return out;
-}
 
 // The station of Évora: title, names, 38,57 N, 309 m, anemometer at 2 m,
 // kRs 0,17, ET0 code "evora".
@@ -61,27 +46,6 @@ const std::vector<std::string> kTitleAndNames = {"Estação de Évora", "ev_tmax
                                                  "n",                "ev_vento", "n"};
 const std::vector<std::string> kEvoraReplies =
     std::vector<std::string>{"evora"} + kTitleAndNames + std::vector<std::string>{"38,57", "309", "2", "0,17", "evora"};
-
-const std::vector<std::string> kEvoraRecords = {
-    padded("Estação de Évora", 80),
-    "==Nome dos ficheiros de dados (1 por linha: Tmax,Tmin,Hummax;hummin;vento;Radiacao)==",
-    padded("ev_tmax.txt", 80),
-    padded("ev_tmin.txt", 80),
-    padded("ev_hr.txt", 80),
-    padded("n", 80),
-    padded("ev_vento.txt", 80),
-    padded("n", 80),
-    "==Codigo do ficheiro de evapotranspiração para o ZORVAL==",
-    padded("evora", 80),
-    "==Latitude==",
-    "   38.57",
-    "==Altitude==",
-    "  309.00",
-    "==Altura do anemómetro ==",
-    "    2.00",
-    "== Coeficiente kRs no método de Hargreaves ==",
-    "   0.170",
-};
 
 class StandardStationCreation : public ColumnStationFolder {
  protected:
@@ -131,26 +95,26 @@ TEST_F(StandardStationCreation, TheWholeFormBeforeTheClosingQuestion) {
       "",
       kTitlePrompt,
       " ====> Estação de Évora",
-      kTmaxPrompt + "ev_tmax",
-      kTminPrompt + "ev_tmin.txt",
-      kHumMaxPrompt + "ev_hr",
-      kHumMinPrompt + "n",
-      kWindPrompt + "ev_vento",
-      kRadiationPrompt + "n",
-      kLatitudePrompt + "38,57",
-      kAltitudePrompt + "309",
-      kAnemometerPrompt + "2",
-      kKrsPrompt + "0,17",
+      kTmaxFilePrompt + "ev_tmax",
+      kTminFilePrompt + "ev_tmin.txt",
+      kHumMaxFilePrompt + "ev_hr",
+      kHumMinFilePrompt + "n",
+      kWindFilePrompt + "ev_vento",
+      kRadiationFilePrompt + "n",
+      kStandardLatitudePrompt + "38,57",
+      kStandardAltitudePrompt + "309",
+      kStandardAnemometerPrompt + "2",
+      kStandardKrsPrompt + "0,17",
       kCodeLine,
       kCodePrompt + "evora",
   };
   for (std::size_t i = 0; i < form.size(); ++i) EXPECT_EQ(row(1 + static_cast<int>(i)), form[i]) << "row " << 1 + i;
   EXPECT_EQ(frame_.textColorAt(kScreenWindow, 1, 2), kRed);
   EXPECT_EQ(frame_.textColorAt(kScreenWindow, 2, 2), kRed);
-  EXPECT_EQ(row(kCreatedQuestionRow), "Clik <SIM> para passar ao cálculo da ET0 <NÃO> para gravar e voltar");
-  EXPECT_EQ(frame_.textColorAt(kScreenWindow, kCreatedQuestionRow, 6), kBlue);
-  EXPECT_EQ(frame_.textColorAt(kScreenWindow, kCreatedQuestionRow, 42), kBlue);
-  EXPECT_EQ(frame_.textColorAt(kScreenWindow, kCreatedQuestionRow, 41), kBlack);
+  EXPECT_EQ(row(kStandardCreatedQuestionRow), "Clik <SIM> para passar ao cálculo da ET0 <NÃO> para gravar e voltar");
+  EXPECT_EQ(frame_.textColorAt(kScreenWindow, kStandardCreatedQuestionRow, 6), kBlue);
+  EXPECT_EQ(frame_.textColorAt(kScreenWindow, kStandardCreatedQuestionRow, 42), kBlue);
+  EXPECT_EQ(frame_.textColorAt(kScreenWindow, kStandardCreatedQuestionRow, 41), kBlack);
   // The file is written before the question is asked.
   EXPECT_EQ(records("evora_EVS.txt"), kEvoraRecords);
 }
@@ -163,7 +127,7 @@ TEST_F(StandardStationCreation, WritesTheStationWhateverTheAnswer) {
   for (const Case c : {Case{kYes, 1}, Case{kNo, 0}}) {
     std::filesystem::remove(dir_ / "evora_EVS.txt");
     typeAll(kEvoraReplies);
-    frame_.click(kCreatedQuestionRow, c.column);
+    frame_.click(kStandardCreatedQuestionRow, c.column);
     ASSERT_TRUE(run()) << dryReason;
     EXPECT_EQ(ITFLAG, c.ITFLAG);
     EXPECT_EQ(NOMEST, padded("evora_EVS.txt", 104));
@@ -190,56 +154,57 @@ TEST_F(StandardStationCreation, WhereEachReplyLeadsTheForm) {
   using V = std::vector<std::string>;
   const PromptCase cases[] = {
       // Ranges
-      {"latitude 75", names + V{"75"}, kLatitudePrompt},
-      {"latitude -70,01", names + V{"-70,01"}, kLatitudePrompt},
-      {"latitude 70", names + V{"70"}, kAltitudePrompt},
-      {"latitude -70", names + V{"-70"}, kAltitudePrompt},
-      {"latitude not a number", names + V{"38,5N"}, kLatitudePrompt},
-      {"latitude blank", names + V{""}, kLatitudePrompt},
+      {"latitude 75", names + V{"75"}, kStandardLatitudePrompt},
+      {"latitude -70,01", names + V{"-70,01"}, kStandardLatitudePrompt},
+      {"latitude 70", names + V{"70"}, kStandardAltitudePrompt},
+      {"latitude -70", names + V{"-70"}, kStandardAltitudePrompt},
+      {"latitude not a number", names + V{"38,5N"}, kStandardLatitudePrompt},
+      {"latitude blank", names + V{""}, kStandardLatitudePrompt},
       // The altitudes of every station: from the Dead Sea's shore (-430 m)
       // to 10000 m, as the computation takes them.
-      {"altitude -500,5", names + V{"38,5", "-500,5"}, kAltitudePrompt},
-      {"altitude -430", names + V{"38,5", "-430"}, kAnemometerPrompt},
-      {"altitude -100", names + V{"38,5", "-100"}, kAnemometerPrompt},
-      {"altitude 10000,5", names + V{"38,5", "10000,5"}, kAltitudePrompt},
-      {"altitude too wide for its record", names + V{"38,5", "100000"}, kAltitudePrompt},
+      {"altitude -500,5", names + V{"38,5", "-500,5"}, kStandardAltitudePrompt},
+      {"altitude -430", names + V{"38,5", "-430"}, kStandardAnemometerPrompt},
+      {"altitude -100", names + V{"38,5", "-100"}, kStandardAnemometerPrompt},
+      {"altitude 10000,5", names + V{"38,5", "10000,5"}, kStandardAltitudePrompt},
+      {"altitude too wide for its record", names + V{"38,5", "100000"}, kStandardAltitudePrompt},
       // The one range of every anemometer, 0.5 to 200 m.
-      {"anemometer 0,09", names + V{"38,5", "309", "0,09"}, kAnemometerPrompt},
-      {"anemometer 0,17", names + V{"38,5", "309", "0,17"}, kAnemometerPrompt},
-      {"anemometer 0,3", names + V{"38,5", "309", "0,3"}, kAnemometerPrompt},
-      {"anemometer 0,5", names + V{"38,5", "309", "0,5"}, kKrsPrompt},
-      {"anemometer 200", names + V{"38,5", "309", "200"}, kKrsPrompt},
-      {"anemometer 200,5", names + V{"38,5", "309", "200,5"}, kAnemometerPrompt},
-      {"kRs 0,15", names + V{"38,5", "309", "2", "0,15"}, kKrsPrompt},
-      {"kRs 0,2", names + V{"38,5", "309", "2", "0,2"}, kKrsPrompt},
+      {"anemometer 0,09", names + V{"38,5", "309", "0,09"}, kStandardAnemometerPrompt},
+      {"anemometer 0,17", names + V{"38,5", "309", "0,17"}, kStandardAnemometerPrompt},
+      {"anemometer 0,3", names + V{"38,5", "309", "0,3"}, kStandardAnemometerPrompt},
+      {"anemometer 0,5", names + V{"38,5", "309", "0,5"}, kStandardKrsPrompt},
+      {"anemometer 200", names + V{"38,5", "309", "200"}, kStandardKrsPrompt},
+      {"anemometer 200,5", names + V{"38,5", "309", "200,5"}, kStandardAnemometerPrompt},
+      {"kRs 0,15", names + V{"38,5", "309", "2", "0,15"}, kStandardKrsPrompt},
+      {"kRs 0,2", names + V{"38,5", "309", "2", "0,2"}, kStandardKrsPrompt},
       {"kRs 0.16", names + V{"38,5", "309", "2", "0.16"}, kCodePrompt},
       {"kRs 0,19", names + V{"38,5", "309", "2", "0,19"}, kCodePrompt},
       // Prompts passed over
-      {"no wind file: no anemometer", noWind + V{"38,5", "309"}, kKrsPrompt},
+      {"no wind file: no anemometer", noWind + V{"38,5", "309"}, kStandardKrsPrompt},
       {"a radiation file: no kRs", withRadiation + V{"38,5", "309", "2"}, kCodePrompt},
       {"radiation, no wind: the code after the altitude", radiationNoWind + V{"38,5", "309"}, kCodePrompt},
       // The way back
-      {"0 at the code, no radiation file", names + V{"38,5", "309", "2", "0,17", "0"}, kKrsPrompt},
-      {"0 at the code, radiation and wind files", withRadiation + V{"38,5", "309", "2", "0"}, kAnemometerPrompt},
-      {"0 at the code, radiation, no wind", radiationNoWind + V{"38,5", "309", "0"}, kAltitudePrompt},
-      {"0 at kRs", names + V{"38,5", "309", "2", "0"}, kAnemometerPrompt},
-      {"0 at kRs without a wind file", noWind + V{"38,5", "309", "0"}, kAltitudePrompt},
-      {"0 at the anemometer", names + V{"38,5", "309", "0"}, kAltitudePrompt},
-      {"0,0 at the altitude", names + V{"38,5", "0,0"}, kLatitudePrompt},
-      {"0 at the latitude", names + V{"0"}, kRadiationPrompt},
-      {"0 at the radiation name", V{"t", "a", "b", "c", "d", "e", "0"}, kWindPrompt},
-      {"0 at the Tmin name", V{"t", "a", "0"}, kTmaxPrompt},
-      {"0 at the first name", V{"t", "0"}, kTmaxPrompt},
-      {"twice back to the first name", V{"t", "a", "0", "0"}, kTmaxPrompt},
-      {"0 as the title is a title", V{"0"}, kTmaxPrompt},
-      {"a blank title", V{""}, kTmaxPrompt},
+      {"0 at the code, no radiation file", names + V{"38,5", "309", "2", "0,17", "0"}, kStandardKrsPrompt},
+      {"0 at the code, radiation and wind files", withRadiation + V{"38,5", "309", "2", "0"},
+       kStandardAnemometerPrompt},
+      {"0 at the code, radiation, no wind", radiationNoWind + V{"38,5", "309", "0"}, kStandardAltitudePrompt},
+      {"0 at kRs", names + V{"38,5", "309", "2", "0"}, kStandardAnemometerPrompt},
+      {"0 at kRs without a wind file", noWind + V{"38,5", "309", "0"}, kStandardAltitudePrompt},
+      {"0 at the anemometer", names + V{"38,5", "309", "0"}, kStandardAltitudePrompt},
+      {"0,0 at the altitude", names + V{"38,5", "0,0"}, kStandardLatitudePrompt},
+      {"0 at the latitude", names + V{"0"}, kRadiationFilePrompt},
+      {"0 at the radiation name", V{"t", "a", "b", "c", "d", "e", "0"}, kWindFilePrompt},
+      {"0 at the Tmin name", V{"t", "a", "0"}, kTmaxFilePrompt},
+      {"0 at the first name", V{"t", "0"}, kTmaxFilePrompt},
+      {"twice back to the first name", V{"t", "a", "0", "0"}, kTmaxFilePrompt},
+      {"0 as the title is a title", V{"0"}, kTmaxFilePrompt},
+      {"a blank title", V{""}, kTmaxFilePrompt},
       // Replies that do not fit
       {"a title of 81 characters", V{name81}, " ====> "},
-      {"a name of 81 characters", V{"t", name81}, kTmaxPrompt},
-      {"a name of 80 characters without its .txt", V{"t", name80}, kTmaxPrompt},
-      {"a name of 76 characters with its .txt", V{"t", name76}, kTminPrompt},
-      {"a name of 80 characters with a point", V{"t", name76 + ".txt"}, kTminPrompt},
-      {"a blank name", V{"t", "ev_tmax", "   "}, kTminPrompt},
+      {"a name of 81 characters", V{"t", name81}, kTmaxFilePrompt},
+      {"a name of 80 characters without its .txt", V{"t", name80}, kTmaxFilePrompt},
+      {"a name of 76 characters with its .txt", V{"t", name76}, kTminFilePrompt},
+      {"a name of 80 characters with a point", V{"t", name76 + ".txt"}, kTminFilePrompt},
+      {"a blank name", V{"t", "ev_tmax", "   "}, kTminFilePrompt},
       {"a blank ET0 code", names + V{"38,5", "309", "2", "0,17", ""}, kCodePrompt},
       {"an ET0 code of 81 characters", names + V{"38,5", "309", "2", "0,17", name81}, kCodePrompt},
       // Codes that would name a file outside the data folder
@@ -270,8 +235,8 @@ TEST_F(StandardStationCreation, WhereEachReplyLeadsTheForm) {
 
 TEST_F(StandardStationCreation, TheFirstNamePromptIsAskedAgainBelowItself) {
   typeAll({"evora", "t", "0"});
-  EXPECT_EQ(waitingPrompt(), trimmed(kTmaxPrompt));
-  EXPECT_EQ(rowAbovePrompt(), kTmaxPrompt + "0");
+  EXPECT_EQ(waitingPrompt(), trimmed(kTmaxFilePrompt));
+  EXPECT_EQ(rowAbovePrompt(), kTmaxFilePrompt + "0");
 }
 
 TEST_F(StandardStationCreation, RecordsOfTheRepliesTheFormTakes) {
@@ -313,7 +278,7 @@ TEST_F(StandardStationCreation, RecordsOfTheRepliesTheFormTakes) {
     Runtime rt(frame);
     frame.type("sul");
     for (const std::string& r : c.replies) frame.type(r);
-    frame.click(kCreatedQuestionRow, kYes);
+    frame.click(kStandardCreatedQuestionRow, kYes);
     CRIA_FICHEIRO_ESTACAO_STANDARD(rt, NOMEST, CODEST, ITFLAG);
     EXPECT_EQ(ITFLAG, 1) << c.what;
     const std::vector<std::string> r = records("sul_EVS.txt");
@@ -336,7 +301,7 @@ TEST_F(StandardStationCreation, ZeroOrMinusNinetyNineAtTheCodeLeaveWithoutAFile)
 
 TEST_F(StandardStationCreation, AnAnemometerOutsideItsRangeIsRefusedWithItsReason) {
   typeAll(std::vector<std::string>{"sul"} + kTitleAndNames + std::vector<std::string>{"38,5", "309", "0,3"});
-  EXPECT_EQ(waitingPrompt(), trimmed(kAnemometerPrompt));
+  EXPECT_EQ(waitingPrompt(), trimmed(kStandardAnemometerPrompt));
   EXPECT_EQ(rowAbovePrompt(), " Altura do anemómetro = 0.3 m fora de 0.5 a 200 m: o vento a 2 m não se deduz");
 }
 
@@ -352,7 +317,7 @@ TEST_F(StandardStationCreation, AnEt0CodeLeavingTheFolderIsRefusedWithItsMessage
 TEST_F(StandardStationCreation, AfterARefusedEt0CodeTheCodeTypedNextIsWritten) {
   typeAll(std::vector<std::string>{"sul"} + kTitleAndNames +
           std::vector<std::string>{"38,5", "309", "2", "0,17", "/etc/passwd", "sul"});
-  frame_.click(kCreatedQuestionRow, kYes);
+  frame_.click(kStandardCreatedQuestionRow, kYes);
   ASSERT_TRUE(run()) << dryReason;
   EXPECT_EQ(ITFLAG, 1);
   const std::vector<std::string> r = records("sul_EVS.txt");
@@ -382,7 +347,7 @@ TEST_F(StandardStationCreation, AnExistingStationIsWrittenOverOnlyWhenTheUserSay
   frame.type("evora");
   frame.click(kOverwriteRow, kOverwriteYes);
   for (std::size_t i = 1; i < kEvoraReplies.size(); ++i) frame.type(kEvoraReplies[i]);
-  frame.click(kCreatedQuestionRow, kNo);
+  frame.click(kStandardCreatedQuestionRow, kNo);
   CRIA_FICHEIRO_ESTACAO_STANDARD(rt, NOMEST, CODEST, ITFLAG);
   EXPECT_EQ(ITFLAG, 0);
   EXPECT_EQ(records("evora_EVS.txt"), kEvoraRecords);
@@ -400,7 +365,7 @@ TEST_F(StandardStationCreation, LeavingTheFormMidwayKeepsTheOldStationByteForByt
   typeAll({"evora"});
   frame_.click(kOverwriteRow, kOverwriteYes);
   typeAll({"novo", "ev_tmax", "ev_tmin", "n", "n", "n", "n", "38,5"});
-  EXPECT_EQ(waitingPrompt(), trimmed(kAltitudePrompt));
+  EXPECT_EQ(waitingPrompt(), trimmed(kStandardAltitudePrompt));
   EXPECT_EQ(bytes(), before);
   EXPECT_FALSE(rt_.units.isOpen(19));
 }
@@ -451,7 +416,7 @@ class StandardStationDisplay : public ColumnStationFolder {
   // The rows from the title of the station down, up to the question.
   std::vector<std::string> stationRows() const {
     std::vector<std::string> out;
-    for (int r = 4; r < kShownQuestionRow; ++r) out.push_back(row(r));
+    for (int r = 4; r < kStandardShownQuestionRow; ++r) out.push_back(row(r));
     while (!out.empty() && out.back().empty()) out.pop_back();
     return out;
   }
@@ -480,8 +445,8 @@ TEST_F(StandardStationDisplay, ShowsTheStationAndAsksWhetherToGoOn) {
       " Coefic. Hargreav >   0.17",
   };
   EXPECT_EQ(stationRows(), expected);
-  EXPECT_EQ(row(kShownQuestionRow), "Clik <SIM> para passar ao cálculo da ET0 <NÃO> para voltar");
-  EXPECT_EQ(frame_.textColorAt(kScreenWindow, kShownQuestionRow, 42), kBlue);
+  EXPECT_EQ(row(kStandardShownQuestionRow), "Clik <SIM> para passar ao cálculo da ET0 <NÃO> para voltar");
+  EXPECT_EQ(frame_.textColorAt(kScreenWindow, kStandardShownQuestionRow, 42), kBlue);
 }
 
 TEST_F(StandardStationDisplay, TheAnswerGivesInflagAndClearsTheWindow) {
@@ -491,7 +456,7 @@ TEST_F(StandardStationDisplay, TheAnswerGivesInflagAndClearsTheWindow) {
     int32_t INFLAG;
   };
   for (const Case c : {Case{kYes, 1}, Case{kNo, 0}}) {
-    frame_.click(kShownQuestionRow, c.column);
+    frame_.click(kStandardShownQuestionRow, c.column);
     INFLAG = -1;
     ASSERT_TRUE(show("evora_EVS.txt"));
     EXPECT_EQ(INFLAG, c.INFLAG);
@@ -529,12 +494,12 @@ TEST_F(StandardStationDisplay, WhichFileLinesAreShown) {
     EXPECT_THROW(MOSTRA_FIC_EST_STANDARD(rt, "sul_EVS.txt", INFLAG), ScriptExhausted);
     std::vector<std::string> between;
     int rowOf = 0;
-    for (int k = 1; k <= kShownQuestionRow; ++k)
+    for (int k = 1; k <= kStandardShownQuestionRow; ++k)
       if (frame.rowText(kScreenWindow, k).rfind(" Ficheiro Tmin ===> ", 0) == 0) rowOf = k;
     ASSERT_GT(rowOf, 0) << c.what;
     EXPECT_EQ(frame.rowText(kScreenWindow, rowOf), std::string(" Ficheiro Tmin ===> ") + c.names[1]) << c.what;
     for (int k = rowOf + 1; frame.rowText(kScreenWindow, k).rfind(" Código Fic. ETo", 0) != 0; ++k) {
-      ASSERT_LT(k, kShownQuestionRow) << c.what;
+      ASSERT_LT(k, kStandardShownQuestionRow) << c.what;
       between.push_back(frame.rowText(kScreenWindow, k));
     }
     EXPECT_EQ(between, c.shown) << c.what;
@@ -581,7 +546,7 @@ TEST_F(StandardStationDisplay, TheCoefficientLine) {
     bool found = false;
     for (const std::string& l : frame.screenLines(kScreenWindow)) found = found || l == c.line;
     EXPECT_TRUE(found) << c.what;
-    EXPECT_EQ(frame.rowText(kScreenWindow, kShownQuestionRow),
+    EXPECT_EQ(frame.rowText(kScreenWindow, kStandardShownQuestionRow),
               "Clik <SIM> para passar ao cálculo da ET0 <NÃO> para voltar")
         << c.what;
   }

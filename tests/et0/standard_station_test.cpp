@@ -6,15 +6,10 @@
 #include <vector>
 
 #include "column_station_fixture.h"
+#include "et0_test_support.h"
 
 namespace zorval {
 namespace {
-
-std::string padded(const std::string& text, std::size_t length) {
-  std::string out = text;
-  out.resize(length, ' ');
-  return out;
-}
 
 TEST(StandardStationNames, TxtIsAddedToANameWithoutAPoint) {
   struct Case {
@@ -84,27 +79,6 @@ STANDARD_STATION evora() {
   s.RKH = 0.17f;
   return s;
 }
-
-const std::vector<std::string> kEvoraRecords = {
-    padded("Estação de Évora", 80),
-    "==Nome dos ficheiros de dados (1 por linha: Tmax,Tmin,Hummax;hummin;vento;Radiacao)==",
-    padded("ev_tmax.txt", 80),
-    padded("ev_tmin.txt", 80),
-    padded("ev_hr.txt", 80),
-    padded("n", 80),
-    padded("ev_vento.txt", 80),
-    padded("n", 80),
-    "==Codigo do ficheiro de evapotranspiração para o ZORVAL==",
-    padded("evora", 80),
-    "==Latitude==",
-    "   38.57",
-    "==Altitude==",
-    "  309.00",
-    "==Altura do anemómetro ==",
-    "    2.00",
-    "== Coeficiente kRs no método de Hargreaves ==",
-    "   0.170",
-};
 
 using StandardStationFile = ColumnStationFolder;
 

@@ -23,10 +23,6 @@ using namespace zorval::test;
 
 namespace {
 
-constexpr Rgb kMagenta{255, 0, 255};
-constexpr Rgb kGreen{0, 255, 0};
-constexpr double kTol = 1e-3;
-
 // The test runs in a folder of its own, where the dump is written.
 class OwnFolder {
  public:
@@ -114,20 +110,6 @@ std::vector<Drawn> coloured(const std::vector<Drawn>& all, const std::string& ki
   return out;
 }
 
-const Drawn* textOf(const std::vector<Drawn>& all, const std::string& text) {
-  for (const Drawn& d : all)
-    if (d.kind == "text" && d.text == text) return &d;
-  return nullptr;
-}
-
-bool hasLine(const std::vector<Drawn>& all, Rgb c, double x1, double y1, double x2, double y2) {
-  for (const Drawn& d : all)
-    if (d.kind == "line" && d.color == c && std::abs(d.v[0] - x1) < kTol && std::abs(d.v[1] - y1) < kTol &&
-        std::abs(d.v[2] - x2) < kTol && std::abs(d.v[3] - y2) < kTol)
-      return true;
-  return false;
-}
-
 // The first placement of a window, "x y width height".
 std::string firstGeometry(const std::vector<Drawn>& all) {
   for (const Drawn& d : all)
@@ -172,18 +154,18 @@ TEST(Grafic, TheReserveWindowWorkedOutByHand) {
     std::ostringstream label;
     label.width(4);
     label << v;
-    EXPECT_NE(textOf(all, label.str()), nullptr) << v;
+    EXPECT_NE(findText(all, label.str()), nullptr) << v;
     // across the axis at x 32, half a hundredth of 39.2 each side
     EXPECT_TRUE(hasLine(all, kBlack, 32 - 0.196, v, 32 + 0.196, v)) << v;
   }
-  EXPECT_EQ(textOf(all, "  55"), nullptr);
+  EXPECT_EQ(findText(all, "  55"), nullptr);
   // Month ticks at 32 (on the axis) and 60; ten-day ticks at 42 and 52,
   // down from the axis by 0.018 and 0.006 of the 75 units of height.
   EXPECT_TRUE(hasLine(all, kBlack, 60, 0, 60, -1.35));
   EXPECT_TRUE(hasLine(all, kBlack, 42, 0, 42, -0.45));
   EXPECT_TRUE(hasLine(all, kBlack, 52, 0, 52, -0.45));
   // "Fev" centred between 32 and 60: 46 less half of 24 pixels / XESC.
-  const Drawn* fev = textOf(all, "Fev");
+  const Drawn* fev = findText(all, "Fev");
   ASSERT_NE(fev, nullptr);
   EXPECT_NEAR(fev->v[0], 44.824, kTol);
   EXPECT_NEAR(fev->v[1], -1.125, kTol);
@@ -196,7 +178,7 @@ TEST(Grafic, TheReserveWindowWorkedOutByHand) {
   EXPECT_TRUE(hasLine(all, kBlue, 40.5, 42.3, 60, 30));
 
   // The year at (XMA, 1.08 YMA), in blue.
-  const Drawn* year = textOf(all, "(2001)");
+  const Drawn* year = findText(all, "(2001)");
   ASSERT_NE(year, nullptr);
   EXPECT_EQ(year->color, kBlue);
   EXPECT_NEAR(year->v[0], 60, kTol);
@@ -205,16 +187,16 @@ TEST(Grafic, TheReserveWindowWorkedOutByHand) {
   // 2.8) / 2 = 33.624 at y 55, after a legend line of 2.8; half a font
   // height is 7 / YESC = 2.442.
   EXPECT_TRUE(hasLine(all, kBlue, 33.624, 55, 36.424, 55));
-  const Drawn* title = textOf(all, "Reserva util de água no solo");
+  const Drawn* title = findText(all, "Reserva util de água no solo");
   ASSERT_NE(title, nullptr);
   EXPECT_NEAR(title->v[0], 36.424, kTol);
   EXPECT_NEAR(title->v[1], 57.442, kTol);
-  const Drawn* unit = textOf(all, "(mm)");
+  const Drawn* unit = findText(all, "(mm)");
   ASSERT_NE(unit, nullptr);
   EXPECT_NEAR(unit->v[0], 32 - 32 / (400 / 39.2), kTol);  // 28.864
   EXPECT_NEAR(unit->v[1], 57.442, kTol);
-  const Drawn* cc = textOf(all, "CC");
-  const Drawn* lrfu = textOf(all, "LRFU");
+  const Drawn* cc = findText(all, "CC");
+  const Drawn* lrfu = findText(all, "LRFU");
   ASSERT_NE(cc, nullptr);
   ASSERT_NE(lrfu, nullptr);
   EXPECT_EQ(cc->color, kMagenta);
@@ -222,7 +204,7 @@ TEST(Grafic, TheReserveWindowWorkedOutByHand) {
   EXPECT_NEAR(cc->v[0], 60, kTol);
   EXPECT_NEAR(cc->v[1], 52.442, kTol);
   EXPECT_NEAR(lrfu->v[1], 27.442, kTol);
-  EXPECT_EQ(textOf(all, "CE"), nullptr);
+  EXPECT_EQ(findText(all, "CE"), nullptr);
 
   EXPECT_EQ(g.folder.lines("grafico_dbl.txt"),
             (std::vector<std::string>{"    3", "  32.0  50.0", "  40.5  42.3", "  60.0  30.0", "    2",
@@ -261,8 +243,8 @@ TEST(Grafic, ThreeWindowsPlacedInTurnAndTheirSeries) {
   EXPECT_TRUE(hasLine(w2, kMagenta, 60, 24, 91, 24));
   EXPECT_TRUE(hasLine(w2, kMagenta, 91, 15, 120, 15));
   EXPECT_TRUE(hasLine(w2, kBlue, 60, 28, 75, 24));
-  EXPECT_NE(textOf(w2, "CE"), nullptr);
-  EXPECT_NE(textOf(w2, "% de humidade do solo"), nullptr);
+  EXPECT_NE(findText(w2, "CE"), nullptr);
+  EXPECT_NE(findText(w2, "% de humidade do solo"), nullptr);
   // Window 3: capillary rise red, ETa blue, ETm green (ETa / ratio), rain magenta.
   const auto w3 = g.drawn(68);
   EXPECT_TRUE(hasLine(w3, kRed, 60, 0.5, 75, 0.5));
@@ -279,14 +261,14 @@ TEST(Grafic, ThreeWindowsPlacedInTurnAndTheirSeries) {
   EXPECT_EQ(legendLines(w1), 0);
   EXPECT_EQ(legendLines(w2), 0);
   EXPECT_EQ(legendLines(w3), 4);
-  EXPECT_NE(textOf(w3, "     Variaveis do balanço hídrico"), nullptr);
+  EXPECT_NE(findText(w3, "     Variaveis do balanço hídrico"), nullptr);
   const struct {
     const char* name;
     Rgb color;
   } names[] = {{"Ascap", kRed}, {"ETc", kBlue}, {"ETm", kGreen}, {"Pre", kMagenta}};
   double below = -1e9;
   for (const auto& n : names) {
-    const Drawn* t = textOf(w3, n.name);
+    const Drawn* t = findText(w3, n.name);
     ASSERT_NE(t, nullptr) << n.name;
     EXPECT_EQ(t->color, n.color) << n.name;
     EXPECT_GT(t->v[1], below) << n.name;  // one above the other, in this order
@@ -459,7 +441,7 @@ TEST(Grafic, CodesOfTheOtherGraphsOpenTheirWindows) {
       EXPECT_EQ(g.frame.windowTitle(g.window(c.units[k])), c.titles[k]);
     }
     const auto all = g.drawn(c.units[0]);
-    EXPECT_NE(textOf(all, c.graphTitle), nullptr);
+    EXPECT_NE(findText(all, c.graphTitle), nullptr);
     EXPECT_EQ(firstGeometry(all), "0 0 400 215");
     EXPECT_EQ(g.flag, 1);
     EXPECT_EQ(g.frame.activeWindow(), kScreenWindow);
@@ -484,7 +466,7 @@ TEST(Grafic, LevelsOfACodeAboveAThousandAcrossThePeriods) {
   plain.season();
   plain.draw(kGraficReservePct);
   EXPECT_TRUE(coloured(plain.drawn(69), "line", kGreen).empty());
-  EXPECT_EQ(textOf(plain.drawn(69), "Reserva util de água no solo"), nullptr);
+  EXPECT_EQ(findText(plain.drawn(69), "Reserva util de água no solo"), nullptr);
 }
 
 TEST(Grafic, ObservedMoistureAsReadOnTheReserveWindow) {
@@ -508,7 +490,7 @@ TEST(Grafic, ObservedMoistureAsReadOnTheReserveWindow) {
   const auto v = only(all, "coords")[0].v;
   EXPECT_NEAR(v[1], -45, kTol);
   EXPECT_NEAR(v[3], 180, kTol);
-  EXPECT_NE(textOf(all, " 150"), nullptr);
+  EXPECT_NE(findText(all, " 150"), nullptr);
 }
 
 // The forecast windows: the first on the unit given, titled by it, 400 x 215
@@ -536,7 +518,7 @@ TEST(Graficpt, TheForecastWindowWorkedOutByHand) {
   EXPECT_TRUE(hasLine(all, kRed, 100, 60, 110, 50));
   EXPECT_TRUE(hasLine(all, kRed, 110, 50, 120, 40));
   EXPECT_EQ(coloured(all, "line", kRed).size(), 2u);
-  EXPECT_NE(textOf(all, "Reserva util de água no solo"), nullptr);
+  EXPECT_NE(findText(all, "Reserva util de água no solo"), nullptr);
   EXPECT_EQ(g.flag, 1);
   EXPECT_EQ(g.frame.activeWindow(), kScreenWindow);
   EXPECT_EQ(only(readLog(g.frame.graphicsLog(kScreenWindow)), "focus").size(), 1u);

@@ -23,10 +23,6 @@ using namespace zorval::test;
 
 namespace {
 
-constexpr Rgb kMagenta{255, 0, 255};
-constexpr Rgb kGreen{0, 255, 0};
-constexpr double kTol = 1e-3;
-
 struct Chart {
   ScriptFrame frame;
   Runtime rt{frame};
@@ -50,12 +46,6 @@ std::vector<Drawn> borders(const std::vector<Drawn>& all) {
   for (const Drawn& d : only(all, "rect"))
     if (!d.filled) out.push_back(d);
   return out;
-}
-
-const Drawn* findText(const std::vector<Drawn>& all, const std::string& text) {
-  for (const Drawn& d : all)
-    if (d.kind == "text" && d.text == text) return &d;
-  return nullptr;
 }
 
 void expectNear(const std::vector<double>& got, const std::vector<double>& want) {

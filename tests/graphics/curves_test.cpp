@@ -15,9 +15,7 @@ using namespace zorval::test;
 
 namespace {
 
-constexpr Rgb kMagenta{255, 0, 255};
 constexpr Rgb kCyan{0, 255, 255};
-constexpr Rgb kGreen{0, 255, 0};
 
 // Six series of three points each, every one in its own colour.
 struct Fixture {
@@ -135,12 +133,6 @@ struct TextFixture {
     return readLog(frame.graphicsLog(kScreenWindow));
   }
 };
-
-const Drawn* findText(const std::vector<Drawn>& all, const std::string& text) {
-  for (const Drawn& d : all)
-    if (d.kind == "text" && d.text == text) return &d;
-  return nullptr;
-}
 
 TEST(Texto, YearInBlueAboveTheRightEndWhenItIsAYear) {
   for (int32_t year : {1995, 1901, 2999}) {

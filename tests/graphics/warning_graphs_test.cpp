@@ -17,10 +17,7 @@ using namespace zorval::test;
 
 namespace {
 
-constexpr Rgb kMagenta{255, 0, 255};
-constexpr Rgb kGreen{0, 255, 0};
 constexpr Rgb kYellow{255, 255, 0};
-constexpr double kTol = 1e-3;
 
 struct Warning {
   ScriptFrame frame;
@@ -42,22 +39,8 @@ struct Warning {
   }
 };
 
-const Drawn* textOf(const std::vector<Drawn>& all, const std::string& text) {
-  for (const Drawn& d : all)
-    if (d.kind == "text" && d.text == text) return &d;
-  return nullptr;
-}
-
-bool hasLine(const std::vector<Drawn>& all, Rgb c, double x1, double y1, double x2, double y2) {
-  for (const Drawn& d : all)
-    if (d.kind == "line" && d.color == c && std::abs(d.v[0] - x1) < kTol && std::abs(d.v[1] - y1) < kTol &&
-        std::abs(d.v[2] - x2) < kTol && std::abs(d.v[3] - y2) < kTol)
-      return true;
-  return false;
-}
-
 void expectText(const std::vector<Drawn>& all, const std::string& text, Rgb color, double x, double y) {
-  const Drawn* t = textOf(all, text);
+  const Drawn* t = findText(all, text);
   ASSERT_NE(t, nullptr) << text;
   EXPECT_EQ(t->color, color) << text;
   EXPECT_NEAR(t->v[0], x, kTol) << text;
@@ -85,7 +68,7 @@ TEST(Avisos, OnePlotWorkedOutByHand) {
   // The y axis at x 0 with its ticks every 10, 0.6 across it.
   EXPECT_TRUE(hasLine(all, kBlack, 0, 0, 0, 100));
   EXPECT_TRUE(hasLine(all, kBlack, -0.6, 50, 0.6, 50));
-  EXPECT_NE(textOf(all, " 100"), nullptr);
+  EXPECT_NE(findText(all, " 100"), nullptr);
 
   // The box from 35 to 55, open at the top, and the reserve across it.
   EXPECT_TRUE(hasLine(all, kMagenta, 35, 100, 35, 0));
@@ -125,7 +108,7 @@ TEST(Avisos, OnePlotWorkedOutByHand) {
   expectText(all, "Dotacao 30 mm", kBlack, -10, -39);
   expectText(all, "Parcela 1", kBlack, -10, -48.333);
   expectText(all, "Linha 4", kBlack, -10, -57.667);
-  EXPECT_EQ(textOf(all, "Linha 5"), nullptr);
+  EXPECT_EQ(findText(all, "Linha 5"), nullptr);
 }
 
 TEST(Avisos, PlotsSideBySideEachFilledByItsReserve) {
@@ -148,12 +131,12 @@ TEST(Avisos, PlotsSideBySideEachFilledByItsReserve) {
   EXPECT_NEAR(fills[1].v[1], 35, kTol);
   EXPECT_EQ(fills[2].color, kYellow);
   EXPECT_NEAR(fills[2].v[0], 28.5, kTol);
-  EXPECT_NE(textOf(all, " 1 Ago"), nullptr);
-  EXPECT_NE(textOf(all, " 2 Ago"), nullptr);
-  EXPECT_EQ(textOf(all, " 3 Ago"), nullptr);
-  EXPECT_NE(textOf(all, "  20.0"), nullptr);
-  EXPECT_NE(textOf(all, "   5.0"), nullptr);
-  EXPECT_NE(textOf(all, "R-Lrfu="), nullptr);
+  EXPECT_NE(findText(all, " 1 Ago"), nullptr);
+  EXPECT_NE(findText(all, " 2 Ago"), nullptr);
+  EXPECT_EQ(findText(all, " 3 Ago"), nullptr);
+  EXPECT_NE(findText(all, "  20.0"), nullptr);
+  EXPECT_NE(findText(all, "   5.0"), nullptr);
+  EXPECT_NE(findText(all, "R-Lrfu="), nullptr);
 }
 
 TEST(Avisos, CurvesOverTheDaysOfTheForecast) {
@@ -186,11 +169,11 @@ TEST(Avisos, CurvesOverTheDaysOfTheForecast) {
   for (int d = 0; d <= 2; ++d) EXPECT_TRUE(hasLine(all, kBlack, d, 0, d, -1.8)) << d;
   expectText(all, "30 Jul", kBlack, 0.332, -3);
   expectText(all, "31 Jul", kBlack, 1.332, -3);
-  EXPECT_EQ(textOf(all, " 1 Ago"), nullptr);
+  EXPECT_EQ(findText(all, " 1 Ago"), nullptr);
   // Five advice lines here, and no box figures.
-  EXPECT_NE(textOf(all, "Linha 5"), nullptr);
-  EXPECT_EQ(textOf(all, "Linha 6"), nullptr);
-  EXPECT_EQ(textOf(all, "R-Lrfu="), nullptr);
+  EXPECT_NE(findText(all, "Linha 5"), nullptr);
+  EXPECT_EQ(findText(all, "Linha 6"), nullptr);
+  EXPECT_EQ(findText(all, "R-Lrfu="), nullptr);
   EXPECT_TRUE(only(all, "fill").size() == 1u);
 }
 
@@ -207,7 +190,7 @@ TEST(Avisos, TheWeekOfBoxesInTheSmallestFont) {
   EXPECT_NEAR(v[0], -0.7, kTol);
   EXPECT_NEAR(v[2], 7.7, kTol);
   EXPECT_TRUE(hasLine(all, kMagenta, 5, 0, 12, 0));
-  EXPECT_NE(textOf(all, "Linha 5"), nullptr);
+  EXPECT_NE(findText(all, "Linha 5"), nullptr);
 }
 
 TEST(Avisos, TheUnitsWindowIsReplaced) {
@@ -252,7 +235,7 @@ TEST(Avisoderega, FillAndSidesByTheReserve) {
     char diff[16];
     std::snprintf(diff, sizeof diff, "%6.1f", c.reserve - 50.0);
     EXPECT_EQ(label, diff);
-    EXPECT_NE(textOf(all, "10 Mai"), nullptr);
+    EXPECT_NE(findText(all, "10 Mai"), nullptr);
   }
 }
 

@@ -18,9 +18,6 @@ using namespace zorval;
 
 namespace {
 
-constexpr const char* kSchemeMessage = "ERRO ! na leitura do ficheiro c/ o esquema de rega de rega:";
-constexpr const char* kRestrictionMessage = "ERRO! na leitura do ficheiro com restrições de água para a rega:";
-
 using AmountsAndVolumes = IrrigationFiles;
 
 std::string contents(const std::string& file) {

@@ -14,6 +14,7 @@
 #include "common/calendar.h"
 #include "common/records_calendar.h"
 #include "common/runtime.h"
+#include "common/text_field.h"
 #include "frame/script/script_frame.h"
 
 namespace zorval {
@@ -60,5 +61,15 @@ class IrrigationFiles : public ::testing::Test {
   Runtime rt_{frame_};
   CALENDAR_TABLES cal_;
 };
+
+// The first lines of what the readers of the irrigation files say of a file
+// they cannot read.
+inline constexpr const char* kSchemeMessage = "ERRO ! na leitura do ficheiro c/ o esquema de rega de rega:";
+inline constexpr const char* kThresholdMessage =
+    "ERRO! na leitura do ficheiro c/ a oportunidade e quantidade de rega:";
+inline constexpr const char* kRestrictionMessage = "ERRO! na leitura do ficheiro com restrições de água para a rega:";
+
+// The number a record holds alone between blanks.
+inline float onlyValue(const std::string& record) { return std::stof(std::string(trimBlanks(record))); }
 
 }  // namespace zorval

@@ -13,10 +13,6 @@ using namespace zorval;
 
 namespace {
 
-constexpr const char* kRestrictionMessage = "ERRO! na leitura do ficheiro com restrições de água para a rega:";
-
-float onlyValue(const std::string& record) { return std::stof(std::string(trimBlanks(record))); }
-
 // Records of a restriction file: numbers compared by value, dates as written.
 void expectRecords(const std::vector<std::string>& actual, const std::vector<std::string>& expected) {
   ASSERT_EQ(actual.size(), expected.size());

@@ -16,7 +16,7 @@ namespace {
 
 // A reply: "#k" clicks scheme type k in the type menu ("#0" its way back),
 // "SIM" and "NAO" the buttons of the check, anything else is typed.
-void push(ScriptFrame& f, const std::string& reply) {
+void pushSchemeReply(ScriptFrame& f, const std::string& reply) {
   if (reply.size() > 1 && reply[0] == '#') {
     const int k = std::stoi(reply.substr(1));
     f.click(k == 0 ? 17 : 5 + 2 * (k - 1), 2);
@@ -36,7 +36,7 @@ FArray<float, 6> waterLimits(bool growing) {
   return r;
 }
 
-struct Case {
+struct SchemeCase {
   const char* name;
   int32_t mode;
   bool growing;
@@ -47,7 +47,7 @@ struct Case {
 };
 
 TEST(INICIA, RepliesAndTheHeaderTheyLeave) {
-  const Case cases[] = {
+  const SchemeCase cases[] = {
       {"one question", kNewScheme, false, {"#1", "60", "10", "SIM"}, 0, 1, 0.6f, 0.6f, 10},
       {"two questions, 120 asked again", kNewScheme, true, {"#1", "120", "80", "50", "0", "SIM"}, 0, 1, 0.8f, 0.5f, 0},
       {"two questions, -5 asked again in both", kNewScheme, true, {"#2", "-5", "80", "-5", "120", "50", "4", "SIM"},
@@ -75,10 +75,10 @@ TEST(INICIA, RepliesAndTheHeaderTheyLeave) {
       {"a word is asked again", kNewScheme, false, {"#1", "muito", "65", "dez", "10", "SIM"}, 0, 1, 0.65f, 0.65f,
        10},
   };
-  for (const Case& c : cases) {
+  for (const SchemeCase& c : cases) {
     SCOPED_TRACE(c.name);
     ScriptFrame f;
-    for (const std::string& r : c.replies) push(f, r);
+    for (const std::string& r : c.replies) pushSchemeReply(f, r);
     Runtime rt(f);
     SCHEME_HEADER h;
     h.MENUGR = 6;
@@ -95,7 +95,7 @@ TEST(INICIA, RepliesAndTheHeaderTheyLeave) {
 // A type the caller does not offer shows the type menu again at once.
 TEST(INICIA, TypeNotOfferedShowsTheMenuAgain) {
   ScriptFrame f;
-  for (const char* r : {"#2", "#4", "#1", "60", "0", "SIM"}) push(f, r);
+  for (const char* r : {"#2", "#4", "#1", "60", "0", "SIM"}) pushSchemeReply(f, r);
   Runtime rt(f);
   SCHEME_HEADER h;
   int32_t IERR = -1;

@@ -12,8 +12,6 @@ using namespace zorval;
 
 namespace {
 
-constexpr const char* kSchemeMessage = "ERRO ! na leitura do ficheiro c/ o esquema de rega de rega:";
-constexpr const char* kThresholdMessage = "ERRO! na leitura do ficheiro c/ a oportunidade e quantidade de rega:";
 constexpr const char* kStageCountMessage = "ERRO ! o número de fases indicadas no ficheiro da cultura não coincide com o";
 
 struct Given {
@@ -32,8 +30,6 @@ IRRIGATION_CALENDAR calendarOf(const std::vector<Given>& given, const CALENDAR_T
   }
   return c;
 }
-
-float onlyValue(const std::string& record) { return std::stof(std::string(trimBlanks(record))); }
 
 using SchemeFile = IrrigationFiles;
 

@@ -14,8 +14,6 @@ using namespace zorval;
 
 namespace {
 
-constexpr const char* kThresholdMessage = "ERRO! na leitura do ficheiro c/ a oportunidade e quantidade de rega:";
-
 using SchemeRanges = IrrigationFiles;
 
 struct RangeCase {

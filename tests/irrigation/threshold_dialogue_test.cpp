@@ -55,7 +55,7 @@ struct Crop {
 // back), "D k" depth rule k of the depth menu (after criterion 1 when "D1 k"),
 // "SIM"/"NAO" the check, "PAUSE" the pause, "MSG51" checks that message 51
 // is on the screen; anything else is typed.
-void push(ScriptFrame& f, const std::string& r) {
+void pushThresholdReply(ScriptFrame& f, const std::string& r) {
   if (r.rfind("T ", 0) == 0) {
     const int k = std::stoi(r.substr(2));
     f.click(k == 0 ? 20 : 8 + 2 * k, 2);
@@ -78,7 +78,7 @@ void push(ScriptFrame& f, const std::string& r) {
   }
 }
 
-struct Case {
+struct ThresholdCase {
   const char* name;
   int32_t kind;
   std::vector<std::string> replies;
@@ -130,7 +130,7 @@ TEST(INDICA, OneLinePerStageLetterAndNothingWithoutStages) {
 
 TEST(PERSOL, RepliesAndTheRecordTheyLeave) {
   const int32_t vol = kSoilPercentVolume, ru = kSoilAvailableWater;
-  const Case cases[] = {
+  const ThresholdCase cases[] = {
       {"criterion 4 in % of the limit, rule 1", vol, {"T 4", "80", "70", "70", "90", "SIM", "D 1", "90", "SIM"}, 0, 4, 1,
        {0.8f, 0.7f, 0.7f, 0.9f}, 0.9f, 0, 0},
       {"criterion 2 stores fractions", vol, {"T 2", "80", "70", "70", "90", "SIM", "D 3", "30", "SIM"}, 0, 2, 3,
@@ -171,10 +171,10 @@ TEST(PERSOL, RepliesAndTheRecordTheyLeave) {
        {"T 5", "D 0", "T 2", "80", "80", "80", "80", "SIM", "D 1", "90", "SIM"}, 0, 2, 1, {0.8f, 0.8f, 0.8f, 0.8f}, 0.9f,
        0, 0},
   };
-  for (const Case& k : cases) {
+  for (const ThresholdCase& k : cases) {
     SCOPED_TRACE(k.name);
     ScriptFrame f;
-    for (const std::string& r : k.replies) push(f, r);
+    for (const std::string& r : k.replies) pushThresholdReply(f, r);
     Runtime rt(f);
     Crop c(k.kind);
     SCHEME_THRESHOLDS t;
@@ -195,7 +195,7 @@ TEST(PERSOL, RepliesAndTheRecordTheyLeave) {
 
 TEST(PERSOL, RuleFourIsEchoedAsKeepingTheRatio) {
   ScriptFrame f;
-  for (const char* r : {"T 1", "0.8", "0.8", "0.7", "0.9", "SIM", "D1 4", "SIM"}) push(f, r);
+  for (const char* r : {"T 1", "0.8", "0.8", "0.7", "0.9", "SIM", "D1 4", "SIM"}) pushThresholdReply(f, r);
   Runtime rt(f);
   Crop c;
   SCHEME_THRESHOLDS t;
@@ -213,7 +213,7 @@ TEST(PERSOL, WithoutACropThePhasesAreAsked) {
   // 0 and 6 phases are asked again; 4 phases give four intervals, with no
   // lower bound but none above all of RU: 150 % is asked again.
   for (const char* r : {"T 2", "0", "6", "4", "0.5", "150", "100", "80", "80", "SIM", "D 3", "30", "SIM"})
-    push(f, r);
+    pushThresholdReply(f, r);
   Runtime rt(f);
   Crop c(kSoilPercentVolume, false);
   SCHEME_THRESHOLDS t;
@@ -229,7 +229,7 @@ TEST(PERSOL, WithoutACropThePhasesAreAsked) {
 
 TEST(SOLEIR, IntervalPromptsNameTheStageLetters) {
   ScriptFrame f;
-  for (const char* r : {"0.7", "0.7", "0.7", "0.7", "SIM"}) push(f, r);
+  for (const char* r : {"0.7", "0.7", "0.7", "0.7", "SIM"}) pushThresholdReply(f, r);
   Runtime rt(f);
   Crop c;
   FArray<float, kThresholdIntervals> v{};

@@ -14,17 +14,16 @@
 
 #include "common/runtime.h"
 #include "frame/qt/qt_frame.h"
+#include "grab_colours.h"
 #include "graphics/balance_graphs.h"
 #include "qt_app.h"
 
 using namespace zorval;
+using namespace zorval::test;
 
 namespace {
 
-constexpr QRgb kBlueRgb = 0x0000FF;
 constexpr QRgb kRedRgb = 0xFF0000;
-constexpr QRgb kWhiteRgb = 0xFFFFFF;
-constexpr QRgb kMagentaRgb = 0xFF00FF;
 
 // 1 March to 29 June 2001 (days 60 to 180 of a January axis), roots from
 // 0.3 m to 0.9 m in a soil of 30 % at field capacity and 15 % at the wilting

@@ -15,10 +15,12 @@
 
 #include "common/runtime.h"
 #include "frame/qt/qt_frame.h"
+#include "grab_colours.h"
 #include "graphics/bar_chart.h"
 #include "qt_app.h"
 
 using namespace zorval;
+using namespace zorval::test;
 
 namespace {
 
@@ -32,10 +34,7 @@ QPoint pixelOf(double x, double y) {
 
 QRgb at(const QImage& image, double x, double y) { return image.pixel(pixelOf(x, y)) & 0xFFFFFF; }
 
-constexpr QRgb kBlueRgb = 0x0000FF;
-constexpr QRgb kWhiteRgb = 0xFFFFFF;
 constexpr QRgb kBlackRgb = 0x000000;
-constexpr QRgb kMagentaRgb = 0xFF00FF;
 
 struct QtChart {
   QtFrame frame;
