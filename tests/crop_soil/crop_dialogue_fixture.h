@@ -25,10 +25,11 @@ inline const std::string kKind2 = "click:Opção 2: Prados com vários cortes an
 inline const std::string kKind3 = "click:Opção 3: Parâmetros culturais constantes";
 inline const std::string kKindBack = "click:Opção 4: Volta ao menu anterior";
 inline const std::string kKcStages = "click:Opção 1: Coeficientes culturais por períodos do ciclo vegetativo";
+inline const std::string kKcMeadowCuts = "click:Opção 1: Coeficientes culturais em função das datas dos cortes";
 inline const std::string kPickPerPeriod = "click:Opção 2: Coeficientes culturais por período de tempo (decêndio ou mês)";
-inline const std::string kKcKeep = "click:Opção 4: Não altera os coeficientes culturais do ficheiro";
 inline const std::string kKciniAutomatic =
     "click:Opção 3: Kcini variável, calculado automaticamente pelo programa para os";
+inline const std::string kPause = "click:Click no mouse para continuar";
 inline const std::string kStepMonth = "click:Opção 1: Mês";
 inline const std::string kStepTenDay = "click:Opção 2: Decêndio";
 inline const std::string kStepBack = "click:Opção 3: Volta ao menu anterior";

@@ -16,12 +16,10 @@ using namespace zorval::test;
 
 namespace {
 
-const std::string kPause = "click:Click no mouse para continuar";
 const std::string kDatesError = "expect:ERRO ! As novas datas para o ciclo vegetativo, colocaram fora deste ciclo";
 // The Kc menu of a new file: its fourth line is the help line, not the one
 // that keeps the file's Kc.
 const std::string kNewKcMenu = "expect:Opção 4: Ajuda";
-const std::string kKcMeadowCuts = "click:Opção 1: Coeficientes culturais em função das datas dos cortes";
 
 // The value of a free-form integer record.
 int valueOf(const std::string& record) { return std::atoi(record.c_str()); }

@@ -10,20 +10,9 @@
 
 using namespace zorval;
 using zorval::test::DataFolder;
+using zorval::test::kMaize;
 
 namespace {
-
-// Maize: six stages, Kc at the five stage points, as the creation dialogue writes it.
-const char* kMaize =
-    "    1    6   A   B   C   D   E   F   \n"
-    "15/ 4\n10/ 5\n20/ 6\n25/ 7\n25/ 8\n20/ 9\n"
-    "  50.00  50.00  55.00  55.00  60.00  60.00\n"
-    "   0.10   0.30   0.90   1.00   1.00   1.00\n"
-    "   1.25\n"
-    " 1\n"
-    " 5\n"
-    "15/ 4\n10/ 5\n20/ 6\n25/ 8\n20/ 9\n"
-    "   0.35   0.35   1.20   1.20   0.60\n";
 
 class CropFile : public DataFolder {
  protected:

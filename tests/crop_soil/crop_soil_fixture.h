@@ -1,6 +1,7 @@
 #pragma once
 // A temporary data folder of the test's own, made the current folder, with
-// a scripted screen and the calendar of a water year from January (2001).
+// a scripted screen and the calendar of a water year from January (2001);
+// and a maize crop file that several tests read.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -14,6 +15,18 @@
 #include "frame/script/script_frame.h"
 
 namespace zorval::test {
+
+// Maize: six stages, Kc at the five stage points, as the creation dialogue writes it.
+inline constexpr const char* kMaize =
+    "    1    6   A   B   C   D   E   F   \n"
+    "15/ 4\n10/ 5\n20/ 6\n25/ 7\n25/ 8\n20/ 9\n"
+    "  50.00  50.00  55.00  55.00  60.00  60.00\n"
+    "   0.10   0.30   0.90   1.00   1.00   1.00\n"
+    "   1.25\n"
+    " 1\n"
+    " 5\n"
+    "15/ 4\n10/ 5\n20/ 6\n25/ 8\n20/ 9\n"
+    "   0.35   0.35   1.20   1.20   0.60\n";
 
 class DataFolder : public ::testing::Test {
  protected:

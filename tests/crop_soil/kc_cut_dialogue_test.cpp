@@ -10,14 +10,14 @@
 
 using namespace zorval;
 using zorval::test::freeRecord;
+using zorval::test::kKcKeep;
+using zorval::test::kPickGivenDays;
 using zorval::test::operator+;
 using zorval::test::Script;
 
 namespace {
 
 const std::string kCuts = "click:Opção 1: Coeficientes culturais em função das datas dos cortes";
-const std::string kGivenDays = "click:Opção 3: Coeficientes culturais conhecidos em dias a indicar";
-const std::string kKeep = "click:Opção 4: Não altera os coeficientes culturais do ficheiro";
 // After a cut, before a cut, start, end.
 const Script kFourKc = {"type:0.40", "type:1.10", "type:0.50", "type:0.80", "sim"};
 const std::string kFourKcRecord = "   0.50   0.80   0.40   1.10";
@@ -128,8 +128,8 @@ TEST_F(CutKc, ASecondUseOffersTheCutDatesOfTheFirst) {
 // Kc on given days: code 2, six values to a record; the way back of the
 // given-days dialogue shows the menu again.
 TEST_F(CutKc, GivenDaysSixToARecord) {
-  Script steps = {kGivenDays, "type:0", "expect:G)          COEFICIENTES CULTURAIS (Culturas tipo 2) :", kGivenDays,
-                  "type:0.30", "type:0.50", "type:24"};
+  Script steps = {kPickGivenDays, "type:0", "expect:G)          COEFICIENTES CULTURAIS (Culturas tipo 2) :",
+                  kPickGivenDays, "type:0.30", "type:0.50", "type:24"};
   for (int k = 1; k <= 24; ++k) {
     const DayAndMonth d = dateOf(cal_, crop_.JULAN(1) + 7 * k);
     steps.push_back("type:" + std::to_string(d.day) + "/" + std::to_string(d.month));
@@ -154,7 +154,7 @@ TEST_F(CutKc, GivenDaysSixToARecord) {
 TEST_F(CutKc, ChangeModeKeepsTheFileKc) {
   crop_.IESCCC = kKcNoCuts;
   crop_.RKC(1) = 0.7f;
-  const int32_t IMUDA = run({kGivenDays, "type:0.4", "type:0", kKeep}, 4);
+  const int32_t IMUDA = run({kPickGivenDays, "type:0.4", "type:0", kKcKeep}, 4);
   EXPECT_EQ(IMUDA, -1);
   EXPECT_EQ(draft_->records(), upToKy_);
   EXPECT_EQ(crop_.IESCCC, kKcNoCuts);

@@ -27,6 +27,10 @@ inline Script operator+(Script a, const Script& b) {
   return a;
 }
 
+// The lines of the Kc menu for Kc on given days and for the file's Kc kept.
+inline const std::string kPickGivenDays = "click:Opção 3: Coeficientes culturais conhecidos em dias a indicar";
+inline const std::string kKcKeep = "click:Opção 4: Não altera os coeficientes culturais do ficheiro";
+
 struct StageDate {
   char letter;
   int32_t day, month;

@@ -18,8 +18,6 @@ using namespace zorval::test;
 
 namespace {
 
-const std::string kPause = "click:Click no mouse para continuar";
-
 class KcPerPeriod : public CropFileWork {
  protected:
   void SetUp() override {

@@ -11,6 +11,8 @@
 
 using namespace zorval;
 using zorval::test::freeRecord;
+using zorval::test::kKcKeep;
+using zorval::test::kPickGivenDays;
 using zorval::test::Script;
 using zorval::test::operator+;
 
@@ -18,8 +20,6 @@ namespace {
 
 const std::string kStages = "click:Opção 1: Coeficientes culturais por períodos do ciclo vegetativo";
 const std::string kPerPeriod = "click:Opção 2: Coeficientes culturais por período de tempo (decêndio ou mês)";
-const std::string kGivenDays = "click:Opção 3: Coeficientes culturais conhecidos em dias a indicar";
-const std::string kKeep = "click:Opção 4: Não altera os coeficientes culturais do ficheiro";
 const std::string kTyped = "click:Opção 1: Kcini constante, fixado pelo utilizador";
 const std::string kComputed = "click:Opção 2: Kcini constante, calculado";
 const std::string kAutomatic = "click:Opção 3: Kcini variável, calculado automaticamente pelo programa para os";
@@ -116,7 +116,7 @@ TEST_F(StageKc, PerTimePeriodWritesOnlyTheCode) {
 
 // 24 dated days a week apart from 22/03: 26 points, 11 values to a record.
 TEST_F(StageKc, GivenDaysWrittenElevenToARecord) {
-  Script steps = {kGivenDays, "type:0.30", "type:0.50", "type:24"};
+  Script steps = {kPickGivenDays, "type:0.30", "type:0.50", "type:24"};
   for (int k = 1; k <= 24; ++k) {
     const DayAndMonth d = dateOf(cal_, crop_.JULAN(1) + 7 * k);
     steps.push_back("type:" + std::to_string(d.day) + "/" + std::to_string(d.month));
@@ -147,7 +147,7 @@ TEST_F(StageKc, GivenDaysWrittenElevenToARecord) {
 // initial-stage Kc of the run: written as -5.00 and 8.00, read as Pmi 5 mm and
 // Ndc 8 days.
 TEST_F(StageKc, GivenDaysWithTheAutomaticInitialKc) {
-  run({kGivenDays, "type:-5", "type:0.60", "type:1", "type:20/06", "type:8", "sim"});
+  run({kPickGivenDays, "type:-5", "type:0.60", "type:1", "type:20/06", "type:8", "sim"});
   EXPECT_EQ(section(), (std::vector<std::string>{freeRecord(2), freeRecord(3), "15/ 3", "20/ 6", "30/ 9",
                                                  "  -5.00   8.00   0.60"}));
   CROP_PARAMETERS read = readBack();
@@ -241,8 +241,8 @@ TEST_F(StageKc, WaysBackAndKeepingTheFileKc) {
   crop_.RKC(1) = 0.3f;
   const CROP_PARAMETERS before = crop_;
   const int32_t IMUDA =
-      run({kStages, "click:Opção 4: Volta ao menu anterior", kGivenDays, "type:0.4", "type:0", kStages, kComputed,
-           "type:0", kStages, kTyped, "type:0.5", "nao", "click:Opção 4: Volta ao menu anterior", kKeep},
+      run({kStages, "click:Opção 4: Volta ao menu anterior", kPickGivenDays, "type:0.4", "type:0", kStages, kComputed,
+           "type:0", kStages, kTyped, "type:0.5", "nao", "click:Opção 4: Volta ao menu anterior", kKcKeep},
           4);
   EXPECT_EQ(IMUDA, -1);
   EXPECT_EQ(draft_->records(), upToKy_);

@@ -17,7 +17,6 @@ using namespace zorval::test;
 
 namespace {
 
-const std::string kKcMeadowCuts = "click:Opção 1: Coeficientes culturais em função das datas dos cortes";
 
 struct DayMonth {
   int32_t day, month;

@@ -15,6 +15,7 @@
 
 using namespace zorval;
 using zorval::test::DataFolder;
+using zorval::test::kMaize;
 
 namespace {
 
@@ -31,11 +32,6 @@ class CropScreens : public DataFolder {
   SOIL_PROFILE soil_;
   int32_t IMUDA_ = 0;
 };
-
-const char* kMaize =
-    "    1    6   A   B   C   D   E   F   \n15/ 4\n10/ 5\n20/ 6\n25/ 7\n25/ 8\n20/ 9\n"
-    "  50.00  50.00  55.00  55.00  60.00  60.00\n   0.10   0.30   0.90   1.00   1.00   1.00\n   1.25\n 1\n 5\n"
-    "15/ 4\n10/ 5\n20/ 6\n25/ 8\n20/ 9\n   0.35   0.35   1.20   1.20   0.60\n";
 
 TEST_F(CropScreens, StagePointCropShownThenAccepted) {
   put("milho_CUL.txt", kMaize);

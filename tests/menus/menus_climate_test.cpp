@@ -50,9 +50,9 @@ std::vector<Row> convertRows() {
 }
 
 // The title in red; the graph menu's hint at row 16 is checked on its own.
-const Checks kChecks{.redTitle = true, .skipRow = 16};
+const Checks kClimateChecks{.redTitle = true, .skipRow = 16};
 
-std::vector<Menu> menus() {
+std::vector<Menu> climateMenus() {
   return {
       {"M_ESCOLHE_OPCOES_METEO", answer(M_ESCOLHE_OPCOES_METEO), 9, 69, 2,
        "        C1) CODIGO DA OPERAÇÃO A REALIZAR",
@@ -99,11 +99,11 @@ std::vector<Menu> menus() {
 
 class ClimateMenus : public ::testing::TestWithParam<Menu> {};
 
-TEST_P(ClimateMenus, LinesAndTitle) { checkLinesAndTitle(GetParam(), kChecks); }
+TEST_P(ClimateMenus, LinesAndTitle) { checkLinesAndTitle(GetParam(), kClimateChecks); }
 
-TEST_P(ClimateMenus, ClickTable) { checkClickTable(GetParam(), kChecks); }
+TEST_P(ClimateMenus, ClickTable) { checkClickTable(GetParam(), kClimateChecks); }
 
-INSTANTIATE_TEST_SUITE_P(, ClimateMenus, ::testing::ValuesIn(menus()), testName);
+INSTANTIATE_TEST_SUITE_P(, ClimateMenus, ::testing::ValuesIn(climateMenus()), testName);
 
 // The graph menu writes its hint in red at row 16 before the lines; the
 // conversion menu's title is written whole from column 9.

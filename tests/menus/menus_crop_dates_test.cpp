@@ -39,7 +39,7 @@ int32_t mesDecendio(Runtime& rt) {
 
 const std::string kDatesTitle = "    ALTERAÇÃO DAS DATAS DAS FASES DO CICLO VEGETATVO:";
 
-std::vector<Menu> menus() {
+std::vector<Menu> cropDateMenus() {
   auto dates = [](const std::string& option2) {
     return std::vector<Row>{{4, "", -1},
                             {5, "Escolha uma opção", -1},
@@ -83,7 +83,7 @@ TEST_P(CropDateMenus, LinesAndTitle) { checkLinesAndTitle(GetParam(), Checks{});
 
 TEST_P(CropDateMenus, ClickTable) { checkClickTable(GetParam(), Checks{}); }
 
-INSTANTIATE_TEST_SUITE_P(, CropDateMenus, ::testing::ValuesIn(menus()), testName);
+INSTANTIATE_TEST_SUITE_P(, CropDateMenus, ::testing::ValuesIn(cropDateMenus()), testName);
 
 // Titles: the crop kind and the change of dates in red; the heading of the
 // time-step menu is an ordinary record, in the colour of the text around it.

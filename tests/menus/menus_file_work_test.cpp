@@ -69,7 +69,7 @@ std::vector<Row> changeRows(bool kcLine, const std::string& kcText) {
   return rows;
 }
 
-std::vector<Menu> menus() {
+std::vector<Menu> fileWorkMenus() {
   return {
       // Lines from row 5; the ten-day and daily lines give the time-step
       // codes 3 and 31, and there is no way back.
@@ -127,7 +127,7 @@ TEST_P(FileWorkMenus, LinesAndTitle) { checkLinesAndTitle(GetParam(), Checks{.re
 
 TEST_P(FileWorkMenus, ClickTable) { checkClickTable(GetParam(), Checks{.redTitle = true}); }
 
-INSTANTIATE_TEST_SUITE_P(, FileWorkMenus, ::testing::ValuesIn(menus()), testName);
+INSTANTIATE_TEST_SUITE_P(, FileWorkMenus, ::testing::ValuesIn(fileWorkMenus()), testName);
 
 // The help lines show something else and then the menu again, title
 // included; no code is returned until a line of the menu's own is clicked.

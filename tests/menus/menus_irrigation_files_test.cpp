@@ -41,7 +41,7 @@ std::vector<Line> longAlteration() {
                      {"Opção 4: Volta ao menu anterior", 0}});
 }
 
-std::vector<MenuCase> menus() {
+std::vector<MenuCase> irrigationFileMenus() {
   std::vector<MenuCase> all = {
       {"M_TIPO_FICHEIROS_CARACT_REGA",
        plain(M_TIPO_FICHEIROS_CARACT_REGA),
@@ -93,7 +93,7 @@ TEST_P(IrrigationFileMenus, ShowEveryLineAtItsRowAndColumn) { checkEveryLineAtIt
 
 TEST_P(IrrigationFileMenus, ClickTable) { checkClickTable(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(, IrrigationFileMenus, ::testing::ValuesIn(menus()),
+INSTANTIATE_TEST_SUITE_P(, IrrigationFileMenus, ::testing::ValuesIn(irrigationFileMenus()),
                          [](const ::testing::TestParamInfo<MenuCase>& info) {
                            return std::to_string(info.index) + "_" + caseName(info.param.name);
                          });

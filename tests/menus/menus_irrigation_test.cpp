@@ -32,7 +32,7 @@ const std::string kSchemeTitle = blanks(6) + "U)  FICHEIRO DE DADOS PARA ARMAZEN
 const std::string kYearHeader = blanks(6) + "ANO --> 2003 CULTURA--> milho" + blanks(40) + ")";
 const std::string kMeanHeader = blanks(6) + "ANO -->MEDIO CULTURA--> milho" + blanks(40) + ")";
 
-std::vector<MenuCase> menus() {
+std::vector<MenuCase> irrigationMenus() {
   const std::pair<std::string, int32_t> stored{"Opção 1: Os valores já estão armazenados em ficheiro", 1};
   const std::pair<std::string, int32_t> newFile{"Opção 2: Guarda os novos valores num ficheiro", 2};
   const std::pair<std::string, int32_t> thisRun{"Opção 3: Os novos valores são apenas utilizados nesta sessão", 3};
@@ -233,7 +233,7 @@ TEST_P(IrrigationMenus, ShowEveryLineAtItsRowAndColumn) { checkEveryLineAtItsRow
 
 TEST_P(IrrigationMenus, ClickTable) { checkClickTable(GetParam()); }
 
-INSTANTIATE_TEST_SUITE_P(, IrrigationMenus, ::testing::ValuesIn(menus()),
+INSTANTIATE_TEST_SUITE_P(, IrrigationMenus, ::testing::ValuesIn(irrigationMenus()),
                          [](const ::testing::TestParamInfo<MenuCase>& info) { return caseName(info.param.name); });
 
 // The help line of the restriction-storage menu never ends it: the help

@@ -44,7 +44,7 @@ int32_t kcini(Runtime& rt) {
   return c;
 }
 
-std::vector<Menu> menus() {
+std::vector<Menu> kcMenus() {
   const std::string t1 = "      F)COEFICIENTES CULTURAIS (Culturas tipo 1):";
   const std::string t2 = "      G)          COEFICIENTES CULTURAIS (Culturas tipo 2) :";
   return {
@@ -75,15 +75,15 @@ std::vector<Menu> menus() {
 
 // Clicks one column past the last and what the menu leaves unread are not
 // part of these menus' table.
-const Checks kChecks{.pastLastCol = false, .nothingLeft = false};
+const Checks kKcChecks{.pastLastCol = false, .nothingLeft = false};
 
 class KcMenus : public ::testing::TestWithParam<Menu> {};
 
-TEST_P(KcMenus, LinesAndTitle) { checkLinesAndTitle(GetParam(), kChecks); }
+TEST_P(KcMenus, LinesAndTitle) { checkLinesAndTitle(GetParam(), kKcChecks); }
 
-TEST_P(KcMenus, ClickTable) { checkClickTable(GetParam(), kChecks); }
+TEST_P(KcMenus, ClickTable) { checkClickTable(GetParam(), kKcChecks); }
 
-INSTANTIATE_TEST_SUITE_P(, KcMenus, ::testing::ValuesIn(menus()), testName);
+INSTANTIATE_TEST_SUITE_P(, KcMenus, ::testing::ValuesIn(kcMenus()), testName);
 
 // The help line of a new file's menu draws the menu again and does not return.
 TEST(KcMenuHelp, HelpLineDrawsTheMenuAgain) {

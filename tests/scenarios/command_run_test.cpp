@@ -30,6 +30,7 @@
 #include "common/calendar.h"
 #include "common/screen.h"
 #include "frame/script/script_runner.h"
+#include "scenario_support.h"
 #include "shell/main_program.h"
 #include "shell/run_balance.h"
 #include "shell/run_driver.h"
@@ -37,6 +38,7 @@
 #include "temp_folder.h"
 
 using namespace zorval;
+using test::kConstant;
 using test::padded;
 using test::TempStartFolder;
 
@@ -163,8 +165,6 @@ struct CommandRun {
     return names;
   }
 };
-
-const std::string kConstant = std::string(ZORVAL_FIXTURES_DIR) + "/constante";
 
 TEST(CommandRunOutput, TheOutputCodeNamesTheResultFiles) {
   struct Case {

@@ -18,11 +18,14 @@
 
 #include "common/text_field.h"
 #include "frame/script/script_runner.h"
+#include "scenario_support.h"
 #include "shell/main_program.h"
 #include "shell/run_driver.h"
 #include "temp_folder.h"
 
 using namespace zorval;
+using test::count;
+using test::kMenuZ;
 using test::padded;
 using test::TempStartFolder;
 
@@ -30,7 +33,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kMenuZ = "Z) NOVO BALANÇO HIDRICO ALTERANDO APENAS UM DOS SEGUINTES ELEMENTOS:";
 const char* const kWriterTitle = "CRIAR UM FICHEIRO DE COMANDO COM OS CODIGOS DA ULTIMA EXECUÇÃO DO PROGRAMA";
 const char* const kCommentTitle = "Escreva um comentário (máx. 70 car.) para posterior entificação do ficheiro";
 const char* const kRefusal = "ERRO ! Só posso criar um ficheiro de comando quando os esquemas";
@@ -125,12 +127,6 @@ struct Session {
     return v;
   }
 };
-
-int count(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
-  return n;
-}
 
 // The echo lines of the report's runs, one per run, in order.
 std::vector<std::string> echoed(const std::string& report, const std::string& label) {

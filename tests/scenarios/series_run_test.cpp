@@ -18,18 +18,19 @@
 #include "common/text_field.h"
 #include "frame/encoding.h"
 #include "frame/script/script_runner.h"
+#include "scenario_support.h"
 #include "shell/main_program.h"
 #include "shell/run_driver.h"
 #include "temp_folder.h"
 
 using namespace zorval;
+using test::count;
+using test::kConstant;
 using test::TempStartFolder;
 
 namespace {
 
 namespace fs = std::filesystem;
-
-const std::string kConstant = std::string(ZORVAL_FIXTURES_DIR) + "/constante";
 
 // A program run on a copy of the constant fixture with command files of the
 // test's own; the bar graphs are recorded instead of drawn, and the run state
@@ -87,12 +88,6 @@ struct SeriesRun {
     return v;
   }
 };
-
-int count(const std::string& text, const std::string& what) {
-  int n = 0;
-  for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
-  return n;
-}
 
 std::string tableLine(int year, const std::string& crop, float persem, float eta, float etm, float ratio,
                       float loss, float irrigation, float kc) {

@@ -12,17 +12,18 @@
 #include <vector>
 
 #include "frame/script/script_runner.h"
+#include "scenario_support.h"
 #include "shell/main_program.h"
 #include "temp_folder.h"
 
 using namespace zorval;
+using test::kMenuZ;
 using test::TempStartFolder;
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kMenuZ = "Z) NOVO BALANÇO HIDRICO ALTERANDO APENAS UM DOS SEGUINTES ELEMENTOS:";
 const char* const kGraphMenu = "D1) GRÁFICO COM AS NECESSIDADES DECENDIAIS";
 const char* const kCropDone = "FOI CONCLUÍDO O BALANÇO HÍDRICO DA CULTURA";
 

@@ -11,17 +11,17 @@
 
 #include "common/runtime.h"
 #include "common/text_field.h"
+#include "file_code.h"
 #include "frame/script/script_frame.h"
 #include "shell/run_driver.h"
 #include "shell/run_setup.h"
 #include "temp_folder.h"
 
 using namespace zorval;
+using test::code;
 using test::TempStartFolder;
 
 namespace {
-
-std::string code(const std::string& c) { return fitField(c, kCodeLength); }
 
 // milho_CUL.txt of the examples with its root depths (record 9) replaced.
 std::string cropWithRoots(const std::string& roots) {
