@@ -1,26 +1,36 @@
-# The test cases of a GoogleTest executable as CTest tests, a test per test
-# suite (the cases of a long suite split into groups of at most
-# ZORVAL_GTEST_GROUP_SIZE cases) instead of a process per case: a process of
-# the sanitized build costs half a second of start-up and exit before it runs
-# anything. GoogleTest's own output names every case that fails, and each
-# process prints how many cases it ran ("[==========] N tests from ..."),
-# which ./test.sh adds up for each build.
+# The test cases of a GoogleTest executable as CTest tests, a few processes
+# per executable instead of a process per case: a process of the sanitized
+# build costs a fifth of a second of start-up and exit before it runs anything,
+# and several times that when eight of them start side by side, while most
+# cases take milliseconds. The suites of an executable, in the order it lists
+# them, are packed into tests of at most ZORVAL_GTEST_GROUP_SIZE cases (a
+# longer suite is split into parts). GoogleTest's own output names every case
+# that fails, and each process prints how many cases it ran ("[==========] N
+# tests from ..."), which ./test.sh adds up for each build.
+#
+# A test is named EXECUTABLE:Suite for a whole suite, EXECUTABLE:First..Last
+# for consecutive suites packed together, EXECUTABLE:Suite#N for the parts of
+# a long suite and EXECUTABLE:Suite.Case for a case run alone; the file
+# <target>_groups.cmake beside the executable lists the suites of each test.
 #
 # zorval_gtest_groups(<target> [GROUP_SIZE <n>] [CASE_TIMEOUT <seconds>]
-#                     [CASE_COST <n>] [ENVIRONMENT <var=value>...])
+#                     [CASE_COST <n>] [ALONE <regex>]
+#                     [ENVIRONMENT <var=value>...])
 #
 # Like gtest_discover_tests, the cases are listed by the executable itself
 # once it is built. CASE_TIMEOUT is the time a single case may take; a group
-# may take that much for each of its cases. CTest starts the tests of the
-# highest COST first: a group's is its number of cases times CASE_COST (1 by
-# default; the program's script runs have 10). Disabled cases (DISABLED_ names,
-# the benchmarks) are not run, as before.
+# may take that much for each of its cases. ALONE matches the names
+# (Suite.Case) of cases that take seconds each: each runs in a process of its
+# own, started among the first. CTest starts the tests of the highest COST
+# first: a group's is its number of cases times CASE_COST (1 by default), a
+# case alone's that of a whole group. Disabled cases (DISABLED_ names, the
+# benchmarks) are not run, as before.
 
 if(NOT CMAKE_SCRIPT_MODE_FILE)
-  set(ZORVAL_GTEST_GROUP_SIZE 25 CACHE STRING "Most test cases a CTest test runs in one process")
+  set(ZORVAL_GTEST_GROUP_SIZE 50 CACHE STRING "Most test cases a CTest test runs in one process")
 
   function(zorval_gtest_groups target)
-    cmake_parse_arguments(arg "" "GROUP_SIZE;CASE_TIMEOUT;CASE_COST" "ENVIRONMENT" ${ARGN})
+    cmake_parse_arguments(arg "" "GROUP_SIZE;CASE_TIMEOUT;CASE_COST;ALONE" "ENVIRONMENT" ${ARGN})
     if(NOT arg_GROUP_SIZE)
       set(arg_GROUP_SIZE ${ZORVAL_GTEST_GROUP_SIZE})
     endif()
@@ -38,6 +48,7 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
               -D "GROUP_SIZE=${arg_GROUP_SIZE}"
               -D "CASE_TIMEOUT=${arg_CASE_TIMEOUT}"
               -D "CASE_COST=${arg_CASE_COST}"
+              -D "ALONE=${arg_ALONE}"
               -D "ENVIRONMENT=${arg_ENVIRONMENT}"
               -D "OUTPUT=${tests_file}"
               -P ${CMAKE_CURRENT_FUNCTION_LIST_FILE}
@@ -68,36 +79,97 @@ endif()
 set(script "")
 set(count 0)
 
-# Writes the test of the cases collected for the current suite.
-macro(flush_group whole)
-  if(cases)
-    list(LENGTH cases n)
-    if(n EQUAL 1)
-      set(name "${TARGET}:${suite}.${cases}")
-      set(filter "${suite}.${cases}")
-    elseif(part EQUAL 0 AND ${whole})
-      set(name "${TARGET}:${suite}")
-      set(filter "${suite}.*")
-    else()
-      math(EXPR part "${part} + 1")
-      set(name "${TARGET}:${suite}#${part}")
-      list(TRANSFORM cases PREPEND "${suite}.")
-      list(JOIN cases ":" filter)
-    endif()
-    string(APPEND script "add_test([==[${name}]==] [==[${EXECUTABLE}]==] [==[--gtest_filter=${filter}]==])\n")
-    math(EXPR cost "${CASE_COST} * ${n}")
-    string(APPEND script "set_tests_properties([==[${name}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKING_DIR}]==] COST ${cost}")
-    if(CASE_TIMEOUT)
-      math(EXPR timeout "${CASE_TIMEOUT} * ${n}")
-      string(APPEND script " TIMEOUT ${timeout}")
-    endif()
-    if(ENVIRONMENT)
-      string(APPEND script " ENVIRONMENT [==[${ENVIRONMENT}]==]")
-    endif()
-    string(APPEND script ")\n")
-    math(EXPR count "${count} + ${n}")
-    set(cases "")
+# Writes a test that runs FILTER (cases joined by ":") under NAME: N cases
+# whose listing holds the suites in SUITES.
+function(write_test name filter n cost suites)
+  string(APPEND script "# ${suites}\n")
+  string(APPEND script "add_test([==[${TARGET}:${name}]==] [==[${EXECUTABLE}]==] [==[--gtest_filter=${filter}]==])\n")
+  string(APPEND script "set_tests_properties([==[${TARGET}:${name}]==] PROPERTIES WORKING_DIRECTORY [==[${WORKING_DIR}]==] COST ${cost}")
+  if(CASE_TIMEOUT)
+    math(EXPR timeout "${CASE_TIMEOUT} * ${n}")
+    string(APPEND script " TIMEOUT ${timeout}")
   endif()
+  if(ENVIRONMENT)
+    string(APPEND script " ENVIRONMENT [==[${ENVIRONMENT}]==]")
+  endif()
+  string(APPEND script ")\n")
+  math(EXPR total "${count} + ${n}")
+  set(count ${total} PARENT_SCOPE)
+  set(script "${script}" PARENT_SCOPE)
+endfunction()
+
+# The suites packed so far: their names, and how many cases they hold.
+set(packed "")
+set(packed_cases 0)
+
+macro(flush_pack)
+  if(packed)
+    list(LENGTH packed suites)
+    list(GET packed 0 first)
+    list(GET packed -1 last)
+    if(suites EQUAL 1)
+      set(name "${first}")
+    else()
+      set(name "${first}..${last}")
+    endif()
+    list(TRANSFORM packed APPEND ".*" OUTPUT_VARIABLE filters)
+    list(JOIN filters ":" filter)
+    list(JOIN packed " " listed)
+    math(EXPR cost "${CASE_COST} * ${packed_cases}")
+    write_test("${name}" "${filter}" ${packed_cases} ${cost} "${listed}")
+    set(packed "")
+    set(packed_cases 0)
+  endif()
+endmacro()
+
+# The cases of the suite just listed: packed whole beside the suites before
+# it when they fit, else in parts of their own; the ALONE cases each alone.
+macro(flush_suite)
+  if(suite)
+    set(kept "")
+    foreach(test IN LISTS cases)
+      if(ALONE AND "${suite}.${test}" MATCHES "${ALONE}")
+        math(EXPR cost "${CASE_COST} * ${GROUP_SIZE}")
+        write_test("${suite}.${test}" "${suite}.${test}" 1 ${cost} "${suite}")
+      else()
+        list(APPEND kept "${test}")
+      endif()
+    endforeach()
+    list(LENGTH kept n)
+    if(n GREATER 0)
+      math(EXPR together "${packed_cases} + ${n}")
+      if(together GREATER GROUP_SIZE)
+        flush_pack()
+      endif()
+      if(n LESS_EQUAL GROUP_SIZE AND kept STREQUAL cases)
+        list(APPEND packed "${suite}")
+        math(EXPR packed_cases "${packed_cases} + ${n}")
+      else()
+        # A long suite, or one some of whose cases run alone: its other
+        # cases in parts of at most GROUP_SIZE.
+        flush_pack()
+        set(part 0)
+        while(kept)
+          list(LENGTH kept n)
+          if(n GREATER GROUP_SIZE)
+            set(n ${GROUP_SIZE})
+          endif()
+          list(SUBLIST kept 0 ${n} these)
+          list(SUBLIST kept ${n} -1 kept)
+          math(EXPR part "${part} + 1")
+          set(name "${suite}#${part}")
+          if(part EQUAL 1 AND NOT kept)
+            set(name "${suite}")
+          endif()
+          list(TRANSFORM these PREPEND "${suite}.")
+          list(JOIN these ":" filter)
+          math(EXPR cost "${CASE_COST} * ${n}")
+          write_test("${name}" "${filter}" ${n} ${cost} "${suite}")
+        endwhile()
+      endif()
+    endif()
+  endif()
+  set(cases "")
 endmacro()
 
 # The listing: a suite line "Suite." (with "  # TypeParam = ..." for a typed
@@ -106,24 +178,19 @@ string(REPLACE ";" "\\;" listing "${listing}")
 string(REPLACE "\n" ";" lines "${listing}")
 set(suite "")
 set(cases "")
-set(part 0)
 foreach(line IN LISTS lines)
   if(line MATCHES "^([^ #][^ ]*)\\.( +#.*)?$")
-    flush_group(TRUE)
+    flush_suite()
     set(suite "${CMAKE_MATCH_1}")
-    set(part 0)
   elseif(line MATCHES "^  ([^ ]+)( +#.*)?$" AND suite)
     set(test "${CMAKE_MATCH_1}")
     if(suite MATCHES "^DISABLED_" OR test MATCHES "^DISABLED_")
       continue()
     endif()
-    list(LENGTH cases n)
-    if(n EQUAL GROUP_SIZE)
-      flush_group(FALSE)
-    endif()
     list(APPEND cases "${test}")
   endif()
 endforeach()
-flush_group(TRUE)
+flush_suite()
+flush_pack()
 string(PREPEND script "# ${count} test cases of ${EXECUTABLE}\n")
 file(WRITE ${OUTPUT} "${script}")
