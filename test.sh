@@ -2,7 +2,7 @@
 # Installs what is missing, builds the debug program (AddressSanitizer and UBSan)
 # and runs every test; then builds the release program, the build ./run.sh gives
 # users, and runs every test again there, so that both builds are held to the
-# same tests. The release build is made while the debug tests run.
+# same tests.
 #
 # A CTest test of a GoogleTest executable runs a test suite (or a part of a long
 # one) in one process; after each build's run, the number of test cases the
@@ -28,31 +28,11 @@ count_cases() {
     }' "build/$1/Testing/Temporary/LastTest.log"
 }
 
-# Runs the tests of a build and prints its count; returns CTest's status.
-run_tests() {
-  local status=0
-  ctest --test-dir "build/$1" --output-on-failure -j "$(nproc)" || status=$?
-  count_cases "$1"
-  return "$status"
-}
-
-cmake --preset debug >/dev/null
-cmake --preset release >/dev/null
-cmake --build --preset debug
-# The release build goes on while the debug tests run, each using the cores
-# the other leaves idle (a long test case, the last files of a build); its
-# output is kept and printed once the debug tests are done.
-log=build/release-build.log
-setsid cmake --build --preset release >"$log" 2>&1 &
-release_build=$!
-trap 'kill -- "-$release_build" 2>/dev/null || true' EXIT
-status=0
-run_tests debug || status=$?
-build_status=0
-wait "$release_build" || build_status=$?
-trap - EXIT
-echo "Release build (built beside the debug tests):"
-cat "$log"
-if [ "$status" -ne 0 ]; then exit "$status"; fi
-if [ "$build_status" -ne 0 ]; then exit "$build_status"; fi
-run_tests release
+for preset in debug release; do
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset"
+  status=0
+  ctest --test-dir "build/$preset" --output-on-failure -j "$(nproc)" || status=$?
+  count_cases "$preset"
+  if [ "$status" -ne 0 ]; then exit "$status"; fi
+done
