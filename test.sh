@@ -28,11 +28,15 @@ count_cases() {
     }' "build/$1/Testing/Temporary/LastTest.log"
 }
 
+# Sanitized test processes side by side slow one another down: on three
+# quarters of the cores the tests end as soon, for less CPU time.
+jobs=$(( ($(nproc) * 3 + 3) / 4 ))
+
 for preset in debug release; do
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset"
   status=0
-  ctest --test-dir "build/$preset" --output-on-failure -j "$(nproc)" || status=$?
+  ctest --test-dir "build/$preset" --output-on-failure -j "$jobs" || status=$?
   count_cases "$preset"
   if [ "$status" -ne 0 ]; then exit "$status"; fi
 done
