@@ -21,9 +21,9 @@
 # once it is built. CASE_TIMEOUT is the time a single case may take; a group
 # may take that much for each of its cases. ALONE matches the names
 # (Suite.Case) of cases that take seconds each: each runs in a process of its
-# own, started among the first. CTest starts the tests of the highest COST
-# first: a group's is its number of cases times CASE_COST (1 by default), a
-# case alone's that of a whole group. Disabled cases (DISABLED_ names, the
+# own, started first. CTest starts the tests of the highest COST first: a
+# group's is its number of cases times CASE_COST (1 by default), a case
+# alone's that of two whole groups. Disabled cases (DISABLED_ names, the
 # benchmarks) are not run, as before.
 
 if(NOT CMAKE_SCRIPT_MODE_FILE)
@@ -129,7 +129,7 @@ macro(flush_suite)
     set(kept "")
     foreach(test IN LISTS cases)
       if(ALONE AND "${suite}.${test}" MATCHES "${ALONE}")
-        math(EXPR cost "${CASE_COST} * ${GROUP_SIZE}")
+        math(EXPR cost "${CASE_COST} * ${GROUP_SIZE} * 2")
         write_test("${suite}.${test}" "${suite}.${test}" 1 ${cost} "${suite}")
       else()
         list(APPEND kept "${test}")
