@@ -32,8 +32,13 @@ count_cases() {
 # quarters of the cores the tests end as soon, for less CPU time.
 jobs=$(( ($(nproc) * 3 + 3) / 4 ))
 
+# Both builds are configured at once; each takes a few seconds on one core.
+cmake --preset debug >/dev/null &
+configure=$!
+cmake --preset release >/dev/null
+wait "$configure"
+
 for preset in debug release; do
-  cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset"
   status=0
   ctest --test-dir "build/$preset" --output-on-failure -j "$jobs" || status=$?
