@@ -90,6 +90,55 @@ QRect menuRows(QtFrame& q, int row1, int col1, int row2, int col2) {
   return QRect(view->mapTo(q.mdiArea()->viewport(), cells.topLeft()), cells.size());
 }
 
+// A run as the program leaves it: a menu in the screen window from row 2 to
+// `lastRow`, its question under it, a report taller than the frame and a
+// graph asked for at the top-left corner; the program waits for a click,
+// draws its windows anew and waits again.
+struct DrawnRun {
+  int lastRow = 24;
+  bool question = true;  // the question "click sobre ..." under the menu
+  bool drawAtEnd = false;  // the windows drawn once more after the last wait
+  std::atomic<int> waits{0};
+  int report = -1, graph = -1;
+  void draw(Frame& f) {
+    f.setActiveWindow(kScreenWindow);
+    f.clearScreen();
+    for (int r = 2; r <= lastRow; r += 2) {
+      f.setTextPosition(static_cast<int16_t>(r), 9);
+      f.outText("Opção " + std::to_string(r / 2) + ": uma linha do menu que ocupa setenta colunas do ecrã");
+    }
+    if (question) {
+      f.setTextPosition(static_cast<int16_t>(lastRow + 1), 9);
+      f.outText("click sobre a operação a escolher");
+    }
+    if (report < 0) report = f.openWindow("Resultados");
+    f.setActiveWindow(report);
+    WindowConfig tall;
+    tall.pixelsX = 740;
+    tall.pixelsY = 1500;
+    f.setWindowConfig(report, tall);
+    if (graph < 0) graph = f.openWindow("Balanco hidrico (mm)");
+    f.setWindowGeometry(graph, 0, 0, 400, 215);
+    f.setActiveWindow(graph);
+    WindowConfig picture;
+    picture.pixelsX = 400;
+    picture.pixelsY = 215;
+    f.setWindowConfig(graph, picture);
+    f.setActiveWindow(kScreenWindow);
+    f.focusWindow(kScreenWindow);
+  }
+  void logic(Frame& f) {
+    f.appendMenuItem(3, "&Janela", StockAction::None);
+    f.setWindowListMenu(3);
+    for (int k = 0; k < 2; ++k) {
+      draw(f);
+      ++waits;
+      f.waitLeftClick();
+    }
+    if (drawAtEnd) draw(f);
+  }
+};
+
 // A menu of 24 rows in the screen window, then a report taller than the frame
 // and a graph asked for at the frame's top-left corner, as a run leaves them;
 // the program waits for a click on the menu. Then the same with the screen
@@ -98,38 +147,17 @@ TEST_F(QtFrameDesk, TheMenuTheProgramWaitsOnIsNeverUnderItsWindows) {
   enum class Before { Nothing, Maximised, Cascaded };
   for (Before before : {Before::Nothing, Before::Maximised, Before::Cascaded}) {
     SCOPED_TRACE(static_cast<int>(before));
-    std::atomic<int> waits{0};
-    int report = -1, graph = -1;
+    DrawnRun run;
+    run.question = false;
+    std::atomic<int>& waits = run.waits;
+    int& report = run.report;
+    int& graph = run.graph;
     auto logic = [&](Frame& f) {
-      const auto drawRun = [&] {
-        f.setActiveWindow(kScreenWindow);
-        f.clearScreen();
-        for (int r = 2; r <= 24; r += 2) {
-          f.setTextPosition(static_cast<int16_t>(r), 9);
-          f.outText("Opção " + std::to_string(r / 2) + ": uma linha do menu que ocupa setenta colunas do ecrã");
-        }
-        if (report < 0) report = f.openWindow("Resultados");
-        f.setActiveWindow(report);
-        WindowConfig tall;
-        tall.pixelsX = 740;
-        tall.pixelsY = 1500;
-        f.setWindowConfig(report, tall);
-        if (graph < 0) graph = f.openWindow("Balanco hidrico (mm)");
-        f.setWindowGeometry(graph, 0, 0, 400, 215);
-        f.setActiveWindow(graph);
-        WindowConfig picture;
-        picture.pixelsX = 400;
-        picture.pixelsY = 215;
-        f.setWindowConfig(graph, picture);
-        f.setActiveWindow(kScreenWindow);
-        f.focusWindow(kScreenWindow);
-      };
-      drawRun();
-      ++waits;
-      f.waitLeftClick();
-      drawRun();
-      ++waits;
-      f.waitLeftClick();
+      for (int k = 0; k < 2; ++k) {
+        run.draw(f);
+        ++waits;
+        f.waitLeftClick();
+      }
     };
     auto checks = [&](QtFrame& q) {
       QMessageBox::StandardButton answer = QMessageBox::Yes;
@@ -170,52 +198,6 @@ TEST_F(QtFrameDesk, TheMenuTheProgramWaitsOnIsNeverUnderItsWindows) {
     runQtFrame(0, nullptr, {}, logic, checks);
   }
 }
-
-// A run as the program leaves it: a menu in the screen window from row 2 to
-// `lastRow`, its question under it, a report taller than the frame and a
-// graph asked for at the top-left corner; the program waits for a click,
-// draws its windows anew and waits again.
-struct DrawnRun {
-  int lastRow = 24;
-  bool drawAtEnd = false;  // the windows drawn once more after the last wait
-  std::atomic<int> waits{0};
-  int report = -1, graph = -1;
-  void draw(Frame& f) {
-    f.setActiveWindow(kScreenWindow);
-    f.clearScreen();
-    for (int r = 2; r <= lastRow; r += 2) {
-      f.setTextPosition(static_cast<int16_t>(r), 9);
-      f.outText("Opção " + std::to_string(r / 2) + ": uma linha do menu que ocupa setenta colunas do ecrã");
-    }
-    f.setTextPosition(static_cast<int16_t>(lastRow + 1), 9);
-    f.outText("click sobre a operação a escolher");
-    if (report < 0) report = f.openWindow("Resultados");
-    f.setActiveWindow(report);
-    WindowConfig tall;
-    tall.pixelsX = 740;
-    tall.pixelsY = 1500;
-    f.setWindowConfig(report, tall);
-    if (graph < 0) graph = f.openWindow("Balanco hidrico (mm)");
-    f.setWindowGeometry(graph, 0, 0, 400, 215);
-    f.setActiveWindow(graph);
-    WindowConfig picture;
-    picture.pixelsX = 400;
-    picture.pixelsY = 215;
-    f.setWindowConfig(graph, picture);
-    f.setActiveWindow(kScreenWindow);
-    f.focusWindow(kScreenWindow);
-  }
-  void logic(Frame& f) {
-    f.appendMenuItem(3, "&Janela", StockAction::None);
-    f.setWindowListMenu(3);
-    for (int k = 0; k < 2; ++k) {
-      draw(f);
-      ++waits;
-      f.waitLeftClick();
-    }
-    if (drawAtEnd) draw(f);
-  }
-};
 
 // The question: the menu's last row, in the area's pixels.
 QRect questionOf(QtFrame& q, int lastRow) { return menuRows(q, lastRow + 1, 9, lastRow + 1, 41); }
