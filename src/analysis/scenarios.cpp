@@ -98,7 +98,7 @@ struct FieldGuard {
   // A year in its four columns.
   bool fitsYear(int32_t year, const std::string& name) {
     if (!value.empty()) return false;
-    if (year >= -999 && year <= 9999) return true;
+    if (year >= -999 && year <= kLastClimateYear) return true;
     file = name;
     value = std::to_string(year);
     where = "ano";

@@ -5,11 +5,13 @@
 
 #include <cstdint>
 
+#include "common/calendar.h"
 #include "frame/farray.h"
 
 namespace zorval {
 
-inline constexpr int32_t SEASON_EVENT_LIMIT = 366;
+// At most one event a day of the year.
+inline constexpr int32_t SEASON_EVENT_LIMIT = kLongestYearDays;
 
 // Event codes. 1, 3 and 5 begin a new time-step period; 2 and 3 begin a stage;
 // 2 and 4 begin no period. In a daily run every event begins a period.

@@ -25,8 +25,6 @@ namespace {
 constexpr int32_t kLeapCalendarYear = 4;
 constexpr int32_t kCommonCalendarYear = 1;
 
-constexpr int32_t kLastClimateYear = 9999;
-
 using FileHeader = CLIMATE_FILE_HEADER;
 
 // One free-form read of a header line, as the unit reads it.

@@ -39,7 +39,6 @@ constexpr int32_t kReadToEnd = -1;
 constexpr int32_t kWholeFile = 1000000;
 // The number of years of a matrix file has two digits, its years four.
 constexpr int32_t kMostYears = 99;
-constexpr int32_t kLatestYear = 9999;
 constexpr int32_t kTenDaysOfYear = 36;
 
 // The variable converted, as the variable menu gives it.
@@ -272,12 +271,12 @@ ColumnConversion::Step ColumnConversion::askStartDate() {
     if (!askFree("(/, 1X, \"Ano e decendio (1 a 36) do início dos dados =====> \", $)", year, period))
       return Step::StartDate;
     if (year == 0) return Step::FirstLine;
-    if (period < 1 || period > kTenDaysOfYear || year < 0 || year > kLatestYear) return Step::StartDate;
+    if (period < 1 || period > kTenDaysOfYear || year < 0 || year > kLastClimateYear) return Step::StartDate;
   } else {
     if (!askFree("(/, 1X, \"Ano e Mês (1 a 12) em que começa a ler os dados => \", $)", year, period))
       return Step::StartDate;
     if (year == 0 || period < 1 || period > 12 || year < 0) return Step::FirstLine;
-    if (year > kLatestYear) return Step::StartDate;
+    if (year > kLastClimateYear) return Step::StartDate;
   }
   data_.year = year;
   data_.period = period;
@@ -424,7 +423,7 @@ bool ColumnConversion::placeValue(int32_t& place, int32_t& year) const {
     place = 1;
     ++year;
   }
-  return year - data_.year + 1 <= kMostYears && year <= kLatestYear;
+  return year - data_.year + 1 <= kMostYears && year <= kLastClimateYear;
 }
 
 // What the chosen column of a line holds. A cell without a value is a gap

@@ -13,8 +13,6 @@ namespace zorval {
 
 namespace {
 
-constexpr int32_t kLastYear = 9999;
-
 void showHeaderError(Runtime& rt, const std::string& name) {
   SALTA(rt);
   rt.units.write(kScreenUnit,
@@ -47,8 +45,8 @@ bool readMatrixHeader(Runtime& rt, int unit, MATRIX_BLOCKS& out) {
   if (rt.units.readFree(unit, out.IANO_I) != IoStatus::Ok) return false;
   const bool stepKnown = out.ITEMPO == kMonthlyStep || out.ITEMPO == kTenDayStep || out.ITEMPO == kDailyStep;
   const bool monthsKnown = out.MESI >= 1 && out.MESI <= 12 && out.MESF >= 1 && out.MESF <= 12;
-  const bool yearsKnown = out.NANOS >= 1 && out.IANO_I >= 1 && out.IANO_I <= kLastYear &&
-                          out.NANOS <= kLastYear - out.IANO_I + 1;
+  const bool yearsKnown = out.NANOS >= 1 && out.IANO_I >= 1 && out.IANO_I <= kLastClimateYear &&
+                          out.NANOS <= kLastClimateYear - out.IANO_I + 1;
   if (!stepKnown || !monthsKnown || !yearsKnown) return false;
   // Equal first and last months make a year of one month.
   out.nMonths = CONVME(out.MESI, out.MESF);

@@ -34,7 +34,7 @@ struct MATRIX_BLOCKS {
 
 // Lines 1 to 3 of the file open on `unit`. False when one cannot be read, or
 // holds a time step other than 1, 3 or 31, a month outside 1 to 12, no year,
-// or years past 9999 (a year is written in four columns).
+// or years past kLastClimateYear (a year is written in four columns).
 bool readMatrixHeader(Runtime& rt, int unit, MATRIX_BLOCKS& out);
 
 // Reads the file `name` whole on `unit` and closes it. False after a message

@@ -159,7 +159,7 @@ int32_t tenDayColumn(int32_t day, int32_t month, int32_t MESINI) {
 // counted (no century rule: 1900 is a leap year).
 bool isLeapYear(int32_t year) { return year % 4 == 0; }
 
-int32_t daysInYear(int32_t year) { return isLeapYear(year) ? 366 : 365; }
+int32_t daysInYear(int32_t year) { return isLeapYear(year) ? kLongestYearDays : kCommonYearDays; }
 
 int32_t daysInMonth(int32_t month, int32_t year) {
   checkMonth(month);

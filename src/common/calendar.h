@@ -76,7 +76,17 @@ int32_t tenDayColumn(int32_t day, int32_t month, int32_t MESINI);
 // always counted (no century rule: 1900 and 2100 are leap years).
 bool isLeapYear(int32_t year);
 
-// Days of a year: 366 in a leap year, 365 otherwise.
+// Days of the longest year, a leap year, and of a common year. Every day
+// number of a water year, every season and every table of a season's days
+// stays within kLongestYearDays.
+inline constexpr int32_t kLongestYearDays = 366;
+inline constexpr int32_t kCommonYearDays = 365;
+
+// The last year a climate file may hold: its years are written in four
+// columns.
+inline constexpr int32_t kLastClimateYear = 9999;
+
+// Days of a year: kLongestYearDays in a leap year, kCommonYearDays otherwise.
 int32_t daysInYear(int32_t year);
 
 // Days of a calendar month in a year, February by isLeapYear.

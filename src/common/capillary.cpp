@@ -44,7 +44,7 @@ void noRiseInSeason(CAPILLARY_RISE& rise) {
 
 int32_t DEFASC(CAPILLARY_RISE& rise, const CALENDAR_TABLES& cal, const FArray<int32_t, 6>& JULAN,
                const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE) {
-  const int32_t yearLength = cal.IDIAS(cal.MBIS) == 29 ? 366 : 365;
+  const int32_t yearLength = cal.IDIAS(cal.MBIS) == 29 ? kLongestYearDays : kCommonYearDays;
   const int32_t firstDated = JULIAN(rise.IDASC(1), rise.IMASC(1), cal);
 
   // The days are counted from the first dated day, and the dated days follow

@@ -55,6 +55,9 @@
 //               can receive.
 //   Air temperature: -100 to 70 °C, beyond the world's records (-89.2 °C at
 //               Vostok, 56.7 °C at Furnace Creek) with a margin.
+//   Days after sowing: 0 to 1000. No season reaches it: the date message
+//               that stops a run shows the days in three digits, and a cell
+//               past them is a faulty record, shown with its value.
 
 #include <cstdint>
 #include <string>
@@ -95,6 +98,7 @@ inline constexpr PhysicalLimit kAnemometerHeight{"Altura do anemómetro", "m", 0
 inline constexpr PhysicalLimit kNetRadiation{"Radiação líquida", "MJ/m2/dia", -20.0f, 118.0f,
                                              "além da radiação que chega ao solo"};
 inline constexpr PhysicalLimit kAirTemperature{"Temperatura do ar", "°C", -100.0f, 70.0f, "além dos recordes mundiais"};
+inline constexpr PhysicalLimit kDaysAfterSowing{"Dias após a sementeira", "dias", 0.0f, 1000.0f, "ciclo impossível"};
 
 // The rain limit of a climate file's time step (1 monthly, 3 ten-day, 31 daily).
 const PhysicalLimit& rainLimit(int32_t ITEMPO);

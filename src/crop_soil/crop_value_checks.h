@@ -8,6 +8,8 @@
 #include <span>
 #include <string>
 
+#include "common/calendar.h"
+
 namespace zorval {
 
 // The automatic initial-stage Kc keeps two parameters in the first two Kc
@@ -15,7 +17,7 @@ namespace zorval {
 // kMostWettingRain) and the rain days of the initial stage (at most a year's
 // days, kMostInitialRainDays).
 inline constexpr float kMostWettingRain = 99.0f;
-inline constexpr float kMostInitialRainDays = 366.0f;
+inline constexpr float kMostInitialRainDays = static_cast<float>(kLongestYearDays);
 
 // A value as the reason lines of the stage values show it: two decimals.
 std::string twoDecimals(float value);

@@ -110,10 +110,6 @@ struct RecordFault {
   std::string why;
 };
 
-// A number of days after sowing that no season reaches: the date message
-// that stops the program shows the days in three digits, and a cell past
-// them is a faulty record, shown with its value.
-constexpr PhysicalLimit kDaysAfterSowing{"Dias após a sementeira", "dias", 0.0f, 1000.0f, "ciclo impossível"};
 constexpr PhysicalLimit kSowingDay{"Dia da sementeira", "", 1.0f, 31.0f, "é um dia do mês"};
 constexpr PhysicalLimit kSowingMonth{"Mês da sementeira", "", 1.0f, 12.0f, "é um mês do ano"};
 // At the second point a Kc above 2 is taken for the parameters of the
@@ -209,8 +205,8 @@ RecordFault checkRecord(Runtime& rt, CROP_RECORD& r, int32_t IDSEM, int32_t IMSE
     if (VDIAS(i) <= std::trunc(previousDays))
       return {kFieldStageDays, stage + limitValueText(VDIAS(i)) + " dias após a sementeira: a fase anterior vai em " +
                                    limitValueText(std::trunc(previousDays))};
-    if (!withinLimit(kDaysAfterSowing, VDIAS(i)))
-      return {kFieldStageDays, stage + limitReason(kDaysAfterSowing, VDIAS(i))};
+    if (!withinLimit(limits::kDaysAfterSowing, VDIAS(i)))
+      return {kFieldStageDays, stage + limitReason(limits::kDaysAfterSowing, VDIAS(i))};
     dateAfterSowing(rt, crop.code, VDIAS(i), IDSEM, IMSEM, crop.IDF(i), crop.IMF(i));
     const int32_t place = dayFromSowingMonth(VDIAS(i), IDSEM);
     if (place <= previousPlace || place > kYearDays)
@@ -232,8 +228,8 @@ RecordFault checkRecord(Runtime& rt, CROP_RECORD& r, int32_t IDSEM, int32_t IMSE
   for (int32_t cell = 3; cell <= static_cast<int32_t>(kKcLineCells) && r.kcDays.V(cell) > 0.0f; ++cell) {
     const int32_t k = ++crop.NKC;
     kcDays(k) = capAtYearEnd(r.kcDays.V(cell));
-    if (!withinLimit(kDaysAfterSowing, kcDays(k)))
-      return {kFieldKcDays, kcPointNamed(k) + limitReason(kDaysAfterSowing, kcDays(k))};
+    if (!withinLimit(limits::kDaysAfterSowing, kcDays(k)))
+      return {kFieldKcDays, kcPointNamed(k) + limitReason(limits::kDaysAfterSowing, kcDays(k))};
     dateAfterSowing(rt, crop.code, kcDays(k), IDSEM, IMSEM, crop.IDKC(k), crop.IMKC(k));
     // A date a year or more after the first of the sowing month is refused
     // below, with the other Kc dates.

@@ -15,13 +15,14 @@
 #include <cstdint>
 #include <string>
 
+#include "common/calendar.h"
 #include "common/runtime.h"
 #include "databases/database_files.h"
 
 namespace zorval {
 
 // The reader of a run counts the days before harvest within one year.
-inline constexpr int32_t kLongestNodFim = 366;
+inline constexpr int32_t kLongestNodFim = kLongestYearDays;
 
 // What is wrong with a scheme of a scheme database, as its message says.
 enum class SchemeFault { None, RepeatedName, Io, Ioo, Efficiency, NodFim, Type, Irrigations };

@@ -80,8 +80,11 @@ inline constexpr float kGlobalNeedsMark = 1.0f;
 inline constexpr float kMakeUpMark = 0.9f;
 
 // Whether a stored DOTVOL is the make-up mark, as the echo of a scheme and
-// the reader of depth rule 4 tell it: within a hundredth of it.
-inline constexpr bool isMakeUpMark(float DOTVOL) { return DOTVOL > 0.89f && DOTVOL < 0.91f; }
+// the reader of depth rule 4 tell it: less than kMakeUpMarkTolerance from it.
+inline constexpr float kMakeUpMarkTolerance = 0.01f;
+inline constexpr bool isMakeUpMark(float DOTVOL) {
+  return DOTVOL > kMakeUpMark - kMakeUpMarkTolerance && DOTVOL < kMakeUpMark + kMakeUpMarkTolerance;
+}
 
 // Slots of the calendar: at most 349 irrigations and the zero entry that ends
 // the list.

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "common/calendar.h"
 #include "common/screen.h"
 #include "common/text_field.h"
 #include "common/numparse.h"
@@ -15,8 +16,6 @@ namespace zorval {
 namespace {
 
 enum class Reply { Value, Unreadable };
-
-constexpr int32_t kLongestSeason = 366;  // days
 
 // One real typed at the keyboard; a reply that is not a number is Unreadable.
 Reply readPercent(Runtime& rt, float& value) {
@@ -132,7 +131,7 @@ void INICIA(Runtime& rt, SCHEME_HEADER& h, const FArray<float, 6>& RUTIL, int32_
           break;
         }
         // The days count back from harvest within one season, as the file's reader takes them.
-        if (days > kLongestSeason) break;
+        if (days > kLongestYearDays) break;
         h.NATEFI = days;
         step = Step::Check;
         break;

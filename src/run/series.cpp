@@ -81,7 +81,7 @@ void meanYearIrrigationList(Runtime& rt, const RUN_PLAN& plan, RUN_DATA& s) {
   const int32_t IP2 = plan.ISECUL > 1 ? JULIAN(run.sequenceEnd.IDCF, run.sequenceEnd.IMCF, cal)
                                       : JULIAN(crop.ID(crop.NFASE), crop.IMF(crop.NFASE), cal);
   const float years = static_cast<float>(yearsOfRun(s));
-  for (int32_t IP = std::max(IP1, 1); IP <= IP2 && IP <= 366; ++IP) {
+  for (int32_t IP = std::max(IP1, 1); IP <= IP2 && IP <= kLongestYearDays; ++IP) {
     int32_t day = 0, month = 0;
     INVJUL(day, month, IP, cal);
     rt.units.write(kIrrigationListUnit, "(I2, A1, I2, A1, F7.1)", day, std::string("\t"), month, std::string("\t"),

@@ -70,6 +70,11 @@ TEST_F(SchemeRanges, EachFieldOfTheThresholdBlockIsReadWithinItsRange) {
       // Rule 4: its marker.
       {"rule 4 marker", "1", "0.8", "4", "0.9", ""},
       {"rule 4 with 5", "1", "0.8", "4", "5", "Regra 4: o valor guardado é 0.9, não 5"},
+      // The marker as a file may round it: less than a hundredth away.
+      {"rule 4 marker 0.895", "1", "0.8", "4", "0.895", ""},
+      {"rule 4 marker 0.905", "1", "0.8", "4", "0.905", ""},
+      {"rule 4 with 0.89", "1", "0.8", "4", "0.89", "Regra 4: o valor guardado é 0.9, não 0.89"},
+      {"rule 4 with 0.91", "1", "0.8", "4", "0.91", "Regra 4: o valor guardado é 0.9, não 0.91"},
   };
   for (const RangeCase& c : cases) {
     SCOPED_TRACE(c.name);
