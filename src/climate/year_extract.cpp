@@ -55,14 +55,14 @@ void showUnreadable(Runtime& rt, int unit, bool endOfFile) {
 // The header of one source. False after a message on the screen.
 bool readSourceHeader(Runtime& rt, int unit, EXTRACT_SOURCE& h) {
   const char* kind = unit == kExtractSourceEt0Unit ? "ET0" : "PRE";
-  IoStatus st = rt.units.readFree(unit, h.NAN, h.NC1, h.NC2);
-  if (st == IoStatus::Ok && (h.NC1 < 1 || h.NC1 > 12 || h.NC2 < 1 || h.NC2 > 12 || h.NAN < 1)) st = IoStatus::Error;
+  IoStatus st = rt.units.readFree(unit, h.NANO, h.NC1, h.NC2);
+  if (st == IoStatus::Ok && (h.NC1 < 1 || h.NC1 > 12 || h.NC2 < 1 || h.NC2 > 12 || h.NANO < 1)) st = IoStatus::Error;
   if (st != IoStatus::Ok) {
     showUnreadable(rt, unit, st == IoStatus::End);
     return false;
   }
   // The copy re-cuts the years: a source of one year has nothing to join.
-  if (h.NAN == 1) {
+  if (h.NANO == 1) {
     rt.units.write(kScreenUnit, "(/, /, 1X, \"O ficheiro da \", A, \" deve ter mais de um ano\", /)", kind);
     return false;
   }
@@ -88,7 +88,7 @@ void discard(Runtime& rt, int outputUnit) { rt.units.close(outputUnit, CloseMode
 
 void NEWFIL(Runtime& rt, int32_t M1, int32_t M2, const EXTRACT_SOURCE& source, int32_t sourceUnit,
             int32_t& IERR) {
-  const int32_t NAN = source.NAN, NC1 = source.NC1, ITEMP = source.ITEMP, IAN1 = source.IAN1;
+  const int32_t NANO = source.NANO, NC1 = source.NC1, ITEMP = source.ITEMP, IAN1 = source.IAN1;
   IERR = 0;
   const int outputUnit = sourceUnit == kExtractSourceEt0Unit ? kExtractEt0Unit : kExtractPrecipUnit;
   const bool et0 = sourceUnit == kExtractSourceEt0Unit;
@@ -104,15 +104,15 @@ void NEWFIL(Runtime& rt, int32_t M1, int32_t M2, const EXTRACT_SOURCE& source, i
   // Equal first and last months are a season that comes back to its month a
   // year later.
   const int32_t cropMonths = M1 == M2 ? 13 : CONVME(M1, M2);
-  const int32_t copyYears = cropMonths > 13 - P ? NAN - 1 : NAN;
+  const int32_t copyYears = cropMonths > 13 - P ? NANO - 1 : NANO;
   rt.units.write(outputUnit, "(3I5)", ITEMP);
   rt.units.write(outputUnit, "(3I5)", copyYears, M1, M1 == 1 ? M1 + 11 : M1 - 1);
 
   const char* rowLayout = et0 ? "(12F7.2)" : "(12F7.1)";
   YearRows VANT{}, V{};
   int32_t IAN = IAN1;
-  for (int32_t K = 1; K <= NAN; ++K) {
-    if (K < NAN) {
+  for (int32_t K = 1; K <= NANO; ++K) {
+    if (K < NANO) {
       if (K == 1 && ITEMP == kMonthlyStep) rt.units.write(outputUnit, "(3I5)", IAN1 + shift);
       if (K == 1 && !readYear(rt, sourceUnit, VANT, ITEMP)) {
         IERR = 1;
@@ -138,7 +138,7 @@ void NEWFIL(Runtime& rt, int32_t M1, int32_t M2, const EXTRACT_SOURCE& source, i
       for (int32_t m = P; m <= 12; ++m) VECT(++n) = VANT(J, m);
       // The source has no months after its last year: they are written as
       // slots without a value, never as measured zeros.
-      for (int32_t m = 1; m < P; ++m) VECT(++n) = K < NAN ? V(J, m) : kNoValue;
+      for (int32_t m = 1; m < P; ++m) VECT(++n) = K < NANO ? V(J, m) : kNoValue;
       rt.units.write(outputUnit, rowLayout, VECT);
     }
     VANT = V;

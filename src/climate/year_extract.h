@@ -39,8 +39,8 @@ void NOVFIC(Runtime& rt, int32_t M1, int32_t M2, int32_t& IERR);
 // The header of a source file of an extract: its time step, number of years,
 // first and last month, and first year.
 struct EXTRACT_SOURCE {
-  int32_t ITEMP = 0, NAN = 0, NC1 = 0, NC2 = 0, IAN1 = 0;
-  int32_t lastYear() const { return NAN + IAN1 - 1; }
+  int32_t ITEMP = 0, NANO = 0, NC1 = 0, NC2 = 0, IAN1 = 0;
+  int32_t lastYear() const { return NANO + IAN1 - 1; }
 };
 
 // Writes one copy from the source open on `sourceUnit` (3 or 4, positioned

@@ -1,8 +1,4 @@
-// The header names a field NAN, which <cmath> defines as a macro.
-#pragma push_macro("NAN")
-#undef NAN
 #include "climate/year_extract.h"
-#pragma pop_macro("NAN")
 
 #include <gtest/gtest.h>
 
