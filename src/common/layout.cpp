@@ -362,8 +362,10 @@ static bool scaledInteger(double a, int decimals, uint64_t& q) {
 }
 
 void appendFixed(std::string& out, double value, int width, int decimals) {
-  if (std::isnan(value) || std::isinf(value)) {
-    appendRightJustified(out, std::isnan(value) ? "NaN" : value < 0 ? "-Infinity" : "Infinity", width);
+  // No file or report holds "Infinity" or "NaN": a value that is no number
+  // fills its field with '*', as a number too wide for it does.
+  if (!std::isfinite(value)) {
+    out.append(static_cast<std::size_t>(width), '*');
     return;
   }
   const bool negative = value < 0;
@@ -423,7 +425,7 @@ std::string formatFixed(double value, int width, int decimals) {
 }
 
 std::string formatGeneral(double value, int width, int decimals, int expDigits) {
-  if (std::isnan(value) || std::isinf(value)) return formatFixed(value, width, decimals);
+  if (!std::isfinite(value)) return formatFixed(value, width, decimals);  // the field of '*'
   double a = std::fabs(value);
   char buf[64];
   if (a != 0) {
@@ -542,8 +544,9 @@ FormattedRecords formatRecords(const Layout& layout, std::span<const OutItem> it
           if (kind == OutItem::Kind::Text) throw LayoutError("F descriptor given a text");
           const double v = item.realAt(k);
           const int d = tok.decimals;
-          appendFixed(fieldStart(), v, grownWidth(tok.width, item.widenTo(), [v, d](int w) { return formatFixed(v, w, d); }),
-                      d);
+          // A value that is no number keeps the layout's field, full of '*'.
+          const int widenTo = std::isfinite(v) ? item.widenTo() : -1;
+          appendFixed(fieldStart(), v, grownWidth(tok.width, widenTo, [v, d](int w) { return formatFixed(v, w, d); }), d);
         } else {
           if (kind != OutItem::Kind::Text)
             throw LayoutError(std::string("A descriptor given ") + kindName(kind));

@@ -81,7 +81,8 @@ using NextRecord = std::function<IoStatus(std::string& record)>;
 // run out before the layout is done.
 IoStatus readRecords(const Layout& layout, std::span<const InItem> items, const NextRecord& next);
 
-// The fields themselves. A value that does not fit fills the field with "*".
+// The fields themselves. A value that does not fit fills the field with "*",
+// and so does a real that is no number (an infinity or NaN).
 std::string formatInt(int64_t value, int width);
 // Fw.d: rounded from the exact binary value, half away from zero; the zero
 // before the point when there is room; "-0.00" for a negative that rounds to

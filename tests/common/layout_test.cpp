@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
 #include <vector>
 
 #include "common/layout.h"
@@ -143,6 +145,42 @@ TEST(LayoutWrite, AWidenedNumberGrowsOnlyWhenItsFieldCannotHoldIt) {
       {"beside others", format("(I2, '/', I2, 1X, F4.1)", 5, widened(123, 3), 1.5f), " 5/123  1.5"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.written, c.expected) << c.name;
+}
+
+// No file holds "Infinity" or "NaN": a value that is no number fills its
+// field with '*' in every writer of numbers, even in a field wide enough for
+// the word, and a widened field keeps the layout's width.
+TEST(LayoutWrite, AValueThatIsNoNumberFillsItsFieldWithStars) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Writer {
+    const char* name;
+    std::function<std::string(double)> write;
+    std::string expected;
+  };
+  const Writer writers[] = {
+      {"F6.1", [](double v) { return formatFixed(v, 6, 1); }, "******"},
+      {"F12.2, room for the word", [](double v) { return formatFixed(v, 12, 2); }, "************"},
+      {"F3.0", [](double v) { return formatFixed(v, 3, 0); }, "***"},
+      {"appended after text",
+       [](double v) {
+         std::string s = "x=";
+         appendFixed(s, v, 9, 3);
+         return s;
+       },
+       "x=*********"},
+      {"G15.7E2 of free-form writes", [](double v) { return formatGeneral(v, 15, 7, 2); }, std::string(15, '*')},
+      {"G24.15E3", [](double v) { return formatGeneral(v, 24, 15, 3); }, std::string(24, '*')},
+      {"a record of a double", [](double v) { return format("(1X, F10.2, ' mm')", v); }, " ********** mm"},
+      {"a record of a float",
+       [](double v) { return format("(2F7.2)", static_cast<float>(v), 1.0f); }, "*******   1.00"},
+      {"widened to the fewest", [](double v) { return format("(1X, F6.1, ' mm')", widened(v)); }, " ****** mm"},
+      {"widened to ten", [](double v) { return format("(1X, F6.1, ' mm')", widened(static_cast<float>(v), 10)); },
+       " ****** mm"},
+  };
+  for (const Writer& w : writers) {
+    for (double v : {inf, -inf, nan, -nan}) EXPECT_EQ(w.write(v), w.expected) << w.name << " of " << v;
+  }
 }
 
 TEST(LayoutWrite, BadLayoutsAndItemsAreProgrammingErrors) {
