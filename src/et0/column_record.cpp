@@ -4,6 +4,24 @@
 
 namespace zorval {
 
+bool Cells::spellsNumber(std::string_view cell) {
+  const std::size_t last = cell.find_last_not_of(' ');
+  if (last == std::string_view::npos) return false;
+  cell = cell.substr(0, last + 1);
+  // The minus counts only as the cell's own first character.
+  std::size_t i = cell.front() == '-' ? 1 : cell.find_first_not_of(' ');
+  int32_t digits = 0, points = 0;
+  for (; i < cell.size(); ++i) {
+    if (cell[i] >= '0' && cell[i] <= '9')
+      ++digits;
+    else if (cell[i] == '.')
+      ++points;
+    else
+      return false;
+  }
+  return digits > 0 && points <= 1;
+}
+
 bool columnEt0Terms(Runtime& rt, const COLUMN_STATION_READ& st, const ColumnWeather& w, const std::string& when,
                     Et0MonTerms& terms) {
   Et0MonInput in;
