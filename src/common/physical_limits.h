@@ -45,7 +45,7 @@
 //               reading up to 110 % is such a reading, taken as 100 %;
 //               beyond it no sensor reads. A reading of 0 % is no reading:
 //               no station air holds it at dawn or as a mean, and loggers
-//               write 0 for a reading they lack (et0/humidity_decision.h).
+//               write 0 for a reading they lack.
 //   Wind speed at 2 m: 0 to 100 m/s; no daily or monthly mean reaches it.
 //   Anemometer height: 0.5 to 200 m. FAO-56 eq. 47 brings to 2 m a wind
 //               measured in the log profile above the grass; lower, the

@@ -271,15 +271,7 @@ float DayComputation::et0Of(const std::string& date, float RAD, float RN) {
 
   // The day's humidity, decided with every other station's; a reading that
   // is not used as read is reported once, on the day's report.
-  HumidityReadings readings;
-  readings.maxColumn = col(4) > 0;
-  readings.minColumn = col(5) > 0;
-  readings.withTmin = withTmin;
-  if (readings.maxColumn) readings.maxRead = cells_.reading(col(4));
-  if (readings.minColumn) readings.minRead = cells_.reading(col(5));
-  readings.TMAX = TMAX;
-  readings.TMIN = TMIN;
-  const HumidityDecision humidity = decideHumidity(readings);
+  const HumidityDecision humidity = decideHumidity(humidityReadingsOf(cells_, col, TMAX, TMIN));
   if (humidity.reported())
     ERRO_LE_DIA(rt_, NOMFIC_, humidityReportLabel(humidity), date, humidityReportLines(humidity));
   if (humidity.equation == HumidityEquation::none) return kNoDaySlot;
@@ -417,14 +409,10 @@ int32_t DATA_JULIANA(int32_t IDIA, int32_t IMES, int32_t IANO) {
 
 void ERRO_LE_DIA(Runtime& rt, const std::string& NOMFIC, const std::string& label, const std::string& date,
                  const char* note, const char* note2) {
-  SALTA(rt);
-  rt.units.write(kScreenUnit,
-                 "(/, /, /, 1X, 'Erro na leitura do ficheiro:', /, 1X, A100, /, 1X, 'no dia: ', A10, /, 1X, "
-                 "'na variável: ', A50)",
-                 fitField(NOMFIC, kFileNameLength), date, fitField(label, 50));
-  if (note) rt.units.write(kScreenUnit, "(/, A)", std::string(note));
-  if (note2) rt.units.write(kScreenUnit, "(A)", std::string(note2));
-  ENTER(rt);
+  std::vector<std::string> lines;
+  if (note) lines.emplace_back(note);
+  if (note2) lines.emplace_back(note2);
+  ERRO_LE_DIA(rt, NOMFIC, label, date, lines);
 }
 
 void ERRO_LE_DIA(Runtime& rt, const std::string& NOMFIC, const std::string& label, const std::string& date,

@@ -425,14 +425,7 @@ float PeriodComputation::et0Of(int32_t year, int32_t NJ, bool follows) {
   // The period's humidity, decided with every other station's. A reading
   // not used as read, and a reading used but outside its plausible range,
   // are reported together: one report for the period.
-  HumidityReadings readings;
-  readings.maxColumn = col(4) > 0;
-  readings.minColumn = col(5) > 0;
-  readings.withTmin = col(3) > 0;
-  if (readings.maxColumn) readings.maxRead = cells_.reading(col(4));
-  if (readings.minColumn) readings.minRead = cells_.reading(col(5));
-  readings.TMAX = TMAX;
-  readings.TMIN = TMIN;
+  const HumidityReadings readings = humidityReadingsOf(cells_, col, TMAX, TMIN);
   const HumidityDecision humidity = decideHumidity(readings);
   reportHumidity(humidity, readings, year, NJ);
   if (humidity.equation == HumidityEquation::none) return kNoValue;

@@ -22,6 +22,18 @@ bool Cells::spellsNumber(std::string_view cell) {
   return digits > 0 && points <= 1;
 }
 
+HumidityReadings humidityReadingsOf(const Cells& cells, const FArray<int32_t, 8>& ICOL, float TMAX, float TMIN) {
+  HumidityReadings r;
+  r.maxColumn = ICOL(4) > 0;
+  r.minColumn = ICOL(5) > 0;
+  r.withTmin = ICOL(3) > 0;
+  if (r.maxColumn) r.maxRead = cells.reading(ICOL(4));
+  if (r.minColumn) r.minRead = cells.reading(ICOL(5));
+  r.TMAX = TMAX;
+  r.TMIN = TMIN;
+  return r;
+}
+
 bool columnEt0Terms(Runtime& rt, const COLUMN_STATION_READ& st, const ColumnWeather& w, const std::string& when,
                     Et0MonTerms& terms) {
   Et0MonInput in;

@@ -59,6 +59,10 @@ struct ColumnWeather {
   float G = 0.0f;         // soil heat flux density
 };
 
+// The humidity readings of a record for decideHumidity: the columns the
+// station gives (ICOL 3 Tmin, 4 RHmax or the mean, 5 RHmin) and their cells.
+HumidityReadings humidityReadingsOf(const Cells& cells, const FArray<int32_t, 8>& ICOL, float TMAX, float TMIN);
+
 // ET0MON on the weather `w` with the station's altitude and coefficients.
 // False when the method refuses it, which is shown on the screen with `when`
 // (the record's date or period); `terms` then holds nothing to use.
