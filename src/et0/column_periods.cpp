@@ -360,8 +360,10 @@ void PeriodComputation::reportHumidity(const HumidityDecision& h, const Humidity
 
   if (!h.reported()) {
     // Only doubtful readings: the first in the heading, as every range check.
-    if (!doubts.empty())
-      SUBERR(rt_, label(firstDoubt), year, NJ, firstDoubtValue, std::vector<std::string>(doubts.begin() + 1, doubts.end()));
+    if (!doubts.empty()) {
+      const std::vector<std::string> others(doubts.begin() + 1, doubts.end());
+      SUBERR(rt_, label(firstDoubt), year, NJ, firstDoubtValue, others);
+    }
     return;
   }
   std::vector<std::string> lines = humidityReportLines(h);
