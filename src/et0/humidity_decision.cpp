@@ -139,7 +139,10 @@ std::vector<std::string> humidityReportLines(const HumidityDecision& d) {
   if (!d.reported()) return lines;
   for (int32_t i = 0; i < d.count; ++i) {
     const HumidityReplaced& x = d.replaced[static_cast<std::size_t>(i)];
-    const std::string head = " " + humidityReadingName(d, x.reading) + " lida: " + readText(x.read);
+    std::string head(" ");
+    head += humidityReadingName(d, x.reading);
+    head += " lida: ";
+    head += readText(x.read);
     switch (x.why) {
       case HumidityFault::noNumber: lines.push_back(head + ": tomada como em falta."); break;
       case HumidityFault::negative: lines.push_back(head + ": marca de valor em falta."); break;
