@@ -43,7 +43,9 @@
 //   Relative humidity: 0 to 100 %. A sensor near saturation reads a little
 //               more (100.5 %, 101 %, within its accuracy of a few %): a
 //               reading up to 110 % is such a reading, taken as 100 %;
-//               beyond it no sensor reads.
+//               beyond it no sensor reads. A reading of 0 % is no reading:
+//               no station air holds it at dawn or as a mean, and loggers
+//               write 0 for a reading they lack.
 //   Wind speed at 2 m: 0 to 100 m/s; no daily or monthly mean reaches it.
 //   Anemometer height: 0.5 to 200 m. FAO-56 eq. 47 brings to 2 m a wind
 //               measured in the log profile above the grass; lower, the
@@ -95,6 +97,10 @@ inline constexpr PhysicalLimit kHumidityReading{"Humidade relativa lida", "%", 0
 inline constexpr PhysicalLimit kWindAt2m{"Velocidade do vento a 2 m", "m/s", 0.0f, 100.0f, "nenhuma média o atinge"};
 inline constexpr PhysicalLimit kAnemometerHeight{"Altura do anemómetro", "m", 0.5f, 200.0f,
                                                  "o vento a 2 m não se deduz"};
+// The one-day screen takes heights up to 100 m, and 0 for a day without an
+// anemometer (2 m/s at 2 m): the range its refusals name.
+inline constexpr PhysicalLimit kTypedAnemometerHeight{"Altura do anemómetro", "m", 0.5f, 100.0f,
+                                                      "0 = vento de 2 m/s a 2 m"};
 inline constexpr PhysicalLimit kNetRadiation{"Radiação líquida", "MJ/m2/dia", -20.0f, 118.0f,
                                              "além da radiação que chega ao solo"};
 inline constexpr PhysicalLimit kAirTemperature{"Temperatura do ar", "°C", -100.0f, 70.0f, "além dos recordes mundiais"};

@@ -12,6 +12,7 @@
 #include "et0/column_record.h"
 #include "et0/et0_methods.h"
 #include "et0/et0_report.h"
+#include "et0/humidity_decision.h"
 
 namespace zorval {
 
@@ -36,9 +37,6 @@ constexpr float kTminLow = -90.0f, kTminHigh = 40.0f;
 constexpr float kMostRain = 200.0f;
 constexpr float kNoRain = -1.0f;
 constexpr const char* kNoRainNote = " Este dia fica sem precipitação: -77 (sem valor) no ficheiro.";
-
-// A humidity read a little above it (101 % near saturation) is used as it.
-constexpr float kMostHumidity = limits::kRelativeHumidity.highest;
 
 // A temperature cell that holds the mark of no value, or a temperature no
 // air has, gives the day no ET0.
@@ -271,55 +269,13 @@ float DayComputation::et0Of(const std::string& date, float RAD, float RN) {
     return keptEt0(rt_, et0, when);
   }
 
-  // A humidity cell that is empty, a word, negative or above what a sensor
-  // reads (110 %) is a missing reading. Without the maximum the day's
-  // humidity is estimated from Tmin (FAO-56 eq. 48); with the maximum but
-  // without the minimum, ea = e0(Tmin) RHmax / 100 (FAO-56 eq. 18).
-  float HUMMAX = 0.0f, HUMMIN = 0.0f;
-  const bool maxGiven = usable(col(4)) && cells_.value(col(4)) >= 0.0f;
-  const bool maxMeasured = maxGiven && !humidityReadingMissing(cells_.value(col(4)));
-  if (maxGiven && !maxMeasured) {
-    const float read = cells_.value(col(4));
-    const std::string note = humidityMissingReadingNote(read);
-    ERRO_LE_DIA(rt_, NOMFIC_, "Humidade relativa máxima", date, note.c_str(),
-                withTmin ? kHumidityFromTminNote : kSlotWithoutEt0);
-  }
-  if (maxMeasured) {
-    HUMMAX = cells_.value(col(4));
-    if (humidityToCap(HUMMAX)) {
-      ERRO_LE_DIA(rt_, NOMFIC_, "Humidade relativa máxima", date, humidityCapNote(HUMMAX).c_str());
-      HUMMAX = kMostHumidity;
-    }
-    if (col(5) > 0) {
-      // A minimum of 0 % would read as no minimum at all: it is as missing
-      // as an empty cell.
-      const float read = usable(col(5)) ? cells_.value(col(5)) : -1.0f;
-      const bool minMeasured = read > 0.0f && !humidityReadingMissing(read);
-      if (minMeasured) {
-        HUMMIN = read;
-        if (humidityToCap(HUMMIN)) {
-          ERRO_LE_DIA(rt_, NOMFIC_, "Humidade relativa mínima", date, humidityCapNote(HUMMIN).c_str());
-          HUMMIN = kMostHumidity;
-        }
-        if (HUMMIN > HUMMAX) ERRO_LE_DIA(rt_, NOMFIC_, "Humidade relativa máxima menor que a mínima", date);
-      } else {
-        const std::string note = read > limits::kHumidityReading.highest ? humidityMissingReadingNote(read) : "";
-        const char* what = withTmin ? kHumidityFromMaxNote : kSlotWithoutEt0;
-        ERRO_LE_DIA(rt_, NOMFIC_, "Humidade relativa mínima", date, note.empty() ? what : note.c_str(),
-                    note.empty() ? nullptr : what);
-        if (!withTmin) return kNoDaySlot;
-        HUMMAX = maxHumidityOnlyHumidity(TMAX, TMIN, HUMMAX);
-        HUMMIN = 0.0f;
-      }
-    }
-  } else if (withTmin) {
-    // The air at its minimum temperature taken as saturated.
-    HUMMAX = dewPointHumidity(TMAX, TMIN);
-    HUMMIN = 0.0f;
-  } else {
-    ERRO_LE_DIA(rt_, NOMFIC_, "Humidade relativa (sem Tmin não há estimativa)", date, kSlotWithoutEt0);
-    return kNoDaySlot;
-  }
+  // The day's humidity, decided with every other station's; a reading that
+  // is not used as read is reported once, on the day's report.
+  const HumidityDecision humidity = decideHumidity(humidityReadingsOf(cells_, col, TMAX, TMIN));
+  if (humidity.reported())
+    ERRO_LE_DIA(rt_, NOMFIC_, humidityReportLabel(humidity), date, humidityReportLines(humidity));
+  if (humidity.equation == HumidityEquation::none) return kNoDaySlot;
+  const float HUMMAX = humidity.HUMMAX, HUMMIN = humidity.HUMMIN;
   used_.HUMMAX = HUMMAX;
   used_.HUMMIN = HUMMIN;
 
@@ -453,13 +409,20 @@ int32_t DATA_JULIANA(int32_t IDIA, int32_t IMES, int32_t IANO) {
 
 void ERRO_LE_DIA(Runtime& rt, const std::string& NOMFIC, const std::string& label, const std::string& date,
                  const char* note, const char* note2) {
+  std::vector<std::string> lines;
+  if (note) lines.emplace_back(note);
+  if (note2) lines.emplace_back(note2);
+  ERRO_LE_DIA(rt, NOMFIC, label, date, lines);
+}
+
+void ERRO_LE_DIA(Runtime& rt, const std::string& NOMFIC, const std::string& label, const std::string& date,
+                 const std::vector<std::string>& lines) {
   SALTA(rt);
   rt.units.write(kScreenUnit,
                  "(/, /, /, 1X, 'Erro na leitura do ficheiro:', /, 1X, A100, /, 1X, 'no dia: ', A10, /, 1X, "
                  "'na variável: ', A50)",
                  fitField(NOMFIC, kFileNameLength), date, fitField(label, 50));
-  if (note) rt.units.write(kScreenUnit, "(/, A)", std::string(note));
-  if (note2) rt.units.write(kScreenUnit, "(A)", std::string(note2));
+  for (std::size_t i = 0; i < lines.size(); ++i) rt.units.write(kScreenUnit, i == 0 ? "(/, A)" : "(A)", lines[i]);
   ENTER(rt);
 }
 

@@ -63,6 +63,9 @@ int32_t DATA_JULIANA(int32_t IDIA, int32_t IMES, int32_t IANO);
 // becomes of the day); then the pause.
 void ERRO_LE_DIA(Runtime& rt, const std::string& NOMFIC, const std::string& label, const std::string& date,
                  const char* note = nullptr, const char* note2 = nullptr);
+// The same report with the lines under it, one a row, as many as given.
+void ERRO_LE_DIA(Runtime& rt, const std::string& NOMFIC, const std::string& label, const std::string& date,
+                 const std::vector<std::string>& lines);
 
 // Computes the ET0 of every record of the station's daily data file into ET0
 // and PRE, every slot of which is -77 until a record gives it, and the day

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "et0/column_record.h"
 #include "et0/et0_methods.h"
 #include "et0/et0_report.h"
+#include "et0/humidity_decision.h"
 
 namespace zorval {
 
@@ -33,7 +35,7 @@ const FArray<std::string, 12> MESCAR = [] {
 }();
 
 constexpr int32_t kCellTextLength = 20;
-constexpr float kNoNumberReport = kCellNotNumber;  // SUBERR's "valor lido: branco"
+constexpr float kNoNumberReport = kNoNumberRead;  // SUBERR's "valor lido: branco"
 
 // Work tables by period number and year - 1900; one year more than the
 // tables' last, into which a water year that starts in February runs.
@@ -50,8 +52,6 @@ constexpr Range kHumMaxRange{10.0f, 100.0f};
 constexpr Range kHumMinRange{2.0f, 100.0f};
 constexpr Range kRadiationRange{0.0f, 5000000.0f};
 constexpr Range kWindRange{0.0f, 300.0f};
-// A humidity read a little above it (101 % near saturation) is used as it.
-constexpr float kMostHumidity = limits::kRelativeHumidity.highest;
 constexpr const char* kNoRainNote = " Este período fica sem precipitação: -77 (sem valor) no ficheiro.";
 
 // Wind taken when the data have no wind column: 2 m/s at 2 m.
@@ -85,14 +85,14 @@ void showDataFileMessage(Runtime& rt, std::string_view layout, const std::string
   ENTER(rt);
 }
 
-void SUBERR(Runtime& rt, const std::string& VARIAV, int32_t IANO, int32_t NJ, float VALOR, const char* note,
-            const char* note2) {
+void SUBERR(Runtime& rt, const std::string& VARIAV, int32_t IANO, int32_t NJ, float VALOR,
+            const std::vector<std::string>& lines) {
   const std::string title = "DETECTADO ERRO NOS DADOS:";
   MENUT(rt, 4, 1, title, static_cast<int32_t>(title.size()), 1);
   const std::string label = fitField(VARIAV, 8);
   // Only a cell that holds no number is blank; any number read is named,
-  // -99999 too, in a wider field when F10.4 cannot hold it.
-  if (VALOR == kCellNotNumber) {
+  // -9999 and -99999 too, in a wider field when F10.4 cannot hold it.
+  if (std::isnan(VALOR)) {
     rt.units.write(kScreenUnit, "(/, /, /, 'ERRO no coluna de: \"', A8, '\"  ano: ', I4, '   mes:', I2, '   valor lido: branco')",
                    label, IANO, NJ);
   } else if (VALOR > -10000.0f && VALOR < 100000.0f) {
@@ -104,9 +104,16 @@ void SUBERR(Runtime& rt, const std::string& VARIAV, int32_t IANO, int32_t NJ, fl
                    "(/, /, /, 'ERRO no coluna da: \"', A8, '\"  ano: ', I4, '   mes:', I2, '   valor lido: ', A)",
                    label, IANO, NJ, limitValueText(VALOR));
   }
-  if (note) rt.units.write(kScreenUnit, "(/, A)", std::string(note));
-  if (note2) rt.units.write(kScreenUnit, "(A)", std::string(note2));
+  for (std::size_t i = 0; i < lines.size(); ++i) rt.units.write(kScreenUnit, i == 0 ? "(/, A)" : "(A)", lines[i]);
   ENTER(rt);
+}
+
+void SUBERR(Runtime& rt, const std::string& VARIAV, int32_t IANO, int32_t NJ, float VALOR, const char* note,
+            const char* note2) {
+  std::vector<std::string> lines;
+  if (note) lines.emplace_back(note);
+  if (note2) lines.emplace_back(note2);
+  SUBERR(rt, VARIAV, IANO, NJ, VALOR, lines);
 }
 
 void SELETMES(const std::string& text, int32_t& NJ, int32_t& IFLAG) {
@@ -170,24 +177,11 @@ class PeriodComputation {
     SUBERR(rt_, label, year, NJ, t, kSlotWithoutEt0);
     return false;
   }
-  // A humidity out of its plausible range is reported; one a little above
-  // 100 % is then used as 100 % (one no sensor reads is a missing reading).
-  void humidityChecked(const char* label, const Range& r, int32_t year, int32_t NJ, float& value) {
-    if (humidityToCap(value)) {
-      SUBERR(rt_, label, year, NJ, value, humidityCapNote(value).c_str());
-      value = kMostHumidity;
-      return;
-    }
-    checkRange(label, r, year, NJ, value);
-  }
-  // A humidity reading that is missing: reported with what was read and what
-  // the period takes in its place (`what`).
-  void missingHumidity(const char* label, int32_t year, int32_t NJ, float read, const char* what) {
-    if (read > limits::kHumidityReading.highest)
-      SUBERR(rt_, label, year, NJ, read, humidityMissingReadingNote(read).c_str(), what);
-    else
-      SUBERR(rt_, label, year, NJ, read, what);
-  }
+  // The report of the period's humidity: the readings not used as read
+  // (the first named in the heading, "branco" when its cell held no number),
+  // the readings used but outside their plausible range, and what the
+  // period takes; nothing when every reading was used as read and plausible.
+  void reportHumidity(const HumidityDecision& h, const HumidityReadings& r, int32_t year, int32_t NJ);
   bool arrange(CLIMATE_MATRIX& ET0, CLIMATE_MATRIX& PRE, COLUMN_SERIES& series);
 
   Runtime& rt_;
@@ -339,6 +333,48 @@ float PeriodComputation::rainOf(int32_t year, int32_t NJ) {
   return rain;
 }
 
+void PeriodComputation::reportHumidity(const HumidityDecision& h, const HumidityReadings& r, int32_t year,
+                                       int32_t NJ) {
+  auto label = [](HumidityReading reading) { return reading == HumidityReading::min ? "Humi.Min" : "Humi.Max"; };
+  // Readings used as read (a reading taken as 100 % is named already),
+  // against their plausible ranges.
+  std::vector<std::string> doubts;
+  HumidityReading firstDoubt = HumidityReading::maxOrMean;
+  float firstDoubtValue = 0.0f;
+  auto check = [&](HumidityReading reading, float value, const Range& range) {
+    if (range.holds(value) || value > limits::kRelativeHumidity.highest) return;
+    if (doubts.empty()) {
+      firstDoubt = reading;
+      firstDoubtValue = value;
+    }
+    char text[112];
+    std::snprintf(text, sizeof text, " %s lida: %.1f %%: fora de %g a %g %%; usada.",
+                  humidityReadingName(h, reading).c_str(), static_cast<double>(value), static_cast<double>(range.low),
+                  static_cast<double>(range.high));
+    doubts.push_back(text);
+  };
+  const bool maxUsed = h.equation == HumidityEquation::measuredPair ||
+                       h.equation == HumidityEquation::meanHumidity || h.equation == HumidityEquation::maxOnly;
+  if (maxUsed) check(HumidityReading::maxOrMean, r.maxRead, kHumMaxRange);
+  if (h.equation == HumidityEquation::measuredPair) check(HumidityReading::min, r.minRead, kHumMinRange);
+
+  if (!h.reported()) {
+    // Only doubtful readings: the first in the heading, as every range check.
+    if (!doubts.empty()) {
+      const std::vector<std::string> others(doubts.begin() + 1, doubts.end());
+      SUBERR(rt_, label(firstDoubt), year, NJ, firstDoubtValue, others);
+    }
+    return;
+  }
+  std::vector<std::string> lines = humidityReportLines(h);
+  // The doubtful readings after the readings replaced, before what the period takes.
+  lines.insert(lines.begin() + h.count, doubts.begin(), doubts.end());
+  if (h.count > 0)
+    SUBERR(rt_, label(h.replaced[0].reading), year, NJ, h.replaced[0].read, lines);
+  else
+    SUBERR(rt_, "Humi.Max", year, NJ, kNoNumberRead, lines);
+}
+
 float PeriodComputation::et0Of(int32_t year, int32_t NJ, bool follows) {
   const bool previousKnown = follows && previousMeanKnown_;
   previousMeanKnown_ = false;
@@ -388,39 +424,14 @@ float PeriodComputation::et0Of(int32_t year, int32_t NJ, bool follows) {
     return keptEt0(rt_, ET0, when);
   }
 
-  // A humidity cell that holds no number, a negative one or one above what
-  // a sensor reads (110 %) is a missing reading. Without the maximum the
-  // period's humidity is estimated from Tmin (FAO-56 eq. 48); with the
-  // maximum but without the minimum, ea = e0(Tmin) RHmax / 100 (eq. 18).
-  const bool withTmin = col(3) > 0;
-  float HUMMAX = 0.0f, HUMMIN = 0.0f;
-  bool maxMeasured = false;
-  if (col(4) > 0) {
-    const float read = cells_.holdsNumber(col(4)) ? cells_.value(col(4)) : kNoNumberReport;
-    maxMeasured = !humidityReadingMissing(read);
-    if (maxMeasured) {
-      HUMMAX = read;
-      humidityChecked("Humi.Max", kHumMaxRange, year, NJ, HUMMAX);
-    } else {
-      missingHumidity("Humi.Max", year, NJ, read, withTmin ? kHumidityFromTminNote : kSlotWithoutEt0);
-      if (!withTmin) return kNoValue;
-    }
-  }
-  if (maxMeasured && col(5) > 0) {
-    const float read = cells_.holdsNumber(col(5)) ? cells_.value(col(5)) : kNoNumberReport;
-    // A minimum of 0 % would read as no minimum at all.
-    if (read > 0.0f && !humidityReadingMissing(read)) {
-      HUMMIN = read;
-      humidityChecked("Humi.Min", kHumMinRange, year, NJ, HUMMIN);
-    } else {
-      missingHumidity("Humi.Min", year, NJ, read, withTmin ? kHumidityFromMaxNote : kSlotWithoutEt0);
-      if (!withTmin) return kNoValue;
-      HUMMAX = maxHumidityOnlyHumidity(TMAX, TMIN, HUMMAX);
-    }
-  } else if (!maxMeasured) {
-    // The air at its minimum temperature taken as saturated.
-    HUMMAX = dewPointHumidity(TMAX, TMIN);
-  }
+  // The period's humidity, decided with every other station's. A reading
+  // not used as read, and a reading used but outside its plausible range,
+  // are reported together: one report for the period.
+  const HumidityReadings readings = humidityReadingsOf(cells_, col, TMAX, TMIN);
+  const HumidityDecision humidity = decideHumidity(readings);
+  reportHumidity(humidity, readings, year, NJ);
+  if (humidity.equation == HumidityEquation::none) return kNoValue;
+  const float HUMMAX = humidity.HUMMAX, HUMMIN = humidity.HUMMIN;
 
   const int32_t days = tenDay_ ? DIASDEC(NJ) : DIASMES(NJ);
   float RADIAC = 0.0f;

@@ -22,10 +22,12 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "climate/records_climate.h"
 #include "common/runtime.h"
 #include "et0/column_station.h"
+#include "et0/humidity_decision.h"
 
 namespace zorval {
 
@@ -51,7 +53,8 @@ struct COLUMN_SERIES {
 };
 
 // Reports a value out of its plausible range, or a cell that holds no number
-// (VALOR kCellNotNumber, shown as "branco"; any number read is shown as read),
+// (VALOR kNoNumberRead, shown as "branco"; any number read is shown as read,
+// -9999 too),
 // of period NJ of year IANO; clears the window, writes `note` and `note2`
 // under the report when given (what was read, what becomes of the period),
 // and waits for a click.
@@ -60,6 +63,10 @@ void SUBERR(Runtime& rt, const std::string& VARIAV, int32_t IANO, int32_t NJ, fl
 
 // The month of an abbreviation "Jan." to "Dez." (compared blank-padded):
 // NJ = 1..12 and IFLAG = 0 on a match; otherwise IFLAG = 1, NJ untouched.
+// The same report with the lines under it, one a row, as many as given.
+void SUBERR(Runtime& rt, const std::string& VARIAV, int32_t IANO, int32_t NJ, float VALOR,
+            const std::vector<std::string>& lines);
+
 void SELETMES(const std::string& text, int32_t& NJ, int32_t& IFLAG);
 
 // The data record K that cannot be used, with the data file's name; the

@@ -4,6 +4,36 @@
 
 namespace zorval {
 
+bool Cells::spellsNumber(std::string_view cell) {
+  const std::size_t last = cell.find_last_not_of(' ');
+  if (last == std::string_view::npos) return false;
+  cell = cell.substr(0, last + 1);
+  // The minus counts only as the cell's own first character.
+  std::size_t i = cell.front() == '-' ? 1 : cell.find_first_not_of(' ');
+  int32_t digits = 0, points = 0;
+  for (; i < cell.size(); ++i) {
+    if (cell[i] >= '0' && cell[i] <= '9')
+      ++digits;
+    else if (cell[i] == '.')
+      ++points;
+    else
+      return false;
+  }
+  return digits > 0 && points <= 1;
+}
+
+HumidityReadings humidityReadingsOf(const Cells& cells, const FArray<int32_t, 8>& ICOL, float TMAX, float TMIN) {
+  HumidityReadings r;
+  r.maxColumn = ICOL(4) > 0;
+  r.minColumn = ICOL(5) > 0;
+  r.withTmin = ICOL(3) > 0;
+  if (r.maxColumn) r.maxRead = cells.reading(ICOL(4));
+  if (r.minColumn) r.minRead = cells.reading(ICOL(5));
+  r.TMAX = TMAX;
+  r.TMIN = TMIN;
+  return r;
+}
+
 bool columnEt0Terms(Runtime& rt, const COLUMN_STATION_READ& st, const ColumnWeather& w, const std::string& when,
                     Et0MonTerms& terms) {
   Et0MonInput in;

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/runtime.h"
@@ -14,6 +15,7 @@
 #include "common/text_field.h"
 #include "et0/column_station.h"
 #include "et0/et0_methods.h"
+#include "et0/humidity_decision.h"
 
 namespace zorval {
 
@@ -24,10 +26,19 @@ struct Cells {
   float value(int32_t column) const { return V[static_cast<std::size_t>(column - 1)]; }
   const std::string& text(int32_t column) const { return VCAR[static_cast<std::size_t>(column - 1)]; }
   // A blank or a word reads -9999; an empty cell, or one the record does not
-  // reach, reads 0 with a blank text. Neither is a number.
+  // reach, reads 0 with a blank text. Neither is a number; a cell that spells
+  // -9999 itself is one.
   bool holdsNumber(int32_t column) const {
-    return value(column) != kCellNotNumber && !trimBlanks(text(column)).empty();
+    if (trimBlanks(text(column)).empty()) return false;
+    return value(column) != kCellNotNumber || spellsNumber(text(column));
   }
+  // The number of a cell, or kNoNumberRead when it holds none.
+  float reading(int32_t column) const { return holdsNumber(column) ? value(column) : kNoNumberRead; }
+
+ private:
+  // Whether a cell's text is a number as the line reader takes one: digits
+  // with at most one point, a minus allowed as its first character.
+  static bool spellsNumber(std::string_view cell);
 };
 
 // The weather of one day or period as a column computation hands it to ET0MON.
@@ -47,6 +58,10 @@ struct ColumnWeather {
   float RN = 0.0f;        // maximum sunshine duration N (hours)
   float G = 0.0f;         // soil heat flux density
 };
+
+// The humidity readings of a record for decideHumidity: the columns the
+// station gives (ICOL 3 Tmin, 4 RHmax or the mean, 5 RHmin) and their cells.
+HumidityReadings humidityReadingsOf(const Cells& cells, const FArray<int32_t, 8>& ICOL, float TMAX, float TMIN);
 
 // ET0MON on the weather `w` with the station's altitude and coefficients.
 // False when the method refuses it, which is shown on the screen with `when`

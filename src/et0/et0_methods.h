@@ -77,13 +77,6 @@ float dewPointHumidity(float TMAX, float TMIN);
 // condense at the night's minimum.
 float maxHumidityOnlyHumidity(float TMAX, float TMIN, float HUMMAX);
 
-// A humidity reading that is missing: negative (a missing-value mark) or
-// above what a sensor reads near saturation (limits::kHumidityReading,
-// 110 %: 150 or 99999 is a sensor fault, not a humidity), or no number.
-inline bool humidityReadingMissing(float value) {
-  return !(value >= 0.0f && value <= limits::kHumidityReading.highest);
-}
-
 // Extraterrestrial radiation RA (MJ m-2 day-1) and maximum sunshine duration
 // N (hours) of day `day` of the year (1 = 1 January) at `latitude` (radians,
 // north positive). Method 1 is the FAO-56 set (eqs. 21, 23, 24, 25, 34); any

@@ -1,6 +1,5 @@
 #include "et0/et0_report.h"
 
-#include <cstdio>
 
 #include "common/screen.h"
 #include "common/text_field.h"
@@ -85,19 +84,6 @@ void showNegativeEt0(Runtime& rt, float et0, const std::string& when) {
   MENUT(rt, 3, 1, title, static_cast<int32_t>(title.size()), 1);
   rt.units.write(kScreenUnit, "(/, A, /, 1X, 'ETo= ', F8.2, ' mm/dia: tomada como 0.00')", when, et0);
   ENTER(rt);
-}
-
-std::string humidityCapNote(float value) {
-  char text[96];
-  std::snprintf(text, sizeof text, " Humidade relativa lida: %.1f %%: tomada como 100 %%.", static_cast<double>(value));
-  return text;
-}
-
-std::string humidityMissingReadingNote(float value) {
-  char text[112];
-  std::snprintf(text, sizeof text, " Humidade relativa lida: %.1f %%: nenhum sensor lê mais; tomada como em falta.",
-                static_cast<double>(value));
-  return text;
 }
 
 std::string doubtfulEt0Title() {

@@ -50,18 +50,6 @@ void showSlotWithoutEt0(Runtime& rt, Et0Status status, const std::string& when);
 // taken as 0; then the pause.
 void showNegativeEt0(Runtime& rt, float et0, const std::string& when);
 
-// A relative humidity read above 100 % but within what a sensor reads near
-// saturation (limits::kHumidityReading: up to 110 %) is used as 100 %.
-inline bool humidityToCap(float value) {
-  return value > limits::kRelativeHumidity.highest && value <= limits::kHumidityReading.highest;
-}
-// The line under the report of such a humidity that says so, with the value.
-std::string humidityCapNote(float value);
-
-// A humidity reading no sensor gives (humidityReadingMissing: above 110 %)
-// is a missing reading: the line under its report that says so, with the value.
-std::string humidityMissingReadingNote(float value);
-
 // The lines under the report of a missing humidity that say what the day or
 // period takes in its place: with a measured maximum humidity, ea from it at
 // the minimum temperature (FAO-56 eq. 18); without humidity, the minimum

@@ -112,6 +112,27 @@ Answer numericAnswer(Runtime& /*rt*/, const std::string& reply, T lo, T hi, T& v
   return Answer::accepted;
 }
 
+// The anemometer height: -99 goes back; 0 is no anemometer (2 m/s at 2 m);
+// otherwise a height within the screen's range, 0.5 m (below it FAO-56
+// eq. 47 brings no wind to 2 m) to 100 m. Every refusal says why, naming
+// that range.
+Answer anemometerAnswer(const std::string& reply, float& ANEM, std::string& reason) {
+  const PhysicalLimit& limit = limits::kTypedAnemometerHeight;
+  float v = 0.0f;
+  if (readTyped(reply, v) != IoStatus::Ok) {
+    reason = std::string(limit.quantity) + ": escreva 0 ou de " + limitValueText(limit.lowest) + " a " +
+             limitValueText(limit.highest) + " " + limit.unit + " (" + limit.why + ")";
+    return Answer::again;
+  }
+  if (v == -99.0f) return Answer::back;
+  if (v != 0.0f && !withinLimit(limit, v)) {
+    reason = limitReason(limit, v);
+    return Answer::again;
+  }
+  ANEM = v;
+  return Answer::accepted;
+}
+
 // The date reply: "0" or "-99" go back; otherwise two digits of day, any
 // character, two of month, any character, four of year. A reply that does not
 // read so, or is no date of the years 1900 to 3000, is asked again.
@@ -205,13 +226,7 @@ bool askForm(Runtime& rt, OneDayForm& form, ONE_DAY_DATA& d) {
         }
         break;
       case Prompt::anemometer:
-        a = numericAnswer(rt, reply, 0.0f, 100.0f, d.ANEM);
-        // 0 is no anemometer (2 m/s at 2 m); a wind measured below the one
-        // range of every anemometer is refused with its reason.
-        if (a == Answer::accepted && d.ANEM > 0.0f && !withinLimit(limits::kAnemometerHeight, d.ANEM)) {
-          reason = limitReason(limits::kAnemometerHeight, d.ANEM);
-          a = Answer::again;
-        }
+        a = anemometerAnswer(reply, d.ANEM, reason);
         if (a == Answer::back) p = Prompt::altitude;
         if (a == Answer::accepted) {
           acceptLine(rt, form, p, d.ANEM);

@@ -15,6 +15,7 @@
 #include "et0/column_periods.h"
 #include "et0/et0_methods.h"
 #include "et0/et0_report.h"
+#include "et0/humidity_decision.h"
 #include "et0/station_outputs.h"
 
 namespace zorval {
@@ -142,67 +143,56 @@ std::string slotText(Runtime& rt, int32_t IANO, int32_t M, int32_t L, int32_t IT
   return text;
 }
 
-// A humidity of a file as the computation uses it: one a little above 100 %
-// is reported with its file and slot (`when`), and taken as 100 %.
-float humidityUsed(Runtime& rt, const std::string& name, float value, const std::string& when) {
-  if (!humidityToCap(value)) return value;
+// The report of a slot whose humidity was not used as read: the file or
+// files of the readings named, the slot (`when`), a line per reading and what
+// the slot takes; then the pause.
+void showHumidityReport(Runtime& rt, const FArray<std::string, kStationFiles>& NOMFIC, const HumidityDecision& h,
+                        const std::string& when) {
+  std::vector<int32_t> files;
+  bool onlyTakenAs100 = h.count > 0, pair = false;
+  for (int32_t i = 0; i < h.count; ++i) {
+    const HumidityReplaced& x = h.replaced[static_cast<std::size_t>(i)];
+    if (x.why != HumidityFault::takenAs100) onlyTakenAs100 = false;
+    if (x.why == HumidityFault::aboveMaximum) pair = true;
+    if (x.why == HumidityFault::notUsed) continue;  // its file has its reading; the line names it
+    const int32_t f = x.reading == HumidityReading::min ? kHumMinFile : kHumMaxFile;
+    if (std::find(files.begin(), files.end(), f) == files.end()) files.push_back(f);
+  }
+  if (pair) files = {kHumMaxFile, kHumMinFile};
+  if (files.empty()) files.push_back(kHumMaxFile);
+  const char* where = files.size() > 1 ? " nos ficheiros:" : " no ficheiro:";
+  std::string title = pair             ? "ATENÇÃO ! Humidade relativa máxima menor que a mínima"
+                      : onlyTakenAs100 ? "ATENÇÃO ! Humidade relativa superior a 100 %"
+                                       : "ATENÇÃO ! Humidade relativa em falta";
   SALTA(rt);
-  rt.units.write(kScreenUnit,
-                 "(/, /, /, 1X, 'ATENÇÃO ! Humidade relativa superior a 100 % no ficheiro:', /, 1X, A80, /, A)",
-                 shown80(name), when);
-  rt.units.write(kScreenUnit, "(/, A)", humidityCapNote(value));
+  rt.units.write(kScreenUnit, "(/, /, /, 1X, A)", title + where);
+  for (int32_t f : files) rt.units.write(kScreenUnit, "(1X, A80)", shown80(NOMFIC(f)));
+  rt.units.write(kScreenUnit, "(A)", when);
+  const std::vector<std::string> lines = humidityReportLines(h);
+  for (std::size_t i = 0; i < lines.size(); ++i) rt.units.write(kScreenUnit, i == 0 ? "(/, A)" : "(A)", lines[i]);
   ENTER(rt);
-  return limits::kRelativeHumidity.highest;
 }
 
-// A humidity a file leaves without a value (-77, another negative mark) or
-// holds beyond what a sensor reads (110 %): the file, the slot (`when`), the
-// value when it is a reading, and what the slot takes in its place (`what`);
-// then the pause.
-void showHumidityMissing(Runtime& rt, const std::string& name, float read, const std::string& when,
-                         const char* what) {
-  SALTA(rt);
-  rt.units.write(kScreenUnit, "(/, /, /, 1X, 'ATENÇÃO ! Humidade relativa em falta no ficheiro:', /, 1X, A80, /, A)",
-                 shown80(name), when);
-  if (read > limits::kHumidityReading.highest) rt.units.write(kScreenUnit, "(/, A)", humidityMissingReadingNote(read));
-  else rt.units.write(kScreenUnit, "(/)");
-  rt.units.write(kScreenUnit, "(A)", std::string(what));
-  ENTER(rt);
-}
-
-// The humidity of slot N of year K for ET0MON (HUMMAX, HUMMIN). A maximum
-// (or mean) humidity the file does not give is estimated from Tmin, taken as
-// the dew point (FAO-56 eq. 48); a minimum missing beside a measured maximum
-// gives ea = e0(Tmin) RHmax / 100 (eq. 18). Without a Tmin file neither
-// estimate exists: false, after the report, and the slot keeps -77.
+// The humidity of slot N of year K for ET0MON (HUMMAX, HUMMIN), decided with
+// every other station's; a slot whose readings were not all used as read is
+// reported once. Without a Tmin file no estimate exists: false, after the
+// report, and the slot keeps -77.
 bool humidityOf(Runtime& rt, const FArray<std::string, kStationFiles>& NOMFIC, const STANDARD_ET0_DATA& data,
                 const STANDARD_ET0_STATION& st, int32_t N, int32_t K, float TEMA, float TEMI, const std::string& when,
                 Et0MonInput& in) {
-  const bool withTmin = st.ITMED == 0;
-  in.HUMMIN = 0.0f;
-  if (st.IFALTA_HUM == 1) {
-    // The minimum temperature taken as the dew point.
-    in.HUMMAX = dewPointHumidity(TEMA, TEMI);
-    return true;
-  }
-  const float rhMax = data.DADOS(kHumMaxFile)(N, K);
-  if (humidityReadingMissing(rhMax)) {
-    showHumidityMissing(rt, NOMFIC(kHumMaxFile), rhMax, when, withTmin ? kHumidityFromTminNote : kSlotWithoutEt0);
-    if (!withTmin) return false;
-    in.HUMMAX = dewPointHumidity(TEMA, TEMI);
-    return true;
-  }
-  in.HUMMAX = humidityUsed(rt, NOMFIC(kHumMaxFile), rhMax, when);
-  if (st.IHUMMIN == 0) return true;
-  const float rhMin = data.DADOS(kHumMinFile)(N, K);
-  // A minimum of 0 % would read as no minimum at all.
-  if (rhMin <= 0.0f || humidityReadingMissing(rhMin)) {
-    showHumidityMissing(rt, NOMFIC(kHumMinFile), rhMin, when, withTmin ? kHumidityFromMaxNote : kSlotWithoutEt0);
-    if (!withTmin) return false;
-    in.HUMMAX = maxHumidityOnlyHumidity(TEMA, TEMI, in.HUMMAX);
-    return true;
-  }
-  in.HUMMIN = humidityUsed(rt, NOMFIC(kHumMinFile), rhMin, when);
+  HumidityReadings r;
+  r.maxColumn = st.IFALTA_HUM == 0;
+  r.minColumn = r.maxColumn && st.IHUMMIN != 0;
+  r.withTmin = st.ITMED == 0;
+  if (r.maxColumn) r.maxRead = data.DADOS(kHumMaxFile)(N, K);
+  if (r.minColumn) r.minRead = data.DADOS(kHumMinFile)(N, K);
+  r.TMAX = TEMA;
+  r.TMIN = TEMI;
+  const HumidityDecision h = decideHumidity(r);
+  if (h.reported()) showHumidityReport(rt, NOMFIC, h, when);
+  if (h.equation == HumidityEquation::none) return false;
+  in.HUMMAX = h.HUMMAX;
+  in.HUMMIN = h.HUMMIN;
   return true;
 }
 

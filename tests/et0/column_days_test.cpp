@@ -250,7 +250,8 @@ TEST_F(DailyColumns, MissingValuesTakeTheirEstimates) {
   // - radiation estimated, Rs = 0.17 sqrt(9.2) 41.09 = 21.19: ET0 3.79;
   // - wind 2.0 m/s at 2 m: u2 2.0 instead of 2.078: ET0 3.87;
   // - humidity estimated, the minimum temperature as the dew point (FAO-56
-  //   eq. 48): ea = e0(12.3) = 1.431, ET0 3.85;
+  //   eq. 48): ea = e0(12.3) = 1.431, ET0 3.85, after the report of the day
+  //   (its RHmin of 63 % is not used without the RHmax);
   // - minimum humidity missing (empty, a word, negative, 0 %): ea from the
   //   maximum at the minimum temperature, FAO-56 eq. 18, ea = 0.84 e0(12.3)
   //   = 0.84 x 1.431 = 1.202, Rn 13.02, ET0 4.20, after the report of the day.
@@ -270,8 +271,9 @@ TEST_F(DailyColumns, MissingValuesTakeTheirEstimates) {
       {"wind 150 km/h", 6, "150", "0.17", "  3.87", "   0.0"},
       {"wind empty", 6, "", "0.17", "  3.87", "   0.0"},
       {"wind -1", 6, "-1", "0.17", "  3.87", "   0.0"},
-      {"RH max -1", 3, "-1", "0.17", "  3.85", "   0.0"},
-      {"RH max empty", 3, "", "0.17", "  3.85", "   0.0"},
+      {"RH max -1", 3, "-1", "0.17", "  3.85", "   0.0", 1},
+      {"RH max empty", 3, "", "0.17", "  3.85", "   0.0", 1},
+      {"RH max 0", 3, "0", "0.17", "  3.85", "   0.0", 1},
       {"RH min -1", 4, "-1", "0.17", "  4.20", "   0.0", 1},
       {"RH min empty", 4, "", "0.17", "  4.20", "   0.0", 1},
       {"RH min a word", 4, "n/d", "0.17", "  4.20", "   0.0", 1},
@@ -285,10 +287,15 @@ TEST_F(DailyColumns, MissingValuesTakeTheirEstimates) {
     st.krs = c.krs;
     auto cells = uccleCells("05/07/2024");
     cells[static_cast<std::size_t>(c.column)] = c.value;
-    if (c.reports > 0) {
+    if (c.reports > 0 && c.column == 4) {
       frame_.expect(" na variável: Humidade relativa mínima");
       frame_.expect(" no dia: 05/07/2024");
       frame_.expect(" HRmin em falta: ea = e°(Tmin) x HRmax/100 (HRmax à temperatura mínima).");
+    } else if (c.reports > 0) {
+      frame_.expect(" na variável: Humidade relativa máxima e mínima");
+      frame_.expect(" no dia: 05/07/2024");
+      frame_.expect(" HRmin lida: 63.0 %: sem HRmax não é usada.");
+      frame_.expect(" Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho).");
     }
     ASSERT_EQ(run(st, uccleData(cells), 1 + c.reports), 0);
     EXPECT_EQ(cell("est_ET0.txt", 1, 5, 7), c.et0);
@@ -314,7 +321,7 @@ TEST_F(DailyColumns, EstimatedRadiationOfAStationWithKrsZero) {
 
 TEST_F(DailyColumns, EmptyHumidityCellsAreMissing) {
   // Without the maximum the day's humidity is estimated (ea = e0(12.3): ET0
-  // 3.85), whatever the minimum holds; with the maximum alone, ea = 0.84
+  // 3.85), whatever the minimum holds, after the day's report; with the maximum alone, ea = 0.84
   // e0(12.3) = 1.202 (FAO-56 eq. 18: ET0 4.20), in the day line as the mean
   // humidity it makes, 100 x 1.202 / 1.998 = 60 %, with the minimum as 0.
   struct Case {
@@ -322,7 +329,7 @@ TEST_F(DailyColumns, EmptyHumidityCellsAreMissing) {
     const char* hummin;
     const char* et0;
     int reports;
-  } cases[] = {{"", "", "  3.85", 0}, {"", "63", "  3.85", 0}, {"84", "", "  4.20", 1}};
+  } cases[] = {{"", "", "  3.85", 1}, {"", "63", "  3.85", 1}, {"84", "", "  4.20", 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.hummax) + "/" + c.hummin);
     auto cells = uccleCells("05/07/2024");
@@ -618,14 +625,33 @@ TEST_F(DailyColumns, StationWithoutMinimumTemperature) {
   DailyStation st;
   st.columns = " 1 2 0 3 4 5 6 7";
   st.radiationCode = 3;
+  // Without Tmin a missing humidity has no estimate: the day keeps -77 after
+  // one report naming what was read (RHmax 150 no sensor gives, a mark -1).
   const std::vector<std::string> data{"Data", "05/07/2024\t16,9\t84\t63\t22\t10\t0",
-                                      "06/07/2024\t16,9\t-1\t63\t22\t10\t0"};
-  frame_.expect(" na variável: Humidade relativa (sem Tmin não há estimativa)");
-  ASSERT_EQ(run(st, data, 2), 0);
+                                      "06/07/2024\t16,9\t150\t63\t22\t10\t0",
+                                      "07/07/2024\t16,9\t-1\t63\t22\t10\t0"};
+  frame_.expect(" no dia: 06/07/2024");
+  frame_.expect(" HRmax lida: 150.0 %: nenhum sensor lê mais; tomada como em falta.");
+  frame_.expect(" Sem Tmin não há estimativa da humidade.");
+  frame_.expect(" Este dia/período fica sem ETo: -77 (sem valor) nos ficheiros.");
+  frame_.click(10, 10);
+  frame_.expect(" no dia: 07/07/2024");
+  frame_.expect(" HRmax lida: -1.0 %: marca de valor em falta.");
+  ASSERT_EQ(run(st, data, 2), 0);  // the second report and the closing screen: one report a day
   const float et0 = std::stof(cell("est_ET0.txt", 1, 5, 7));
   EXPECT_GT(et0, 3.0f);
   EXPECT_LT(et0, 4.5f);
   EXPECT_EQ(cell("est_ET0.txt", 1, 6, 7), "-77.00");
+  EXPECT_EQ(cell("est_ET0.txt", 1, 7, 7), "-77.00");
+
+  // Nor is there an estimate for the computation of a station without any
+  // humidity (which the driver refuses beforehand).
+  st.columns = " 1 2 0 0 0 5 6 7";
+  frame_.expect(" na variável: Humidade relativa (sem Tmin não há estimativa)");
+  const auto r = compute(st, {"Data", "05/07/2024\t16,9\t0\t0\t22\t10\t0"});
+  EXPECT_EQ(r.IERR, 0);
+  EXPECT_EQ((*r.ET0)(191, 1), -77.0f);
+  EXPECT_EQ(frame_.pendingEvents(), 0u);
 }
 
 TEST_F(DailyRefusal, DataFileThatCannotBeOpened) {
@@ -684,8 +710,11 @@ TEST_F(DailyColumns, DoubtfulValuesAreReportedAndUsed) {
 
 // A humidity a sensor reads near saturation (100.5 %, 101 %) is reported with
 // the value and used as 100 %: 6 July (day 188) by FAO-56 with RH max 100 and
-// RH min 63 gives ea 1.524 and 3.70 mm; with RH max 84 and RH min 100 ea
-// 1.884 and 3.13 mm. The day before keeps its 3.88.
+// RH min 63 gives ea 1.524 and 3.70 mm. An RH min of 101 % beside an RH max
+// of 84 % stands above it, taken as 100 % or not: no dew point lies above
+// Tmin, and the day takes Tmin as the dew point (FAO-56 eq. 48), ea =
+// e0(12.3) = 1.431 and 3.84 mm, after one report. The day before keeps its
+// 3.88.
 TEST_F(DailyColumns, HumidityAboveHundredIsTakenAsHundred) {
   struct Case {
     const char* what;
@@ -693,16 +722,14 @@ TEST_F(DailyColumns, HumidityAboveHundredIsTakenAsHundred) {
     const char* value;
     const char* label;
     const char* note;
-    const char* et0;
-    int reports;
+    double et0;
   } cases[] = {
-      {"RH max 101", 3, "101", " na variável: Humidade relativa máxima",
-       " Humidade relativa lida: 101.0 %: tomada como 100 %.", "  3.70", 1},
+      {"RH max 101", 3, "101", " na variável: Humidade relativa máxima", " HRmax lida: 101.0 %: tomada como 100 %.",
+       3.70},
       {"RH max 100.5", 3, "100,5", " na variável: Humidade relativa máxima",
-       " Humidade relativa lida: 100.5 %: tomada como 100 %.", "  3.70", 1},
-      // then reported again as above RH max 84
-      {"RH min 101", 4, "101", " na variável: Humidade relativa mínima",
-       " Humidade relativa lida: 101.0 %: tomada como 100 %.", "  3.13", 2},
+       " HRmax lida: 100.5 %: tomada como 100 %.", 3.70},
+      {"RH min 101", 4, "101", " na variável: Humidade relativa máxima menor que a mínima",
+       " HRmin lida: 101.0 % acima de HRmax lida: 84.0 %: par duvidoso.", 3.84},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -711,8 +738,8 @@ TEST_F(DailyColumns, HumidityAboveHundredIsTakenAsHundred) {
     frame_.expect(c.label);
     frame_.expect(" no dia: 06/07/2024");
     frame_.expect(c.note);
-    ASSERT_EQ(run(DailyStation{}, {"Data", joinTabs(uccleCells("05/07/2024")), joinTabs(sixth)}, 1 + c.reports), 0);
-    EXPECT_EQ(cell("est_ET0.txt", 1, 6, 7), c.et0);
+    ASSERT_EQ(run(DailyStation{}, {"Data", joinTabs(uccleCells("05/07/2024")), joinTabs(sixth)}, 2), 0);
+    EXPECT_NEAR(std::stod(cell("est_ET0.txt", 1, 6, 7)), c.et0, 0.011);
     EXPECT_EQ(cell("est_ET0.txt", 1, 5, 7), "  3.88");
   }
 }
@@ -907,13 +934,13 @@ TEST_F(DailyColumns, ElvasDayWithAMissingHumidity) {
       {"RH min a word", "89", "n/d", 8.24, " na variável: Humidade relativa mínima", "",
        " HRmin em falta: ea = e°(Tmin) x HRmax/100 (HRmax à temperatura mínima)."},
       {"RH min 111", "89", "111", 8.24, " na variável: Humidade relativa mínima",
-       " Humidade relativa lida: 111.0 %: nenhum sensor lê mais; tomada como em falta.",
+       " HRmin lida: 111.0 %: nenhum sensor lê mais; tomada como em falta.",
        " HRmin em falta: ea = e°(Tmin) x HRmax/100 (HRmax à temperatura mínima)."},
-      {"RH max 111", "111", "19", 7.88, " na variável: Humidade relativa máxima",
-       " Humidade relativa lida: 111.0 %: nenhum sensor lê mais; tomada como em falta.",
+      {"RH max 111", "111", "19", 7.88, " na variável: Humidade relativa máxima e mínima",
+       " HRmax lida: 111.0 %: nenhum sensor lê mais; tomada como em falta.",
        " Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho)."},
-      {"RH max 99999", "99999", "19", 7.88, " na variável: Humidade relativa máxima",
-       " Humidade relativa lida: 99999.0 %: nenhum sensor lê mais; tomada como em falta.",
+      {"RH max 99999", "99999", "19", 7.88, " na variável: Humidade relativa máxima e mínima",
+       " HRmax lida: 99999.0 %: nenhum sensor lê mais; tomada como em falta.",
        " Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho)."},
   };
   for (const Case& c : cases) {
@@ -954,6 +981,82 @@ TEST_F(DailyColumns, ElvasDayWithAMissingHumidity) {
     EXPECT_EQ(err, 0);
     EXPECT_NEAR(V(6 * 31 + 15), c.et0, 0.05);
   }
+}
+
+// Elvas, July 2023, with humidity cells a logger leaves (0 for a reading it
+// lacks) or a pair no air can have. By FAO-56 (eqs. 7-40, G 0; 38.88 N,
+// 208 m, Rs and wind at 2 m as the file gives them):
+// - 24/07 (day 205: 34.5, 15.9, Rs 28.28, 14.9 km/h), RHmax 0 beside RHmin
+//   22: Tmin as the dew point (eq. 48), ea = e0(15.9) = 1.807, Rn 16.34,
+//   ET0 7.95 (the measured 88/22 give 8.74);
+// - 25/07 (day 206: 34.3, 16.6, Rs 27.72, 11.2 km/h), both 0: eq. 48, ea =
+//   e0(16.6) = 1.889, ET0 7.18 (not eq. 18: no RHmax was read);
+// - 18/07 (day 199: 34.7, 16.6, Rs 29.16, 12.4 km/h), RHmax 87 beside RHmin
+//   110 (100 % once taken as a reading): no dew point lies above Tmin, eq.
+//   48, ea = 1.889, Rn 17.02, ET0 7.69 (with RHmin missing, eq. 18: 8.07).
+// Each day is reported once, and takes what the same day with blank cells
+// takes.
+TEST_F(DailyColumns, ElvasHumiditiesNoAirHas) {
+  const std::filesystem::path examples = ZORVAL_EXAMPLES;
+  struct Change {
+    const char* date;
+    const char* hummax;
+    const char* hummin;
+  };
+  // The example file with the humidity cells of some days changed.
+  // `clicks`: the pauses the run leaves to answer (reports, the closing screen).
+  auto runWith = [&](const std::vector<Change>& changes, int clicks) {
+    removeEarlierOutputs("elvas");
+    std::filesystem::remove(dir_ / "elvas_EVC.txt");
+    std::filesystem::copy_file(examples / "elvas_EVC.txt", dir_ / "elvas_EVC.txt");
+    std::vector<std::string> data;
+    std::ifstream in(examples / "elvas_diarios.txt", std::ios::binary);
+    int changed = 0;
+    for (std::string line; std::getline(in, line);) {
+      auto cells = cellsOf(line);
+      for (const Change& c : changes) {
+        if (cells.empty() || cells[0] != c.date) continue;
+        cells[3] = c.hummax;
+        cells[4] = c.hummin;
+        line = joinTabs(cells);
+        ++changed;
+      }
+      data.push_back(line);
+    }
+    EXPECT_EQ(changed, static_cast<int>(changes.size()));
+    writeFile("elvas_diarios.txt", data);
+    for (int i = 0; i < clicks; ++i) frame_.click(10, 10);
+    int32_t IERR = -1;
+    EVAPCOLUNAS(rt_, "elvas_EVC.txt", IERR);
+    EXPECT_EQ(IERR, 0);
+    EXPECT_EQ(frame_.pendingEvents(), 0u) << "pauses left unanswered";
+  };
+  auto et0Of = [&](int day) { return std::stod(cell("elvas_ET0.txt", 1, day, 7)); };
+
+  frame_.expect(" na variável: Humidade relativa máxima menor que a mínima");
+  frame_.expect(" no dia: 18/07/2023");
+  frame_.expect(" HRmin lida: 110.0 % acima de HRmax lida: 87.0 %: par duvidoso.");
+  frame_.expect(" Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho).");
+  frame_.click(10, 10);
+  frame_.expect(" na variável: Humidade relativa máxima e mínima");
+  frame_.expect(" no dia: 24/07/2023");
+  frame_.expect(" HRmax lida: 0.0 %: nenhum ar tem 0 %; tomada como em falta.");
+  frame_.expect(" HRmin lida: 22.0 %: sem HRmax não é usada.");
+  frame_.click(10, 10);
+  frame_.expect(" no dia: 25/07/2023");
+  frame_.expect(" HRmin lida: 0.0 %: nenhum ar tem 0 %; tomada como em falta.");
+  frame_.expect(" Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho).");
+  runWith({{"18/07/2023", "87", "110"}, {"24/07/2023", "0", "22"}, {"25/07/2023", "0", "0"}}, 2);  // 25/07, closing
+  const double day18 = et0Of(18), day24 = et0Of(24), day25 = et0Of(25);
+  EXPECT_NEAR(day18, 7.69, 0.05);
+  EXPECT_NEAR(day24, 7.96, 0.05);
+  EXPECT_NEAR(day25, 7.19, 0.05);
+
+  // The same days with blank cells.
+  runWith({{"18/07/2023", "", ""}, {"24/07/2023", "", "22"}, {"25/07/2023", "", ""}}, 4);
+  EXPECT_EQ(et0Of(18), day18);
+  EXPECT_EQ(et0Of(24), day24);
+  EXPECT_EQ(et0Of(25), day25);
 }
 
 }  // namespace

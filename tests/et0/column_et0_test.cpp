@@ -465,7 +465,7 @@ TEST_F(ColumnEt0, OneBadCellInAMonthIsReportedAndTheFilesWritten) {
 //   105, Ra 38.06, G 0.14) Rn 14.05, ET0 5.89; ten-day period 10 (day 95,
 //   Ra 37.65, G 0) Rn 13.94, ET0 5.89 (5.894 to 5.897);
 // - the maximum missing (eq. 48): ea 3.283; monthly Rn 14.85, ET0 5.38;
-//   ten-day Rn 14.75, ET0 5.39.
+//   ten-day Rn 14.75, ET0 5.39; so too a minimum above the maximum.
 // Taking 80 % as the mean (ea 3.54) would give some 5.0 mm.
 TEST_F(ColumnEt0, MissingHumidityOfAPeriodIsEstimated) {
   struct Case {
@@ -483,13 +483,22 @@ TEST_F(ColumnEt0, MissingHumidityOfAPeriodIsEstimated) {
        " HRmin em falta: ea = e°(Tmin) x HRmax/100 (HRmax à temperatura mínima)."},
       {"RH min 0", 8, "0", 5.89, 5.895, "\"Humi.Min\"",
        " HRmin em falta: ea = e°(Tmin) x HRmax/100 (HRmax à temperatura mínima)."},
-      {"RH min 111", 8, "111", 5.89, 5.895, " Humidade relativa lida: 111.0 %: nenhum sensor lê mais; tomada como em falta.",
+      {"RH min 111", 8, "111", 5.89, 5.895, " HRmin lida: 111.0 %: nenhum sensor lê mais; tomada como em falta.",
        " HRmin em falta: ea = e°(Tmin) x HRmax/100 (HRmax à temperatura mínima)."},
       {"RH max a word", 4, "n/d", 5.38, 5.39, "valor lido: branco",
        " Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho)."},
-      {"RH max 111", 4, "111", 5.38, 5.39, " Humidade relativa lida: 111.0 %: nenhum sensor lê mais; tomada como em falta.",
+      {"RH max 111", 4, "111", 5.38, 5.39, " HRmax lida: 111.0 %: nenhum sensor lê mais; tomada como em falta.",
        " Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho)."},
       {"RH max 99999", 4, "99999", 5.38, 5.39, "valor lido: 99999.0000",
+       " Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho)."},
+      // A logger's 0 for a reading it lacks is no air's humidity.
+      {"RH max 0", 4, "0", 5.38, 5.39, "\"Humi.Max\"  ano: 2001   mes:",
+       " HRmax lida: 0.0 %: nenhum ar tem 0 %; tomada como em falta."},
+      // -9999 is a number read, named as such: "branco" is a cell without one.
+      {"RH max -9999", 4, "-9999", 5.38, 5.39, "valor lido: -9999.0000",
+       " Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho)."},
+      // No dew point lies above Tmin: the pair gives way to eq. 48.
+      {"RH min 85 above RH max 80", 8, "85", 5.38, 5.39, " HRmin lida: 85.0 % acima de HRmax lida: 80.0 %: par duvidoso.",
        " Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho)."},
   };
   ColumnStation st = bangkok();
@@ -524,6 +533,27 @@ TEST_F(ColumnEt0, MissingHumidityOfAPeriodIsEstimated) {
       EXPECT_NEAR(V(tenDay ? 10 : 4), tenDay ? c.tenDay : c.monthly, 0.01);
     }
   }
+}
+
+// A period reports its humidity once: an RH max of 5 % (outside its plausible
+// 10 to 100 %, used) beside a blank RH min is one report, naming both, and
+// the period takes eq. 18 on the 5 %: ea = 0.05 e0(25.6) = 0.164, ET0 by
+// hand 7.20 mm (monthly, day 105, G 0.14).
+TEST_F(ColumnEt0, OneHumidityReportPerPeriod) {
+  ColumnStation st = bangkok();
+  st.columns = " 1 2 3 4 5 9 6 7 8";  // the minimum humidity in column 9
+  std::vector<std::string> d{"Ano\tPer\tTmax\tTmin\tHRmax\tInsol\tVento\tPrec\tHRmin"};
+  for (int p = 1; p <= 12; ++p) {
+    std::vector<std::string> cells{"2001", std::to_string(p), "33,9", "24,5", "66", "8,0", "2", "10", "50"};
+    if (p == 4) cells = {"2001", "4", "34,8", "25,6", "5", "8,5", "2", "45,5", ""};
+    d.push_back(joinTabs(cells));
+  }
+  frame_.expect("\"Humi.Min\"  ano: 2001   mes: 4   valor lido: branco");
+  frame_.expect(" HRmin lida: branco: tomada como em falta.");
+  frame_.expect(" HRmax lida: 5.0 %: fora de 10 a 100 %; usada.");
+  frame_.expect(" HRmin em falta: ea = e°(Tmin) x HRmax/100 (HRmax à temperatura mínima).");
+  ASSERT_EQ(run(st, d, 2), 0);  // the report and the closing screen: no other pause
+  EXPECT_NEAR(std::stod(monthlyRow(records("bangkok_ET0.txt"))[3]), 7.20, 0.01);
 }
 
 // Ten-day data take the same rules: Tmin above Tmax in the fifth period is

@@ -496,9 +496,6 @@ TEST(Et0Mon, MaximumHumidityAtTheMinimumTemperature) {
   Et0MonTerms t;
   ASSERT_EQ(ET0MON(in, k, t), Et0Status::ok);
   EXPECT_TRUE(near(t.ea, 1.2627207));
-  // What a missing reading is: a negative mark, or more than a sensor reads.
-  for (float v : {-1.0f, -77.0f, 110.5f, 111.0f, 99999.0f}) EXPECT_TRUE(humidityReadingMissing(v)) << v;
-  for (float v : {0.0f, 63.0f, 100.0f, 110.0f}) EXPECT_FALSE(humidityReadingMissing(v)) << v;
 }
 
 TEST(Et0Mon, MeanTemperatureModeKeepsTheRangeForRs) {

@@ -459,18 +459,23 @@ TEST_F(OneDayScreen, Et0AboveFifteenCarriesTheDoubtfulRemark) {
   }
 }
 
-// A wind measured below the 0.5 m of every anemometer (FAO-56 eq. 47 gives
-// 2.7 at 0.17 m and no factor at all at 0.05 m) is refused at its prompt
-// with the reason, the same line every station form and reader gives; 0
-// stays "no anemometer", and 0.5 is taken.
-TEST_F(OneDayScreen, AnemometerBelowItsRangeIsRefusedWithItsReason) {
+// The anemometer height takes 0 (no anemometer: 2 m/s at 2 m) or a height
+// from 0.5 m (below it FAO-56 eq. 47 gives 2.7 at 0.17 m and no factor at
+// all at 0.05 m) to the screen's 100 m. Every refusal says why on the row
+// above the prompt asked again, naming the range the screen takes.
+TEST_F(OneDayScreen, AnemometerRefusalsShowTheirReason) {
   struct Case {
     const char* height;
     const char* reason;  // on the row above the prompt asked again; empty: taken
   } cases[] = {
-      {"0.05", " Altura do anemómetro = 0.05 m fora de 0.5 a 200 m: o vento a 2 m não se deduz"},
-      {"0,3", " Altura do anemómetro = 0.3 m fora de 0.5 a 200 m: o vento a 2 m não se deduz"},
+      {"0.05", " Altura do anemómetro = 0.05 m fora de 0.5 a 100 m: 0 = vento de 2 m/s a 2 m"},
+      {"0,3", " Altura do anemómetro = 0.3 m fora de 0.5 a 100 m: 0 = vento de 2 m/s a 2 m"},
+      {"100.5", " Altura do anemómetro = 100.5 m fora de 0.5 a 100 m: 0 = vento de 2 m/s a 2 m"},
+      {"150", " Altura do anemómetro = 150 m fora de 0.5 a 100 m: 0 = vento de 2 m/s a 2 m"},
+      {"-3", " Altura do anemómetro = -3 m fora de 0.5 a 100 m: 0 = vento de 2 m/s a 2 m"},
+      {"dez", " Altura do anemómetro: escreva 0 ou de 0.5 a 100 m (0 = vento de 2 m/s a 2 m)"},
       {"0.5", ""},
+      {"100", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.height);
@@ -485,9 +490,16 @@ TEST_F(OneDayScreen, AnemometerBelowItsRangeIsRefusedWithItsReason) {
       EXPECT_EQ(f.rowText(kScreenWindow, prompt - 1), c.reason);
     } else {
       EXPECT_EQ(f.rowText(kScreenWindow, prompt), "   data dos dados (dd-mm-aaaa)========>");
-      EXPECT_EQ(f.rowText(kScreenWindow, prompt - 2), "   altura do anemómetro ==============>   0.50");
     }
   }
+  // One refusal after another: each shows its own reason.
+  ScriptFrame f;
+  Runtime r{f};
+  for (const char* reply : {"50.8", "100", "0.3", "150"}) f.type(reply);
+  int32_t ierr = 0;
+  EXPECT_THROW(EVAP1DIA(r, ierr), ScriptExhausted);
+  EXPECT_EQ(f.rowText(kScreenWindow, f.textPosition().row - 1),
+            " Altura do anemómetro = 150 m fora de 0.5 a 100 m: 0 = vento de 2 m/s a 2 m");
 }
 
 // The computation alone, on a scratch unit 13.

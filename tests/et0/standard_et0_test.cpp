@@ -199,7 +199,7 @@ TEST_F(StandardEt0, MissingDayKeepsItsPlace) {
 }
 
 // A humidity a file does not give on 5 July (-77, a negative mark, a reading
-// above the 110 % a sensor gives, a minimum of 0 %) is reported with its file
+// above the 110 % a sensor gives, 0 %) is reported with its file
 // and day and estimated by FAO-56 (day 187, Rn and ET0 by hand):
 // - the minimum missing beside the measured 84 % (eq. 18): ea = 0.84 e0(12.3)
 //   = 0.84 x 1.431 = 1.202, Rn 13.02, ET0 4.20;
@@ -217,13 +217,16 @@ TEST_F(StandardEt0, HumidityMissingInAFile) {
       {"hrmin.txt", "-77", "  4.20", "", " HRmin em falta: ea = e°(Tmin) x HRmax/100 (HRmax à temperatura mínima)."},
       {"hrmin.txt", "-999", "  4.20", "", " HRmin em falta: ea = e°(Tmin) x HRmax/100 (HRmax à temperatura mínima)."},
       {"hrmin.txt", "0", "  4.20", "", " HRmin em falta: ea = e°(Tmin) x HRmax/100 (HRmax à temperatura mínima)."},
-      {"hrmin.txt", "111", "  4.20", " Humidade relativa lida: 111.0 %: nenhum sensor lê mais; tomada como em falta.",
+      {"hrmin.txt", "111", "  4.20", " HRmin lida: 111.0 %: nenhum sensor lê mais; tomada como em falta.",
        " HRmin em falta: ea = e°(Tmin) x HRmax/100 (HRmax à temperatura mínima)."},
-      {"hrmax.txt", "-77", "  3.85", "", " Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho)."},
-      {"hrmax.txt", "111", "  3.85", " Humidade relativa lida: 111.0 %: nenhum sensor lê mais; tomada como em falta.",
+      {"hrmax.txt", "-77", "  3.85", " HRmax lida: -77.0 %: marca de valor em falta.",
+       " Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho)."},
+      {"hrmax.txt", "0", "  3.85", " HRmax lida: 0.0 %: nenhum ar tem 0 %; tomada como em falta.",
+       " Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho)."},
+      {"hrmax.txt", "111", "  3.85", " HRmax lida: 111.0 %: nenhum sensor lê mais; tomada como em falta.",
        " Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho)."},
       {"hrmax.txt", "99999", "  3.85",
-       " Humidade relativa lida: 99999.0 %: nenhum sensor lê mais; tomada como em falta.",
+       " HRmax lida: 99999.0 %: nenhum sensor lê mais; tomada como em falta.",
        " Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho)."},
   };
   for (const Case& c : cases) {
@@ -247,6 +250,51 @@ TEST_F(StandardEt0, HumidityMissingInAFile) {
     const auto V = readBack("est_ET0.txt", 2024);
     EXPECT_NEAR(V(6 * 31 + 5), std::stof(c.et0), 0.006f);
   }
+}
+
+// The Évora example station (38.57 N, 309 m, monthly Tmax, Tmin, a mean
+// humidity and wind in km/h at 2 m, no radiation: Rs = 0.17 sqrt(Tmax - Tmin)
+// Ra) with its mean humidity of May 2022 changed to 0, which a logger writes
+// for a reading it lacks. By FAO-56, May (day 135, Ra 39.82): Tmax 27.4,
+// Tmin 13.2, es 2.584, 12.0 km/h, G = 0.07 (T June - T April) = 0.07 (23.05
+// - 15.00) = 0.56; Rs 25.51;
+// - the file's 55 % (eq. 19): ea = 0.55 es = 1.421, Rn 14.63, ET0 5.66;
+// - 0 % taken as missing, Tmin as the dew point (eq. 48): ea = e0(13.2) =
+//   1.517, Rn 14.79, ET0 5.47.
+TEST_F(StandardEt0, EvoraMeanHumidityOfZeroIsMissing) {
+  const std::filesystem::path examples = ZORVAL_EXAMPLES;
+  for (const char* name : {"evora_EVS.txt", "ev_tmax.txt", "ev_tmin.txt", "ev_hr.txt", "ev_vento.txt"})
+    std::filesystem::copy_file(examples / name, dir_ / name, std::filesystem::copy_options::overwrite_existing);
+  auto runEvora = [&](int clicks) {
+    removeEarlierOutputs("evora");
+    for (int i = 0; i < clicks; ++i) frame_.click(10, 10);
+    int32_t IERR = -1;
+    STANDARD_ET0_METHOD method{-1, -1, -1, -1, -1};
+    EVAPSTANDARD(rt_, "evora_EVS.txt", IERR, method);
+    EXPECT_EQ(IERR, 0);
+    EXPECT_EQ(frame_.pendingEvents(), 0u) << "pauses left unanswered";
+  };
+  runEvora(1);
+  EXPECT_NEAR(std::stod(cell("evora_ET0.txt", 2, 5)), 5.66, 0.02);
+  const std::string april = cell("evora_ET0.txt", 2, 4), june = cell("evora_ET0.txt", 2, 6);
+
+  auto hr = records("ev_hr.txt");
+  auto cells = cellsOf(hr.at(4));  // 2022
+  ASSERT_EQ(cells.at(4), " 55.00");
+  cells[4] = "  0.00";
+  std::string row;
+  for (const std::string& c : cells) row += c + "\t";
+  hr[4] = row;
+  writeFile("ev_hr.txt", hr);
+  frame_.expect("ATENÇÃO ! Humidade relativa em falta no ficheiro:");
+  frame_.expect("ev_hr.txt");
+  frame_.expect("Ano nº 2022     mês  5");
+  frame_.expect(" HRméd lida: 0.0 %: nenhum ar tem 0 %; tomada como em falta.");
+  frame_.expect(" Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho).");
+  runEvora(2);
+  EXPECT_NEAR(std::stod(cell("evora_ET0.txt", 2, 5)), 5.47, 0.02);
+  EXPECT_EQ(cell("evora_ET0.txt", 2, 4), april);  // the months around keep their own
+  EXPECT_EQ(cell("evora_ET0.txt", 2, 6), june);
 }
 
 // --- A hand-computed monthly station ---------------------------------------------------------
@@ -414,7 +462,7 @@ TEST_F(MonthlyStation, HumidityAboveHundredIsTakenAsHundred) {
     frame_.expect("ATENÇÃO ! Humidade relativa superior a 100 % no ficheiro:");
     frame_.expect("hrmax.txt");
     frame_.expect("Ano nº 2001     mês  5");
-    frame_.expect(std::string(" Humidade relativa lida: ") + (value[3] == '.' ? "100.5" : "101.0") +
+    frame_.expect(std::string(" HRméd lida: ") + (value[3] == '.' ? "100.5" : "101.0") +
                   " %: tomada como 100 %.");
     frame_.click(10, 10);
     ASSERT_EQ(run(station()), 0);

@@ -1,0 +1,175 @@
+#include "et0/humidity_decision.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "common/physical_limits.h"
+#include "et0/et0_methods.h"
+#include "et0/et0_report.h"
+
+namespace zorval {
+
+namespace {
+
+// A reading as the report names it.
+std::string readText(float value) {
+  if (std::isnan(value)) return "branco";
+  char text[48];
+  if (std::fabs(value) < 1.0e6f)
+    std::snprintf(text, sizeof text, "%.1f %%", static_cast<double>(value));
+  else
+    std::snprintf(text, sizeof text, "%g %%", static_cast<double>(value));
+  return text;
+}
+
+// Whether a reading is missing, and why; a reading of 100.5 to 110 % is
+// used, as 100 %.
+bool missingReading(float read, HumidityFault& why) {
+  if (std::isnan(read)) {
+    why = HumidityFault::noNumber;
+    return true;
+  }
+  if (read < 0.0f) {
+    why = HumidityFault::negative;
+    return true;
+  }
+  if (read == 0.0f) {
+    why = HumidityFault::zero;
+    return true;
+  }
+  if (!(read <= limits::kHumidityReading.highest)) {
+    why = HumidityFault::aboveSensor;
+    return true;
+  }
+  return false;
+}
+
+float usedAsRead(float read) { return std::fmin(read, limits::kRelativeHumidity.highest); }
+bool takenAs100(float read) { return read > limits::kRelativeHumidity.highest; }
+
+void add(HumidityDecision& d, HumidityReading reading, float read, HumidityFault why) {
+  d.replaced[static_cast<std::size_t>(d.count++)] = HumidityReplaced{reading, read, why};
+}
+
+// The minimum temperature taken as the dew point (FAO-56 eq. 48), where
+// there is one.
+void dewPoint(HumidityDecision& d, const HumidityReadings& r) {
+  d.HUMMIN = 0.0f;
+  if (!r.withTmin) {
+    d.equation = HumidityEquation::none;
+    d.HUMMAX = 0.0f;
+    return;
+  }
+  d.equation = HumidityEquation::dewPointTmin;
+  d.HUMMAX = dewPointHumidity(r.TMAX, r.TMIN);
+}
+
+}  // namespace
+
+HumidityDecision decideHumidity(const HumidityReadings& r) {
+  HumidityDecision d;
+  d.meanStation = r.maxColumn && !r.minColumn;
+  d.maxRead = r.maxRead;
+  if (!r.maxColumn) {
+    // No humidity measured: the station is built so, and says nothing each day.
+    dewPoint(d, r);
+    return d;
+  }
+
+  HumidityFault why = HumidityFault::noNumber;
+  if (missingReading(r.maxRead, why)) {
+    add(d, HumidityReading::maxOrMean, r.maxRead, why);
+    if (r.minColumn) {
+      HumidityFault minWhy = HumidityFault::notUsed;
+      missingReading(r.minRead, minWhy);
+      add(d, HumidityReading::min, r.minRead, minWhy);
+    }
+    dewPoint(d, r);
+    return d;
+  }
+  d.HUMMAX = usedAsRead(r.maxRead);
+  if (takenAs100(r.maxRead)) add(d, HumidityReading::maxOrMean, r.maxRead, HumidityFault::takenAs100);
+
+  if (!r.minColumn) {
+    d.equation = HumidityEquation::meanHumidity;  // ea = es RHmean / 100, FAO-56 eq. 19
+    return d;
+  }
+  if (missingReading(r.minRead, why)) {
+    add(d, HumidityReading::min, r.minRead, why);
+    if (!r.withTmin) {
+      d.equation = HumidityEquation::none;
+      return d;
+    }
+    // ea = e0(Tmin) RHmax / 100, FAO-56 eq. 18, as ET0MON's mean humidity.
+    d.equation = HumidityEquation::maxOnly;
+    d.HUMMAX = maxHumidityOnlyHumidity(r.TMAX, r.TMIN, d.HUMMAX);
+    return d;
+  }
+  const float minUsed = usedAsRead(r.minRead);
+  if (minUsed > d.HUMMAX) {
+    // No dew point lies above Tmin: a pair of questionable quality gives way
+    // to Tmin as the dew point (FAO-56 eq. 48). RHmax is then below 100 %,
+    // so it was read as it stands.
+    d.count = 0;
+    add(d, HumidityReading::min, r.minRead, HumidityFault::aboveMaximum);
+    dewPoint(d, r);
+    return d;
+  }
+  d.HUMMIN = minUsed;
+  if (takenAs100(r.minRead)) add(d, HumidityReading::min, r.minRead, HumidityFault::takenAs100);
+  d.equation = HumidityEquation::measuredPair;  // FAO-56 eq. 17
+  return d;
+}
+
+std::string humidityReadingName(const HumidityDecision& d, HumidityReading reading) {
+  if (reading == HumidityReading::min) return "HRmin";
+  return d.meanStation ? "HRméd" : "HRmax";
+}
+
+std::string humidityReportLabel(const HumidityDecision& d) {
+  if (d.count == 0) return "Humidade relativa (sem Tmin não há estimativa)";
+  if (d.replaced[0].why == HumidityFault::aboveMaximum) return "Humidade relativa máxima menor que a mínima";
+  if (d.count == 2) return "Humidade relativa máxima e mínima";
+  if (d.replaced[0].reading == HumidityReading::min) return "Humidade relativa mínima";
+  return d.meanStation ? "Humidade relativa média" : "Humidade relativa máxima";
+}
+
+std::vector<std::string> humidityReportLines(const HumidityDecision& d) {
+  std::vector<std::string> lines;
+  if (!d.reported()) return lines;
+  for (int32_t i = 0; i < d.count; ++i) {
+    const HumidityReplaced& x = d.replaced[static_cast<std::size_t>(i)];
+    std::string head(" ");
+    head += humidityReadingName(d, x.reading);
+    head += " lida: ";
+    head += readText(x.read);
+    switch (x.why) {
+      case HumidityFault::noNumber: lines.push_back(head + ": tomada como em falta."); break;
+      case HumidityFault::negative: lines.push_back(head + ": marca de valor em falta."); break;
+      case HumidityFault::zero: lines.push_back(head + ": nenhum ar tem 0 %; tomada como em falta."); break;
+      case HumidityFault::aboveSensor:
+        lines.push_back(head + ": nenhum sensor lê mais; tomada como em falta.");
+        break;
+      case HumidityFault::takenAs100: lines.push_back(head + ": tomada como 100 %."); break;
+      case HumidityFault::aboveMaximum:
+        lines.push_back(head + " acima de HRmax lida: " + readText(d.maxRead) + ": par duvidoso.");
+        break;
+      case HumidityFault::notUsed:
+        lines.push_back(head + ": sem " + humidityReadingName(d, HumidityReading::maxOrMean) + " não é usada.");
+        break;
+    }
+  }
+  switch (d.equation) {
+    case HumidityEquation::dewPointTmin: lines.push_back(kHumidityFromTminNote); break;
+    case HumidityEquation::maxOnly: lines.push_back(kHumidityFromMaxNote); break;
+    case HumidityEquation::none:
+      if (d.count > 0) lines.push_back(" Sem Tmin não há estimativa da humidade.");
+      lines.push_back(kSlotWithoutEt0);
+      break;
+    case HumidityEquation::measuredPair:
+    case HumidityEquation::meanHumidity: break;
+  }
+  return lines;
+}
+
+}  // namespace zorval

@@ -1,0 +1,99 @@
+#pragma once
+// The humidity of one day or period of a station, decided in one place for
+// every station computation (daily columns, monthly and ten-day columns, the
+// standard station's files): from what the station gives and what was read,
+// the HUMMAX and HUMMIN that ET0MON takes, the FAO-56 equation that they
+// stand for, and every reading that was not used as read, with the reason.
+// The computations only report what this returns.
+//
+// A reading is missing when the cell holds no number, when it is negative
+// (-77, -999: the marks of no value), when it is 0 % (no air holds 0 % at
+// dawn or as a daily mean, and loggers write 0 for a reading they lack), or
+// when it is above the 110 % that a sensor reads near saturation. A reading
+// from 100.5 % to 110 % is taken as 100 %. In place of a missing reading:
+// - RHmin missing beside an RHmax: ea = e0(Tmin) RHmax / 100 (FAO-56 eq. 18);
+// - RHmax (or the mean humidity) missing: the minimum temperature taken as
+//   the dew point, ea = e0(Tmin) (eq. 48);
+// - an RHmin above its RHmax: a pair of questionable quality, eq. 48;
+// - no Tmin: neither estimate exists, and the day or period gets no ET0.
+// A station with only a mean humidity keeps ea = es RHmean / 100 (eq. 19);
+// one with no humidity at all takes eq. 48 without a report.
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace zorval {
+
+// The reading of a cell that holds no number (a blank, a word).
+inline constexpr float kNoNumberRead = std::numeric_limits<float>::quiet_NaN();
+
+// What the station gives of one day or period, and what was read.
+struct HumidityReadings {
+  bool maxColumn = false;  // RHmax, or the mean humidity when there is no RHmin
+  bool minColumn = false;  // RHmin
+  bool withTmin = false;   // the minimum temperature
+  float maxRead = kNoNumberRead;  // RHmax or the mean as read (%); kNoNumberRead: no number
+  float minRead = kNoNumberRead;  // RHmin as read (%)
+  float TMAX = 0.0f;
+  float TMIN = 0.0f;
+};
+
+// The FAO-56 relation that the decided humidity stands for.
+enum class HumidityEquation : int32_t {
+  measuredPair,  // eq. 17: ea = (e0(Tmin) RHmax + e0(Tmax) RHmin) / 200
+  meanHumidity,  // eq. 19: ea = es RHmean / 100
+  maxOnly,       // eq. 18: ea = e0(Tmin) RHmax / 100
+  dewPointTmin,  // eq. 48: ea = e0(Tmin)
+  none,          // no humidity can be had: no ET0
+};
+
+// Why a reading was not used as read.
+enum class HumidityFault : int32_t {
+  noNumber,     // a blank or a word
+  negative,     // a mark of no value
+  zero,         // 0 %, no air's
+  aboveSensor,  // above 110 %
+  takenAs100,   // 100.5 to 110 %, used as 100 %
+  aboveMaximum, // an RHmin above its RHmax: the pair is not used
+  notUsed,      // an RHmin without its RHmax: eq. 48 needs none
+};
+
+enum class HumidityReading : int32_t { maxOrMean, min };
+
+struct HumidityReplaced {
+  HumidityReading reading = HumidityReading::maxOrMean;
+  float read = 0.0f;
+  HumidityFault why = HumidityFault::noNumber;
+};
+
+struct HumidityDecision {
+  HumidityEquation equation = HumidityEquation::none;
+  float HUMMAX = 0.0f;  // for ET0MON: RHmax, or the mean humidity when HUMMIN is 0
+  float HUMMIN = 0.0f;
+  bool meanStation = false;  // the station gives the mean humidity alone
+  float maxRead = 0.0f;      // RHmax as read, named by the report of a pair that is not used
+  int32_t count = 0;         // readings in `replaced`
+  std::array<HumidityReplaced, 2> replaced{};
+  // Whether the day or period is reported: a reading not used as read, or
+  // no humidity at all.
+  bool reported() const { return count > 0 || equation == HumidityEquation::none; }
+};
+
+HumidityDecision decideHumidity(const HumidityReadings& r);
+
+// The lines under the report of a decision: one per reading not used as
+// read, naming the value read ("branco" for a cell with no number) and why,
+// then what the day or period takes in its place. Empty when nothing is
+// reported.
+std::vector<std::string> humidityReportLines(const HumidityDecision& d);
+
+// The label of the variable a daily report names.
+std::string humidityReportLabel(const HumidityDecision& d);
+
+// The short name of a reading in the report lines: HRmax, HRmin, HRméd.
+std::string humidityReadingName(const HumidityDecision& d, HumidityReading reading);
+
+}  // namespace zorval

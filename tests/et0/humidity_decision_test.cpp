@@ -1,0 +1,182 @@
+#include "et0/humidity_decision.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "et0/et0_methods.h"
+#include "et0/et0_report.h"
+
+namespace zorval {
+namespace {
+
+constexpr float kBlank = kNoNumberRead;
+
+// The actual vapour pressure ET0MON computes from a decision, on a day of
+// Tmax 30 and Tmin 15 °C (both known).
+float eaOf(const HumidityDecision& d, float TMAX, float TMIN) {
+  Et0MonInput in;
+  in.HUMMAX = d.HUMMAX;
+  in.HUMMIN = d.HUMMIN;
+  in.TMAX = TMAX;
+  in.TMIN = TMIN;
+  in.TEMP = (TMAX + TMIN) / 2.0f;
+  in.ITEMP = 2;
+  in.RA = 35.0f;
+  in.VENTO = 2.0f;
+  Et0Coefficients k;
+  k.albedo = 0.23f;
+  Et0MonTerms t;
+  EXPECT_EQ(ET0MON(in, k, t), Et0Status::ok);
+  return t.ea;
+}
+
+struct Replaced {
+  HumidityReading reading;
+  HumidityFault why;
+};
+
+// Every combination a station can give of one day or period, on Tmax 30 and
+// Tmin 15 °C. By hand (FAO-56 eq. 11, e0 = 0.6108 exp(17.27 T / (T + 237.3))):
+// e0(30) = 4.2431, e0(15) = 1.7053, es = 2.9742 kPa;
+// eq. 17 (RHmax 80, RHmin 40): ea = (1.7053 x 0.80 + 4.2431 x 0.40) / 2 = 1.5308;
+// eq. 17 (80, 80): 2.3794; eq. 17 (100, 40): 1.7013; eq. 17 (100, 100): es;
+// eq. 19 (mean 60): ea = 0.60 es = 1.7845;
+// eq. 18 (RHmax 80): ea = 0.80 e0(15) = 1.3643;
+// eq. 48 (Tmin as the dew point): ea = e0(15) = 1.7053.
+TEST(HumidityDecision, EveryCombinationTakesItsEquation) {
+  using E = HumidityEquation;
+  using F = HumidityFault;
+  const auto MAX = HumidityReading::maxOrMean;
+  const auto MIN = HumidityReading::min;
+  struct Case {
+    const char* what;
+    bool maxColumn, minColumn, withTmin;
+    float maxRead, minRead;
+    E equation;
+    float ea;  // by hand; -1: no Tmin, no ea to check
+    std::vector<Replaced> replaced;
+  } cases[] = {
+      {"pair measured", true, true, true, 80, 40, E::measuredPair, 1.5308f, {}},
+      {"pair equal", true, true, true, 80, 80, E::measuredPair, 2.3794f, {}},
+      {"pair, RHmax 110 taken as 100", true, true, true, 110, 40, E::measuredPair, 1.7013f, {{MAX, F::takenAs100}}},
+      {"pair, both 100.5 to 110", true, true, true, 105, 101, E::measuredPair, 2.9742f,
+       {{MAX, F::takenAs100}, {MIN, F::takenAs100}}},
+      {"pair, RHmin 0", true, true, true, 80, 0, E::maxOnly, 1.3643f, {{MIN, F::zero}}},
+      {"pair, RHmin blank", true, true, true, 80, kBlank, E::maxOnly, 1.3643f, {{MIN, F::noNumber}}},
+      {"pair, RHmin -999", true, true, true, 80, -999, E::maxOnly, 1.3643f, {{MIN, F::negative}}},
+      {"pair, RHmin 150", true, true, true, 80, 150, E::maxOnly, 1.3643f, {{MIN, F::aboveSensor}}},
+      {"pair, RHmin 90 above RHmax 80", true, true, true, 80, 90, E::dewPointTmin, 1.7053f,
+       {{MIN, F::aboveMaximum}}},
+      {"pair, RHmin 105 (as 100) above RHmax 80", true, true, true, 80, 105, E::dewPointTmin, 1.7053f,
+       {{MIN, F::aboveMaximum}}},
+      {"pair, RHmax 0 beside RHmin 40", true, true, true, 0, 40, E::dewPointTmin, 1.7053f,
+       {{MAX, F::zero}, {MIN, F::notUsed}}},
+      {"pair, both 0", true, true, true, 0, 0, E::dewPointTmin, 1.7053f, {{MAX, F::zero}, {MIN, F::zero}}},
+      {"pair, both blank", true, true, true, kBlank, kBlank, E::dewPointTmin, 1.7053f,
+       {{MAX, F::noNumber}, {MIN, F::noNumber}}},
+      {"pair, RHmax -77", true, true, true, -77, 40, E::dewPointTmin, 1.7053f, {{MAX, F::negative}, {MIN, F::notUsed}}},
+      {"pair, RHmax 110.5", true, true, true, 110.5f, 40, E::dewPointTmin, 1.7053f,
+       {{MAX, F::aboveSensor}, {MIN, F::notUsed}}},
+      {"mean 60", true, false, true, 60, kBlank, E::meanHumidity, 1.7845f, {}},
+      {"mean 105 taken as 100", true, false, true, 105, kBlank, E::meanHumidity, 2.9742f, {{MAX, F::takenAs100}}},
+      {"mean 0", true, false, true, 0, kBlank, E::dewPointTmin, 1.7053f, {{MAX, F::zero}}},
+      {"mean blank", true, false, true, kBlank, kBlank, E::dewPointTmin, 1.7053f, {{MAX, F::noNumber}}},
+      {"mean -77", true, false, true, -77, kBlank, E::dewPointTmin, 1.7053f, {{MAX, F::negative}}},
+      {"mean 111", true, false, true, 111, kBlank, E::dewPointTmin, 1.7053f, {{MAX, F::aboveSensor}}},
+      {"no humidity", false, false, true, kBlank, kBlank, E::dewPointTmin, 1.7053f, {}},
+      {"RHmin alone", false, true, true, kBlank, 40, E::dewPointTmin, 1.7053f, {}},
+      // Without Tmin neither estimate exists.
+      {"no humidity, no Tmin", false, false, false, kBlank, kBlank, E::none, -1, {}},
+      {"mean 0, no Tmin", true, false, false, 0, kBlank, E::none, -1, {{MAX, F::zero}}},
+      {"RHmin blank, no Tmin", true, true, false, 80, kBlank, E::none, -1, {{MIN, F::noNumber}}},
+      {"RHmin above RHmax, no Tmin", true, true, false, 80, 90, E::none, -1, {{MIN, F::aboveMaximum}}},
+      {"pair measured, no Tmin", true, true, false, 80, 40, E::measuredPair, -1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HumidityReadings r;
+    r.maxColumn = c.maxColumn;
+    r.minColumn = c.minColumn;
+    r.withTmin = c.withTmin;
+    r.maxRead = c.maxRead;
+    r.minRead = c.minRead;
+    r.TMAX = 30.0f;
+    r.TMIN = c.withTmin ? 15.0f : 30.0f;
+    const HumidityDecision d = decideHumidity(r);
+    EXPECT_EQ(d.equation, c.equation);
+    if (c.ea > 0.0f) {
+      EXPECT_NEAR(eaOf(d, 30.0f, 15.0f), c.ea, 0.003f);
+    }
+    if (c.equation == E::measuredPair && !c.withTmin) {
+      EXPECT_EQ(d.HUMMAX, 80.0f);
+      EXPECT_EQ(d.HUMMIN, 40.0f);
+    }
+    ASSERT_EQ(d.count, static_cast<int32_t>(c.replaced.size()));
+    for (std::size_t i = 0; i < c.replaced.size(); ++i) {
+      EXPECT_EQ(d.replaced[i].reading, c.replaced[i].reading) << i;
+      EXPECT_EQ(d.replaced[i].why, c.replaced[i].why) << i;
+      const float read = c.replaced[i].reading == MAX ? c.maxRead : c.minRead;
+      if (std::isnan(read))
+        EXPECT_TRUE(std::isnan(d.replaced[i].read)) << i;
+      else
+        EXPECT_EQ(d.replaced[i].read, read) << i;
+    }
+    // A day is reported when a reading was not used as read, or when it has no humidity.
+    EXPECT_EQ(d.reported(), !c.replaced.empty() || c.equation == E::none);
+  }
+}
+
+// One report per day or period names every value replaced, as read, and
+// what the day takes in its place.
+TEST(HumidityDecision, ReportNamesEveryValueReplaced) {
+  struct Case {
+    const char* what;
+    bool minColumn, withTmin;
+    float maxRead, minRead;
+    const char* label;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"both 0", true, true, 0, 0, "Humidade relativa máxima e mínima",
+       {" HRmax lida: 0.0 %: nenhum ar tem 0 %; tomada como em falta.",
+        " HRmin lida: 0.0 %: nenhum ar tem 0 %; tomada como em falta.", kHumidityFromTminNote}},
+      {"RHmax 0 beside 22", true, true, 0, 22, "Humidade relativa máxima e mínima",
+       {" HRmax lida: 0.0 %: nenhum ar tem 0 %; tomada como em falta.", " HRmin lida: 22.0 %: sem HRmax não é usada.",
+        kHumidityFromTminNote}},
+      {"RHmin above RHmax", true, true, 87, 110, "Humidade relativa máxima menor que a mínima",
+       {" HRmin lida: 110.0 % acima de HRmax lida: 87.0 %: par duvidoso.", kHumidityFromTminNote}},
+      {"RHmin blank", true, true, 89, kBlank, "Humidade relativa mínima",
+       {" HRmin lida: branco: tomada como em falta.", kHumidityFromMaxNote}},
+      // -9999 is a number read, not the reader's mark of a blank cell.
+      {"RHmin -9999", true, true, 89, -9999, "Humidade relativa mínima",
+       {" HRmin lida: -9999.0 %: marca de valor em falta.", kHumidityFromMaxNote}},
+      {"mean 0", false, true, 0, kBlank, "Humidade relativa média",
+       {" HRméd lida: 0.0 %: nenhum ar tem 0 %; tomada como em falta.", kHumidityFromTminNote}},
+      {"RHmax 150 without Tmin", true, false, 150, 20, "Humidade relativa máxima e mínima",
+       {" HRmax lida: 150.0 %: nenhum sensor lê mais; tomada como em falta.",
+        " HRmin lida: 20.0 %: sem HRmax não é usada.", " Sem Tmin não há estimativa da humidade.", kSlotWithoutEt0}},
+      {"RHmax 101", true, true, 101, 30, "Humidade relativa máxima", {" HRmax lida: 101.0 %: tomada como 100 %."}},
+      {"measured", true, true, 80, 30, "", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HumidityReadings r;
+    r.maxColumn = true;
+    r.minColumn = c.minColumn;
+    r.withTmin = c.withTmin;
+    r.maxRead = c.maxRead;
+    r.minRead = c.minRead;
+    r.TMAX = 34.0f;
+    r.TMIN = 16.0f;
+    const HumidityDecision d = decideHumidity(r);
+    EXPECT_EQ(humidityReportLines(d), c.lines);
+    if (*c.label) {
+      EXPECT_EQ(humidityReportLabel(d), c.label);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zorval
