@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "common/calendar.h"
 #include "frame/farray.h"
 
 namespace zorval {
@@ -32,7 +33,7 @@ struct SEASON_REQUIREMENTS {
   // Per day number of the water year: the scheme-6 irrigation of that day,
   // summed over the years of a series (mm). Cleared by the main program before
   // every run.
-  FArray<float, 366> SOM_REG_DIA{};
+  FArray<float, kLongestYearDays> SOM_REG_DIA{};
 };
 
 // The season's evapotranspiration, shared with the graphs.

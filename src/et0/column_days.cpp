@@ -25,8 +25,6 @@ constexpr int32_t kDateInCells = 99;
 // The built date of such a record is day-month-year.
 constexpr int32_t kDayMonthYear = 1;
 
-// Wind taken for a day without a usable speed: 2 m/s at 2 m.
-constexpr float kDefaultWind = 2.0f;
 constexpr float kMostWind = 100.0f;
 // Rs (MJ m-2 day-1), the unit code of the estimated radiation.
 constexpr int32_t kEstimatedRadiationCode = 3;
@@ -294,7 +292,7 @@ float DayComputation::et0Of(const std::string& date, float RAD, float RN) {
   used_.RADIAC = RADIAC;
 
   // A missing speed is 2 m/s measured at 2 m: no height factor.
-  float VENTO = kDefaultWind;
+  float VENTO = kMissingWindSpeed;
   int32_t IUNVEN = kWindMetresPerSecond;
   float CV = 1.0f;
   if (usable(col(7))) {
@@ -336,7 +334,7 @@ bool DayComputation::run(CLIMATE_MATRIX& ET0, CLIMATE_MATRIX& PRE, DAY_TEXT_TABL
     rt_.units.close(kColumnDataUnit);
     return false;
   }
-  if (st_.ANEM != 2.0f) windSpeedFactor(st_.ANEM, CV_);
+  if (st_.ANEM != kReferenceWindHeight) windSpeedFactor(st_.ANEM, CV_);
 
   // A day without a record has no value: the first year may begin after
   // 1 January, and the last end before 31 December. Written as 0, it would

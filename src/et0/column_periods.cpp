@@ -54,8 +54,6 @@ constexpr Range kRadiationRange{0.0f, 5000000.0f};
 constexpr Range kWindRange{0.0f, 300.0f};
 constexpr const char* kNoRainNote = " Este período fica sem precipitação: -77 (sem valor) no ficheiro.";
 
-// Wind taken when the data have no wind column: 2 m/s at 2 m.
-constexpr float kDefaultWind = 2.0f;
 
 // The highest column the station reads: each record is split into that many cells.
 int32_t highestColumn(const COLUMN_STATION_READ& st) {
@@ -456,7 +454,7 @@ float PeriodComputation::et0Of(int32_t year, int32_t NJ, bool follows) {
 
   // Without a wind column: 1 m/s for unit code 1, 2 m/s otherwise, both
   // taken as measured at 2 m.
-  float VENTO = st_.IUNVENTO == kWindMetresPerSecond ? 1.0f : kDefaultWind;
+  float VENTO = st_.IUNVENTO == kWindMetresPerSecond ? 1.0f : kMissingWindSpeed;
   int32_t IUNVEN = kWindMetresPerSecond;
   float CV = 1.0f;
   if (col(7) > 0) {
@@ -534,7 +532,7 @@ bool PeriodComputation::run(CLIMATE_MATRIX& ET0, CLIMATE_MATRIX& PRE, COLUMN_SER
     rt_.units.close(kColumnDataUnit);
     return false;
   }
-  if (st_.ANEM != 2.0f) windSpeedFactor(st_.ANEM, CV_);
+  if (st_.ANEM != kReferenceWindHeight) windSpeedFactor(st_.ANEM, CV_);
 
   bool ok = true;
   for (int32_t K = 1; K <= kMostColumnRecords; ++K) {

@@ -16,6 +16,7 @@
 
 #include "common/physical_limits.h"
 #include "common/runtime.h"
+#include "et0/et0_methods.h"
 #include "frame/farray.h"
 
 namespace zorval {
@@ -118,7 +119,9 @@ struct COLUMN_STATION_READ {
   float ANEM = 0.0f;
   float RKH = 0.0f;
   // The radiation-term coefficients of ET0MON, not kept in the file.
-  float C = 0.25f, D = 0.5f, A1 = 0.34f, B1 = 0.14f, A2 = 1.35f, B2 = 0.35f;
+  float C = kFao56Coefficients.C, D = kFao56Coefficients.D;
+  float A1 = kFao56Coefficients.A1, B1 = kFao56Coefficients.B1;
+  float A2 = kFao56Coefficients.A2, B2 = kFao56Coefficients.B2;
 };
 
 // A number typed or stored with a decimal comma or point: every "," up to

@@ -35,7 +35,6 @@ constexpr int32_t kTextPromptItem = 1;  // the data file path
 constexpr int32_t kLastItem = 19;       // the output code
 constexpr int32_t kQuestionRowCreated = 29;
 constexpr int32_t kQuestionRowShown = 27;
-constexpr float kFreeAnemometer = 2.0f;  // the height the computations take without a wind column
 constexpr float kLatitudeOnForm = 70.0f;
 constexpr float kHighestPossibleKrs = 1.0f;
 
@@ -187,7 +186,7 @@ bool asked(int32_t item, COLUMN_STATION& s) {
       return false;
     case 17:
       if (s.ICOLVENTO > 0) return true;
-      s.ALTANEM = kFreeAnemometer;
+      s.ALTANEM = kReferenceWindHeight;  // the height the computations take without a wind column
       return false;
     case 18:
       if (s.ICOLRADIAC == 0) return true;

@@ -124,14 +124,15 @@ Et0Status ET0HARG(float TMAX, float TMIN, float RA, float kRs, float& ET0) {
 Et0Status ET0MON(const Et0MonInput& in, Et0Coefficients& coefs, Et0MonTerms& terms) {
   Et0Coefficients k = coefs;
   const bool radiationBalance = in.IUNINS < 6;
-  if (k.albedo == 0.0f) k.albedo = 0.23f;
-  if (k.C == 0.0f) k.C = 0.25f;
-  if (k.D == 0.0f) k.D = 0.5f;
+  const Et0Coefficients& fao = kFao56Coefficients;
+  if (k.albedo == 0.0f) k.albedo = fao.albedo;
+  if (k.C == 0.0f) k.C = fao.C;
+  if (k.D == 0.0f) k.D = fao.D;
   if (radiationBalance) {
-    if (k.A2 == 0.0f) k.A2 = 1.35f;
-    if (k.B2 == 0.0f) k.B2 = 0.35f;
-    if (k.A1 == 0.0f) k.A1 = 0.34f;
-    if (k.B1 == 0.0f) k.B1 = 0.14f;
+    if (k.A2 == 0.0f) k.A2 = fao.A2;
+    if (k.B2 == 0.0f) k.B2 = fao.B2;
+    if (k.A1 == 0.0f) k.A1 = fao.A1;
+    if (k.B1 == 0.0f) k.B1 = fao.B1;
   }
 
   // Impossible days are refused before anything is computed.

@@ -124,14 +124,25 @@ struct Et0MonInput {
 // albedo, C and D always; A1, B1, A2 and B2 only below kind 6, since a net
 // radiation needs no longwave balance.
 struct Et0Coefficients {
-  float C = 0.0f;       // Angstrom as, default 0.25
-  float D = 0.0f;       // Angstrom bs, default 0.5
-  float A1 = 0.0f;      // net emissivity a1, default 0.34
-  float B1 = 0.0f;      // net emissivity b1, default 0.14
-  float A2 = 0.0f;      // cloudiness ac, default 1.35
-  float B2 = 0.0f;      // cloudiness bc, default 0.35
-  float albedo = 0.0f;  // default 0.23
+  float C = 0.0f;       // Angstrom as
+  float D = 0.0f;       // Angstrom bs
+  float A1 = 0.0f;      // net emissivity a1
+  float B1 = 0.0f;      // net emissivity b1
+  float A2 = 0.0f;      // cloudiness ac
+  float B2 = 0.0f;      // cloudiness bc
+  float albedo = 0.0f;
 };
+
+// FAO-56's own values of these coefficients, where a station has none of its
+// own: as 0.25 and bs 0.50 (eq. 35), net emissivity 0.34 - 0.14 sqrt(ea)
+// (eq. 39), cloudiness 1.35 Rs/Rso - 0.35 (eq. 39), the grass albedo 0.23.
+inline constexpr Et0Coefficients kFao56Coefficients{0.25f, 0.5f, 0.34f, 0.14f, 1.35f, 0.35f, 0.23f};
+
+// A station that gives no wind speed takes FAO-56's 2 m/s, as a wind
+// measured at the reference height of 2 m above the grass: a wind measured at
+// that height needs no height factor.
+inline constexpr float kMissingWindSpeed = 2.0f;     // m/s
+inline constexpr float kReferenceWindHeight = 2.0f;  // m
 
 // Every term of one ET0MON computation, the ones its report block prints and
 // the few behind the longwave term. With kind 6 or more there is no radiation

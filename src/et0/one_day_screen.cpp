@@ -9,6 +9,7 @@
 #include "common/text_field.h"
 #include "common/typed_reply.h"
 #include "common/units.h"
+#include "et0/et0_methods.h"
 #include "et0/et0_report.h"
 
 namespace zorval {
@@ -278,7 +279,7 @@ bool askForm(Runtime& rt, OneDayForm& form, ONE_DAY_DATA& d) {
           } else {
             // No anemometer: the standard 2 m/s at 2 m, shown on the form.
             d.IUNVEN = 1;
-            d.VENTO = 2.0f;
+            d.VENTO = kMissingWindSpeed;
             acceptLine(rt, form, Prompt::windUnit, d.IUNVEN);
             acceptLine(rt, form, Prompt::windSpeed, d.VENTO);
             p = Prompt::radiationCode;
@@ -405,7 +406,7 @@ void EVAP1DIA(Runtime& rt, int32_t& IERR) {
       int32_t wrong = 0;
       TESTA(rt, wrong);
       if (wrong == 0) {
-        if (day.ANEM == 0.0f) day.ANEM = 2.0f;  // the 2 m/s stand for a wind at 2 m
+        if (day.ANEM == 0.0f) day.ANEM = kReferenceWindHeight;  // the 2 m/s stand for a wind at 2 m
         float et0 = 0.0f;
         const Et0Status status = CALCULO_1DIA(rt, day, &et0);
         if (status == Et0Status::ok) {

@@ -212,8 +212,8 @@ class SolarDays {
 
  private:
   float latitude_;
-  FArray<bool, 366> known_{};
-  FArray<float, 366> RA_{}, N_{};
+  FArray<bool, kLongestYearDays> known_{};
+  FArray<float, kLongestYearDays> RA_{}, N_{};
 };
 
 // Mean temperature of a slot from the temperature files, when they hold it.
@@ -516,7 +516,7 @@ void EVAPAV_STANDARD(Runtime& rt, const FArray<std::string, kStationFiles>& NOMF
           in.G = ITEMPO == kMonthlyStep ? monthlySoilHeat(monthT, M, K) : 0.0f;
           in.RN = RN;
           in.ITEMP = st.ITMED == 0 ? 2 : 1;
-          Et0Coefficients coefs{0.25f, 0.5f, 0.34f, 0.14f, 1.35f, 0.35f, 0.23f};
+          Et0Coefficients coefs = kFao56Coefficients;
           Et0MonTerms terms;
           status = ET0MON(in, coefs, terms);
           if (status == Et0Status::ok) et0 = terms.et0;
@@ -732,7 +732,7 @@ void EVAPSTANDARD(Runtime& rt, std::string NOMEST, int32_t& IERR, STANDARD_ET0_M
     IERR = status;
     return;
   }
-  st.RVENTO = 2.0f;
+  st.RVENTO = kMissingWindSpeed;
   EVAPAV_STANDARD(rt, NOMFIC, *data, IUNI, st, common, IHARGREAVES, status);
   if (status != 0) return;
 

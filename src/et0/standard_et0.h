@@ -9,6 +9,7 @@
 
 #include "climate/records_climate.h"
 #include "common/runtime.h"
+#include "et0/et0_methods.h"
 #include "et0/standard_station.h"
 #include "frame/farray.h"
 
@@ -69,7 +70,7 @@ struct STANDARD_ET0_STATION {
   float RLAT = 0.0f;      // latitude (radians)
   float ALTITUDE = 0.0f;  // m
   float RKH = 0.0f;       // kRs
-  float RVENTO = 2.0f;    // wind speed taken without a wind file (m/s)
+  float RVENTO = kMissingWindSpeed;  // wind speed taken without a wind file (m/s)
   int32_t IFALTA_HUM = 0, IFALTA_VEN = 0, IFALTA_RAD = 0, ITMED = 0;
   int32_t IHUMMIN = 0;  // 1 with a minimum humidity file
 };

@@ -67,8 +67,6 @@ const char* promptOf(int32_t item) {
 // methods hold; the altitude and anemometer ranges are the computation's,
 // which the file's numbers (F8.2) hold.
 constexpr float kLatitudeOnForm = 70.0f;
-// What the computation takes for a station without a wind or a radiation file.
-constexpr float kFreeAnemometer = 2.0f;
 
 // Whether a prompt is asked for the station as it stands.
 bool asked(int32_t item, const STANDARD_STATION& s) {
@@ -177,7 +175,7 @@ STANDARD_STATION askStation(Runtime& rt) {
     }
   }
   // Prompts passed over take what the computation takes in their place.
-  if (!asked(kAnemometerItem, s)) s.ALTANEM = kFreeAnemometer;
+  if (!asked(kAnemometerItem, s)) s.ALTANEM = kReferenceWindHeight;  // no wind file
   if (!asked(kKrsItem, s)) s.RKH = kDefaultKrs;
   return s;
 }
