@@ -239,6 +239,7 @@ TEST_F(Capillary, LeascaRefusesWhatItCannotRead) {
     ASSERT_EQ(rt.units.open(kCapillaryUnit, path("e_ASC.txt"), FileStatus::Old), IoStatus::Ok);
     CAPILLARY_RISE rise;
     int32_t IERR = -1;
+    frame.click(1, 1);  // the pause after the line of a date counted on
     LEASCA(rt, kCapillaryUnit, rise, IERR);
     EXPECT_EQ(IERR, c.IERR) << c.text.substr(0, 20);
     EXPECT_EQ(frame.showsText(kScreenWindow, kReadMessage), c.IERR == 1) << c.text.substr(0, 20);

@@ -138,6 +138,7 @@ TEST_F(Restrictions, LerestRefusesWhatItCannotRead) {
     ASSERT_EQ(rt.units.open(kRestrictionUnit, path("c_RES.txt"), FileStatus::Old), IoStatus::Ok);
     WATER_RESTRICTIONS r;
     int32_t IERR = -1;
+    frame.click(1, 1);  // the pause after the line of a date counted on
     LEREST(rt, kRestrictionUnit, cal_, r, IERR, 1, "restricao_norte");
     EXPECT_EQ(IERR, c.IERR);
     EXPECT_EQ(frame.showsText(kScreenWindow, kRestrictionMessage), c.IERR == 1);
