@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "common/runtime.h"
-#include "common/screen.h"
 
 namespace zorval {
 
@@ -120,8 +119,6 @@ STORED_DATE storedDayMonth(Runtime& rt, int32_t day, int32_t month, const CALEND
   const int32_t length = month == 2 && februaryKnown ? cal.IDIAS(cal.MBIS) : longestMonth(month);
   rt.units.write(kScreenUnit, "(/, 1X, 'A data ', A, ' ', A, ' não existe: conta como ', A)",
                  dayMonthText(day, month), std::string(fileWhat), dayMonthText(day - length, month % 12 + 1));
-  // The line stays in sight until it has been read.
-  ENTER(rt);
   return out;
 }
 

@@ -45,8 +45,9 @@ struct STORED_DATE {
 // the file formats define them. The calendar of the year run counts a day
 // past its month's end on into the next month (31/04 is 1 May, 31/09 is
 // 1 October), and a line on the screen names the date, the file (`fileWhat`,
-// such as "do ficheiro da cultura") and the day it runs as, and waits for a
-// click; with `fileWhat` empty no line is written (a file whose own reader
+// such as "do ficheiro da cultura") and the day it runs as (`countedOn`: the
+// reader waits for a click once the file is read, so that the lines stay in
+// sight); with `fileWhat` empty no line is written (a file whose own reader
 // names it later). 29/02
 // is a day of every year: in a year without it the calendar counts it on to
 // 1 March, without a line, as it does a crop date.

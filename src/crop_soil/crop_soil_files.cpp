@@ -242,6 +242,8 @@ bool cropHalf(Runtime& rt, const CROP_SOIL_READ& read, const CALENDAR_TABLES& ca
     ENTER(rt);
     return false;
   }
+  // The line of a date counted on stays in sight until it has been read.
+  if (countedOn) ENTER(rt);
   if (MENCUL == kReadCrop && IESCR == 1) {
     showCrop(rt, crop, CODCUL);
     int32_t answer = 0;

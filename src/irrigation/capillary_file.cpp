@@ -206,6 +206,7 @@ void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR, std:
   const CALENDAR_TABLES noYear;
   const CALENDAR_TABLES& year = cal ? *cal : noYear;
   constexpr const char* kFileWhat = "da ascensão capilar";
+  bool countedOn = false;
 
   int32_t count = 0;
   if (IoStatus read = rt.units.readFree(unit, count); read != IoStatus::Ok)
@@ -233,6 +234,7 @@ void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR, std:
       const STORED_DATE date = readStoredDate(rt, unit, year, kFileWhat, rise.IDASC(i), rise.IMASC(i));
       if (date.end) return unread(IoStatus::End, entry);
       if (date.status != kDateValid) return fail(IoStatus::Error, entry + ": " + date.why);
+      countedOn = countedOn || date.countedOn;
       if (IoStatus read = rt.units.readFree(unit, rise.RASC(i)); read != IoStatus::Ok)
         return unread(read, "G do " + entry);
     } else {
@@ -249,6 +251,7 @@ void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR, std:
       // over the season: a stored date, as in the date layout.
       const STORED_DATE date = storedDayMonth(rt, rise.IDASC(i), rise.IMASC(i), year, kFileWhat);
       if (date.status != kDateValid) return fail(IoStatus::Error, entry + ": " + date.why);
+      countedOn = countedOn || date.countedOn;
     }
     if (outOfLimits(rise.RASC(i))) return;
   }
@@ -260,6 +263,8 @@ void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR, std:
     return fail(IoStatus::Error, "Datas fora de ordem: " + dayMonthText(rise.IDASC(i - 1), rise.IMASC(i - 1)) +
                                      " e " + dayMonthText(rise.IDASC(i), rise.IMASC(i)));
   }
+  // The lines of dates counted on stay in sight until they have been read.
+  if (countedOn) ENTER(rt);
 }
 
 void MOSASC(Runtime& rt, const CAPILLARY_RISE& rise, int32_t screenFlag, int32_t reportFlag) {

@@ -71,11 +71,17 @@ void LEREST(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, WATER_RESTRIC
   // A date of the file, or why it is none: the reason is empty for a date.
   // A stored date: a day past its month's end, and 29/02 in a year without
   // it, run as the day the calendar of the year counts on to.
+  bool countedOn = false;
   auto readDate = [&](const std::string& what, int32_t& day, int32_t& month) -> std::string {
     const STORED_DATE date = readStoredDate(rt, unit, cal, "das restrições de água", day, month);
     if (date.end) return "O ficheiro acaba antes de: " + what;
     if (date.status != kDateValid) return what + ": " + date.why;
+    countedOn = countedOn || date.countedOn;
     return {};
+  };
+  // The lines of dates counted on stay in sight until they have been read.
+  auto pauseOnLines = [&] {
+    if (countedOn) ENTER(rt);
   };
   int32_t MENULI = 0;
   if (IoStatus read = rt.units.readFree(unit, MENULI); read != IoStatus::Ok)
@@ -93,7 +99,7 @@ void LEREST(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, WATER_RESTRIC
     if (std::string why = readDate("fim da restrição", day, month); !why.empty()) return fail(why);
     r.INTFIM = JULIAN(day, month, cal);
     r.NUMPER = 0;
-    return;
+    return pauseOnLines();
   }
   int32_t count = 0;
   if (IoStatus read = rt.units.readFree(unit, count); read != IoStatus::Ok)
@@ -116,6 +122,7 @@ void LEREST(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, WATER_RESTRIC
     r.VOL(i) *= factor;
   }
   r.INTERV = 0;
+  pauseOnLines();
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include "common/error_catalogue.h"
 #include "common/file_names.h"
 #include "common/physical_limits.h"
+#include "common/screen.h"
 #include "common/soil_water.h"
 #include "common/text_field.h"
 
@@ -154,6 +155,7 @@ void LEPRO(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, IRRIGATION_CAL
   if (count < 0 || count > limit)
     return refuse("Número de regas = " + std::to_string(count) + " fora de 0 a " + std::to_string(limit));
   calendar.NREGPR = count;
+  bool countedOn = false;
   for (int32_t i = 1; i <= count; ++i) {
     const std::string irrigation = std::to_string(i) + "ª rega";
     // A stored date: a day past its month's end, and 29/02 in a year without
@@ -162,6 +164,7 @@ void LEPRO(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, IRRIGATION_CAL
         readStoredDate(rt, unit, cal, "do esquema de rega", calendar.IDPR(i), calendar.IMPR(i));
     if (date.end) return refuse("O ficheiro acaba antes da data da " + irrigation);
     if (date.status != kDateValid) return refuse(irrigation + ": " + date.why);
+    countedOn = countedOn || date.countedOn;
     calendar.NDREGA(i) = JULIAN(calendar.IDPR(i), calendar.IMPR(i), cal);
     if (IoStatus read = rt.units.readFree(unit, calendar.VOLUME(i)); read != IoStatus::Ok)
       return unread(read, "volume da " + irrigation);
@@ -195,6 +198,8 @@ void LEPRO(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, IRRIGATION_CAL
   }
   calendar.VOLUME(count + 1) = 0;
   calendar.NDREGA(count + 1) = 0;
+  // The lines of dates counted on stay in sight until they have been read.
+  if (countedOn) ENTER(rt);
 }
 
 void TESTA_PRO(const FArray<int32_t, 6>& JULAN, IRRIGATION_CALENDAR& calendar, const CALENDAR_TABLES& cal) {
