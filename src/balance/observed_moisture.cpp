@@ -27,11 +27,6 @@ IoStatus nextFilledRecord(Runtime& rt, std::string& line) {
   }
 }
 
-int32_t daysOfMonth(const CALENDAR_TABLES& cal, int32_t month) {
-  const int32_t days = cal.IDIAS(CONVME(cal.MESINI, month));
-  return days > 0 ? days : longestMonth(month);
-}
-
 struct Observation {
   int32_t day = 0, month = 0;
   float moisture = 0.0f;
@@ -41,8 +36,14 @@ struct Observation {
 // (one near the largest real would make water beyond any number).
 bool isMoisture(float moisture) { return moisture >= 0.0f && moisture <= 100.0f; }
 
-// One observation from the file's current record on.
-ObservedFileFault readObservation(Runtime& rt, Observation& o) {
+// The dates of the file are stored dates: a day past its month's end, and
+// 29/02 in a year without it, lie on the day the calendar counts on to.
+constexpr const char* kFileWhat = "das observações";
+
+// One observation from the file's current record on; `why` says what is
+// wrong with a date, `countedOn` that a date's line was written.
+ObservedFileFault readObservation(Runtime& rt, const CALENDAR_TABLES& cal, Observation& o, std::string& why,
+                                  bool& countedOn) {
   std::string line;
   if (nextFilledRecord(rt, line) != IoStatus::Ok) return ObservedFileFault::EndsEarly;
   std::size_t start = 0;
@@ -52,7 +53,12 @@ ObservedFileFault readObservation(Runtime& rt, Observation& o) {
   const std::string_view first = std::string_view(line).substr(start, stop - start);
 
   if (first.find_first_of("/-") != std::string_view::npos) {
-    if (LEDAT(first, o.day, o.month) != kDateValid) return ObservedFileFault::BadDate;
+    const STORED_DATE date = takeStoredDate(rt, first, cal, kFileWhat, o.day, o.month);
+    if (date.status != kDateValid) {
+      why = date.why;
+      return ObservedFileFault::BadDate;
+    }
+    countedOn = countedOn || date.countedOn;
     std::string rest = line.substr(stop);
     // The comma that ends the date ("10/05,29") separates it from the
     // moisture: read as the start of the free-form record it would stand for
@@ -71,7 +77,12 @@ ObservedFileFault readObservation(Runtime& rt, Observation& o) {
   o.moisture = std::numeric_limits<float>::quiet_NaN();
   if (rt.units.readFreeFromData(line, o.day, o.month, o.moisture) != IoStatus::Ok || !isMoisture(o.moisture))
     return ObservedFileFault::Unreadable;
-  if (o.month < 1 || o.month > 12 || o.day < 1 || o.day > longestMonth(o.month)) return ObservedFileFault::BadDate;
+  const STORED_DATE date = storedDayMonth(rt, o.day, o.month, cal, kFileWhat);
+  if (date.status != kDateValid) {
+    why = date.why;
+    return ObservedFileFault::BadDate;
+  }
+  countedOn = countedOn || date.countedOn;
   return ObservedFileFault::None;
 }
 
@@ -87,7 +98,7 @@ void showRefusal(Runtime& rt, const std::string& name, const ObservedFileRead& r
       why = "Não consigo ler a observação nº " + item + " (dia, mês e humidade).";
       break;
     case ObservedFileFault::BadDate:
-      why = "A data da observação nº " + item + " não existe no calendário do ano.";
+      why = "A data da observação nº " + item + ": " + read.why + ".";
       break;
     case ObservedFileFault::EndsEarly:
       why = "O ficheiro termina antes da observação nº " + item + ".";
@@ -120,12 +131,10 @@ ObservedFileRead readObservedMoisture(Runtime& rt, const std::string& name, cons
     return out;
   }
   int32_t kept = 0;
+  bool countedOn = false;
   for (int32_t i = 1; i <= N; ++i) {
     Observation o;
-    ObservedFileFault fault = readObservation(rt, o);
-    // 29/02 only in a year whose February has it.
-    if (fault == ObservedFileFault::None && o.day > daysOfMonth(season.calendar, o.month))
-      fault = ObservedFileFault::BadDate;
+    const ObservedFileFault fault = readObservation(rt, season.calendar, o, out.why, countedOn);
     if (fault != ObservedFileFault::None) {
       rt.units.close(kObservedMoistureUnit);
       out.fault = fault;
@@ -148,6 +157,8 @@ ObservedFileRead readObservedMoisture(Runtime& rt, const std::string& name, cons
   }
   rt.units.close(kObservedMoistureUnit);
   obs.NOBS = kept;
+  // The line of a date counted on stays in sight until it has been read.
+  if (countedOn) ENTER(rt);
   return out;
 }
 

@@ -30,7 +30,7 @@ enum class ObservedFileFault {
   None,
   Count,       // the first record holds no count from 0 to 470
   Unreadable,  // an observation record does not read as day, month and moisture
-  BadDate,     // a date that is no day of the run's calendar
+  BadDate,     // a date that is no day and month (day 1 to 31, month 1 to 12)
   EndsEarly,   // the file ends before its last observation
 };
 
@@ -38,6 +38,7 @@ struct ObservedFileRead {
   ObservedFileFault fault = ObservedFileFault::None;
   int32_t item = 0;     // the observation at fault, from 1
   int32_t outside = 0;  // observations left out, before the first or after the last stage date
+  std::string why;      // what is wrong with a date
 };
 
 // The crop season the observations are placed in.

@@ -472,7 +472,8 @@ class ClimateCall {
   Pass typedReply(int32_t first, int32_t last) {
     std::string& CARACT = choice_.CARACT;
     const char c0 = CARACT.empty() ? ' ' : CARACT[0];
-    if (c0 != '1' && c0 != '2' && c0 != 'm' && c0 != 'M') {
+    keptReply_ = !(c0 != '1' && c0 != '2' && c0 != 'm' && c0 != 'M');
+    if (!keptReply_) {
       // The whole reply is read: one longer than the field is asked again,
       // never cut to a field that reads as other years ("1990-1991x").
       std::string reply;
@@ -514,11 +515,15 @@ class ClimateCall {
     if (CARACT[4] == '-') {
       years.IIANO = yearAt(CARACT, 0);
       years.IFANO = yearAt(CARACT, 5);
-      // On the copies of a season across the year's end, a range runs the
-      // seasons it holds; the years left out are named, with the reason.
+      // A range runs the years it holds of the files (on the copies of a
+      // season across the year's end, the seasons), at every prompt alike;
+      // the years left out are named, with the reason.
       const bool holdsSome = years.IIANO <= last && years.IFANO >= first;
-      if (onCopies() && holdsSome && (years.IIANO < first || years.IFANO > last)) {
-        showSeasonsLeftOut(years.IIANO, years.IFANO, first, last);
+      if (holdsSome && (years.IIANO < first || years.IFANO > last)) {
+        if (onCopies())
+          showSeasonsLeftOut(years.IIANO, years.IFANO, first, last);
+        else
+          showYearsLeftOut(years.IIANO, years.IFANO, first, last);
         ENTER(rt_);
         years.IIANO = std::max(years.IIANO, first);
         years.IFANO = std::min(years.IFANO, last);
@@ -544,10 +549,58 @@ class ClimateCall {
     years.ISEQUE = 0;
     years.IANO = years.IIANO = years.IFANO = yearAt(CARACT, 0);
     if (years.IANO >= first && years.IANO <= last) return Pass::Chosen;
-    if (onCopies()) showYearLeftOut(years.IANO, years.IANO, first, last);
-    if (fromCommandFile_) return badCommandYears();
+    // One year asked that the files do not hold: the message names it.
+    if (onCopies()) {
+      showYearLeftOut(years.IANO, years.IANO, first, last);
+      // A year chosen before the copies were made (in the command file, or
+      // at the prompt of the station's files) has no season to run: back to
+      // the main menu, as on copies of a single season.
+      if (fromCommandFile_ || keptReply_) {
+        ENTER(rt_);
+        return Pass::Declined;
+      }
+    } else {
+      showYearOutside(years.IANO, first, last);
+      if (fromCommandFile_) {
+        // The years are asked at the keyboard, once the message is read.
+        ENTER(rt_);
+        choice_.CARACT = std::string(9, ' ');
+        years.ITERMI = 0;
+        fromCommandFile_ = false;
+        return Pass::Restart;
+      }
+    }
     CARACT = std::string(9, ' ');
     return Pass::AskAgain;
+  }
+
+  // One year asked that the station's files do not hold, named with the
+  // years they share.
+  void showYearOutside(int32_t year, int32_t first, int32_t last) {
+    if (out_.years.ITERMI != 0) SALTA(rt_);
+    rt_.units.write(kScreenUnit,
+                    "(/, 1X, \"ERRO ! O ano \", I4, \" não está nos dois ficheiros: têm os anos de \", I4, \" a \", I4)",
+                    year, first, last);
+  }
+
+  // The years of a range that the station's files do not hold, and why.
+  void showYearsLeftOut(int32_t from, int32_t to, int32_t first, int32_t last) {
+    SALTA(rt_);
+    auto years = [&](int32_t a, int32_t b) {
+      std::string text;
+      if (a == b)
+        rt_.units.formatTo(text, "(I4)", a);
+      else
+        rt_.units.formatTo(text, "(I4, \"-\", I4)", a, b);
+      return text;
+    };
+    if (from < first)
+      rt_.units.write(kScreenUnit, "(/, 1X, \"Sem dados nos ficheiros: \", A, \" (começam em \", I4, \")\")",
+                      years(from, first - 1), first);
+    if (to > last)
+      rt_.units.write(kScreenUnit, "(/, 1X, \"Sem dados nos ficheiros: \", A, \" (acabam em \", I4, \")\")",
+                      years(last + 1, to), last);
+    rt_.units.write(kScreenUnit, "(1X, \"Os ficheiros têm os anos de \", I4, \" a \", I4)", first, last);
   }
 
   // Whether the run reads the copies whose years begin at the crop's first
@@ -794,6 +847,7 @@ class ClimateCall {
   int32_t NCI_ = 0;
   bool meanYear_ = false;
   bool fromCommandFile_ = false;
+  bool keptReply_ = false;  // the reply at the prompt was the choice kept from an earlier one
   bool continued_ = false;  // the year's blocks follow where the series' year before ended
   SERIES_SPAN et0Span_, precipSpan_;
 };

@@ -332,13 +332,14 @@ void convertedRecords(Runtime& rt, const MATRIX_BLOCKS& in, const DAILY_CONVERSI
   }
 }
 
-// Every period with days that hold no value, the days named date by date,
-// before the file is announced: a sum or a mean that lacks days must never
-// pass for a whole one. The value each period was given comes with it. At
-// most a screenful of lines, then the count of the days not shown.
+// Every period with days that hold no value, before the file is announced:
+// a sum or a mean that lacks days must never pass for a whole one. Each
+// period is named first, with the value it was given and how many days it
+// lacks, so that none is left out for want of room; then the days, date by
+// date, as far as a screenful goes, and the count of the days not shown.
 void showMissingDays(Runtime& rt, const std::vector<PERIOD_WITH_MISSING_DAYS>& gaps, int32_t IFLAG) {
   if (gaps.empty()) return;
-  constexpr int32_t kShownLines = 16;
+  constexpr int32_t kShownLines = 18;
   constexpr std::size_t kDatesPerLine = 6;
   SALTA(rt);
   const Rgb kept = rt.frame.setTextColor(kRed);
@@ -347,36 +348,44 @@ void showMissingDays(Runtime& rt, const std::vector<PERIOD_WITH_MISSING_DAYS>& g
   rt.units.write(kScreenUnit, "(1X, A, /)",
                  std::string(IFLAG == kMeanOfDays ? "a média de cada período é a dos dias com valor"
                                                   : "a soma de um período com dias sem valor fica sem valor (-77)"));
+  auto days = [](std::size_t n) { return std::to_string(n) + (n == 1 ? " dia" : " dias"); };
   int32_t lines = 0;
-  int32_t notShown = 0;
+  // The periods; when even they do not all fit, the count of the others.
+  std::size_t periodsShown = 0;
   for (const PERIOD_WITH_MISSING_DAYS& g : gaps) {
-    // The period's line and at least one line of its dates.
-    if (lines + 2 > kShownLines) {
-      notShown += static_cast<int32_t>(g.days.size());
-      continue;
-    }
-    const std::string result = g.withoutValue ? "sem valor (-77)"
-                                              : "média de " + std::to_string(g.daysTaken) +
-                                                    (g.daysTaken == 1 ? " dia" : " dias");
-    rt.units.write(kScreenUnit, "(1X, A, A, A)", g.period, std::string(": "), result);
+    if (lines + 1 >= kShownLines && periodsShown + 1 < gaps.size()) break;
+    const std::string result = g.withoutValue ? "sem valor (-77)" : "média de " + days(static_cast<std::size_t>(g.daysTaken));
+    rt.units.write(kScreenUnit, "(1X, A, A, A, A, A)", g.period, std::string(": "), result, std::string("; "),
+                   days(g.days.size()) + " sem valor");
     ++lines;
-    for (std::size_t i = 0; i < g.days.size(); i += kDatesPerLine) {
-      if (lines == kShownLines) {
-        notShown += static_cast<int32_t>(g.days.size() - i);
-        break;
-      }
-      std::string dates;
-      for (std::size_t k = i; k < g.days.size() && k < i + kDatesPerLine; ++k) {
-        char date[16];
-        std::snprintf(date, sizeof date, "%02d/%02d/%04d", g.days[k], g.month, g.year);
-        dates += (k == i ? "" : "  ") + std::string(date);
-      }
-      rt.units.write(kScreenUnit, "(5X, A)", dates);
-      ++lines;
+    ++periodsShown;
+  }
+  if (periodsShown < gaps.size()) {
+    rt.units.write(kScreenUnit, "(1X, '... e mais ', I5, ' períodos com dias sem valor')",
+                   static_cast<int32_t>(gaps.size() - periodsShown));
+    ++lines;
+  }
+  // The days, in the order of the calendar.
+  std::vector<std::string> dates;
+  for (const PERIOD_WITH_MISSING_DAYS& g : gaps)
+    for (int32_t day : g.days) {
+      char date[16];
+      std::snprintf(date, sizeof date, "%02d/%02d/%04d", day, g.month, g.year);
+      dates.emplace_back(date);
+    }
+  std::size_t shown = 0;
+  if (lines + 2 < kShownLines) {
+    rt.units.write(kScreenUnit, "(/, 1X, A)", std::string("Dias sem valor:"));
+    lines += 2;
+    for (; shown < dates.size() && lines < kShownLines; ++lines) {
+      std::string line;
+      for (std::size_t k = 0; k < kDatesPerLine && shown < dates.size(); ++k, ++shown)
+        line += (k == 0 ? "" : "  ") + dates[shown];
+      rt.units.write(kScreenUnit, "(5X, A)", line);
     }
   }
-  if (notShown > 0)
-    rt.units.write(kScreenUnit, "(/, 5X, '... e mais ', I5, ' dias sem valor')", notShown);
+  if (shown < dates.size())
+    rt.units.write(kScreenUnit, "(/, 5X, '... e mais ', I5, ' dias sem valor')", static_cast<int32_t>(dates.size() - shown));
   ENTER(rt);
 }
 

@@ -1,5 +1,6 @@
 #include "common/dates.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "common/runtime.h"
@@ -89,6 +90,64 @@ int32_t parseStoredDate(std::string_view line, int32_t& day, int32_t& month) {
   day = d;
   month = m;
   return kDateValid;
+}
+
+namespace {
+
+// The text of a line that is no date, as a message shows it.
+std::string shownLine(std::string_view line) {
+  std::string text(line.substr(0, std::min<std::size_t>(line.size(), 20)));
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\r' || text.back() == '\t')) text.pop_back();
+  std::size_t first = text.find_first_not_of(" \t");
+  return first == std::string::npos ? std::string() : text.substr(first);
+}
+
+}  // namespace
+
+STORED_DATE storedDayMonth(Runtime& rt, int32_t day, int32_t month, const CALENDAR_TABLES& cal,
+                           std::string_view fileWhat) {
+  STORED_DATE out;
+  if (day < 1 || day > 31 || month < 1 || month > 12) {
+    out.status = kDateInvalid;
+    out.why = dayMonthText(day, month) + " não é uma data (dia 1 a 31, mês 1 a 12)";
+    return out;
+  }
+  if (day <= longestMonth(month)) return out;
+  out.countedOn = true;
+  if (fileWhat.empty()) return out;
+  const bool februaryKnown = cal.MBIS >= 1 && cal.MBIS <= 12 && cal.IDIAS(cal.MBIS) > 0;
+  const int32_t length = month == 2 && februaryKnown ? cal.IDIAS(cal.MBIS) : longestMonth(month);
+  rt.units.write(kScreenUnit, "(/, 1X, 'A data ', A, ' ', A, ' não existe: conta como ', A)",
+                 dayMonthText(day, month), std::string(fileWhat), dayMonthText(day - length, month % 12 + 1));
+  return out;
+}
+
+STORED_DATE takeStoredDate(Runtime& rt, std::string_view line, const CALENDAR_TABLES& cal, std::string_view fileWhat,
+                           int32_t& day, int32_t& month) {
+  int32_t d = 0, m = 0;
+  if (parseStoredDate(dateLine(line), d, m) != kDateValid) {
+    STORED_DATE out;
+    out.status = kDateInvalid;
+    const std::string text = shownLine(line);
+    out.why = (text.empty() ? std::string("Uma linha em branco") : "\"" + text + "\"") +
+              " não é uma data dd/mm (dia 1 a 31, mês 1 a 12)";
+    return out;
+  }
+  day = d;
+  month = m;
+  return storedDayMonth(rt, day, month, cal, fileWhat);
+}
+
+STORED_DATE readStoredDate(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, std::string_view fileWhat,
+                           int32_t& day, int32_t& month) {
+  std::string line;
+  const IoStatus read = rt.units.readRecord(unit, line);
+  if (read == IoStatus::Ok) return takeStoredDate(rt, line, cal, fileWhat, day, month);
+  STORED_DATE out;
+  out.status = kDateInvalid;
+  out.end = read == IoStatus::End;
+  out.why = out.end ? "O ficheiro acaba antes de uma data" : "Uma data não pode ser lida";
+  return out;
 }
 
 std::string dayMonthText(int32_t day, int32_t month) {

@@ -32,6 +32,38 @@ int32_t LEDAT(std::string_view line, int32_t& day, int32_t& month);
 // LEDAT. Returns 0 for such a date, 1 otherwise.
 int32_t parseStoredDate(std::string_view line, int32_t& day, int32_t& month);
 
+// A date of a stored file (crop, scheme, restriction, capillary rise,
+// observed moisture), as every reader of the program's files takes it.
+struct STORED_DATE {
+  int32_t status = kDateValid;  // kDateValid, or kDateInvalid with `why`
+  bool end = false;             // the file ended where the date should be
+  bool countedOn = false;       // a day past its month's end, named on the screen
+  std::string why;              // why the line is no date, for the reader's message
+};
+
+// A stored day and month: day 1 to 31 and month 1 to 12, in any month, as
+// the file formats define them. The calendar of the year run counts a day
+// past its month's end on into the next month (31/04 is 1 May, 31/09 is
+// 1 October), and a line on the screen names the date, the file (`fileWhat`,
+// such as "do ficheiro da cultura") and the day it runs as (`countedOn`: the
+// reader waits for a click once the file is read, so that the lines stay in
+// sight); with `fileWhat` empty no line is written (a file whose own reader
+// names it later). 29/02
+// is a day of every year: in a year without it the calendar counts it on to
+// 1 March, without a line, as it does a crop date.
+STORED_DATE storedDayMonth(Runtime& rt, int32_t day, int32_t month, const CALENDAR_TABLES& cal,
+                           std::string_view fileWhat);
+
+// A stored date line (its first 80 characters) parsed and taken as above;
+// a line that is no date leaves day and month as they were and says why.
+STORED_DATE takeStoredDate(Runtime& rt, std::string_view line, const CALENDAR_TABLES& cal, std::string_view fileWhat,
+                           int32_t& day, int32_t& month);
+
+// One line of a file unit read and taken as a stored date; at the end of the
+// file `end` is set and day and month stay as they were.
+STORED_DATE readStoredDate(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, std::string_view fileWhat,
+                           int32_t& day, int32_t& month);
+
 // A day and a month as messages write them: "05/06", two digits each.
 std::string dayMonthText(int32_t day, int32_t month);
 

@@ -91,24 +91,13 @@ int32_t fewestKcPoints(int32_t IESCCC) {
   return IESCCC == kKcStagePoints || IESCCC == kKcGivenDays ? 2 : 0;
 }
 
-// A stored date: day 1 to 31 and month 1 to 12. A day no month of its number
-// has (31/04, 30/02) runs as the day the calendar of the reading counts on
-// to, and the screen says so.
+// A stored date of the crop file, taken as every stored date is: a day
+// past its month's end runs as the day the calendar counts on to, and the
+// screen says so.
 bool readDate(Runtime& rt, const CALENDAR_TABLES& cal, int32_t& day, int32_t& month, bool& countedOn) {
-  std::string line;
-  if (rt.units.readRecord(kCropUnit, line) != IoStatus::Ok) return false;
-  if (parseStoredDate(std::string_view(line).substr(0, std::min<std::size_t>(line.size(), 80)), day, month) !=
-      kDateValid)
-    return false;
-  const bool februaryKnown = cal.MBIS >= 1 && cal.MBIS <= 12;
-  const int32_t length = month == 2 && februaryKnown ? cal.IDIAS(cal.MBIS) : longestMonth(month);
-  // 29/02 is a day of the crop's own calendar: in a year without it, it is
-  // 1 March without a word, as it has always run.
-  if (day > longestMonth(month)) {
-    countedOn = true;
-    rt.units.write(kScreenUnit, "(/, 1X, 'A data ', A, ' do ficheiro da cultura não existe: conta como ', A)",
-                   dayMonthText(day, month), dayMonthText(day - length, month % 12 + 1));
-  }
+  const STORED_DATE date = readStoredDate(rt, kCropUnit, cal, "do ficheiro da cultura", day, month);
+  if (date.status != kDateValid) return false;
+  if (date.countedOn) countedOn = true;
   return true;
 }
 
@@ -125,15 +114,16 @@ CropRead checkKcDates(const CROP_PARAMETERS& crop) {
   }
   // The Kc curve and the cuts are walked in date order from the first stage date on.
   if (!risesStrictly(days)) return refused("Datas de Kc ou de corte iguais ou fora de ordem");
-  // Nor may two of them, or one of them and the first or last stage date,
-  // become one day in a year without 29 February.
+  // Nor may two cuts, or a cut and the first or last stage date, become one
+  // day in a year without 29 February. Kc points may: in such a year the
+  // two points lie on one day and the Kc steps there.
+  const bool curve = crop.IESCCC == kKcStagePoints || crop.IESCCC == kKcGivenDays;
   std::vector<std::pair<int32_t, int32_t>> dates{{crop.ID(1), crop.IMF(1)}};
   for (int32_t k = 1; k <= crop.NCORTE; ++k) dates.emplace_back(crop.IDCORT(k), crop.IMCORT(k));
   dates.emplace_back(crop.ID(crop.NFASE), crop.IMF(crop.NFASE));
-  for (std::size_t k = 1; k < dates.size(); ++k)
+  for (std::size_t k = 1; !curve && k < dates.size(); ++k)
     if (oneDayWithoutLeapDay(dates[k - 1].first, dates[k - 1].second, dates[k].first, dates[k].second))
       return refused(kKcLeapDayPair);
-  const bool curve = crop.IESCCC == kKcStagePoints || crop.IESCCC == kKcGivenDays;
   if (curve && days.back() != stages(crop.NFASE))
     return refused("O último Kc não está na última data das fases: " +
                    dayMonthText(crop.IDCORT(crop.NCORTE), crop.IMCORT(crop.NCORTE)));

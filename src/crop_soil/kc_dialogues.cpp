@@ -40,7 +40,7 @@ bool isPmiCoding(float kc) { return kc < 0.0f && kc >= -static_cast<float>(kMaxP
 
 SEASON_STAGES seasonOf(const CROP_PARAMETERS& c) { return {c.JULAN, c.NFASE}; }
 
-// Two Kc dates in a row that the crop reader refuses, because a year without
+// Two cut dates in a row that the crop reader refuses, because a year without
 // 29 February makes them one day: the reason is shown and the date asked again.
 bool leapDayPair(Runtime& rt, int32_t day1, int32_t month1, int32_t day2, int32_t month2) {
   if (!oneDayWithoutLeapDay(day1, month1, day2, month2)) return false;
@@ -162,10 +162,9 @@ Given givenDaysPass(Runtime& rt, const CROP_PARAMETERS& s, const CALENDAR_TABLES
         rt.units.write(kScreenUnit, "(/, /, 9X, 'ERRO ! Já indicou o Kc para o final do período ', /, /)");
         continue;
       }
+      // 29/02 then 01/03 is a Kc point on each day in a leap year and a
+      // step of the Kc on 1 March in any other: both run.
       if (IDIJUL <= (k == 1 ? 0 : accepted(k - 1))) continue;
-      if (leapDayPair(rt, p.IDCORT(J - 1), p.IMCORT(J - 1), p.IDCORT(J), p.IMCORT(J)) ||
-          (k == NKC && leapDayPair(rt, p.IDCORT(J), p.IMCORT(J), s.ID(s.NFASE), s.IMF(s.NFASE))))
-        continue;
       bool backToDate = false;
       for (;;) {
         rt.units.write(kScreenUnit, "(10X, 'valor de Kc ====> ', $)");
@@ -329,9 +328,6 @@ bool periodStart(Runtime& rt, CROP_PARAMETERS& w, const CALENDAR_TABLES& cal, in
     // An intermediate period that starts on the last stage date leaves no
     // day for the final one, and no way out of its prompt.
     if (beforeLast && IDIJU0 >= w.JULAN(w.NFASE)) continue;
-    if (leapDayPair(rt, w.IDCORT(k - 1), w.IMCORT(k - 1), w.IDCORT(k), w.IMCORT(k))) continue;
-    // The start of the final period comes just before the last stage date.
-    if (!beforeLast && leapDayPair(rt, w.IDCORT(k), w.IMCORT(k), w.ID(w.NFASE), w.IMF(w.NFASE))) continue;
     return true;
   }
 }

@@ -175,10 +175,11 @@ void PERASC(Runtime& rt, int32_t unit, int32_t& IERR, const CALENDAR_TABLES& cal
   }
 }
 
-void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR, std::string* reason) {
+void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR, std::string* reason,
+            const CALENDAR_TABLES* cal) {
   IERR = 0;
   if (reason) reason->clear();
-  auto fail = [&](IoStatus read, const std::string& why = {}) {
+  auto fail = [&](IoStatus read, const std::string& why) {
     if (reason) *reason = why;
     if (read == IoStatus::End) {
       SUBERROS(rt, kMsgCapillaryEnd, unitFileName(rt, unit), why);
@@ -187,6 +188,9 @@ void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR, std:
       SUBERROS(rt, kMsgCapillaryRead, unitFileName(rt, unit), why);
       IERR = 1;
     }
+  };
+  auto unread = [&](IoStatus read, const std::string& what) {
+    fail(read, read == IoStatus::End ? "O ficheiro acaba antes de: " + what : "Não é um número: " + what);
   };
   // A rate no ground water can give: the message names it.
   auto outOfLimits = [&](float rate) {
@@ -197,32 +201,42 @@ void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR, std:
     IERR = 1;
     return true;
   };
+  // February's length, for the line of a date counted on: the run's year
+  // when it is known.
+  const CALENDAR_TABLES noYear;
+  const CALENDAR_TABLES& year = cal ? *cal : noYear;
+  constexpr const char* kFileWhat = "da ascensão capilar";
+  bool countedOn = false;
 
   int32_t count = 0;
-  if (IoStatus read = rt.units.readFree(unit, count); read != IoStatus::Ok) return fail(read);
+  if (IoStatus read = rt.units.readFree(unit, count); read != IoStatus::Ok)
+    return unread(read, "número de valores");
   // The dated values fill arrays of 36 entries (the season fitting has two spare ones).
-  if (count < -1 || count > kMaxFileRates) return fail(IoStatus::Error);
+  if (count < -1 || count > kMaxFileRates)
+    return fail(IoStatus::Error,
+                "Número de valores = " + std::to_string(count) + " fora de -1 a " + std::to_string(kMaxFileRates));
   rise.NDIAC = count;
   if (count == -1) return;
   if (count == 0) {
-    if (IoStatus read = rt.units.readFree(unit, rise.RASC(1)); read != IoStatus::Ok) return fail(read);
+    if (IoStatus read = rt.units.readFree(unit, rise.RASC(1)); read != IoStatus::Ok) return unread(read, "G constante");
     outOfLimits(rise.RASC(1));
     return;
   }
 
   for (int32_t i = 1; i <= count; ++i) {
+    const std::string entry = std::to_string(i) + "º valor";
     std::string line;
-    if (IoStatus read = rt.units.readRecord(unit, line); read != IoStatus::Ok) return fail(read);
+    if (IoStatus read = rt.units.readRecord(unit, line); read != IoStatus::Ok) return unread(read, entry);
     rt.units.backspace(unit);
     // A date record has its separator third: a day in two columns ("27/07",
     // " 5-07"); its G is on the record after it.
     if (line.size() >= 3 && (line[2] == '/' || line[2] == '-')) {
-      int32_t status = kDateValid;
-      int32_t endFlag = 0;
-      LEDATAS(rt, unit, rise.IDASC(i), rise.IMASC(i), status, endFlag);
-      if (endFlag != 0) return fail(IoStatus::End);
-      if (status != kDateValid) return fail(IoStatus::Error);
-      if (IoStatus read = rt.units.readFree(unit, rise.RASC(i)); read != IoStatus::Ok) return fail(read);
+      const STORED_DATE date = readStoredDate(rt, unit, year, kFileWhat, rise.IDASC(i), rise.IMASC(i));
+      if (date.end) return unread(IoStatus::End, entry);
+      if (date.status != kDateValid) return fail(IoStatus::Error, entry + ": " + date.why);
+      countedOn = countedOn || date.countedOn;
+      if (IoStatus read = rt.units.readFree(unit, rise.RASC(i)); read != IoStatus::Ok)
+        return unread(read, "G do " + entry);
     } else {
       // A slash ends a free-form read: an entry such as "5/07" would keep the
       // month and G of no entry at all, so every value must have been read.
@@ -230,14 +244,15 @@ void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR, std:
       rise.IDASC(i) = rise.IMASC(i) = kUnread;
       rise.RASC(i) = std::numeric_limits<float>::quiet_NaN();
       if (IoStatus read = rt.units.readFree(unit, rise.IDASC(i), rise.IMASC(i), rise.RASC(i)); read != IoStatus::Ok)
-        return fail(read);
+        return unread(read, entry + " (dia, mês e G)");
       if (rise.IDASC(i) == kUnread || rise.IMASC(i) == kUnread || std::isnan(rise.RASC(i)))
-        return fail(IoStatus::Error);
+        return fail(IoStatus::Error, entry + ": faltam o dia, o mês ou o G");
+      // The day and the month index the calendar when the rates are spread
+      // over the season: a stored date, as in the date layout.
+      const STORED_DATE date = storedDayMonth(rt, rise.IDASC(i), rise.IMASC(i), year, kFileWhat);
+      if (date.status != kDateValid) return fail(IoStatus::Error, entry + ": " + date.why);
+      countedOn = countedOn || date.countedOn;
     }
-    // The day and the month index the calendar when the rates are spread over the season.
-    if (rise.IMASC(i) < 1 || rise.IMASC(i) > 12) return fail(IoStatus::Error);
-    // A day the month never has (31 6) would move the rate into the next month.
-    if (rise.IDASC(i) < 1 || rise.IDASC(i) > longestMonth(rise.IMASC(i))) return fail(IoStatus::Error);
     if (outOfLimits(rise.RASC(i))) return;
   }
   // The rates are spread over the season in the order of their dates, as
@@ -248,15 +263,8 @@ void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR, std:
     return fail(IoStatus::Error, "Datas fora de ordem: " + dayMonthText(rise.IDASC(i - 1), rise.IMASC(i - 1)) +
                                      " e " + dayMonthText(rise.IDASC(i), rise.IMASC(i)));
   }
-}
-
-bool checkCapillaryDates(Runtime& rt, const CAPILLARY_RISE& rise, const CALENDAR_TABLES& cal) {
-  for (int32_t i = 1; i <= rise.NDIAC; ++i) {
-    if (rise.IDASC(i) <= monthLength(cal, rise.IMASC(i))) continue;
-    SUBERROS(rt, kMsgCapillaryRead, unitFileName(rt, kCapillaryUnit));
-    return false;
-  }
-  return true;
+  // The lines of dates counted on stay in sight until they have been read.
+  if (countedOn) ENTER(rt);
 }
 
 void MOSASC(Runtime& rt, const CAPILLARY_RISE& rise, int32_t screenFlag, int32_t reportFlag) {

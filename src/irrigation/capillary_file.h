@@ -41,18 +41,17 @@ void PERASC(Runtime& rt, int32_t unit, int32_t& IERR, const CALENDAR_TABLES& cal
 // Reads the file from its current position into NDIAC, IDASC, IMASC and RASC.
 // An entry whose record has "/" or "-" as its third character (27/07, or
 // " 5-07") is a date, and its G is read from the next record; any other entry
-// is day, month and G read free-form. IERR: 0 read; 1 with message 5 for a
-// value or a date that cannot be read, a day or month out of range, a count
-// below -1 or above 36, or dates that do not follow each other (the list may
-// cross the turn of the year once); 2 with message 505 when the file ends
-// inside the values. `why`, when given, receives the reason line of a refusal
-// (empty when it has none), for a caller that shows its own message over the
-// reader's.
-void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR, std::string* why = nullptr);
-
-// Whether every dated value of a read file lies on a day of the run's
-// calendar (29/02 only in a February that has it); false after message 5.
-bool checkCapillaryDates(Runtime& rt, const CAPILLARY_RISE& rise, const CALENDAR_TABLES& cal);
+// is day, month and G read free-form. Either way the date is a stored date
+// (common/dates.h): 31/04 runs as 1 May with its line (counted on the
+// calendar `cal` when given), 29/02 as 1 March in a year without it.
+// IERR: 0 read; 1 with message 5 and the reason line for a value or a date
+// that cannot be read, a day or month out of range, a count below -1 or
+// above 36, or dates that do not follow each other (the list may cross the
+// turn of the year once); 2 with message 505 when the file ends inside the
+// values. `why`, when given, receives the reason line of a refusal, for a
+// caller that shows its own message over the reader's.
+void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR, std::string* why = nullptr,
+            const CALENDAR_TABLES* cal = nullptr);
 
 // Shows the constant G or the dated values.
 void MOSASC(Runtime& rt, const CAPILLARY_RISE& rise, int32_t screenFlag, int32_t reportFlag);

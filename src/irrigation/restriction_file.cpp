@@ -37,13 +37,10 @@ DateReply readDateWithoutSeason(Runtime& rt, int32_t& day, int32_t& month) {
   return DateReply::Valid;
 }
 
-// A date of the restriction file; false at the end of the file or for a record
-// that is not a date.
-bool readFileDate(Runtime& rt, int32_t unit, int32_t& day, int32_t& month) {
-  int32_t status = kDateValid;
-  int32_t endFlag = 0;
-  LEDATAS(rt, unit, day, month, status, endFlag);
-  return endFlag == 0 && status == kDateValid;
+// A date of the restriction file shown as it is stored; false at the end of
+// the file or for a record that is not a date.
+bool readFileDate(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, int32_t& day, int32_t& month) {
+  return readStoredDate(rt, unit, cal, "", day, month).status == kDateValid;
 }
 
 // The least interval between two irrigations counts days forward, within a year.
@@ -72,16 +69,19 @@ void LEREST(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, WATER_RESTRIC
     return read == IoStatus::End ? "O ficheiro acaba antes de: " + what : "Não é um número: " + what;
   };
   // A date of the file, or why it is none: the reason is empty for a date.
+  // A stored date: a day past its month's end, and 29/02 in a year without
+  // it, run as the day the calendar of the year counts on to.
+  bool countedOn = false;
   auto readDate = [&](const std::string& what, int32_t& day, int32_t& month) -> std::string {
-    int32_t status = kDateValid;
-    int32_t endFlag = 0;
-    LEDATAS(rt, unit, day, month, status, endFlag);
-    if (endFlag != 0) return "O ficheiro acaba antes de: " + what;
-    if (status != kDateValid) return "Não é uma data (dd/mm): " + what;
-    // 29/02 only in a February of the run's calendar that has it.
-    if (day > cal.IDIAS(CONVME(cal.MESINI, month)))
-      return what + " " + dayMonthText(day, month) + " não existe no ano da simulação";
+    const STORED_DATE date = readStoredDate(rt, unit, cal, "das restrições de água", day, month);
+    if (date.end) return "O ficheiro acaba antes de: " + what;
+    if (date.status != kDateValid) return what + ": " + date.why;
+    countedOn = countedOn || date.countedOn;
     return {};
+  };
+  // The lines of dates counted on stay in sight until they have been read.
+  auto pauseOnLines = [&] {
+    if (countedOn) ENTER(rt);
   };
   int32_t MENULI = 0;
   if (IoStatus read = rt.units.readFree(unit, MENULI); read != IoStatus::Ok)
@@ -99,7 +99,7 @@ void LEREST(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, WATER_RESTRIC
     if (std::string why = readDate("fim da restrição", day, month); !why.empty()) return fail(why);
     r.INTFIM = JULIAN(day, month, cal);
     r.NUMPER = 0;
-    return;
+    return pauseOnLines();
   }
   int32_t count = 0;
   if (IoStatus read = rt.units.readFree(unit, count); read != IoStatus::Ok)
@@ -122,6 +122,7 @@ void LEREST(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, WATER_RESTRIC
     r.VOL(i) *= factor;
   }
   r.INTERV = 0;
+  pauseOnLines();
 }
 
 namespace {
@@ -359,7 +360,7 @@ void MOSRES(Runtime& rt, WATER_RESTRICTIONS& r, const CALENDAR_TABLES& cal, int3
   int32_t d1 = 0, m1 = 0, d2 = 0, m2 = 0;
   if (r.INTERV > 0) {
     if (fromFile) {
-      if (!readFileDate(rt, unit, d1, m1) || !readFileDate(rt, unit, d2, m2)) {
+      if (!readFileDate(rt, unit, cal, d1, m1) || !readFileDate(rt, unit, cal, d2, m2)) {
         IERR = 1;
         return;
       }
@@ -382,7 +383,7 @@ void MOSRES(Runtime& rt, WATER_RESTRICTIONS& r, const CALENDAR_TABLES& cal, int3
   echoLine(rt, screenFlag, reportFlag, "(/, 1X, 'Períodos com limitação de água para rega:')");
   for (int32_t i = 1; i <= r.NUMPER; ++i) {
     if (fromFile) {
-      if (!readFileDate(rt, unit, d1, m1) || !readFileDate(rt, unit, d2, m2) ||
+      if (!readFileDate(rt, unit, cal, d1, m1) || !readFileDate(rt, unit, cal, d2, m2) ||
           rt.units.readFree(unit, r.VOL(i)) != IoStatus::Ok) {
         IERR = 1;
         return;

@@ -10,6 +10,7 @@
 #include "common/error_catalogue.h"
 #include "common/file_names.h"
 #include "common/physical_limits.h"
+#include "common/screen.h"
 #include "common/soil_water.h"
 #include "common/text_field.h"
 
@@ -142,26 +143,31 @@ void LEPRO(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, IRRIGATION_CAL
     if (why) *why = reason;
     IERR = 1;
   };
-  auto fail = [&] {
-    SUBERROS(rt, kMsgSchemeRead, unitFileName(rt, unit));
-    IERR = 1;
+  auto unread = [&](IoStatus read, const std::string& what) {
+    refuse(read == IoStatus::End ? "O ficheiro acaba antes de: " + what : "Não é um número: " + what);
   };
   int32_t count = 0;
-  if (rt.units.readFree(unit, count) != IoStatus::Ok) return fail();
+  if (IoStatus read = rt.units.readFree(unit, count); read != IoStatus::Ok)
+    return unread(read, "número de regas");
   // The optimisation moves at most 10 irrigations; a given calendar needs one
   // spare slot for the zero entry that ends it.
   const int32_t limit = MENUGR == kSchemeOptimalCalendar ? kMaxOptimisedIrrigations : kMaxGivenIrrigations;
-  if (count < 0 || count > limit) return fail();
+  if (count < 0 || count > limit)
+    return refuse("Número de regas = " + std::to_string(count) + " fora de 0 a " + std::to_string(limit));
   calendar.NREGPR = count;
+  bool countedOn = false;
   for (int32_t i = 1; i <= count; ++i) {
-    int32_t status = kDateValid;
-    int32_t endFlag = 0;
-    LEDATAS(rt, unit, calendar.IDPR(i), calendar.IMPR(i), status, endFlag);
-    if (endFlag == 1 || status != kDateValid) return fail();
-    // 29/02 only in a February of the run's calendar that has it.
-    if (calendar.IDPR(i) > cal.IDIAS(CONVME(cal.MESINI, calendar.IMPR(i)))) return fail();
+    const std::string irrigation = std::to_string(i) + "ª rega";
+    // A stored date: a day past its month's end, and 29/02 in a year without
+    // it, run as the day the calendar of the year counts on to.
+    const STORED_DATE date =
+        readStoredDate(rt, unit, cal, "do esquema de rega", calendar.IDPR(i), calendar.IMPR(i));
+    if (date.end) return refuse("O ficheiro acaba antes da data da " + irrigation);
+    if (date.status != kDateValid) return refuse(irrigation + ": " + date.why);
+    countedOn = countedOn || date.countedOn;
     calendar.NDREGA(i) = JULIAN(calendar.IDPR(i), calendar.IMPR(i), cal);
-    if (rt.units.readFree(unit, calendar.VOLUME(i)) != IoStatus::Ok) return fail();
+    if (IoStatus read = rt.units.readFree(unit, calendar.VOLUME(i)); read != IoStatus::Ok)
+      return unread(read, "volume da " + irrigation);
     // Below 1.001 an amount is a share of the available water (or, below 0,
     // a refill); from there on it is a depth, and no soil takes thousands of
     // millimetres at once.
@@ -192,6 +198,8 @@ void LEPRO(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, IRRIGATION_CAL
   }
   calendar.VOLUME(count + 1) = 0;
   calendar.NDREGA(count + 1) = 0;
+  // The lines of dates counted on stay in sight until they have been read.
+  if (countedOn) ENTER(rt);
 }
 
 void TESTA_PRO(const FArray<int32_t, 6>& JULAN, IRRIGATION_CALENDAR& calendar, const CALENDAR_TABLES& cal) {

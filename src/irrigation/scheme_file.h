@@ -44,10 +44,13 @@ void ESCPRO(Runtime& rt, int32_t unit, const IRRIGATION_CALENDAR& calendar);
 // calendar, with day numbers from the run's tables. The irrigations are put in
 // the order of their day numbers (entries of one day keep their file order)
 // and the slot after the last one holds 0 in NDREGA and VOLUME.
-// IERR: 0 read; 1 with message 4 for a date that is not a date, a count or an
-// amount that cannot be read, a count below 0 or above 349 (above 10 for
-// type 4) and a file that ends before its irrigations; with a reason line, for
-// a depth past 1000 mm and for a negative amount (a refill) in a type-4 file.
+// Dates are stored dates (common/dates.h): 31/04 runs as 1 May with its
+// line, 29/02 as 1 March in a year without it.
+// IERR: 0 read; 1 with message 4 and the reason on its own line for a date
+// that is not a date, a count or an amount that cannot be read, a count below
+// 0 or above 349 (above 10 for type 4), a file that ends before its
+// irrigations, a depth past 1000 mm and a negative amount (a refill) in a
+// type-4 file.
 void LEPRO(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, IRRIGATION_CALENDAR& calendar, int32_t& IERR,
            int32_t MENUGR, std::string* why = nullptr);
 

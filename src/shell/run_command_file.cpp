@@ -127,12 +127,12 @@ void showCommandFileError(Runtime& rt, CommandFileRead what, const std::string& 
 
 namespace {
 
-// A stage date line of a crop file, read as the crop reader reads it.
-bool readStoredDate(Runtime& rt, int32_t& day, int32_t& month) {
-  std::string line;
-  if (rt.units.readRecord(kCropUnit, line) != IoStatus::Ok) return false;
-  if (line.size() > 80) line.resize(80);
-  return parseStoredDate(line, day, month) == kDateValid;
+// A stage date line of a crop file, taken by the routine the crop reader
+// takes it with: 31/09 is counted on to 1 October by the calendar of the
+// year run. Its line is written when the crop reader reads the crop.
+bool readStageDate(Runtime& rt, int32_t& day, int32_t& month) {
+  const CALENDAR_TABLES noYearYet;
+  return readStoredDate(rt, kCropUnit, noYearYet, "", day, month).status == kDateValid;
 }
 
 }  // namespace
@@ -142,7 +142,7 @@ bool readSequenceEnd(Runtime& rt, const std::string& cropCode, int32_t& IDCF, in
   int32_t kind = 0, dates = 0;
   bool good = rt.units.readFree(kCropUnit, kind, dates) == IoStatus::Ok && dates >= 1 && dates <= 6;
   int32_t day = 0, month = 0;
-  for (int32_t i = 1; good && i <= dates; ++i) good = readStoredDate(rt, day, month);
+  for (int32_t i = 1; good && i <= dates; ++i) good = readStageDate(rt, day, month);
   rt.units.close(kCropUnit);
   if (!good) return false;
   IDCF = day;
@@ -162,7 +162,7 @@ bool readCropSeason(Runtime& rt, const std::string& cropCode, CropSeason& season
   bool good = rt.units.readFree(kCropUnit, kind, dates) == IoStatus::Ok && dates >= 1 && dates <= 6;
   for (int32_t i = 1; good && i <= dates; ++i) {
     int32_t day = 0, month = 0;
-    good = readStoredDate(rt, day, month);
+    good = readStageDate(rt, day, month);
     if (i == 1) season.firstDay = day, season.firstMonth = month;
     season.lastDay = day;
     season.lastMonth = month;

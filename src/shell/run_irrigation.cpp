@@ -327,8 +327,7 @@ class IrrigationData {
         return stopRun(rt_, s_, kStopCapillaryMissing);
     }
     int32_t IERR = 0;
-    LEASCA(rt_, kCapillaryUnit, rise, IERR);
-    if (IERR == 0 && !checkCapillaryDates(rt_, rise, s_.calendar)) IERR = 1;
+    LEASCA(rt_, kCapillaryUnit, rise, IERR, nullptr, &s_.calendar);
     if (IERR != 0) {
       f_.IPAASC = 0;
       irrigationOptionsAfterReadError(rt_, s_);

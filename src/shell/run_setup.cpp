@@ -54,8 +54,10 @@ class SetUp {
     }
     if (P == kNewRun || P == kNewBalanceYear || P == kNewBalanceCrop)
       for (int32_t i = 1; i <= crop_.NFASE; ++i) crop_.JULAN(i) = JULIAN(crop_.ID(i), crop_.IMF(i), s_.calendar);
-    const bool periods =
-        P == kNewRun || P == kNewBalanceCrop || (P == kNewBalanceYear && s_.timeStep.ITEMPO == kDailyStep) || restart;
+    // Each year runs on its own calendar: the lengths of its months and
+    // ten-day periods (February's) weigh the Kc of every period, so a year
+    // of a series gets the Kc that year run alone gets.
+    const bool periods = P == kNewRun || P == kNewBalanceCrop || P == kNewBalanceYear || restart;
     if (periods) seasonPeriods();
     // The season is checked before its Kc are built: a season that crosses
     // the end of the climate year has no periods to build them on.

@@ -272,16 +272,17 @@ TEST_F(ObservedMoistureOffer, ARefusedFileIsNamedAndTheGraphsFollowWithout) {
       {"acima", "2\n10 5 30\n20/6 100.5\n", "Não consigo ler a observação nº 2 (dia, mês e humidade)."},
       {"abaixo", "1\n10 5 -0.5\n", "Não consigo ler a observação nº 1 (dia, mês e humidade)."},
       {"enorme", "1\n10/05\n3E38\n", "Não consigo ler a observação nº 1 (dia, mês e humidade)."},
-      {"mes13", "2\n10 5 30\n10 13 30\n", "A data da observação nº 2 não existe no calendário do ano."},
-      {"data31", "1\n31/04 30\n", "A data da observação nº 1 não existe no calendário do ano."},
-      // 1995 has no 29 February.
-      {"bissexto", "1\n29/02 30\n", "A data da observação nº 1 não existe no calendário do ano."},
+      {"mes13", "2\n10 5 30\n10 13 30\n",
+       "A data da observação nº 2: 10/13 não é uma data (dia 1 a 31, mês 1 a 12)."},
+      {"dia32", "1\n32/04 30\n",
+       "A data da observação nº 1: \"32/04\" não é uma data dd/mm (dia 1 a 31, mês 1 a 12)."},
       {"fim", "3\n10 5 30\n20 6 30\n", "O ficheiro termina antes da observação nº 3."},
       {"fimdata", "1\n10/05\n", "O ficheiro termina antes da observação nº 1."},
       // A moisture left out between two commas is no 0 %.
       {"vazia", "1\n10/05,,29\n", "Não consigo ler a observação nº 1 (dia, mês e humidade)."},
       // Junk in a date is no date.
-      {"lixo", "1\n15/ 3x 30\n", "A data da observação nº 1 não existe no calendário do ano."},
+      {"lixo", "1\n15/ 3x 30\n",
+       "A data da observação nº 1: \"15/\" não é uma data dd/mm (dia 1 a 31, mês 1 a 12)."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -218,7 +218,7 @@ TEST_F(LeiturTest, RefusedRepliesAreAskedAgain) {
 
 TEST_F(LeiturTest, ASequenceOutsideTheCommonYearsShowsTheScreenAgain) {
   files(kEt0, kRain);
-  frame.type("1985-1990");
+  frame.type("1985-1989");
   frame.expect("estar compreendida entre 1990 e 1992");
   frame.click(1, 1);  // the pause under the message
   frame.type("MEDIO");
@@ -247,7 +247,7 @@ TEST_F(LeiturTest, YearsFromACommandFile) {
 
   // A field that is not a year: the message names the command file and the
   // years are asked at the keyboard.
-  for (const char* bad : {"91       ", "1990-1x92", "1994     ", "1990 1992", "1990 5 xy"}) {
+  for (const char* bad : {"91       ", "1990-1x92", "1990 1992", "1990 5 xy"}) {
     SCOPED_TRACE(bad);
     CARACT = bad;
     years = CLIMATE_YEARS{};
@@ -259,6 +259,41 @@ TEST_F(LeiturTest, YearsFromACommandFile) {
     ASSERT_EQ(IERR, kClimateOk);
     EXPECT_EQ(years.IANO, 1990);
     EXPECT_EQ(years.ITERMI, 0);
+  }
+
+  // A year the files do not hold: the message names it, then the years are
+  // asked at the keyboard.
+  CARACT = "1994     ";
+  years = CLIMATE_YEARS{};
+  years.ITERMI = 1;
+  frame.expect("ERRO ! O ano 1994 não está nos dois ficheiros: têm os anos de 1990 a 1992");
+  frame.click(1, 1);
+  frame.type("1991");
+  run(0, 1);
+  ASSERT_EQ(IERR, kClimateOk);
+  EXPECT_EQ(years.IANO, 1991);
+  EXPECT_EQ(years.ITERMI, 0);
+}
+
+TEST_F(LeiturTest, ARangeRunsTheYearsTheFilesHoldAtEveryPrompt) {
+  // Common years 1990 to 1992: 1991-1995 runs 1991-1992, typed or from a
+  // command file, and names the years left out.
+  for (int32_t batch : {0, 1}) {
+    SCOPED_TRACE(batch);
+    files(kEt0, kRain);
+    years = CLIMATE_YEARS{};
+    CARACT = batch == 1 ? "1991-1995" : std::string(9, ' ');
+    years.ITERMI = batch;
+    if (batch == 0) frame.type("1991-1995");
+    frame.expect("Sem dados nos ficheiros: 1993-1995 (acabam em 1992)");
+    frame.click(1, 1);
+    run(0, batch);
+    ASSERT_EQ(IERR, kClimateOk);
+    EXPECT_EQ(years.IIANO, 1991);
+    EXPECT_EQ(years.IFANO, 1992);
+    EXPECT_EQ(years.ISEQUE, 1);
+    EXPECT_EQ(trimRight(CARACT), "1991-1992");
+    EXPECT_EQ(frame.pendingEvents(), 0u);
   }
 }
 

@@ -729,18 +729,52 @@ TEST_F(DailyConversionOfTheExamples, ValueOnADayTheMonthLacksNamed) {
 // A year without a measured day: the months are named with their dates up to
 // a screenful, January (31 dates), February (28) and the first 12 days of
 // March in 16 lines, then the count of the other 365 - 71 = 294 days.
+TEST_F(DailyConversion, EveryPeriodWithoutAValueIsNamedBeforeItsDays) {
+  // A station whose records start on 15/03/2003, with a blank rain cell on
+  // 10/04: its months of 2003 summed. January, February, March (1 to 14) and
+  // April (the 10th) lack days and become -77; each is named first, with the
+  // days it lacks. Then the 31 + 28 + 14 + 1 = 74 days: 12 lines of six
+  // (1/01 to 13/03, 72 days) fit under the 4 months, and 2 are counted.
+  write("tarde_PRE.txt", dailyFile(1, 12, {2003}, [](int d, int m, int) {
+          return m < 3 || (m == 3 && d < 15) || (m == 4 && d == 10) ? -99.0f : 1.0f;
+        }));
+  pickRain("tarde");
+  answer("tm", 2, 2);
+  frame.expect(" Mês 01/2003: sem valor (-77); 31 dias sem valor");
+  frame.expect(" Mês 02/2003: sem valor (-77); 28 dias sem valor");
+  frame.expect(" Mês 03/2003: sem valor (-77); 14 dias sem valor");
+  frame.expect(" Mês 04/2003: sem valor (-77); 1 dia sem valor");
+  frame.expect("     01/01/2003  02/01/2003  03/01/2003  04/01/2003  05/01/2003  06/01/2003");
+  frame.expect("     08/03/2003  09/03/2003  10/03/2003  11/03/2003  12/03/2003  13/03/2003");
+  frame.expect("     ... e mais     2 dias sem valor");
+  frame.atWait([this] {
+    EXPECT_FALSE(screenShows("14/03/2003"));
+    EXPECT_FALSE(screenShows("Mês 05/2003"));
+  });
+  pause();
+  pause();
+  run();
+  const std::vector<std::string> out = lines("tm_PRE.txt");
+  ASSERT_EQ(out.size(), 4u);
+  // April lacks a day: -77; May sums its 31 days of 1 mm.
+  EXPECT_EQ(out[3].substr(0, 55), "     -77.0\t     -77.0\t     -77.0\t     -77.0\t      31.0\t");
+}
+
 TEST_F(DailyConversion, DaysWithoutAValueBeyondAScreenfulCounted) {
   write("nd_PRE.txt", dailyFile(1, 12, {2003}, [](int, int, int) { return -99.0f; }));
   pickRain("nd");
   answer("nm", 2, 2);
-  frame.expect(" Mês 01/2003: sem valor (-77)");
-  frame.expect(" Mês 02/2003: sem valor (-77)");
-  frame.expect("     07/03/2003  08/03/2003  09/03/2003  10/03/2003  11/03/2003  12/03/2003");
-  frame.expect("     ... e mais   294 dias sem valor");
-  frame.atWait([this] {
-    EXPECT_FALSE(screenShows("13/03/2003"));
-    EXPECT_FALSE(screenShows("Mês 04/2003"));
-  });
+  // Every month is named, with the days it lacks (2003: 365 days, none with
+  // a value); then the days, six to a line, from 1 January while the screen
+  // has room (4 lines: 24 days), and the count of the other 365 - 24 = 341.
+  frame.expect(" Mês 01/2003: sem valor (-77); 31 dias sem valor");
+  frame.expect(" Mês 02/2003: sem valor (-77); 28 dias sem valor");
+  frame.expect(" Mês 04/2003: sem valor (-77); 30 dias sem valor");
+  frame.expect(" Mês 12/2003: sem valor (-77); 31 dias sem valor");
+  frame.expect("     01/01/2003  02/01/2003  03/01/2003  04/01/2003  05/01/2003  06/01/2003");
+  frame.expect("     19/01/2003  20/01/2003  21/01/2003  22/01/2003  23/01/2003  24/01/2003");
+  frame.expect("     ... e mais   341 dias sem valor");
+  frame.atWait([this] { EXPECT_FALSE(screenShows("25/01/2003")); });
   pause();
   pause();
   run();

@@ -343,9 +343,6 @@ TEST_F(CropFile, ValuesNoSeasonCanUseAreRefusedByName) {
       {"equal stage dates", "    1    2   A   F\n10/05\n10/05\n50 50\n0.2 0.4\n1\n2\n2\n10/05\n10/05\n1 1\n",
        "Datas das fases iguais ou fora de ordem: 10/05 e 10/05"},
       {"32 April", "    1    2   A   F\n01/04\n32/04\n", "A 2ª data das fases não é um dia e mês (dd/mm) que existam"},
-      {"Kc points 29/02 then 01/03", "    1    2   A   F\n01/02\n30/04\n50 50\n0.2 0.4\n1\n2\n4\n01/02\n29/02\n"
-                                      "01/03\n30/04\n0.3 0.5 0.8 1.0\n",
-       "Datas de Kc ou de corte no mesmo dia num ano sem 29 de Fevereiro: 29/02 e 01/03"},
       {"a cut on 01/03 after the start 29/02", "    2    2   A   F\n29/02\n30/09\n50 50\n0.2 0.4\n1\n3\n2\n01/03\n"
                                                 "01/06\n0.9 0.9 0.5 1.1\n",
        "Datas de Kc ou de corte no mesmo dia num ano sem 29 de Fevereiro: 29/02 e 01/03"},

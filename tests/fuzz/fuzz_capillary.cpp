@@ -18,14 +18,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (s.rt.units.open(kCapillaryUnit, name, FileStatus::Old) != IoStatus::Ok) fuzz::fail(kTarget, "cannot open");
     CAPILLARY_RISE rise;
     int32_t IERR = -1;
-    LEASCA(s.rt, kCapillaryUnit, rise, IERR);
+    LEASCA(s.rt, kCapillaryUnit, rise, IERR, nullptr, &cal);
     fuzz::require(IERR >= 0 && IERR <= 2, kTarget, "IERR " + std::to_string(IERR));
     if (IERR != 0) return;
     fuzz::require(rise.NDIAC >= -1 && rise.NDIAC <= kMaxFileRates, kTarget, "count " + std::to_string(rise.NDIAC));
     for (int32_t i = 1; i <= rise.NDIAC; ++i)
       fuzz::require(rise.IDASC(i) >= 1 && rise.IDASC(i) <= 31 && rise.IMASC(i) >= 1 && rise.IMASC(i) <= 12, kTarget,
                     "a date out of range");
-    checkCapillaryDates(s.rt, rise, cal);
+    // Every read date has a day number on the year's calendar.
+    for (int32_t i = 1; i <= rise.NDIAC; ++i) (void)JULIAN(rise.IDASC(i), rise.IMASC(i), cal);
   });
   return 0;
 }

@@ -208,8 +208,9 @@ TEST_F(Capillary, LeascaRefusesWhatItCannotRead) {
       {"1\n31/13\n2\n", 1},
       {"1\n5 13 2\n", 1},  // a month the calendar does not have
       {"1\n0 7 2\n", 1},
-      {"1\n31 6 2\n", 1},      // no June has it
-      {"1\n30/02\n2\n", 1},
+      {"1\n31 6 2\n", 0},      // a stored 31/06 is 1 July
+      {"1\n30/02\n2\n", 0},   // counted on into March
+      {"1\n32 6 2\n", 1},      // no month has it
       {"1\n123/ 4 2\n", 1},    // no day of three digits
       {"1\n27/07\nmuito\n", 1},
       {"1\n15/06 31.2\n", 2},  // the rate of a date record is on the next one
@@ -238,6 +239,7 @@ TEST_F(Capillary, LeascaRefusesWhatItCannotRead) {
     ASSERT_EQ(rt.units.open(kCapillaryUnit, path("e_ASC.txt"), FileStatus::Old), IoStatus::Ok);
     CAPILLARY_RISE rise;
     int32_t IERR = -1;
+    frame.click(1, 1);  // the pause after the line of a date counted on
     LEASCA(rt, kCapillaryUnit, rise, IERR);
     EXPECT_EQ(IERR, c.IERR) << c.text.substr(0, 20);
     EXPECT_EQ(frame.showsText(kScreenWindow, kReadMessage), c.IERR == 1) << c.text.substr(0, 20);
@@ -284,18 +286,3 @@ TEST_F(Capillary, MosascWritesTheConstantOrTheDatedRatesToTheReport) {
 }
 
 }  // namespace
-
-TEST_F(Capillary, DatedValuesMustLieOnDaysOfTheRunsCalendar) {
-  // 29 February: a day of 2000's calendar, not of 2001's.
-  CAPILLARY_RISE rise;
-  rise.NDIAC = 2;
-  rise.IDASC(1) = 1, rise.IMASC(1) = 2;
-  rise.IDASC(2) = 29, rise.IMASC(2) = 2;
-  CALENDAR_TABLES leap;
-  MUDREF(1, leap, 2000);
-  EXPECT_TRUE(checkCapillaryDates(rt_, rise, leap));
-  EXPECT_FALSE(frame_.showsText(kScreenWindow, kReadMessage));
-  MUDREF(1, cal_, 2001);
-  EXPECT_FALSE(checkCapillaryDates(rt_, rise, cal_));
-  EXPECT_TRUE(frame_.showsText(kScreenWindow, kReadMessage));
-}

@@ -108,7 +108,8 @@ TEST_F(Restrictions, LerestRefusesWhatItCannotRead) {
     const char* why;
   };
   const Case cases[] = {
-      {"2\n1\n31/13\n 1/ 7\n10\n", 1, "Não é uma data (dd/mm): início do 1º período"},
+      {"2\n1\n31/13\n 1/ 7\n10\n", 1,
+       "início do 1º período: \"31/13\" não é uma data dd/mm (dia 1 a 31, mês 1 a 12)"},
       {"1\n7\n01/06\n", 1, "O ficheiro acaba antes de: fim da restrição"},  // ends before the range's last day
       {"2\n2\n 1/ 6\n30/ 6\n60\n", 1, "O ficheiro acaba antes de: início do 2º período"},
       {"2\n1\n 1/ 6\n30/ 6\n", 1, "O ficheiro acaba antes de: volume do 1º período"},
@@ -119,9 +120,10 @@ TEST_F(Restrictions, LerestRefusesWhatItCannotRead) {
       {"1\n-7\n01/06\n31/08\n", 1, "Intervalo mínimo = -7 dias fora de 0 a 366 dias"},  // days forward
       {"1\n-2147483648\n01/06\n31/08\n", 1, "Intervalo mínimo = -2147483648 dias fora de 0 a 366 dias"},
       {"1\n367\n01/06\n31/08\n", 1, "Intervalo mínimo = 367 dias fora de 0 a 366 dias"},  // past any year
-      {"1\n7\n01/06\n31/09\n", 1, "Não é uma data (dd/mm): fim da restrição"},  // no September has it
-      {"1\n7\n01/02\n29/02\n", 1, "fim da restrição 29/02 não existe no ano da simulação"},  // not in 2001
-      {"2\n1\n 1/ 6\n3006\n10\n", 1, "Não é uma data (dd/mm): fim do 1º período"},  // no separator: no date
+      {"1\n7\n01/06\n31/09\n", 0, ""},  // a stored 31/09 is 1 October
+      {"1\n7\n01/02\n29/02\n", 0, ""},  // 1 March in 2001
+      {"2\n1\n 1/ 6\n3006\n10\n", 1,
+       "fim do 1º período: \"3006\" não é uma data dd/mm (dia 1 a 31, mês 1 a 12)"},  // no separator
       {"1\n7\n01/06\n31/08\n", 0, ""},
       {"2\n1\n 1/ 6\n30/ 6\n60,5\n", 0, ""},  // a decimal comma
       {"\xEF\xBB\xBF" "1\n7\n01/06\n31/08\n", 0, ""},  // a byte-order mark
@@ -136,6 +138,7 @@ TEST_F(Restrictions, LerestRefusesWhatItCannotRead) {
     ASSERT_EQ(rt.units.open(kRestrictionUnit, path("c_RES.txt"), FileStatus::Old), IoStatus::Ok);
     WATER_RESTRICTIONS r;
     int32_t IERR = -1;
+    frame.click(1, 1);  // the pause after the line of a date counted on
     LEREST(rt, kRestrictionUnit, cal_, r, IERR, 1, "restricao_norte");
     EXPECT_EQ(IERR, c.IERR);
     EXPECT_EQ(frame.showsText(kScreenWindow, kRestrictionMessage), c.IERR == 1);

@@ -181,23 +181,26 @@ TEST_F(SchemeFile, CalendarThatCannotBeReadIsRefusedWithItsMessage) {
     std::string text;
     int32_t MENUGR;
     int32_t IERR;
+    const char* why;  // the reason line of a refusal
   };
+  const char* notADate = "não é uma data dd/mm (dia 1 a 31, mês 1 a 12)";
   const Case cases[] = {
-      {"1\n31/13\n20\n", 3, 1},       // not a date
-      {"1\n31/06\n20\n", 3, 1},       // no June has it
-      {"1\n29/02\n20\n", 3, 1},       // not in February of 2001
-      {"1\n1504\n20\n", 3, 1},        // no separator: no date
-      {"1\n28/02\n20,5\n", 3, 0},     // a decimal comma
-      {"1\n15/06\n", 3, 1},           // ends before the amount
-      {"2\n15/06\n20\n", 3, 1},       // ends before the second irrigation
-      {"1\n15/06\nmuito\n", 3, 1},    // amount not a number
-      {"duas\n", 3, 1},               // count not a number
-      {"", 3, 1},
-      {"-1\n", 3, 1},
-      {many(350), 3, 1},              // one slot must stay for the end of the list
-      {many(349), 3, 0},
-      {many(11), 4, 1},               // the optimisation moves at most 10
-      {many(10), 4, 0},
+      {"1\n31/13\n20\n", 3, 1, notADate},     // not a date
+      {"1\n32/01\n20\n", 3, 1, notADate},     // no month has it
+      {"1\n31/06\n20\n", 3, 0, ""},           // a stored 31/06 is 1 July
+      {"1\n29/02\n20\n", 3, 0, ""},           // 1 March in 2001
+      {"1\n1504\n20\n", 3, 1, notADate},      // no separator: no date
+      {"1\n28/02\n20,5\n", 3, 0, ""},         // a decimal comma
+      {"1\n15/06\n", 3, 1, "O ficheiro acaba antes de: volume da 1ª rega"},
+      {"2\n15/06\n20\n", 3, 1, "O ficheiro acaba antes da data da 2ª rega"},
+      {"1\n15/06\nmuito\n", 3, 1, "Não é um número: volume da 1ª rega"},
+      {"duas\n", 3, 1, "Não é um número: número de regas"},
+      {"", 3, 1, "O ficheiro acaba antes de: número de regas"},
+      {"-1\n", 3, 1, "Número de regas = -1 fora de 0 a 349"},
+      {many(350), 3, 1, "Número de regas = 350 fora de 0 a 349"},  // one slot must stay for the end of the list
+      {many(349), 3, 0, ""},
+      {many(11), 4, 1, "Número de regas = 11 fora de 0 a 10"},  // the optimisation moves at most 10
+      {many(10), 4, 0, ""},
   };
   for (const Case& c : cases) {
     ScriptFrame frame;
@@ -206,11 +209,15 @@ TEST_F(SchemeFile, CalendarThatCannotBeReadIsRefusedWithItsMessage) {
     ASSERT_EQ(rt.units.open(kSchemeUnit, path("c_ESQ.txt"), FileStatus::Old), IoStatus::Ok);
     IRRIGATION_CALENDAR cal;
     int32_t IERR = -1;
+    frame.click(1, 1);  // the pause after the line of a date counted on
     LEPRO(rt, kSchemeUnit, cal_, cal, IERR, c.MENUGR);
     EXPECT_EQ(IERR, c.IERR) << c.text.substr(0, 20);
     EXPECT_EQ(frame.showsText(kScreenWindow, kSchemeMessage), c.IERR == 1) << c.text.substr(0, 20);
-    // The message names the file it could not read.
+    // The message names the file it could not read, and why.
     EXPECT_EQ(frame.showsText(kScreenWindow, "c_ESQ.txt"), c.IERR == 1) << c.text.substr(0, 20);
+    if (c.IERR == 1) {
+      EXPECT_TRUE(frame.showsText(kScreenWindow, c.why)) << c.text.substr(0, 20);
+    }
   }
 }
 
