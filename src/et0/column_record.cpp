@@ -51,7 +51,7 @@ bool columnEt0Terms(Runtime& rt, const COLUMN_STATION_READ& st, const ColumnWeat
   in.G = w.G;
   in.RN = w.RN;
   in.ITEMP = w.ITEMP;
-  Et0Coefficients coefs{st.C, st.D, st.A1, st.B1, st.A2, st.B2, 0.23f};
+  Et0Coefficients coefs{st.C, st.D, st.A1, st.B1, st.A2, st.B2, kFao56Coefficients.albedo};
   const Et0Status s = ET0MON(in, coefs, terms);
   if (s == Et0Status::ok) return true;
   showSlotWithoutEt0(rt, s, when);

@@ -21,7 +21,7 @@ const std::string kResultTitle = "VALORES DA EVAPOTRANSPIRAÇÃO DE REFERÊNCIA:
 const std::string kAgainOrEnd = "Clik <NOVA DATA> para calcular outro dia <FIM> para terminar";
 
 // The albedo of the reference grass the day is computed with.
-constexpr float kOneDayAlbedo = 0.23f;
+constexpr float kOneDayAlbedo = kFao56Coefficients.albedo;
 
 // The prompts in the order they are asked.
 enum class Prompt {

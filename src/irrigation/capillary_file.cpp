@@ -26,11 +26,10 @@ int32_t monthLength(const CALENDAR_TABLES& cal, int32_t month) {
   return days > 0 ? days : longestMonth(month);
 }
 
-// Days from the date d0/m0 to the date d/m, on a year of 366 days that
+// Days from the date d0/m0 to the date d/m, on a year of kLongestYearDays that
 // starts at d0/m0: dates that follow each other give rising counts, across
 // the turn of the year too.
 int32_t daysAfter(int32_t d0, int32_t m0, int32_t d, int32_t m) {
-  constexpr int32_t kYearWith29February = 366;
   auto dayOfYear = [](int32_t day, int32_t month) {
     int32_t before = 0;
     for (int32_t k = 1; k < month; ++k) before += longestMonth(k);
@@ -38,7 +37,7 @@ int32_t daysAfter(int32_t d0, int32_t m0, int32_t d, int32_t m) {
   };
   const int32_t from = dayOfYear(d0, m0);
   const int32_t to = dayOfYear(d, m);
-  return to >= from ? to - from : to - from + kYearWith29February;
+  return to >= from ? to - from : to - from + kLongestYearDays;
 }
 
 int32_t daysAfterFirst(const CAPILLARY_RISE& rise, int32_t k) {

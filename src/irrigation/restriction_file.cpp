@@ -44,7 +44,7 @@ bool readFileDate(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, int32_t
 }
 
 // The least interval between two irrigations counts days forward, within a year.
-constexpr int32_t kLongestInterval = 366;
+constexpr int32_t kLongestInterval = kLongestYearDays;
 
 // The water a period allows. A whole year of the driest climates' ET0 comes
 // to some 3000 to 3500 mm (FAO-56 gives 8 to 10 mm/day at most): a

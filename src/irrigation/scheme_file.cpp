@@ -18,8 +18,6 @@ namespace zorval {
 
 namespace {
 
-constexpr int32_t kLongestYear = 366;
-
 // The threshold array of a timing criterion; none for criterion 5 or another value.
 FArray<float, kThresholdIntervals>* criterionArray(SCHEME_THRESHOLDS& t, int32_t MENUOP) {
   switch (MENUOP) {
@@ -107,7 +105,7 @@ void readSchemeHeader(Runtime& rt, int32_t unit, SCHEME_HEADER& header, const st
   // The type indexes the scheme titles and chooses the block that follows.
   if (header.MENUGR < 1 || header.MENUGR > kSchemeTypes) return fail();
   // Days before harvest count back from the last stage date, within one year.
-  if (header.NATEFI < 0 || header.NATEFI > kLongestYear) return fail();
+  if (header.NATEFI < 0 || header.NATEFI > kLongestYearDays) return fail();
   // The initial water is a share of the available water: -1 would start the
   // season with a soil drier than the wilting point.
   for (float fraction : {header.PERSEM, header.HUMINI})
