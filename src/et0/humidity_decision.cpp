@@ -112,7 +112,15 @@ HumidityDecision decideHumidity(const HumidityReadings& r) {
     // so it was read as it stands.
     d.count = 0;
     add(d, HumidityReading::min, r.minRead, HumidityFault::aboveMaximum);
-    dewPoint(d, r);
+    if (r.withTmin) {
+      dewPoint(d, r);
+      return d;
+    }
+    // Without Tmin there is no dew point to take, and the pair only ever
+    // gives its mean (es RHmean / 100, eq. 19): a doubtful day is reported
+    // and used rather than lost.
+    d.HUMMIN = minUsed;
+    d.equation = HumidityEquation::measuredPair;
     return d;
   }
   d.HUMMIN = minUsed;
@@ -167,6 +175,9 @@ std::vector<std::string> humidityReportLines(const HumidityDecision& d) {
       lines.push_back(kSlotWithoutEt0);
       break;
     case HumidityEquation::measuredPair:
+      if (d.count > 0 && d.replaced[0].why == HumidityFault::aboveMaximum)
+        lines.push_back(" Sem Tmin, usada a média das duas.");
+      break;
     case HumidityEquation::meanHumidity: break;
   }
   return lines;

@@ -14,8 +14,10 @@
 // - RHmin missing beside an RHmax: ea = e0(Tmin) RHmax / 100 (FAO-56 eq. 18);
 // - RHmax (or the mean humidity) missing: the minimum temperature taken as
 //   the dew point, ea = e0(Tmin) (eq. 48);
-// - an RHmin above its RHmax: a pair of questionable quality, eq. 48;
-// - no Tmin: neither estimate exists, and the day or period gets no ET0.
+// - an RHmin above its RHmax: a pair of questionable quality, eq. 48; without
+//   Tmin the pair's mean, reported (es RHmean / 100, eq. 19);
+// - otherwise without Tmin: neither estimate exists, and the day or period
+//   gets no ET0.
 // A station with only a mean humidity keeps ea = es RHmean / 100 (eq. 19);
 // one with no humidity at all takes eq. 48 without a report.
 

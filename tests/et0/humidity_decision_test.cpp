@@ -88,11 +88,12 @@ TEST(HumidityDecision, EveryCombinationTakesItsEquation) {
       {"mean 111", true, false, true, 111, kBlank, E::dewPointTmin, 1.7053f, {{MAX, F::aboveSensor}}},
       {"no humidity", false, false, true, kBlank, kBlank, E::dewPointTmin, 1.7053f, {}},
       {"RHmin alone", false, true, true, kBlank, 40, E::dewPointTmin, 1.7053f, {}},
-      // Without Tmin neither estimate exists.
+      // Without Tmin neither estimate exists; a doubtful pair gives its mean.
       {"no humidity, no Tmin", false, false, false, kBlank, kBlank, E::none, -1, {}},
       {"mean 0, no Tmin", true, false, false, 0, kBlank, E::none, -1, {{MAX, F::zero}}},
       {"RHmin blank, no Tmin", true, true, false, 80, kBlank, E::none, -1, {{MIN, F::noNumber}}},
-      {"RHmin above RHmax, no Tmin", true, true, false, 80, 90, E::none, -1, {{MIN, F::aboveMaximum}}},
+      {"RHmin above RHmax, no Tmin", true, true, false, 80, 90, E::measuredPair, -1, {{MIN, F::aboveMaximum}}},
+      {"RHmin 105 above RHmax, no Tmin", true, true, false, 80, 105, E::measuredPair, -1, {{MIN, F::aboveMaximum}}},
       {"pair measured, no Tmin", true, true, false, 80, 40, E::measuredPair, -1, {}},
   };
   for (const Case& c : cases) {
@@ -111,8 +112,8 @@ TEST(HumidityDecision, EveryCombinationTakesItsEquation) {
       EXPECT_NEAR(eaOf(d, 30.0f, 15.0f), c.ea, 0.003f);
     }
     if (c.equation == E::measuredPair && !c.withTmin) {
-      EXPECT_EQ(d.HUMMAX, 80.0f);
-      EXPECT_EQ(d.HUMMIN, 40.0f);
+      EXPECT_EQ(d.HUMMAX, c.maxRead);
+      EXPECT_EQ(d.HUMMIN, std::fmin(c.minRead, 100.0f));
     }
     ASSERT_EQ(d.count, static_cast<int32_t>(c.replaced.size()));
     for (std::size_t i = 0; i < c.replaced.size(); ++i) {
@@ -147,6 +148,8 @@ TEST(HumidityDecision, ReportNamesEveryValueReplaced) {
         kHumidityFromTminNote}},
       {"RHmin above RHmax", true, true, 87, 110, "Humidade relativa máxima menor que a mínima",
        {" HRmin lida: 110.0 % acima de HRmax lida: 87.0 %: par duvidoso.", kHumidityFromTminNote}},
+      {"RHmin above RHmax without Tmin", true, false, 87, 95, "Humidade relativa máxima menor que a mínima",
+       {" HRmin lida: 95.0 % acima de HRmax lida: 87.0 %: par duvidoso.", " Sem Tmin, usada a média das duas."}},
       {"RHmin blank", true, true, 89, kBlank, "Humidade relativa mínima",
        {" HRmin lida: branco: tomada como em falta.", kHumidityFromMaxNote}},
       // -9999 is a number read, not the reader's mark of a blank cell.
