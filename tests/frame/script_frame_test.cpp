@@ -347,11 +347,11 @@ TEST(ScriptFrameDesk, CascadeThenAClickOnTheScreensTitleLeavesTheQuestionUncover
     d.expectQuestionInSight();
   });
   d.f.click(2, 10);
-  // The program draws its windows anew: they come in front of the screen
-  // again, beside the question.
+  // The program draws its windows anew: the user's raise of the screen
+  // stands, for they would come over its title; the question is in sight.
   d.f.atWait([&] {
     ++looked;
-    EXPECT_NE(d.f.stacking().back(), kScreenWindow);
+    EXPECT_EQ(d.f.stacking().back(), kScreenWindow);
     d.expectQuestionInSight();
   });
   d.f.click(2, 10);

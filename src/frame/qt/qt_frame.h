@@ -185,7 +185,9 @@ class QtFrame : public Frame {
   void userRaise(int handle);
   // Activation by the program, told apart from the user's.
   void activateByProgram(QMdiSubWindow* sub);
-  void arrangeForWait(int win, bool reading);
+  void arrangeForWait(int win, bool reading, bool again = false);
+  // Shows a window from the row the desk has for it.
+  void applyScroll(int handle);
   // Scrolls the screen window to the text it waits on and returns where that
   // text shows, in the area's pixels.
   Box waitedText(bool reading);
