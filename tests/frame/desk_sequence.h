@@ -266,6 +266,8 @@ inline std::string Checker::check(const Step& step, const Snapshot& before, cons
   // The activation: the user's last, or the program's last focus.
   if (program) expectActive_ = now.screen;
   if (k == StepKind::Raise || k == StepKind::Activate) expectActive_ = acted >= 0 ? acted : expectActive_;
+  // Minimising is the user's press on the window: the keyboard may go with it.
+  if (k == StepKind::Minimise) expectActive_ = now.active;
   if (k == StepKind::Cascade && now.waiting && now.shown(now.screen)) expectActive_ = now.screen;
   if (!now.box.count(expectActive_)) expectActive_ = now.screen;
   if (k == StepKind::Raise && acted >= 0 && now.active != acted)

@@ -663,15 +663,16 @@ void QtFrame::arrangeForWait(int w, bool reading, bool again) {
   applyDesk(true);
 }
 
-void QtFrame::arrangeAsAtWait() {
+void QtFrame::arrangeAsAtWait(bool again) {
   refreshViews();
   const int waitWin = gui_->waitWin;
   const bool waitReading = gui_->waitReading;
-  arrangeForWait(gui_->active, false);
+  arrangeForWait(gui_->active, false, again);
   gui_->waitWin = waitWin;
   gui_->waitReading = waitReading;
-  if (waitWin < 0) gui_->desk->waitEnds();
 }
+
+const Desk& QtFrame::desk() const { return *gui_->desk; }
 
 // After the user's cascade or tile, while the program waits: its question in
 // sight at once.

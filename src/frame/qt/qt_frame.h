@@ -94,8 +94,11 @@ class QtFrame : public Frame {
   int currentWindow() const;
   void runStockAction(StockAction action);
   // What a wait does to the windows, without waiting: the text of the
-  // active window kept clear, the windows opened since placed and shown.
-  void arrangeAsAtWait();
+  // active window kept clear, the windows opened since placed and shown;
+  // `again`: as after the user's cascade or tile or a new frame size.
+  void arrangeAsAtWait(bool again = false);
+  // The desk's rules as they stand (where the windows are to lie).
+  const Desk& desk() const;
 
   // --- Frame -----------------------------------------------------------------
   void setFrameGeometry(int x, int y, int width, int height) override;

@@ -171,6 +171,11 @@ int ScriptFrame::scrolledTo(int w) const {
   return desk_.scrollY(w);
 }
 
+int ScriptFrame::scrolledAcross(int w) const {
+  win(w);
+  return desk_.scrollX(w);
+}
+
 Box ScriptFrame::outer(int width, int height) const {
   return Box{0, 0, width + 2 * kBorder, height + kTitleHeight + kBorder};
 }

@@ -135,6 +135,8 @@ class ScriptFrame : public Frame {
   bool isMinimised(int win) const { return desk_.minimised(win); }
   // The first row of a window's drawing area in sight, in pixels from its top.
   int scrolledTo(int win) const;
+  // The first column in sight, in pixels from its left.
+  int scrolledAcross(int win) const;
   static constexpr int kBorder = 4;        // each side of a child window
   static constexpr int kTitleHeight = 26;  // its title bar
 
