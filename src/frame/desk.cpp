@@ -549,11 +549,11 @@ int Desk::arrangeFront() const {
   return active_;
 }
 
-void Desk::cascade() {
+void Desk::cascade(bool raiseFront) {
   std::vector<int> v = shown();
   if (v.empty()) return;
-  const int front = arrangeFront();
-  if (std::erase(v, front) > 0) {
+  const int front = raiseFront ? arrangeFront() : -1;
+  if (front >= 0 && std::erase(v, front) > 0) {
     v.push_back(front);
     active_ = front;
   }
@@ -570,13 +570,14 @@ void Desk::cascade() {
   stack_ = order;
 }
 
-void Desk::tile() {
+void Desk::tile(bool raiseFront) {
   const std::vector<int> v = shown();
   const std::vector<Box> boxes = tileBoxes(area_, static_cast<int>(v.size()));
   for (std::size_t k = 0; k < v.size(); ++k) {
     give(windows_[v[k]], boxes[k]);
     windows_[v[k]].squeezed = false;
   }
+  if (!raiseFront) return;
   const int front = arrangeFront();
   if (has(front) && !windows_[front].minimised) toFront(front);
 }

@@ -248,12 +248,12 @@ void ScriptFrame::arrangeForWait(int w, bool reading, bool again) {
 
 void ScriptFrame::tileWindows() {
   log(active_, "tile");
-  desk_.tile();
+  desk_.tile(false);
 }
 
 void ScriptFrame::cascadeWindows() {
   log(active_, "cascade");
-  desk_.cascade();
+  desk_.cascade(false);
 }
 
 // --- Child windows ------------------------------------------------------------------
