@@ -34,6 +34,15 @@ CellSpan textSpan(int rows, const std::function<std::string(int)>& rowText, cons
   }
   if (cursorRow && cursorCol) take(*cursorRow, *cursorCol, *cursorCol + kReplyColumns - 1);
   if (span.row2 < 0) return CellSpan{};
+  // The last row's own columns, the reply's room included.
+  const std::string last = rowText(span.row2);
+  const auto first = last.find_first_not_of(' ');
+  span.lastCol1 = first == std::string::npos ? span.col1 : static_cast<int>(first) + 1;
+  span.lastCol2 = first == std::string::npos ? span.col1 : static_cast<int>(last.find_last_not_of(' ')) + 1;
+  if (cursorRow && cursorCol && *cursorRow == span.row2) {
+    span.lastCol1 = std::min(span.lastCol1, *cursorCol);
+    span.lastCol2 = std::max(span.lastCol2, *cursorCol + kReplyColumns - 1);
+  }
   return span;
 }
 
@@ -74,7 +83,14 @@ WaitedText findWaitedText(const TextView& view, const Box& area, const CellSpan&
   const int maxY = std::max(0, std::max(view.contentHeight, bottom) - view.viewport.h);
   const int maxX = std::max(0, std::max(view.contentWidth, right) - view.viewport.w);
   out.scrollY = std::clamp(scrollToShow(view.viewport.h, view.scrollY, top, bottom), 0, maxY);
-  out.scrollX = std::clamp(scrollToShowFrom(view.viewport.w, view.scrollX, left, right), 0, maxX);
+  if (right - left > view.viewport.w && span.lastCol2 >= span.lastCol1 && span.lastCol1 > 0) {
+    // Too narrow for the whole text: its last row, the question, whole where
+    // it fits, from its first character.
+    const int qLeft = (span.lastCol1 - 1) * view.cellWidth, qRight = span.lastCol2 * view.cellWidth;
+    out.scrollX = std::clamp(scrollToShowFrom(view.viewport.w, view.scrollX, qLeft, qRight), 0, maxX);
+  } else {
+    out.scrollX = std::clamp(scrollToShowFrom(view.viewport.w, view.scrollX, left, right), 0, maxX);
+  }
   const Box text{view.viewport.x + left - out.scrollX, view.viewport.y + top - out.scrollY, right - left, bottom - top};
   out.box = text.intersected(view.viewport).intersected(area);
   return out;

@@ -48,6 +48,9 @@ struct Box {
 // Cells count from 1; `rowText(r)` gives row r as shown.
 struct CellSpan {
   int row1 = 0, col1 = 0, row2 = -1, col2 = -1;
+  // The columns of its last row, where the question is asked (0: as the
+  // whole text's).
+  int lastCol1 = 0, lastCol2 = 0;
   bool empty() const { return row2 < row1 || col2 < col1; }
 };
 CellSpan textSpan(int rows, const std::function<std::string(int)>& rowText, const int* cursorRow = nullptr,
@@ -76,7 +79,8 @@ struct WaitedText {
 };
 // Finds the text waited on in a window of `rows` rows and the scroll that
 // shows it: all of it where the view takes it; else its end (where the
-// question is asked), always from its first column.
+// question is asked): the last row whole, from its first character, where
+// the view is too narrow for the whole text.
 WaitedText findWaitedText(const TextView& view, const Box& area, int rows,
                           const std::function<std::string(int)>& rowText, const int* cursorRow = nullptr,
                           const int* cursorCol = nullptr);

@@ -194,3 +194,33 @@ TEST(Desk, AViewScrollsToTheTextItWaitsOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A menu from column 9 to 69 and its question from column 47 to 79, in a
+// view too narrow for both: the question shows whole, from its first
+// character; in a view wide enough, all of it from the menu's first column.
+TEST(Desk, ANarrowViewShowsTheQuestionWholeFromItsFirstCharacter) {
+  std::vector<std::string> rows(60);
+  for (int r = 2; r <= 24; r += 2) rows[static_cast<std::size_t>(r - 1)] = std::string(8, ' ') + std::string(61, 'x');
+  rows[25] = std::string(46, ' ') + "click sobre a operação a escolher";
+  const auto row = [&](int r) { return rows[static_cast<std::size_t>(r - 1)]; };
+  TextView view;
+  view.viewport = Box{4, 26, 560, 350};
+  view.contentWidth = kMinTextCols * kCellWidth;
+  view.contentHeight = kMinTextRows * kCellHeight;
+  const Box area{0, 0, 1200, 900};
+  WaitedText w = findWaitedText(view, area, 60, row);
+  const int qLeft = 46 * kCellWidth, qRight = (46 + static_cast<int>(rows[25].size()) - 46) * kCellWidth;
+  EXPECT_LE(w.scrollX, qLeft);
+  EXPECT_GE(w.scrollX + view.viewport.w, qRight);
+  EXPECT_EQ(w.span.lastCol1, 47);
+  // The question's last row at the view's bottom, or above it.
+  EXPECT_LE(26 * kCellHeight - w.scrollY, view.viewport.h);
+  view.viewport.w = 700;
+  w = findWaitedText(view, area, 60, row);
+  EXPECT_EQ(w.scrollX, 0);
+  EXPECT_TRUE(w.box.contains(Box{view.viewport.x + 8 * kCellWidth, w.box.y, 8, 16}));
+}
+
+}  // namespace
