@@ -546,3 +546,61 @@ TEST_F(QtFrameDesk, TheUsersActivationStandsWhenTheProgramShowsItsWindows) {
 }
 
 }  // namespace
+
+namespace {
+
+// The user brings the screen window forward to answer; the program draws its
+// graph and its report anew: both come in front of the screen again, for
+// neither would cover its title.
+TEST_F(QtFrameDesk, WindowsDrawnAnewComeInFrontOfTheScreenTheUserBroughtForward) {
+  std::atomic<int> waits{0};
+  int report = -1, graph = -1;
+  auto logic = [&](Frame& f) {
+    for (int pass = 0; pass < 2; ++pass) {
+      f.setActiveWindow(kScreenWindow);
+      f.clearScreen();
+      for (int r = 2; r <= 24; r += 2) {
+        f.setTextPosition(static_cast<int16_t>(r), 9);
+        f.outText("Opção " + std::to_string(r / 2) + ": uma linha do menu");
+      }
+      f.setTextPosition(27, 47);
+      f.outText("click sobre a operação a escolher");
+      if (graph < 0) graph = f.openWindow("Balanco hidrico (mm)");
+      f.setWindowGeometry(graph, 0, 0, 400, 215);
+      f.setActiveWindow(graph);
+      WindowConfig picture;
+      picture.pixelsX = 400;
+      picture.pixelsY = 215;
+      f.setWindowConfig(graph, picture);
+      f.setActiveWindow(kScreenWindow);
+      f.focusWindow(kScreenWindow);
+      if (report < 0) report = f.openWindow("Resultados");
+      f.setActiveWindow(report);
+      WindowConfig tall;
+      tall.pixelsX = 740;
+      tall.pixelsY = 1500 + 600 * pass;
+      f.setWindowConfig(report, tall);
+      f.setActiveWindow(kScreenWindow);
+      f.focusWindow(kScreenWindow);
+      ++waits;
+      f.waitLeftClick();
+    }
+  };
+  auto checks = [&](QtFrame& q) {
+    EndBox box;
+    q.mainWindow()->resize(1260, 900);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return q.waitingFor() == QtFrame::Waiting::Click; }, 10000));
+    QTest::qWait(30);
+    EXPECT_GT(stackPlace(q, graph), stackPlace(q, kScreenWindow));
+    QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return waits == 2 && q.waitingFor() == QtFrame::Waiting::Click; }, 10000));
+    QTest::qWait(50);
+    EXPECT_GT(stackPlace(q, graph), stackPlace(q, kScreenWindow));
+    EXPECT_GT(stackPlace(q, report), stackPlace(q, kScreenWindow));
+    QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return q.isClosed(); }, 10000));
+  };
+  runQtFrame(0, nullptr, {}, logic, checks);
+}
+
+}  // namespace
