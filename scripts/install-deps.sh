@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs; does nothing when they are all
-# there. With the argument "tests", also what the tests use (pdftotext reads
+# there (the fonts the windows ask for are among them, for running and for
+# testing). With the argument "tests", also what the tests use (pdftotext reads
 # back the text of printed pages; mold links the test executables quickly); with "fuzz", clang and its runtime
 # libraries with libFuzzer, for the long fuzzing runs of scripts/fuzz.sh only.
 set -euo pipefail
+# fonts-liberation gives the faces the windows ask for ("Times New Roman",
+# "Courier") in metric-compatible form, so that graphs and reports look
+# alike, and measure alike, on every machine.
 packages=(cmake ninja-build g++ pkg-config libgtest-dev googletest qt6-base-dev libgl-dev
-          qt6-translations-l10n)
+          qt6-translations-l10n fonts-liberation)
 if [ "${1:-}" = "tests" ]; then packages+=(poppler-utils mold); fi
 if [ "${1:-}" = "fuzz" ]; then packages+=(clang libclang-rt-dev); fi
 missing=()

@@ -14,6 +14,8 @@ Box Box::intersected(const Box& o) const {
   return Box{x1, y1, x2 - x1, y2 - y1};
 }
 
+Box titleOf(const Box& b, int titleHeight) { return Box{b.x, b.y, std::min(b.w, kTitleWidth), titleHeight}; }
+
 CellSpan textSpan(int rows, const std::function<std::string(int)>& rowText, const int* cursorRow,
                   const int* cursorCol) {
   CellSpan span{std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), -1, -1};
@@ -32,13 +34,69 @@ CellSpan textSpan(int rows, const std::function<std::string(int)>& rowText, cons
   }
   if (cursorRow && cursorCol) take(*cursorRow, *cursorCol, *cursorCol + kReplyColumns - 1);
   if (span.row2 < 0) return CellSpan{};
+  // The last row's own columns, the reply's room included.
+  const std::string last = rowText(span.row2);
+  const auto first = last.find_first_not_of(' ');
+  span.lastCol1 = first == std::string::npos ? span.col1 : static_cast<int>(first) + 1;
+  span.lastCol2 = first == std::string::npos ? span.col1 : static_cast<int>(last.find_last_not_of(' ')) + 1;
+  if (cursorRow && cursorCol && *cursorRow == span.row2) {
+    span.lastCol1 = std::min(span.lastCol1, *cursorCol);
+    span.lastCol2 = std::max(span.lastCol2, *cursorCol + kReplyColumns - 1);
+  }
   return span;
+}
+
+int scrollToShow(int viewHeight, int scrolledTo, int top, int bottom) {
+  if (bottom - top > viewHeight) return std::max(0, bottom - viewHeight);
+  if (top < scrolledTo) return std::max(0, top);
+  if (bottom > scrolledTo + viewHeight) return std::max(0, bottom - viewHeight);
+  return scrolledTo;
 }
 
 namespace {
 
-// The left part of a window's title bar, where its title is read.
-Box titleOf(const Box& b, int titleHeight) { return Box{b.x, b.y, std::min(b.w, 120), titleHeight}; }
+// As scrollToShow, across: the first column always in sight.
+int scrollToShowFrom(int viewWidth, int scrolledTo, int left, int right) {
+  if (right - left > viewWidth) return std::max(0, left);
+  if (left < scrolledTo) return std::max(0, left);
+  if (right > scrolledTo + viewWidth) return std::max(0, right - viewWidth);
+  return scrolledTo;
+}
+
+}  // namespace
+
+WaitedText findWaitedText(const TextView& view, const Box& area, int rows,
+                          const std::function<std::string(int)>& rowText, const int* cursorRow,
+                          const int* cursorCol) {
+  return findWaitedText(view, area, textSpan(rows, rowText, cursorRow, cursorCol));
+}
+
+WaitedText findWaitedText(const TextView& view, const Box& area, const CellSpan& span) {
+  WaitedText out;
+  out.scrollX = view.scrollX;
+  out.scrollY = view.scrollY;
+  out.span = span;
+  if (out.span.empty() || view.viewport.empty()) return out;
+  const int top = view.firstRowY + (out.span.row1 - 1) * view.cellHeight;
+  const int bottom = view.firstRowY + out.span.row2 * view.cellHeight;
+  const int left = (out.span.col1 - 1) * view.cellWidth, right = out.span.col2 * view.cellWidth;
+  const int maxY = std::max(0, std::max(view.contentHeight, bottom) - view.viewport.h);
+  const int maxX = std::max(0, std::max(view.contentWidth, right) - view.viewport.w);
+  out.scrollY = std::clamp(scrollToShow(view.viewport.h, view.scrollY, top, bottom), 0, maxY);
+  if (right - left > view.viewport.w && span.lastCol2 >= span.lastCol1 && span.lastCol1 > 0) {
+    // Too narrow for the whole text: its last row, the question, whole where
+    // it fits, from its first character.
+    const int qLeft = (span.lastCol1 - 1) * view.cellWidth, qRight = span.lastCol2 * view.cellWidth;
+    out.scrollX = std::clamp(scrollToShowFrom(view.viewport.w, view.scrollX, qLeft, qRight), 0, maxX);
+  } else {
+    out.scrollX = std::clamp(scrollToShowFrom(view.viewport.w, view.scrollX, left, right), 0, maxX);
+  }
+  const Box text{view.viewport.x + left - out.scrollX, view.viewport.y + top - out.scrollY, right - left, bottom - top};
+  out.box = text.intersected(view.viewport).intersected(area);
+  return out;
+}
+
+namespace {
 
 struct Candidate {
   Box box;
@@ -46,43 +104,89 @@ struct Candidate {
   long long distance = 0;
 };
 
-// The best place for `b` in one region beside the text: as much of it shown
-// as the region takes, as little as may be of the windows placed before it
-// covered, their titles above all, and as near as may be to where it was.
-void tryRegion(const Box& region, const Box& b, const std::vector<Box>& placed, int titleHeight, long long heavy,
-               Candidate& best) {
+// The best place for `b` in one region beside the text: no title covered
+// (the window's own by none placed before it, theirs by it), as much of it
+// shown as the region takes, as little as may be of the windows placed
+// before it covered, and as near as may be to where it was. Its height may
+// shrink to the room below a title it steps under.
+void tryRegion(const Box& region, const Box& b, const std::vector<Box>& placed, const std::vector<Box>& titles,
+               const std::vector<Box>& front, int titleHeight, Candidate& best) {
   if (region.w < kMinShownWidth || region.h < kMinShownHeight) return;
-  const int w = std::min(b.w, region.w), h = std::min(b.h, region.h);
+  const int w = std::min(b.w, region.w), h0 = std::min(b.h, region.h);
   std::vector<int> xs{std::clamp(b.x, region.x, region.right() - w), region.right() - w, region.x};
-  std::vector<int> ys{std::clamp(b.y, region.y, region.bottom() - h), region.bottom() - h};
-  const int step = std::max(titleHeight, 8);
-  for (int y = region.y; y <= region.bottom() - h; y += step) ys.push_back(y);
+  std::vector<int> ys{std::clamp(b.y, region.y, region.bottom() - h0), region.bottom() - h0, region.y};
+  for (const Box& f : front) {
+    if (f.right() >= region.x && f.right() <= region.right() - w) xs.push_back(f.right());
+    if (f.bottom() >= region.y && f.bottom() <= region.bottom() - kMinShownHeight) ys.push_back(f.bottom());
+  }
+  for (const Box& p : placed) {
+    const Box t = titleOf(p, titleHeight);
+    for (int x : {t.right(), p.right()})
+      if (x >= region.x && x <= region.right() - w) xs.push_back(x);
+    for (int y : {t.bottom(), p.bottom()})
+      if (y >= region.y && y <= region.bottom() - kMinShownHeight) ys.push_back(y);
+  }
+  for (std::vector<int>* v : {&xs, &ys}) {
+    std::sort(v->begin(), v->end());
+    v->erase(std::unique(v->begin(), v->end()), v->end());
+  }
+  std::vector<Box> avoid = titles;
+  for (const Box& p : placed) avoid.push_back(titleOf(p, titleHeight));
+  const auto clear = [&](const Box& c) {
+    for (const Box& t : avoid)
+      if (c.intersects(t)) return false;
+    // Nor its own title under a window that stays in front of it.
+    const Box own = titleOf(c, titleHeight);
+    for (const Box& f : front)
+      if (f.intersects(own)) return false;
+    return true;
+  };
   for (int x : xs)
     for (int y : ys) {
+      const int h = std::min(h0, region.bottom() - y);
+      if (h < kMinShownHeight) continue;
       const Box c{x, y, w, h};
+      if (!clear(c)) continue;
       long long score = c.size();
-      for (const Box& p : placed) {
-        score -= c.intersected(p).size();
-        if (c.intersects(titleOf(p, titleHeight))) score -= heavy;
-      }
-      const long long distance = std::llabs(static_cast<long long>(x) - b.x) + std::llabs(static_cast<long long>(y) - b.y);
+      for (const Box& p : placed) score -= c.intersected(p).size();
+      const long long distance =
+          std::llabs(static_cast<long long>(x) - b.x) + std::llabs(static_cast<long long>(y) - b.y);
       if (score > best.score || (score == best.score && distance < best.distance)) best = {c, score, distance};
     }
 }
 
+bool coversATitle(const Box& b, const std::vector<Box>& placed, const std::vector<Box>& titles, int titleHeight) {
+  for (const Box& p : placed)
+    if (b.intersects(titleOf(p, titleHeight))) return true;
+  for (const Box& t : titles)
+    if (b.intersects(t)) return true;
+  return false;
+}
+
 }  // namespace
 
-std::vector<Box> placeForWait(const Box& area, const Box& keep, const std::vector<DeskWindow>& windows,
-                              int titleHeight) {
+std::vector<Box> placeForWait(const Box& area, const Box& keep, const Box& base,
+                              const std::vector<DeskWindow>& windows, int titleHeight,
+                              const std::vector<Box>& behind) {
+  std::vector<Box> titles;
+  for (const Box& b : behind) titles.push_back(titleOf(b, titleHeight));
   std::vector<Box> out;
   std::vector<Box> placed;
-  const long long heavy = area.size() + 1;
+  if (!base.empty()) placed.push_back(base);
   const bool keeping = !keep.empty();
-  for (const DeskWindow& dw : windows) {
+  for (std::size_t k = 0; k < windows.size(); ++k) {
+    const DeskWindow& dw = windows[k];
     const Box& b = dw.box;
-    bool move = keeping && b.intersects(keep);
-    if (!move && dw.fresh)
-      for (const Box& p : placed) move = move || b.intersects(titleOf(p, titleHeight));
+    // The windows in front of it that stay where they are.
+    std::vector<Box> front;
+    for (std::size_t j = k + 1; j < windows.size(); ++j) {
+      const Box& f = windows[j].box;
+      if (!(keeping && f.intersects(keep)) && !windows[j].fresh) front.push_back(f);
+    }
+    bool underFront = false;
+    for (const Box& f : front) underFront = underFront || f.intersects(titleOf(b, titleHeight));
+    const bool move = (keeping && b.intersects(keep)) ||
+                      (dw.fresh && (underFront || coversATitle(b, placed, titles, titleHeight)));
     if (!move) {
       out.push_back(b);
       placed.push_back(b);
@@ -90,13 +194,14 @@ std::vector<Box> placeForWait(const Box& area, const Box& keep, const std::vecto
     }
     Candidate best;
     if (keeping) {
-      tryRegion(Box{keep.right(), area.y, area.right() - keep.right(), area.h}, b, placed, titleHeight, heavy, best);
-      tryRegion(Box{area.x, keep.bottom(), area.w, area.bottom() - keep.bottom()}, b, placed, titleHeight, heavy,
+      tryRegion(Box{keep.right(), area.y, area.right() - keep.right(), area.h}, b, placed, titles, front, titleHeight,
                 best);
-      tryRegion(Box{area.x, area.y, keep.x - area.x, area.h}, b, placed, titleHeight, heavy, best);
-      tryRegion(Box{area.x, area.y, area.w, keep.y - area.y}, b, placed, titleHeight, heavy, best);
+      tryRegion(Box{area.x, keep.bottom(), area.w, area.bottom() - keep.bottom()}, b, placed, titles, front,
+                titleHeight, best);
+      tryRegion(Box{area.x, area.y, keep.x - area.x, area.h}, b, placed, titles, front, titleHeight, best);
+      tryRegion(Box{area.x, area.y, area.w, keep.y - area.y}, b, placed, titles, front, titleHeight, best);
     } else {
-      tryRegion(area, b, placed, titleHeight, heavy, best);
+      tryRegion(area, b, placed, titles, front, titleHeight, best);
     }
     if (best.box.empty()) {
       out.push_back(Box{});
@@ -111,11 +216,15 @@ std::vector<Box> placeForWait(const Box& area, const Box& keep, const std::vecto
 std::vector<Box> cascadeBoxes(const Box& area, int count, int titleHeight) {
   std::vector<Box> boxes;
   if (count <= 0) return boxes;
+  // The steps never go under a title bar: many windows in a small frame
+  // give up width and height instead.
   int step = titleHeight;
-  // Many windows in a small frame: the steps shrink, the titles stay apart.
-  while (step > 8 && (count - 1) * step > area.h / 2) --step;
-  const int w = std::max(200, area.w - (count - 1) * step), h = std::max(120, area.h - (count - 1) * step);
-  for (int k = 0; k < count; ++k) boxes.push_back(Box{area.x + k * step, area.y + k * step, w, h}.intersected(area));
+  const int w = std::max(std::min(area.w, kTitleWidth + 40), area.w - (count - 1) * step);
+  const int h = std::max(std::min(area.h, titleHeight * 2 + 20), area.h - (count - 1) * step);
+  for (int k = 0; k < count; ++k) {
+    const int x = std::min(area.x + k * step, area.right() - w), y = std::min(area.y + k * step, area.bottom() - h);
+    boxes.push_back(Box{x, y, w, h});
+  }
   return boxes;
 }
 
@@ -137,39 +246,51 @@ std::vector<Box> tileBoxes(const Box& area, int count) {
 
 std::vector<Box> settleBoxes(const Box& area, const std::vector<Box>& windows, int titleHeight) {
   std::vector<Box> out, placed;
-  const long long heavy = area.size() + 1;
+  bool failed = false;
   for (std::size_t k = 0; k < windows.size(); ++k) {
     const Box& b = windows[k];
     const int w = std::min(b.w, area.w), h = std::min(b.h, area.h);
     const Box in{std::clamp(b.x, area.x, area.right() - w), std::clamp(b.y, area.y, area.bottom() - h), w, h};
-    bool covers = false;
-    for (const Box& p : placed) covers = covers || in.intersects(titleOf(p, titleHeight));
-    if (k == 0 || !covers) {
+    if (k == 0 || !coversATitle(in, placed, {}, titleHeight)) {
       out.push_back(in);
       placed.push_back(in);
       continue;
     }
-    // Anywhere in the area, or beside a title, shrunk to the room there.
-    Candidate best;
-    tryRegion(area, in, placed, titleHeight, heavy, best);
-    for (const Box& p : placed) {
-      const Box t = titleOf(p, titleHeight);
-      tryRegion(Box{t.right(), area.y, area.right() - t.right(), area.h}, in, placed, titleHeight, heavy, best);
-      tryRegion(Box{area.x, t.bottom(), area.w, area.bottom() - t.bottom()}, in, placed, titleHeight, heavy, best);
+    // Anywhere in the area, or beside or below a title, shrunk to the room
+    // there; its own title clear of those in front of it that need not move.
+    std::vector<Box> front;
+    for (std::size_t j = k + 1; j < windows.size(); ++j) {
+      const Box& f = windows[j];
+      const int fw = std::min(f.w, area.w), fh = std::min(f.h, area.h);
+      const Box fin{std::clamp(f.x, area.x, area.right() - fw), std::clamp(f.y, area.y, area.bottom() - fh), fw, fh};
+      if (!coversATitle(fin, placed, {}, titleHeight)) front.push_back(fin);
     }
+    Candidate best;
+    tryRegion(area, in, placed, {}, front, titleHeight, best);
+    if (best.box.empty())
+      for (const Box& p : placed) {
+      const Box t = titleOf(p, titleHeight);
+      tryRegion(Box{t.right(), area.y, area.right() - t.right(), area.h}, in, placed, {}, front, titleHeight, best);
+      tryRegion(Box{area.x, t.bottom(), area.w, area.bottom() - t.bottom()}, in, placed, {}, front, titleHeight,
+                best);
+    }
+    failed = failed || best.box.empty();
     const Box to = best.box.empty() ? in : best.box;
     out.push_back(to);
     placed.push_back(to);
   }
+  if (!failed || windows.size() < 2) return out;
+  // No room found for one of them: the windows in front of the first in a
+  // cascade under its title.
+  out[0].x = area.x;
+  out[0].y = area.y;
+  const Box below{area.x, area.y + titleHeight, area.w, area.h - titleHeight};
+  const std::vector<Box> cascaded = cascadeBoxes(below, static_cast<int>(windows.size()) - 1, titleHeight);
+  for (std::size_t k = 1; k < windows.size(); ++k) out[k] = cascaded[k - 1];
   return out;
 }
 
-int scrollToShow(int viewHeight, int scrolledTo, int top, int bottom) {
-  if (bottom - top > viewHeight) return std::max(0, bottom - viewHeight);
-  if (top < scrolledTo) return std::max(0, top);
-  if (bottom > scrolledTo + viewHeight) return std::max(0, bottom - viewHeight);
-  return scrolledTo;
-}
+// --- The desk ------------------------------------------------------------------------
 
 Desk::Desk(const Box& area, int titleHeight) : area_(area), titleHeight_(titleHeight) {}
 
@@ -179,25 +300,30 @@ Box Desk::inside(const Box& b) const {
              height};
 }
 
-void Desk::setArea(const Box& area) {
-  // A screen window that took the whole area takes the new one.
-  if (windows_.count(screen_) && windows_[screen_].box == area_) windows_[screen_].box = area;
-  area_ = area;
-  settle();
+void Desk::give(Entry& e, const Box& b) {
+  e.box = b;
+  e.given = b;
+  e.givenArea = area_;
 }
 
 void Desk::openScreen(int handle) {
   screen_ = handle;
-  windows_[handle] = Entry{area_, false};
+  Entry e;
+  give(e, area_);
+  e.seen = true;
+  windows_[handle] = e;
   std::erase(stack_, handle);
   stack_.insert(stack_.begin(), handle);
+  if (active_ < 0) active_ = handle;
 }
 
 Box Desk::open(int handle, int width, int height) {
   const int others = static_cast<int>(std::count_if(windows_.begin(), windows_.end(),
                                                     [&](const auto& e) { return e.first != screen_; }));
   const int w = std::min(width, area_.w), h = std::min(height, area_.h);
-  windows_[handle] = Entry{inside(Box{area_.right() - w, area_.y + others * titleHeight_, w, h}), false};
+  Entry e;
+  give(e, inside(Box{area_.right() - w, area_.y + others * titleHeight_, w, h}));
+  windows_[handle] = e;
   toFront(handle);
   markFresh(handle);
   return windows_[handle].box;
@@ -207,6 +333,8 @@ void Desk::close(int handle) {
   windows_.erase(handle);
   std::erase(stack_, handle);
   std::erase(fresh_, handle);
+  if (active_ == handle) active_ = screen_;
+  if (waitingIn_ == handle) waitingIn_ = -1;
 }
 
 Box Desk::box(int handle) const {
@@ -214,23 +342,26 @@ Box Desk::box(int handle) const {
   return it == windows_.end() ? Box{} : it->second.box;
 }
 
-void Desk::setBox(int handle, const Box& b) {
-  if (auto it = windows_.find(handle); it != windows_.end()) it->second.box = b;
+void Desk::userMove(int handle, const Box& b) {
+  if (auto it = windows_.find(handle); it != windows_.end()) {
+    give(it->second, b);
+    it->second.squeezed = false;
+  }
 }
 
 void Desk::place(int handle, const Box& b) {
   auto it = windows_.find(handle);
   if (it == windows_.end()) return;
-  it->second.box = inside(b);
+  if (!it->second.seen) give(it->second, inside(b));
   markFresh(handle);
 }
 
 void Desk::resize(int handle, int width, int height) {
   auto it = windows_.find(handle);
-  if (it == windows_.end()) return;
+  if (it == windows_.end() || it->second.seen) return;
   const Box was = it->second.box;
   const int x = was.right() >= area_.right() ? area_.right() - width : was.x;
-  it->second.box = inside(Box{x, was.y, width, height});
+  give(it->second, inside(Box{x, was.y, width, height}));
 }
 
 void Desk::setMinimised(int handle, bool minimised) {
@@ -242,10 +373,44 @@ bool Desk::minimised(int handle) const {
   return it != windows_.end() && it->second.minimised;
 }
 
+bool Desk::isNew(int handle) const {
+  auto it = windows_.find(handle);
+  return it != windows_.end() && !it->second.seen;
+}
+
+bool Desk::squeezed(int handle) const {
+  auto it = windows_.find(handle);
+  return it != windows_.end() && it->second.squeezed;
+}
+
+int Desk::scrollX(int handle) const {
+  auto it = windows_.find(handle);
+  return it == windows_.end() ? 0 : it->second.scrollX;
+}
+
+int Desk::scrollY(int handle) const {
+  auto it = windows_.find(handle);
+  return it == windows_.end() ? 0 : it->second.scrollY;
+}
+
+void Desk::programScroll(int handle, int y) { setScroll(handle, 0, std::max(0, y)); }
+void Desk::userScroll(int handle, int x, int y) { setScroll(handle, x, y); }
+
+void Desk::setScroll(int handle, int x, int y) {
+  if (auto it = windows_.find(handle); it != windows_.end()) {
+    it->second.scrollX = std::max(0, x);
+    it->second.scrollY = std::max(0, y);
+  }
+}
+
 void Desk::markFresh(int handle) {
   if (handle == screen_ || !has(handle)) return;
   std::erase(fresh_, handle);
   fresh_.push_back(handle);
+  // One sent behind for want of room is placed anew when it comes back.
+  Entry& e = windows_[handle];
+  if (e.squeezed) e.seen = false;
+  e.squeezed = false;
 }
 
 bool Desk::fresh(int handle) const { return std::find(fresh_.begin(), fresh_.end(), handle) != fresh_.end(); }
@@ -257,51 +422,134 @@ void Desk::toFront(int handle) {
 
 void Desk::userRaise(int handle) {
   if (!has(handle)) return;
-  windows_[handle].minimised = false;
+  Entry& e = windows_[handle];
+  e.minimised = false;
+  e.squeezed = false;
   toFront(handle);
+  active_ = handle;
+}
+
+void Desk::userActivate(int handle) {
+  if (has(handle)) active_ = handle;
 }
 
 void Desk::programFocus(int handle) {
   if (!has(handle)) return;
+  active_ = handle;
   if (handle != screen_) {
     toFront(handle);
     return;
   }
-  for (int h : fresh_)
-    if (!windows_[h].minimised) toFront(h);
+  // The windows just drawn that lie behind the screen come just in front of
+  // it, in their order, and with them those behind it that lie over them,
+  // so that the order of the child windows stands; those in front stay
+  // where they are.
+  std::vector<int> forward, rest;
+  bool behind = true;
+  for (int h : stack_) {
+    if (h == screen_) behind = false;
+    bool comes = behind && !windows_[h].minimised && fresh(h);
+    for (int f : forward) comes = comes || (behind && !windows_[h].minimised && windows_[h].box.intersects(windows_[f].box));
+    (comes ? forward : rest).push_back(h);
+  }
+  if (forward.empty()) return;
+  // Not where they would cover the screen window's title, nor where those
+  // in front of the screen would cover theirs: the user's raise stands then.
+  const auto at = std::find(rest.begin(), rest.end(), screen_);
+  const Box screenTitle = titleOf(windows_[screen_].box, titleHeight_);
+  for (int f : forward) {
+    if (windows_[f].box.intersects(screenTitle)) return;
+    for (auto it = at + 1; it != rest.end(); ++it)
+      if (!windows_[*it].minimised && windows_[*it].box.intersects(titleOf(windows_[f].box, titleHeight_))) return;
+  }
+  rest.insert(at + 1, forward.begin(), forward.end());
+  stack_ = rest;
 }
 
-void Desk::arrangeForWait(int handle, const Box& keep) {
+void Desk::showScreen() {
+  if (!has(screen_) || !windows_[screen_].minimised) return;
+  // Shown again behind the others, which are then kept off its question.
+  windows_[screen_].minimised = false;
+  std::erase(stack_, screen_);
+  stack_.insert(stack_.begin(), screen_);
+  // Its title clear of the windows in front of it.
+  std::vector<Box> front;
+  for (int h : shown())
+    if (h != screen_) front.push_back(windows_[h].box);
+  Entry& e = windows_[screen_];
+  bool covered = false;
+  for (const Box& f : front) covered = covered || f.intersects(titleOf(e.box, titleHeight_));
+  if (!covered) return;
+  Candidate best;
+  tryRegion(area_, e.box, {}, {}, front, titleHeight_, best);
+  for (const Box& f : front) {
+    if (!best.box.empty()) break;
+    tryRegion(Box{f.right(), area_.y, area_.right() - f.right(), area_.h}, e.box, {}, {}, front, titleHeight_, best);
+    tryRegion(Box{area_.x, f.bottom(), area_.w, area_.bottom() - f.bottom()}, e.box, {}, {}, front, titleHeight_,
+              best);
+  }
+  if (!best.box.empty())
+    give(e, best.box);
+  else
+    e.squeezed = true;  // no room: its question wins over its title
+}
+
+void Desk::showAll() {
+  for (auto& [h, e] : windows_) e.seen = true;
+}
+
+void Desk::arrangeForWait(int handle, const Box& keep, bool again) {
+  waitingIn_ = handle;
+  keep_ = handle == screen_ ? keep : Box{};
   if (handle != screen_) {
     if (has(handle)) {
       windows_[handle].minimised = false;
       toFront(handle);
     }
-    fresh_.clear();
-    return;
-  }
-  std::vector<int> children;
-  std::vector<DeskWindow> desk;
-  bool behindScreen = true;
-  for (int h : stack_) {
-    if (h == screen_) {
-      behindScreen = false;
-      continue;
+  } else {
+    if (!again) showScreen();
+    // A new window the user's raise of the screen has put behind it comes in
+    // front, where it is placed.
+    std::vector<int> behind;
+    for (int h : stack_) {
+      if (h == screen_) break;
+      if (!windows_[h].seen && !windows_[h].minimised) behind.push_back(h);
     }
-    if (behindScreen || windows_[h].minimised) continue;
-    children.push_back(h);
-    desk.push_back({windows_[h].box, fresh(h)});
-  }
-  const std::vector<Box> boxes = placeForWait(area_, keep, desk, titleHeight_);
-  for (std::size_t k = 0; k < children.size(); ++k) {
-    if (boxes[k].empty()) {
-      // No room beside the text: behind the screen window.
-      std::erase(stack_, children[k]);
-      stack_.insert(stack_.begin(), children[k]);
-    } else {
-      windows_[children[k]].box = boxes[k];
+    for (int h : behind) toFront(h);
+    std::vector<int> children;
+    std::vector<DeskWindow> desk;
+    std::vector<Box> hidden;
+    bool behindScreen = true;
+    for (int h : stack_) {
+      if (h == screen_) {
+        behindScreen = false;
+        continue;
+      }
+      if (windows_[h].minimised) continue;
+      if (behindScreen) {
+        // Kept clear too: the screen window hides them only until they are
+        // drawn anew or raised.
+        if (!windows_[h].squeezed) hidden.push_back(windows_[h].box);
+        continue;
+      }
+      children.push_back(h);
+      desk.push_back({windows_[h].box, !windows_[h].seen});
+    }
+    const Box base = windows_[screen_].minimised ? Box{} : windows_[screen_].box;
+    const std::vector<Box> boxes = placeForWait(area_, keep_, base, desk, titleHeight_, hidden);
+    for (std::size_t k = 0; k < children.size(); ++k) {
+      Entry& e = windows_[children[k]];
+      if (boxes[k].empty()) {
+        // No room beside the text: behind the screen window.
+        std::erase(stack_, children[k]);
+        stack_.insert(stack_.begin(), children[k]);
+        e.squeezed = true;
+      } else if (boxes[k] != e.box) {
+        give(e, boxes[k]);
+      }
     }
   }
+  for (auto& [h, e] : windows_) e.seen = true;
   fresh_.clear();
 }
 
@@ -312,12 +560,24 @@ std::vector<int> Desk::shown() const {
   return v;
 }
 
-void Desk::cascade(int front) {
+int Desk::arrangeFront() const {
+  if (waitingIn_ >= 0 && has(waitingIn_)) return waitingIn_;
+  return active_;
+}
+
+void Desk::cascade(bool raiseFront) {
   std::vector<int> v = shown();
   if (v.empty()) return;
-  if (std::erase(v, front) > 0) v.push_back(front);
+  const int front = raiseFront ? arrangeFront() : -1;
+  if (front >= 0 && std::erase(v, front) > 0) {
+    v.push_back(front);
+    active_ = front;
+  }
   const std::vector<Box> boxes = cascadeBoxes(area_, static_cast<int>(v.size()), titleHeight_);
-  for (std::size_t k = 0; k < v.size(); ++k) windows_[v[k]].box = boxes[k];
+  for (std::size_t k = 0; k < v.size(); ++k) {
+    give(windows_[v[k]], boxes[k]);
+    windows_[v[k]].squeezed = false;
+  }
   // The minimised ones stay behind, in their order.
   std::vector<int> order;
   for (int h : stack_)
@@ -326,28 +586,58 @@ void Desk::cascade(int front) {
   stack_ = order;
 }
 
-void Desk::tile(int front) {
+void Desk::tile(bool raiseFront) {
   const std::vector<int> v = shown();
   const std::vector<Box> boxes = tileBoxes(area_, static_cast<int>(v.size()));
-  for (std::size_t k = 0; k < v.size(); ++k) windows_[v[k]].box = boxes[k];
+  for (std::size_t k = 0; k < v.size(); ++k) {
+    give(windows_[v[k]], boxes[k]);
+    windows_[v[k]].squeezed = false;
+  }
+  if (!raiseFront) return;
+  const int front = arrangeFront();
   if (has(front) && !windows_[front].minimised) toFront(front);
 }
 
-void Desk::settle() {
-  // Those behind the screen window among themselves, so that each shows its
-  // title when brought forward; then the screen window, where it lies, and
-  // those in front of it.
-  std::vector<int> behind, front;
-  bool past = minimised(screen_);
-  for (int h : shown()) {
-    past = past || h == screen_;
-    (past ? front : behind).push_back(h);
+void Desk::setArea(const Box& area) {
+  const Box was = area_;
+  area_ = area;
+  if (area == was) return;
+  // Each window where it was given its place, in proportion to the new
+  // area: shrunk with a smaller frame, grown back with a larger one.
+  const auto scale = [](int v, int from, int to, int fromSize, int toSize) {
+    if (fromSize <= 0) return v - from + to;
+    return to + static_cast<int>(std::lround(static_cast<double>(v - from) * toSize / fromSize));
+  };
+  for (auto& [h, e] : windows_) {
+    const Box& g = e.given;
+    const Box& a = e.givenArea;
+    const int x1 = scale(g.x, a.x, area.x, a.w, area.w), x2 = scale(g.right(), a.x, area.x, a.w, area.w);
+    const int y1 = scale(g.y, a.y, area.y, a.h, area.h), y2 = scale(g.bottom(), a.y, area.y, a.h, area.h);
+    e.box = inside(Box{x1, y1, std::max(1, x2 - x1), std::max(1, y2 - y1)});
   }
-  for (const std::vector<int>* group : {&behind, &front}) {
-    std::vector<Box> boxes;
-    for (int h : *group) boxes.push_back(windows_[h].box);
-    const std::vector<Box> out = settleBoxes(area_, boxes, titleHeight_);
-    for (std::size_t k = 0; k < group->size(); ++k) windows_[(*group)[k]].box = out[k];
+  settleTitles();
+}
+
+void Desk::settle() { settleTitles(); }
+
+void Desk::settleTitles() {
+  // The windows behind the screen window come in front of it, in their order.
+  if (has(screen_)) {
+    std::erase(stack_, screen_);
+    stack_.insert(stack_.begin(), screen_);
+  }
+  std::vector<int> group;
+  for (int h : shown())
+    if (h != screen_ || !minimised(screen_)) group.push_back(h);
+  std::vector<Box> boxes;
+  for (int h : group) boxes.push_back(windows_[h].box);
+  // The screen window first, where it lies, when it shows; else the first
+  // child stays.
+  const std::vector<Box> out = settleBoxes(area_, boxes, titleHeight_);
+  for (std::size_t k = 0; k < group.size(); ++k) {
+    Entry& e = windows_[group[k]];
+    e.squeezed = false;
+    if (out[k] != e.box) e.box = out[k];
   }
 }
 

@@ -1,9 +1,25 @@
 #pragma once
 // Where the child windows of the frame go: the rules both frames follow, on
 // plain rectangles in pixels of the frame's window area (its top-left corner
-// is 0, 0). The screen window is the desk the others lie on: it stays behind
-// them, and whenever the program waits for the user the text it waits on is
-// kept clear of them.
+// is 0, 0). The screen window is the desk the others lie on.
+//
+// The rules, which hold after anything the program or the user does:
+// - while the program waits in the screen window, the text it waits on is
+//   uncovered and in view, from its first character;
+// - the title of every window not minimised is in sight (inside the area,
+//   under no window in front of it), unless the user's own raise or drag
+//   put a window over it;
+// - the program moves or resizes a window only while it is new (not shown
+//   yet) or when it covers the question waited on; the user's places and
+//   sizes stand otherwise;
+// - the user's last raise and activation stand: showing the windows the
+//   program has drawn gives neither the front nor the keyboard back;
+// - a window shows from the row the program last scrolled it to (the first
+//   line of the newest report), also once restored from minimised;
+// - at the end of the program and after the frame takes a new size, every
+//   title is in sight and the windows use the room the frame gives.
+// Where the area is too small for the question and a window beside it, the
+// question wins: the window goes behind the screen window.
 
 #include <functional>
 #include <map>
@@ -32,6 +48,9 @@ struct Box {
 // Cells count from 1; `rowText(r)` gives row r as shown.
 struct CellSpan {
   int row1 = 0, col1 = 0, row2 = -1, col2 = -1;
+  // The columns of its last row, where the question is asked (0: as the
+  // whole text's).
+  int lastCol1 = 0, lastCol2 = 0;
   bool empty() const { return row2 < row1 || col2 < col1; }
 };
 CellSpan textSpan(int rows, const std::function<std::string(int)>& rowText, const int* cursorRow = nullptr,
@@ -39,26 +58,63 @@ CellSpan textSpan(int rows, const std::function<std::string(int)>& rowText, cons
 // A typed reply is given this many columns past the text position.
 inline constexpr int kReplyColumns = 12;
 
-// A child window as the rules see it.
+// A text window as it shows its content: where its view lies in the area,
+// how far it is scrolled, how large its content is, and where row 1 of its
+// text starts in the content (lines scrolled off the top come above it).
+struct TextView {
+  Box viewport;
+  int scrollX = 0, scrollY = 0;
+  int contentWidth = 0, contentHeight = 0;
+  int firstRowY = 0;
+  int cellWidth = 8, cellHeight = 16;
+};
+
+// The text the program waits on: its cells, where the view is to be
+// scrolled to show it, and the part of it then in sight, in the area's
+// pixels (empty when the window is blank).
+struct WaitedText {
+  CellSpan span;
+  int scrollX = 0, scrollY = 0;
+  Box box;
+};
+// Finds the text waited on in a window of `rows` rows and the scroll that
+// shows it: all of it where the view takes it; else its end (where the
+// question is asked): the last row whole, from its first character, where
+// the view is too narrow for the whole text.
+WaitedText findWaitedText(const TextView& view, const Box& area, int rows,
+                          const std::function<std::string(int)>& rowText, const int* cursorRow = nullptr,
+                          const int* cursorCol = nullptr);
+// The same for a text whose cells are known.
+WaitedText findWaitedText(const TextView& view, const Box& area, const CellSpan& span);
+
+// A child window as the placing rules see it.
 struct DeskWindow {
   Box box;            // the whole window, title bar and borders included
-  bool fresh = false; // opened or drawn anew since the program last waited
+  bool fresh = false; // new: not shown yet, so free to be placed
 };
 
 // The smallest window worth putting beside the text: a window squeezed
 // below this lies behind the screen window instead.
 inline constexpr int kMinShownWidth = 160;
 inline constexpr int kMinShownHeight = 100;
+// The part of a title bar that must show for the title to be read.
+inline constexpr int kTitleWidth = 120;
+
+// The left part of a window's title bar, where its title is read.
+Box titleOf(const Box& b, int titleHeight);
 
 // Where the child windows go while the program waits on the text `keep`:
-// `windows` from the back to the front. A window over `keep` moves beside it
-// (to the right, below, left or above, wherever most of it shows), shrunk to
-// the room there when it does not fit; a fresh window lying over the title
-// bar of one placed before it moves the same way, so that each shows. The
-// others stay. A window left with no room beside the text gets an empty box:
-// it goes behind the screen window.
-std::vector<Box> placeForWait(const Box& area, const Box& keep, const std::vector<DeskWindow>& windows,
-                              int titleHeight);
+// `windows` from the back to the front, in front of `base` (the screen
+// window, which stays). A window over `keep` moves beside it (to the right,
+// below, left or above, wherever most of it shows and no title is covered),
+// shrunk to the room there when it does not fit; a new window lying over the
+// title bar of one placed before it moves the same way. The others stay. A
+// window left with no room gets an empty box: it goes behind the screen.
+// `behind`: the windows behind the screen window, whose titles are kept
+// clear too, for when they come forward.
+std::vector<Box> placeForWait(const Box& area, const Box& keep, const Box& base,
+                              const std::vector<DeskWindow>& windows, int titleHeight,
+                              const std::vector<Box>& behind = {});
 
 // Cascade: each window one step lower and to the right of the one behind
 // it, together filling the area; `step` shrinks when many windows share a
@@ -79,63 +135,100 @@ std::vector<Box> settleBoxes(const Box& area, const std::vector<Box>& windows, i
 int scrollToShow(int viewHeight, int scrolledTo, int top, int bottom);
 
 // The desk of a frame: its child windows, where they lie and in what order,
-// and the rules that place them. Both frames keep one: the scripted frame as
-// the truth, the desktop frame as a copy of its windows that it reads before
-// a rule runs and applies after.
+// which one has the keyboard, and the rules that place them. Both frames
+// keep one: the scripted frame as the truth, the desktop frame as a copy of
+// its windows that it reads before a rule runs and applies after.
 class Desk {
  public:
   Desk(const Box& area, int titleHeight);
 
   const Box& area() const { return area_; }
   int titleHeight() const { return titleHeight_; }
-  // The frame took a new size: every window is kept inside it and every
-  // title in sight.
-  void setArea(const Box& area);
 
+  // --- What the program does ---------------------------------------------------
   // The screen window takes the whole area, at the back.
   void openScreen(int handle);
   // A window the program opens, `width` x `height` whole: its place is
   // chosen before it is shown, at the top right of the area, each open child
-  // one title bar lower than the last, in front of the others. It is fresh.
+  // one title bar lower than the last, in front of the others. It is new
+  // until the program next waits.
   Box open(int handle, int width, int height);
   void close(int handle);
-  bool has(int handle) const { return windows_.count(handle) != 0; }
-  Box box(int handle) const;
-  // Where the window lies as the user or the frame left it (no rule).
-  void setBox(int handle, const Box& b);
-  // The place the program asks for, kept inside the area; the window is fresh.
+  // The place the program asks for, kept inside the area; only a new window
+  // takes it: one shown keeps the place the user sees it in.
   void place(int handle, const Box& b);
-  // A drawing area of a new size: the window takes `width` x `height` from
-  // where it stands, one against the area's right edge staying against it.
+  // A drawing area of a new size: a new window takes `width` x `height` from
+  // where it stands, one against the area's right edge staying against it;
+  // one shown keeps its size (its view scrolls).
   void resize(int handle, int width, int height);
-  void setMinimised(int handle, bool minimised);
-  bool minimised(int handle) const;
+  // The program draws the window anew.
   void markFresh(int handle);
-  bool fresh(int handle) const;
-
-  // The user brings a window forward (a press on its title or its content,
-  // its entry in the window list): it comes to the front, the screen window
-  // too, and a minimised one is restored.
-  void userRaise(int handle);
-  // The program gives a window the focus: a child window comes to the front;
-  // the screen window stays where it lies, and the windows the program has
-  // just opened or drawn come in front of it, so the user sees them.
+  // The program gives a window the keyboard. A child window comes to the
+  // front; the screen window stays where it lies, and the windows the
+  // program has just drawn that lie behind it come just in front of it, so
+  // the user sees them; none comes over a window the user raised.
   void programFocus(int handle);
+  // The program shows a window from pixel row `y` of its drawing area.
+  void programScroll(int handle, int y);
   // The program waits in window `handle`; in the screen window, on the text
-  // `keep`, which the windows in front of it are kept clear of (see
-  // placeForWait), a window with no room beside it going behind the screen
-  // window. A child window it waits in comes to the front instead. No window
-  // is fresh afterwards.
-  void arrangeForWait(int handle, const Box& keep);
-  // Cascade and tile of the shown windows; `front`, when shown, ends in
-  // front (the window the program waits in, so that its question is in
-  // sight at once).
-  void cascade(int front);
-  void tile(int front);
-  // Every window inside the area and every title in sight (the program
-  // ended): no child window lies over the title of one behind it.
+  // `keep` (see findWaitedText), which the windows in front of it are kept
+  // clear of (see placeForWait). A new wait restores a minimised screen
+  // window; `again` is the same wait arranged anew after the user's
+  // cascade, tile or a new frame size. A child window it waits in comes to
+  // the front. Every window is shown after it; none is new any more.
+  void arrangeForWait(int handle, const Box& keep, bool again = false);
+  // The program has its input: it no longer waits.
+  void waitEnds() { waitingIn_ = -1; }
+  int waitingIn() const { return waitingIn_; }
+  const Box& keep() const { return keep_; }
+  // A new wait in the screen window shows it, behind the others, when the
+  // user has minimised it.
+  void showScreen();
+  // Every window is shown (the user asked for one still being drawn).
+  void showAll();
+  // The program ended: every window inside the area and every title in
+  // sight, the screen window behind them.
   void settle();
 
+  // --- What the user (or the frame) does -----------------------------------------
+  // The frame took a new size: each window takes the place it was given,
+  // scaled to the new area, the screen window behind the others; every
+  // title in sight. While the program waits, the frame arranges for the wait
+  // again.
+  void setArea(const Box& area);
+  // The user brings a window forward and activates it (a press on its title
+  // or its content, its entry in the window list): it comes to the front,
+  // the screen window too, and a minimised one is restored.
+  void userRaise(int handle);
+  // The user gives a window the keyboard without raising it.
+  void userActivate(int handle);
+  // Where the user put the window: a drag, a resize, maximising.
+  void userMove(int handle, const Box& b);
+  void setMinimised(int handle, bool minimised);
+  // The user scrolls a window.
+  void userScroll(int handle, int x, int y);
+  // The frame scrolled the window (to the text waited on).
+  void setScroll(int handle, int x, int y);
+  // Cascade and tile of the shown windows; the window the program waits in,
+  // else the active one, ends in front (so that its question is in sight
+  // at once). Cascade gives it the keyboard.
+  // `front` false keeps the order (the program's own cascade or tile).
+  int arrangeFront() const;
+  void cascade(bool front = true);
+  void tile(bool front = true);
+
+  // --- What the rules keep ----------------------------------------------------------
+  bool has(int handle) const { return windows_.count(handle) != 0; }
+  Box box(int handle) const;
+  bool minimised(int handle) const;
+  bool fresh(int handle) const;
+  bool isNew(int handle) const;
+  // Sent behind the screen window for want of room beside the question.
+  bool squeezed(int handle) const;
+  int scrollX(int handle) const;
+  int scrollY(int handle) const;
+  // The window that has the keyboard.
+  int active() const { return active_; }
   // The windows from the back to the front, minimised ones included.
   const std::vector<int>& stack() const { return stack_; }
   int screen() const { return screen_; }
@@ -143,15 +236,26 @@ class Desk {
  private:
   struct Entry {
     Box box;
+    Box given;      // the place last chosen, not by a new frame size
+    Box givenArea;  // the area it was chosen in
     bool minimised = false;
+    bool seen = false;
+    bool squeezed = false;
+    int scrollX = 0, scrollY = 0;
   };
   void toFront(int handle);
+  void give(Entry& e, const Box& b);
   Box inside(const Box& b) const;
   std::vector<int> shown() const;
+  // Every child window in front of the screen window, every title in sight.
+  void settleTitles();
 
   Box area_;
   int titleHeight_;
   int screen_ = -1;
+  int active_ = -1;
+  int waitingIn_ = -1;
+  Box keep_;
   std::map<int, Entry> windows_;
   std::vector<int> stack_;
   std::vector<int> fresh_;

@@ -38,18 +38,24 @@ TEST(Desk, AWindowOverTheTextMovesToTheNearestPlaceBesideIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(placeForWait(kArea, c.keep, {c.window}, kTitle), std::vector<Box>{c.expected});
+    EXPECT_EQ(placeForWait(kArea, c.keep, Box{}, {c.window}, kTitle), std::vector<Box>{c.expected});
   }
 }
 
-// A fresh window laid over the title of one before it moves off it; an old
-// one stays where the user left it.
-TEST(Desk, AFreshWindowOverAnothersTitleMovesOffIt) {
+// A new window laid over the title of one before it, or under a window
+// shown before, moves; the one shown before stays where the user left it.
+TEST(Desk, ANewWindowOverAnothersTitleMovesOffIt) {
   const DeskWindow first{{500, 0, 300, 200}, true};
-  EXPECT_EQ(placeForWait(kArea, Box{}, {first, {{500, 0, 300, 200}, true}}, kTitle),
+  EXPECT_EQ(placeForWait(kArea, Box{}, Box{}, {first, {{500, 0, 300, 200}, true}}, kTitle),
             (std::vector<Box>{{500, 0, 300, 200}, {500, 200, 300, 200}}));
-  EXPECT_EQ(placeForWait(kArea, Box{}, {first, {{500, 0, 300, 200}, false}}, kTitle),
-            (std::vector<Box>{{500, 0, 300, 200}, {500, 0, 300, 200}}));
+  // Under one shown before, the new one moves from under its title.
+  EXPECT_EQ(placeForWait(kArea, Box{}, Box{}, {first, {{500, 0, 300, 200}, false}}, kTitle),
+            (std::vector<Box>{{500, 200, 300, 200}, {500, 0, 300, 200}}));
+  // Nor over the title of a window behind the screen window, which comes
+  // forward when it is drawn anew.
+  const std::vector<Box> out =
+      placeForWait(kArea, Box{}, Box{}, {{{500, 0, 300, 200}, true}}, kTitle, {Box{450, 0, 300, 200}});
+  EXPECT_FALSE(out[0].intersects(titleOf(Box{450, 0, 300, 200}, kTitle)));
 }
 
 TEST(Desk, TheTextWaitedOnRunsFromItsFirstToItsLastShownCell) {
@@ -112,27 +118,31 @@ TEST(Desk, TheUserBringsTheScreenForwardTheProgramLeavesItBehind) {
   EXPECT_EQ(d.stack().back(), d.report);
 }
 
-// A minimised window stays minimised when the program draws it anew and no
-// rule moves it; the user's entry restores it in front.
+// A minimised window stays minimised when the program draws it anew, keeps
+// its place and size, and shows from the row the program scrolled it to;
+// the user's entry restores it in front, with the keyboard.
 TEST(Desk, AMinimisedWindowStaysSoUntilItsEntryShowsIt) {
   RunDesk d;
   d.desk.setMinimised(d.report, true);
   d.desk.resize(d.report, 600, 500);
   d.desk.markFresh(d.report);
+  d.desk.programScroll(d.report, 1200);
   d.desk.programFocus(kScreenWindow);
   d.desk.arrangeForWait(kScreenWindow, Box{0, 0, 1000, 800});  // the text fills the area
   EXPECT_TRUE(d.desk.minimised(d.report));
-  EXPECT_EQ(d.desk.box(d.report), (Box{400, 0, 600, 500}));
+  EXPECT_EQ(d.desk.box(d.report), (Box{400, 0, 600, 800}));
   d.desk.userRaise(d.report);
   EXPECT_FALSE(d.desk.minimised(d.report));
   EXPECT_EQ(d.stack().back(), d.report);
+  EXPECT_EQ(d.desk.active(), d.report);
+  EXPECT_EQ(d.desk.scrollY(d.report), 1200);
 }
 
 // Cascade with the window waited in at the front: every title shows, the
 // front window is the one asked; tile: nothing overlaps.
 TEST(Desk, CascadeEndsWithTheWindowWaitedInInFront) {
   RunDesk d;
-  d.desk.cascade(kScreenWindow);
+  d.desk.cascade();
   const auto stack = d.stack();
   ASSERT_EQ(stack.back(), kScreenWindow);
   for (std::size_t k = 0; k < stack.size(); ++k) {
@@ -141,29 +151,28 @@ TEST(Desk, CascadeEndsWithTheWindowWaitedInInFront) {
     for (std::size_t j = k + 1; j < stack.size(); ++j)
       EXPECT_FALSE(d.desk.box(stack[j]).intersects(Box{b.x, b.y, 120, kTitle})) << k << " under " << j;
   }
-  d.desk.tile(kScreenWindow);
+  d.desk.tile();
   EXPECT_EQ(d.stack().back(), kScreenWindow);
   EXPECT_FALSE(d.desk.box(d.report).intersects(d.desk.box(d.graph)));
   EXPECT_FALSE(d.desk.box(kScreenWindow).intersects(d.desk.box(d.graph)));
 }
 
-// A smaller frame: every window inside it, no title under a window in front
-// of it; the screen window that filled the area fills the new one.
+// A smaller frame: every window inside it, the screen window behind the
+// others, no title under a window in front of it; the screen window that
+// filled the area fills the new one.
 TEST(Desk, AResizedFrameKeepsEveryTitleInsideAndInSight) {
   RunDesk d;
-  d.desk.setBox(d.graph, Box{420, 10, 400, 240});  // over the report's title
+  d.desk.userMove(d.graph, Box{420, 10, 400, 240});  // over the report's title
   d.desk.open(3, 300, 200);  // a window the user put behind the screen
-  d.desk.setBox(3, Box{700, 600, 300, 200});
+  d.desk.userMove(3, Box{700, 600, 300, 200});
   d.desk.userRaise(kScreenWindow);
   d.desk.userRaise(d.report);
   d.desk.userRaise(d.graph);
   d.desk.setArea(Box{0, 0, 700, 500});
-  EXPECT_EQ(d.desk.box(3), (Box{400, 300, 300, 200}));
   EXPECT_EQ(d.desk.box(kScreenWindow), (Box{0, 0, 700, 500}));
-  // From the screen window to the front.
   const auto stack = d.stack();
-  ASSERT_EQ(stack.front(), 3);
-  for (std::size_t k = 1; k < stack.size(); ++k) {
+  ASSERT_EQ(stack.front(), kScreenWindow);
+  for (std::size_t k = 0; k < stack.size(); ++k) {
     const Box b = d.desk.box(stack[k]);
     EXPECT_TRUE(d.desk.area().contains(b)) << k;
     for (std::size_t j = k + 1; j < stack.size(); ++j)
@@ -182,6 +191,36 @@ TEST(Desk, AViewScrollsToTheTextItWaitsOn) {
       {400, 0, 100, 900, 500},   // taller than the view: its end shows
   };
   for (const Case& c : cases) EXPECT_EQ(scrollToShow(c.view, c.at, c.top, c.bottom), c.expected) << c.top;
+}
+
+}  // namespace
+
+namespace {
+
+// A menu from column 9 to 69 and its question from column 47 to 79, in a
+// view too narrow for both: the question shows whole, from its first
+// character; in a view wide enough, all of it from the menu's first column.
+TEST(Desk, ANarrowViewShowsTheQuestionWholeFromItsFirstCharacter) {
+  std::vector<std::string> rows(60);
+  for (int r = 2; r <= 24; r += 2) rows[static_cast<std::size_t>(r - 1)] = std::string(8, ' ') + std::string(61, 'x');
+  rows[25] = std::string(46, ' ') + "click sobre a operação a escolher";
+  const auto row = [&](int r) { return rows[static_cast<std::size_t>(r - 1)]; };
+  TextView view;
+  view.viewport = Box{4, 26, 560, 350};
+  view.contentWidth = kMinTextCols * kCellWidth;
+  view.contentHeight = kMinTextRows * kCellHeight;
+  const Box area{0, 0, 1200, 900};
+  WaitedText w = findWaitedText(view, area, 60, row);
+  const int qLeft = 46 * kCellWidth, qRight = (46 + static_cast<int>(rows[25].size()) - 46) * kCellWidth;
+  EXPECT_LE(w.scrollX, qLeft);
+  EXPECT_GE(w.scrollX + view.viewport.w, qRight);
+  EXPECT_EQ(w.span.lastCol1, 47);
+  // The question's last row at the view's bottom, or above it.
+  EXPECT_LE(26 * kCellHeight - w.scrollY, view.viewport.h);
+  view.viewport.w = 700;
+  w = findWaitedText(view, area, 60, row);
+  EXPECT_EQ(w.scrollX, 0);
+  EXPECT_TRUE(w.box.contains(Box{view.viewport.x + 8 * kCellWidth, w.box.y, 8, 16}));
 }
 
 }  // namespace

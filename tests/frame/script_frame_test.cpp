@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <sstream>
 #include <string>
 #include <stdexcept>
@@ -274,6 +276,8 @@ struct DeskRun {
   ScriptFrame f;
   int report = -1, graph = -1;
   int lastRow;
+  int reportFrom = 0;  // the pixel row of the newest report's first line
+  int reportHeight = 1500;
   explicit DeskRun(int lastRow_) : lastRow(lastRow_) {}
   void draw() {
     f.setActiveWindow(kScreenWindow);
@@ -288,8 +292,9 @@ struct DeskRun {
     f.setActiveWindow(report);
     WindowConfig tall;
     tall.pixelsX = 740;
-    tall.pixelsY = 1500;
+    tall.pixelsY = reportHeight;
     f.setWindowConfig(report, tall);
+    f.scrollWindowTo(report, reportFrom);
     if (graph < 0) {
       graph = f.openWindow("Balanco hidrico (mm)");
       f.setWindowGeometry(graph, 0, 0, 400, 215);
@@ -347,11 +352,11 @@ TEST(ScriptFrameDesk, CascadeThenAClickOnTheScreensTitleLeavesTheQuestionUncover
     d.expectQuestionInSight();
   });
   d.f.click(2, 10);
-  // The program draws its windows anew: they come in front of the screen
-  // again, beside the question.
+  // The program draws its windows anew: the user's raise of the screen
+  // stands, for they would come over its title; the question is in sight.
   d.f.atWait([&] {
     ++looked;
-    EXPECT_NE(d.f.stacking().back(), kScreenWindow);
+    EXPECT_EQ(d.f.stacking().back(), kScreenWindow);
     d.expectQuestionInSight();
   });
   d.f.click(2, 10);
@@ -397,3 +402,150 @@ TEST(ScriptFrameDesk, AMinimisedReportIsShownByItsEntryAfterARerun) {
   d.f.click(2, 10);
   d.run();
 }
+
+namespace {
+
+// Every title of a window shown lies inside the area, under no window in
+// front of it.
+void expectTitlesInSight(const ScriptFrame& f) {
+  const auto stack = f.stacking();
+  for (std::size_t k = 0; k < stack.size(); ++k) {
+    if (f.isMinimised(stack[k])) continue;
+    const Box t = titleOf(f.windowBox(stack[k]), ScriptFrame::kTitleHeight);
+    EXPECT_TRUE(f.deskArea().contains(t)) << f.windowTitle(stack[k]);
+    for (std::size_t j = k + 1; j < stack.size(); ++j) {
+      if (f.isMinimised(stack[j])) continue;
+      EXPECT_FALSE(f.windowBox(stack[j]).intersects(t)) << f.windowTitle(stack[j]) << " over " << f.windowTitle(stack[k]);
+    }
+  }
+}
+
+// "Resultados" minimised; a new balance appends its report: restored by its
+// entry, or not minimised at all, it shows the newest report from its first
+// line.
+TEST(ScriptFrameDesk, ARestoredReportShowsTheNewestReportFromItsFirstLine) {
+  for (const bool minimise : {true, false}) {
+    SCOPED_TRACE(minimise);
+    DeskRun d(24);
+    d.f.atWait([&] {
+      if (minimise) d.f.userMinimise(d.report);
+      // The new balance's report starts at line 61.
+      d.reportHeight = 2400;
+      d.reportFrom = 60 * 15;
+    });
+    d.f.click(2, 10);
+    d.f.atWait([&] {
+      EXPECT_EQ(d.f.isMinimised(d.report), minimise);
+      d.f.userRaise(d.report);
+      EXPECT_EQ(d.f.scrolledTo(d.report), 900);
+    });
+    d.f.click(2, 10);
+    d.run();
+  }
+}
+
+// After "Mostrar todas" a new balance draws the report and the graph anew at
+// their own sizes: each keeps the place and size the tile gave it, for none
+// covers the question.
+TEST(ScriptFrameDesk, AWindowDrawnAnewKeepsThePlaceTheUserSeesItIn) {
+  DeskRun d(24);
+  std::map<int, Box> tiled;
+  d.f.atWait([&] {
+    d.f.userTile();
+    for (int w : {d.report, d.graph}) tiled[w] = d.f.windowBox(w);
+    d.reportHeight = 2400;
+  });
+  d.f.click(2, 10);
+  d.f.atWait([&] {
+    for (int w : {d.report, d.graph}) EXPECT_EQ(d.f.windowBox(w), tiled[w]) << d.f.windowTitle(w);
+    d.expectQuestionInSight();
+    expectTitlesInSight(d.f);
+  });
+  d.f.click(2, 10);
+  d.run();
+}
+
+// The frame shrunk to 900 x 650 after a run: the question uncovered, every
+// title in sight; enlarged to 1260 x 900, the windows take the room again,
+// the report against the right edge as it was.
+TEST(ScriptFrameDesk, AResizedFrameKeepsTheQuestionAndTheTitlesAndUsesItsRoom) {
+  DeskRun d(24);
+  d.f.setDeskArea(1240, 840);
+  d.f.atWait([&] {
+    d.f.setDeskArea(880, 590);
+    d.expectQuestionInSight();
+    expectTitlesInSight(d.f);
+    d.f.setDeskArea(1240, 840);
+    d.expectQuestionInSight();
+    expectTitlesInSight(d.f);
+    EXPECT_EQ(d.f.windowBox(d.report).right(), 1240);
+    EXPECT_EQ(d.f.windowBox(kScreenWindow), (Box{0, 0, 1240, 840}));
+  });
+  d.f.click(2, 10);
+  d.f.click(2, 10);
+  d.run();
+}
+
+// At the end of the program every window is inside the frame and every
+// title in sight, the screen window behind: after a run, after a smaller
+// frame, and with the screen window maximised and in front.
+TEST(ScriptFrameDesk, AtTheEndEveryTitleStaysInSight) {
+  for (int layout = 0; layout < 3; ++layout) {
+    SCOPED_TRACE(layout);
+    DeskRun d(24);
+    d.f.atWait([&] {
+      if (layout == 1) d.f.setDeskArea(880, 590);
+      if (layout == 2) {
+        d.f.userMaximise(kScreenWindow);
+        d.f.userRaise(kScreenWindow);
+      }
+    });
+    d.f.click(2, 10);
+    d.f.click(2, 10);
+    d.run();
+    d.f.askClose(0);
+    EXPECT_EQ(d.f.stacking().front(), kScreenWindow);
+    expectTitlesInSight(d.f);
+  }
+}
+
+// Tiled with the question far to the right of a narrow screen window: the
+// window scrolls across to the question's first character.
+TEST(ScriptFrameDesk, TheQuestionIsInSightFromItsFirstCharacter) {
+  ScriptFrame f;
+  f.setDeskArea(1000, 700);
+  for (int k = 0; k < 5; ++k) f.openWindow("janela " + std::to_string(k));
+  f.setTextPosition(20, 40);
+  f.outText("click sobre a operação a escolher");
+  f.atWait([&] {
+    f.userTile();
+    const Box view = f.drawingBox(kScreenWindow);
+    ASSERT_LT(view.w, (40 + 33) * kCellWidth);
+    const int first = 39 * kCellWidth;  // the question's first column, in pixels
+    EXPECT_LE(f.scrolledAcross(kScreenWindow), first);
+    EXPECT_GE(f.scrolledAcross(kScreenWindow) + view.w, first + kCellWidth);
+    EXPECT_EQ(f.waitedText().x, view.x + first - f.scrolledAcross(kScreenWindow));
+  });
+  f.click(20, 41);
+  f.waitLeftClick();
+}
+
+// The user activates "Resultados" while the program waits: the windows the
+// program shows or arranges at that wait leave it the keyboard; the
+// program's own focus takes it back.
+TEST(ScriptFrameDesk, TheUsersActivationStandsUntilTheProgramFocusesAgain) {
+  DeskRun d(24);
+  d.f.atWait([&] {
+    d.f.userRaise(d.report);
+    EXPECT_EQ(d.f.keyboardWindow(), d.report);
+    d.f.setDeskArea(1100, 800);
+    d.f.userTile();
+    EXPECT_EQ(d.f.keyboardWindow(), d.report);
+  });
+  d.f.click(2, 10);
+  d.f.atWait([&] { EXPECT_EQ(d.f.keyboardWindow(), kScreenWindow); });
+  d.f.click(2, 10);
+  d.run();
+}
+
+}  // namespace

@@ -180,8 +180,8 @@ struct QtFrame::Gui {
   // The window the program waits in (-1: none), and whether for a line.
   int waitWin = -1;
   bool waitReading = false;
-  // The window the program last gave the focus to.
-  int focused = kScreenWindow;
+  // The program scrolls a window (the user's scrolling is told apart).
+  bool programScrolling = false;
 };
 
 // --- Carrying calls to the GUI thread -------------------------------------------
@@ -319,6 +319,7 @@ QtFrame::QtFrame() : gui_(std::make_unique<Gui>()), guiThread_(QThread::currentT
       readDesk();
       gui_->desk->setArea(area);
       applyDesk(false);
+      afterUserArranged();
     });
   };
   gui_->mdi->viewport()->installEventFilter(&gui_->guard);
@@ -330,10 +331,11 @@ QtFrame::QtFrame() : gui_(std::make_unique<Gui>()), guiThread_(QThread::currentT
     // the user's press or its entry in the window list.
     if (sub && !gui_->ordering && !gui_->programActivating) {
       const int h = handleOf(sub);
-      if (h != kScreenWindow && h >= 0) {
-        readDesk();
+      readDesk();
+      if (h != kScreenWindow && h >= 0)
         gui_->desk->userRaise(h);
-      }
+      else if (h == kScreenWindow)
+        gui_->desk->userActivate(h);
       QTimer::singleShot(0, &gui_->bridge, [this] {
         readDesk();
         applyDesk(false);
@@ -508,7 +510,8 @@ void QtFrame::readDesk() {
     desk.setMinimised(h, minimised);
     // A minimised window keeps the place it had, for when it is restored.
     if (minimised) continue;
-    desk.setBox(h, w->sub->isMaximized() ? area : boxOf(w->sub->geometry()));
+    const Box now = w->sub->isMaximized() ? area : boxOf(w->sub->geometry());
+    if (now != desk.box(h)) desk.userMove(h, now);
   }
 }
 
@@ -521,7 +524,11 @@ void QtFrame::applyDesk(bool reveal) {
   for (auto& [h, w] : gui_->windows) {
     if (!desk.has(h) || desk.minimised(h)) continue;
     QMdiSubWindow* sub = w->sub;
-    if (w->revealed && sub->isMinimized()) sub->showNormal();
+    bool restored = false;
+    if (w->revealed && sub->isMinimized()) {
+      sub->showNormal();
+      restored = true;
+    }
     const Box b = desk.box(h);
     // A maximised window that keeps the whole area stays maximised.
     if (!(sub->isMaximized() && b == area)) {
@@ -534,7 +541,11 @@ void QtFrame::applyDesk(bool reveal) {
       sub->show();
       w->revealed = true;
       shown = true;
+      restored = true;
     }
+    // A window shown again shows from the row the program last scrolled it
+    // to (the first line of the newest report).
+    if (restored && h != kScreenWindow) applyScroll(h);
   }
   // In the desk's order; the row of minimised windows stays in sight.
   for (bool minimised : {false, true})
@@ -545,9 +556,9 @@ void QtFrame::applyDesk(bool reveal) {
     }
   gui_->ordering = false;
   // A window shown is not made the active one: the keyboard stays where the
-  // program gave it, in a window now shown.
+  // program gave it or the user took it last.
   if (!shown) return;
-  auto focused = gui_->windows.find(gui_->focused);
+  auto focused = gui_->windows.find(desk.active());
   if (focused != gui_->windows.end() && focused->second->revealed &&
       gui_->mdi->activeSubWindow() != focused->second->sub) {
     activateByProgram(focused->second->sub);
@@ -576,49 +587,92 @@ void QtFrame::userRaise(int handle) {
 
 Box QtFrame::waitedText(bool reading) {
   Window& screen = win(kScreenWindow);
+  if (screen.sub->isMinimized() || !screen.revealed) return Box{};
   const qt::Surface& surface = screen.surface;
   const TextPos at = surface.position();
   const int row = at.row, col = at.col;
-  const CellSpan span = textSpan(
-      surface.rows(), [&](int r) { return surface.rowText(r); }, reading ? &row : nullptr, reading ? &col : nullptr);
-  if (span.empty() || screen.sub->isMinimized() || !screen.revealed) return Box{};
-  const QRect cells = screen.view->cellInView(span.row1, span.col1) | screen.view->cellInView(span.row2, span.col2);
-  // The screen window scrolled to the text, its end first when not all of it
-  // fits (where the question is asked).
   QScrollBar* v = screen.scroll->verticalScrollBar();
   QScrollBar* hbar = screen.scroll->horizontalScrollBar();
-  const QSize seenSize = screen.scroll->viewport()->size();
-  v->setValue(scrollToShow(seenSize.height(), v->value(), cells.top(), cells.bottom() + 1));
-  if (cells.left() < hbar->value() || cells.left() >= hbar->value() + seenSize.width()) hbar->setValue(cells.left());
   QWidget* viewport = gui_->mdi->viewport();
-  const QRect text(screen.view->mapTo(viewport, cells.topLeft()), cells.size());
-  const QRect seen(screen.scroll->viewport()->mapTo(viewport, QPoint(0, 0)), seenSize);
-  const QRect shown = text.intersected(seen);
-  if (shown.isEmpty()) return Box{};
-  return boxOf(shown).intersected(Box{0, 0, room().width(), room().height()});
+  TextView tv;
+  tv.viewport = boxOf(QRect(screen.scroll->viewport()->mapTo(viewport, QPoint(0, 0)), screen.scroll->viewport()->size()));
+  tv.scrollX = hbar->value();
+  tv.scrollY = v->value();
+  tv.contentWidth = screen.view->width();
+  tv.contentHeight = screen.view->height();
+  tv.firstRowY = screen.view->scrollbackHeight();
+  tv.cellWidth = kCellWidth;
+  tv.cellHeight = kCellHeight;
+  const WaitedText found = findWaitedText(
+      tv, Box{0, 0, room().width(), room().height()}, surface.rows(), [&](int r) { return surface.rowText(r); },
+      reading ? &row : nullptr, reading ? &col : nullptr);
+  // The screen window scrolled to the text, its end first when not all of it
+  // fits (where the question is asked), from its first column.
+  v->setValue(found.scrollY);
+  hbar->setValue(found.scrollX);
+  gui_->desk->setScroll(kScreenWindow, hbar->value(), v->value());
+  if (v->value() != found.scrollY || hbar->value() != found.scrollX) {
+    // The bars have not taken the view's size yet: where the text shows now.
+    tv.scrollX = hbar->value();
+    tv.scrollY = v->value();
+    const Box text{tv.viewport.x + (found.span.col1 - 1) * kCellWidth - tv.scrollX,
+                   tv.viewport.y + tv.firstRowY + (found.span.row1 - 1) * kCellHeight - tv.scrollY,
+                   (found.span.col2 - found.span.col1 + 1) * kCellWidth,
+                   (found.span.row2 - found.span.row1 + 1) * kCellHeight};
+    return text.intersected(tv.viewport).intersected(Box{0, 0, room().width(), room().height()});
+  }
+  return found.box;
+}
+
+void QtFrame::applyScroll(int h) {
+  auto it = gui_->windows.find(h);
+  if (it == gui_->windows.end()) return;
+  const auto scroll = [this, h] {
+    auto found = gui_->windows.find(h);
+    if (found == gui_->windows.end() || found->second->sub->isMinimized()) return;
+    Window& c = *found->second;
+    gui_->programScrolling = true;
+    c.scroll->verticalScrollBar()->setValue(c.view->scrollbackHeight() + gui_->desk->scrollY(h));
+    c.scroll->horizontalScrollBar()->setValue(gui_->desk->scrollX(h));
+    gui_->programScrolling = false;
+  };
+  it->second->view->refresh();
+  scroll();
+  // The scroll bar takes the view's new height once the area has laid it out.
+  QTimer::singleShot(0, &gui_->bridge, scroll);
 }
 
 // The program waits: the text it waits on is kept clear of the child windows
 // (the desk's rules); the windows opened since are shown, placed. A child
 // window it waits in comes to the front instead.
-void QtFrame::arrangeForWait(int w, bool reading) {
+void QtFrame::arrangeForWait(int w, bool reading, bool again) {
   if (!gui_->windows.count(w)) return;
   gui_->waitWin = w;
   gui_->waitReading = reading;
   readDesk();
+  Window& screen = win(kScreenWindow);
+  // A new wait shows the screen window its question is in.
+  if (w == kScreenWindow && !again && screen.sub->isMinimized()) {
+    gui_->desk->showScreen();
+    applyDesk(false);
+  }
+  // The screen window laid out at its place, so that its view is where it shows.
+  if (QLayout* layout = screen.sub->layout()) layout->activate();
   const Box keep = w == kScreenWindow ? waitedText(reading) : Box{};
-  gui_->desk->arrangeForWait(w, keep);
+  gui_->desk->arrangeForWait(w, keep, again);
   applyDesk(true);
 }
 
-void QtFrame::arrangeAsAtWait() {
+void QtFrame::arrangeAsAtWait(bool again) {
   refreshViews();
   const int waitWin = gui_->waitWin;
   const bool waitReading = gui_->waitReading;
-  arrangeForWait(gui_->active, false);
+  arrangeForWait(gui_->active, false, again);
   gui_->waitWin = waitWin;
   gui_->waitReading = waitReading;
 }
+
+const Desk& QtFrame::desk() const { return *gui_->desk; }
 
 // After the user's cascade or tile, while the program waits: its question in
 // sight at once.
@@ -628,7 +682,7 @@ void QtFrame::afterUserArranged() {
     std::lock_guard lk(mu_);
     waiting = waiting_ != Waiting::Nothing && !inputReady_;
   }
-  if (waiting && gui_->waitWin >= 0) arrangeForWait(gui_->waitWin, gui_->waitReading);
+  if (waiting && gui_->waitWin >= 0) arrangeForWait(gui_->waitWin, gui_->waitReading, true);
 }
 
 // --- Menu bar ---------------------------------------------------------------------------
@@ -939,6 +993,17 @@ void QtFrame::addWindow(int handle, const std::string& title) {
       [this](QKeyEvent* e) { deliverKey(e); });
   w->scroll = new QScrollArea;
   w->scroll->setWidget(w->view);
+  // Where the user scrolls a window to stands.
+  for (QScrollBar* bar : {w->scroll->verticalScrollBar(), w->scroll->horizontalScrollBar()})
+    QObject::connect(bar, &QScrollBar::actionTriggered, &gui_->bridge, [this, handle](int) {
+      QTimer::singleShot(0, &gui_->bridge, [this, handle] {
+        auto found = gui_->windows.find(handle);
+        if (found == gui_->windows.end() || gui_->programScrolling) return;
+        Window& c = *found->second;
+        gui_->desk->userScroll(handle, c.scroll->horizontalScrollBar()->value(),
+                               c.scroll->verticalScrollBar()->value() - c.view->scrollbackHeight());
+      });
+    });
   w->scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   w->sub = gui_->mdi->addSubWindow(w->scroll, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                                   Qt::WindowMinMaxButtonsHint);
@@ -1013,7 +1078,6 @@ void QtFrame::focusWindow(int w) {
   post([=, this] {
     Window& x = win(w);
     gui_->active = w;
-    gui_->focused = w;
     // The screen takes the keyboard back without covering what the program
     // has just opened or drawn: the user sees the results and the graphs.
     readDesk();
@@ -1078,17 +1142,10 @@ void QtFrame::cascadeWindows() {
 
 void QtFrame::scrollWindowTo(int w, int y) {
   post([=, this] {
-    Window& x = win(w);
-    x.view->refresh();
-    const auto scroll = [this, w, y] {
-      auto found = gui_->windows.find(w);
-      if (found == gui_->windows.end()) return;
-      Window& c = *found->second;
-      c.scroll->verticalScrollBar()->setValue(c.view->scrollbackHeight() + y);
-    };
-    scroll();
-    // The scroll bar takes the view's new height once the area has laid it out.
-    QTimer::singleShot(0, &gui_->bridge, scroll);
+    win(w);
+    gui_->desk->programScroll(w, y);
+    // A minimised window or one not shown yet takes it when it shows.
+    applyScroll(w);
   });
 }
 
@@ -1098,22 +1155,16 @@ void QtFrame::scrollWindowTo(int w, int y) {
 // sight; else the one the user activated last.
 void QtFrame::cascadeNow() {
   readDesk();
-  bool waiting;
-  {
-    std::lock_guard lk(mu_);
-    waiting = waiting_ != Waiting::Nothing && !inputReady_;
-  }
-  const int front = waiting ? gui_->waitWin : handleOf(gui_->mdi->activeSubWindow());
-  gui_->desk->cascade(front);
+  gui_->desk->cascade();
   applyDesk(false);
-  if (auto it = gui_->windows.find(gui_->desk->stack().back()); it != gui_->windows.end() && it->second->revealed)
+  if (auto it = gui_->windows.find(gui_->desk->active()); it != gui_->windows.end() && it->second->revealed)
     activateByProgram(it->second->sub);
 }
 
 // Side by side in a grid over the whole area: nothing overlaps.
 void QtFrame::tileNow() {
   readDesk();
-  gui_->desk->tile(-1);
+  gui_->desk->tile();
   applyDesk(false);
 }
 
@@ -1256,6 +1307,8 @@ void QtFrame::deliverClick(int w, QPoint pos, Qt::KeyboardModifiers mods) {
     click_ = ClickEvent{keyState(mods), pos.x(), pos.y()};
     inputReady_ = true;
   }
+  gui_->waitWin = -1;
+  gui_->desk->waitEnds();
   cv_.notify_all();
 }
 
@@ -1325,6 +1378,8 @@ void QtFrame::endLine() {
     line_ = gui_->typed;
     inputReady_ = true;
   }
+  gui_->waitWin = -1;
+  gui_->desk->waitEnds();
   cv_.notify_all();
 }
 
@@ -1457,6 +1512,7 @@ void QtFrame::showEnded() {
   // minimised window is the area's to place, and stays so.
   refreshViews();
   readDesk();
+  gui_->desk->waitEnds();
   gui_->desk->setArea(Box{0, 0, room().width(), room().height()});
   gui_->desk->settle();
   applyDesk(true);

@@ -94,8 +94,11 @@ class QtFrame : public Frame {
   int currentWindow() const;
   void runStockAction(StockAction action);
   // What a wait does to the windows, without waiting: the text of the
-  // active window kept clear, the windows opened since placed and shown.
-  void arrangeAsAtWait();
+  // active window kept clear, the windows opened since placed and shown;
+  // `again`: as after the user's cascade or tile or a new frame size.
+  void arrangeAsAtWait(bool again = false);
+  // The desk's rules as they stand (where the windows are to lie).
+  const Desk& desk() const;
 
   // --- Frame -----------------------------------------------------------------
   void setFrameGeometry(int x, int y, int width, int height) override;
@@ -185,7 +188,9 @@ class QtFrame : public Frame {
   void userRaise(int handle);
   // Activation by the program, told apart from the user's.
   void activateByProgram(QMdiSubWindow* sub);
-  void arrangeForWait(int win, bool reading);
+  void arrangeForWait(int win, bool reading, bool again = false);
+  // Shows a window from the row the desk has for it.
+  void applyScroll(int handle);
   // Scrolls the screen window to the text it waits on and returns where that
   // text shows, in the area's pixels.
   Box waitedText(bool reading);

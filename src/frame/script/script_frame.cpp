@@ -151,7 +151,10 @@ void ScriptFrame::appendMenuItem(int menu, const std::string& text, StockAction 
 
 // --- The desk ---------------------------------------------------------------------------
 
-void ScriptFrame::setDeskArea(int width, int height) { desk_.setArea(Box{0, 0, width, height}); }
+void ScriptFrame::setDeskArea(int width, int height) {
+  desk_.setArea(Box{0, 0, width, height});
+  if (waitingIn_ >= 0) arrangeForWait(waitingIn_, waitReading_, true);
+}
 
 Box ScriptFrame::windowBox(int w) const {
   win(w);
@@ -163,7 +166,15 @@ Box ScriptFrame::drawingBox(int w) const {
   return Box{b.x + kBorder, b.y + kTitleHeight, b.w - 2 * kBorder, b.h - kTitleHeight - kBorder};
 }
 
-int ScriptFrame::scrolledTo(int w) const { return win(w).scrollY; }
+int ScriptFrame::scrolledTo(int w) const {
+  win(w);
+  return desk_.scrollY(w);
+}
+
+int ScriptFrame::scrolledAcross(int w) const {
+  win(w);
+  return desk_.scrollX(w);
+}
 
 Box ScriptFrame::outer(int width, int height) const {
   return Box{0, 0, width + 2 * kBorder, height + kTitleHeight + kBorder};
@@ -176,7 +187,7 @@ void ScriptFrame::userRaise(int w) {
 
 void ScriptFrame::userMaximise(int w) {
   win(w);
-  desk_.setBox(w, desk_.area());
+  desk_.userMove(w, desk_.area());
 }
 
 void ScriptFrame::userMinimise(int w) {
@@ -187,56 +198,62 @@ void ScriptFrame::userMinimise(int w) {
 void ScriptFrame::userMove(int w, int x, int y) {
   const Box b = windowBox(w);
   const Box a = desk_.area();
-  desk_.setBox(w, Box{std::clamp(x, a.x, a.right() - b.w), std::clamp(y, a.y, a.bottom() - b.h), b.w, b.h});
+  desk_.userMove(w, Box{std::clamp(x, a.x, a.right() - b.w), std::clamp(y, a.y, a.bottom() - b.h), b.w, b.h});
+}
+
+void ScriptFrame::userScroll(int w, int y) {
+  win(w);
+  desk_.userScroll(w, desk_.scrollX(w), y);
 }
 
 // After the menu's cascade or tile, the question the program waits on is in
 // sight at once: the screen window ends in front and is scrolled to it.
 void ScriptFrame::userCascade() {
-  desk_.cascade(waitingIn_);
-  if (waitingIn_ >= 0) arrangeForWait(waitingIn_, waitReading_);
+  desk_.cascade();
+  if (waitingIn_ >= 0) arrangeForWait(waitingIn_, waitReading_, true);
 }
 
 void ScriptFrame::userTile() {
-  desk_.tile(waitingIn_);
-  if (waitingIn_ >= 0) arrangeForWait(waitingIn_, waitReading_);
-}
-
-Box ScriptFrame::waitedTextBox(bool reading) {
-  Window& screen = win(kScreenWindow);
-  const TextPos at = screen.grid.position();
-  const int row = at.row, col = at.col;
-  const CellSpan span = textSpan(
-      screen.grid.rows(), [&](int r) { return screen.grid.rowText(r); }, reading ? &row : nullptr,
-      reading ? &col : nullptr);
-  if (span.empty()) return Box{};
-  const Box inner = drawingBox(kScreenWindow);
-  const int top = (span.row1 - 1) * kCellHeight, bottom = span.row2 * kCellHeight;
-  screen.scrollY = scrollToShow(inner.h, screen.scrollY, top, bottom);
-  return Box{inner.x + (span.col1 - 1) * kCellWidth, inner.y + top - screen.scrollY,
-             (span.col2 - span.col1 + 1) * kCellWidth, bottom - top}
-      .intersected(inner)
-      .intersected(desk_.area());
+  desk_.tile();
+  if (waitingIn_ >= 0) arrangeForWait(waitingIn_, waitReading_, true);
 }
 
 // The program waits: the text it waits on is kept clear of the child windows.
 // A child window it waits in comes to the front instead.
-void ScriptFrame::arrangeForWait(int w, bool reading) {
+void ScriptFrame::arrangeForWait(int w, bool reading, bool again) {
   waitingIn_ = w;
   waitReading_ = reading;
   waitedText_ = Box{};
-  if (w == kScreenWindow && !desk_.minimised(kScreenWindow)) waitedText_ = waitedTextBox(reading);
-  desk_.arrangeForWait(w, waitedText_);
+  if (w == kScreenWindow && (!again || !desk_.minimised(kScreenWindow))) {
+    if (!again) desk_.showScreen();
+    Window& screen = win(kScreenWindow);
+    const TextPos at = screen.grid.position();
+    const int row = at.row, col = at.col;
+    TextView view;
+    view.viewport = drawingBox(kScreenWindow);
+    view.scrollX = desk_.scrollX(kScreenWindow);
+    view.scrollY = desk_.scrollY(kScreenWindow);
+    view.contentWidth = screen.grid.cols() * kCellWidth;
+    view.contentHeight = screen.grid.rows() * kCellHeight;
+    view.cellWidth = kCellWidth;
+    view.cellHeight = kCellHeight;
+    const WaitedText found = findWaitedText(
+        view, desk_.area(), screen.grid.rows(), [&](int r) { return screen.grid.rowText(r); },
+        reading ? &row : nullptr, reading ? &col : nullptr);
+    desk_.setScroll(kScreenWindow, found.scrollX, found.scrollY);
+    waitedText_ = found.box;
+  }
+  desk_.arrangeForWait(w, waitedText_, again);
 }
 
 void ScriptFrame::tileWindows() {
   log(active_, "tile");
-  desk_.tile(-1);
+  desk_.tile(false);
 }
 
 void ScriptFrame::cascadeWindows() {
   log(active_, "cascade");
-  desk_.cascade(-1);
+  desk_.cascade(false);
 }
 
 // --- Child windows ------------------------------------------------------------------
@@ -375,6 +392,7 @@ std::string ScriptFrame::readLine(int w) {
   arrangeForWait(w, true);
   ScriptEvent e = nextInput("a typed line");
   waitingIn_ = -1;
+  desk_.waitEnds();
   if (e.kind != ScriptEvent::Type)
     throw ScriptMismatch("the program waits for a typed line, the script has a click");
   writeStream(w, e.text + "\n");
@@ -385,6 +403,7 @@ ClickEvent ScriptFrame::waitLeftClick() {
   arrangeForWait(active_, false);
   ScriptEvent e = nextInput("a click");
   waitingIn_ = -1;
+  desk_.waitEnds();
   switch (e.kind) {
     case ScriptEvent::ClickCell:
       return {0, (e.b - 1) * kCellWidth + kCellWidth / 2, (e.a - 1) * kCellHeight + kCellHeight / 2};

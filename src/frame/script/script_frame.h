@@ -125,11 +125,18 @@ class ScriptFrame : public Frame {
   void userMaximise(int win);
   void userMinimise(int win);
   void userMove(int win, int x, int y);
+  void userScroll(int win, int y);
   void userCascade();
   void userTile();
+  // The window that has the keyboard (the user's last activation, or the
+  // program's last focus).
+  int keyboardWindow() const { return desk_.active(); }
+  const Desk& desk() const { return desk_; }
   bool isMinimised(int win) const { return desk_.minimised(win); }
   // The first row of a window's drawing area in sight, in pixels from its top.
   int scrolledTo(int win) const;
+  // The first column in sight, in pixels from its left.
+  int scrolledAcross(int win) const;
   static constexpr int kBorder = 4;        // each side of a child window
   static constexpr int kTitleHeight = 26;  // its title bar
 
@@ -149,7 +156,10 @@ class ScriptFrame : public Frame {
   WindowConfig windowConfig(int win) const override;
   void tileWindows() override;
   void cascadeWindows() override;
-  void scrollWindowTo(int w, int y) override { win(w).scrollY = std::max(0, y); }
+  void scrollWindowTo(int w, int y) override {
+    win(w);
+    desk_.programScroll(w, y);
+  }
 
   void setTextPosition(int16_t row, int16_t col) override;
   TextPos textPosition() const override;
@@ -194,7 +204,6 @@ class ScriptFrame : public Frame {
     std::set<uint32_t> drawnColors;  // colours drawn since the last clear
     int fontWidth = 8, fontHeight = 16;
     std::string fontFace;
-    int scrollY = 0;
   };
   Window& win(int w);
   const Window& win(int w) const;
@@ -206,10 +215,9 @@ class ScriptFrame : public Frame {
   void runCheck(const ScriptEvent& e);
   // The desk's rules, the ones the desktop frame follows.
   Box outer(int width, int height) const;
-  void arrangeForWait(int win, bool reading);
-  // The text the program waits on in the screen window, in the area's pixels,
-  // and the screen window scrolled to show it.
-  Box waitedTextBox(bool reading);
+  // `again`: the same wait, arranged anew after the user's cascade or tile
+  // or a new frame size.
+  void arrangeForWait(int win, bool reading, bool again = false);
 
   std::map<int, Window> windows_;
   int active_ = kScreenWindow;

@@ -16,9 +16,11 @@
 #include <QTest>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "frame/desk.h"
@@ -184,8 +186,14 @@ TEST_F(QtFrameDesk, TheMenuTheProgramWaitsOnIsNeverUnderItsWindows) {
       for (int w : {report, graph}) {
         SCOPED_TRACE(w);
         const QRect g = q.subWindow(w)->geometry();
-        EXPECT_GT(stackPlace(q, w), screenAt);
-        EXPECT_FALSE(g.intersects(menu)) << g.x() << "," << g.y() << " " << g.width() << "x" << g.height();
+        // Drawn anew, a window comes in front of the screen window unless
+        // it would come over its title: the user's cascade then stands.
+        if (before == Before::Nothing) {
+          EXPECT_GT(stackPlace(q, w), screenAt);
+        }
+        if (stackPlace(q, w) > screenAt) {
+          EXPECT_FALSE(g.intersects(menu)) << g.x() << "," << g.y() << " " << g.width() << "x" << g.height();
+        }
         EXPECT_TRUE(area.contains(g));
         EXPECT_GE(g.width(), kMinShownWidth);
       }
@@ -281,9 +289,9 @@ TEST_F(QtFrameDesk, CascadeThenAClickOnTheScreensTitleLeavesTheQuestionUncovered
     EXPECT_EQ(stackingOf(q).back(), q.subWindow(kScreenWindow));
     expectQuestionInSight(q, run.lastRow);
     answerAndWaitAgain(q, run);
-    // Drawn anew, the report and the graph come in front, beside the question.
-    EXPECT_GT(stackPlace(q, run.report), stackPlace(q, kScreenWindow));
-    EXPECT_GT(stackPlace(q, run.graph), stackPlace(q, kScreenWindow));
+    // Drawn anew, the report and the graph would come over the title of the
+    // screen window the user brought forward: the user's raise stands.
+    EXPECT_EQ(stackingOf(q).back(), q.subWindow(kScreenWindow));
     expectQuestionInSight(q, run.lastRow);
     finish(q);
   };
@@ -424,6 +432,175 @@ TEST_F(QtFrameDesk, TitlesStayInSightAfterAResizeAndAtTheEnd) {
     q.closeFrame();
   };
   runQtFrame(0, nullptr, {}, [&](Frame& f) { run.logic(f); }, checks);
+}
+
+}  // namespace
+
+namespace {
+
+QScrollArea* scrollOf(QtFrame& q, int win) {
+  return qobject_cast<QScrollArea*>(q.view(win)->parentWidget()->parentWidget());
+}
+
+// A report and a new balance appended to it, the window minimised between:
+// restored by its entry, it shows the newest report from its first line.
+TEST_F(QtFrameDesk, ARestoredReportShowsTheNewestReportFromItsFirstLine) {
+  std::atomic<int> waits{0};
+  int report = -1;
+  auto logic = [&](Frame& f) {
+    f.appendMenuItem(3, "&Janela", StockAction::None);
+    f.setWindowListMenu(3);
+    for (int pass = 0; pass < 2; ++pass) {
+      f.setActiveWindow(kScreenWindow);
+      f.clearScreen();
+      f.setTextPosition(2, 9);
+      f.outText("Z) NOVO BALANÇO HIDRICO");
+      if (report < 0) report = f.openWindow("Resultados");
+      f.setActiveWindow(report);
+      WindowConfig cfg;
+      cfg.pixelsX = 740;
+      cfg.pixelsY = pass == 0 ? 1200 : 2400;
+      f.setWindowConfig(report, cfg);
+      f.scrollWindowTo(report, pass == 0 ? 0 : 900);
+      f.setActiveWindow(kScreenWindow);
+      f.focusWindow(kScreenWindow);
+      ++waits;
+      f.waitLeftClick();
+    }
+  };
+  auto checks = [&](QtFrame& q) {
+    EndBox box;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return q.waitingFor() == QtFrame::Waiting::Click; }, 10000));
+    q.subWindow(report)->showMinimized();
+    QApplication::processEvents();
+    QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return waits == 2 && q.waitingFor() == QtFrame::Waiting::Click; }, 10000));
+    EXPECT_TRUE(q.subWindow(report)->isMinimized());
+    ASSERT_NE(entryOf(q, QStringLiteral("Resultados")), nullptr);
+    entryOf(q, QStringLiteral("Resultados"))->trigger();
+    QTest::qWait(50);
+    EXPECT_FALSE(q.subWindow(report)->isMinimized());
+    EXPECT_EQ(scrollOf(q, report)->verticalScrollBar()->value(), 900);
+    QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return q.isClosed(); }, 10000));
+  };
+  runQtFrame(0, nullptr, {}, logic, checks);
+}
+
+// The user activates "Resultados" while the program is still drawing, after
+// it gave the screen the keyboard: the windows it shows at its wait leave
+// the keyboard where the user put it.
+TEST_F(QtFrameDesk, TheUsersActivationStandsWhenTheProgramShowsItsWindows) {
+  std::atomic<int> waits{0};
+  std::atomic<bool> drawn{false}, go{false};
+  int report = -1;
+  auto logic = [&](Frame& f) {
+    for (int pass = 0; pass < 2; ++pass) {
+      f.setActiveWindow(kScreenWindow);
+      f.clearScreen();
+      f.setTextPosition(2, 9);
+      f.outText("Z) NOVO BALANÇO HIDRICO");
+      if (report < 0) report = f.openWindow("Resultados");
+      f.setActiveWindow(report);
+      WindowConfig cfg;
+      cfg.pixelsX = 740;
+      cfg.pixelsY = 900;
+      f.setWindowConfig(report, cfg);
+      if (pass == 1) {
+        const int graph = f.openWindow("Balanco hidrico (mm)");
+        f.setActiveWindow(graph);
+        WindowConfig picture;
+        picture.pixelsX = 400;
+        picture.pixelsY = 215;
+        f.setWindowConfig(graph, picture);
+      }
+      f.setActiveWindow(kScreenWindow);
+      f.focusWindow(kScreenWindow);
+      if (pass == 1) {
+        f.isWindowOpen(report);  // the calls posted so far have run
+        drawn = true;
+        while (!go) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+      ++waits;
+      f.waitLeftClick();
+    }
+  };
+  auto checks = [&](QtFrame& q) {
+    EndBox box;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return q.waitingFor() == QtFrame::Waiting::Click; }, 10000));
+    QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return drawn.load(); }, 10000));
+    QApplication::processEvents();
+    q.mdiArea()->setActiveSubWindow(q.subWindow(report));
+    QApplication::processEvents();
+    ASSERT_EQ(q.currentWindow(), report);
+    go = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return waits == 2 && q.waitingFor() == QtFrame::Waiting::Click; }, 10000));
+    QTest::qWait(50);
+    EXPECT_EQ(q.currentWindow(), report);
+    EXPECT_EQ(q.desk().active(), report);
+    QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return q.isClosed(); }, 10000));
+  };
+  runQtFrame(0, nullptr, {}, logic, checks);
+}
+
+}  // namespace
+
+namespace {
+
+// The user brings the screen window forward to answer; the program draws its
+// graph and its report anew: both come in front of the screen again, for
+// neither would cover its title.
+TEST_F(QtFrameDesk, WindowsDrawnAnewComeInFrontOfTheScreenTheUserBroughtForward) {
+  std::atomic<int> waits{0};
+  int report = -1, graph = -1;
+  auto logic = [&](Frame& f) {
+    for (int pass = 0; pass < 2; ++pass) {
+      f.setActiveWindow(kScreenWindow);
+      f.clearScreen();
+      for (int r = 2; r <= 24; r += 2) {
+        f.setTextPosition(static_cast<int16_t>(r), 9);
+        f.outText("Opção " + std::to_string(r / 2) + ": uma linha do menu");
+      }
+      f.setTextPosition(27, 47);
+      f.outText("click sobre a operação a escolher");
+      if (graph < 0) graph = f.openWindow("Balanco hidrico (mm)");
+      f.setWindowGeometry(graph, 0, 0, 400, 215);
+      f.setActiveWindow(graph);
+      WindowConfig picture;
+      picture.pixelsX = 400;
+      picture.pixelsY = 215;
+      f.setWindowConfig(graph, picture);
+      f.setActiveWindow(kScreenWindow);
+      f.focusWindow(kScreenWindow);
+      if (report < 0) report = f.openWindow("Resultados");
+      f.setActiveWindow(report);
+      WindowConfig tall;
+      tall.pixelsX = 740;
+      tall.pixelsY = 1500 + 600 * pass;
+      f.setWindowConfig(report, tall);
+      f.setActiveWindow(kScreenWindow);
+      f.focusWindow(kScreenWindow);
+      ++waits;
+      f.waitLeftClick();
+    }
+  };
+  auto checks = [&](QtFrame& q) {
+    EndBox box;
+    q.mainWindow()->resize(1260, 900);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return q.waitingFor() == QtFrame::Waiting::Click; }, 10000));
+    QTest::qWait(30);
+    EXPECT_GT(stackPlace(q, graph), stackPlace(q, kScreenWindow));
+    QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return waits == 2 && q.waitingFor() == QtFrame::Waiting::Click; }, 10000));
+    QTest::qWait(50);
+    EXPECT_GT(stackPlace(q, graph), stackPlace(q, kScreenWindow));
+    EXPECT_GT(stackPlace(q, report), stackPlace(q, kScreenWindow));
+    QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return q.isClosed(); }, 10000));
+  };
+  runQtFrame(0, nullptr, {}, logic, checks);
 }
 
 }  // namespace

@@ -184,7 +184,10 @@ TEST_F(QtFrameGui, AWindowPlacedAtItsPictureSizeShowsThePictureWhole) {
     QApplication::processEvents();
     auto* scroll = qobject_cast<QScrollArea*>(q.subWindow(h)->widget());
     ASSERT_NE(scroll, nullptr);
-    EXPECT_EQ(q.subWindow(h)->pos(), QPoint(0, 0));
+    // At the top-left corner asked for, or just under the screen window's
+    // title, which it must leave in sight.
+    EXPECT_EQ(q.subWindow(h)->pos().x(), 0);
+    EXPECT_LE(q.subWindow(h)->pos().y(), q.desk().titleHeight());
     EXPECT_EQ(scroll->viewport()->size(), QSize(400, 215)) << (sizeFirst ? "size first" : "picture first");
     EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
     EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
@@ -505,7 +508,7 @@ TEST_F(QtFrameGui, NewWindowsOpenInFrontAndInsideTheFrame) {
   }
   // The report is taller than the area: it fills the area's height and
   // scrolls; the graph fits whole, moved in from the edges.
-  EXPECT_EQ(q.subWindow(report)->height(), area.height());
+  EXPECT_GE(q.subWindow(report)->height(), area.height() - q.desk().titleHeight());
   auto* scroll = qobject_cast<QScrollArea*>(q.subWindow(report)->widget());
   ASSERT_NE(scroll, nullptr);
   EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());

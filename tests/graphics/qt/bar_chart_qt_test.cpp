@@ -82,16 +82,24 @@ int axisRow(const QImage& image) {
   return best;
 }
 
-// The runs of columns holding `color` above the axis, each with its height in
-// rows, from the left.
-std::vector<std::pair<int, int>> runsOf(const QImage& image, QRgb color) {
+// The bars of `color` standing on the axis, each a run of columns with its
+// height in rows (the colour unbroken from the axis up), from the left. Only
+// the bars are read: the legend and its text, wherever the fonts of the
+// machine put them, stand off the axis.
+std::vector<std::pair<int, int>> barsOf(const QImage& image, QRgb color) {
   const int axis = axisRow(image);
   std::vector<std::pair<int, int>> runs;  // first column, height
   bool inRun = false;
   for (int c = 0; c < image.width(); ++c) {
+    int bottom = -1;
+    for (int r = axis - 1; r >= std::max(0, axis - 3) && bottom < 0; --r)
+      if ((image.pixel(c, r) & 0xFFFFFF) == color) bottom = r;
     int height = 0;
-    for (int r = 0; r < axis; ++r)
-      if ((image.pixel(c, r) & 0xFFFFFF) == color) height = std::max(height, axis - r);
+    if (bottom >= 0) {
+      int top = bottom;
+      while (top > 0 && (image.pixel(c, top - 1) & 0xFFFFFF) == color) --top;
+      height = axis - top;
+    }
     if (height > 0 && !inRun) runs.push_back({c, height});
     if (height > 0 && inRun) runs.back().second = std::max(runs.back().second, height);
     inRun = height > 0;
@@ -99,11 +107,19 @@ std::vector<std::pair<int, int>> runsOf(const QImage& image, QRgb color) {
   return runs;
 }
 
-// Each rainy day is one run of its colour, as tall as its rain against the
-// tallest; the legend box is the last run, right of the last day.
+// Any pixel of `color` in the image.
+bool shows(const QImage& image, QRgb color) {
+  for (int r = 0; r < image.height(); ++r)
+    for (int c = 0; c < image.width(); ++c)
+      if ((image.pixel(c, r) & 0xFFFFFF) == color) return true;
+  return false;
+}
+
+// Each rainy day is one bar of its colour, as tall as its rain against the
+// tallest.
 void expectRainBars(const QImage& image, QRgb color, const DailyRain& rain) {
-  const auto runs = runsOf(image, color);
-  ASSERT_EQ(runs.size(), rain.days.size() + 1);
+  const auto runs = barsOf(image, color);
+  ASSERT_EQ(runs.size(), rain.days.size());
   float most = 0;
   int tallest = 0;
   for (std::size_t k = 0; k < rain.days.size(); ++k) {
@@ -136,7 +152,7 @@ TEST(BarChartQt, DailyRainOf2019ShowsBlueOnlyWhereItRains) {
       ASSERT_EQ(image.size(), size);
       image.save(QStringLiteral(ZORVAL_TEST_OUTPUT_DIR "/bar_chart_daily_mean_%1.png").arg(size.width()), "PNG");
       expectRainBars(image, kBlueRgb, mean);
-      EXPECT_TRUE(runsOf(image, kMagentaRgb).empty());
+      EXPECT_FALSE(shows(image, kMagentaRgb));
     }
     // 2019 beside the mean: the year's rain magenta, the mean's blue, each
     // on its own days.

@@ -209,8 +209,11 @@ TEST(ZorvalOnTheDesktop, TheResultsWindowGivesTheReportAsText) {
     ASSERT_TRUE(clickText(q, "Ficheiro de comando => ", 24));  // right of the label: the pick is confirmed
     ASSERT_TRUE(QTest::qWaitFor([&] { return screenShows(q, "Milho em Beja no ano de 1995"); }, kWaitMs));
     ASSERT_TRUE(clickText(q, "<SIM>"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return screenShows(q, "Z) NOVO BALAN"); }, kWaitMs));
-    QTest::qWait(100);
+    // The program waits on the menu: the windows of the run are shown then,
+    // and a window the user activates keeps the keyboard.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return screenShows(q, "Z) NOVO BALAN") && q.waitingFor() == QtFrame::Waiting::Click; }, kWaitMs));
+    QApplication::processEvents();
 
     int results = -1;
     for (int h = 1; h < 20 && results < 0; ++h) {

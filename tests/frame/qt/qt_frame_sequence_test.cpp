@@ -1,0 +1,266 @@
+// A few of the random sequences of the desk's tests replayed on the desktop
+// frame (offscreen): the program's steps through the frame's calls, each
+// ending as a wait does, the user's through the sub-windows, the window list
+// and the menu's stock actions; the rules checked after every step on where
+// the sub-windows really lie, in what order, which has the keyboard and how
+// far each is scrolled.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMessageBox>
+#include <QAbstractButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "desk_sequence.h"
+#include "frame/qt/qt_frame.h"
+#include "frame/qt/surface_view.h"
+#include "qt_app.h"
+
+using namespace zorval;
+
+namespace {
+
+class Replay {
+ public:
+  explicit Replay(uint32_t seed) : seed_(seed), steps_(test::makeSteps(seed, 16)), rng_(seed ^ 0x9e3779b9u) {
+    q_.show();
+    q_.mainWindow()->resize(1260, 900);
+    QApplication::processEvents();
+    q_.appendMenuItem(3, "&Janela", StockAction::None);
+    q_.setWindowListMenu(3);
+  }
+
+  // Runs the steps; "" when the rules held after each.
+  std::string run() {
+    test::Snapshot before = snapshot();
+    for (const test::Step& s : steps_) {
+      drawn_.clear();
+      acted_ = -1;
+      apply(s);
+      QApplication::processEvents();
+      done_ += "  " + s.text() + "\n";
+      test::Snapshot now = snapshot();
+      if (std::string why = checker_.check(s, before, now, 0); !why.empty())
+        return "seed " + std::to_string(seed_) + ":\n" + done_ + "  => " + why + "\n  before: " +
+               test::describe(before) + "  after: " + test::describe(now);
+      before = std::move(now);
+    }
+    return "";
+  }
+
+ private:
+  QScrollArea* scrollOf(int win) {
+    return qobject_cast<QScrollArea*>(q_.view(win)->parentWidget()->parentWidget());
+  }
+  std::vector<int> children() const {
+    std::vector<int> v;
+    for (int h : q_.desk().stack())
+      if (h != kScreenWindow) v.push_back(h);
+    std::sort(v.begin(), v.end());
+    return v;
+  }
+  int userPick(uint32_t pick) const {
+    std::vector<int> v = children();
+    v.insert(v.begin(), kScreenWindow);
+    return v[pick % v.size()];
+  }
+  Box boxOf(QMdiSubWindow* sub) const {
+    const QSize area = q_.mdiArea()->viewport()->size();
+    if (sub->isMaximized()) return Box{0, 0, area.width(), area.height()};
+    const QRect r = sub->geometry();
+    return Box{r.x(), r.y(), r.width(), r.height()};
+  }
+
+  test::Snapshot snapshot() {
+    test::Snapshot s;
+    const QSize area = q_.mdiArea()->viewport()->size();
+    s.area = Box{0, 0, area.width(), area.height()};
+    std::vector<int> handles = children();
+    handles.push_back(kScreenWindow);
+    for (QMdiSubWindow* sub : q_.mdiArea()->subWindowList(QMdiArea::StackingOrder))
+      for (int h : handles)
+        if (q_.subWindow(h) == sub && sub->isVisible()) s.stack.push_back(h);
+    for (int h : s.stack) {
+      QMdiSubWindow* sub = q_.subWindow(h);
+      s.box[h] = boxOf(sub);
+      if (sub->isMinimized()) s.minimised.insert(h);
+      if (q_.desk().squeezed(h)) s.squeezed.insert(h);
+      if (q_.desk().isNew(h)) s.fresh.insert(h);
+      if (h != kScreenWindow)
+        s.scrollY[h] = scrollOf(h)->verticalScrollBar()->value() - q_.view(h)->scrollbackHeight();
+    }
+    s.active = q_.currentWindow();
+    QScrollArea* screen = scrollOf(kScreenWindow);
+    s.viewport = Box{screen->viewport()->mapTo(q_.mdiArea()->viewport(), QPoint(0, 0)).x(),
+                     screen->viewport()->mapTo(q_.mdiArea()->viewport(), QPoint(0, 0)).y(),
+                     screen->viewport()->width(), screen->viewport()->height()};
+    s.scrollX = screen->horizontalScrollBar()->value();
+    s.scrollYScreen = screen->verticalScrollBar()->value();
+    s.waiting = ended_ ? false : true;
+    s.keep = q_.desk().keep();
+    s.drawn = drawn_;
+    s.acted = acted_;
+    s.menu = menu_;
+    s.titleHeight = q_.desk().titleHeight();
+    return s;
+  }
+
+  void writeMenu() {
+    q_.setActiveWindow(kScreenWindow);
+    q_.clearScreen(false);
+    for (int r = menu_.row1; r <= menu_.row2; ++r) {
+      q_.setTextPosition(static_cast<int16_t>(r), static_cast<int16_t>(menu_.col1));
+      q_.outText(std::string(static_cast<std::size_t>(menu_.col2 - menu_.col1 + 1), 'x'));
+    }
+  }
+  void draw(int h, const test::Step& s) {
+    q_.setActiveWindow(h);
+    if (s.d) q_.setWindowGeometry(h, 0, 0, s.a, s.b);
+    WindowConfig cfg;
+    cfg.pixelsX = s.a;
+    cfg.pixelsY = s.b;
+    q_.setWindowConfig(h, cfg);
+    q_.scrollWindowTo(h, 0);
+    checker_.programScroll(h, 0);
+    drawn_.insert(h);
+  }
+  void wait(bool again) {
+    QApplication::processEvents();
+    q_.arrangeAsAtWait(again);
+    QApplication::processEvents();
+  }
+  // The user's pick in the window list: entries are "&N title".
+  void raise(int h) {
+    const QString want = h == kScreenWindow ? QString() : QStringLiteral("janela %1").arg(h);
+    for (QAction* a : q_.menu(3)->actions()) {
+      if (a->isSeparator() || !a->text().startsWith(QLatin1Char('&'))) continue;
+      const QString text = a->text();
+      if (text.mid(text.indexOf(QLatin1Char(' ')) + 1) == want) {
+        a->trigger();
+        return;
+      }
+    }
+  }
+
+  void apply(const test::Step& s) {
+    const std::vector<int> kids = children();
+    const int any = kids.empty() ? -1 : kids[s.pick % kids.size()];
+    switch (s.kind) {
+      case test::StepKind::Open:
+        if (kids.size() < 6) {
+          const int h = q_.openWindow("janela");
+          // The title names the handle, for the window list.
+          WindowConfig named;
+          named.title = "janela " + std::to_string(h);
+          q_.setWindowConfig(h, named);
+          draw(h, s);
+        }
+        break;
+      case test::StepKind::Redraw:
+        if (any >= 0) draw(any, s);
+        break;
+      case test::StepKind::Rerun:
+        for (int h : kids) draw(h, s);
+        menu_ = test::randomMenu(rng_);
+        break;
+      case test::StepKind::Close:
+        if (any >= 0) q_.closeWindow(any);
+        break;
+      case test::StepKind::Menu:
+        menu_ = test::randomMenu(rng_);
+        break;
+      case test::StepKind::Raise:
+        raise(acted_ = userPick(s.pick));
+        break;
+      case test::StepKind::Drag: {
+        const int h = userPick(s.pick);
+        QMdiSubWindow* sub = q_.subWindow(h);
+        if (sub->isMinimized() || sub->isMaximized()) break;
+        acted_ = h;
+        const QSize area = q_.mdiArea()->viewport()->size();
+        QRect r = sub->geometry();
+        if (s.c > 0) r.setSize(QSize(std::max(kMinShownWidth, area.width() * s.c / 1000),
+                                     std::max(kMinShownHeight, area.height() * s.d / 1000)));
+        r.moveTo((area.width() - r.width()) * s.a / 1000, (area.height() - r.height()) * s.b / 1000);
+        sub->setGeometry(r);
+        break;
+      }
+      case test::StepKind::Maximise:
+      case test::StepKind::Activate:
+      case test::StepKind::Scroll:
+        break;  // left to the desk's own sequences
+      case test::StepKind::Minimise: {
+        const int h = userPick(s.pick);
+        if (h == kScreenWindow) break;
+        q_.subWindow(acted_ = h)->showMinimized();
+        break;
+      }
+      case test::StepKind::Cascade:
+        q_.runStockAction(StockAction::Cascade);
+        wait(true);
+        break;
+      case test::StepKind::Tile:
+        q_.runStockAction(StockAction::Tile);
+        wait(true);
+        break;
+      case test::StepKind::Resize: {
+        const QSize area = q_.mdiArea()->viewport()->size();
+        const QSize frame = q_.mainWindow()->size();
+        q_.mainWindow()->resize(frame - area + QSize(s.a, s.b));
+        QApplication::processEvents();
+        QTest::qWait(20);
+        wait(true);
+        break;
+      }
+      case test::StepKind::End: {
+        ended_ = true;
+        QTimer::singleShot(50, [] {
+          if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::No)->click();
+        });
+        q_.askClose(0);
+        break;
+      }
+    }
+    if (s.kind <= test::StepKind::Menu) {
+      writeMenu();
+      q_.setActiveWindow(kScreenWindow);
+      q_.focusWindow(kScreenWindow);
+      wait(false);
+    }
+  }
+
+  uint32_t seed_;
+  std::vector<test::Step> steps_;
+  std::mt19937 rng_;
+  QtFrame q_;
+  test::Menu menu_;
+  test::Checker checker_;
+  std::set<int> drawn_;
+  int acted_ = -1;
+  bool ended_ = false;
+  std::string done_;
+};
+
+TEST(QtFrameSequences, ASeededFewHoldTheRulesOnTheDesktop) {
+  test::ensureQtApp();
+  for (uint32_t seed : {3u, 8u, 26u, 36u, 301u, 444u, 669u, 1758u}) {
+    Replay replay(seed);
+    const std::string why = replay.run();
+    EXPECT_EQ(why, "");
+  }
+}
+
+}  // namespace
