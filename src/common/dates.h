@@ -48,9 +48,8 @@ struct STORED_DATE {
 // such as "do ficheiro da cultura") and the day it runs as (`countedOn`: the
 // reader waits for a click once the file is read, so that the lines stay in
 // sight); with `fileWhat` empty no line is written (a file whose own reader
-// names it later). 29/02
-// is a day of every year: in a year without it the calendar counts it on to
-// 1 March, without a line, as it does a crop date.
+// names it later). 29/02 is a day of every year: in a year without it the
+// calendar counts it on to 1 March, without a line, as it does a crop date.
 STORED_DATE storedDayMonth(Runtime& rt, int32_t day, int32_t month, const CALENDAR_TABLES& cal,
                            std::string_view fileWhat);
 

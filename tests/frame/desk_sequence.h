@@ -347,6 +347,23 @@ inline std::string Checker::check(const Step& step, const Snapshot& before, cons
 
 // A sequence run on a desk alone, as the scripted frame keeps it: windows
 // with a border of 4 pixels and a title bar of 26.
+// The child windows of a desk, by handle.
+inline std::vector<int> childWindows(const Desk& desk) {
+  std::vector<int> v;
+  for (int h : desk.stack())
+    if (h != kScreenWindow) v.push_back(h);
+  std::sort(v.begin(), v.end());
+  return v;
+}
+
+// The window a user's step acts on, the screen window or a child: one rule
+// for the model and for the replay on a real frame, so both act alike.
+inline int userPickOn(const Desk& desk, uint32_t pick) {
+  std::vector<int> v = childWindows(desk);
+  v.insert(v.begin(), kScreenWindow);
+  return v[pick % v.size()];
+}
+
 class DeskSequence {
  public:
   static constexpr int kBorder = 4, kTitle = 26;
@@ -410,19 +427,8 @@ class DeskSequence {
     const Box b = desk_.box(kScreenWindow);
     return Box{b.x + kBorder, b.y + kTitle, b.w - 2 * kBorder, b.h - kTitle - kBorder};
   }
-  std::vector<int> children() const {
-    std::vector<int> v;
-    for (int h : desk_.stack())
-      if (h != kScreenWindow) v.push_back(h);
-    std::sort(v.begin(), v.end());
-    return v;
-  }
-  // The screen window and the children, for the user's steps.
-  int userPick(uint32_t pick) const {
-    std::vector<int> v = children();
-    v.insert(v.begin(), kScreenWindow);
-    return v[pick % v.size()];
-  }
+  std::vector<int> children() const { return childWindows(desk_); }
+  int userPick(uint32_t pick) const { return userPickOn(desk_, pick); }
   void wait(bool again) {
     TextView view;
     view.viewport = viewport();

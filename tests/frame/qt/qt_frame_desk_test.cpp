@@ -92,6 +92,26 @@ QRect menuRows(QtFrame& q, int row1, int col1, int row2, int col2) {
   return QRect(view->mapTo(q.mdiArea()->viewport(), cells.topLeft()), cells.size());
 }
 
+// The program draws its report, `height` pixels tall, and its soil-water
+// graph, asked for at the top-left corner, as a run does at its end.
+void drawReport(Frame& f, int& report, int height) {
+  if (report < 0) report = f.openWindow("Resultados");
+  f.setActiveWindow(report);
+  WindowConfig tall;
+  tall.pixelsX = 740;
+  tall.pixelsY = height;
+  f.setWindowConfig(report, tall);
+}
+void drawGraph(Frame& f, int& graph) {
+  if (graph < 0) graph = f.openWindow("Balanco hidrico (mm)");
+  f.setWindowGeometry(graph, 0, 0, 400, 215);
+  f.setActiveWindow(graph);
+  WindowConfig picture;
+  picture.pixelsX = 400;
+  picture.pixelsY = 215;
+  f.setWindowConfig(graph, picture);
+}
+
 // A run as the program leaves it: a menu in the screen window from row 2 to
 // `lastRow`, its question under it, a report taller than the frame and a
 // graph asked for at the top-left corner; the program waits for a click,
@@ -113,19 +133,8 @@ struct DrawnRun {
       f.setTextPosition(static_cast<int16_t>(lastRow + 1), 9);
       f.outText("click sobre a operação a escolher");
     }
-    if (report < 0) report = f.openWindow("Resultados");
-    f.setActiveWindow(report);
-    WindowConfig tall;
-    tall.pixelsX = 740;
-    tall.pixelsY = 1500;
-    f.setWindowConfig(report, tall);
-    if (graph < 0) graph = f.openWindow("Balanco hidrico (mm)");
-    f.setWindowGeometry(graph, 0, 0, 400, 215);
-    f.setActiveWindow(graph);
-    WindowConfig picture;
-    picture.pixelsX = 400;
-    picture.pixelsY = 215;
-    f.setWindowConfig(graph, picture);
+    drawReport(f, report, 1500);
+    drawGraph(f, graph);
     f.setActiveWindow(kScreenWindow);
     f.focusWindow(kScreenWindow);
   }
@@ -565,21 +574,10 @@ TEST_F(QtFrameDesk, WindowsDrawnAnewComeInFrontOfTheScreenTheUserBroughtForward)
       }
       f.setTextPosition(27, 47);
       f.outText("click sobre a operação a escolher");
-      if (graph < 0) graph = f.openWindow("Balanco hidrico (mm)");
-      f.setWindowGeometry(graph, 0, 0, 400, 215);
-      f.setActiveWindow(graph);
-      WindowConfig picture;
-      picture.pixelsX = 400;
-      picture.pixelsY = 215;
-      f.setWindowConfig(graph, picture);
+      drawGraph(f, graph);
       f.setActiveWindow(kScreenWindow);
       f.focusWindow(kScreenWindow);
-      if (report < 0) report = f.openWindow("Resultados");
-      f.setActiveWindow(report);
-      WindowConfig tall;
-      tall.pixelsX = 740;
-      tall.pixelsY = 1500 + 600 * pass;
-      f.setWindowConfig(report, tall);
+      drawReport(f, report, 1500 + 600 * pass);
       f.setActiveWindow(kScreenWindow);
       f.focusWindow(kScreenWindow);
       ++waits;

@@ -64,18 +64,8 @@ class Replay {
   QScrollArea* scrollOf(int win) {
     return qobject_cast<QScrollArea*>(q_.view(win)->parentWidget()->parentWidget());
   }
-  std::vector<int> children() const {
-    std::vector<int> v;
-    for (int h : q_.desk().stack())
-      if (h != kScreenWindow) v.push_back(h);
-    std::sort(v.begin(), v.end());
-    return v;
-  }
-  int userPick(uint32_t pick) const {
-    std::vector<int> v = children();
-    v.insert(v.begin(), kScreenWindow);
-    return v[pick % v.size()];
-  }
+  std::vector<int> children() const { return test::childWindows(q_.desk()); }
+  int userPick(uint32_t pick) const { return test::userPickOn(q_.desk(), pick); }
   Box boxOf(QMdiSubWindow* sub) const {
     const QSize area = q_.mdiArea()->viewport()->size();
     if (sub->isMaximized()) return Box{0, 0, area.width(), area.height()};
