@@ -35,7 +35,9 @@ void divideByPeriodDays(FArray<float, 376>& V, const CALENDAR_TABLES& cal, int32
   }
 }
 
-// ET0 and rain are never below 0; -77 is the mark of a slot without a value.
+// Rain is never below 0, nor the other variables these files hold; -77 is
+// the mark of a slot without a value. An ET0 below 0 is dew, within its
+// limit (et0AsTaken).
 bool hasNegativeValue(const std::vector<float>& row) {
   for (float v : row)
     if (v < 0.0f && v != kNoValue) return true;
@@ -251,8 +253,10 @@ void LEMET(Runtime& rt, const CLIMATE_FILE& file, const CLIMATE_YEAR_ASKED& aske
         showClimateReadError(rt, ITEMPO, fileName, shownYear, LI, climateRowFault(fileLine, line, nMonths));
         return;
       }
-      const std::string outOfLimits = rowOutOfLimits(row, valueLimit(unit, MENUEP, ITEMPO));
-      if (!outOfLimits.empty() || hasNegativeValue(row)) {
+      const PhysicalLimit* const limit = valueLimit(unit, MENUEP, ITEMPO);
+      const bool et0 = limit == &limits::kEt0;
+      const std::string outOfLimits = rowOutOfLimits(row, limit);
+      if (!outOfLimits.empty() || (!et0 && hasNegativeValue(row))) {
         IERR = 7;
         showClimateReadError(rt, ITEMPO, fileName, shownYear, LI,
                              "Linha " + std::to_string(fileLine) + ": " +
@@ -262,6 +266,7 @@ void LEMET(Runtime& rt, const CLIMATE_FILE& file, const CLIMATE_YEAR_ASKED& aske
       for (int32_t i = 0; i < nStored; ++i) {
         const int32_t k = LVALI + i * ITEMPO + LI;
         float value = row[static_cast<std::size_t>(i)];
+        if (et0 && value != kNoValue) value = et0AsTaken(value);
         if (forRun && daily && value != kNoValue) {
           // A day the month lacks in this year holds no value: kept, it would
           // move every later day of the series one day on.

@@ -452,14 +452,16 @@ ColumnConversion::Cell ColumnConversion::cellValue(std::span<const float> V, std
     rt_.units.write(kScreenUnit, "(/, 1X, A, A, A)", "ERRO! A célula \"", std::string(text), "\" não é um número");
     return Cell::Junk;
   }
-  // A run refuses a negative ET0 or rain, and a value no station can have:
-  // the line names the value.
+  // A run refuses a negative rain, and a value no station can have: the
+  // line names the value. An ET0 below 0 within its limit is a day of dew,
+  // written as the 0 every reader takes it for.
   if (ITIPO_ == kEt0Variable || ITIPO_ == kPrecipVariable) {
     const PhysicalLimit& limit = ITIPO_ == kEt0Variable ? limits::kEt0 : limits::rainLimit(data_.ITEMPO);
     if (!withinLimit(limit, value)) {
       rt_.units.write(kScreenUnit, "(/, 1X, A)", limitReason(limit, value));
       return Cell::Junk;
     }
+    if (ITIPO_ == kEt0Variable) value = et0AsTaken(value);
   }
   std::string written;
   rt_.units.formatTo(written, "(F7.2)", value);

@@ -284,7 +284,8 @@ void convertedRecords(Runtime& rt, const MATRIX_BLOCKS& in, const DAILY_CONVERSI
           ++impossible[cell];
           continue;
         }
-        VMES[cell] += v;
+        // A day of dew is a day without ET0, whoever wrote the file.
+        VMES[cell] += daily == &limits::kEt0 ? et0AsTaken(v) : v;
         ++NUM[cell];
       }
     }

@@ -30,7 +30,8 @@ std::string limitValueText(float value) {
 std::string limitReason(const PhysicalLimit& limit, float value) {
   const std::string unit = *limit.unit ? std::string(" ") + limit.unit : std::string();
   return std::string(limit.quantity) + " = " + limitValueText(value) + unit + " fora de " +
-         limitValueText(limit.lowest) + " a " + limitValueText(limit.highest) + unit + ": " + limit.why;
+         limitValueText(limit.lowest) + " a " + limitValueText(limit.highest) + unit + ": " +
+         (value < limit.lowest && limit.whyBelow != nullptr ? limit.whyBelow : limit.why);
 }
 
 }  // namespace zorval

@@ -6,12 +6,23 @@
 // that names the value and the limit it passes, never read as data.
 //
 // The limits are generous on purpose: no real file may be refused.
-//   ET0:        0 to 30 mm/day. FAO-56 gives 1 to 2 mm/day for cool humid
+//   ET0:        up to 30 mm/day. FAO-56 gives 1 to 2 mm/day for cool humid
 //               climates up to 8 to 10 for hot dry ones; a desert day of
 //               44 °C, 8 % humidity and a strong wind reaches some 17. 30 is
 //               well above any day a station has measured. A value typed into
 //               a climate file keeps the typing rule of 15 mm/day (kTypedEt0),
 //               and a computed ET0 above that rule is reported as doubtful.
+//               Below 0: Penman-Monteith gives a negative ET0 when the grass
+//               loses more radiation than it gets and the air is near
+//               saturation (a winter night at high latitude): water
+//               condenses on the grass as dew or hoar frost instead of
+//               leaving it. The crop draws no water from the soil that day,
+//               and the dew is not counted as water given to it: such a day's
+//               ET0 is 0 on every path (et0AsTaken), computed, converted or
+//               read for a run. The most a day can condense is what the
+//               largest longwave loss (the net radiation limit below, -20
+//               MJ m-2 day-1) evaporates: 0.408 x 20 = 8.16 mm; a value below
+//               that is no dew.
 //   Rain:       0 to the world records for the file's time step, rounded
 //               up: 1 day 1825 mm (Foc-Foc, Réunion, 1966), 10 days about
 //               5700 mm (Commerson, Réunion, 1980), 1 month 9300 mm
@@ -72,16 +83,20 @@ struct PhysicalLimit {
   float lowest;
   float highest;
   const char* why;  // a few words: the reason line must keep to one screen row
+  // The reason of a value below the lowest, where `why` speaks of the high
+  // end; none: `why` serves both.
+  const char* whyBelow = nullptr;
 };
 
 namespace limits {
 
-inline constexpr PhysicalLimit kEt0{"ET0", "mm/dia", 0.0f, 30.0f, "acima de qualquer dia medido"};
 inline constexpr PhysicalLimit kTypedEt0{"ET0", "mm/dia", 0.0f, 15.0f, "limite dos valores escritos"};
-inline constexpr PhysicalLimit kRainDay{"Precipitação diária", "mm", 0.0f, 1900.0f, "recorde mundial: 1825 mm"};
+inline constexpr PhysicalLimit kRainDay{"Precipitação diária", "mm", 0.0f, 1900.0f, "recorde mundial: 1825 mm",
+                                        "não há chuva negativa"};
 inline constexpr PhysicalLimit kRainTenDays{"Precipitação decendial", "mm", 0.0f, 6000.0f,
-                                            "recorde mundial: cerca de 5700 mm"};
-inline constexpr PhysicalLimit kRainMonth{"Precipitação mensal", "mm", 0.0f, 9400.0f, "recorde mundial: 9300 mm"};
+                                            "recorde mundial: cerca de 5700 mm", "não há chuva negativa"};
+inline constexpr PhysicalLimit kRainMonth{"Precipitação mensal", "mm", 0.0f, 9400.0f, "recorde mundial: 9300 mm",
+                                          "não há chuva negativa"};
 inline constexpr PhysicalLimit kKc{"Kc", "", 0.0f, 3.2f, "nenhuma cultura o tem"};
 inline constexpr PhysicalLimit kRootDepth{"Profundidade das raízes", "m", 0.0f, 10.0f, "nenhuma cultura as tem"};
 inline constexpr PhysicalLimit kSoilDepth{"Profundidade", "m", 0.0f, 10.0f, "o perfil vai até 10 m"};
@@ -102,7 +117,11 @@ inline constexpr PhysicalLimit kAnemometerHeight{"Altura do anemómetro", "m", 0
 inline constexpr PhysicalLimit kTypedAnemometerHeight{"Altura do anemómetro", "m", 0.5f, 100.0f,
                                                       "0 = vento de 2 m/s a 2 m"};
 inline constexpr PhysicalLimit kNetRadiation{"Radiação líquida", "MJ/m2/dia", -20.0f, 118.0f,
-                                             "além da radiação que chega ao solo"};
+                                             "além da radiação que chega ao solo",
+                                             "mais perda do que o céu dá"};
+// 0.408 mm of water per MJ m-2 (FAO-56 eq. 20): the most dew a day forms.
+inline constexpr PhysicalLimit kEt0{"ET0", "mm/dia", 0.408f * kNetRadiation.lowest, 30.0f,
+                                    "acima de qualquer dia medido", "mais orvalho do que o céu forma"};
 inline constexpr PhysicalLimit kAirTemperature{"Temperatura do ar", "°C", -100.0f, 70.0f, "além dos recordes mundiais"};
 inline constexpr PhysicalLimit kDaysAfterSowing{"Dias após a sementeira", "dias", 0.0f, 1000.0f, "ciclo impossível"};
 
@@ -110,6 +129,10 @@ inline constexpr PhysicalLimit kDaysAfterSowing{"Dias após a sementeira", "dias
 const PhysicalLimit& rainLimit(int32_t ITEMPO);
 
 }  // namespace limits
+
+// The ET0 a day or period takes: one below 0 is dew or hoar frost, and the
+// day's ET0 is 0 (see the ET0 limit above); others as they are.
+inline float et0AsTaken(float et0) { return et0 < 0.0f ? 0.0f : et0; }
 
 // Whether a value lies within the limit, both ends included; never for NaN or
 // an infinity.

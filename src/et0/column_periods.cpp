@@ -452,9 +452,10 @@ float PeriodComputation::et0Of(int32_t year, int32_t NJ, bool follows) {
     st_.IUNRAD = 3;
   }
 
-  // Without a wind column: 1 m/s for unit code 1, 2 m/s otherwise, both
-  // taken as measured at 2 m.
-  float VENTO = st_.IUNVENTO == kWindMetresPerSecond ? 1.0f : kMissingWindSpeed;
+  // Without a wind column no wind is measured: FAO-56's 2 m/s at 2 m, as on
+  // every other path. The station's wind unit code names a unit, never a
+  // speed.
+  float VENTO = kMissingWindSpeed;
   int32_t IUNVEN = kWindMetresPerSecond;
   float CV = 1.0f;
   if (col(7) > 0) {

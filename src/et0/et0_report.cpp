@@ -80,9 +80,10 @@ void showSlotWithoutEt0(Runtime& rt, Et0Status status, const std::string& when) 
 }
 
 void showNegativeEt0(Runtime& rt, float et0, const std::string& when) {
-  const std::string title = " ATENÇÃO: ETo calculada negativa";
+  const std::string title = kNegativeEt0Title;
   MENUT(rt, 3, 1, title, static_cast<int32_t>(title.size()), 1);
-  rt.units.write(kScreenUnit, "(/, A, /, 1X, 'ETo= ', F8.2, ' mm/dia: tomada como 0.00')", when, et0);
+  rt.units.write(kScreenUnit, "(/, A, /, 1X, 'ETo= ', F8.2, ' mm/dia: tomada como 0.00', /, A)", when, et0,
+                 std::string(kDewLine));
   ENTER(rt);
 }
 
@@ -94,7 +95,7 @@ std::string doubtfulEt0Title() {
 float keptEt0(Runtime& rt, float et0, const std::string& when) {
   if (et0 < 0.0f) {
     showNegativeEt0(rt, et0, when);
-    return 0.0f;
+    return et0AsTaken(et0);
   }
   if (doubtfulEt0(et0)) {
     const std::string title = doubtfulEt0Title();

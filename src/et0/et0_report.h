@@ -45,9 +45,12 @@ inline constexpr const char* kSlotWithoutEt0 = " Este dia/período fica sem ETo:
 // and the pause. The computation then goes on with the next one.
 void showSlotWithoutEt0(Runtime& rt, Et0Status status, const std::string& when);
 
-// A day or period whose Penman-Monteith ET0 came out below 0 (dew on a cold
-// night gives no water to the crop): reported with `when` and the value, and
-// taken as 0; then the pause.
+// A day or period whose ET0 came out below 0 (dew on a cold night: the crop
+// draws no water from the soil, et0AsTaken): reported with `when` and the
+// value, and taken as 0; then the pause. The one-day screen gives the same
+// title and reason under its result.
+inline constexpr const char* kNegativeEt0Title = " ATENÇÃO: ETo calculada negativa";
+inline constexpr const char* kDewLine = " Orvalho ou geada: a relva não perde água; a ET0 do dia é 0.";
 void showNegativeEt0(Runtime& rt, float et0, const std::string& when);
 
 // The lines under the report of a missing humidity that say what the day or

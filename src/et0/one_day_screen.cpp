@@ -415,6 +415,9 @@ void EVAP1DIA(Runtime& rt, int32_t& IERR) {
           if (doubtfulEt0(et0))
             rt.units.write(kScreenUnit, "(/, A, /, 1X, 'ETo= ', F8.2, ' mm/dia: verifique os dados e as unidades')",
                            doubtfulEt0Title(), et0);
+          if (et0 < 0.0f)
+            rt.units.write(kScreenUnit, "(/, A, /, 1X, 'ETo= ', F8.2, ' mm/dia: tomada como 0.00', /, A)",
+                           std::string(kNegativeEt0Title), et0, std::string(kDewLine));
           break;
         }
         // The method refused the day: nothing was written to the report, and

@@ -186,7 +186,7 @@ TEST_F(MatrixTest, EndsOfDataAndUnreadableValues) {
   } cases[] = {
       {"1\n1 1 3\n2001\n1.0 2.0\n", 2001, 7},                        // a row one value short
       {"1\n1 1 3\n2001\n", 2001, 8},                                 // no row at all
-      {"1\n1 1 3\n2001\n1.0 -5.0 3.0\n", 2001, 7},                   // ET0 or rain below 0
+      {"1\n1 1 3\n2001\n1.0 -9.0 3.0\n", 2001, 7},                   // more dew than a day forms
       {"1\n1 1 3\n2001\n1,5 2,5\n", 2001, 7},                        // commas are points: two values
       {"3\n2 1 1\n2001\n1\n2\n3\n", 2002, 8},                         // no year line
       {"3\n1 1 1\n2001\n1\n2\n", 2001, 8},                            // the block ends between rows
@@ -207,7 +207,8 @@ TEST_F(MatrixTest, EndsOfDataAndUnreadableValues) {
 }
 
 // Values no station can have: refused with the reader's message and a line
-// naming the value and the limit. ET0 0 to 30 mm/day; rain below the world
+// naming the value and the limit. ET0 up to 30 mm/day, down to the most dew
+// a day forms (-8.16 mm/day); rain from 0 to below the world
 // record of the file's time step (1825 mm a day, about 5700 mm in ten days,
 // 9300 mm a month). Rain per period as the file gives it: 9000 mm in a month
 // (about 300 mm/day once divided) is still read.
@@ -219,17 +220,21 @@ TEST_F(MatrixTest, ValuesNoStationCanHaveAreRefusedWithTheirReason) {
     const char* why;  // empty: the file is read
   } cases[] = {
       {"ET0 of 2147483648", "1\n1 1 3\n2001\n1.0 2147483648 3.0\n", kEt0Unit,
-       " ET0 = 2.14748e+09 mm/dia fora de 0 a 30 mm/dia: acima de qualquer dia medido"},
+       " ET0 = 2.14748e+09 mm/dia fora de -8.16 a 30 mm/dia: acima de qualquer dia medido"},
       {"ET0 of 6+02, read as 600", "1\n1 1 3\n2001\n1.0 6+02 3.0\n", kEt0Unit,
-       " ET0 = 600 mm/dia fora de 0 a 30 mm/dia: acima de qualquer dia medido"},
-      {"negative ET0", "1\n1 1 3\n2001\n1.0 -1.0 3.0\n", kEt0Unit,
-       " ET0 = -1 mm/dia fora de 0 a 30 mm/dia: acima de qualquer dia medido"},
+       " ET0 = 600 mm/dia fora de -8.16 a 30 mm/dia: acima de qualquer dia medido"},
+      // A day of dew is read (as 0); more than the sky condenses is not.
+      {"ET0 of -1, dew", "1\n1 1 3\n2001\n1.0 -1.0 3.0\n", kEt0Unit, ""},
+      {"ET0 of -9", "1\n1 1 3\n2001\n1.0 -9 3.0\n", kEt0Unit,
+       " ET0 = -9 mm/dia fora de -8.16 a 30 mm/dia: mais orvalho do que o céu forma"},
+      {"negative rain", "1\n1 1 3\n2001\n10 -1 10\n", kPrecipUnit,
+       " Precipitação mensal = -1 mm fora de 0 a 9400 mm: não há chuva negativa"},
       {"ET0 of 15", "1\n1 1 3\n2001\n1.0 15 3.0\n", kEt0Unit, ""},
       // A desert day's 16.9 mm, which the ET0 computations write, is read.
       {"ET0 of 16.91", "1\n1 1 3\n2001\n1.0 16.91 3.0\n", kEt0Unit, ""},
       {"ET0 of 30", "1\n1 1 3\n2001\n1.0 30 3.0\n", kEt0Unit, ""},
       {"ET0 of 30.5", "1\n1 1 3\n2001\n1.0 30.5 3.0\n", kEt0Unit,
-       " ET0 = 30.5 mm/dia fora de 0 a 30 mm/dia: acima de qualquer dia medido"},
+       " ET0 = 30.5 mm/dia fora de -8.16 a 30 mm/dia: acima de qualquer dia medido"},
       {"monthly rain of 99999", "1\n1 1 3\n2001\n10 99999 10\n", kPrecipUnit,
        " Precipitação mensal = 99999 mm fora de 0 a 9400 mm: recorde mundial: 9300 mm"},
       {"monthly rain of 9000", "1\n1 1 3\n2001\n10 9000 10\n", kPrecipUnit, ""},
@@ -249,6 +254,12 @@ TEST_F(MatrixTest, ValuesNoStationCanHaveAreRefusedWithTheirReason) {
     }
     EXPECT_EQ(frame.pendingEvents(), 0u);
   }
+  // The day of dew is read as the 0 it stands for.
+  write("e_ET0.txt", "1\n1 1 3\n2001\n1.0 -1.0 3.0\n");
+  read("e_ET0.txt", kEt0Unit, 2001, 2001);
+  EXPECT_EQ(IERR, 0);
+  EXPECT_EQ(V(2), 0.0f);
+  EXPECT_EQ(V(3), 3.0f);
   // A daily file: 2000 mm in a day passes the record, 1800 does not.
   for (const char* value : {"2000", "1800"}) {
     std::string daily = "31\n1 1 1\n2001\n";
@@ -591,7 +602,7 @@ TEST_F(MatrixTest, ARowThatDoesNotReadNamesItsLineAndWhatItLacks) {
       {"a year line that cannot be read", "3\n2 1 1\n2001\n1\n2\n3\nano\n1\n2\n3\n", 2002, "Ano: 2002",
        " Linha 7: o ano do bloco não se lê"},
       {"a value past its limit", "1\n1 1 3\n2001\n1.0 99 3.0\n", 2001, "Ano: 2001",
-       " Linha 4: ET0 = 99 mm/dia fora de 0 a 30 mm/dia"},
+       " Linha 4: ET0 = 99 mm/dia fora de -8.16 a 30 mm/dia"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -270,11 +270,11 @@ TEST_F(ColumnConversion, JunkCellRefusedWithItsReasonAndNothingWritten) {
       {"a number the spreadsheet spoiled", "18/03/2003\t20,5\t9,5\t0,0\t1,4x",
        "ERRO! A célula \"1.4x\" não é um número"},
       {"a number too wide for the file", "18/03/2003\t20,5\t9,5\t0,0\t10000,0",
-       "ET0 = 10000 mm/dia fora de 0 a 30 mm/dia"},
-      {"a negative ET0, which no run reads", "18/03/2003\t20,5\t9,5\t0,0\t-1,4",
-       "ET0 = -1.4 mm/dia fora de 0 a 30 mm/dia"},
+       "ET0 = 10000 mm/dia fora de -8.16 a 30 mm/dia"},
+      {"more dew than the sky condenses, which no run reads", "18/03/2003\t20,5\t9,5\t0,0\t-9,4",
+       "ET0 = -9.4 mm/dia fora de -8.16 a 30 mm/dia: mais orvalho do que o céu forma"},
       {"an ET0 of 31 mm/day, above the 30 no day has", "18/03/2003\t20,5\t9,5\t0,0\t31",
-       "ET0 = 31 mm/dia fora de 0 a 30 mm/dia"},
+       "ET0 = 31 mm/dia fora de -8.16 a 30 mm/dia"},
   };
   const std::string earlier = " 31\t1\n 1\t 1\t 1\n 2001\n   1.00\t\n";
   for (const Case& c : cases) {

@@ -469,18 +469,19 @@ TEST_F(DailyConversion, ValuesPastTheLimitsReportedAndTheirPeriodsLeftWithoutAVa
     std::vector<std::string> rows;   // the output's rows
   } cases[] = {
       // Days 11 to 20: 3 + 1.55; 21 to 31: 3 + 2.6.
-      {"a negative ET0", kEt0Variable, withDay5("  -1.50"), 1, 1,
-       "Dia 05/03/2003: ET0 = -1.5 mm/dia fora de 0 a 30 mm/dia: acima de qualquer dia medido",
+      // Below the most dew a day forms (0.408 x 20 MJ of longwave loss).
+      {"an ET0 below the most dew", kEt0Variable, withDay5("  -9.50"), 1, 1,
+       "Dia 05/03/2003: ET0 = -9.5 mm/dia fora de -8.16 a 30 mm/dia: mais orvalho do que o céu forma",
        {"    -77.00\t", "      4.55\t", "      5.60\t"}},
       {"an ET0 of 99999", kEt0Variable, withDay5("99999.0"), 1, 1,
-       "Dia 05/03/2003: ET0 = 99999 mm/dia fora de 0 a 30 mm/dia: acima de qualquer dia medido",
+       "Dia 05/03/2003: ET0 = 99999 mm/dia fora de -8.16 a 30 mm/dia: acima de qualquer dia medido",
        {"    -77.00\t", "      4.55\t", "      5.60\t"}},
       // Sums: 10 x 3 + 15.5 and 11 x 3 + 28.6.
       {"a rain of 99999", kRainVariable, withDay5("99999.0"), 1, 2,
        "Dia 05/03/2003: Precipitação diária = 99999 mm fora de 0 a 1900 mm: recorde mundial: 1825 mm",
        {"     -77.0\t", "      45.5\t", "      61.6\t"}},
       {"a negative rain", kRainVariable, withDay5("  -1.50"), 1, 2,
-       "Dia 05/03/2003: Precipitação diária = -1.5 mm fora de 0 a 1900 mm: recorde mundial: 1825 mm",
+       "Dia 05/03/2003: Precipitação diária = -1.5 mm fora de 0 a 1900 mm: não há chuva negativa",
        {"     -77.0\t", "      45.5\t", "      61.6\t"}},
       // (1e9 + 5.5 - 0.5) / 10 has no room in F10.2.
       {"another variable too wide", kOtherVariable, withDay5("1.0e+09"), 1, 1,
@@ -532,6 +533,25 @@ TEST_F(DailyConversion, ValuesPastTheLimitsReportedAndTheirPeriodsLeftWithoutAVa
   const std::vector<std::string> out = lines("ng10_ET0.txt");
   ASSERT_EQ(out.size(), 6u);
   EXPECT_EQ(out[3], "      3.54\t");
+}
+
+// A day of dew (an ET0 below 0, as an older file may hold it) is a day of
+// ET0 0 in its period's mean, without a report: day 5, 3.50, made -0.08
+// gives days 1 to 10 the mean (35.5 - 3.5) / 10 = 3.20.
+TEST_F(DailyConversion, ADayOfDewCountsAsZero) {
+  std::string text = dailyFile(3, 3, {2003}, tenths);
+  text.replace(text.find("   3.50"), 7, "  -0.08");
+  write("dw_ET0.txt", text);
+  pickEt0("dw");
+  answer("dw10", 1, 1);
+  frame.expect("FOI CRIADO O FICHEIRO COM DADOS MENSAIS");
+  pause();
+  run();
+  const std::vector<std::string> out = lines("dw10_ET0.txt");
+  ASSERT_EQ(out.size(), 6u);
+  EXPECT_EQ(out[3], "      3.20\t");
+  EXPECT_EQ(out[4], "      4.55\t");
+  EXPECT_FALSE(screenShows("ATENÇÃO !"));
 }
 
 namespace {

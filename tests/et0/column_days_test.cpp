@@ -158,6 +158,33 @@ class DailyColumns : public ColumnStationFolder {
     return V;
   }
 };
+// A day of dew: 15 December 2023 at 65 N, sea level, Tmax 0, Tmin -2, RH
+// 100 / 99 %, no sunshine, 0.5 m/s at 2 m. By hand (FAO-56): Ra 0.293, Rs
+// 0.073, Rnl 0.631, Rn -0.575, ETo -0.078. The partial results keep the value
+// computed; the day is reported and its ET0 is 0 in the file, which the
+// run's reader takes as it stands.
+TEST_F(DailyColumns, ADayOfDewTakesZero) {
+  DailyStation st;
+  st.latitude = "65.00";
+  st.altitude = "0";
+  st.anemometer = "2.00";
+  st.windCode = 1;
+  const std::vector<std::string> data{"Data", joinTabs({"15/12/2023", "0", "-2", "100", "99", "0", "0,5", "0"})};
+  frame_.expect("ATENÇÃO: ETo calculada negativa");
+  frame_.expect(" ETo=    -0.08 mm/dia: tomada como 0.00");
+  frame_.expect(" Orvalho ou geada: a relva não perde água; a ET0 do dia é 0.");
+  ASSERT_EQ(run(st, data, 2), 0);
+  const auto cal = records("saida_CAL.txt");
+  ASSERT_EQ(cal.size(), 13u);
+  EXPECT_NEAR(std::stod(cal[11].substr(cal[11].find('=') + 1, 10)), -0.575, 0.005);  // Rn
+  EXPECT_NEAR(std::stod(cal[12].substr(cal[12].rfind('=') + 1)), -0.078, 0.002);      // ETo
+  EXPECT_EQ(cell("est_ET0.txt", 1, 15, 12), "  0.00");
+  int32_t IERR = -1;
+  const auto V = readBack("est_ET0.txt", 2023, IERR);
+  EXPECT_EQ(IERR, 0);
+  EXPECT_EQ(V(11 * 31 + 15), 0.0f);  // slot of 15 December
+}
+
 
 // The slots of a year as read back: a positive ET0 on the days with data, -77
 // (no value) on every other day, and on every day that does not exist (29

@@ -837,9 +837,9 @@ TEST_F(ColumnEt0, StationWithoutMinimumTemperature) {
 
 
 TEST_F(ColumnEt0, DefaultWindWithoutAWindColumn) {
-  // Without a wind column: 1 m/s for wind unit code 1, 2 m/s for codes 0 and
-  // 2, taken as measured at 2 m whatever the anemometer height. Reference: a
-  // wind column of that speed in m/s measured at 2 m.
+  // Without a wind column no wind is measured: 2 m/s at 2 m (FAO-56), for
+  // every wind unit code and whatever the anemometer height. Reference: a
+  // wind column of 2 m/s measured at 2 m.
   auto withWind = [](const char* speed) {
     std::vector<std::string> d;
     for (const std::string& r : bangkokData()) {
@@ -855,10 +855,11 @@ TEST_F(ColumnEt0, DefaultWindWithoutAWindColumn) {
     c.erase(c.begin() + 6);
     noWind.push_back(joinTabs(c));
   }
+  ColumnStation ref = bangkok();
+  ref.windCode = 1;
+  ASSERT_EQ(run(ref, withWind("2")), 0);
+  const auto expected = monthlyRow(records("bangkok_ET0.txt"));
   for (int code : {0, 1, 2}) {
-    ColumnStation ref = bangkok();
-    ASSERT_EQ(run(ref, withWind(code == 1 ? "1" : "2")), 0);
-    const auto expected = monthlyRow(records("bangkok_ET0.txt"));
     for (const char* anem : {"2.00", "10.00"}) {
       ColumnStation st = bangkok();
       st.columns = " 1 2 3 4 5 0 6 0 7";
@@ -1103,6 +1104,79 @@ TEST_F(ColumnEt0Examples, TenDayStationByHargreaves) {
   const auto P = readBack("evora_dec_PRE.txt", 2020, it);
   EXPECT_FLOAT_EQ(P(1), 29.8f);
   EXPECT_TRUE(showsLine(" Foi criado o ficheiro saida_CAL.txt com os cálculos parciais da ET0 decendial (mm/dia)"));
+}
+
+// The example monthly station of Evora without its wind column, whatever its
+// wind unit code says: 2 m/s at 2 m. July 2019 by hand (FAO-56, day 196,
+// Tmax 32.0, Tmin 15.4, RHmean 52 %, 12.3 h of sunshine, z 309 m): Ra 40.82,
+// N 14.44, es 3.252, ea 1.691, Rs 27.59, Rnl 5.18, Rn 16.07, G = 0.14 x
+// (23.70 - 21.45) = 0.315, ET0 6.126. The same month as a ten-day station
+// (its values in each of July's periods): period 19 on day 186, Ra 41.46,
+// G 0, ET0 6.262.
+TEST_F(ColumnEt0Examples, WithoutAWindColumnTwoMetresPerSecondWhateverTheUnitCode) {
+  auto readAll = [](const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  };
+  auto replaceOnce = [](std::string& text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+  };
+  // The ETo and the u2 of the block headed by `heading` in saida_CAL.txt.
+  auto block = [&](const std::string& heading, double& et0, std::string& u2) {
+    const auto cal = records("saida_CAL.txt");
+    for (std::size_t i = 0; i + 12 < cal.size(); ++i) {
+      if (cal[i] != heading) continue;
+      u2 = cal[i + 3];
+      et0 = std::stod(cal[i + 12].substr(cal[i + 12].rfind('=') + 1));
+      return;
+    }
+    ADD_FAILURE() << heading;
+  };
+  const std::string station = readAll(std::filesystem::path(ZORVAL_EXAMPLES) / "evora_mensal_EVC.txt");
+  const std::string windUnit = "==unidades para o vento (iunvento) 1-m/s; 2-km/h==\n 1";
+  copyExample("evora_mensais.txt");
+  for (const char* code : {"1", "2"}) {
+    SCOPED_TRACE(code);
+    std::string st = station;
+    replaceOnce(st, " 1   2   3   4   5   0   6   7   8", " 1   2   3   4   5   0   6   0   8");
+    replaceOnce(st, windUnit, windUnit.substr(0, windUnit.size() - 1) + code);
+    {
+      std::ofstream out(dir_ / "evora_mensal_EVC.txt", std::ios::binary);
+      out << st;
+    }
+    removeEarlierOutputs("evora_mes");
+    ASSERT_EQ(runStation("evora_mensal_EVC.txt"), 0);
+    double et0 = 0.0;
+    std::string u2;
+    block(" ANO:2019    MES: 7", et0, u2);
+    EXPECT_EQ(u2, " U2 (m/s)=     2.000          Cv(2 m/s)=     1.000");
+    EXPECT_NEAR(et0, 6.126, 0.01);
+    EXPECT_EQ(monthlyRow(records("evora_mes_ET0.txt"))[6], "  6.13");
+
+    // The ten-day path: the station's ten-day data without wind.
+    ColumnStation ten;
+    ten.type = 3;
+    ten.columns = " 1 2 3 4 5 0 6 0 7";
+    ten.radiationCode = 1;
+    ten.windCode = std::stoi(code);
+    ten.code = "ten";
+    ten.latitude = "38.57";
+    ten.altitude = "309";
+    std::vector<std::string> data{"Ano\tDec\tTmax\tTmin\tHR\tInsol\tPrec"};
+    const auto months = records("evora_mensais.txt");
+    for (int p = 1; p <= 36; ++p) {
+      const auto c = cellsOf(months.at(static_cast<std::size_t>((p - 1) / 3 + 1)));
+      data.push_back("2019\t" + std::to_string(p) + "\t" + c[2] + "\t" + c[3] + "\t" + c[4] + "\t" + c[5] + "\t0");
+    }
+    ASSERT_EQ(run(ten, data), 0);
+    block(" ANO:2019    DEC:19", et0, u2);
+    EXPECT_EQ(u2, " U2 (m/s)=     2.000          Cv(2 m/s)=     1.000");
+    EXPECT_NEAR(et0, 6.262, 0.01);
+  }
 }
 
 // One temperature cell of the example's first period changed to a value that

@@ -430,13 +430,21 @@ TEST_F(OneDayScreen, NovaDataComputesAnotherDay) {
 // Ra 41.63, es 6.442, ea 0.931, Rn 14.46, u2 6.94 m/s, ET0 16.91 mm. Above
 // the 15 mm/day of typed files the result carries the remark the station
 // computations give; the worked day (3.88) carries none.
+// A winter day at 65 N (15 December 2023, sea level, Tmax 0, Tmin -2, RH
+// 100 / 99 %, 0.5 m/s at 2 m, no sunshine): by hand (FAO-56) Ra 0.293, N
+// 2.98 h, Rs = 0.25 Ra = 0.073, Rnl 0.631, Rn -0.575, es 0.569, ea 0.566,
+// ETo -0.078: dew. The report shows the value computed, and the remark
+// under it says that the day's ET0 is 0, as every station computation
+// takes it.
 TEST_F(OneDayScreen, Et0AboveFifteenCarriesTheDoubtfulRemark) {
   struct Case {
     std::vector<std::string> day;
     bool doubtful;
+    bool dew = false;
   } cases[] = {
       {{"38.88", "208", "2", "01-07-2023", "44", "28", "30", "8", "2", "25", "3", "30"}, true},
       {kFullDay, false},
+      {{"65", "0", "2", "15-12-2023", "0", "-2", "100", "99", "1", "0.5", "1", "0"}, false, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.day[0]);
@@ -455,6 +463,21 @@ TEST_F(OneDayScreen, Et0AboveFifteenCarriesTheDoubtfulRemark) {
     EXPECT_EQ(showsRow(" ATENÇÃO ! ETo calculada superior a 15 mm/dia: valor duvidoso"), c.doubtful);
     if (c.doubtful) {
       EXPECT_TRUE(showsRow(" ETo=    16.91 mm/dia: verifique os dados e as unidades"));
+    }
+    EXPECT_EQ(showsRow(" ATENÇÃO: ETo calculada negativa"), c.dew);
+    EXPECT_EQ(showsRow(" Orvalho ou geada: a relva não perde água; a ET0 do dia é 0."), c.dew);
+    if (c.dew) {
+      EXPECT_TRUE(showsRow(" ETo=    -0.08 mm/dia: tomada como 0.00"));
+      auto field = [&](const std::string& label) {
+        for (const std::string& s : shown) {
+          const std::size_t at = s.rfind(label);
+          if (at != std::string::npos) return std::stod(s.substr(at + label.size()));
+        }
+        ADD_FAILURE() << label;
+        return 0.0;
+      };
+      EXPECT_NEAR(field("Rn   ="), -0.575, 0.005);
+      EXPECT_NEAR(field("ETo="), -0.078, 0.002);
     }
   }
 }
