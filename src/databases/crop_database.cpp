@@ -34,10 +34,12 @@ constexpr std::array<const char*, 8> CULTURAS_CAMPO{{
 }};
 
 // Days in the twelve months from the sowing month on, whichever it is.
-constexpr int32_t kYearDays = 365;
+constexpr int32_t kYearDays = kCommonYearDays;
 
-// A day value of 365 is taken as the last day of a 364-day season.
-float capAtYearEnd(float days) { return days == 365.0f ? 364.0f : days; }
+// A day value of a whole year is taken as the last day of a 364-day season.
+float capAtYearEnd(float days) {
+  return days == static_cast<float>(kYearDays) ? static_cast<float>(kYearDays - 1) : days;
+}
 
 // The place of a date after sowing, counted in days from the first of the
 // sowing month (the sowing date is its day of the month): N = whole part of

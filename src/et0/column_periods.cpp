@@ -465,9 +465,9 @@ float PeriodComputation::et0Of(int32_t year, int32_t NJ, bool follows) {
   }
   checkRange("   Vento", kWindRange, year, NJ, VENTO);
 
-  // G = 0.14 (T month - T previous month), FAO-56 eq. 44; a ten-day
-  // period stores no heat worth counting.
-  const float G = tenDay_ ? 0.0f : 0.14f * (T - previousMean);
+  // A month's G from the month before it (FAO-56 eq. 44); a ten-day period
+  // stores no heat worth counting.
+  const float G = tenDay_ ? 0.0f : monthSoilHeatAfter(previousMean, T);
   const ColumnWeather w{TMAX, TMIN, T, ITEMP, HUMMAX, HUMMIN, VENTO, IUNVEN, CV, RADIAC, IUNRAD, RAD, RN, G};
   Et0MonTerms terms;
   if (!columnEt0Terms(rt_, st_, w, when, terms)) return kNoValue;

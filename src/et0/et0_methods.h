@@ -100,6 +100,13 @@ Et0Status windSpeedFactor(float height, float& CV);
 // On a refusal ET0 is left as it was.
 Et0Status ET0HARG(float TMAX, float TMIN, float RA, float kRs, float& ET0);
 
+// Soil heat flux density of a month (MJ m-2 day-1) from the mean air
+// temperatures (°C) of the months around it, FAO-56 eq. 43: 0.07 (T next -
+// T previous); where only the month before is known, eq. 44: 0.14 (T -
+// T previous). Every monthly computation takes its G from these two.
+inline float monthSoilHeatAround(float previous, float next) { return 0.07f * (next - previous); }
+inline float monthSoilHeatAfter(float previous, float T) { return 0.14f * (T - previous); }
+
 // Station data of one day or period for ET0MON, in the order of its arguments.
 struct Et0MonInput {
   float CV = 1.0f;      // wind factor to 2 m

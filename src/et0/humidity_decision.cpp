@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "common/physical_limits.h"
 #include "et0/et0_methods.h"
@@ -22,26 +23,14 @@ std::string readText(float value) {
   return text;
 }
 
-// Whether a reading is missing, and why; a reading of 100.5 to 110 % is
-// used, as 100 %.
-bool missingReading(float read, HumidityFault& why) {
-  if (std::isnan(read)) {
-    why = HumidityFault::noNumber;
-    return true;
-  }
-  if (read < 0.0f) {
-    why = HumidityFault::negative;
-    return true;
-  }
-  if (read == 0.0f) {
-    why = HumidityFault::zero;
-    return true;
-  }
-  if (!(read <= limits::kHumidityReading.highest)) {
-    why = HumidityFault::aboveSensor;
-    return true;
-  }
-  return false;
+// Why a reading is missing; nothing when it is used (a reading of 100.5 to
+// 110 % as 100 %).
+std::optional<HumidityFault> missingReading(float read) {
+  if (std::isnan(read)) return HumidityFault::noNumber;
+  if (read < 0.0f) return HumidityFault::negative;
+  if (read == 0.0f) return HumidityFault::zero;
+  if (!(read <= limits::kHumidityReading.highest)) return HumidityFault::aboveSensor;
+  return std::nullopt;
 }
 
 float usedAsRead(float read) { return std::fmin(read, limits::kRelativeHumidity.highest); }
@@ -76,14 +65,11 @@ HumidityDecision decideHumidity(const HumidityReadings& r) {
     return d;
   }
 
-  HumidityFault why = HumidityFault::noNumber;
-  if (missingReading(r.maxRead, why)) {
-    add(d, HumidityReading::maxOrMean, r.maxRead, why);
-    if (r.minColumn) {
-      HumidityFault minWhy = HumidityFault::notUsed;
-      missingReading(r.minRead, minWhy);
-      add(d, HumidityReading::min, r.minRead, minWhy);
-    }
+  if (const std::optional<HumidityFault> why = missingReading(r.maxRead)) {
+    add(d, HumidityReading::maxOrMean, r.maxRead, *why);
+    // An RHmin without its RHmax is not used; a missing one says why.
+    if (r.minColumn)
+      add(d, HumidityReading::min, r.minRead, missingReading(r.minRead).value_or(HumidityFault::notUsed));
     dewPoint(d, r);
     return d;
   }
@@ -94,8 +80,8 @@ HumidityDecision decideHumidity(const HumidityReadings& r) {
     d.equation = HumidityEquation::meanHumidity;  // ea = es RHmean / 100, FAO-56 eq. 19
     return d;
   }
-  if (missingReading(r.minRead, why)) {
-    add(d, HumidityReading::min, r.minRead, why);
+  if (const std::optional<HumidityFault> why = missingReading(r.minRead)) {
+    add(d, HumidityReading::min, r.minRead, *why);
     if (!r.withTmin) {
       d.equation = HumidityEquation::none;
       return d;
@@ -109,8 +95,7 @@ HumidityDecision decideHumidity(const HumidityReadings& r) {
   if (minUsed > d.HUMMAX) {
     // No dew point lies above Tmin: a pair of questionable quality gives way
     // to Tmin as the dew point (FAO-56 eq. 48). RHmax is then below 100 %,
-    // so it was read as it stands.
-    d.count = 0;
+    // so it was read as it stands and nothing is reported of it.
     add(d, HumidityReading::min, r.minRead, HumidityFault::aboveMaximum);
     if (r.withTmin) {
       dewPoint(d, r);

@@ -241,12 +241,12 @@ struct MonthTemperature {
 float monthlySoilHeat(const MonthTemperature& T, int32_t M, int32_t K) {
   float t = 0.0f, prev = 0.0f, next = 0.0f;
   if (!T.value(M, K, t)) return 0.0f;
-  if (M == 1) return T.value(2, K, next) ? 0.07f * (next - t) : 0.0f;
+  if (M == 1) return T.value(2, K, next) ? monthSoilHeatAround(t, next) : 0.0f;
   const bool hasPrev = T.value(M - 1, K, prev);
   const bool hasNext = M == 12 ? T.value(1, K + 1, next) : T.value(M + 1, K, next);
-  if (hasPrev && hasNext) return 0.07f * (next - prev);
-  if (hasPrev) return 0.14f * (t - prev);
-  if (hasNext) return 0.07f * (next - t);
+  if (hasPrev && hasNext) return monthSoilHeatAround(prev, next);
+  if (hasPrev) return monthSoilHeatAfter(prev, t);
+  if (hasNext) return monthSoilHeatAround(t, next);
   return 0.0f;
 }
 

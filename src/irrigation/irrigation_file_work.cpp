@@ -493,7 +493,7 @@ int32_t IrrigationFileWork::RESREG() {
   }
   MUDREF(month, cal_, kCommonYear);
   JULAN(1) = 0;
-  JULAN(2) = 365;
+  JULAN(2) = kCommonYearDays;
   PERRES(rt, kRestrictionUnit, kind, work, cal_, RESTRICTION_SEASON{JULAN, 2, day, month}, IERR);
   return IERR;
 }

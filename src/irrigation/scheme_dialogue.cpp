@@ -111,7 +111,7 @@ void INICIA(Runtime& rt, SCHEME_HEADER& h, const FArray<float, 6>& RUTIL, int32_
           break;
         }
         if (h.MENUGR == kSchemeNoIrrigation) {
-          h.NATEFI = 365;
+          h.NATEFI = kCommonYearDays;
           step = Step::Check;
           break;
         }

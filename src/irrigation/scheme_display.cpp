@@ -15,9 +15,6 @@ constexpr int32_t kLinesPerScreen = 25;
 // and that of the pause (29), whatever stands above it.
 constexpr int16_t kFirstRowBelowListing = 28;
 
-// Amounts of 1.001 or more are depths in mm; below, fractions of RU; below
-// 0, a refill of the root zone.
-constexpr float kDepthThreshold = 1.001f;
 constexpr const char* kRefillLine = "(5X, I2, 'ª rega --> dia ', I2, '/', I2, ' ------> repõe a RU (não é rega)')";
 
 }  // namespace
@@ -112,7 +109,7 @@ void MOSPRO(Runtime& rt, const IRRIGATION_CALENDAR& calendar, int32_t screenFlag
     if (calendar.VOLUME(I) < 0.0f) {
       // A refill: the reserve is set to RU on that day, and no depth is given.
       echoLine(rt, screenFlag, reportFlag, kRefillLine, I, calendar.IDPR(I), calendar.IMPR(I));
-    } else if (calendar.VOLUME(I) >= kDepthThreshold) {
+    } else if (calendar.VOLUME(I) >= kLeastGivenDepth) {  // a depth in mm; below, a fraction of RU
       echoLine(rt, screenFlag, reportFlag, "(5X, I2, 'ª rega --> dia ', I2, '/', I2, ' ------> ', F6.1, ' mm')", I,
                calendar.IDPR(I), calendar.IMPR(I), calendar.VOLUME(I));
     } else {

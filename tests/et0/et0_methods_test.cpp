@@ -718,3 +718,19 @@ TEST(Et0Mon, TemperaturesUnusedByTheModeAreNotChecked) {
 
 }  // namespace
 }  // namespace zorval
+
+namespace zorval {
+namespace {
+
+// FAO-56 example 13: March 14.1 °C, April 16.1, May 18.8. April's soil heat
+// flux from both neighbours is 0.07 x (18.8 - 14.1) = 0.33; without May,
+// 0.14 x (16.1 - 14.1) = 0.28 MJ m-2 day-1.
+TEST(MonthSoilHeat, Fao56Example13) {
+  EXPECT_NEAR(monthSoilHeatAround(14.1f, 18.8f), 0.329f, 0.001f);
+  EXPECT_NEAR(monthSoilHeatAfter(14.1f, 16.1f), 0.28f, 0.001f);
+  // A month colder than the one before gives heat back to the air.
+  EXPECT_LT(monthSoilHeatAfter(16.1f, 14.1f), 0.0f);
+}
+
+}  // namespace
+}  // namespace zorval
