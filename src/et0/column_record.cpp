@@ -27,8 +27,14 @@ HumidityReadings humidityReadingsOf(const Cells& cells, const FArray<int32_t, 8>
   r.maxColumn = ICOL(4) > 0;
   r.minColumn = ICOL(5) > 0;
   r.withTmin = ICOL(3) > 0;
-  if (r.maxColumn) r.maxRead = cells.reading(ICOL(4));
-  if (r.minColumn) r.minRead = cells.reading(ICOL(5));
+  if (r.maxColumn) {
+    r.maxRead = cells.reading(ICOL(4));
+    r.maxText = cells.text(ICOL(4));
+  }
+  if (r.minColumn) {
+    r.minRead = cells.reading(ICOL(5));
+    r.minText = cells.text(ICOL(5));
+  }
   r.TMAX = TMAX;
   r.TMIN = TMIN;
   return r;

@@ -2,9 +2,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
+#include <string_view>
 
 #include "common/physical_limits.h"
+#include "common/text_field.h"
 #include "et0/et0_methods.h"
 #include "et0/et0_report.h"
 
@@ -12,15 +15,29 @@ namespace zorval {
 
 namespace {
 
-// A reading as the report names it.
-std::string readText(float value) {
-  if (std::isnan(value)) return "branco";
+// A reading as the report names it: a number with one decimal, or more
+// where one decimal would show it as a limit it is not (110.01 % is above
+// the 110 % a sensor reads, 100.04 % above 100 %); the text of a cell that
+// holds no number, as it stands.
+std::string readText(float value, const std::string& cell = {}) {
+  if (std::isnan(value)) {
+    const std::string_view text = trimBlanks(cell);
+    return text.empty() ? "branco" : "\"" + std::string(text) + "\" (não é um número)";
+  }
   char text[48];
-  if (std::fabs(value) < 1.0e6f)
-    std::snprintf(text, sizeof text, "%.1f %%", static_cast<double>(value));
-  else
+  if (!(std::fabs(value) < 1.0e6f)) {
     std::snprintf(text, sizeof text, "%g %%", static_cast<double>(value));
-  return text;
+    return text;
+  }
+  const float limitsShown[] = {0.0f, limits::kRelativeHumidity.highest, limits::kHumidityReading.highest};
+  for (int decimals = 1;; ++decimals) {
+    std::snprintf(text, sizeof text, "%.*f %%", decimals, static_cast<double>(value));
+    const double shown = std::strtod(text, nullptr);
+    bool passesForALimit = false;
+    for (float limit : limitsShown)
+      if (shown == static_cast<double>(limit) && value != limit) passesForALimit = true;
+    if (!passesForALimit || decimals == 6) return text;
+  }
 }
 
 // Why a reading is missing; nothing when it is used (a reading of 100.5 to
@@ -36,8 +53,8 @@ std::optional<HumidityFault> missingReading(float read) {
 float usedAsRead(float read) { return std::fmin(read, limits::kRelativeHumidity.highest); }
 bool takenAs100(float read) { return read > limits::kRelativeHumidity.highest; }
 
-void add(HumidityDecision& d, HumidityReading reading, float read, HumidityFault why) {
-  d.replaced[static_cast<std::size_t>(d.count++)] = HumidityReplaced{reading, read, why};
+void add(HumidityDecision& d, HumidityReading reading, float read, HumidityFault why, const std::string& text = {}) {
+  d.replaced[static_cast<std::size_t>(d.count++)] = HumidityReplaced{reading, read, why, text};
 }
 
 // The minimum temperature taken as the dew point (FAO-56 eq. 48), where
@@ -66,10 +83,10 @@ HumidityDecision decideHumidity(const HumidityReadings& r) {
   }
 
   if (const std::optional<HumidityFault> why = missingReading(r.maxRead)) {
-    add(d, HumidityReading::maxOrMean, r.maxRead, *why);
+    add(d, HumidityReading::maxOrMean, r.maxRead, *why, r.maxText);
     // An RHmin without its RHmax is not used; a missing one says why.
     if (r.minColumn)
-      add(d, HumidityReading::min, r.minRead, missingReading(r.minRead).value_or(HumidityFault::notUsed));
+      add(d, HumidityReading::min, r.minRead, missingReading(r.minRead).value_or(HumidityFault::notUsed), r.minText);
     dewPoint(d, r);
     return d;
   }
@@ -81,7 +98,7 @@ HumidityDecision decideHumidity(const HumidityReadings& r) {
     return d;
   }
   if (const std::optional<HumidityFault> why = missingReading(r.minRead)) {
-    add(d, HumidityReading::min, r.minRead, *why);
+    add(d, HumidityReading::min, r.minRead, *why, r.minText);
     if (!r.withTmin) {
       d.equation = HumidityEquation::none;
       return d;
@@ -135,7 +152,7 @@ std::vector<std::string> humidityReportLines(const HumidityDecision& d) {
     std::string head(" ");
     head += humidityReadingName(d, x.reading);
     head += " lida: ";
-    head += readText(x.read);
+    head += readText(x.read, x.text);
     switch (x.why) {
       case HumidityFault::noNumber: lines.push_back(head + ": tomada como em falta."); break;
       case HumidityFault::negative: lines.push_back(head + ": marca de valor em falta."); break;

@@ -39,6 +39,10 @@ struct HumidityReadings {
   bool withTmin = false;   // the minimum temperature
   float maxRead = kNoNumberRead;  // RHmax or the mean as read (%); kNoNumberRead: no number
   float minRead = kNoNumberRead;  // RHmin as read (%)
+  // The cells' texts, where a reader has them: a cell that holds no number
+  // is named by what it holds ("1e30", "nan"), a blank one as "branco".
+  std::string maxText;
+  std::string minText;
   float TMAX = 0.0f;
   float TMIN = 0.0f;
 };
@@ -69,6 +73,7 @@ struct HumidityReplaced {
   HumidityReading reading = HumidityReading::maxOrMean;
   float read = 0.0f;
   HumidityFault why = HumidityFault::noNumber;
+  std::string text;  // the cell's text, where it holds no number
 };
 
 struct HumidityDecision {
@@ -87,7 +92,9 @@ struct HumidityDecision {
 HumidityDecision decideHumidity(const HumidityReadings& r);
 
 // The lines under the report of a decision: one per reading not used as
-// read, naming the value read ("branco" for a cell with no number) and why,
+// read, naming the value read, with the decimals that tell it from the
+// limits of 0, 100 and 110 % (110.01 is no 110.0), or the text of a cell
+// that holds no number ("branco" for a blank one), and why,
 // then what the day or period takes in its place. Empty when nothing is
 // reported.
 std::vector<std::string> humidityReportLines(const HumidityDecision& d);

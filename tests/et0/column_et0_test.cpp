@@ -485,6 +485,17 @@ TEST_F(ColumnEt0, MissingHumidityOfAPeriodIsEstimated) {
        " HRmin em falta: ea = e°(Tmin) x HRmax/100 (HRmax à temperatura mínima)."},
       {"RH min 111", 8, "111", 5.89, 5.895, " HRmin lida: 111.0 %: nenhum sensor lê mais; tomada como em falta.",
        " HRmin em falta: ea = e°(Tmin) x HRmax/100 (HRmax à temperatura mínima)."},
+      // Named with the decimals that tell it from the 110 % taken as 100.
+      {"RH min 110.01", 8, "110,01", 5.89, 5.895,
+       " HRmin lida: 110.01 %: nenhum sensor lê mais; tomada como em falta.",
+       " HRmin em falta: ea = e°(Tmin) x HRmax/100 (HRmax à temperatura mínima)."},
+      // Cells that are no number to the line reader, named as they stand.
+      {"RH max 1e30", 4, "1e30", 5.38, 5.39, " HRmax lida: \"1e30\" (não é um número): tomada como em falta.",
+       " Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho)."},
+      {"RH max nan", 4, "nan", 5.38, 5.39, " HRmax lida: \"nan\" (não é um número): tomada como em falta.",
+       " Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho)."},
+      {"RH min inf", 8, "inf", 5.89, 5.895, " HRmin lida: \"inf\" (não é um número): tomada como em falta.",
+       " HRmin em falta: ea = e°(Tmin) x HRmax/100 (HRmax à temperatura mínima)."},
       {"RH max a word", 4, "n/d", 5.38, 5.39, "valor lido: branco",
        " Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho)."},
       {"RH max 111", 4, "111", 5.38, 5.39, " HRmax lida: 111.0 %: nenhum sensor lê mais; tomada como em falta.",

@@ -161,6 +161,16 @@ TEST(HumidityDecision, ReportNamesEveryValueReplaced) {
        {" HRmax lida: 150.0 %: nenhum sensor lê mais; tomada como em falta.",
         " HRmin lida: 20.0 %: sem HRmax não é usada.", " Sem Tmin não há estimativa da humidade.", kSlotWithoutEt0}},
       {"RHmax 101", true, true, 101, 30, "Humidade relativa máxima", {" HRmax lida: 101.0 %: tomada como 100 %."}},
+      // The decimals that tell a reading from the limit it passes.
+      {"RHmax 110", true, true, 110, 30, "Humidade relativa máxima", {" HRmax lida: 110.0 %: tomada como 100 %."}},
+      {"RHmax 110.01", true, true, 110.01f, 30, "Humidade relativa máxima e mínima",
+       {" HRmax lida: 110.01 %: nenhum sensor lê mais; tomada como em falta.",
+        " HRmin lida: 30.0 %: sem HRmax não é usada.", kHumidityFromTminNote}},
+      {"RHmax 109.96", true, true, 109.96f, 30, "Humidade relativa máxima", {" HRmax lida: 109.96 %: tomada como 100 %."}},
+      {"RHmax 100.04", true, true, 100.04f, 30, "Humidade relativa máxima", {" HRmax lida: 100.04 %: tomada como 100 %."}},
+      {"RHmax 1e30", true, true, 1e30f, 30, "Humidade relativa máxima e mínima",
+       {" HRmax lida: 1e+30 %: nenhum sensor lê mais; tomada como em falta.",
+        " HRmin lida: 30.0 %: sem HRmax não é usada.", kHumidityFromTminNote}},
       {"measured", true, true, 80, 30, "", {}},
   };
   for (const Case& c : cases) {
