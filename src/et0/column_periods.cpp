@@ -130,6 +130,17 @@ void SELETMES(const std::string& text, int32_t& NJ, int32_t& IFLAG) {
 
 namespace {
 
+// After the click of a report's pause, the Enter key: the pause's line then
+// says so in the click's place.
+void waitForEnterKey(Runtime& rt) {
+  const Rgb previous = rt.frame.setTextColor(kDarkRed);
+  rt.frame.setTextPosition(29, 45);
+  rt.frame.outText(kEnterKeyLine);
+  rt.frame.setTextColor(previous);
+  std::string reply;
+  rt.units.readRecord(kScreenUnit, reply);
+}
+
 // One record's reading and computation; the loop and the arrangement are
 // EVAPCOL_MES_DEC's.
 class PeriodComputation {
@@ -440,8 +451,7 @@ float PeriodComputation::et0Of(int32_t year, int32_t NJ, bool follows) {
     if (IUNRAD == kLastRadiationCode) RADIAC /= static_cast<float>(days);
     if (!kRadiationRange.holds(RADIAC)) {
       SUBERR(rt_, "radiação", year, NJ, RADIAC);
-      std::string reply;  // and the Enter key, as the program has always asked here
-      rt_.units.readRecord(kScreenUnit, reply);
+      waitForEnterKey(rt_);  // as the program has always asked here
     }
     if (hoursOfPeriod_) RADIAC /= static_cast<float>(days);
   } else {

@@ -100,17 +100,85 @@ void acceptLine(Runtime& rt, OneDayForm& form, Prompt p, const T& value) {
 
 enum class Answer { again, back, accepted };
 
-// A numeric reply: -99 goes back; a reply that cannot be read, or a value
-// outside lo..hi or not below `below`, is asked again.
+// What a numeric prompt takes, for the line that tells why a reply was
+// refused: its name, its unit and the range the screen accepts.
+struct Takes {
+  const char* quantity;
+  const char* unit;  // after the values; may be empty
+};
+
+std::string numberText(float v) { return limitValueText(v); }
+std::string numberText(int32_t v) { return std::to_string(v); }
+
+// "<quantity>: escreva de lo a hi unit", with what follows it.
 template <typename T>
-Answer numericAnswer(Runtime& /*rt*/, const std::string& reply, T lo, T hi, T& value,
-                     T below = std::numeric_limits<T>::max()) {
+std::string whatItTakes(const Takes& t, T lo, T hi, const std::string& more = {}) {
+  const std::string unit = *t.unit ? std::string(" ") + t.unit : std::string();
+  return std::string(t.quantity) + ": escreva de " + numberText(lo) + " a " + numberText(hi) + unit + more;
+}
+
+// A numeric reply: -99 goes back; a reply that cannot be read, or a value
+// outside lo..hi, is asked again, and `reason` says what the prompt takes.
+template <typename T>
+Answer numericAnswer(const std::string& reply, const Takes& takes, T lo, T hi, T& value, std::string& reason) {
   T v{};
-  if (readTyped(reply, v) != IoStatus::Ok) return Answer::again;
+  if (readTyped(reply, v) != IoStatus::Ok) {
+    reason = whatItTakes(takes, lo, hi);
+    return Answer::again;
+  }
   if (v == static_cast<T>(-99)) return Answer::back;
-  if (v < lo || v > hi || !(v < below)) return Answer::again;
+  if (v < lo || v > hi) {
+    reason = whatItTakes(takes, lo, hi);
+    reason.insert(std::string(takes.quantity).size(), " = " + numberText(v));
+    return Answer::again;
+  }
   value = v;
   return Answer::accepted;
+}
+
+// The minimum temperature: as a number, and below the maximum.
+Answer tminAnswer(const std::string& reply, float TMAX, float& TMIN, std::string& reason) {
+  const Takes takes{"Temperatura mínima", "°C"};
+  float v = 0.0f;
+  const Answer a = numericAnswer(reply, takes, -30.0f, 50.0f, v, reason);
+  if (a != Answer::accepted) return a;
+  if (!(v < TMAX)) {
+    reason = "Temperatura mínima = " + numberText(v) + " °C: tem de ser inferior à máxima (" + numberText(TMAX) +
+             " °C)";
+    return Answer::again;
+  }
+  TMIN = v;
+  return Answer::accepted;
+}
+
+// The maximum humidity: above 0 (no air holds 0 %, and no minimum could
+// follow it) up to 100 %.
+Answer hummaxAnswer(const std::string& reply, float& HUMMAX, std::string& reason) {
+  float v = 0.0f;
+  const bool read = readTyped(reply, v) == IoStatus::Ok;
+  if (read && v == -99.0f) return Answer::back;
+  if (read && v > 0.0f && v <= 100.0f) {
+    HUMMAX = v;
+    return Answer::accepted;
+  }
+  reason = std::string("HRmax") + (read ? " = " + numberText(v) + " %" : "") + ": escreva acima de 0 até 100 %" +
+           (read && v == 0.0f ? " (nenhum ar tem 0 %)" : "");
+  return Answer::again;
+}
+
+// The minimum humidity: 0, which makes the maximum the day's mean humidity,
+// or a value below the maximum.
+Answer humminAnswer(const std::string& reply, float HUMMAX, float& HUMMIN, std::string& reason) {
+  float v = 0.0f;
+  const bool read = readTyped(reply, v) == IoStatus::Ok;
+  if (read && v == -99.0f) return Answer::back;
+  if (read && v >= 0.0f && v < HUMMAX) {
+    HUMMIN = v;
+    return Answer::accepted;
+  }
+  reason = std::string("HRmin") + (read ? " = " + numberText(v) + " %" : "") +
+           ": escreva 0 (HRmax é a humidade média) ou abaixo de " + numberText(HUMMAX) + " %";
+  return Answer::again;
 }
 
 // The anemometer height: -99 goes back; 0 is no anemometer (2 m/s at 2 m);
@@ -137,15 +205,17 @@ Answer anemometerAnswer(const std::string& reply, float& ANEM, std::string& reas
 // The date reply: "0" or "-99" go back; otherwise two digits of day, any
 // character, two of month, any character, four of year. A reply that does not
 // read so, or is no date of the years 1900 to 3000, is asked again.
-Answer dateAnswer(Runtime& rt, const std::string& reply, ONE_DAY_DATA& d) {
+Answer dateAnswer(Runtime& rt, const std::string& reply, ONE_DAY_DATA& d, std::string& reason) {
   const std::string text = fitField(reply, 10);
   const std::string_view word = trimBlanks(text);
   if (word == "0" || word == "-99") return Answer::back;
   int32_t day = 0, month = 0, year = 0;
-  if (rt.units.readFrom(text, "(I2, 1X, I2, 1X, I4)", day, month, year) != IoStatus::Ok) return Answer::again;
-  if (year < 1900 || year > 3000) return Answer::again;
-  if (month < 1 || month > 12) return Answer::again;
-  if (day < 1 || day > daysInMonth(month, year)) return Answer::again;
+  const bool read = rt.units.readFrom(text, "(I2, 1X, I2, 1X, I4)", day, month, year) == IoStatus::Ok;
+  if (!read || year < 1900 || year > 3000 || month < 1 || month > 12 || day < 1 || day > daysInMonth(month, year)) {
+    reason = (word.empty() ? std::string("Data") : "Data " + std::string(word)) +
+             ": escreva dd-mm-aaaa, um dia que exista, de 1900 a 3000";
+    return Answer::again;
+  }
   d.date = text;
   d.IDIA = day;
   d.IMES = month;
@@ -158,17 +228,54 @@ Answer dateAnswer(Runtime& rt, const std::string& reply, ONE_DAY_DATA& d) {
 // at the top of the atmosphere (Ra of the day at the latitude typed). A net
 // shortwave radiation is the solar radiation less what the grass reflects:
 // Rs = Rns / (1 - 0.23) is the one compared with Ra.
-bool radiationPossible(const ONE_DAY_DATA& d) {
+// Returns why it cannot, empty when it can.
+std::string radiationImpossible(const ONE_DAY_DATA& d) {
   float RA = 0.0f, N = 0.0f;
   SOLDAV(d.RLAT * 3.1415927f / 180.0f, RA, N, oneDayOfYear(d.IDIA, d.IMES, d.IANO), 1);
   int32_t kind = 0;
   float value = 0.0f;
   CONVERT_UNIDADES_RADIACAO(d.IUNRAD, d.RADIAC, N, kind, value);
-  if (!std::isfinite(value)) return false;
-  if (d.IUNRAD == 1) return d.RADIAC <= N;
-  if (kind >= 1 && kind <= 3) return value <= 1.0f;
-  if (kind == 5) return value / (1.0f - kOneDayAlbedo) <= RA;
-  return value <= RA;
+  char text[160];
+  if (!std::isfinite(value)) return "Insolação ou radiação: " + limitValueText(d.RADIAC) + " não é um valor do dia";
+  if (d.IUNRAD == 1) {
+    if (d.RADIAC <= N) return {};
+    std::snprintf(text, sizeof text, "Insolação = %s h: o dia tem no máximo N = %.2f h de sol",
+                  limitValueText(d.RADIAC).c_str(), static_cast<double>(N));
+    return text;
+  }
+  if (kind >= 1 && kind <= 3) {
+    if (value <= 1.0f) return {};
+    return "n/N = " + limitValueText(value) + ": escreva de 0 a 1";
+  }
+  const float rs = kind == 5 ? value / (1.0f - kOneDayAlbedo) : value;
+  if (rs <= RA) return {};
+  if (kind == 5)
+    std::snprintf(text, sizeof text, "Rns = %s MJ/m2/dia: Rs = Rns/0.77 = %.2f acima de Ra = %.2f do dia",
+                  limitValueText(value).c_str(), static_cast<double>(rs), static_cast<double>(RA));
+  else
+    std::snprintf(text, sizeof text, "Radiação = %s MJ/m2/dia: acima de Ra = %.2f (topo da atmosfera)",
+                  limitValueText(value).c_str(), static_cast<double>(RA));
+  return text;
+}
+
+// The sunshine or radiation value: 0 or more, and one the day can have.
+Answer radiationAnswer(const std::string& reply, ONE_DAY_DATA& d, std::string& reason) {
+  float v = 0.0f;
+  if (readTyped(reply, v) != IoStatus::Ok) {
+    reason = "Insolação ou radiação: escreva um valor de 0 ou mais, nas unidades do código";
+    return Answer::again;
+  }
+  if (v == -99.0f) return Answer::back;
+  if (v < 0.0f) {
+    reason = "Insolação ou radiação = " + numberText(v) + ": escreva um valor de 0 ou mais";
+    return Answer::again;
+  }
+  const float kept = d.RADIAC;
+  d.RADIAC = v;
+  reason = radiationImpossible(d);
+  if (reason.empty()) return Answer::accepted;
+  d.RADIAC = kept;
+  return Answer::again;
 }
 
 // The title, an empty row and form lines 1..count, as ESCREV_1_DIA draws them
@@ -211,7 +318,7 @@ bool askForm(Runtime& rt, OneDayForm& form, ONE_DAY_DATA& d) {
     Answer a = Answer::again;
     switch (p) {
       case Prompt::latitude:
-        a = numericAnswer(rt, reply, -90.0f, 90.0f, d.RLAT);
+        a = numericAnswer(reply, Takes{"Latitude", "graus (norte positiva)"}, -90.0f, 90.0f, d.RLAT, reason);
         if (a == Answer::back) return false;
         if (a == Answer::accepted) {
           acceptLine(rt, form, p, d.RLAT);
@@ -219,7 +326,7 @@ bool askForm(Runtime& rt, OneDayForm& form, ONE_DAY_DATA& d) {
         }
         break;
       case Prompt::altitude:
-        a = numericAnswer(rt, reply, -5.0f, 4000.0f, d.ALTIT);
+        a = numericAnswer(reply, Takes{"Altitude", "m"}, -5.0f, 4000.0f, d.ALTIT, reason);
         if (a == Answer::back) p = Prompt::latitude;
         if (a == Answer::accepted) {
           acceptLine(rt, form, p, d.ALTIT);
@@ -235,7 +342,7 @@ bool askForm(Runtime& rt, OneDayForm& form, ONE_DAY_DATA& d) {
         }
         break;
       case Prompt::date:
-        a = dateAnswer(rt, reply, d);
+        a = dateAnswer(rt, reply, d, reason);
         if (a == Answer::back) p = Prompt::anemometer;
         if (a == Answer::accepted) {
           const PromptPlace date = placeOf(p);
@@ -246,7 +353,7 @@ bool askForm(Runtime& rt, OneDayForm& form, ONE_DAY_DATA& d) {
         }
         break;
       case Prompt::tmax:
-        a = numericAnswer(rt, reply, -15.0f, 60.0f, d.TMAX);
+        a = numericAnswer(reply, Takes{"Temperatura máxima", "°C"}, -15.0f, 60.0f, d.TMAX, reason);
         if (a == Answer::back) p = Prompt::date;
         if (a == Answer::accepted) {
           acceptLine(rt, form, p, d.TMAX);
@@ -254,7 +361,7 @@ bool askForm(Runtime& rt, OneDayForm& form, ONE_DAY_DATA& d) {
         }
         break;
       case Prompt::tmin:
-        a = numericAnswer(rt, reply, -30.0f, 50.0f, d.TMIN, d.TMAX);
+        a = tminAnswer(reply, d.TMAX, d.TMIN, reason);
         if (a == Answer::back) p = Prompt::tmax;
         if (a == Answer::accepted) {
           acceptLine(rt, form, p, d.TMIN);
@@ -262,7 +369,7 @@ bool askForm(Runtime& rt, OneDayForm& form, ONE_DAY_DATA& d) {
         }
         break;
       case Prompt::hummax:
-        a = numericAnswer(rt, reply, 0.0f, 100.0f, d.HUMMAX);
+        a = hummaxAnswer(reply, d.HUMMAX, reason);
         if (a == Answer::back) p = Prompt::tmin;
         if (a == Answer::accepted) {
           acceptLine(rt, form, p, d.HUMMAX);
@@ -270,7 +377,7 @@ bool askForm(Runtime& rt, OneDayForm& form, ONE_DAY_DATA& d) {
         }
         break;
       case Prompt::hummin:
-        a = numericAnswer(rt, reply, 0.0f, 100.0f, d.HUMMIN, d.HUMMAX);
+        a = humminAnswer(reply, d.HUMMAX, d.HUMMIN, reason);
         if (a == Answer::back) p = Prompt::hummax;
         if (a == Answer::accepted) {
           acceptLine(rt, form, p, d.HUMMIN);
@@ -287,7 +394,7 @@ bool askForm(Runtime& rt, OneDayForm& form, ONE_DAY_DATA& d) {
         }
         break;
       case Prompt::windUnit:
-        a = numericAnswer<int32_t>(rt, reply, 1, 2, d.IUNVEN);
+        a = numericAnswer<int32_t>(reply, Takes{"Unidades do vento", "(1 m/s, 2 km/h)"}, 1, 2, d.IUNVEN, reason);
         if (a == Answer::back) p = Prompt::hummin;
         if (a == Answer::accepted) {
           acceptLine(rt, form, p, d.IUNVEN);
@@ -295,7 +402,8 @@ bool askForm(Runtime& rt, OneDayForm& form, ONE_DAY_DATA& d) {
         }
         break;
       case Prompt::windSpeed:
-        a = numericAnswer(rt, reply, 0.0f, 300.0f, d.VENTO);
+        a = numericAnswer(reply, Takes{"Velocidade do vento", d.IUNVEN == 1 ? "m/s" : "km/h"}, 0.0f, 300.0f,
+                          d.VENTO, reason);
         if (a == Answer::back) p = Prompt::windUnit;
         if (a == Answer::accepted) {
           acceptLine(rt, form, p, d.VENTO);
@@ -303,7 +411,8 @@ bool askForm(Runtime& rt, OneDayForm& form, ONE_DAY_DATA& d) {
         }
         break;
       case Prompt::radiationCode:
-        a = numericAnswer<int32_t>(rt, reply, 0, 11, d.IUNRAD);
+        a = numericAnswer<int32_t>(reply, Takes{"Código da insolação ou radiação", "(lista acima)"}, 0, 11, d.IUNRAD,
+                                   reason);
         if (a == Answer::back) p = d.ANEM > 0.0f ? Prompt::windSpeed : Prompt::hummin;
         if (a == Answer::accepted) {
           acceptLine(rt, form, p, d.IUNRAD);
@@ -312,9 +421,8 @@ bool askForm(Runtime& rt, OneDayForm& form, ONE_DAY_DATA& d) {
         }
         break;
       case Prompt::radiationValue:
-        a = numericAnswer(rt, reply, 0.0f, std::numeric_limits<float>::max(), d.RADIAC);
+        a = radiationAnswer(reply, d, reason);
         if (a == Answer::back) p = Prompt::radiationCode;
-        if (a == Answer::accepted && !radiationPossible(d)) a = Answer::again;
         if (a == Answer::accepted) {
           acceptLine(rt, form, p, d.RADIAC);
           return true;
@@ -415,6 +523,10 @@ void EVAP1DIA(Runtime& rt, int32_t& IERR) {
           if (doubtfulEt0(et0))
             rt.units.write(kScreenUnit, "(/, A, /, 1X, 'ETo= ', F8.2, ' mm/dia: verifique os dados e as unidades')",
                            doubtfulEt0Title(), et0);
+          // HRmin 0: the day's humidity is the mean one, as ET0MON takes it.
+          if (day.HUMMIN == 0.0f)
+            rt.units.write(kScreenUnit, "(/, 1X, 'HRmin 0: HRmax (', A, ' %) tomada como a humidade relativa média.')",
+                           limitValueText(day.HUMMAX));
           if (et0 < 0.0f)
             rt.units.write(kScreenUnit, "(/, A, /, 1X, 'ETo= ', F8.2, ' mm/dia: tomada como 0.00', /, A)",
                            std::string(kNegativeEt0Title), et0, std::string(kDewLine));

@@ -1035,6 +1035,8 @@ TEST_F(ColumnEt0, RadiationOutOfRangeAlsoWaitsForEnter) {
   }
   frame_.expect("ERRO no coluna da: \"radiação\"  ano: 2001   mes: 1   valor lido:    -1.0000");
   frame_.click(10, 10);
+  // The pause's line says what is awaited after the click.
+  frame_.expect("Carregue em Enter para continuar");
   frame_.type("");
   // A negative radiation gives no ET0: January keeps -77.
   frame_.expect("ERRO!!! Radiação ou insolação negativa");

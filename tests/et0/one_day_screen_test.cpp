@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/units.h"
@@ -240,7 +241,8 @@ TEST_F(OneDayScreen, WayBack) {
 }
 
 // A decimal comma is read as the data files read it; a reply that does not
-// read whole is asked again, never cut.
+// read whole is asked again, never cut, under the line that says what the
+// prompt takes.
 TEST_F(OneDayScreen, ADecimalCommaAtThePromptIsADecimalPoint) {
   struct Case {
     const char* reply;
@@ -248,8 +250,8 @@ TEST_F(OneDayScreen, ADecimalCommaAtThePromptIsADecimalPoint) {
     const char* nextRow;
   } cases[] = {
       {"38,5", "   latitude ==========================>  38.50", "   altitude ==========================>"},
-      {"38,5x", "   latitude ==========================>", ""},
-      {"38 5", "   latitude ==========================>", ""},
+      {"38,5x", " Latitude: escreva de -90 a 90 graus (norte positiva)", "   latitude ==========================>"},
+      {"38 5", " Latitude: escreva de -90 a 90 graus (norte positiva)", "   latitude ==========================>"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reply);
@@ -523,6 +525,86 @@ TEST_F(OneDayScreen, AnemometerRefusalsShowTheirReason) {
   EXPECT_THROW(EVAP1DIA(r, ierr), ScriptExhausted);
   EXPECT_EQ(f.rowText(kScreenWindow, f.textPosition().row - 1),
             " Altura do anemómetro = 150 m fora de 0.5 a 100 m: 0 = vento de 2 m/s a 2 m");
+}
+
+// Every refusal of the form says, on the row above the prompt asked again,
+// what the prompt takes; the reply after it is taken. The full day's
+// replies before it; N = 16.10 h on 5 July at 50.8 N.
+TEST_F(OneDayScreen, EveryRefusalSaysWhatThePromptTakes) {
+  struct Case {
+    std::size_t at;  // index in the full day of the prompt
+    const char* refused;
+    const char* reason;
+    const char* prompt;
+  } cases[] = {
+      {0, "91", " Latitude = 91: escreva de -90 a 90 graus (norte positiva)", "   latitude ==========================>"},
+      {0, "norte", " Latitude: escreva de -90 a 90 graus (norte positiva)", "   latitude ==========================>"},
+      {1, "4001", " Altitude = 4001: escreva de -5 a 4000 m", "   altitude ==========================>"},
+      {3, "31-04-2024", " Data 31-04-2024: escreva dd-mm-aaaa, um dia que exista, de 1900 a 3000",
+       "   data dos dados (dd-mm-aaaa)========>"},
+      {3, "01-03-1899", " Data 01-03-1899: escreva dd-mm-aaaa, um dia que exista, de 1900 a 3000",
+       "   data dos dados (dd-mm-aaaa)========>"},
+      {4, "61", " Temperatura máxima = 61: escreva de -15 a 60 °C", "   temperatura máxima ================>"},
+      {5, "21.5", " Temperatura mínima = 21.5 °C: tem de ser inferior à máxima (21.5 °C)",
+       "   temperatura mínima ================>"},
+      {5, "-31", " Temperatura mínima = -31: escreva de -30 a 50 °C", "   temperatura mínima ================>"},
+      {6, "0", " HRmax = 0 %: escreva acima de 0 até 100 % (nenhum ar tem 0 %)",
+       "   humidade relativa máxima (%)=======>"},
+      {6, "101", " HRmax = 101 %: escreva acima de 0 até 100 %", "   humidade relativa máxima (%)=======>"},
+      {7, "84", " HRmin = 84 %: escreva 0 (HRmax é a humidade média) ou abaixo de 84 %",
+       "   humidade relativa mínima (%)=======>"},
+      {7, "-1", " HRmin = -1 %: escreva 0 (HRmax é a humidade média) ou abaixo de 84 %",
+       "   humidade relativa mínima (%)=======>"},
+      {7, "x", " HRmin: escreva 0 (HRmax é a humidade média) ou abaixo de 84 %",
+       "   humidade relativa mínima (%)=======>"},
+      {8, "3", " Unidades do vento = 3: escreva de 1 a 2 (1 m/s, 2 km/h)", "   unidades vento(1-m/s; 2-km/h)======>"},
+      {9, "301", " Velocidade do vento = 301: escreva de 0 a 300 km/h", "   velocidade do vento ===============>"},
+      {10, "12", " Código da insolação ou radiação = 12: escreva de 0 a 11 (lista acima)",
+       "                            ==========>"},
+      {11, "16.2", " Insolação = 16.2 h: o dia tem no máximo N = 16.10 h de sol",
+       "   insolação ou radiação =============>"},
+      {11, "-0.5", " Insolação ou radiação = -0.5: escreva um valor de 0 ou mais",
+       "   insolação ou radiação =============>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.at) + ": " + c.refused);
+    ScriptFrame f;
+    Runtime r{f};
+    for (std::size_t i = 0; i < c.at; ++i) f.type(kFullDay[i]);
+    f.type(c.refused);
+    int32_t ierr = 0;
+    EXPECT_THROW(EVAP1DIA(r, ierr), ScriptExhausted);
+    const int prompt = f.textPosition().row;
+    EXPECT_EQ(f.rowText(kScreenWindow, prompt), c.prompt);
+    EXPECT_EQ(f.rowText(kScreenWindow, prompt - 1), c.reason);
+    EXPECT_LE(std::string(c.reason).size(), 80u);
+  }
+  // A radiation above Ra (41.09 MJ/m2/day on 5 July at 50.8 N), as Rs and as Rns.
+  for (const auto& [code, value, reason] :
+       {std::tuple{"3", "41.2", " Radiação = 41.2 MJ/m2/dia: acima de Ra = 41.09 (topo da atmosfera)"},
+        std::tuple{"4", "31.7", " Rns = 31.7 MJ/m2/dia: Rs = Rns/0.77 = 41.17 acima de Ra = 41.09 do dia"}}) {
+    ScriptFrame f;
+    Runtime r{f};
+    for (std::size_t i = 0; i + 2 < kFullDay.size(); ++i) f.type(kFullDay[i]);
+    f.type(code);
+    f.type(value);
+    int32_t ierr = 0;
+    EXPECT_THROW(EVAP1DIA(r, ierr), ScriptExhausted);
+    EXPECT_EQ(f.rowText(kScreenWindow, f.textPosition().row - 1), reason);
+  }
+}
+
+// HRmin 0 makes HRmax the day's mean humidity: the result says so.
+TEST_F(OneDayScreen, MinimumHumidityZeroIsToldUnderTheResult) {
+  std::vector<std::string> day = kFullDay;
+  day[7] = "0";
+  typeAll(day);
+  frame.click(kButtonRow, kFirstButton);
+  EXPECT_FALSE(runScreen());
+  bool told = false;
+  for (int i = 1; i <= 30; ++i)
+    told = told || row(i) == " HRmin 0: HRmax (84 %) tomada como a humidade relativa média.";
+  EXPECT_TRUE(told);
 }
 
 // The computation alone, on a scratch unit 13.
