@@ -545,6 +545,38 @@ TEST_F(StandardEt0, CalendarOfMonthsAndTenDayPeriods) {
   }
 }
 
+// A ten-day period's ET0 is the ET0 of one day of it, whose Ra stands for
+// the period's: the days before it plus half its length (integer division),
+// the 5th day of a period of 10 or 11 days. A ten-day station at 38.57 N,
+// 309 m, in 2021, Tmax 18, Tmin 6, mean RH 70 %, 2 m/s at 2 m, 6 h of
+// sunshine a day; by hand (FAO-56 eqs. 6-39):
+// - period 7 (1-10 March) on day 64: 2.122; the mean of its ten days 2.130;
+// - period 9 (21-31 March) on day 84: 2.447; the mean of its eleven days
+//   2.462, and day 85, its middle, 2.462.
+// The file holds the day's value, not the period's mean: the 0.01 to 0.02
+// mm/day by which a ten-day period stands from the mean of its days (more
+// where Ra climbs fastest, in spring and autumn) is this choice of day.
+TEST_F(StandardEt0, TenDayPeriodTakesTheRaOfItsFifthDay) {
+  Station st;
+  st.names = {"tmax", "tmin", "hr", "n", "vento", "sol"};
+  st.latitude = "38.57";
+  st.altitude = "309";
+  st.anemometer = "2";
+  auto tenDay = [](const char* first, const char* v) {
+    std::vector<std::string> r{first, "1 1 12", "2021"};
+    for (int i = 0; i < 3; ++i) r.push_back(repeatTabs(v, 12));
+    return r;
+  };
+  writeFile("tmax.txt", tenDay("3", "18"));
+  writeFile("tmin.txt", tenDay("3", "6"));
+  writeFile("hr.txt", tenDay("3", "70"));
+  writeFile("vento.txt", tenDay("3 1", "2"));
+  writeFile("sol.txt", tenDay("3 1", "6"));
+  ASSERT_EQ(run(st), 0);
+  EXPECT_EQ(cell("est_ET0.txt", 1, 3), "  2.12");  // not the period's mean, 2.13
+  EXPECT_EQ(cell("est_ET0.txt", 3, 3), "  2.45");  // not the period's mean, 2.46
+}
+
 // --- Failures: a message, a pause, no file -------------------------------------------------
 
 TEST_F(MonthlyStation, FailuresShowTheirScreenAndLeaveTheFileAlone) {
