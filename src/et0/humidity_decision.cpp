@@ -21,7 +21,8 @@ namespace {
 // holds no number, as it stands.
 std::string readText(float value, const std::string& cell = {}) {
   if (std::isnan(value)) {
-    const std::string_view text = trimBlanks(cell);
+    // A cell's first 20 characters name it within the report's line.
+    const std::string_view text = trimBlanks(cell).substr(0, 20);
     return text.empty() ? "branco" : "\"" + std::string(text) + "\" (não é um número)";
   }
   char text[48];
