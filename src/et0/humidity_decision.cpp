@@ -23,7 +23,11 @@ std::string readText(float value, const std::string& cell = {}) {
   if (std::isnan(value)) {
     // A cell's first 20 characters name it within the report's line.
     const std::string_view text = trimBlanks(cell).substr(0, 20);
-    return text.empty() ? "branco" : "\"" + std::string(text) + "\" (não é um número)";
+    if (text.empty()) return "branco";
+    std::string shown(1, '"');
+    shown.append(text);
+    shown.append("\" (não é um número)");
+    return shown;
   }
   char text[48];
   if (!(std::fabs(value) < 1.0e6f)) {
