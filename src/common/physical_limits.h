@@ -99,17 +99,24 @@ inline constexpr PhysicalLimit kRainMonth{"Precipitação mensal", "mm", 0.0f, 9
                                           "não há chuva negativa"};
 inline constexpr PhysicalLimit kKc{"Kc", "", 0.0f, 3.2f, "nenhuma cultura o tem"};
 inline constexpr PhysicalLimit kRootDepth{"Profundidade das raízes", "m", 0.0f, 10.0f, "nenhuma cultura as tem"};
-inline constexpr PhysicalLimit kSoilDepth{"Profundidade", "m", 0.0f, 10.0f, "o perfil vai até 10 m"};
-inline constexpr PhysicalLimit kAvailableWater{"RU", "mm/m", 0.0f, 1000.0f, "mais água do que o volume do solo"};
+inline constexpr PhysicalLimit kSoilDepth{"Profundidade", "m", 0.0f, 10.0f, "o perfil vai até 10 m",
+                                          "uma profundidade não é negativa"};
+inline constexpr PhysicalLimit kAvailableWater{"RU", "mm/m", 0.0f, 1000.0f, "mais água do que o volume do solo",
+                                               "não há RU negativa"};
 inline constexpr PhysicalLimit kWaterContent{"Teor de água", "%", 0.0f, 100.0f, "é uma percentagem"};
-inline constexpr PhysicalLimit kCapillaryRise{"Ascensão capilar", "mm/dia", 0.0f, 15.0f, "mais do que a maior ET0"};
+inline constexpr PhysicalLimit kCapillaryRise{"Ascensão capilar", "mm/dia", 0.0f, 15.0f, "mais do que a maior ET0",
+                                              "a ascensão não é negativa"};
 inline constexpr PhysicalLimit kFractionFilled{"Fracção da RU preenchida", "", 0.0f, 1.0f, "é uma fracção da RU"};
-inline constexpr PhysicalLimit kTenDayNeed{"Necessidade decendial", "mm", 0.0f, 1000.0f, "100 mm/dia num decêndio"};
-inline constexpr PhysicalLimit kIrrigationDepth{"Volume da rega", "mm", 0.0f, 1000.0f, "nenhum solo o recebe"};
-inline constexpr PhysicalLimit kKy{"Ky", "", 0.0f, 3.0f, "a FAO-33 não passa de cerca de 1.5"};
+inline constexpr PhysicalLimit kTenDayNeed{"Necessidade decendial", "mm", 0.0f, 1000.0f, "100 mm/dia num decêndio",
+                                           "uma necessidade não é negativa"};
+inline constexpr PhysicalLimit kIrrigationDepth{"Volume da rega", "mm", 0.0f, 1000.0f, "nenhum solo o recebe",
+                                                "uma rega não é negativa"};
+inline constexpr PhysicalLimit kKy{"Ky", "", 0.0f, 3.0f, "a FAO-33 não passa de cerca de 1.5",
+                                  "o Ky não é negativo"};
 inline constexpr PhysicalLimit kRelativeHumidity{"Humidade relativa", "%", 0.0f, 100.0f, "é uma percentagem"};
 inline constexpr PhysicalLimit kHumidityReading{"Humidade relativa lida", "%", 0.0f, 110.0f, "nenhum sensor lê mais"};
-inline constexpr PhysicalLimit kWindAt2m{"Velocidade do vento a 2 m", "m/s", 0.0f, 100.0f, "nenhuma média o atinge"};
+inline constexpr PhysicalLimit kWindAt2m{"Velocidade do vento a 2 m", "m/s", 0.0f, 100.0f, "nenhuma média o atinge",
+                                         "não há vento negativo"};
 inline constexpr PhysicalLimit kAnemometerHeight{"Altura do anemómetro", "m", 0.5f, 200.0f,
                                                  "o vento a 2 m não se deduz"};
 // The one-day screen takes heights up to 100 m, and 0 for a day without an

@@ -361,10 +361,10 @@ TEST_F(ScenariosTest, FaultyCellsOfANeedsFileAreRefusedWithTheirLineAndColumn) {
       {"abc", "A célula não é um número"},
       {"NaN", "A célula não é um número"},
       {"", "Célula vazia ou em falta"},
-      {"-1.0", "Necessidade decendial = -1 mm fora de 0 a 1000 mm: 100 mm/dia num decêndio"},
+      {"-1.0", "Necessidade decendial = -1 mm fora de 0 a 1000 mm: uma necessidade não é negativa"},
       // Right-aligned as the column writes its numbers: a number all the same.
-      {" -25.0", "Necessidade decendial = -25 mm fora de 0 a 1000 mm: 100 mm/dia num decêndio"},
-      {"   -25", "Necessidade decendial = -25 mm fora de 0 a 1000 mm: 100 mm/dia num decêndio"},
+      {" -25.0", "Necessidade decendial = -25 mm fora de 0 a 1000 mm: uma necessidade não é negativa"},
+      {"   -25", "Necessidade decendial = -25 mm fora de 0 a 1000 mm: uma necessidade não é negativa"},
       {" - 25", "A célula não é um número"},
       {"99999", "Necessidade decendial = 99999 mm fora de 0 a 1000 mm: 100 mm/dia num decêndio"},
   };

@@ -100,7 +100,7 @@ TEST_F(SoilFile, LayersNoSeasonCanUseAreRefusedByName) {
       // 1000 mm/m, water contents 0 to 100 %, and some water in the profile.
       {"1\n1\n0 0.5 0\n", "Nenhuma camada guarda água: a capacidade utilizável é nula em todas"},
       {"1\n1\n-1 0.5 150\n",
-       "Camada 1: Profundidade = -1 m fora de 0 a 10 m: o perfil vai até 10 m"},
+       "Camada 1: Profundidade = -1 m fora de 0 a 10 m: uma profundidade não é negativa"},
       {"1\n2\n0 0.5 150\n0.5 99999 150\n",
        "Camada 2: Profundidade = 99999 m fora de 0 a 10 m: o perfil vai até 10 m"},
       {"1\n1\n0 0.5 5000\n",

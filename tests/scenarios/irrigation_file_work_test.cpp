@@ -359,7 +359,7 @@ TEST(IrrigationFileWork, RefusedFilesShowTheirReason) {
        schemeMessage, "Volume da rega = 1500 mm fora de 0 a 1000 mm: nenhum solo o recebe"},
       // Rule 3, a fixed depth, of -5 mm.
       {"a negative depth", kScheme, "neg_ESQ.txt", "2\n0.8 0.6 10\n4\n4\n0.8\n0.7\n0.9\n3\n-5\n", schemeMessage,
-       "Volume da rega = -5 mm fora de 0 a 1000 mm: nenhum solo o recebe"},
+       "Volume da rega = -5 mm fora de 0 a 1000 mm: uma rega não é negativa"},
       {"21 restriction periods", kRestriction, "r21_RES.txt", periods21, restrictionMessage,
        "Número de períodos = 21 fora de 0 a 20"},
       {"a restriction file cut short", kRestriction, "cut_RES.txt", kBadRestriction, restrictionMessage,
