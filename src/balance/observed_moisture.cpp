@@ -142,7 +142,7 @@ ObservedFileRead readObservedMoisture(Runtime& rt, const std::string& name, cons
       out.outside = 0;
       return out;
     }
-    const int32_t day = JULIAN(o.day, o.month, season.calendar);
+    const int32_t day = placeDate(o.day, o.month, season.calendar, season.start);
     // Outside the season there is no root zone to hold the water.
     if (day < season.JULAN(1) || day > season.JULAN(season.NFASE)) {
       ++out.outside;

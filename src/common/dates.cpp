@@ -150,6 +150,53 @@ STORED_DATE readStoredDate(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal
   return out;
 }
 
+namespace {
+
+int32_t monthLength(const CALENDAR_TABLES& cal, int32_t month) { return cal.IDIAS(monthPosition(month, cal.MESINI)); }
+
+int32_t yearLength(const CALENDAR_TABLES& cal) {
+  int32_t days = 0;
+  for (int32_t i = 1; i <= 12; ++i) days += cal.IDIAS(i);
+  return days;
+}
+
+bool isMonth(int32_t month) { return month >= 1 && month <= 12; }
+
+// The month a calendar that begins at `start` begins in.
+int32_t firstMonthOf(const CALENDAR_TABLES& cal, CALENDAR_START start) {
+  if (!isMonth(start.month)) return cal.MESINI;
+  return start.day > monthLength(cal, start.month) ? wrapMonth(start.month + 1) : start.month;
+}
+
+}  // namespace
+
+int32_t placeDate(int32_t day, int32_t month, const CALENDAR_TABLES& cal, CALENDAR_START start) {
+  if (!isMonth(month)) return JULIAN(day, month, cal);
+  const int32_t length = monthLength(cal, month);
+  // A calendar not yet built has no month ends to count on from.
+  if (length <= 0 || day <= length) return JULIAN(day, month, cal);
+  const int32_t next = wrapMonth(month + 1);
+  const int32_t first = firstMonthOf(cal, start);
+  const bool isStart = day == start.day && month == start.month;
+  if (isStart || next != first) return JULIAN(day - length, next, cal);
+  const int32_t nextYear =
+      monthPosition(month, cal.MESINI) < monthPosition(first, cal.MESINI) ? yearLength(cal) : 0;
+  return JULIAN(length, month, cal) + nextYear + 1;
+}
+
+int32_t calendarLastDay(const CALENDAR_TABLES& cal, CALENDAR_START start) {
+  return JULIAN(1, firstMonthOf(cal, start), cal) - 1 + yearLength(cal);
+}
+
+FArray<int32_t, 6> stageDays(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE,
+                             const CALENDAR_TABLES& cal) {
+  FArray<int32_t, 6> days{};
+  const CALENDAR_START start{ID(1), IMF(1)};
+  const int32_t last = calendarLastDay(cal, start);
+  for (int32_t i = 1; i <= std::min(NFASE, 6); ++i) days(i) = std::min(placeDate(ID(i), IMF(i), cal, start), last);
+  return days;
+}
+
 std::string dayMonthText(int32_t day, int32_t month) {
   char text[32];
   std::snprintf(text, sizeof text, "%02d/%02d", day, month);

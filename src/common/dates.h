@@ -63,6 +63,38 @@ STORED_DATE takeStoredDate(Runtime& rt, std::string_view line, const CALENDAR_TA
 STORED_DATE readStoredDate(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, std::string_view fileWhat,
                            int32_t& day, int32_t& month);
 
+// The first date of the calendar a stored date is placed on: a crop's first
+// stage date as its file holds it (31/09 runs as 1 October). The calendar
+// begins in the month that date runs in and ends a year later; with month 0
+// it is the water year itself.
+struct CALENDAR_START {
+  int32_t day = 0;
+  int32_t month = 0;
+};
+
+// The day number of a stored date on the calendar of `cal`, for every reader
+// of the program's files. A day past its month's end is counted on into the
+// next month (31/04 is 1 May, 29/02 is 1 March in a year without it). A date
+// so counted on past the last day of the calendar that begins at `start`
+// (30/09 for a calendar of October to September) is placed just after that
+// last day, never on the calendar's first days: an irrigation there comes
+// after harvest, a rate or a Kc point there shapes the days before it. The
+// start date itself runs as the day it counts on to (31/09 is the first day
+// of a calendar from 1 October). A calendar that begins after the water
+// year's first month ends in the next water year: its last days are numbered
+// on from the water year's end.
+int32_t placeDate(int32_t day, int32_t month, const CALENDAR_TABLES& cal, CALENDAR_START start = {});
+
+// The last day of the calendar that begins at `start`, as placeDate numbers it.
+int32_t calendarLastDay(const CALENDAR_TABLES& cal, CALENDAR_START start = {});
+
+// The day numbers of a crop's stage dates on `cal` (its JULAN), each placed
+// by placeDate on the calendar that begins at the first of them. A stage
+// date counted on past that calendar's end is its last day: a harvest 31/04
+// of a crop sown 1/05 ends the season on 30/04.
+FArray<int32_t, 6> stageDays(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE,
+                             const CALENDAR_TABLES& cal);
+
 // A day and a month as messages write them: "05/06", two digits each.
 std::string dayMonthText(int32_t day, int32_t month);
 

@@ -370,3 +370,100 @@ TEST(parseStoredDate, DaysUpTo31InEveryMonth) {
     EXPECT_EQ(month, c.month) << c.line;
   }
 }
+
+// Stored dates placed on the calendar of a crop that begins in its sowing
+// month and ends a year later, here the water year itself (the files begin
+// in that month). Day numbers by hand, F being February's days (29 in 1996,
+// 28 in 1997); the months' first days lie at
+//   from March:   Apr 31, May 61, Sep 184, Oct 214, Feb 337 (year 337 + F)
+//   from May:     Sep 123, Oct 153, Feb 276, Mar 276 + F, Apr 307 + F
+//   from October: Feb 123, Mar 123 + F, Apr 154 + F, May 184 + F, Sep 307 + F
+// A day past its month's end is counted on (31/04 is 1 May); counted on past
+// the calendar's last day it lies just after that day, never on the first
+// days: 29/02 of a common year and 30/02 after a calendar from March, 31/04
+// after one from May, 31/09 after one from October.
+TEST(PlaceDate, EdgesOfTheCropCalendar) {
+  struct Case {
+    int32_t firstMonth, year;
+    const char* date;
+    int32_t day;
+  };
+  const Case cases[] = {
+      // from March (sown 1/03 or 15/03)
+      {3, 1996, "28/02", 337 + 28}, {3, 1997, "28/02", 337 + 28},
+      {3, 1996, "29/02", 337 + 29}, {3, 1997, "29/02", 337 + 28 + 1},
+      {3, 1996, "30/02", 337 + 29 + 1}, {3, 1997, "30/02", 337 + 28 + 1},
+      {3, 1996, "30/04", 31 + 30}, {3, 1997, "31/04", 61 + 1},
+      {3, 1996, "30/09", 184 + 30}, {3, 1997, "31/09", 214 + 1},
+      // from May (sown 1/05)
+      {5, 1996, "28/02", 276 + 28}, {5, 1997, "29/02", 276 + 28 + 1},
+      {5, 1996, "29/02", 276 + 29}, {5, 1996, "30/02", 276 + 29 + 1}, {5, 1997, "30/02", 276 + 28 + 2},
+      {5, 1996, "30/04", 307 + 29 + 30}, {5, 1997, "30/04", 307 + 28 + 30},
+      {5, 1996, "31/04", 366 + 1}, {5, 1997, "31/04", 365 + 1},
+      {5, 1997, "30/09", 123 + 30}, {5, 1997, "31/09", 153 + 1},
+      // from October (sown 1/10)
+      {10, 1996, "28/02", 123 + 28}, {10, 1997, "29/02", 123 + 28 + 1}, {10, 1996, "29/02", 123 + 29},
+      {10, 1996, "30/02", 123 + 29 + 1}, {10, 1997, "30/02", 123 + 28 + 2},
+      {10, 1996, "30/04", 154 + 29 + 30}, {10, 1997, "31/04", 184 + 28 + 1},
+      {10, 1996, "30/09", 307 + 29 + 30}, {10, 1997, "30/09", 307 + 28 + 30},
+      {10, 1996, "31/09", 366 + 1}, {10, 1997, "31/09", 365 + 1},
+  };
+  for (const Case& c : cases) {
+    CALENDAR_TABLES cal;
+    MUDREF(c.firstMonth, cal, c.year);
+    int32_t day = 0, month = 0;
+    ASSERT_EQ(parseStoredDate(c.date, day, month), kDateValid) << c.date;
+    for (int32_t sowing : {1, 15}) {
+      const CALENDAR_START start{sowing, c.firstMonth};
+      EXPECT_EQ(placeDate(day, month, cal, start), c.day)
+          << c.date << " from " << sowing << "/" << c.firstMonth << " in " << c.year;
+    }
+    // Without a crop the water year is the calendar.
+    EXPECT_EQ(placeDate(day, month, cal), c.day) << c.date;
+    EXPECT_EQ(calendarLastDay(cal, {1, c.firstMonth}), c.year == 1996 ? 366 : 365);
+  }
+}
+
+// The calendar begins in the month its first date runs in: a crop sown 31/09
+// on files from October begins on their first day, and a harvest counted on
+// past the calendar's end ends the season on its last day.
+TEST(PlaceDate, StageDaysAtTheCalendarsEnds) {
+  struct Case {
+    int32_t firstMonth, year;
+    std::initializer_list<const char*> dates;
+    std::initializer_list<int32_t> days;
+  };
+  const Case cases[] = {
+      // 31/09, 1/11, 1/02, 31/03 on October files: 1, 32, 124, and 31/03 is
+      // 123 + F + 31.
+      {10, 1997, {"31/09", "01/11", "01/02", "31/03"}, {1, 32, 124, 123 + 28 + 31}},
+      {10, 1996, {"31/09", "01/11", "01/02", "31/03"}, {1, 32, 124, 123 + 29 + 31}},
+      {10, 1997, {"01/10", "01/11", "01/02", "31/03"}, {1, 32, 124, 123 + 28 + 31}},
+      // Harvests counted on past the end run to the last day.
+      {5, 1997, {"01/05", "31/04"}, {1, 365}},
+      {5, 1996, {"01/05", "31/04"}, {1, 366}},
+      {10, 1997, {"01/10", "31/09"}, {1, 365}},
+      {3, 1997, {"01/03", "29/02"}, {1, 365}},
+      {3, 1996, {"01/03", "29/02"}, {1, 366}},
+      {3, 1997, {"15/03", "30/02"}, {15, 365}},
+      // On files from January, a harvest past the end of a calendar from May
+      // lies a year on (120 + 365), where the season crosses the files' year.
+      {1, 1997, {"01/05", "31/04"}, {121, 120 + 365}},
+  };
+  for (const Case& c : cases) {
+    CALENDAR_TABLES cal;
+    MUDREF(c.firstMonth, cal, c.year);
+    FArray<int32_t, 6> ID{}, IMF{};
+    int32_t n = 0;
+    for (const char* date : c.dates) {
+      ++n;
+      ASSERT_EQ(parseStoredDate(date, ID(n), IMF(n)), kDateValid) << date;
+    }
+    const FArray<int32_t, 6> days = zorval::stageDays(ID, IMF, n, cal);
+    int32_t i = 0;
+    for (int32_t want : c.days) {
+      ++i;
+      EXPECT_EQ(days(i), want) << "stage " << i << " (" << *(c.dates.begin() + i - 1) << ") in " << c.year;
+    }
+  }
+}
