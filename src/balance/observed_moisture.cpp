@@ -158,7 +158,7 @@ ObservedFileRead readObservedMoisture(Runtime& rt, const std::string& name, cons
   rt.units.close(kObservedMoistureUnit);
   obs.NOBS = kept;
   // The line of a date counted on stays in sight until it has been read.
-  if (countedOn) ENTER(rt);
+  if (countedOn) pauseForCountedOn(rt);
   return out;
 }
 

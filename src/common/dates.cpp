@@ -4,10 +4,15 @@
 #include <cstdio>
 
 #include "common/runtime.h"
+#include "common/screen.h"
 
 namespace zorval {
 
 namespace {
+
+// The counted-on lines a screen shows before the count of the others: each
+// takes two rows, and the screen keeps room for the click prompt.
+constexpr int32_t kCountedOnRows = 12;
 
 // Only the first 79 columns of a date line count.
 constexpr int kColumns = 79;
@@ -113,14 +118,34 @@ STORED_DATE storedDayMonth(Runtime& rt, int32_t day, int32_t month, const CALEND
     return out;
   }
   if (day <= longestMonth(month)) return out;
-  out.countedOn = true;
   if (fileWhat.empty()) return out;
   const bool februaryKnown = cal.MBIS >= 1 && cal.MBIS <= 12 && cal.IDIAS(cal.MBIS) > 0;
   const int32_t length = month == 2 && februaryKnown ? cal.IDIAS(cal.MBIS) : longestMonth(month);
-  rt.units.write(kScreenUnit, "(/, 1X, 'A data ', A, ' ', A, ' não existe: conta como ', A)",
-                 dayMonthText(day, month), std::string(fileWhat), dayMonthText(day - length, month % 12 + 1));
+  const std::string line = "A data " + dayMonthText(day, month) + " " + std::string(fileWhat) +
+                           " não existe: conta como " + dayMonthText(day - length, month % 12 + 1);
+  COUNTED_ON_LINES& lines = rt.countedOn;
+  if (!lines.shown.insert(line).second) return out;
+  out.countedOn = true;
+  if (lines.written >= kCountedOnRows) {
+    ++lines.leftOut;
+    return out;
+  }
+  rt.units.write(kScreenUnit, "(/, 1X, A)", line);
+  ++lines.written;
   return out;
 }
+
+void pauseForCountedOn(Runtime& rt) {
+  COUNTED_ON_LINES& lines = rt.countedOn;
+  if (lines.leftOut > 0)
+    rt.units.write(kScreenUnit, "(/, 1X, '... e mais ', I5, ' datas que não existem, contadas no mês seguinte')",
+                   lines.leftOut);
+  ENTER(rt);
+  lines.written = 0;
+  lines.leftOut = 0;
+}
+
+void forgetCountedOn(Runtime& rt) { rt.countedOn = COUNTED_ON_LINES{}; }
 
 STORED_DATE takeStoredDate(Runtime& rt, std::string_view line, const CALENDAR_TABLES& cal, std::string_view fileWhat,
                            int32_t& day, int32_t& month) {

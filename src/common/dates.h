@@ -45,13 +45,23 @@ struct STORED_DATE {
 // the file formats define them. The calendar of the year run counts a day
 // past its month's end on into the next month (31/04 is 1 May, 31/09 is
 // 1 October), and a line on the screen names the date, the file (`fileWhat`,
-// such as "do ficheiro da cultura") and the day it runs as (`countedOn`: the
-// reader waits for a click once the file is read, so that the lines stay in
-// sight); with `fileWhat` empty no line is written (a file whose own reader
-// names it later). 29/02 is a day of every year: in a year without it the
-// calendar counts it on to 1 March, without a line, as it does a crop date.
+// such as "do ficheiro da cultura") and the day it runs as; with `fileWhat`
+// empty no line is written (a file whose own reader names it later). Each
+// line is shown once in a run (COUNTED_ON_LINES), as many as the screen
+// holds; `countedOn` is set when one was shown or left for want of room: the
+// reader then calls pauseForCountedOn once the file is read, so that the
+// lines stay in sight. 29/02 is a day of every year: in a year without it
+// the calendar counts it on to 1 March, without a line, as it does a crop
+// date.
 STORED_DATE storedDayMonth(Runtime& rt, int32_t day, int32_t month, const CALENDAR_TABLES& cal,
                            std::string_view fileWhat);
+
+// The wait for a click after a file's counted-on lines, with the count of
+// those the screen had no room for; the next file's lines start afresh.
+void pauseForCountedOn(Runtime& rt);
+
+// A new run shows its counted-on lines again.
+void forgetCountedOn(Runtime& rt);
 
 // A stored date line (its first 80 characters) parsed and taken as above;
 // a line that is no date leaves day and month as they were and says why.

@@ -256,7 +256,7 @@ bool cropHalf(Runtime& rt, const CROP_SOIL_READ& read, const CALENDAR_TABLES& ca
     return false;
   }
   // The line of a date counted on stays in sight until it has been read.
-  if (countedOn) ENTER(rt);
+  if (countedOn) pauseForCountedOn(rt);
   if (MENCUL == kReadCrop && IESCR == 1) {
     showCrop(rt, crop, CODCUL);
     int32_t answer = 0;

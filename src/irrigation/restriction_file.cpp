@@ -81,7 +81,7 @@ void LEREST(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, WATER_RESTRIC
   };
   // The lines of dates counted on stay in sight until they have been read.
   auto pauseOnLines = [&] {
-    if (countedOn) ENTER(rt);
+    if (countedOn) pauseForCountedOn(rt);
   };
   int32_t MENULI = 0;
   if (IoStatus read = rt.units.readFree(unit, MENULI); read != IoStatus::Ok)

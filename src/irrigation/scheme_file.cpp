@@ -197,7 +197,7 @@ void LEPRO(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, IRRIGATION_CAL
   calendar.VOLUME(count + 1) = 0;
   calendar.NDREGA(count + 1) = 0;
   // The lines of dates counted on stay in sight until they have been read.
-  if (countedOn) ENTER(rt);
+  if (countedOn) pauseForCountedOn(rt);
 }
 
 void TESTA_PRO(const FArray<int32_t, 6>& JULAN, IRRIGATION_CALENDAR& calendar) {

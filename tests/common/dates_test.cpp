@@ -467,3 +467,62 @@ TEST(PlaceDate, StageDaysAtTheCalendarsEnds) {
     }
   }
 }
+
+// A counted-on line is shown once in a run, whichever year reads its file
+// again; a screen holds twelve of them, then the count of the others, and
+// the next file's lines start on a fresh screen after the click.
+TEST(CountedOnLines, OncePerRunAndAsManyAsFit) {
+  ScriptFrame frame;
+  Runtime rt(frame);
+  CALENDAR_TABLES cal;
+  MUDREF(1, cal, 1997);
+  auto screen = [&] {
+    std::string text;
+    for (const std::string& row : frame.screenLines(kScreenWindow)) text += row + "\n";
+    return text;
+  };
+  auto count = [](const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+  };
+  // Three years of a series read one scheme holding 31/04: one line, one pause.
+  int32_t pauses = 0;
+  for (int32_t year = 1995; year <= 1997; ++year) {
+    if (storedDayMonth(rt, 31, 4, cal, "do esquema de rega").countedOn) ++pauses;
+  }
+  EXPECT_EQ(pauses, 1);
+  EXPECT_EQ(count(screen(), "A data 31/04 do esquema de rega não existe: conta como 01/05"), 1u) << screen();
+  // Another file's 31/04 has its own line.
+  EXPECT_TRUE(storedDayMonth(rt, 31, 4, cal, "da ascensão capilar").countedOn);
+  frame.click(1, 1);
+  pauseForCountedOn(rt);
+  // 19 lines: 30/02, 31/02, 31/04, 31/06, 31/09 and 31/11 of two files, 30/02
+  // and 31/02 of a third, the 31sts of a fourth; 12 are shown, 7 counted.
+  int32_t n = 0;
+  for (const char* file : {"das observações", "do ficheiro da cultura"})
+    for (int32_t month : {2, 4, 6, 9, 11})
+      for (int32_t day : {30, 31}) {
+        if (month != 2 && day == 30) continue;
+        storedDayMonth(rt, day, month, cal, file);
+        ++n;
+      }
+  for (int32_t day : {30, 31}) {
+    storedDayMonth(rt, day, 2, cal, "das restrições de água");
+    ++n;
+  }
+  ASSERT_EQ(n, 14);
+  for (int32_t month : {2, 4, 6, 9, 11}) {
+    storedDayMonth(rt, 31, month, cal, "do esquema");
+    ++n;
+  }
+  ASSERT_EQ(n, 19);
+  frame.click(1, 1);
+  pauseForCountedOn(rt);
+  const std::string text = screen();
+  EXPECT_EQ(count(text, "não existe: conta como"), 2u + 12u) << text;  // the first two lines and twelve
+  EXPECT_NE(text.find("... e mais     7 datas que não existem"), std::string::npos) << text;
+  // A new run shows its lines again.
+  forgetCountedOn(rt);
+  EXPECT_TRUE(storedDayMonth(rt, 31, 4, cal, "do esquema de rega").countedOn);
+}
