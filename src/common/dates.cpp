@@ -11,7 +11,8 @@ namespace zorval {
 namespace {
 
 // The counted-on lines a screen shows before the count of the others: each
-// takes two rows, and the screen keeps room for the click prompt.
+// takes two rows from the top of a cleared screen, and the screen keeps room
+// for the count and the click prompt.
 constexpr int32_t kCountedOnRows = 12;
 
 // Only the first 79 columns of a date line count.
@@ -130,6 +131,9 @@ STORED_DATE storedDayMonth(Runtime& rt, int32_t day, int32_t month, const CALEND
     ++lines.leftOut;
     return out;
   }
+  // The lines of a file start on a cleared screen: none is written over
+  // rows an earlier screen or an earlier file's lines left.
+  if (lines.written == 0) SALTA(rt);
   rt.units.write(kScreenUnit, "(/, 1X, A)", line);
   ++lines.written;
   return out;

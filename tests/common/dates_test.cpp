@@ -520,7 +520,9 @@ TEST(CountedOnLines, OncePerRunAndAsManyAsFit) {
   frame.click(1, 1);
   pauseForCountedOn(rt);
   const std::string text = screen();
-  EXPECT_EQ(count(text, "não existe: conta como"), 2u + 12u) << text;  // the first two lines and twelve
+  // The lines start on a cleared screen: twelve of them, none of the first file's.
+  EXPECT_EQ(count(text, "não existe: conta como"), 12u) << text;
+  EXPECT_EQ(text.find("do esquema de rega"), std::string::npos) << text;
   EXPECT_NE(text.find("... e mais     7 datas que não existem"), std::string::npos) << text;
   // A new run shows its lines again.
   forgetCountedOn(rt);
