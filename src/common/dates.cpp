@@ -278,7 +278,9 @@ void LEDATAS(Runtime& rt, int32_t unit, int32_t& day, int32_t& month, int32_t& s
     status = kDateInvalid;
     return;
   }
-  status = LEDAT(dateLine(line), day, month);
+  // A line of a file is a stored date, read as every reader of the files
+  // reads one.
+  status = parseStoredDate(dateLine(line), day, month);
 }
 
 void LEDIME(Runtime& rt, int32_t& day, int32_t& month, int32_t& status, int32_t& dayNumber,

@@ -119,7 +119,8 @@ inline constexpr int32_t kKeyboardUnit = 0;
 // screen unit) a blank line gives status 3 and leaves day and month as they
 // were. From a file unit the end of the file sets the end flag to 1 and leaves
 // status, day and month as they were; a unit that cannot be read gives
-// status 1. Otherwise the line (its first 80 characters) goes to LEDAT.
+// status 1. Otherwise the line (its first 80 characters) goes to LEDAT from
+// the keyboard, and is read as a stored date (parseStoredDate) from a file.
 void LEDATAS(Runtime& rt, int32_t unit, int32_t& day, int32_t& month, int32_t& status, int32_t& endFlag);
 
 // The stage day numbers of a crop season, JULAN(1..NFASE), lent for a check.

@@ -257,13 +257,15 @@ class DateFile : public ::testing::Test {
 };
 
 TEST_F(DateFile, LedatasReadsOneLineAtATimeUntilTheEnd) {
-  ASSERT_EQ(rt_.units.open(12, put("datas_ASC.txt", "27/07\r\n\n1.3.2001\nsem data\n"), FileStatus::Old),
+  ASSERT_EQ(rt_.units.open(12, put("datas_ASC.txt", "27/07\r\n\n1.3.2001\nsem data\n31/04\n"), FileStatus::Old),
             IoStatus::Ok);
   struct Step {
     int32_t status, day, month;
   };
-  // A blank line of a file is no date (only the keyboard's blank line keeps the date).
-  const Step steps[] = {{kDateValid, 27, 7}, {kDateInvalid, 27, 7}, {kDateValid, 1, 3}, {kDateInvalid, 1, 3}};
+  // A blank line of a file is no date (only the keyboard's blank line keeps
+  // the date); 31/04 is a stored date, which the calendar counts on.
+  const Step steps[] = {
+      {kDateValid, 27, 7}, {kDateInvalid, 27, 7}, {kDateValid, 1, 3}, {kDateInvalid, 1, 3}, {kDateValid, 31, 4}};
   int32_t day = 0, month = 0;
   for (const Step& s : steps) {
     int32_t status = -1, endFlag = -1;
@@ -278,8 +280,8 @@ TEST_F(DateFile, LedatasReadsOneLineAtATimeUntilTheEnd) {
   LEDATAS(rt_, 12, day, month, status, endFlag);
   EXPECT_EQ(endFlag, 1);
   EXPECT_EQ(status, 9);
-  EXPECT_EQ(day, 1);
-  EXPECT_EQ(month, 3);
+  EXPECT_EQ(day, 31);
+  EXPECT_EQ(month, 4);
   EXPECT_TRUE(frame_.screenLines(kScreenWindow).empty());
 }
 
