@@ -191,13 +191,12 @@ int32_t yearLength(const CALENDAR_TABLES& cal) {
 
 bool isMonth(int32_t month) { return month >= 1 && month <= 12; }
 
-// The month a calendar that begins at `start` begins in.
-int32_t firstMonthOf(const CALENDAR_TABLES& cal, CALENDAR_START start) {
+}  // namespace
+
+int32_t calendarFirstMonth(const CALENDAR_TABLES& cal, CALENDAR_START start) {
   if (!isMonth(start.month)) return cal.MESINI;
   return start.day > monthLength(cal, start.month) ? wrapMonth(start.month + 1) : start.month;
 }
-
-}  // namespace
 
 int32_t placeDate(int32_t day, int32_t month, const CALENDAR_TABLES& cal, CALENDAR_START start) {
   if (!isMonth(month)) return JULIAN(day, month, cal);
@@ -205,7 +204,7 @@ int32_t placeDate(int32_t day, int32_t month, const CALENDAR_TABLES& cal, CALEND
   // A calendar not yet built has no month ends to count on from.
   if (length <= 0 || day <= length) return JULIAN(day, month, cal);
   const int32_t next = wrapMonth(month + 1);
-  const int32_t first = firstMonthOf(cal, start);
+  const int32_t first = calendarFirstMonth(cal, start);
   const bool isStart = day == start.day && month == start.month;
   if (isStart || next != first) return JULIAN(day - length, next, cal);
   const int32_t nextYear =
@@ -214,7 +213,7 @@ int32_t placeDate(int32_t day, int32_t month, const CALENDAR_TABLES& cal, CALEND
 }
 
 int32_t calendarLastDay(const CALENDAR_TABLES& cal, CALENDAR_START start) {
-  return JULIAN(1, firstMonthOf(cal, start), cal) - 1 + yearLength(cal);
+  return JULIAN(1, calendarFirstMonth(cal, start), cal) - 1 + yearLength(cal);
 }
 
 FArray<int32_t, 6> stageDays(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE,

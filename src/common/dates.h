@@ -33,7 +33,11 @@ int32_t LEDAT(std::string_view line, int32_t& day, int32_t& month);
 int32_t parseStoredDate(std::string_view line, int32_t& day, int32_t& month);
 
 // A date of a stored file (crop, scheme, restriction, capillary rise,
-// observed moisture), as every reader of the program's files takes it.
+// observed moisture), as every reader of the program's files takes it. A
+// reader takes a date line of its file with readStoredDate (takeStoredDate
+// when it has read the line itself), and a day and a month read as numbers
+// with storedDayMonth; all three read and name the date alike. It then
+// places the date on its calendar with placeDate.
 struct STORED_DATE {
   int32_t status = kDateValid;  // kDateValid, or kDateInvalid with `why`
   bool end = false;             // the file ended where the date should be
@@ -94,6 +98,10 @@ struct CALENDAR_START {
 // year's first month ends in the next water year: its last days are numbered
 // on from the water year's end.
 int32_t placeDate(int32_t day, int32_t month, const CALENDAR_TABLES& cal, CALENDAR_START start = {});
+
+// The month the calendar that begins at `start` begins in: the month the
+// start date runs in (October for 31/09), or the water year's first month.
+int32_t calendarFirstMonth(const CALENDAR_TABLES& cal, CALENDAR_START start = {});
 
 // The last day of the calendar that begins at `start`, as placeDate numbers it.
 int32_t calendarLastDay(const CALENDAR_TABLES& cal, CALENDAR_START start = {});

@@ -252,7 +252,9 @@ class SetUp {
     rt_.units.close(kSoilUnit);
     rt_.units.open(kExtractSourcePrecipUnit, c.NOMFIC(4), FileStatus::Unknown);
     int32_t IERR = 0;
-    NOVFIC(rt_, crop_.IMF(1), lastMonth, IERR);
+    // The copies' years begin in the month the crop's first stage date runs
+    // in: a crop sown 31/09 begins in October.
+    NOVFIC(rt_, calendarFirstMonth(s_.calendar, {crop_.ID(1), crop_.IMF(1)}), lastMonth, IERR);
     if (IERR == 1) {
       rt_.units.writeFree(kScreenUnit);
       rt_.units.writeFree(kScreenUnit);
