@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "common/runtime.h"
 #include "common/screen.h"
@@ -213,6 +214,8 @@ int32_t placeDate(int32_t day, int32_t month, const CALENDAR_TABLES& cal, CALEND
 }
 
 int32_t calendarLastDay(const CALENDAR_TABLES& cal, CALENDAR_START start) {
+  // A calendar not yet built bounds no day.
+  if (yearLength(cal) <= 0) return std::numeric_limits<int32_t>::max();
   return JULIAN(1, calendarFirstMonth(cal, start), cal) - 1 + yearLength(cal);
 }
 

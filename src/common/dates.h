@@ -103,7 +103,8 @@ int32_t placeDate(int32_t day, int32_t month, const CALENDAR_TABLES& cal, CALEND
 // start date runs in (October for 31/09), or the water year's first month.
 int32_t calendarFirstMonth(const CALENDAR_TABLES& cal, CALENDAR_START start = {});
 
-// The last day of the calendar that begins at `start`, as placeDate numbers it.
+// The last day of the calendar that begins at `start`, as placeDate numbers
+// it (no bound on a calendar not yet built).
 int32_t calendarLastDay(const CALENDAR_TABLES& cal, CALENDAR_START start = {});
 
 // The day numbers of a crop's stage dates on `cal` (its JULAN), each placed
