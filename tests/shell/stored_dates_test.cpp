@@ -58,16 +58,29 @@ std::string storedScreenOf(const ScriptFrame& frame) {
 // on the calendar of `year`.
 using storedReader = std::function<int32_t(Runtime&, test::TempStartFolder&, const std::string&, const CALENDAR_TABLES&)>;
 
-int32_t storedCropReader(Runtime& rt, test::TempStartFolder& folder, const std::string& date, const CALENDAR_TABLES& cal) {
-  folder.write("d_CUL.txt", "    3    2   A   F\n01/01\n" + date + "\n50 50\n0.3 0.3\n0\n5\n1 1\n");
+// A crop file of two stage dates, sown `sowing` and harvested `date`, read on
+// `cal`; false when the reader refuses it.
+bool readTwoDateCrop(Runtime& rt, test::TempStartFolder& folder, const std::string& sowing, const std::string& date,
+                     const CALENDAR_TABLES& cal, CROP_PARAMETERS& c) {
+  folder.write("e_CUL.txt", "    3    2   A   F\n" + sowing + "\n" + date + "\n50 50\n0.3 0.3\n0\n5\n1 1\n");
   FArray<std::string, 5> NOMFIC{};
-  NOMFIC(1) = "d_CUL.txt";
-  const std::string soil = "s", crop = "d";
-  CROP_PARAMETERS c;
+  NOMFIC(1) = "e_CUL.txt";
+  const std::string soil = "s", crop = "e";
   SOIL_PROFILE s;
   int32_t IMUDA = 0, IERR = 0;
   LEFICS(rt, {kReadCrop, NOMFIC, soil, crop, 0}, cal, c, s, IMUDA, IERR);
-  return IERR == 0 ? c.JULAN(2) : kStoredRefused;
+  return IERR == 0;
+}
+
+// The harvest's day number, or kStoredRefused.
+int32_t edgeCrop(Runtime& rt, test::TempStartFolder& folder, const std::string& sowing, const std::string& date,
+                 const CALENDAR_TABLES& cal) {
+  CROP_PARAMETERS c;
+  return readTwoDateCrop(rt, folder, sowing, date, cal, c) ? c.JULAN(2) : kStoredRefused;
+}
+
+int32_t storedCropReader(Runtime& rt, test::TempStartFolder& folder, const std::string& date, const CALENDAR_TABLES& cal) {
+  return edgeCrop(rt, folder, "01/01", date, cal);
 }
 
 int32_t storedSchemeReader(Runtime& rt, test::TempStartFolder& folder, const std::string& date,
@@ -104,9 +117,9 @@ int32_t storedCapillaryReader(Runtime& rt, test::TempStartFolder& folder, const 
   return IERR == 0 ? JULIAN(rise.IDASC(1), rise.IMASC(1), cal) : kStoredRefused;
 }
 
-int32_t storedObservedReader(Runtime& rt, test::TempStartFolder& folder, const std::string& date,
-                       const CALENDAR_TABLES& cal) {
-  folder.write("d_OBS.txt", "1\n" + date + " 25\n");
+// A soil of field capacity 30 % and wilting point 15 % down to 2 m, for the
+// observations.
+SOIL_PROFILE observedSoil() {
   SOIL_PROFILE soil;
   soil.IDADSO = kSoilPercentVolume;
   soil.NCAMAD = 1;
@@ -115,6 +128,13 @@ int32_t storedObservedReader(Runtime& rt, test::TempStartFolder& folder, const s
   soil.CC(1) = 30.0f;
   soil.CE(1) = 15.0f;
   soil.RU(1) = 150.0f;
+  return soil;
+}
+
+int32_t storedObservedReader(Runtime& rt, test::TempStartFolder& folder, const std::string& date,
+                       const CALENDAR_TABLES& cal) {
+  folder.write("d_OBS.txt", "1\n" + date + " 25\n");
+  const SOIL_PROFILE soil = observedSoil();
   FArray<int32_t, 6> JULAN{};
   JULAN(1) = 1;
   JULAN(2) = 365;
@@ -218,19 +238,6 @@ TEST(StoredDates, EveryReaderCountsADayOnAndRefusesNoDateWithItsReason) {
 // season, a capillary-rise rate there shapes the days before it.
 constexpr int32_t kOutsideSeason = -2;
 
-int32_t edgeCrop(Runtime& rt, test::TempStartFolder& folder, const std::string& sowing, const std::string& date,
-                 const CALENDAR_TABLES& cal) {
-  folder.write("e_CUL.txt", "    3    2   A   F\n" + sowing + "\n" + date + "\n50 50\n0.3 0.3\n0\n5\n1 1\n");
-  FArray<std::string, 5> NOMFIC{};
-  NOMFIC(1) = "e_CUL.txt";
-  const std::string soil = "s", crop = "e";
-  CROP_PARAMETERS c;
-  SOIL_PROFILE s;
-  int32_t IMUDA = 0, IERR = 0;
-  LEFICS(rt, {kReadCrop, NOMFIC, soil, crop, 0}, cal, c, s, IMUDA, IERR);
-  return IERR == 0 ? c.JULAN(2) : kStoredRefused;
-}
-
 CALENDAR_START startOf(const std::string& sowing) {
   CALENDAR_START start;
   parseStoredDate(sowing, start.day, start.month);
@@ -303,13 +310,7 @@ int32_t edgeCapillary(Runtime&, test::TempStartFolder&, const std::string& sowin
 int32_t edgeObservation(Runtime& rt, test::TempStartFolder& folder, const std::string& sowing,
                         const std::string& date, const CALENDAR_TABLES& cal) {
   folder.write("e_OBS.txt", "1\n" + date + " 25\n");
-  SOIL_PROFILE soil;
-  soil.IDADSO = kSoilPercentVolume;
-  soil.NCAMAD = 1;
-  soil.PROFF(1) = 2.0f;
-  soil.CC(1) = 30.0f;
-  soil.CE(1) = 15.0f;
-  soil.RU(1) = 150.0f;
+  const SOIL_PROFILE soil = observedSoil();
   const CALENDAR_START start = startOf(sowing);
   FArray<int32_t, 6> JULAN{};
   JULAN(1) = placeDate(start.day, start.month, cal, start);
@@ -385,14 +386,8 @@ TEST(StoredDates, EveryReaderPlacesTheEdgesOfTheCropCalendar) {
     frame.click(1, 1);
     CALENDAR_TABLES cal;
     MUDREF(10, cal, year);
-    folder.write("o_CUL.txt", "    3    2   A   F\n31/09\n31/03\n50 50\n0.3 0.3\n0\n5\n1 1\n");
-    FArray<std::string, 5> NOMFIC{};
-    NOMFIC(1) = "o_CUL.txt";
     CROP_PARAMETERS c;
-    SOIL_PROFILE s;
-    int32_t IMUDA = 0, IERR = 0;
-    LEFICS(rt, {kReadCrop, NOMFIC, "s", "o", 0}, cal, c, s, IMUDA, IERR);
-    ASSERT_EQ(IERR, 0) << storedScreenOf(frame);
+    ASSERT_TRUE(readTwoDateCrop(rt, folder, "31/09", "31/03", cal, c)) << storedScreenOf(frame);
     EXPECT_EQ(c.JULAN(1), 1);
     EXPECT_EQ(c.JULAN(2), year == 1996 ? 123 + 29 + 31 : 123 + 28 + 31);
   }
