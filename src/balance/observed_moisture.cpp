@@ -142,7 +142,7 @@ ObservedFileRead readObservedMoisture(Runtime& rt, const std::string& name, cons
       out.outside = 0;
       return out;
     }
-    const int32_t day = JULIAN(o.day, o.month, season.calendar);
+    const int32_t day = placeDate(o.day, o.month, season.calendar, season.start);
     // Outside the season there is no root zone to hold the water.
     if (day < season.JULAN(1) || day > season.JULAN(season.NFASE)) {
       ++out.outside;
@@ -158,7 +158,7 @@ ObservedFileRead readObservedMoisture(Runtime& rt, const std::string& name, cons
   rt.units.close(kObservedMoistureUnit);
   obs.NOBS = kept;
   // The line of a date counted on stays in sight until it has been read.
-  if (countedOn) ENTER(rt);
+  if (countedOn) pauseForCountedOn(rt);
   return out;
 }
 

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "balance/season_graphs.h"
+#include "common/dates.h"
 #include "common/records_calendar.h"
 #include "common/records_soil.h"
 #include "common/runtime.h"
@@ -48,6 +49,7 @@ struct ObservedSeason {
   int32_t NFASE = 0;
   const FArray<int32_t, 6>& JULAN;
   const FArray<float, 6>& PROFRA;
+  CALENDAR_START start{};  // the crop's first stage date, which its calendar begins with
 };
 
 // Reads the file into `obs`: each observation inside the season gets its day

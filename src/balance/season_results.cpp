@@ -126,7 +126,8 @@ void seasonGraphs(SeasonRun& run) {
   int32_t IKFLAG = kGraphSoilWater;
   const bool givenCalendar = run.MENUGR == kSchemeFixedDates && run.outcome.MGRAF == 0;
   if (!sequence && (givenCalendar || run.MENUGR == kSchemeNoIrrigation)) {
-    const ObservedSeason season{run.data.calendar, run.data.soil, run.NFASE, run.JULAN(), run.data.crop.PROFRA};
+    const ObservedSeason season{run.data.calendar, run.data.soil, run.NFASE, run.JULAN(), run.data.crop.PROFRA,
+                                {run.data.crop.ID(1), run.data.crop.IMF(1)}};
     IKFLAG = offerObservedMoisture(run.rt, season, run.call.CODFIC, observed);
   }
   if (sequence) open = 0;

@@ -414,19 +414,22 @@ class ClimateCall {
       if (last == first && onCopies()) {
         // The copies hold one season: a year asked that is not its year
         // has no season to run, and a range runs it only if it holds it.
+        // Years that hold none are named and asked again, the codes kept:
+        // the one season is all the files offer.
         const std::string field = fitField(choice_.CARACT, 9);
         const YearsShape shape = yearsShape(field);
-        if (shape == YearsShape::Year && yearAt(field, 0) != first) {
-          showYearLeftOut(yearAt(field, 0), yearAt(field, 0), first, last);
+        const bool yearOutside = shape == YearsShape::Year && yearAt(field, 0) != first;
+        const bool rangeOutside =
+            shape == YearsShape::Sequence && (yearAt(field, 0) > first || yearAt(field, 5) < first);
+        if (yearOutside || rangeOutside) {
+          showYearLeftOut(yearAt(field, 0), yearOutside ? yearAt(field, 0) : yearAt(field, 5), first, last);
           ENTER(rt_);
-          return kYearsDeclined;
+          choice_.CARACT = std::string(9, ' ');
+          years.ITERMI = 0;
+          fromCommandFile_ = false;
+          continue;
         }
         if (shape == YearsShape::Sequence) {
-          if (yearAt(field, 0) > first || yearAt(field, 5) < first) {
-            showYearLeftOut(yearAt(field, 0), yearAt(field, 5), first, last);
-            ENTER(rt_);
-            return kYearsDeclined;
-          }
           if (yearAt(field, 0) < first || yearAt(field, 5) > last) {
             showSeasonsLeftOut(yearAt(field, 0), yearAt(field, 5), first, last);
             ENTER(rt_);
@@ -550,25 +553,21 @@ class ClimateCall {
     years.IANO = years.IIANO = years.IFANO = yearAt(CARACT, 0);
     if (years.IANO >= first && years.IANO <= last) return Pass::Chosen;
     // One year asked that the files do not hold: the message names it.
-    if (onCopies()) {
+    if (onCopies())
       showYearLeftOut(years.IANO, years.IANO, first, last);
-      // A year chosen before the copies were made (in the command file, or
-      // at the prompt of the station's files) has no season to run: back to
-      // the main menu, as on copies of a single season.
-      if (fromCommandFile_ || keptReply_) {
-        ENTER(rt_);
-        return Pass::Declined;
-      }
-    } else {
+    else
       showYearOutside(years.IANO, first, last);
-      if (fromCommandFile_) {
-        // The years are asked at the keyboard, once the message is read.
-        ENTER(rt_);
-        choice_.CARACT = std::string(9, ' ');
-        years.ITERMI = 0;
-        fromCommandFile_ = false;
-        return Pass::Restart;
-      }
+    // A year chosen before this prompt (in the command file, or at the
+    // prompt of the station's files before the copies were made) is asked
+    // again at the keyboard once the message is read, the codes kept; a year
+    // typed here is refused and asked again.
+    if (fromCommandFile_ || (keptReply_ && onCopies())) {
+      ENTER(rt_);
+      CARACT = std::string(9, ' ');
+      years.ITERMI = 0;
+      fromCommandFile_ = false;
+      keptReply_ = false;
+      return Pass::Restart;
     }
     CARACT = std::string(9, ' ');
     return Pass::AskAgain;

@@ -1,6 +1,7 @@
 #include "common/capillary.h"
 
 #include "common/calendar.h"
+#include "common/dates.h"
 #include "common/soil_water.h"
 
 namespace zorval {
@@ -45,7 +46,11 @@ void noRiseInSeason(CAPILLARY_RISE& rise) {
 int32_t DEFASC(CAPILLARY_RISE& rise, const CALENDAR_TABLES& cal, const FArray<int32_t, 6>& JULAN,
                const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE) {
   const int32_t yearLength = cal.IDIAS(cal.MBIS) == 29 ? kLongestYearDays : kCommonYearDays;
-  const int32_t firstDated = JULIAN(rise.IDASC(1), rise.IMASC(1), cal);
+  // The dates lie on the crop's calendar: one counted on past its end (29/02
+  // in a year without it, for a crop sown in March) comes after its last day.
+  const CALENDAR_START start{ID(1), IMF(1)};
+  auto dayOf = [&](int32_t k) { return placeDate(rise.IDASC(k), rise.IMASC(k), cal, start); };
+  const int32_t firstDated = dayOf(1);
 
   // The days are counted from the first dated day, and the dated days follow
   // the file's order around the year: a list that crosses the start of the
@@ -55,7 +60,7 @@ int32_t DEFASC(CAPILLARY_RISE& rise, const CALENDAR_TABLES& cal, const FArray<in
   // on a day below 0. A rate on a stage date falls on its stage day.
   RateDays days{};
   for (int32_t k = 1; k <= rise.NDIAC; ++k) {
-    const int32_t day = JULIAN(rise.IDASC(k), rise.IMASC(k), cal) - firstDated;
+    const int32_t day = dayOf(k) - firstDated;
     days(k) = day < 0 ? day + yearLength : day;
   }
   const int32_t yearOn = JULAN(NFASE) < firstDated ? yearLength : 0;

@@ -2,12 +2,19 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "common/runtime.h"
+#include "common/screen.h"
 
 namespace zorval {
 
 namespace {
+
+// The counted-on lines a screen shows before the count of the others: each
+// takes two rows from the top of a cleared screen, and the screen keeps room
+// for the count and the click prompt.
+constexpr int32_t kCountedOnRows = 12;
 
 // Only the first 79 columns of a date line count.
 constexpr int kColumns = 79;
@@ -113,14 +120,37 @@ STORED_DATE storedDayMonth(Runtime& rt, int32_t day, int32_t month, const CALEND
     return out;
   }
   if (day <= longestMonth(month)) return out;
-  out.countedOn = true;
   if (fileWhat.empty()) return out;
   const bool februaryKnown = cal.MBIS >= 1 && cal.MBIS <= 12 && cal.IDIAS(cal.MBIS) > 0;
   const int32_t length = month == 2 && februaryKnown ? cal.IDIAS(cal.MBIS) : longestMonth(month);
-  rt.units.write(kScreenUnit, "(/, 1X, 'A data ', A, ' ', A, ' não existe: conta como ', A)",
-                 dayMonthText(day, month), std::string(fileWhat), dayMonthText(day - length, month % 12 + 1));
+  const std::string line = "A data " + dayMonthText(day, month) + " " + std::string(fileWhat) +
+                           " não existe: conta como " + dayMonthText(day - length, month % 12 + 1);
+  COUNTED_ON_LINES& lines = rt.countedOn;
+  if (!lines.shown.insert(line).second) return out;
+  out.countedOn = true;
+  if (lines.written >= kCountedOnRows) {
+    ++lines.leftOut;
+    return out;
+  }
+  // The lines of a file start on a cleared screen: none is written over
+  // rows an earlier screen or an earlier file's lines left.
+  if (lines.written == 0) SALTA(rt);
+  rt.units.write(kScreenUnit, "(/, 1X, A)", line);
+  ++lines.written;
   return out;
 }
+
+void pauseForCountedOn(Runtime& rt) {
+  COUNTED_ON_LINES& lines = rt.countedOn;
+  if (lines.leftOut > 0)
+    rt.units.write(kScreenUnit, "(/, 1X, '... e mais ', I5, ' datas que não existem, contadas no mês seguinte')",
+                   lines.leftOut);
+  ENTER(rt);
+  lines.written = 0;
+  lines.leftOut = 0;
+}
+
+void forgetCountedOn(Runtime& rt) { rt.countedOn = COUNTED_ON_LINES{}; }
 
 STORED_DATE takeStoredDate(Runtime& rt, std::string_view line, const CALENDAR_TABLES& cal, std::string_view fileWhat,
                            int32_t& day, int32_t& month) {
@@ -148,6 +178,54 @@ STORED_DATE readStoredDate(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal
   out.end = read == IoStatus::End;
   out.why = out.end ? "O ficheiro acaba antes de uma data" : "Uma data não pode ser lida";
   return out;
+}
+
+namespace {
+
+int32_t monthLength(const CALENDAR_TABLES& cal, int32_t month) { return cal.IDIAS(monthPosition(month, cal.MESINI)); }
+
+int32_t yearLength(const CALENDAR_TABLES& cal) {
+  int32_t days = 0;
+  for (int32_t i = 1; i <= 12; ++i) days += cal.IDIAS(i);
+  return days;
+}
+
+bool isMonth(int32_t month) { return month >= 1 && month <= 12; }
+
+}  // namespace
+
+int32_t calendarFirstMonth(const CALENDAR_TABLES& cal, CALENDAR_START start) {
+  if (!isMonth(start.month)) return cal.MESINI;
+  return start.day > monthLength(cal, start.month) ? wrapMonth(start.month + 1) : start.month;
+}
+
+int32_t placeDate(int32_t day, int32_t month, const CALENDAR_TABLES& cal, CALENDAR_START start) {
+  if (!isMonth(month)) return JULIAN(day, month, cal);
+  const int32_t length = monthLength(cal, month);
+  // A calendar not yet built has no month ends to count on from.
+  if (length <= 0 || day <= length) return JULIAN(day, month, cal);
+  const int32_t next = wrapMonth(month + 1);
+  const int32_t first = calendarFirstMonth(cal, start);
+  const bool isStart = day == start.day && month == start.month;
+  if (isStart || next != first) return JULIAN(day - length, next, cal);
+  const int32_t nextYear =
+      monthPosition(month, cal.MESINI) < monthPosition(first, cal.MESINI) ? yearLength(cal) : 0;
+  return JULIAN(length, month, cal) + nextYear + 1;
+}
+
+int32_t calendarLastDay(const CALENDAR_TABLES& cal, CALENDAR_START start) {
+  // A calendar not yet built bounds no day.
+  if (yearLength(cal) <= 0) return std::numeric_limits<int32_t>::max();
+  return JULIAN(1, calendarFirstMonth(cal, start), cal) - 1 + yearLength(cal);
+}
+
+FArray<int32_t, 6> stageDays(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE,
+                             const CALENDAR_TABLES& cal) {
+  FArray<int32_t, 6> days{};
+  const CALENDAR_START start{ID(1), IMF(1)};
+  const int32_t last = calendarLastDay(cal, start);
+  for (int32_t i = 1; i <= std::min(NFASE, 6); ++i) days(i) = std::min(placeDate(ID(i), IMF(i), cal, start), last);
+  return days;
 }
 
 std::string dayMonthText(int32_t day, int32_t month) {
@@ -202,7 +280,9 @@ void LEDATAS(Runtime& rt, int32_t unit, int32_t& day, int32_t& month, int32_t& s
     status = kDateInvalid;
     return;
   }
-  status = LEDAT(dateLine(line), day, month);
+  // A line of a file is a stored date, read as every reader of the files
+  // reads one.
+  status = parseStoredDate(dateLine(line), day, month);
 }
 
 void LEDIME(Runtime& rt, int32_t& day, int32_t& month, int32_t& status, int32_t& dayNumber,

@@ -33,7 +33,11 @@ int32_t LEDAT(std::string_view line, int32_t& day, int32_t& month);
 int32_t parseStoredDate(std::string_view line, int32_t& day, int32_t& month);
 
 // A date of a stored file (crop, scheme, restriction, capillary rise,
-// observed moisture), as every reader of the program's files takes it.
+// observed moisture), as every reader of the program's files takes it. A
+// reader takes a date line of its file with readStoredDate (takeStoredDate
+// when it has read the line itself), and a day and a month read as numbers
+// with storedDayMonth; all three read and name the date alike. It then
+// places the date on its calendar with placeDate.
 struct STORED_DATE {
   int32_t status = kDateValid;  // kDateValid, or kDateInvalid with `why`
   bool end = false;             // the file ended where the date should be
@@ -45,13 +49,23 @@ struct STORED_DATE {
 // the file formats define them. The calendar of the year run counts a day
 // past its month's end on into the next month (31/04 is 1 May, 31/09 is
 // 1 October), and a line on the screen names the date, the file (`fileWhat`,
-// such as "do ficheiro da cultura") and the day it runs as (`countedOn`: the
-// reader waits for a click once the file is read, so that the lines stay in
-// sight); with `fileWhat` empty no line is written (a file whose own reader
-// names it later). 29/02 is a day of every year: in a year without it the
-// calendar counts it on to 1 March, without a line, as it does a crop date.
+// such as "do ficheiro da cultura") and the day it runs as; with `fileWhat`
+// empty no line is written (a file whose own reader names it later). Each
+// line is shown once in a run (COUNTED_ON_LINES), as many as the screen
+// holds; `countedOn` is set when one was shown or left for want of room: the
+// reader then calls pauseForCountedOn once the file is read, so that the
+// lines stay in sight. 29/02 is a day of every year: in a year without it
+// the calendar counts it on to 1 March, without a line, as it does a crop
+// date.
 STORED_DATE storedDayMonth(Runtime& rt, int32_t day, int32_t month, const CALENDAR_TABLES& cal,
                            std::string_view fileWhat);
+
+// The wait for a click after a file's counted-on lines, with the count of
+// those the screen had no room for; the next file's lines start afresh.
+void pauseForCountedOn(Runtime& rt);
+
+// A new run shows its counted-on lines again.
+void forgetCountedOn(Runtime& rt);
 
 // A stored date line (its first 80 characters) parsed and taken as above;
 // a line that is no date leaves day and month as they were and says why.
@@ -62,6 +76,43 @@ STORED_DATE takeStoredDate(Runtime& rt, std::string_view line, const CALENDAR_TA
 // file `end` is set and day and month stay as they were.
 STORED_DATE readStoredDate(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, std::string_view fileWhat,
                            int32_t& day, int32_t& month);
+
+// The first date of the calendar a stored date is placed on: a crop's first
+// stage date as its file holds it (31/09 runs as 1 October). The calendar
+// begins in the month that date runs in and ends a year later; with month 0
+// it is the water year itself.
+struct CALENDAR_START {
+  int32_t day = 0;
+  int32_t month = 0;
+};
+
+// The day number of a stored date on the calendar of `cal`, for every reader
+// of the program's files. A day past its month's end is counted on into the
+// next month (31/04 is 1 May, 29/02 is 1 March in a year without it). A date
+// so counted on past the last day of the calendar that begins at `start`
+// (30/09 for a calendar of October to September) is placed just after that
+// last day, never on the calendar's first days: an irrigation there comes
+// after harvest, a rate or a Kc point there shapes the days before it. The
+// start date itself runs as the day it counts on to (31/09 is the first day
+// of a calendar from 1 October). A calendar that begins after the water
+// year's first month ends in the next water year: its last days are numbered
+// on from the water year's end.
+int32_t placeDate(int32_t day, int32_t month, const CALENDAR_TABLES& cal, CALENDAR_START start = {});
+
+// The month the calendar that begins at `start` begins in: the month the
+// start date runs in (October for 31/09), or the water year's first month.
+int32_t calendarFirstMonth(const CALENDAR_TABLES& cal, CALENDAR_START start = {});
+
+// The last day of the calendar that begins at `start`, as placeDate numbers
+// it (no bound on a calendar not yet built).
+int32_t calendarLastDay(const CALENDAR_TABLES& cal, CALENDAR_START start = {});
+
+// The day numbers of a crop's stage dates on `cal` (its JULAN), each placed
+// by placeDate on the calendar that begins at the first of them. A stage
+// date counted on past that calendar's end is its last day: a harvest 31/04
+// of a crop sown 1/05 ends the season on 30/04.
+FArray<int32_t, 6> stageDays(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE,
+                             const CALENDAR_TABLES& cal);
 
 // A day and a month as messages write them: "05/06", two digits each.
 std::string dayMonthText(int32_t day, int32_t month);
@@ -77,7 +128,8 @@ inline constexpr int32_t kKeyboardUnit = 0;
 // screen unit) a blank line gives status 3 and leaves day and month as they
 // were. From a file unit the end of the file sets the end flag to 1 and leaves
 // status, day and month as they were; a unit that cannot be read gives
-// status 1. Otherwise the line (its first 80 characters) goes to LEDAT.
+// status 1. Otherwise the line (its first 80 characters) goes to LEDAT from
+// the keyboard, and is read as a stored date (parseStoredDate) from a file.
 void LEDATAS(Runtime& rt, int32_t unit, int32_t& day, int32_t& month, int32_t& status, int32_t& endFlag);
 
 // The stage day numbers of a crop season, JULAN(1..NFASE), lent for a check.

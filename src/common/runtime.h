@@ -2,6 +2,8 @@
 // What every routine that touches the screen or files receives: the frame,
 // the numbered units of the program, the screen flags and the results window.
 
+#include <cstdint>
+#include <set>
 #include <string>
 
 #include "common/results_window.h"
@@ -11,6 +13,15 @@
 
 namespace zorval {
 
+// The lines that name stored dates counted on into the next month: each is
+// shown once in a run, however often its file is read (every year of a
+// series), and a screen holds so many of them before the count of the rest.
+struct COUNTED_ON_LINES {
+  std::set<std::string> shown;  // the lines of this run
+  int32_t written = 0;          // lines written since the last pause
+  int32_t leftOut = 0;          // lines not written since the last pause, for want of room
+};
+
 struct Runtime {
   explicit Runtime(Frame& f) : frame(f), units(f) {}
 
@@ -18,6 +29,7 @@ struct Runtime {
   Units units;
   UI_FLAGS ui;
   ResultsWindow results;
+  COUNTED_ON_LINES countedOn;
 };
 
 }  // namespace zorval

@@ -13,6 +13,7 @@
 #include "common/units.h"
 #include "crop_soil/crop_file_records.h"
 #include "crop_soil/dialogue_replies.h"
+#include "crop_soil/kc_series.h"
 #include "crop_soil/stage_dates_dialogue.h"
 
 namespace zorval {
@@ -248,7 +249,10 @@ bool CropDialogue::seasonLeftKcBehind() {
                 DECDEF(old_.ID(old_.NFASE)) != DECDEF(c_.ID(n));
     annualText = true;
   } else if (c_.NCORTE > 0) {
-    auto day = [this](int32_t k) { return JULIAN(c_.IDCORT(k), c_.IMCORT(k), cal_); };
+    // The points placed as the run places them (kc_series.h).
+    POINT_DAYS points;
+    loadPointDays(kcPoints(c_), cal_, points);
+    auto day = [&points](int32_t k) { return points.JULAN(k); };
     for (int32_t k = 1; k <= c_.NCORTE && !outside; ++k)
       outside = day(k) < c_.JULAN(1) || day(k) > c_.JULAN(n);
     if (!outside && (c_.IESCCC == kKcStagePoints || c_.IESCCC == kKcGivenDays)) {

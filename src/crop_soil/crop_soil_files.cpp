@@ -24,6 +24,7 @@ namespace {
 
 // Any year divisible by 4: the crop's own calendar has February of 29 days.
 constexpr int32_t kLeapYear = 2000;
+constexpr int32_t kCommonYear = 2001;
 
 // How a crop read ended before the display, and what was wrong when the
 // file reads but holds what no season can use.
@@ -76,13 +77,14 @@ bool risesStrictly(const std::vector<int32_t>& days) {
   return true;
 }
 
-// Day numbers of dated points on the calendar that starts in `firstMonth`.
-std::vector<int32_t> daysOnCalendar(int32_t firstMonth, const FArray<int32_t, kMaxKcPoints>& day,
+// Day numbers of dated points on the crop's own calendar.
+std::vector<int32_t> daysOnCalendar(const CROP_PARAMETERS& crop, const FArray<int32_t, kMaxKcPoints>& day,
                                     const FArray<int32_t, kMaxKcPoints>& month, int32_t n) {
-  CALENDAR_TABLES own;
-  MUDREF(firstMonth, own, kLeapYear);
+  const CALENDAR_TABLES own = cropCalendar(crop);
+  const CALENDAR_START start{crop.ID(1), crop.IMF(1)};
+  const int32_t last = calendarLastDay(own, start);
   std::vector<int32_t> days;
-  for (int32_t k = 1; k <= n; ++k) days.push_back(JULIAN(day(k), month(k), own));
+  for (int32_t k = 1; k <= n; ++k) days.push_back(std::min(placeDate(day(k), month(k), own, start), last));
   return days;
 }
 
@@ -105,7 +107,7 @@ bool readDate(Runtime& rt, const CALENDAR_TABLES& cal, int32_t& day, int32_t& mo
 // calendar; the Kc curve of codes 1 and 2 ends on the last stage date, so
 // that the periods of the season never run past its last point.
 CropRead checkKcDates(const CROP_PARAMETERS& crop) {
-  const std::vector<int32_t> days = daysOnCalendar(crop.IMF(1), crop.IDCORT, crop.IMCORT, crop.NCORTE);
+  const std::vector<int32_t> days = daysOnCalendar(crop, crop.IDCORT, crop.IMCORT, crop.NCORTE);
   const FArray<int32_t, 6> stages = cropCalendarDays(crop);
   for (int32_t k = 1; k <= crop.NCORTE; ++k) {
     const int32_t day = days[static_cast<std::size_t>(k - 1)];
@@ -186,10 +188,6 @@ CropRead readCrop(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal
   for (int32_t i = 1; i <= crop.NFASE; ++i) {
     if (!readDate(rt, cal, crop.ID(i), crop.IMF(i), countedOn))
       return refused("A " + std::to_string(i) + "ª data das fases não é um dia e mês (dd/mm) que existam");
-    // The crop's own calendar has a 29 February; in a year without it that
-    // date is the day after 28 February, as a day past its month's end is
-    // always counted on into the next month.
-    crop.JULAN(i) = JULIAN(crop.ID(i), crop.IMF(i), cal.IDIAS, cal.MBIS, cal.MESINI);
   }
   const FArray<int32_t, 6> own = cropCalendarDays(crop);
   for (int32_t i = 2; i <= crop.NFASE; ++i) {
@@ -199,6 +197,21 @@ CropRead readCrop(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal
     if (oneDayWithoutLeapDay(crop.ID(i - 1), crop.IMF(i - 1), crop.ID(i), crop.IMF(i)))
       return refused(kStagesLeapDayPair);
   }
+  // The crop's own calendar has a 29 February; in a year without it that
+  // date is the day after 28 February, as a day past its month's end is
+  // always counted on into the next month.
+  crop.JULAN = stageDays(crop.ID, crop.IMF, crop.NFASE, cal);
+  // Two stage dates apart on the crop's own calendar may still fall on one
+  // day in a year without 29 February (28/02 and a harvest 29/02 of a crop
+  // sown in March, the harvest counted on past the calendar's end to its
+  // last day): a stage without days in such a year.
+  CALENDAR_TABLES common = cropCalendar(crop);
+  MUDREF(common.MESINI, common, kCommonYear);
+  const FArray<int32_t, 6> inCommonYear = stageDays(crop.ID, crop.IMF, crop.NFASE, common);
+  for (int32_t i = 2; i <= crop.NFASE; ++i)
+    if (inCommonYear(i) == inCommonYear(i - 1))
+      return refused("Datas das fases no mesmo dia num ano sem 29 de Fevereiro: " +
+                     dayMonthText(crop.ID(i - 1), crop.IMF(i - 1)) + " e " + dayMonthText(crop.ID(i), crop.IMF(i)));
   if (rt.units.readFree(kCropUnit, slice(crop.RENDOP, 1, crop.NFASE)) != IoStatus::Ok) return kUnreadable;
   if (rt.units.readFree(kCropUnit, slice(crop.PROFRA, 1, crop.NFASE)) != IoStatus::Ok) return kUnreadable;
   adjustRootDepths(crop);
@@ -243,7 +256,7 @@ bool cropHalf(Runtime& rt, const CROP_SOIL_READ& read, const CALENDAR_TABLES& ca
     return false;
   }
   // The line of a date counted on stays in sight until it has been read.
-  if (countedOn) ENTER(rt);
+  if (countedOn) pauseForCountedOn(rt);
   if (MENCUL == kReadCrop && IESCR == 1) {
     showCrop(rt, crop, CODCUL);
     int32_t answer = 0;
@@ -383,12 +396,19 @@ std::string rootZoneWithoutWater(const CROP_PARAMETERS& crop, const SOIL_PROFILE
   return {};
 }
 
-FArray<int32_t, 6> cropCalendarDays(const CROP_PARAMETERS& crop) {
+CALENDAR_TABLES cropCalendar(const CROP_PARAMETERS& crop) {
   CALENDAR_TABLES own;
-  MUDREF(crop.IMF(1), own, kLeapYear);
-  FArray<int32_t, 6> days{};
-  for (int32_t i = 1; i <= crop.NFASE; ++i) days(i) = JULIAN(crop.ID(i), crop.IMF(i), own);
-  return days;
+  MUDREF(1, own, kLeapYear);
+  // The calendar begins in the month the first stage date runs in: 31/09 is
+  // 1 October.
+  int32_t first = crop.IMF(1);
+  if (first >= 1 && first <= 12 && crop.ID(1) > own.IDIAS(first)) first = wrapMonth(first + 1);
+  MUDREF(first, own, kLeapYear);
+  return own;
+}
+
+FArray<int32_t, 6> cropCalendarDays(const CROP_PARAMETERS& crop) {
+  return stageDays(crop.ID, crop.IMF, crop.NFASE, cropCalendar(crop));
 }
 
 bool hasAutomaticInitialKc(const CROP_PARAMETERS& crop) {

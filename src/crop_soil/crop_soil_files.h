@@ -90,8 +90,11 @@ void LEFICS(Runtime& rt, const CROP_SOIL_READ& read, const CALENDAR_TABLES& cal,
 void LECCPT(Runtime& rt, int32_t& ITEMPO, int32_t NC1, int32_t NC2, FArray<float, kMaxKcPoints>& DKC,
             int32_t& IERRCC);
 
-// The stage dates as day numbers of the crop's own calendar: the water year
-// that starts in the month of the first stage date, February of 29 days.
+// The crop's own calendar: the water year that starts in the month the first
+// stage date runs in (31/09 runs in October), February of 29 days.
+CALENDAR_TABLES cropCalendar(const CROP_PARAMETERS& crop);
+
+// The stage dates as day numbers of the crop's own calendar.
 FArray<int32_t, 6> cropCalendarDays(const CROP_PARAMETERS& crop);
 
 // The automatic initial-stage Kc is coded in the crop file by a negative first

@@ -7,6 +7,7 @@
 
 #include "common/calendar.h"
 #include "common/capillary.h"
+#include "common/dates.h"
 #include "common/file_chooser.h"
 #include "common/file_names.h"
 #include "common/screen.h"
@@ -178,7 +179,7 @@ void CropSoilFileWork::rotateCalendar(bool dayNumbersAgain) {
   MUDREF(crop_.IMF(1), cal_, 0);
   IFLREF = 1;
   if (dayNumbersAgain)
-    for (int32_t i = 1; i <= crop_.NFASE; ++i) crop_.JULAN(i) = JULIAN(crop_.ID(i), crop_.IMF(i), cal_);
+    crop_.JULAN = stageDays(crop_.ID, crop_.IMF, crop_.NFASE, cal_);
 }
 
 // First and last month of the season, as positions of the calendar in use.
@@ -445,7 +446,7 @@ void CropSoilFileWork::showSeries(Runtime& rt, int32_t MENU2) {
     twoValues(1) = first;
     twoValues(2) = code == kKcConstant ? first : crop_.RKC(2);
     points = DATED_POINTS{2, std::span<const int32_t>(&twoDays(1), 2), std::span<const int32_t>(&twoMonths(1), 2),
-                          std::span<const float>(&twoValues(1), 2)};
+                          std::span<const float>(&twoValues(1), 2), {crop_.ID(1), crop_.IMF(1)}};
   }
 
   switch (code) {

@@ -1,6 +1,9 @@
 #include "crop_soil/kc_daily.h"
 
+#include <algorithm>
+
 #include "common/calendar.h"
+#include "common/dates.h"
 #include "common/soil_water.h"
 
 namespace zorval {
@@ -60,7 +63,9 @@ void DCPRAD(const TIME_STEP& step, const CROP_PARAMETERS& crop, const CALENDAR_T
   const int32_t cuts = crop.NCORTE;
   if (cuts < 0 || cuts > kMaxKcPoints) throwArrayBound(cuts, kMaxKcPoints, "");
   FArray<int32_t, kSeriesSlots> LDIA;
-  for (int32_t k = 1; k <= cuts; ++k) LDIA(k) = JULIAN(crop.IDCORT(k), crop.IMCORT(k), cal);
+  const CALENDAR_START start{crop.ID(1), crop.IMF(1)};
+  const int32_t last = calendarLastDay(cal, start);
+  for (int32_t k = 1; k <= cuts; ++k) LDIA(k) = std::min(placeDate(crop.IDCORT(k), crop.IMCORT(k), cal, start), last);
   const int32_t firstDay = crop.JULAN(1);
 
   if (step.ITEMPO >= kDailyStep) {

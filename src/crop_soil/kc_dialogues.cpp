@@ -1,5 +1,6 @@
 #include "crop_soil/kc_dialogues.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <span>
@@ -48,8 +49,11 @@ bool leapDayPair(Runtime& rt, int32_t day1, int32_t month1, int32_t day2, int32_
   return true;
 }
 
+// Placed as the run places the crop's points: a point counted on past the
+// crop calendar's end lies on its last day.
 int32_t dayNumberOfPoint(const CROP_PARAMETERS& c, int32_t k, const CALENDAR_TABLES& cal) {
-  return JULIAN(c.IDCORT(k), c.IMCORT(k), cal);
+  const CALENDAR_START start{c.ID(1), c.IMF(1)};
+  return std::min(placeDate(c.IDCORT(k), c.IMCORT(k), cal, start), calendarLastDay(cal, start));
 }
 
 // The Kc data of `from` into `to`: what a settled section gives the crop.

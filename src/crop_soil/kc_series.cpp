@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "common/calendar.h"
+#include "common/dates.h"
 
 namespace zorval {
 
@@ -17,11 +18,13 @@ std::span<const T> viewOf(const FArray<T, N>& array) {
 }  // namespace
 
 DATED_POINTS kcPoints(const CROP_PARAMETERS& crop) {
-  return DATED_POINTS{crop.NCORTE, viewOf(crop.IDCORT), viewOf(crop.IMCORT), viewOf(crop.RKC)};
+  return DATED_POINTS{crop.NCORTE, viewOf(crop.IDCORT), viewOf(crop.IMCORT), viewOf(crop.RKC), {crop.ID(1), crop.IMF(1)}};
 }
 
 DATED_POINTS ratePoints(const CAPILLARY_RISE& rise) {
-  return DATED_POINTS{rise.NDIAC, viewOf(rise.IDASC), viewOf(rise.IMASC), viewOf(rise.RASC)};
+  // Fitted to the season, the rates begin on its first stage date.
+  return DATED_POINTS{rise.NDIAC, viewOf(rise.IDASC), viewOf(rise.IMASC), viewOf(rise.RASC),
+                      {rise.IDASC(1), rise.IMASC(1)}};
 }
 
 void loadPointDays(const DATED_POINTS& points, const CALENDAR_TABLES& cal, POINT_DAYS& days) {
@@ -30,9 +33,12 @@ void loadPointDays(const DATED_POINTS& points, const CALENDAR_TABLES& cal, POINT
       std::min({points.IDCORT.size(), points.IMCORT.size(), points.RKC.size(), days.JULAN.size()}));
   if (count > room) throwArrayBound(count, room, "");
   days.count = points.NCORTE;
+  const int32_t last = calendarLastDay(cal, points.start);
   for (int32_t k = 1; k <= points.NCORTE; ++k) {
     const auto i = static_cast<std::size_t>(k - 1);
-    days.JULAN(k) = JULIAN(points.IDCORT[i], points.IMCORT[i], cal);
+    // A point counted on past the calendar's end lies on its last day, as
+    // the last stage date does.
+    days.JULAN(k) = std::min(placeDate(points.IDCORT[i], points.IMCORT[i], cal, points.start), last);
     days.RKC(k) = points.RKC[i];
   }
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 
+#include "common/dates.h"
 #include "common/records_calendar.h"
 #include "common/records_capillary.h"
 #include "common/series_slots.h"
@@ -33,6 +34,9 @@ struct DATED_POINTS {
   std::span<const int32_t> IDCORT;
   std::span<const int32_t> IMCORT;
   std::span<const float> RKC;
+  // The first date of the calendar the points lie on (the crop's first stage
+  // date; none: the water year).
+  CALENDAR_START start{};
 };
 
 // The crop's Kc points (or its cut dates with their four coefficients).
@@ -49,7 +53,8 @@ struct POINT_DAYS {
   FArray<float, kSeriesSlots> RKC{};
 };
 
-// Converts the dates with JULIAN. A count beyond the points' arrays is an
+// Places the dates with placeDate on the calendar that begins at the points' start, a point
+// counted on past its end on its last day. A count beyond the points' arrays is an
 // array-bound error, never a read past them.
 void loadPointDays(const DATED_POINTS& points, const CALENDAR_TABLES& cal, POINT_DAYS& days);
 

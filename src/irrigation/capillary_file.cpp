@@ -263,7 +263,7 @@ void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR, std:
                                      " e " + dayMonthText(rise.IDASC(i), rise.IMASC(i)));
   }
   // The lines of dates counted on stay in sight until they have been read.
-  if (countedOn) ENTER(rt);
+  if (countedOn) pauseForCountedOn(rt);
 }
 
 void MOSASC(Runtime& rt, const CAPILLARY_RISE& rise, int32_t screenFlag, int32_t reportFlag) {

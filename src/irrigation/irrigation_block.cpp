@@ -173,15 +173,15 @@ class Block {
   bool storedCalendar() {
     int32_t IERR = 0;
     IRRIGATION_CALENDAR& cal = b_.calendar;
-    LEPRO(rt_, kSchemeUnit, b_.cal, cal, IERR, h_.MENUGR);
+    LEPRO(rt_, kSchemeUnit, b_.cal, cal, IERR, h_.MENUGR, nullptr, {b_.ID(1), b_.IMF(1)});
     rt_.units.close(kSchemeUnit);
     if (IERR != 0) {
       ENTER(rt_);
       return false;
     }
     if (cal.NREGPR > 0) {
-      b_.NR_INI = JULIAN(cal.IDPR(1), cal.IMPR(1), b_.cal);
-      if (b_.NR_INI < b_.JULAN(1)) TESTA_PRO(b_.JULAN, cal, b_.cal);
+      b_.NR_INI = cal.NDREGA(1);
+      if (b_.NR_INI < b_.JULAN(1)) TESTA_PRO(b_.JULAN, cal);
     }
     clearThresholds();
     b_.IPAESQ = 1;

@@ -256,7 +256,7 @@ IrrigationFileWork::Pass IrrigationFileWork::readScheme(const std::string& name)
       if (crop_.ID(1) == 0) fileNFASE = 0;
       LEESQU(rt, kSchemeUnit, fileNFASE, t_, code_, IERR, &why_);
     } else if (h_.MENUGR == kSchemeFixedDates || h_.MENUGR == kSchemeOptimalCalendar) {
-      LEPRO(rt, kSchemeUnit, cal_, c_, IERR, h_.MENUGR, &why_);
+      LEPRO(rt, kSchemeUnit, cal_, c_, IERR, h_.MENUGR, &why_, {crop_.ID(1), crop_.IMF(1)});
     }
   }
   rt.units.close(kSchemeUnit);
@@ -356,7 +356,7 @@ bool IrrigationFileWork::loadCrop(int32_t purpose, int32_t& IERR) {
     limits_ = STAGE_WATER_LIMITS{};
   // The calendar of the dialogues starts in the month of the first stage date.
   MUDREF(crop_.IMF(1), cal_, kCommonYear);
-  for (int32_t i = 1; i <= crop_.NFASE; ++i) crop_.JULAN(i) = JULIAN(crop_.ID(i), crop_.IMF(i), cal_);
+  crop_.JULAN = stageDays(crop_.ID, crop_.IMF, crop_.NFASE, cal_);
   return true;
 }
 

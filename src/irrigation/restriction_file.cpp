@@ -56,7 +56,7 @@ constexpr PhysicalLimit kPeriodVolume{"Volume máximo do período", "mm", 0.0f, 
 }  // namespace
 
 void LEREST(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, WATER_RESTRICTIONS& r, int32_t& IERR,
-            float factor, const std::string& CODRES, std::string* reason) {
+            float factor, const std::string& CODRES, std::string* reason, CALENDAR_START start) {
   IERR = 0;
   if (reason) reason->clear();
   auto fail = [&](const std::string& why) {
@@ -81,7 +81,7 @@ void LEREST(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, WATER_RESTRIC
   };
   // The lines of dates counted on stay in sight until they have been read.
   auto pauseOnLines = [&] {
-    if (countedOn) ENTER(rt);
+    if (countedOn) pauseForCountedOn(rt);
   };
   int32_t MENULI = 0;
   if (IoStatus read = rt.units.readFree(unit, MENULI); read != IoStatus::Ok)
@@ -95,9 +95,9 @@ void LEREST(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, WATER_RESTRIC
       return fail("Intervalo mínimo = " + std::to_string(r.INTERV) + " dias fora de 0 a " +
                   std::to_string(kLongestInterval) + " dias");
     if (std::string why = readDate("início da restrição", day, month); !why.empty()) return fail(why);
-    r.INTINI = JULIAN(day, month, cal);
+    r.INTINI = placeDate(day, month, cal, start);
     if (std::string why = readDate("fim da restrição", day, month); !why.empty()) return fail(why);
-    r.INTFIM = JULIAN(day, month, cal);
+    r.INTFIM = placeDate(day, month, cal, start);
     r.NUMPER = 0;
     return pauseOnLines();
   }
@@ -112,9 +112,9 @@ void LEREST(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, WATER_RESTRIC
   for (int32_t i = 1; i <= count; ++i) {
     const std::string period = std::to_string(i) + "º período";
     if (std::string why = readDate("início do " + period, day, month); !why.empty()) return fail(why);
-    r.INICLI(i) = JULIAN(day, month, cal);
+    r.INICLI(i) = placeDate(day, month, cal, start);
     if (std::string why = readDate("fim do " + period, day, month); !why.empty()) return fail(why);
-    r.IFIMLI(i) = JULIAN(day, month, cal);
+    r.IFIMLI(i) = placeDate(day, month, cal, start);
     if (IoStatus read = rt.units.readFree(unit, r.VOL(i)); read != IoStatus::Ok)
       return fail(unread(read, "volume do " + period));
     if (!withinLimit(kPeriodVolume, r.VOL(i)))

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "irrigation/water_restrictions.h"
+#include "common/dates.h"
 #include "common/records_calendar.h"
 #include "common/runtime.h"
 #include "frame/farray.h"
@@ -31,8 +32,11 @@ inline constexpr int32_t kRestrictionPeriods = 2;
 // with a reason line, for a period's volume below 0 or above 9999 mm.
 // `why`, when given, receives the reason line of a refusal (empty when it has
 // none), for a caller that shows its own message over the reader's.
+// `start`, the crop's first stage date when one is known, places the dates on
+// the crop's calendar (placeDate).
 void LEREST(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, WATER_RESTRICTIONS& restrictions,
-            int32_t& IERR, float factor, const std::string& CODRES, std::string* why = nullptr);
+            int32_t& IERR, float factor, const std::string& CODRES, std::string* why = nullptr,
+            CALENDAR_START start = {});
 
 // Asks a restriction of kind MENULI at the keyboard and writes it to the file
 // from its current position. Three modes by JULAN(1):

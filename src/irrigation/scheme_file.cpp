@@ -133,7 +133,7 @@ void ESCPRO(Runtime& rt, int32_t unit, const IRRIGATION_CALENDAR& calendar) {
 }
 
 void LEPRO(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, IRRIGATION_CALENDAR& calendar, int32_t& IERR,
-           int32_t MENUGR, std::string* why) {
+           int32_t MENUGR, std::string* why, CALENDAR_START start) {
   IERR = 0;
   if (why) why->clear();
   auto refuse = [&](const std::string& reason) {
@@ -163,7 +163,7 @@ void LEPRO(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, IRRIGATION_CAL
     if (date.end) return refuse("O ficheiro acaba antes da data da " + irrigation);
     if (date.status != kDateValid) return refuse(irrigation + ": " + date.why);
     countedOn = countedOn || date.countedOn;
-    calendar.NDREGA(i) = JULIAN(calendar.IDPR(i), calendar.IMPR(i), cal);
+    calendar.NDREGA(i) = placeDate(calendar.IDPR(i), calendar.IMPR(i), cal, start);
     if (IoStatus read = rt.units.readFree(unit, calendar.VOLUME(i)); read != IoStatus::Ok)
       return unread(read, "volume da " + irrigation);
     // Below 1.001 an amount is a share of the available water (or, below 0,
@@ -197,14 +197,14 @@ void LEPRO(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, IRRIGATION_CAL
   calendar.VOLUME(count + 1) = 0;
   calendar.NDREGA(count + 1) = 0;
   // The lines of dates counted on stay in sight until they have been read.
-  if (countedOn) ENTER(rt);
+  if (countedOn) pauseForCountedOn(rt);
 }
 
-void TESTA_PRO(const FArray<int32_t, 6>& JULAN, IRRIGATION_CALENDAR& calendar, const CALENDAR_TABLES& cal) {
+void TESTA_PRO(const FArray<int32_t, 6>& JULAN, IRRIGATION_CALENDAR& calendar) {
   const int32_t M = calendar.NREGPR;
   int32_t K = 0;
   for (int32_t i = 1; i <= M; ++i) {
-    if (JULIAN(calendar.IDPR(i), calendar.IMPR(i), cal) < JULAN(1)) continue;
+    if (calendar.NDREGA(i) < JULAN(1)) continue;
     ++K;
     // K never passes i, so copying in place keeps every entry still to be read.
     calendar.IDPR(K) = calendar.IDPR(i);

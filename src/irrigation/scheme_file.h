@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/dates.h"
 #include "common/records_calendar.h"
 #include "common/runtime.h"
 #include "frame/farray.h"
@@ -51,12 +52,16 @@ void ESCPRO(Runtime& rt, int32_t unit, const IRRIGATION_CALENDAR& calendar);
 // 0 or above 349 (above 10 for type 4), a file that ends before its
 // irrigations, a depth past 1000 mm and a negative amount (a refill) in a
 // type-4 file.
+// `start`, the crop's first stage date when one is known, places the dates on
+// the crop's calendar (placeDate): a date counted on past its end comes
+// after harvest.
 void LEPRO(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, IRRIGATION_CALENDAR& calendar, int32_t& IERR,
-           int32_t MENUGR, std::string* why = nullptr);
+           int32_t MENUGR, std::string* why = nullptr, CALENDAR_START start = {});
 
-// Drops the irrigations dated before the first stage date JULAN(1), keeping
-// the order of the others and their day numbers; the freed slots are zeroed.
-void TESTA_PRO(const FArray<int32_t, 6>& JULAN, IRRIGATION_CALENDAR& calendar, const CALENDAR_TABLES& cal);
+// Drops the irrigations whose day numbers (NDREGA) lie before the first stage
+// date JULAN(1), keeping the order of the others and their day numbers; the
+// freed slots are zeroed.
+void TESTA_PRO(const FArray<int32_t, 6>& JULAN, IRRIGATION_CALENDAR& calendar);
 
 // Writes the type-2 block: NFASE, MENUOP, the threshold of each interval
 // (none for criterion 5), MENUDT and the value of the depth rule.

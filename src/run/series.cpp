@@ -6,6 +6,7 @@
 #include "analysis/series_summary.h"
 #include "balance/result_files.h"
 #include "common/calendar.h"
+#include "common/dates.h"
 #include "common/file_names.h"
 #include "common/run_units.h"
 #include "common/screen.h"
@@ -77,9 +78,9 @@ void meanYearIrrigationList(Runtime& rt, const RUN_PLAN& plan, RUN_DATA& s) {
   cal.IDIAS(cal.MBIS) = 28;
   const CROP_PARAMETERS& crop = run.crop;
   // A sequence is listed from its first crop's first stage date to its end.
-  const int32_t IP1 = plan.ISECUL > 1 ? run.firstStageDay : JULIAN(crop.ID(1), crop.IMF(1), cal);
-  const int32_t IP2 = plan.ISECUL > 1 ? JULIAN(run.sequenceEnd.IDCF, run.sequenceEnd.IMCF, cal)
-                                      : JULIAN(crop.ID(crop.NFASE), crop.IMF(crop.NFASE), cal);
+  const FArray<int32_t, 6> stages = stageDays(crop.ID, crop.IMF, crop.NFASE, cal);
+  const int32_t IP1 = plan.ISECUL > 1 ? run.firstStageDay : stages(1);
+  const int32_t IP2 = plan.ISECUL > 1 ? JULIAN(run.sequenceEnd.IDCF, run.sequenceEnd.IMCF, cal) : stages(crop.NFASE);
   const float years = static_cast<float>(yearsOfRun(s));
   for (int32_t IP = std::max(IP1, 1); IP <= IP2 && IP <= kLongestYearDays; ++IP) {
     int32_t day = 0, month = 0;

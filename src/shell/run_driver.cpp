@@ -1,6 +1,7 @@
 #include "shell/run_driver.h"
 
 #include "balance/step_guard.h"
+#include "common/dates.h"
 #include "common/screen.h"
 #include "common/text_field.h"
 #include "crop_soil/crop_soil_files.h"
@@ -19,8 +20,9 @@ namespace zorval {
 namespace {
 
 // What every run starts from: an empty requirement matrix and soil arrays,
-// the first year, a new run.
-void startRun(RUN_STATE& s) {
+// the first year, a new run, no counted-on line shown yet.
+void startRun(Runtime& rt, RUN_STATE& s) {
+  forgetCountedOn(rt);
   s.loop.IREF = 0;
   s.requirements.CONSUM = {};
   s.soil.CC.fill(0.0f);
@@ -101,7 +103,7 @@ RunFlow typedRun(Runtime& rt, RUN_STATE& s) { return runOnCodes(rt, s, typedCode
 // its bars; the base-data menu again, with the years field blank, unless the
 // set-up stopped or went back to the main menu.
 targets::RunExit consultation(Runtime& rt, RUN_STATE& s) {
-  startRun(s);
+  startRun(rt, s);
   RunFlow flow = typedCodes(rt, s);
   if (flow == RunFlow::RunTypeMenu) return targets::RunExit::BaseDataMenu;
   if (flow != RunFlow::Go) return exitOf(flow);
@@ -116,7 +118,7 @@ targets::RunExit consultation(Runtime& rt, RUN_STATE& s) {
 
 targets::RunExit runSimulation(Runtime& rt, RUN_STATE& s) {
   if (s.loop.MENUD == kFileTypeConsultation) return consultation(rt, s);
-  startRun(s);
+  startRun(rt, s);
   return exitOf(s.loop.IBATCH == kCommandFileCodes ? commandFileRun(rt, s) : typedRun(rt, s));
 }
 
@@ -135,7 +137,7 @@ void resetRunState(RUN_STATE& s) {
 void startRunOnCodes(Runtime& rt, RUN_STATE& s) {
   s.loop.IBATCH = kCommandFileCodes;
   s.loop.ITERMI = 1;
-  startRun(s);
+  startRun(rt, s);
   buildRunFileNames(rt, s);
 }
 

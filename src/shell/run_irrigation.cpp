@@ -223,7 +223,8 @@ class IrrigationData {
   void givenDatesOnThisCalendar() {
     if (type() != kSchemeFixedDates && type() != kSchemeOptimalCalendar) return;
     IRRIGATION_CALENDAR& cal = run_.irrigations;
-    for (int32_t i = 1; i <= cal.NREGPR; ++i) cal.NDREGA(i) = JULIAN(cal.IDPR(i), cal.IMPR(i), s_.calendar);
+    const CALENDAR_START start{run_.crop.ID(1), run_.crop.IMF(1)};
+    for (int32_t i = 1; i <= cal.NREGPR; ++i) cal.NDREGA(i) = placeDate(cal.IDPR(i), cal.IMPR(i), s_.calendar, start);
   }
 
   RunFlow readSchemeFile() {
@@ -251,10 +252,10 @@ class IrrigationData {
       }
       cal.NREGPR = 0;
       if (IERR == 0 && (type() == kSchemeFixedDates || type() == kSchemeOptimalCalendar)) {
-        LEPRO(rt_, kSchemeUnit, s_.calendar, cal, IERR, type());
+        LEPRO(rt_, kSchemeUnit, s_.calendar, cal, IERR, type(), nullptr, {crop.ID(1), crop.IMF(1)});
         if (IERR == 0 && cal.NREGPR > 0) {
-          run_.NR_INI = JULIAN(cal.IDPR(1), cal.IMPR(1), s_.calendar);
-          if (run_.NR_INI < crop.JULAN(1)) TESTA_PRO(crop.JULAN, cal, s_.calendar);
+          run_.NR_INI = cal.NDREGA(1);
+          if (run_.NR_INI < crop.JULAN(1)) TESTA_PRO(crop.JULAN, cal);
         }
       }
     }
@@ -302,7 +303,7 @@ class IrrigationData {
         return stopRun(rt_, s_, kStopRestrictionMissing);
     }
     int32_t IERR = 0;
-    LEREST(rt_, kRestrictionUnit, s_.calendar, r, IERR, 1.0f, c_.CODRES);
+    LEREST(rt_, kRestrictionUnit, s_.calendar, r, IERR, 1.0f, c_.CODRES, nullptr, {run_.crop.ID(1), run_.crop.IMF(1)});
     if (IERR != 0) {
       f_.IPARES = 0;
       irrigationOptionsAfterReadError(rt_, s_);

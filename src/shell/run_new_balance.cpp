@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "climate/climate_file_creation.h"
+#include "common/dates.h"
 #include "common/error_catalogue.h"
 #include "common/file_chooser.h"
 #include "common/file_names.h"
@@ -136,6 +137,8 @@ class NewBalance {
       s_.requirements = SEASON_REQUIREMENTS{};
       run_.IANK = 1;
       run_.newBalance = 1;
+      // A new balance is a new run: its files name their dates again.
+      forgetCountedOn(rt_);
       return RunFlow::Go;
     }
   }

@@ -53,7 +53,7 @@ class SetUp {
       PARCUS(crop_.NFASE, s_.soil, crop_.PROFRA, crop_.RENDOP, s_.stageLimits);
     }
     if (P == kNewRun || P == kNewBalanceYear || P == kNewBalanceCrop)
-      for (int32_t i = 1; i <= crop_.NFASE; ++i) crop_.JULAN(i) = JULIAN(crop_.ID(i), crop_.IMF(i), s_.calendar);
+      crop_.JULAN = stageDays(crop_.ID, crop_.IMF, crop_.NFASE, s_.calendar);
     // Each year runs on its own calendar: the lengths of its months and
     // ten-day periods (February's) weigh the Kc of every period, so a year
     // of a series gets the Kc that year run alone gets.
@@ -200,6 +200,9 @@ class SetUp {
 
   bool seasonFits() const {
     const TIME_STEP& t = s_.timeStep;
+    // A last stage date counted on past the end of a calendar that begins
+    // after the files' first month lies in the next year: no period holds it.
+    if (crop_.JULAN(crop_.NFASE) > calendarLastDay(s_.calendar)) return false;
     if (t.IPRINI > t.IPRFIM) return false;
     return !(s_.codes.ISECUL > 1 && t.IPRINI > run_.IPRF);
   }
@@ -249,7 +252,9 @@ class SetUp {
     rt_.units.close(kSoilUnit);
     rt_.units.open(kExtractSourcePrecipUnit, c.NOMFIC(4), FileStatus::Unknown);
     int32_t IERR = 0;
-    NOVFIC(rt_, crop_.IMF(1), lastMonth, IERR);
+    // The copies' years begin in the month the crop's first stage date runs
+    // in: a crop sown 31/09 begins in October.
+    NOVFIC(rt_, calendarFirstMonth(s_.calendar, {crop_.ID(1), crop_.IMF(1)}), lastMonth, IERR);
     if (IERR == 1) {
       rt_.units.writeFree(kScreenUnit);
       rt_.units.writeFree(kScreenUnit);

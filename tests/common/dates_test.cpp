@@ -257,13 +257,15 @@ class DateFile : public ::testing::Test {
 };
 
 TEST_F(DateFile, LedatasReadsOneLineAtATimeUntilTheEnd) {
-  ASSERT_EQ(rt_.units.open(12, put("datas_ASC.txt", "27/07\r\n\n1.3.2001\nsem data\n"), FileStatus::Old),
+  ASSERT_EQ(rt_.units.open(12, put("datas_ASC.txt", "27/07\r\n\n1.3.2001\nsem data\n31/04\n"), FileStatus::Old),
             IoStatus::Ok);
   struct Step {
     int32_t status, day, month;
   };
-  // A blank line of a file is no date (only the keyboard's blank line keeps the date).
-  const Step steps[] = {{kDateValid, 27, 7}, {kDateInvalid, 27, 7}, {kDateValid, 1, 3}, {kDateInvalid, 1, 3}};
+  // A blank line of a file is no date (only the keyboard's blank line keeps
+  // the date); 31/04 is a stored date, which the calendar counts on.
+  const Step steps[] = {
+      {kDateValid, 27, 7}, {kDateInvalid, 27, 7}, {kDateValid, 1, 3}, {kDateInvalid, 1, 3}, {kDateValid, 31, 4}};
   int32_t day = 0, month = 0;
   for (const Step& s : steps) {
     int32_t status = -1, endFlag = -1;
@@ -278,8 +280,8 @@ TEST_F(DateFile, LedatasReadsOneLineAtATimeUntilTheEnd) {
   LEDATAS(rt_, 12, day, month, status, endFlag);
   EXPECT_EQ(endFlag, 1);
   EXPECT_EQ(status, 9);
-  EXPECT_EQ(day, 1);
-  EXPECT_EQ(month, 3);
+  EXPECT_EQ(day, 31);
+  EXPECT_EQ(month, 4);
   EXPECT_TRUE(frame_.screenLines(kScreenWindow).empty());
 }
 
@@ -369,4 +371,162 @@ TEST(parseStoredDate, DaysUpTo31InEveryMonth) {
     EXPECT_EQ(day, c.day) << c.line;
     EXPECT_EQ(month, c.month) << c.line;
   }
+}
+
+// Stored dates placed on the calendar of a crop that begins in its sowing
+// month and ends a year later, here the water year itself (the files begin
+// in that month). Day numbers by hand, F being February's days (29 in 1996,
+// 28 in 1997); the months' first days lie at
+//   from March:   Apr 31, May 61, Sep 184, Oct 214, Feb 337 (year 337 + F)
+//   from May:     Sep 123, Oct 153, Feb 276, Mar 276 + F, Apr 307 + F
+//   from October: Feb 123, Mar 123 + F, Apr 154 + F, May 184 + F, Sep 307 + F
+// A day past its month's end is counted on (31/04 is 1 May); counted on past
+// the calendar's last day it lies just after that day, never on the first
+// days: 29/02 of a common year and 30/02 after a calendar from March, 31/04
+// after one from May, 31/09 after one from October.
+TEST(PlaceDate, EdgesOfTheCropCalendar) {
+  struct Case {
+    int32_t firstMonth, year;
+    const char* date;
+    int32_t day;
+  };
+  const Case cases[] = {
+      // from March (sown 1/03 or 15/03)
+      {3, 1996, "28/02", 337 + 28}, {3, 1997, "28/02", 337 + 28},
+      {3, 1996, "29/02", 337 + 29}, {3, 1997, "29/02", 337 + 28 + 1},
+      {3, 1996, "30/02", 337 + 29 + 1}, {3, 1997, "30/02", 337 + 28 + 1},
+      {3, 1996, "30/04", 31 + 30}, {3, 1997, "31/04", 61 + 1},
+      {3, 1996, "30/09", 184 + 30}, {3, 1997, "31/09", 214 + 1},
+      // from May (sown 1/05)
+      {5, 1996, "28/02", 276 + 28}, {5, 1997, "29/02", 276 + 28 + 1},
+      {5, 1996, "29/02", 276 + 29}, {5, 1996, "30/02", 276 + 29 + 1}, {5, 1997, "30/02", 276 + 28 + 2},
+      {5, 1996, "30/04", 307 + 29 + 30}, {5, 1997, "30/04", 307 + 28 + 30},
+      {5, 1996, "31/04", 366 + 1}, {5, 1997, "31/04", 365 + 1},
+      {5, 1997, "30/09", 123 + 30}, {5, 1997, "31/09", 153 + 1},
+      // from October (sown 1/10)
+      {10, 1996, "28/02", 123 + 28}, {10, 1997, "29/02", 123 + 28 + 1}, {10, 1996, "29/02", 123 + 29},
+      {10, 1996, "30/02", 123 + 29 + 1}, {10, 1997, "30/02", 123 + 28 + 2},
+      {10, 1996, "30/04", 154 + 29 + 30}, {10, 1997, "31/04", 184 + 28 + 1},
+      {10, 1996, "30/09", 307 + 29 + 30}, {10, 1997, "30/09", 307 + 28 + 30},
+      {10, 1996, "31/09", 366 + 1}, {10, 1997, "31/09", 365 + 1},
+  };
+  for (const Case& c : cases) {
+    CALENDAR_TABLES cal;
+    MUDREF(c.firstMonth, cal, c.year);
+    int32_t day = 0, month = 0;
+    ASSERT_EQ(parseStoredDate(c.date, day, month), kDateValid) << c.date;
+    for (int32_t sowing : {1, 15}) {
+      const CALENDAR_START start{sowing, c.firstMonth};
+      EXPECT_EQ(placeDate(day, month, cal, start), c.day)
+          << c.date << " from " << sowing << "/" << c.firstMonth << " in " << c.year;
+    }
+    // Without a crop the water year is the calendar.
+    EXPECT_EQ(placeDate(day, month, cal), c.day) << c.date;
+    EXPECT_EQ(calendarLastDay(cal, {1, c.firstMonth}), c.year == 1996 ? 366 : 365);
+  }
+}
+
+// The calendar begins in the month its first date runs in: a crop sown 31/09
+// on files from October begins on their first day, and a harvest counted on
+// past the calendar's end ends the season on its last day.
+TEST(PlaceDate, StageDaysAtTheCalendarsEnds) {
+  struct Case {
+    int32_t firstMonth, year;
+    std::initializer_list<const char*> dates;
+    std::initializer_list<int32_t> days;
+  };
+  const Case cases[] = {
+      // 31/09, 1/11, 1/02, 31/03 on October files: 1, 32, 124, and 31/03 is
+      // 123 + F + 31.
+      {10, 1997, {"31/09", "01/11", "01/02", "31/03"}, {1, 32, 124, 123 + 28 + 31}},
+      {10, 1996, {"31/09", "01/11", "01/02", "31/03"}, {1, 32, 124, 123 + 29 + 31}},
+      {10, 1997, {"01/10", "01/11", "01/02", "31/03"}, {1, 32, 124, 123 + 28 + 31}},
+      // Harvests counted on past the end run to the last day.
+      {5, 1997, {"01/05", "31/04"}, {1, 365}},
+      {5, 1996, {"01/05", "31/04"}, {1, 366}},
+      {10, 1997, {"01/10", "31/09"}, {1, 365}},
+      {3, 1997, {"01/03", "29/02"}, {1, 365}},
+      {3, 1996, {"01/03", "29/02"}, {1, 366}},
+      {3, 1997, {"15/03", "30/02"}, {15, 365}},
+      // On files from January, a harvest past the end of a calendar from May
+      // lies a year on (120 + 365), where the season crosses the files' year.
+      {1, 1997, {"01/05", "31/04"}, {121, 120 + 365}},
+  };
+  for (const Case& c : cases) {
+    CALENDAR_TABLES cal;
+    MUDREF(c.firstMonth, cal, c.year);
+    FArray<int32_t, 6> ID{}, IMF{};
+    int32_t n = 0;
+    for (const char* date : c.dates) {
+      ++n;
+      ASSERT_EQ(parseStoredDate(date, ID(n), IMF(n)), kDateValid) << date;
+    }
+    const FArray<int32_t, 6> days = zorval::stageDays(ID, IMF, n, cal);
+    int32_t i = 0;
+    for (int32_t want : c.days) {
+      ++i;
+      EXPECT_EQ(days(i), want) << "stage " << i << " (" << *(c.dates.begin() + i - 1) << ") in " << c.year;
+    }
+  }
+}
+
+// A counted-on line is shown once in a run, whichever year reads its file
+// again; a screen holds twelve of them, then the count of the others, and
+// the next file's lines start on a fresh screen after the click.
+TEST(CountedOnLines, OncePerRunAndAsManyAsFit) {
+  ScriptFrame frame;
+  Runtime rt(frame);
+  CALENDAR_TABLES cal;
+  MUDREF(1, cal, 1997);
+  auto screen = [&] {
+    std::string text;
+    for (const std::string& row : frame.screenLines(kScreenWindow)) text += row + "\n";
+    return text;
+  };
+  auto count = [](const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+  };
+  // Three years of a series read one scheme holding 31/04: one line, one pause.
+  int32_t pauses = 0;
+  for (int32_t year = 1995; year <= 1997; ++year) {
+    if (storedDayMonth(rt, 31, 4, cal, "do esquema de rega").countedOn) ++pauses;
+  }
+  EXPECT_EQ(pauses, 1);
+  EXPECT_EQ(count(screen(), "A data 31/04 do esquema de rega não existe: conta como 01/05"), 1u) << screen();
+  // Another file's 31/04 has its own line.
+  EXPECT_TRUE(storedDayMonth(rt, 31, 4, cal, "da ascensão capilar").countedOn);
+  frame.click(1, 1);
+  pauseForCountedOn(rt);
+  // 19 lines: 30/02, 31/02, 31/04, 31/06, 31/09 and 31/11 of two files, 30/02
+  // and 31/02 of a third, the 31sts of a fourth; 12 are shown, 7 counted.
+  int32_t n = 0;
+  for (const char* file : {"das observações", "do ficheiro da cultura"})
+    for (int32_t month : {2, 4, 6, 9, 11})
+      for (int32_t day : {30, 31}) {
+        if (month != 2 && day == 30) continue;
+        storedDayMonth(rt, day, month, cal, file);
+        ++n;
+      }
+  for (int32_t day : {30, 31}) {
+    storedDayMonth(rt, day, 2, cal, "das restrições de água");
+    ++n;
+  }
+  ASSERT_EQ(n, 14);
+  for (int32_t month : {2, 4, 6, 9, 11}) {
+    storedDayMonth(rt, 31, month, cal, "do esquema");
+    ++n;
+  }
+  ASSERT_EQ(n, 19);
+  frame.click(1, 1);
+  pauseForCountedOn(rt);
+  const std::string text = screen();
+  // The lines start on a cleared screen: twelve of them, none of the first file's.
+  EXPECT_EQ(count(text, "não existe: conta como"), 12u) << text;
+  EXPECT_EQ(text.find("do esquema de rega"), std::string::npos) << text;
+  EXPECT_NE(text.find("... e mais     7 datas que não existem"), std::string::npos) << text;
+  // A new run shows its lines again.
+  forgetCountedOn(rt);
+  EXPECT_TRUE(storedDayMonth(rt, 31, 4, cal, "do esquema de rega").countedOn);
 }

@@ -272,7 +272,7 @@ TEST_F(SchemeFile, UnsortedCalendarComesBackSortedWithEarlyEntriesDropped) {
   FArray<int32_t, 6> JULAN{};
   JULAN(1) = JULIAN(10, 5, cal_);
   JULAN(2) = JULIAN(30, 9, cal_);
-  TESTA_PRO(JULAN, c, cal_);
+  TESTA_PRO(JULAN, c);
   ASSERT_EQ(c.NREGPR, 3);
   const Given kept[] = {{10, 5, 0.8f}, {10, 6, 25}, {20, 6, 30}};
   for (int32_t i = 1; i <= 3; ++i) {
@@ -294,7 +294,7 @@ TEST_F(SchemeFile, TestaProKeepsTheFirstStageDateAndCopiesDayNumbers) {
   JULAN(1) = 20;
   IRRIGATION_CALENDAR c = calendarOf({{10, 1, 5}, {20, 1, 6}, {4, 2, 7}}, cal_);
   c.NDREGA(3) = 999;  // copied as it stands, not recomputed
-  TESTA_PRO(JULAN, c, cal_);
+  TESTA_PRO(JULAN, c);
   EXPECT_EQ(c.NREGPR, 2);
   EXPECT_EQ(c.NDREGA(1), 20);
   EXPECT_EQ(c.NDREGA(2), 999);
@@ -305,7 +305,7 @@ TEST_F(SchemeFile, TestaProKeepsTheFirstStageDateAndCopiesDayNumbers) {
 
   JULAN(1) = 200;
   IRRIGATION_CALENDAR before = calendarOf({{10, 1, 5}, {20, 1, 6}}, cal_);
-  TESTA_PRO(JULAN, before, cal_);
+  TESTA_PRO(JULAN, before);
   EXPECT_EQ(before.NREGPR, 0);
   for (int32_t i = 1; i <= 2; ++i) {
     EXPECT_EQ(before.IDPR(i), 0);

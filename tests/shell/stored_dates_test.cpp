@@ -14,14 +14,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "balance/observed_moisture.h"
 #include "common/calendar.h"
+#include "common/capillary.h"
+#include "common/dates.h"
 #include "common/run_units.h"
 #include "common/runtime.h"
 #include "crop_soil/crop_soil_files.h"
+#include "crop_soil/kc_series.h"
 #include "frame/script/script_frame.h"
 #include "irrigation/capillary_file.h"
 #include "irrigation/restriction_file.h"
@@ -51,16 +58,29 @@ std::string storedScreenOf(const ScriptFrame& frame) {
 // on the calendar of `year`.
 using storedReader = std::function<int32_t(Runtime&, test::TempStartFolder&, const std::string&, const CALENDAR_TABLES&)>;
 
-int32_t storedCropReader(Runtime& rt, test::TempStartFolder& folder, const std::string& date, const CALENDAR_TABLES& cal) {
-  folder.write("d_CUL.txt", "    3    2   A   F\n01/01\n" + date + "\n50 50\n0.3 0.3\n0\n5\n1 1\n");
+// A crop file of two stage dates, sown `sowing` and harvested `date`, read on
+// `cal`; false when the reader refuses it.
+bool readTwoDateCrop(Runtime& rt, test::TempStartFolder& folder, const std::string& sowing, const std::string& date,
+                     const CALENDAR_TABLES& cal, CROP_PARAMETERS& c) {
+  folder.write("e_CUL.txt", "    3    2   A   F\n" + sowing + "\n" + date + "\n50 50\n0.3 0.3\n0\n5\n1 1\n");
   FArray<std::string, 5> NOMFIC{};
-  NOMFIC(1) = "d_CUL.txt";
-  const std::string soil = "s", crop = "d";
-  CROP_PARAMETERS c;
+  NOMFIC(1) = "e_CUL.txt";
+  const std::string soil = "s", crop = "e";
   SOIL_PROFILE s;
   int32_t IMUDA = 0, IERR = 0;
   LEFICS(rt, {kReadCrop, NOMFIC, soil, crop, 0}, cal, c, s, IMUDA, IERR);
-  return IERR == 0 ? c.JULAN(2) : kStoredRefused;
+  return IERR == 0;
+}
+
+// The harvest's day number, or kStoredRefused.
+int32_t edgeCrop(Runtime& rt, test::TempStartFolder& folder, const std::string& sowing, const std::string& date,
+                 const CALENDAR_TABLES& cal) {
+  CROP_PARAMETERS c;
+  return readTwoDateCrop(rt, folder, sowing, date, cal, c) ? c.JULAN(2) : kStoredRefused;
+}
+
+int32_t storedCropReader(Runtime& rt, test::TempStartFolder& folder, const std::string& date, const CALENDAR_TABLES& cal) {
+  return edgeCrop(rt, folder, "01/01", date, cal);
 }
 
 int32_t storedSchemeReader(Runtime& rt, test::TempStartFolder& folder, const std::string& date,
@@ -97,9 +117,9 @@ int32_t storedCapillaryReader(Runtime& rt, test::TempStartFolder& folder, const 
   return IERR == 0 ? JULIAN(rise.IDASC(1), rise.IMASC(1), cal) : kStoredRefused;
 }
 
-int32_t storedObservedReader(Runtime& rt, test::TempStartFolder& folder, const std::string& date,
-                       const CALENDAR_TABLES& cal) {
-  folder.write("d_OBS.txt", "1\n" + date + " 25\n");
+// A soil of field capacity 30 % and wilting point 15 % down to 2 m, for the
+// observations.
+SOIL_PROFILE observedSoil() {
   SOIL_PROFILE soil;
   soil.IDADSO = kSoilPercentVolume;
   soil.NCAMAD = 1;
@@ -108,6 +128,13 @@ int32_t storedObservedReader(Runtime& rt, test::TempStartFolder& folder, const s
   soil.CC(1) = 30.0f;
   soil.CE(1) = 15.0f;
   soil.RU(1) = 150.0f;
+  return soil;
+}
+
+int32_t storedObservedReader(Runtime& rt, test::TempStartFolder& folder, const std::string& date,
+                       const CALENDAR_TABLES& cal) {
+  folder.write("d_OBS.txt", "1\n" + date + " 25\n");
+  const SOIL_PROFILE soil = observedSoil();
   FArray<int32_t, 6> JULAN{};
   JULAN(1) = 1;
   JULAN(2) = 365;
@@ -190,6 +217,179 @@ TEST(StoredDates, EveryReaderCountsADayOnAndRefusesNoDateWithItsReason) {
         EXPECT_TRUE(why) << screen;
       }
     }
+  }
+}
+
+
+// The same readers at the edges of a crop's calendar, which begins in the
+// sowing month and ends a year later, on files from January (crops sown 1/03,
+// 15/03, 1/05) and from October (sown 1/10). Days by hand, F being February's
+// days (29 in 1996, 28 in 1997). From January: 28/02 is 59, 29/02 is 60 in
+// 1996, 30/04 is 120 + (F - 28), 31/04 is 1 May, 30/09 is 243 + (F - 28) +
+// 30, 31/09 is 1 October. A date counted on past the crop calendar's last
+// day (29/02 in 1997, 30/02, for a crop sown in March; 31/04 for one sown in
+// May) lies just after it: after 28/02 of the next year, the water year's
+// days going on (59 + 365 + 1 = 425 in 1997; 60 + 366 + 1 = 427 for 30/02 in
+// 1996), after 30/04 of the next (120 + 365 + 1 = 486, 121 + 366 + 1 = 488).
+// From October: Feb 123, Mar 123 + F, May 184 + F, Sep 307 + F, and 31/09
+// after the last day (366 in 1997, 367 in 1996). A scheme's irrigation and a
+// restriction's day keep that day (after harvest), a harvest or a Kc point
+// lies on the calendar's last day, an observation there falls outside the
+// season, a capillary-rise rate there shapes the days before it.
+constexpr int32_t kOutsideSeason = -2;
+
+CALENDAR_START startOf(const std::string& sowing) {
+  CALENDAR_START start;
+  parseStoredDate(sowing, start.day, start.month);
+  return start;
+}
+
+int32_t edgeScheme(Runtime& rt, test::TempStartFolder& folder, const std::string& sowing, const std::string& date,
+                   const CALENDAR_TABLES& cal) {
+  folder.write("e_ESQ.txt", "1\n" + date + "\n20\n");
+  rt.units.open(kSchemeUnit, "e_ESQ.txt", FileStatus::Old);
+  IRRIGATION_CALENDAR given;
+  int32_t IERR = 0;
+  LEPRO(rt, kSchemeUnit, cal, given, IERR, 3, nullptr, startOf(sowing));
+  rt.units.close(kSchemeUnit);
+  return IERR == 0 ? given.NDREGA(1) : kStoredRefused;
+}
+
+int32_t edgeRestriction(Runtime& rt, test::TempStartFolder& folder, const std::string& sowing,
+                        const std::string& date, const CALENDAR_TABLES& cal) {
+  folder.write("e_RES.txt", "1\n7\n" + sowing + "\n" + date + "\n");
+  rt.units.open(kRestrictionUnit, "e_RES.txt", FileStatus::Old);
+  WATER_RESTRICTIONS r;
+  int32_t IERR = 0;
+  LEREST(rt, kRestrictionUnit, cal, r, IERR, 1.0f, "e", nullptr, startOf(sowing));
+  rt.units.close(kRestrictionUnit);
+  return IERR == 0 ? r.INTFIM : kStoredRefused;
+}
+
+int32_t edgeKcPoint(Runtime&, test::TempStartFolder&, const std::string& sowing, const std::string& date,
+                    const CALENDAR_TABLES& cal) {
+  const CALENDAR_START point = startOf(date);
+  const int32_t day[] = {point.day};
+  const int32_t month[] = {point.month};
+  const float kc[] = {1.0f};
+  POINT_DAYS days;
+  loadPointDays({1, day, month, kc, startOf(sowing)}, cal, days);
+  return days.JULAN(1);
+}
+
+// The capillary-rise file's rates, as the run fits them to the season: a
+// rate of 0 on the sowing day and 1 mm/day on the edge date; the season ends
+// the day before the edge date, where the rate has risen to (d - 1 - s) /
+// (d - s) mm/day, d the edge date's day and s the sowing day's. Returns d,
+// found from that rate.
+int32_t edgeCapillary(Runtime&, test::TempStartFolder&, const std::string& sowing, const std::string& date,
+                      const CALENDAR_TABLES& cal) {
+  CAPILLARY_RISE rise;
+  const CALENDAR_START first = startOf(sowing), edge = startOf(date);
+  rise.NDIAC = 2;
+  rise.IDASC(1) = first.day;
+  rise.IMASC(1) = first.month;
+  rise.RASC(1) = 0.0f;
+  rise.IDASC(2) = edge.day;
+  rise.IMASC(2) = edge.month;
+  rise.RASC(2) = 1.0f;
+  FArray<int32_t, 6> ID{}, IMF{}, JULAN{};
+  ID(1) = first.day;
+  IMF(1) = first.month;
+  JULAN(1) = placeDate(first.day, first.month, cal, first);
+  // A season one day shorter than the edge date's day.
+  const int32_t edgeDay = placeDate(edge.day, edge.month, cal, first);
+  JULAN(2) = edgeDay - 1;
+  INVJUL(ID(2), IMF(2), JULAN(2), cal);
+  if (JULAN(2) <= JULAN(1) || DEFASC(rise, cal, JULAN, ID, IMF, 2) == 0) return kStoredRefused;
+  // The rate at the season's end: (JULAN(2) - s) / (d - s).
+  const float span = static_cast<float>(JULAN(2) - JULAN(1)) / rise.RASC(rise.NDIAC);
+  return JULAN(1) + static_cast<int32_t>(std::lround(span));
+}
+
+int32_t edgeObservation(Runtime& rt, test::TempStartFolder& folder, const std::string& sowing,
+                        const std::string& date, const CALENDAR_TABLES& cal) {
+  folder.write("e_OBS.txt", "1\n" + date + " 25\n");
+  const SOIL_PROFILE soil = observedSoil();
+  const CALENDAR_START start = startOf(sowing);
+  FArray<int32_t, 6> JULAN{};
+  JULAN(1) = placeDate(start.day, start.month, cal, start);
+  JULAN(2) = calendarLastDay(cal, start);
+  FArray<float, 6> PROFRA{};
+  PROFRA(1) = PROFRA(2) = 1.0f;
+  ObservedMoisture obs;
+  const ObservedFileRead read = readObservedMoisture(rt, "e_OBS.txt", {cal, soil, 2, JULAN, PROFRA, start}, obs);
+  if (read.fault != ObservedFileFault::None) return kStoredRefused;
+  return obs.NOBS == 1 ? static_cast<int32_t>(obs.XOBS(1)) : kOutsideSeason;
+}
+
+TEST(StoredDates, EveryReaderPlacesTheEdgesOfTheCropCalendar) {
+  using EdgeReader = int32_t (*)(Runtime&, test::TempStartFolder&, const std::string&, const std::string&,
+                                 const CALENDAR_TABLES&);
+  enum class Past { After, LastDay, Outside };
+  struct Reader {
+    const char* name;
+    EdgeReader read;
+    Past past;  // what a date past the calendar's last day becomes
+  };
+  const Reader readers[] = {
+      {"crop stages", edgeCrop, Past::LastDay},     {"Kc points", edgeKcPoint, Past::LastDay},
+      {"scheme", edgeScheme, Past::After},          {"restriction", edgeRestriction, Past::After},
+      {"capillary rise", edgeCapillary, Past::After}, {"observations", edgeObservation, Past::Outside},
+  };
+  struct Case {
+    int32_t filesMonth, year;
+    const char* sowing;
+    int32_t sown, last;  // the sowing day and the calendar's last day, by hand
+    std::initializer_list<std::pair<const char*, int32_t>> dates;
+  };
+  const Case cases[] = {
+      {1, 1997, "01/03", 60, 59 + 365,
+       {{"28/02", 59}, {"29/02", 425}, {"30/02", 425}, {"30/04", 120}, {"31/04", 121}, {"30/09", 273}, {"31/09", 274}}},
+      {1, 1996, "01/03", 61, 60 + 366,
+       {{"28/02", 59}, {"29/02", 60}, {"30/02", 427}, {"30/04", 121}, {"31/04", 122}, {"30/09", 274}, {"31/09", 275}}},
+      {1, 1997, "15/03", 74, 59 + 365, {{"29/02", 425}, {"30/02", 425}, {"31/04", 121}, {"31/09", 274}}},
+      {1, 1996, "15/03", 75, 60 + 366, {{"29/02", 60}, {"30/02", 427}, {"31/04", 122}, {"31/09", 275}}},
+      {1, 1997, "01/05", 121, 120 + 365,
+       {{"28/02", 59}, {"29/02", 60}, {"30/02", 61}, {"30/04", 120}, {"31/04", 486}, {"30/09", 273}, {"31/09", 274}}},
+      {1, 1996, "01/05", 122, 121 + 366,
+       {{"29/02", 60}, {"30/02", 61}, {"30/04", 121}, {"31/04", 488}, {"31/09", 275}}},
+      {10, 1997, "01/10", 1, 365,
+       {{"28/02", 151}, {"29/02", 152}, {"30/02", 153}, {"30/04", 212}, {"31/04", 213}, {"30/09", 365}, {"31/09", 366}}},
+      {10, 1996, "01/10", 1, 366,
+       {{"28/02", 151}, {"29/02", 152}, {"30/02", 153}, {"30/04", 213}, {"31/04", 214}, {"30/09", 366}, {"31/09", 367}}},
+  };
+  for (const Case& c : cases) {
+    CALENDAR_TABLES cal;
+    MUDREF(c.filesMonth, cal, c.year);
+    for (const auto& [date, day] : c.dates) {
+      for (const Reader& reader : readers) {
+        SCOPED_TRACE(std::string(reader.name) + ": " + date + " sown " + c.sowing + " in " + std::to_string(c.year));
+        test::TempStartFolder folder;
+        ScriptFrame frame;
+        Runtime rt(frame);
+        frame.click(1, 1);  // the pause after a line
+        int32_t want = day;
+        if (reader.past == Past::LastDay) want = std::min(day, c.last);
+        if (reader.past == Past::Outside && (day < c.sown || day > c.last)) want = kOutsideSeason;
+        // The rates must lie apart for a season to fit between them.
+        if (reader.read == edgeCapillary && day <= c.sown + 1) want = kStoredRefused;
+        EXPECT_EQ(reader.read(rt, folder, c.sowing, date, cal), want) << storedScreenOf(frame);
+      }
+    }
+  }
+  // The first stage date 31/09 on files from October is their first day.
+  for (int32_t year : {1996, 1997}) {
+    test::TempStartFolder folder;
+    ScriptFrame frame;
+    Runtime rt(frame);
+    frame.click(1, 1);
+    CALENDAR_TABLES cal;
+    MUDREF(10, cal, year);
+    CROP_PARAMETERS c;
+    ASSERT_TRUE(readTwoDateCrop(rt, folder, "31/09", "31/03", cal, c)) << storedScreenOf(frame);
+    EXPECT_EQ(c.JULAN(1), 1);
+    EXPECT_EQ(c.JULAN(2), year == 1996 ? 123 + 29 + 31 : 123 + 28 + 31);
   }
 }
 
