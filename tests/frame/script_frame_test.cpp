@@ -268,6 +268,23 @@ TEST(ScriptRunner, DumpPrintsUtf8) {
   EXPECT_NE(out.str().find("OP\xc3\x87\xc3\x83O"), std::string::npos) << out.str();
 }
 
+namespace {
+
+// Every title of a window shown lies inside the area, under no window in
+// front of it.
+void expectTitlesInSight(const ScriptFrame& f) {
+  const auto stack = f.stacking();
+  for (std::size_t k = 0; k < stack.size(); ++k) {
+    if (f.isMinimised(stack[k])) continue;
+    const Box t = titleOf(f.windowBox(stack[k]), ScriptFrame::kTitleHeight);
+    EXPECT_TRUE(f.deskArea().contains(t)) << f.windowTitle(stack[k]);
+    for (std::size_t j = k + 1; j < stack.size(); ++j) {
+      if (f.isMinimised(stack[j])) continue;
+      EXPECT_FALSE(f.windowBox(stack[j]).intersects(t)) << f.windowTitle(stack[j]) << " over " << f.windowTitle(stack[k]);
+    }
+  }
+}
+
 // A menu of rows 2 to `lastRow` in the screen window, a report taller than
 // the area and a graph asked for at the top-left corner, as a run leaves
 // them; then the program waits for a click on the menu, twice, drawing the
@@ -352,12 +369,13 @@ TEST(ScriptFrameDesk, CascadeThenAClickOnTheScreensTitleLeavesTheQuestionUncover
     d.expectQuestionInSight();
   });
   d.f.click(2, 10);
-  // The program draws its windows anew: the user's raise of the screen
-  // stands, for they would come over its title; the question is in sight.
+  // The program draws its windows anew: they come in front of the screen
+  // again, off the question they covered and off its title.
   d.f.atWait([&] {
     ++looked;
-    EXPECT_EQ(d.f.stacking().back(), kScreenWindow);
+    EXPECT_EQ(d.f.stacking().front(), kScreenWindow);
     d.expectQuestionInSight();
+    expectTitlesInSight(d.f);
   });
   d.f.click(2, 10);
   d.run();
@@ -403,22 +421,6 @@ TEST(ScriptFrameDesk, AMinimisedReportIsShownByItsEntryAfterARerun) {
   d.run();
 }
 
-namespace {
-
-// Every title of a window shown lies inside the area, under no window in
-// front of it.
-void expectTitlesInSight(const ScriptFrame& f) {
-  const auto stack = f.stacking();
-  for (std::size_t k = 0; k < stack.size(); ++k) {
-    if (f.isMinimised(stack[k])) continue;
-    const Box t = titleOf(f.windowBox(stack[k]), ScriptFrame::kTitleHeight);
-    EXPECT_TRUE(f.deskArea().contains(t)) << f.windowTitle(stack[k]);
-    for (std::size_t j = k + 1; j < stack.size(); ++j) {
-      if (f.isMinimised(stack[j])) continue;
-      EXPECT_FALSE(f.windowBox(stack[j]).intersects(t)) << f.windowTitle(stack[j]) << " over " << f.windowTitle(stack[k]);
-    }
-  }
-}
 
 // "Resultados" minimised; a new balance appends its report: restored by its
 // entry, or not minimised at all, it shows the newest report from its first
@@ -429,7 +431,7 @@ TEST(ScriptFrameDesk, ARestoredReportShowsTheNewestReportFromItsFirstLine) {
     DeskRun d(24);
     d.f.atWait([&] {
       if (minimise) d.f.userMinimise(d.report);
-      // The new balance's report starts at line 61.
+      // The new balance's report is shown from pixel row 900.
       d.reportHeight = 2400;
       d.reportFrom = 60 * 15;
     });

@@ -141,9 +141,9 @@ TEST(WindowPlaces, ARunAndItsNewBalanceLeaveTheMenuInSightAndTheGraphInItsPlace)
     EXPECT_EQ(d.frame.windowBox(graph), graphAt);
     d.expectInSight({report, graph});
     // Line i of the report is drawn at y = 15 i: the window shows from the
-    // line before the first of the new report, line reportLines + 1.
+    // first line of the new report, line reportLines + 1.
     ASSERT_GT(reportLines, 10);
-    EXPECT_EQ(d.frame.scrolledTo(report), 15 * reportLines);
+    EXPECT_EQ(d.frame.scrolledTo(report), 15 * (reportLines + 1));
     std::string firstYear;
     for (const GraphicText& t : d.frame.graphicTexts(report))
       if (t.y > 15 * reportLines && firstYear.empty() && t.text.find(" Ano ===============>") == 0)

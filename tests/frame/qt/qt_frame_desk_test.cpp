@@ -233,6 +233,25 @@ void expectQuestionInSight(QtFrame& q, int lastRow) {
         << subs[static_cast<std::size_t>(k)]->windowTitle().toStdString();
 }
 
+
+// Every title inside the frame and under no window in front of it.
+void expectTitlesInSight(QtFrame& q) {
+  const QRect area(QPoint(0, 0), q.mdiArea()->viewport()->size());
+  const auto subs = stackingOf(q);
+  for (int k = stackPlace(q, kScreenWindow); k < static_cast<int>(subs.size()); ++k) {
+    QMdiSubWindow* sub = subs[static_cast<std::size_t>(k)];
+    if (sub->isMinimized() || sub->isMaximized() || !sub->isVisible()) continue;
+    SCOPED_TRACE(sub->windowTitle().toStdString());
+    const QRect title(sub->geometry().topLeft(), QSize(std::min(sub->width(), 120), 18));
+    EXPECT_TRUE(area.contains(title));
+    for (int j = k + 1; j < static_cast<int>(subs.size()); ++j)
+      if (subs[static_cast<std::size_t>(j)]->isVisible() && !subs[static_cast<std::size_t>(j)]->isMinimized()) {
+        EXPECT_FALSE(subs[static_cast<std::size_t>(j)]->geometry().intersects(title))
+            << "under " << subs[static_cast<std::size_t>(j)]->windowTitle().toStdString();
+      }
+  }
+}
+
 // The entry of the window list whose text starts or ends with `text`.
 QAction* entryOf(QtFrame& q, const QString& text) {
   for (QAction* a : q.menu(3)->actions())
@@ -298,10 +317,12 @@ TEST_F(QtFrameDesk, CascadeThenAClickOnTheScreensTitleLeavesTheQuestionUncovered
     EXPECT_EQ(stackingOf(q).back(), q.subWindow(kScreenWindow));
     expectQuestionInSight(q, run.lastRow);
     answerAndWaitAgain(q, run);
-    // Drawn anew, the report and the graph would come over the title of the
-    // screen window the user brought forward: the user's raise stands.
-    EXPECT_EQ(stackingOf(q).back(), q.subWindow(kScreenWindow));
+    // Drawn anew, the report and the graph come in front of the screen
+    // window again, off the question and off its title.
+    EXPECT_GT(stackPlace(q, run.report), stackPlace(q, kScreenWindow));
+    EXPECT_GT(stackPlace(q, run.graph), stackPlace(q, kScreenWindow));
     expectQuestionInSight(q, run.lastRow);
+    expectTitlesInSight(q);
     finish(q);
   };
   runQtFrame(0, nullptr, {}, [&](Frame& f) { run.logic(f); }, checks);
@@ -394,23 +415,6 @@ TEST_F(QtFrameDesk, NoWindowIsShownBeforeItIsPlaced) {
   qApp->removeEventFilter(&watch);
 }
 
-// Every title inside the frame and under no window in front of it.
-void expectTitlesInSight(QtFrame& q) {
-  const QRect area(QPoint(0, 0), q.mdiArea()->viewport()->size());
-  const auto subs = stackingOf(q);
-  for (int k = stackPlace(q, kScreenWindow); k < static_cast<int>(subs.size()); ++k) {
-    QMdiSubWindow* sub = subs[static_cast<std::size_t>(k)];
-    if (sub->isMinimized() || sub->isMaximized() || !sub->isVisible()) continue;
-    SCOPED_TRACE(sub->windowTitle().toStdString());
-    const QRect title(sub->geometry().topLeft(), QSize(std::min(sub->width(), 120), 18));
-    EXPECT_TRUE(area.contains(title));
-    for (int j = k + 1; j < static_cast<int>(subs.size()); ++j)
-      if (subs[static_cast<std::size_t>(j)]->isVisible() && !subs[static_cast<std::size_t>(j)]->isMinimized()) {
-        EXPECT_FALSE(subs[static_cast<std::size_t>(j)]->geometry().intersects(title))
-            << "under " << subs[static_cast<std::size_t>(j)]->windowTitle().toStdString();
-      }
-  }
-}
 
 // The frame made smaller, then the program's end answered "Não" with the
 // screen window maximised: every title inside the frame and in sight.
@@ -559,8 +563,9 @@ TEST_F(QtFrameDesk, TheUsersActivationStandsWhenTheProgramShowsItsWindows) {
 namespace {
 
 // The user brings the screen window forward to answer; the program draws its
-// graph and its report anew: both come in front of the screen again, for
-// neither would cover its title.
+// report anew, then its graph, clearing the graph's window as a new balance
+// does: both come in front of the screen again, for neither would cover its
+// title.
 TEST_F(QtFrameDesk, WindowsDrawnAnewComeInFrontOfTheScreenTheUserBroughtForward) {
   std::atomic<int> waits{0};
   int report = -1, graph = -1;
@@ -574,10 +579,18 @@ TEST_F(QtFrameDesk, WindowsDrawnAnewComeInFrontOfTheScreenTheUserBroughtForward)
       }
       f.setTextPosition(27, 47);
       f.outText("click sobre a operação a escolher");
-      drawGraph(f, graph);
+      drawReport(f, report, 1500 + 600 * pass);
       f.setActiveWindow(kScreenWindow);
       f.focusWindow(kScreenWindow);
-      drawReport(f, report, 1500 + 600 * pass);
+      if (graph < 0) {
+        drawGraph(f, graph);
+      } else {
+        // The graph drawn anew in its own window, cleared first.
+        f.setActiveWindow(graph);
+        f.clearScreen();
+        f.moveTo(10, 10);
+        f.lineTo(300, 200);
+      }
       f.setActiveWindow(kScreenWindow);
       f.focusWindow(kScreenWindow);
       ++waits;
