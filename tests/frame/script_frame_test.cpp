@@ -10,6 +10,7 @@
 
 #include "frame/program_stop.h"
 #include "frame/script/script_runner.h"
+#include "desk_run.h"
 
 using namespace zorval;
 
@@ -291,39 +292,17 @@ void expectTitlesInSight(const ScriptFrame& f) {
 // report anew between the waits.
 struct DeskRun {
   ScriptFrame f;
-  int report = -1, graph = -1;
-  int lastRow;
-  int reportFrom = 0;  // the pixel row of the newest report's first line
-  int reportHeight = 1500;
-  explicit DeskRun(int lastRow_) : lastRow(lastRow_) {}
-  void draw() {
-    f.setActiveWindow(kScreenWindow);
-    f.clearScreen(false);
-    for (int r = 2; r <= lastRow; r += 2) {
-      f.setTextPosition(static_cast<int16_t>(r), 9);
-      f.outText("Opção " + std::to_string(r / 2) + ": uma linha do menu");
-    }
-    f.setTextPosition(static_cast<int16_t>(lastRow + 1), 9);
-    f.outText("click sobre a operação a escolher");
-    if (report < 0) report = f.openWindow("Resultados");
-    f.setActiveWindow(report);
-    WindowConfig tall;
-    tall.pixelsX = 740;
-    tall.pixelsY = reportHeight;
-    f.setWindowConfig(report, tall);
-    f.scrollWindowTo(report, reportFrom);
-    if (graph < 0) {
-      graph = f.openWindow("Balanco hidrico (mm)");
-      f.setWindowGeometry(graph, 0, 0, 400, 215);
-    }
-    f.setActiveWindow(graph);
-    WindowConfig picture;
-    picture.pixelsX = 400;
-    picture.pixelsY = 215;
-    f.setWindowConfig(graph, picture);
-    f.setActiveWindow(kScreenWindow);
-    f.focusWindow(kScreenWindow);
+  test::RunDrawing drawing;
+  int& report = drawing.report;
+  int& graph = drawing.graph;
+  int& lastRow = drawing.lastRow;
+  int& reportFrom = drawing.reportFrom;  // the pixel row of the newest report's first line
+  int& reportHeight = drawing.reportHeight;
+  explicit DeskRun(int lastRow_) {
+    lastRow = lastRow_;
+    reportFrom = 0;
   }
+  void draw() { test::drawRun(f, drawing); }
   void run() {
     draw();
     f.waitLeftClick();
