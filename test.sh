@@ -19,12 +19,13 @@ count_cases() {
            LC_ALL=C awk '/^# [0-9]+ test cases of / { n += $2 } END { print n + 0 }')
   LC_ALL=C awk -v build="$1" -v listed="$listed" '
     /^\[==========\] [0-9]+ tests? from [0-9]+ test suites? ran/ { ran += $2; processes++ }
+    /^\[== on X ==\] [0-9]+ tests? from [0-9]+ test suites? ran/ { onX += $5 }
     /^\[  PASSED  \] [0-9]+ tests?\./ { passed += $4 }
     /^\[  SKIPPED \] [0-9]+ tests?, listed below/ { skipped += $4 }
     /^\[  FAILED  \] [0-9]+ tests?, listed below/ { failed += $4 }
     END {
-      printf "%s build: %d test cases listed, %d ran in %d GoogleTest processes: %d passed, %d skipped, %d failed\n",
-             build, listed, ran, processes, passed, skipped, failed
+      printf "%s build: %d test cases listed, %d ran in %d GoogleTest processes, %d more on X: %d passed, %d skipped, %d failed\n",
+             build, listed, ran, processes, onX, passed, skipped, failed
     }' "build/$1/Testing/Temporary/LastTest.log"
 }
 

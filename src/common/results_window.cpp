@@ -80,9 +80,8 @@ void ResultsWindow::RESULTADOS(Runtime& rt, int32_t fileUnit, int32_t windowUnit
     rt.frame.drawText(fitField(kTooLong, 80));
   }
 
-  // The first line shown stands at the top, with the line before it (the
-  // blank that ends the report before) in sight above.
-  rt.frame.scrollWindowTo(win, last.from > 1 ? kLineHeight * (last.from - 1) : 0);
+  // The newest report from its first line: line i stands at y = 15 i.
+  rt.frame.scrollWindowTo(win, last.from > 1 ? kLineHeight * last.from : 0);
 
   rt.frame.setActiveWindow(kScreenWindow);
   rt.frame.focusWindow(kScreenWindow);

@@ -98,17 +98,27 @@ WaitedText findWaitedText(const TextView& view, const Box& area, const CellSpan&
 
 namespace {
 
+// A place for a window, the best so far: as much of the window shown as may
+// be, then as little as may be of the others covered, then as near as may be
+// to where it was.
 struct Candidate {
   Box box;
-  long long score = std::numeric_limits<long long>::min();
+  long long shown = -1;
+  long long covers = 0;
   long long distance = 0;
+  bool beats(const Candidate& o) const {
+    if (shown != o.shown) return shown > o.shown;
+    if (covers != o.covers) return covers < o.covers;
+    return distance < o.distance;
+  }
 };
 
 // The best place for `b` in one region beside the text: no title covered
 // (the window's own by none placed before it, theirs by it), as much of it
-// shown as the region takes, as little as may be of the windows placed
-// before it covered, and as near as may be to where it was. Its height may
-// shrink to the room below a title it steps under.
+// shown as the region takes (it shrinks only where no place takes it whole),
+// then as little as may be of the windows placed before it covered, and as
+// near as may be to where it was. Its height may shrink to the room below a
+// title it steps under.
 void tryRegion(const Box& region, const Box& b, const std::vector<Box>& placed, const std::vector<Box>& titles,
                const std::vector<Box>& front, int titleHeight, Candidate& best) {
   if (region.w < kMinShownWidth || region.h < kMinShownHeight) return;
@@ -147,11 +157,10 @@ void tryRegion(const Box& region, const Box& b, const std::vector<Box>& placed, 
       if (h < kMinShownHeight) continue;
       const Box c{x, y, w, h};
       if (!clear(c)) continue;
-      long long score = c.size();
-      for (const Box& p : placed) score -= c.intersected(p).size();
-      const long long distance =
-          std::llabs(static_cast<long long>(x) - b.x) + std::llabs(static_cast<long long>(y) - b.y);
-      if (score > best.score || (score == best.score && distance < best.distance)) best = {c, score, distance};
+      Candidate here{c, c.size(), 0,
+                     std::llabs(static_cast<long long>(x) - b.x) + std::llabs(static_cast<long long>(y) - b.y)};
+      for (const Box& p : placed) here.covers += c.intersected(p).size();
+      if (here.beats(best)) best = here;
     }
 }
 
@@ -181,12 +190,12 @@ std::vector<Box> placeForWait(const Box& area, const Box& keep, const Box& base,
     std::vector<Box> front;
     for (std::size_t j = k + 1; j < windows.size(); ++j) {
       const Box& f = windows[j].box;
-      if (!(keeping && f.intersects(keep)) && !windows[j].fresh) front.push_back(f);
+      if (!(keeping && f.intersects(keep)) && !windows[j].isNew) front.push_back(f);
     }
     bool underFront = false;
     for (const Box& f : front) underFront = underFront || f.intersects(titleOf(b, titleHeight));
     const bool move = (keeping && b.intersects(keep)) ||
-                      (dw.fresh && (underFront || coversATitle(b, placed, titles, titleHeight)));
+                      (dw.isNew && (underFront || coversATitle(b, placed, titles, titleHeight)));
     if (!move) {
       out.push_back(b);
       placed.push_back(b);
@@ -310,29 +319,53 @@ void Desk::openScreen(int handle) {
   screen_ = handle;
   Entry e;
   give(e, area_);
-  e.seen = true;
+  e.isNew = false;
   windows_[handle] = e;
   std::erase(stack_, handle);
   stack_.insert(stack_.begin(), handle);
   if (active_ < 0) active_ = handle;
 }
 
-Box Desk::open(int handle, int width, int height) {
+Box Desk::open(int handle, int width, int height, const std::string& name) {
+  if (auto c = closed_.find(name); !name.empty() && c != closed_.end()) {
+    // Drawn anew under the same name: where the one closed lay, in its order.
+    Entry e = c->second.entry;
+    const std::vector<int> behind = std::move(c->second.behind);
+    closed_.erase(c);
+    e.drawn = true;
+    windows_[handle] = e;
+    auto at = stack_.begin();
+    for (auto it = stack_.begin(); it != stack_.end(); ++it)
+      if (std::find(behind.begin(), behind.end(), *it) != behind.end()) at = it + 1;
+    stack_.insert(at, handle);
+    return e.box;
+  }
   const int others = static_cast<int>(std::count_if(windows_.begin(), windows_.end(),
                                                     [&](const auto& e) { return e.first != screen_; }));
   const int w = std::min(width, area_.w), h = std::min(height, area_.h);
   Entry e;
   give(e, inside(Box{area_.right() - w, area_.y + others * titleHeight_, w, h}));
+  e.name = name;
+  e.drawn = true;
   windows_[handle] = e;
   toFront(handle);
-  markFresh(handle);
   return windows_[handle].box;
 }
 
 void Desk::close(int handle) {
-  windows_.erase(handle);
+  auto it = windows_.find(handle);
+  if (it == windows_.end()) return;
+  if (!it->second.name.empty() && handle != screen_) {
+    Closed& c = closed_[it->second.name];
+    c.entry = it->second;
+    c.behind.clear();
+    for (int h : stack_) {
+      if (h == handle) break;
+      c.behind.push_back(h);
+    }
+  }
+  windows_.erase(it);
   std::erase(stack_, handle);
-  std::erase(fresh_, handle);
   if (active_ == handle) active_ = screen_;
   if (waitingIn_ == handle) waitingIn_ = -1;
 }
@@ -352,13 +385,13 @@ void Desk::userMove(int handle, const Box& b) {
 void Desk::place(int handle, const Box& b) {
   auto it = windows_.find(handle);
   if (it == windows_.end()) return;
-  if (!it->second.seen) give(it->second, inside(b));
-  markFresh(handle);
+  if (it->second.isNew) give(it->second, inside(b));
+  drawAnew(handle);
 }
 
 void Desk::resize(int handle, int width, int height) {
   auto it = windows_.find(handle);
-  if (it == windows_.end() || it->second.seen) return;
+  if (it == windows_.end() || !it->second.isNew) return;
   const Box was = it->second.box;
   const int x = was.right() >= area_.right() ? area_.right() - width : was.x;
   give(it->second, inside(Box{x, was.y, width, height}));
@@ -375,7 +408,12 @@ bool Desk::minimised(int handle) const {
 
 bool Desk::isNew(int handle) const {
   auto it = windows_.find(handle);
-  return it != windows_.end() && !it->second.seen;
+  return it != windows_.end() && it->second.isNew;
+}
+
+bool Desk::drawnAnew(int handle) const {
+  auto it = windows_.find(handle);
+  return it != windows_.end() && it->second.drawn;
 }
 
 bool Desk::squeezed(int handle) const {
@@ -403,17 +441,14 @@ void Desk::setScroll(int handle, int x, int y) {
   }
 }
 
-void Desk::markFresh(int handle) {
+void Desk::drawAnew(int handle) {
   if (handle == screen_ || !has(handle)) return;
-  std::erase(fresh_, handle);
-  fresh_.push_back(handle);
-  // One sent behind for want of room is placed anew when it comes back.
   Entry& e = windows_[handle];
-  if (e.squeezed) e.seen = false;
+  e.drawn = true;
+  // One sent behind for want of room is placed anew when it comes back.
+  if (e.squeezed) e.isNew = true;
   e.squeezed = false;
 }
-
-bool Desk::fresh(int handle) const { return std::find(fresh_.begin(), fresh_.end(), handle) != fresh_.end(); }
 
 void Desk::toFront(int handle) {
   std::erase(stack_, handle);
@@ -427,6 +462,12 @@ void Desk::userRaise(int handle) {
   e.squeezed = false;
   toFront(handle);
   active_ = handle;
+  keepWaitedInFront();
+}
+
+void Desk::keepWaitedInFront() {
+  if (waitingIn_ < 0 || waitingIn_ == screen_ || !has(waitingIn_)) return;
+  toFront(waitingIn_);
 }
 
 void Desk::userActivate(int handle) {
@@ -436,34 +477,56 @@ void Desk::userActivate(int handle) {
 void Desk::programFocus(int handle) {
   if (!has(handle)) return;
   active_ = handle;
-  if (handle != screen_) {
-    toFront(handle);
-    return;
-  }
-  // The windows just drawn that lie behind the screen come just in front of
-  // it, in their order, and with them those behind it that lie over them,
-  // so that the order of the child windows stands; those in front stay
-  // where they are.
-  std::vector<int> forward, rest;
-  bool behind = true;
-  for (int h : stack_) {
-    if (h == screen_) behind = false;
-    bool comes = behind && !windows_[h].minimised && fresh(h);
-    for (int f : forward) comes = comes || (behind && !windows_[h].minimised && windows_[h].box.intersects(windows_[f].box));
-    (comes ? forward : rest).push_back(h);
-  }
-  if (forward.empty()) return;
-  // Not where they would cover the screen window's title, nor where those
-  // in front of the screen would cover theirs: the user's raise stands then.
-  const auto at = std::find(rest.begin(), rest.end(), screen_);
+  if (handle != screen_) toFront(handle);
+}
+
+void Desk::bringDrawnForward() {
+  const auto at = std::find(stack_.begin(), stack_.end(), screen_);
+  if (at == stack_.end()) return;
+  const std::vector<int> behind(stack_.begin(), at), front(at + 1, stack_.end());
   const Box screenTitle = titleOf(windows_[screen_].box, titleHeight_);
-  for (int f : forward) {
-    if (windows_[f].box.intersects(screenTitle)) return;
-    for (auto it = at + 1; it != rest.end(); ++it)
-      if (!windows_[*it].minimised && windows_[*it].box.intersects(titleOf(windows_[f].box, titleHeight_))) return;
+  const auto overQuestion = [&](const Box& b) { return !keep_.empty() && b.intersects(keep_); };
+  // A title under a window in front of the screen that keeps its place (a
+  // new one, or one over the question, is placed off the titles).
+  const auto underFront = [&](const Box& title) {
+    for (int f : front) {
+      const Entry& e = windows_[f];
+      if (!e.minimised && !e.isNew && !overQuestion(e.box) && e.box.intersects(title)) return true;
+    }
+    return false;
+  };
+  std::vector<bool> comes(behind.size(), false);
+  for (std::size_t k = 0; k < behind.size(); ++k) {
+    const Entry& d = windows_[behind[k]];
+    if (comes[k] || !d.drawn || d.isNew || d.minimised) continue;
+    // With it, those behind the screen in front of it that lie over it, and
+    // over those, so that the order of the child windows stands.
+    std::vector<std::size_t> group{k};
+    for (std::size_t j = k + 1; j < behind.size(); ++j) {
+      const Entry& e = windows_[behind[j]];
+      if (e.minimised) continue;
+      for (std::size_t g : group)
+        if (e.box.intersects(windows_[behind[g]].box)) {
+          group.push_back(j);
+          break;
+        }
+    }
+    bool clear = true;
+    for (std::size_t g : group) {
+      // One over the question moves beside it, off the titles, at the wait.
+      const Box& b = windows_[behind[g]].box;
+      if (!overQuestion(b) && (b.intersects(screenTitle) || underFront(titleOf(b, titleHeight_)))) clear = false;
+    }
+    if (clear)
+      for (std::size_t g : group) comes[g] = true;
   }
-  rest.insert(at + 1, forward.begin(), forward.end());
-  stack_ = rest;
+  std::vector<int> order, forward;
+  for (std::size_t k = 0; k < behind.size(); ++k) (comes[k] ? forward : order).push_back(behind[k]);
+  if (forward.empty()) return;
+  order.push_back(screen_);
+  order.insert(order.end(), forward.begin(), forward.end());
+  order.insert(order.end(), front.begin(), front.end());
+  stack_ = order;
 }
 
 void Desk::showScreen() {
@@ -495,15 +558,16 @@ void Desk::showScreen() {
 }
 
 void Desk::showAll() {
-  for (auto& [h, e] : windows_) e.seen = true;
+  for (auto& [h, e] : windows_) e.isNew = false;
 }
 
 void Desk::arrangeForWait(int handle, const Box& keep, bool again) {
   waitingIn_ = handle;
   keep_ = handle == screen_ ? keep : Box{};
   if (handle != screen_) {
+    // A new wait shows it; the user's minimising stands while it waits.
     if (has(handle)) {
-      windows_[handle].minimised = false;
+      if (!again) windows_[handle].minimised = false;
       toFront(handle);
     }
   } else {
@@ -513,44 +577,54 @@ void Desk::arrangeForWait(int handle, const Box& keep, bool again) {
     std::vector<int> behind;
     for (int h : stack_) {
       if (h == screen_) break;
-      if (!windows_[h].seen && !windows_[h].minimised) behind.push_back(h);
+      if (windows_[h].isNew && !windows_[h].minimised) behind.push_back(h);
     }
     for (int h : behind) toFront(h);
-    std::vector<int> children;
-    std::vector<DeskWindow> desk;
-    std::vector<Box> hidden;
-    bool behindScreen = true;
-    for (int h : stack_) {
-      if (h == screen_) {
-        behindScreen = false;
-        continue;
-      }
-      if (windows_[h].minimised) continue;
-      if (behindScreen) {
-        // Kept clear too: the screen window hides them only until they are
-        // drawn anew or raised.
-        if (!windows_[h].squeezed) hidden.push_back(windows_[h].box);
-        continue;
-      }
-      children.push_back(h);
-      desk.push_back({windows_[h].box, !windows_[h].seen});
+    bringDrawnForward();
+  }
+  placeInFront();
+  for (auto& [h, e] : windows_) {
+    e.isNew = false;
+    e.drawn = false;
+  }
+  closed_.clear();
+}
+
+void Desk::placeInFront() {
+  std::vector<int> children;
+  std::vector<DeskWindow> desk;
+  std::vector<Box> hidden;
+  bool behindScreen = has(screen_);
+  for (int h : stack_) {
+    if (h == screen_) {
+      behindScreen = false;
+      continue;
     }
-    const Box base = windows_[screen_].minimised ? Box{} : windows_[screen_].box;
-    const std::vector<Box> boxes = placeForWait(area_, keep_, base, desk, titleHeight_, hidden);
-    for (std::size_t k = 0; k < children.size(); ++k) {
-      Entry& e = windows_[children[k]];
-      if (boxes[k].empty()) {
-        // No room beside the text: behind the screen window.
-        std::erase(stack_, children[k]);
-        stack_.insert(stack_.begin(), children[k]);
-        e.squeezed = true;
-      } else if (boxes[k] != e.box) {
-        give(e, boxes[k]);
-      }
+    if (windows_[h].minimised) continue;
+    if (behindScreen) {
+      // Kept clear too: the screen window hides them only until they are
+      // drawn anew or raised.
+      if (!windows_[h].squeezed) hidden.push_back(windows_[h].box);
+      continue;
+    }
+    children.push_back(h);
+    desk.push_back({windows_[h].box, windows_[h].isNew});
+  }
+  const Box base = !has(screen_) || windows_.at(screen_).minimised ? Box{} : windows_.at(screen_).box;
+  const std::vector<Box> boxes = placeForWait(area_, keep_, base, desk, titleHeight_, hidden);
+  for (std::size_t k = 0; k < children.size(); ++k) {
+    Entry& e = windows_[children[k]];
+    if (boxes[k].empty()) {
+      // The window the program waits in stays where it is.
+      if (children[k] == waitingIn_) continue;
+      // No room beside the text: behind the screen window.
+      std::erase(stack_, children[k]);
+      stack_.insert(stack_.begin(), children[k]);
+      e.squeezed = true;
+    } else if (boxes[k] != e.box) {
+      give(e, boxes[k]);
     }
   }
-  for (auto& [h, e] : windows_) e.seen = true;
-  fresh_.clear();
 }
 
 std::vector<int> Desk::shown() const {

@@ -14,6 +14,10 @@
 //   sizes stand otherwise;
 // - the user's last raise and activation stand: showing the windows the
 //   program has drawn gives neither the front nor the keyboard back;
+// - a window drawn anew since the last wait comes in front of the screen
+//   window at the wait, unless it would lie over the screen window's title
+//   or under a window in front whose place it cannot leave;
+// - a child window the program waits in (the splash) stays in front;
 // - a window shows from the row the program last scrolled it to (the first
 //   line of the newest report), also once restored from minimised;
 // - at the end of the program and after the frame takes a new size, every
@@ -89,8 +93,8 @@ WaitedText findWaitedText(const TextView& view, const Box& area, const CellSpan&
 
 // A child window as the placing rules see it.
 struct DeskWindow {
-  Box box;            // the whole window, title bar and borders included
-  bool fresh = false; // new: not shown yet, so free to be placed
+  Box box;             // the whole window, title bar and borders included
+  bool isNew = false;  // not shown yet, so free to be placed
 };
 
 // The smallest window worth putting beside the text: a window squeezed
@@ -151,8 +155,10 @@ class Desk {
   // A window the program opens, `width` x `height` whole: its place is
   // chosen before it is shown, at the top right of the area, each open child
   // one title bar lower than the last, in front of the others. It is new
-  // until the program next waits.
-  Box open(int handle, int width, int height);
+  // until the program next waits. A window of the same `name` closed since
+  // the last wait is the same window drawn anew to the user: the new one
+  // takes its place, size and order, and its minimised state.
+  Box open(int handle, int width, int height, const std::string& name = {});
   void close(int handle);
   // The place the program asks for, kept inside the area; only a new window
   // takes it: one shown keeps the place the user sees it in.
@@ -161,21 +167,25 @@ class Desk {
   // where it stands, one against the area's right edge staying against it;
   // one shown keeps its size (its view scrolls).
   void resize(int handle, int width, int height);
-  // The program draws the window anew.
-  void markFresh(int handle);
+  // The program draws the window anew: it comes forward at the next wait.
+  void drawAnew(int handle);
   // The program gives a window the keyboard. A child window comes to the
-  // front; the screen window stays where it lies, and the windows the
-  // program has just drawn that lie behind it come just in front of it, so
-  // the user sees them; none comes over a window the user raised.
+  // front; the screen window stays where it lies (the windows drawn anew
+  // come in front of it at the wait).
   void programFocus(int handle);
   // The program shows a window from pixel row `y` of its drawing area.
   void programScroll(int handle, int y);
   // The program waits in window `handle`; in the screen window, on the text
   // `keep` (see findWaitedText), which the windows in front of it are kept
   // clear of (see placeForWait). A new wait restores a minimised screen
-  // window; `again` is the same wait arranged anew after the user's
-  // cascade, tile or a new frame size. A child window it waits in comes to
-  // the front. Every window is shown after it; none is new any more.
+  // window, and the windows drawn anew since the last wait that lie behind
+  // it come just in front of it, with those behind it that lie over them,
+  // in their order; none comes where it would lie over the screen window's
+  // title or have its own under a window in front that keeps its place (the
+  // user's raise of the screen stands there). `again` is the same wait
+  // arranged anew after the user's cascade, tile or a new frame size. A
+  // child window it waits in comes to the front and stays there while it
+  // waits. Every window is shown after it; none is new any more.
   void arrangeForWait(int handle, const Box& keep, bool again = false);
   // The program has its input: it no longer waits.
   void waitEnds() { waitingIn_ = -1; }
@@ -221,8 +231,10 @@ class Desk {
   bool has(int handle) const { return windows_.count(handle) != 0; }
   Box box(int handle) const;
   bool minimised(int handle) const;
-  bool fresh(int handle) const;
+  // Not shown yet: free to be placed.
   bool isNew(int handle) const;
+  // Drawn since the last wait (shown at the wait, drawn whole).
+  bool drawnAnew(int handle) const;
   // Sent behind the screen window for want of room beside the question.
   bool squeezed(int handle) const;
   int scrollX(int handle) const;
@@ -234,16 +246,27 @@ class Desk {
   int screen() const { return screen_; }
 
  private:
+  // One window's state; each flag means one thing.
   struct Entry {
     Box box;
     Box given;      // the place last chosen, not by a new frame size
     Box givenArea;  // the area it was chosen in
-    bool minimised = false;
-    bool seen = false;
-    bool squeezed = false;
+    std::string name;
+    bool isNew = true;       // not shown yet
+    bool drawn = false;      // drawn since the last wait
+    bool minimised = false;  // by the user
+    bool squeezed = false;   // behind the screen window for want of room
     int scrollX = 0, scrollY = 0;
   };
   void toFront(int handle);
+  // Brings the windows drawn anew that lie behind the screen window in
+  // front of it (see arrangeForWait).
+  void bringDrawnForward();
+  // The child window the program waits in, in front.
+  void keepWaitedInFront();
+  // The windows in front of the screen window kept off the question waited
+  // on and new ones off the titles (see placeForWait).
+  void placeInFront();
   void give(Entry& e, const Box& b);
   Box inside(const Box& b) const;
   std::vector<int> shown() const;
@@ -258,7 +281,13 @@ class Desk {
   Box keep_;
   std::map<int, Entry> windows_;
   std::vector<int> stack_;
-  std::vector<int> fresh_;
+  // Windows closed since the last wait, by name, and where they lay in the
+  // stack: one opened again under the name takes their place.
+  struct Closed {
+    Entry entry;
+    std::vector<int> behind;  // the windows that lay behind it
+  };
+  std::map<std::string, Closed> closed_;
 };
 
 }  // namespace zorval

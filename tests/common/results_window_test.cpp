@@ -228,17 +228,17 @@ TEST_F(ResultsWindowTest, ShowingAnotherFileLeavesTheOpenReportAlone) {
 
 // A file grown since the window showed it (a report to which a new balance
 // added its own) is shown from its first new line, 15 pixels a line: line 31
-// of a file first shown with 30 lines stands at y = 15 x 31, and the window
-// shows from y = 450, the line before it in sight. Any other file, or the
-// same file again, is shown as the last call left it: another from its top.
+// of a file first shown with 30 lines stands at y = 15 x 31 = 465, where the
+// window shows from. Any other file, or the same file again, is shown as the
+// last call left it: another from its top.
 TEST_F(ResultsWindowTest, AGrownFileIsShownFromItsFirstNewLine) {
   const auto scrolled = [&] { return frame.scrolledTo(window(kReportWindowUnit)); };
   show(writeLines("relatorio.txt", 30));
   EXPECT_EQ(scrolled(), 0);
   show(writeLines("relatorio.txt", 45));
-  EXPECT_EQ(scrolled(), 450);
+  EXPECT_EQ(scrolled(), 465);
   show(writeLines("relatorio.txt", 45));
-  EXPECT_EQ(scrolled(), 450);
+  EXPECT_EQ(scrolled(), 465);
   {
     std::ofstream out(path("outro.txt"), std::ios::binary);
     for (int i = 1; i <= 50; ++i) out << "outra " << i << "\n";

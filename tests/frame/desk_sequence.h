@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <map>
-#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -19,9 +19,36 @@
 
 namespace zorval::test {
 
+// The numbers of a sequence: a small generator of our own (splitmix64), so
+// that a seed gives the same sequence with every standard library.
+class Rng {
+ public:
+  explicit Rng(uint64_t seed) : state_(seed) {}
+  uint64_t next() {
+    uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+  }
+  // From lo to hi, both included.
+  int between(int lo, int hi) { return lo + static_cast<int>(next() % static_cast<uint64_t>(hi - lo + 1)); }
+
+ private:
+  uint64_t state_;
+};
+
+// The seed asked for in ZORVAL_DESK_SEED (a failing sequence replayed), or 0.
+inline uint32_t seedFromEnvironment() {
+  const char* v = std::getenv("ZORVAL_DESK_SEED");
+  return v ? static_cast<uint32_t>(std::strtoul(v, nullptr, 10)) : 0;
+}
+
 enum class StepKind {
-  // The program, each ending in a wait on the screen window.
-  Open, Redraw, Rerun, Close, Menu,
+  // The program: each ends in a wait on the screen window, but the splash,
+  // a window of its own the program opens and waits in (the next program
+  // step closes it); a rerun closes a window and opens it again under its
+  // name.
+  Open, Redraw, Rerun, Reopen, Close, Menu, Splash,
   // The user, while the program waits.
   Raise, Drag, Maximise, Minimise, Activate, Scroll, Cascade, Tile, Resize,
   // The program ends.
@@ -29,10 +56,13 @@ enum class StepKind {
 };
 
 inline const char* stepName(StepKind k) {
-  static const char* const names[] = {"open", "redraw", "rerun", "close", "menu", "raise", "drag", "maximise",
-                                      "minimise", "activate", "scroll", "cascade", "tile", "resize", "end"};
+  static const char* const names[] = {"open",     "redraw",   "rerun",  "reopen", "close",    "menu",
+                                      "splash",   "raise",    "drag",   "maximise", "minimise", "activate",
+                                      "scroll",   "cascade",  "tile",   "resize", "end"};
   return names[static_cast<int>(k)];
 }
+
+inline bool byProgram(StepKind k) { return k <= StepKind::Splash; }
 
 // One step; the window it acts on is `pick` modulo the windows open then
 // (the screen window counts as one where the user acts), the numbers are
@@ -54,59 +84,76 @@ struct Menu {
   int row1 = 2, row2 = 24, col1 = 9, col2 = 70;
 };
 
-inline Menu randomMenu(std::mt19937& rng) {
-  auto between = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+inline Menu randomMenu(Rng& rng) {
   Menu m;
-  m.row1 = between(1, 10);
-  m.row2 = std::min(kMinTextRows, m.row1 + between(1, 40));
-  m.col1 = between(1, 20);
-  m.col2 = std::min(kMinTextCols, m.col1 + between(15, 85));
+  m.row1 = rng.between(1, 10);
+  m.row2 = std::min(kMinTextRows, m.row1 + rng.between(1, 40));
+  m.col1 = rng.between(1, 20);
+  m.col2 = std::min(kMinTextCols, m.col1 + rng.between(15, 85));
   return m;
 }
 
-// A sequence of steps from a seed: a few windows opened first, as a run
-// leaves them, then a mix of program and user steps, then the end.
-inline std::vector<Step> makeSteps(uint32_t seed, int count) {
-  std::mt19937 rng(seed);
-  auto between = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-  std::vector<Step> steps;
-  const int opened = between(1, 3);
-  for (int k = 0; k < opened; ++k) steps.push_back({StepKind::Open, 0, between(200, 900), between(150, 1200), 0, 0});
-  static const StepKind kinds[] = {StepKind::Open,     StepKind::Redraw,   StepKind::Redraw, StepKind::Rerun,
-                                   StepKind::Close,    StepKind::Menu,     StepKind::Raise,  StepKind::Raise,
-                                   StepKind::Drag,     StepKind::Drag,     StepKind::Maximise, StepKind::Minimise,
-                                   StepKind::Minimise, StepKind::Activate, StepKind::Scroll, StepKind::Cascade,
-                                   StepKind::Tile,     StepKind::Resize,   StepKind::Resize};
-  for (int k = 0; k < count; ++k) {
-    Step s;
-    s.kind = kinds[between(0, static_cast<int>(std::size(kinds)) - 1)];
-    s.pick = static_cast<uint32_t>(between(0, 1000));
-    switch (s.kind) {
-      case StepKind::Open:
-      case StepKind::Redraw:
-        s.a = between(200, 900);   // drawing width
-        s.b = between(150, 1200);  // drawing height
-        s.c = between(0, 1500);    // the row the program scrolls it to
-        s.d = between(0, 1);       // a place asked for, at the top-left corner
-        break;
-      case StepKind::Drag:
-        s.a = between(0, 1000);  // where, in thousandths of the room left
-        s.b = between(0, 1000);
-        s.c = between(0, 2) == 0 ? between(200, 1000) : 0;  // a new width, in thousandths of the area
-        s.d = between(150, 1000);
-        break;
-      case StepKind::Scroll:
-        s.a = between(0, 1500);
-        break;
-      case StepKind::Resize:
-        s.a = between(600, 1400);  // the area the windows share
-        s.b = between(420, 1000);
-        break;
-      default:
-        break;
-    }
-    steps.push_back(s);
+inline Step randomStep(Rng& rng, StepKind kind) {
+  Step s;
+  s.kind = kind;
+  s.pick = static_cast<uint32_t>(rng.between(0, 1000));
+  switch (kind) {
+    case StepKind::Open:
+    case StepKind::Redraw:
+    case StepKind::Reopen:
+    case StepKind::Splash:
+      s.a = rng.between(200, 900);   // drawing width
+      s.b = rng.between(150, 1200);  // drawing height
+      s.c = rng.between(0, 1500);    // the row the program scrolls it to
+      s.d = rng.between(0, 1);       // a place asked for, at the top-left corner
+      break;
+    case StepKind::Drag:
+      s.a = rng.between(0, 1000);  // where, in thousandths of the room left
+      s.b = rng.between(0, 1000);
+      s.c = rng.between(0, 2) == 0 ? rng.between(200, 1000) : 0;  // a new width, in thousandths of the area
+      s.d = rng.between(150, 1000);
+      break;
+    case StepKind::Scroll:
+      s.a = rng.between(0, 1500);
+      break;
+    case StepKind::Resize:
+      s.a = rng.between(600, 1400);  // the area the windows share
+      s.b = rng.between(420, 1000);
+      break;
+    default:
+      break;
   }
+  return s;
+}
+
+// A sequence of steps from a seed: at times the splash and what the user
+// does while it waits, then a few windows opened, as a run leaves them, then
+// a mix of program and user steps, then the end.
+inline std::vector<Step> makeSteps(uint32_t seed, int count) {
+  Rng rng(seed);
+  std::vector<Step> steps;
+  if (rng.between(0, 2) == 0) {
+    steps.push_back(randomStep(rng, StepKind::Splash));
+    static const StepKind whileSplash[] = {StepKind::Raise,    StepKind::Raise,  StepKind::Drag,
+                                           StepKind::Activate, StepKind::Minimise, StepKind::Maximise,
+                                           StepKind::Cascade,  StepKind::Tile,   StepKind::Resize};
+    for (int k = rng.between(1, 4); k > 0; --k)
+      steps.push_back(
+          randomStep(rng, whileSplash[rng.between(0, static_cast<int>(std::size(whileSplash)) - 1)]));
+  }
+  for (int k = rng.between(1, 3); k > 0; --k) {
+    Step open = randomStep(rng, StepKind::Open);
+    open.c = 0;
+    open.d = 0;
+    steps.push_back(open);
+  }
+  static const StepKind kinds[] = {StepKind::Open,     StepKind::Redraw,   StepKind::Redraw,   StepKind::Rerun,
+                                   StepKind::Reopen,   StepKind::Close,    StepKind::Menu,     StepKind::Raise,
+                                   StepKind::Raise,    StepKind::Drag,     StepKind::Drag,     StepKind::Maximise,
+                                   StepKind::Minimise, StepKind::Minimise, StepKind::Activate, StepKind::Scroll,
+                                   StepKind::Cascade,  StepKind::Tile,     StepKind::Resize,   StepKind::Resize};
+  for (int k = 0; k < count; ++k)
+    steps.push_back(randomStep(rng, kinds[rng.between(0, static_cast<int>(std::size(kinds)) - 1)]));
   steps.push_back({StepKind::End, 0, 0, 0, 0, 0});
   return steps;
 }
@@ -116,36 +163,64 @@ struct Snapshot {
   Box area;
   std::vector<int> stack;  // back to front, minimised ones included
   std::map<int, Box> box;
-  std::set<int> minimised, squeezed, fresh;
+  std::map<int, std::string> name;  // the name each window was opened under
+  std::set<int> minimised, squeezed, isNew;
   std::map<int, int> scrollY;  // children: the first row of the drawing area shown
   int active = -1;
   int screen = kScreenWindow;
   // The screen window's view, and where it is scrolled to.
   Box viewport;
   int scrollX = 0, scrollYScreen = 0;
-  bool waiting = false;
+  int waitingIn = -1;   // the window the program waits in (-1: none)
   Box keep;             // the question as the rules kept it clear
   std::set<int> drawn;  // the windows the program drew in the step
   int acted = -1;       // the window the user's step acted on
   Menu menu;
   int titleHeight = 26;
   bool shown(int h) const { return !minimised.count(h); }
-  int place(int h) const {
-    return static_cast<int>(std::find(stack.begin(), stack.end(), h) - stack.begin());
+  bool waiting() const { return waitingIn == screen; }
+  // Waiting in a child window of its own (the splash).
+  bool waitingInChild() const { return waitingIn >= 0 && waitingIn != screen && box.count(waitingIn); }
+  int place(int h) const { return static_cast<int>(std::find(stack.begin(), stack.end(), h) - stack.begin()); }
+  // The shown windows from the front: 0 the front one, 1 the one behind it.
+  int fromFront(std::size_t n) const {
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it)
+      if (shown(*it) && n-- == 0) return *it;
+    return -1;
+  }
+  // Window `over` lies in front of `under`, both shown, over its title.
+  bool coversTitle(int over, int under) const {
+    return over != under && shown(over) && shown(under) && !squeezed.count(under) && place(over) > place(under) &&
+           box.at(over).intersects(titleOf(box.at(under), titleHeight));
   }
 };
+
+// The windows opened again under the name of one closed in the step: the
+// new handle, and the one it replaces.
+inline std::map<int, int> openedAgain(const Snapshot& before, const Snapshot& now) {
+  std::map<int, int> formerly;
+  for (const auto& [h, b] : now.box) {
+    if (before.box.count(h) || !now.name.count(h)) continue;
+    for (const auto& [g, was] : before.box)
+      if (!now.box.count(g) && before.name.count(g) && before.name.at(g) == now.name.at(h)) formerly[h] = g;
+  }
+  return formerly;
+}
 
 // A snapshot as text: the windows from the back to the front.
 inline std::string describe(const Snapshot& s) {
   std::ostringstream out;
   out << "area " << s.area.w << "x" << s.area.h << ", question " << s.keep.x << "," << s.keep.y << " " << s.keep.w
-      << "x" << s.keep.h << ", keyboard in " << s.active << "\n";
+      << "x" << s.keep.h << ", keyboard in " << s.active << ", waiting in " << s.waitingIn;
+  if (s.acted >= 0) out << ", the user's step on " << s.acted;
+  out << "\n";
   for (int h : s.stack) {
     const Box& b = s.box.at(h);
     out << "    window " << h << ": " << b.x << "," << b.y << " " << b.w << "x" << b.h;
     if (s.minimised.count(h)) out << " minimised";
     if (s.squeezed.count(h)) out << " behind for want of room";
-    if (s.fresh.count(h)) out << " new";
+    if (s.isNew.count(h)) out << " new";
+    if (s.drawn.count(h)) out << " drawn";
     out << "\n";
   }
   return out.str();
@@ -157,13 +232,14 @@ class Checker {
  public:
   // Called after every step with what the frame shows before and after it;
   // "" when the rules hold, else which one broke.
-  std::string check(const Step& step, const Snapshot& before, const Snapshot& now, int programScrolled);
+  std::string check(const Step& step, const Snapshot& before, const Snapshot& now);
 
   void programScroll(int handle, int y) { expectScroll_[handle] = y; }
 
  private:
   std::string question(const Snapshot& s) const;
   std::string titles(const Snapshot& s, bool strict) const;
+  std::string programSteps(const Snapshot& before, const Snapshot& now) const;
   void userPairs(const Snapshot& s, int acted);
 
   std::set<std::pair<int, int>> allowed_;     // (over, under): the user's doing
@@ -173,42 +249,31 @@ class Checker {
 };
 
 inline std::string Checker::question(const Snapshot& s) const {
-  if (!s.waiting || !s.shown(s.screen)) return "";
+  if (!s.waiting() || !s.shown(s.screen)) return "";
   const Menu& m = s.menu;
   const Box text{s.viewport.x + (m.col1 - 1) * kCellWidth - s.scrollX,
                  s.viewport.y + (m.row1 - 1) * kCellHeight - s.scrollYScreen, (m.col2 - m.col1 + 1) * kCellWidth,
                  (m.row2 - m.row1 + 1) * kCellHeight};
   // The question's first character: the first column of its last row.
   const Box first{text.x, text.bottom() - kCellHeight, kCellWidth, kCellHeight};
-  std::ostringstream why;
-  if (!s.viewport.contains(first) || !s.area.contains(first)) {
-    why << "the question's first character is out of view";
-    return why.str();
-  }
-  if (text.w <= s.viewport.w && text.h <= s.viewport.h && !s.viewport.contains(text)) {
-    why << "the question fits its view but is not all in it";
-    return why.str();
-  }
+  if (!s.viewport.contains(first) || !s.area.contains(first)) return "the question's first character is out of view";
+  if (text.w <= s.viewport.w && text.h <= s.viewport.h && !s.viewport.contains(text))
+    return "the question fits its view but is not all in it";
   const Box seen = text.intersected(s.viewport).intersected(s.area);
   for (std::size_t k = static_cast<std::size_t>(s.place(s.screen)) + 1; k < s.stack.size(); ++k) {
     const int h = s.stack[k];
-    if (s.shown(h) && s.box.at(h).intersects(seen)) {
-      why << "window " << h << " covers the question";
-      return why.str();
-    }
+    if (s.shown(h) && s.box.at(h).intersects(seen)) return "window " + std::to_string(h) + " covers the question";
   }
   return "";
 }
 
 inline std::string Checker::titles(const Snapshot& s, bool strict) const {
-  for (std::size_t k = 0; k < s.stack.size(); ++k) {
-    const int w = s.stack[k];
+  for (int w : s.stack) {
     if (!s.shown(w) || s.squeezed.count(w)) continue;
-    const Box t = titleOf(s.box.at(w), s.titleHeight);
-    if (!s.area.contains(t)) return "the title of window " + std::to_string(w) + " is out of the area";
-    for (std::size_t j = k + 1; j < s.stack.size(); ++j) {
-      const int v = s.stack[j];
-      if (!s.shown(v) || !s.box.at(v).intersects(t)) continue;
+    if (!s.area.contains(titleOf(s.box.at(w), s.titleHeight)))
+      return "the title of window " + std::to_string(w) + " is out of the area";
+    for (int v : s.stack) {
+      if (!s.coversTitle(v, w)) continue;
       if (!strict && allowed_.count({v, w})) continue;
       return "window " + std::to_string(v) + " covers the title of window " + std::to_string(w);
     }
@@ -216,26 +281,94 @@ inline std::string Checker::titles(const Snapshot& s, bool strict) const {
   return "";
 }
 
+// What the program's steps keep: the screen window shown at its wait, a
+// window minimised by the user left so, one drawn anew in front of the
+// screen window, one opened again under its name where the other lay, and
+// no title put under a window.
+inline std::string Checker::programSteps(const Snapshot& before, const Snapshot& now) const {
+  if (now.waiting() && !now.shown(now.screen)) return "the wait leaves the screen window minimised";
+  for (int h : before.minimised)
+    if (h != before.screen && now.box.count(h) && !now.minimised.count(h))
+      return "window " + std::to_string(h) + ", minimised, was shown by the program";
+  // Opened again under the name of one closed: where that one lay, as it lay.
+  const std::map<int, int> formerly = openedAgain(before, now);
+  for (const auto& [h, g] : formerly) {
+    if (before.isNew.count(g) || before.squeezed.count(g)) continue;
+    if (before.minimised.count(g) != now.minimised.count(h))
+      return "window " + std::to_string(h) + " opened again does not keep the minimised state of " +
+             std::to_string(g);
+    if (now.box.at(h) != before.box.at(g) && !before.box.at(g).intersects(now.keep))
+      return "window " + std::to_string(h) + " opened again does not take the place of " + std::to_string(g);
+  }
+  if (now.waiting()) {
+    // A window drawn anew comes in front of the screen window, unless it
+    // (or one that comes with it, lying over it) would lie over the screen
+    // window's title or under a window in front, off the question.
+    const int at = now.place(now.screen);
+    for (int d : now.drawn) {
+      if (!now.box.count(d) || !now.shown(d) || now.squeezed.count(d) || now.place(d) > at) continue;
+      std::vector<int> group{d};
+      for (int k = now.place(d) + 1; k < at; ++k) {
+        const int h = now.stack[static_cast<std::size_t>(k)];
+        if (!now.shown(h)) continue;
+        for (int g : std::vector<int>(group))
+          if (now.box.at(h).intersects(now.box.at(g))) {
+            group.push_back(h);
+            break;
+          }
+      }
+      bool held = false;
+      for (int g : group) {
+        const Box& b = now.box.at(g);
+        if (b.intersects(now.keep)) continue;
+        held = held || b.intersects(titleOf(now.box.at(now.screen), now.titleHeight));
+        for (std::size_t k = static_cast<std::size_t>(at) + 1; k < now.stack.size(); ++k)
+          held = held || (now.shown(now.stack[k]) && now.box.at(now.stack[k]).intersects(titleOf(b, now.titleHeight)));
+      }
+      if ((!before.box.count(d) && !formerly.count(d)) || !held)
+        return "window " + std::to_string(d) + ", drawn anew, stays behind the screen window";
+    }
+  }
+  // No title newly under a window (one opened again counts as the one it
+  // replaces).
+  const auto old = [&](int h) { return formerly.count(h) ? formerly.at(h) : h; };
+  for (int w : now.stack)
+    for (int v : now.stack) {
+      if (!now.coversTitle(v, w)) continue;
+      const bool was = before.box.count(old(v)) && before.box.count(old(w)) && before.coversTitle(old(v), old(w));
+      if (!was)
+        return "the program put window " + std::to_string(v) + " over the title of window " + std::to_string(w);
+    }
+  return "";
+}
+
 // The user put `acted` where it is: the titles it covers, and those that
 // cover its own, are the user's doing.
 inline void Checker::userPairs(const Snapshot& s, int acted) {
   if (!s.shown(acted)) return;
-  const int at = s.place(acted);
-  for (std::size_t k = 0; k < s.stack.size(); ++k) {
-    const int other = s.stack[k];
-    if (other == acted || !s.shown(other)) continue;
-    if (static_cast<int>(k) < at && s.box.at(acted).intersects(titleOf(s.box.at(other), s.titleHeight)))
-      allowed_.insert({acted, other});
-    if (static_cast<int>(k) > at && s.box.at(other).intersects(titleOf(s.box.at(acted), s.titleHeight)))
-      allowed_.insert({other, acted});
+  for (int other : s.stack) {
+    if (s.coversTitle(acted, other)) allowed_.insert({acted, other});
+    if (s.coversTitle(other, acted)) allowed_.insert({other, acted});
   }
 }
 
-inline std::string Checker::check(const Step& step, const Snapshot& before, const Snapshot& now,
-                                  int programScrolled) {
-  (void)programScrolled;
+inline std::string Checker::check(const Step& step, const Snapshot& before, const Snapshot& now) {
   const StepKind k = step.kind;
-  const bool program = k <= StepKind::Menu;
+  const bool program = byProgram(k);
+  // What the user did with a window stands for the one opened again in its
+  // place.
+  for (const auto& [h, g] : openedAgain(before, now)) {
+    std::set<std::pair<int, int>> allowed;
+    for (auto [v, w] : allowed_) allowed.insert({v == g ? h : v, w == g ? h : w});
+    allowed_ = allowed;
+    if (raisedOver_.count(g)) {
+      raisedOver_[h] = raisedOver_[g];
+      raisedOver_.erase(g);
+    }
+    for (auto& [v, under] : raisedOver_)
+      if (under.erase(g)) under.insert(h);
+    if (expectActive_ == g) expectActive_ = h;
+  }
   const bool arranged = k == StepKind::Cascade || k == StepKind::Tile || k == StepKind::Resize || k == StepKind::End;
   // Whom the step acted on (the user's steps).
   const int acted = program || arranged ? -1 : now.acted;
@@ -253,9 +386,9 @@ inline std::string Checker::check(const Step& step, const Snapshot& before, cons
       if (program) {
         // The screen window the program shows again takes a place where its
         // title shows.
-        const bool wasNew = before.fresh.count(h) != 0 || !before.box.count(h) ||
-                            (h == now.screen && before.minimised.count(h)) || before.squeezed.count(h);
-        if (!wasNew && !before.box.at(h).intersects(now.keep))
+        const bool placed = before.isNew.count(h) != 0 || (h == now.screen && before.minimised.count(h)) ||
+                            before.squeezed.count(h);
+        if (!placed && !before.box.at(h).intersects(now.keep))
           return "window " + std::to_string(h) + " moved though it was shown and off the question";
       } else if (h != acted) {
         return "window " + std::to_string(h) + " moved by the user's step on another";
@@ -263,12 +396,26 @@ inline std::string Checker::check(const Step& step, const Snapshot& before, cons
     }
   }
 
+  // The window the program waits in, a child of its own, stays in front.
+  if (now.waitingInChild() && now.shown(now.waitingIn) && now.fromFront(0) != now.waitingIn)
+    return "window " + std::to_string(now.waitingIn) + ", which the program waits in, is not in front";
+  // The user's raise (its entry, its title) shows the window in front.
+  if (k == StepKind::Raise && acted >= 0) {
+    if (!now.shown(acted)) return "the window raised is still minimised";
+    const bool behindWaited = now.waitingInChild() && now.shown(now.waitingIn) && acted != now.waitingIn;
+    if (now.fromFront(behindWaited ? 1 : 0) != acted)
+      return "the window raised is not in front";
+  }
+  // The cascade ends with the window waited in in front.
+  if (k == StepKind::Cascade && now.waitingIn >= 0 && now.shown(now.waitingIn) && now.fromFront(0) != now.waitingIn)
+    return "after the cascade the window waited in is not in front";
+
   // The activation: the user's last, or the program's last focus.
-  if (program) expectActive_ = now.screen;
+  if (program) expectActive_ = k == StepKind::Splash ? now.waitingIn : now.screen;
   if (k == StepKind::Raise || k == StepKind::Activate) expectActive_ = acted >= 0 ? acted : expectActive_;
   // Minimising is the user's press on the window: the keyboard may go with it.
   if (k == StepKind::Minimise) expectActive_ = now.active;
-  if (k == StepKind::Cascade && now.waiting && now.shown(now.screen)) expectActive_ = now.screen;
+  if (k == StepKind::Cascade && now.waitingIn >= 0 && now.shown(now.waitingIn)) expectActive_ = now.waitingIn;
   if (!now.box.count(expectActive_)) expectActive_ = now.screen;
   if (k == StepKind::Raise && acted >= 0 && now.active != acted)
     return "the window raised does not have the keyboard";
@@ -293,8 +440,10 @@ inline std::string Checker::check(const Step& step, const Snapshot& before, cons
   // those that lie over it (and over those), in their order.
   if (program) {
     std::set<int> carried;
+    const std::map<int, int> formerly = openedAgain(before, now);
     for (int h : now.drawn)
       if (before.box.count(h)) carried.insert(h);
+      else if (formerly.count(h)) carried.insert(formerly.at(h));
     for (bool grew = true; grew;) {
       grew = false;
       for (int w : before.stack) {
@@ -307,16 +456,17 @@ inline std::string Checker::check(const Step& step, const Snapshot& before, cons
           }
       }
     }
+    for (const auto& [h, g] : formerly)
+      if (carried.count(g)) carried.insert(h);
     for (auto& [v, under] : raisedOver_)
       for (int h : carried) under.erase(h);
   }
   for (const auto& [v, under] : raisedOver_) {
     if (!now.box.count(v) || !now.shown(v) || now.squeezed.count(v)) continue;
     for (int w : under) {
-      if (!now.box.count(w) || !now.shown(w) || now.squeezed.count(w)) continue;
-      if (now.place(w) > now.place(v)) {
+      if (!now.box.count(w) || !now.shown(w) || now.squeezed.count(w) || w == now.waitingIn) continue;
+      if (now.place(w) > now.place(v))
         return "window " + std::to_string(w) + " came over window " + std::to_string(v) + ", which the user raised";
-      }
     }
   }
 
@@ -329,12 +479,12 @@ inline std::string Checker::check(const Step& step, const Snapshot& before, cons
              std::to_string(e->second);
   }
 
+  if (program && k != StepKind::End)
+    if (std::string p = programSteps(before, now); !p.empty()) return p;
+
   // The titles: after the user's own steps, what the user did stands.
   if (arranged) allowed_.clear();
   if (!program && !arranged && acted >= 0) userPairs(now, acted);
-  if (k == StepKind::Minimise || k == StepKind::Scroll) {
-    // nothing moves
-  }
   if (std::string t = titles(now, arranged); !t.empty()) return t;
   if (k == StepKind::End && now.stack.front() != now.screen && now.shown(now.screen))
     return "at the end the screen window is not behind the others";
@@ -345,8 +495,6 @@ inline std::string Checker::check(const Step& step, const Snapshot& before, cons
   return "";
 }
 
-// A sequence run on a desk alone, as the scripted frame keeps it: windows
-// with a border of 4 pixels and a title bar of 26.
 // The child windows of a desk, by handle.
 inline std::vector<int> childWindows(const Desk& desk) {
   std::vector<int> v;
@@ -364,10 +512,13 @@ inline int userPickOn(const Desk& desk, uint32_t pick) {
   return v[pick % v.size()];
 }
 
+// A sequence run on a desk alone, as the scripted frame keeps it: windows
+// with a border of 4 pixels and a title bar of 26.
 class DeskSequence {
  public:
   static constexpr int kBorder = 4, kTitle = 26;
-  explicit DeskSequence(uint32_t seed, int count = 24) : seed_(seed), steps_(makeSteps(seed, count)), rng_(seed ^ 0x9e3779b9u) {
+  explicit DeskSequence(uint32_t seed, int count = 24)
+      : seed_(seed), steps_(makeSteps(seed, count)), rng_(seed ^ 0x9e3779b9u) {
     desk_.openScreen(kScreenWindow);
   }
   const std::vector<Step>& steps() const { return steps_; }
@@ -381,7 +532,7 @@ class DeskSequence {
       apply(s);
       done_.push_back(s.text());
       Snapshot now = snapshot();
-      if (std::string why = checker_.check(s, before, now, 0); !why.empty()) {
+      if (std::string why = checker_.check(s, before, now); !why.empty()) {
         failure_ = why + "\n  before the step: " + describe(before) + "  after it: " + describe(now);
         return false;
       }
@@ -392,7 +543,7 @@ class DeskSequence {
 
   std::string report() const {
     std::ostringstream out;
-    out << "seed " << seed_ << ":\n";
+    out << "seed " << seed_ << " (ZORVAL_DESK_SEED=" << seed_ << " replays it):\n";
     for (const std::string& s : done_) out << "  " << s << "\n";
     if (!failure_.empty()) out << "  => " << failure_ << "\n";
     return out.str();
@@ -404,16 +555,17 @@ class DeskSequence {
     s.stack = desk_.stack();
     for (int h : s.stack) {
       s.box[h] = desk_.box(h);
+      if (names_.count(h)) s.name[h] = names_.at(h);
       if (desk_.minimised(h)) s.minimised.insert(h);
       if (desk_.squeezed(h)) s.squeezed.insert(h);
-      if (desk_.isNew(h)) s.fresh.insert(h);
+      if (desk_.isNew(h)) s.isNew.insert(h);
       if (h != kScreenWindow) s.scrollY[h] = desk_.scrollY(h);
     }
     s.active = desk_.active();
     s.viewport = viewport();
     s.scrollX = desk_.scrollX(kScreenWindow);
     s.scrollYScreen = desk_.scrollY(kScreenWindow);
-    s.waiting = desk_.waitingIn() == kScreenWindow;
+    s.waitingIn = desk_.waitingIn();
     s.menu = menu_;
     s.keep = desk_.keep();
     s.drawn = drawn_;
@@ -430,6 +582,10 @@ class DeskSequence {
   std::vector<int> children() const { return childWindows(desk_); }
   int userPick(uint32_t pick) const { return userPickOn(desk_, pick); }
   void wait(bool again) {
+    if (desk_.waitingIn() >= 0 && desk_.waitingIn() != kScreenWindow) {
+      desk_.arrangeForWait(desk_.waitingIn(), Box{}, again);
+      return;
+    }
     TextView view;
     view.viewport = viewport();
     view.scrollX = desk_.scrollX(kScreenWindow);
@@ -452,22 +608,33 @@ class DeskSequence {
     const Box o = outer(s.a, s.b);
     if (s.d) desk_.place(h, Box{0, 0, o.w, o.h});
     desk_.resize(h, o.w, o.h);
-    desk_.markFresh(h);
+    desk_.drawAnew(h);
     drawn_.insert(h);
     desk_.programScroll(h, s.c);
     checker_.programScroll(h, s.c);
   }
+  int open(const std::string& name, const Step& s) {
+    const int h = next_++;
+    names_[h] = name;
+    const Box o = outer(kMinTextCols * kCellWidth, kMinTextRows * kCellHeight);
+    desk_.open(h, o.w, o.h, name);
+    draw(h, s);
+    return h;
+  }
   void apply(const Step& s) {
+    if (byProgram(s.kind) || s.kind == StepKind::End) {
+      // The click the splash waited on: the program closes it.
+      if (splash_ >= 0) {
+        desk_.waitEnds();
+        desk_.close(splash_);
+        splash_ = -1;
+      }
+    }
     const std::vector<int> kids = children();
     const int any = kids.empty() ? -1 : kids[s.pick % kids.size()];
     switch (s.kind) {
       case StepKind::Open:
-        if (kids.size() < 8) {
-          const int h = next_++;
-          const Box o = outer(kMinTextCols * kCellWidth, kMinTextRows * kCellHeight);
-          desk_.open(h, o.w, o.h);
-          draw(h, s);
-        }
+        if (kids.size() < 8) open("window " + std::to_string(next_), s);
         break;
       case StepKind::Redraw:
         if (any >= 0) draw(any, s);
@@ -476,11 +643,24 @@ class DeskSequence {
         for (int h : kids) draw(h, s);
         menu_ = randomMenu(rng_);
         break;
+      case StepKind::Reopen:
+        if (any >= 0) {
+          const std::string name = names_[any];
+          desk_.close(any);
+          names_.erase(any);
+          open(name, s);
+        }
+        break;
       case StepKind::Close:
         if (any >= 0) desk_.close(any);
         break;
       case StepKind::Menu:
         menu_ = randomMenu(rng_);
+        break;
+      case StepKind::Splash:
+        splash_ = open("splash", s);
+        desk_.programFocus(splash_);
+        desk_.arrangeForWait(splash_, Box{});
         break;
       case StepKind::Raise:
         desk_.userRaise(acted_ = userPick(s.pick));
@@ -534,7 +714,7 @@ class DeskSequence {
         desk_.settle();
         break;
     }
-    if (s.kind <= StepKind::Menu) {
+    if (byProgram(s.kind) && s.kind != StepKind::Splash) {
       desk_.programFocus(kScreenWindow);
       wait(false);
     }
@@ -542,10 +722,12 @@ class DeskSequence {
 
   uint32_t seed_;
   std::vector<Step> steps_;
-  std::mt19937 rng_;
+  Rng rng_;
   Desk desk_{Box{0, 0, 1240, 840}, kTitle};
   Menu menu_;
   int next_ = 1;
+  int splash_ = -1;
+  std::map<int, std::string> names_;
   Checker checker_;
   std::vector<std::string> done_;
   std::string failure_;

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iostream>
 #include <string>
 
 #include "desk_sequence.h"
@@ -24,9 +25,17 @@ constexpr uint32_t kParts = 10;
 
 class DeskSequences : public ::testing::TestWithParam<uint32_t> {};
 
+// ZORVAL_DESK_SEED=N runs sequence N alone (in the first part) and prints it.
 TEST_P(DeskSequences, TheRulesHoldAfterEveryStep) {
   const uint32_t part = GetParam();
-  const uint32_t first = 1 + part * (kSequences / kParts), last = (part + 1) * (kSequences / kParts);
+  uint32_t first = 1 + part * (kSequences / kParts), last = (part + 1) * (kSequences / kParts);
+  if (const uint32_t asked = test::seedFromEnvironment(); asked != 0) {
+    if (part != 0) return;
+    test::DeskSequence sequence(asked);
+    EXPECT_TRUE(sequence.run()) << sequence.report();
+    std::cout << sequence.report();
+    return;
+  }
   int failed = 0;
   std::string report;
   for (uint32_t seed = first; seed <= last; ++seed) {
@@ -53,21 +62,20 @@ TEST(DeskSequence, ASeedGivesTheSameSequence) {
 TEST(DeskSequence, TheCheckerSeesAWindowOverATitle) {
   test::Checker checker;
   test::Snapshot before;
+  before.waitingIn = kScreenWindow;
   before.area = Box{0, 0, 1000, 800};
   before.stack = {kScreenWindow, 1, 2};
   before.box = {{kScreenWindow, before.area}, {1, Box{500, 0, 300, 200}}, {2, Box{500, 300, 300, 200}}};
   before.active = kScreenWindow;
   before.viewport = Box{4, 26, 992, 770};
-  before.waiting = true;
   test::Snapshot now = before;
   now.box[2] = Box{450, 10, 300, 200};
   test::Step program{test::StepKind::Menu, 0, 0, 0, 0, 0};
-  const std::string why = checker.check(program, before, now, 0);
+  const std::string why = checker.check(program, before, now);
   EXPECT_NE(why.find("moved"), std::string::npos) << why;
-  test::Checker fresh;
-  now.fresh = {};
-  before.fresh = {2};
-  EXPECT_NE(fresh.check(program, before, now, 0).find("covers the title of window 1"), std::string::npos);
+  test::Checker placing;
+  before.isNew = {2};
+  EXPECT_NE(placing.check(program, before, now).find("over the title of window 1"), std::string::npos);
 }
 
 }  // namespace

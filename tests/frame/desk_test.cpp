@@ -109,9 +109,12 @@ TEST(Desk, TheUserBringsTheScreenForwardTheProgramLeavesItBehind) {
   d.desk.arrangeForWait(kScreenWindow, Box{0, 0, 1000, 100});
   EXPECT_EQ(d.desk.box(d.graph), graphAt);
   EXPECT_EQ(d.stack().back(), kScreenWindow);
-  // The program draws the graph anew and gives the screen the focus back.
-  d.desk.markFresh(d.graph);
+  // The program draws the graph anew and gives the screen the focus back:
+  // at the wait the graph comes in front of the screen, the report stays.
+  d.desk.drawAnew(d.graph);
   d.desk.programFocus(kScreenWindow);
+  EXPECT_EQ(d.stack().back(), kScreenWindow);
+  d.desk.arrangeForWait(kScreenWindow, Box{0, 0, 1000, 100});
   EXPECT_EQ(d.stack(), (std::vector<int>{d.report, kScreenWindow, d.graph}));
   // A child the program focuses comes to the front.
   d.desk.programFocus(d.report);
@@ -125,7 +128,7 @@ TEST(Desk, AMinimisedWindowStaysSoUntilItsEntryShowsIt) {
   RunDesk d;
   d.desk.setMinimised(d.report, true);
   d.desk.resize(d.report, 600, 500);
-  d.desk.markFresh(d.report);
+  d.desk.drawAnew(d.report);
   d.desk.programScroll(d.report, 1200);
   d.desk.programFocus(kScreenWindow);
   d.desk.arrangeForWait(kScreenWindow, Box{0, 0, 1000, 800});  // the text fills the area

@@ -10,6 +10,7 @@
 
 #include "frame/program_stop.h"
 #include "frame/script/script_runner.h"
+#include "desk_run.h"
 
 using namespace zorval;
 
@@ -268,45 +269,40 @@ TEST(ScriptRunner, DumpPrintsUtf8) {
   EXPECT_NE(out.str().find("OP\xc3\x87\xc3\x83O"), std::string::npos) << out.str();
 }
 
+namespace {
+
+// Every title of a window shown lies inside the area, under no window in
+// front of it.
+void expectTitlesInSight(const ScriptFrame& f) {
+  const auto stack = f.stacking();
+  for (std::size_t k = 0; k < stack.size(); ++k) {
+    if (f.isMinimised(stack[k])) continue;
+    const Box t = titleOf(f.windowBox(stack[k]), ScriptFrame::kTitleHeight);
+    EXPECT_TRUE(f.deskArea().contains(t)) << f.windowTitle(stack[k]);
+    for (std::size_t j = k + 1; j < stack.size(); ++j) {
+      if (f.isMinimised(stack[j])) continue;
+      EXPECT_FALSE(f.windowBox(stack[j]).intersects(t)) << f.windowTitle(stack[j]) << " over " << f.windowTitle(stack[k]);
+    }
+  }
+}
+
 // A menu of rows 2 to `lastRow` in the screen window, a report taller than
 // the area and a graph asked for at the top-left corner, as a run leaves
 // them; then the program waits for a click on the menu, twice, drawing the
 // report anew between the waits.
 struct DeskRun {
   ScriptFrame f;
-  int report = -1, graph = -1;
-  int lastRow;
-  int reportFrom = 0;  // the pixel row of the newest report's first line
-  int reportHeight = 1500;
-  explicit DeskRun(int lastRow_) : lastRow(lastRow_) {}
-  void draw() {
-    f.setActiveWindow(kScreenWindow);
-    f.clearScreen(false);
-    for (int r = 2; r <= lastRow; r += 2) {
-      f.setTextPosition(static_cast<int16_t>(r), 9);
-      f.outText("Opção " + std::to_string(r / 2) + ": uma linha do menu");
-    }
-    f.setTextPosition(static_cast<int16_t>(lastRow + 1), 9);
-    f.outText("click sobre a operação a escolher");
-    if (report < 0) report = f.openWindow("Resultados");
-    f.setActiveWindow(report);
-    WindowConfig tall;
-    tall.pixelsX = 740;
-    tall.pixelsY = reportHeight;
-    f.setWindowConfig(report, tall);
-    f.scrollWindowTo(report, reportFrom);
-    if (graph < 0) {
-      graph = f.openWindow("Balanco hidrico (mm)");
-      f.setWindowGeometry(graph, 0, 0, 400, 215);
-    }
-    f.setActiveWindow(graph);
-    WindowConfig picture;
-    picture.pixelsX = 400;
-    picture.pixelsY = 215;
-    f.setWindowConfig(graph, picture);
-    f.setActiveWindow(kScreenWindow);
-    f.focusWindow(kScreenWindow);
+  test::RunDrawing drawing;
+  int& report = drawing.report;
+  int& graph = drawing.graph;
+  int& lastRow = drawing.lastRow;
+  int& reportFrom = drawing.reportFrom;  // the pixel row of the newest report's first line
+  int& reportHeight = drawing.reportHeight;
+  explicit DeskRun(int lastRow_) {
+    lastRow = lastRow_;
+    reportFrom = 0;
   }
+  void draw() { test::drawRun(f, drawing); }
   void run() {
     draw();
     f.waitLeftClick();
@@ -352,12 +348,13 @@ TEST(ScriptFrameDesk, CascadeThenAClickOnTheScreensTitleLeavesTheQuestionUncover
     d.expectQuestionInSight();
   });
   d.f.click(2, 10);
-  // The program draws its windows anew: the user's raise of the screen
-  // stands, for they would come over its title; the question is in sight.
+  // The program draws its windows anew: they come in front of the screen
+  // again, off the question they covered and off its title.
   d.f.atWait([&] {
     ++looked;
-    EXPECT_EQ(d.f.stacking().back(), kScreenWindow);
+    EXPECT_EQ(d.f.stacking().front(), kScreenWindow);
     d.expectQuestionInSight();
+    expectTitlesInSight(d.f);
   });
   d.f.click(2, 10);
   d.run();
@@ -403,22 +400,6 @@ TEST(ScriptFrameDesk, AMinimisedReportIsShownByItsEntryAfterARerun) {
   d.run();
 }
 
-namespace {
-
-// Every title of a window shown lies inside the area, under no window in
-// front of it.
-void expectTitlesInSight(const ScriptFrame& f) {
-  const auto stack = f.stacking();
-  for (std::size_t k = 0; k < stack.size(); ++k) {
-    if (f.isMinimised(stack[k])) continue;
-    const Box t = titleOf(f.windowBox(stack[k]), ScriptFrame::kTitleHeight);
-    EXPECT_TRUE(f.deskArea().contains(t)) << f.windowTitle(stack[k]);
-    for (std::size_t j = k + 1; j < stack.size(); ++j) {
-      if (f.isMinimised(stack[j])) continue;
-      EXPECT_FALSE(f.windowBox(stack[j]).intersects(t)) << f.windowTitle(stack[j]) << " over " << f.windowTitle(stack[k]);
-    }
-  }
-}
 
 // "Resultados" minimised; a new balance appends its report: restored by its
 // entry, or not minimised at all, it shows the newest report from its first
@@ -429,7 +410,7 @@ TEST(ScriptFrameDesk, ARestoredReportShowsTheNewestReportFromItsFirstLine) {
     DeskRun d(24);
     d.f.atWait([&] {
       if (minimise) d.f.userMinimise(d.report);
-      // The new balance's report starts at line 61.
+      // The new balance's report is shown from pixel row 900.
       d.reportHeight = 2400;
       d.reportFrom = 60 * 15;
     });

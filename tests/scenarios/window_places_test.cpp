@@ -141,9 +141,9 @@ TEST(WindowPlaces, ARunAndItsNewBalanceLeaveTheMenuInSightAndTheGraphInItsPlace)
     EXPECT_EQ(d.frame.windowBox(graph), graphAt);
     d.expectInSight({report, graph});
     // Line i of the report is drawn at y = 15 i: the window shows from the
-    // line before the first of the new report, line reportLines + 1.
+    // first line of the new report, line reportLines + 1.
     ASSERT_GT(reportLines, 10);
-    EXPECT_EQ(d.frame.scrolledTo(report), 15 * reportLines);
+    EXPECT_EQ(d.frame.scrolledTo(report), 15 * (reportLines + 1));
     std::string firstYear;
     for (const GraphicText& t : d.frame.graphicTexts(report))
       if (t.y > 15 * reportLines && firstYear.empty() && t.text.find(" Ano ===============>") == 0)
@@ -210,6 +210,79 @@ TEST(WindowPlaces, ASequenceNamesAndSeparatesItsCropsWindowsAndLeavesItsQuestion
     EXPECT_EQ(d.run(), 0) << d.out.str();
     EXPECT_EQ(d.looks, 2);
   }
+}
+
+// The user tiles or cascades the windows of a crop sequence; the bars drawn
+// again ("Opção 1" of the graph menu, which closes their window and opens it
+// anew) keep the place and size the user sees them in, unless they lie over
+// the question.
+TEST(WindowPlaces, TheBarsDrawnAgainKeepThePlaceTheUserArrangedThemIn) {
+  const char* const kBars = "Necessidades hídricas (mm)";
+  for (bool tile : {true, false}) {
+    SCOPED_TRACE(tile ? "tiled" : "cascaded");
+    Desk d;
+    d.commandRun("sequencia");
+    d.frame.expect(kCropDone);
+    d.frame.click(5, 5);
+    Box bars;
+    d.lookAt(kGraphMenu, [&] {
+      if (tile)
+        d.frame.userTile();
+      else
+        d.frame.userCascade();
+      ASSERT_GE(d.titled(kBars), 0);
+      bars = d.frame.windowBox(d.titled(kBars));
+    });
+    d.frame.clickText("Opção 1: Representação gráfica das necessidades hídricas do ano");
+    d.lookAt(kGraphMenu, [&] {
+      d.expectQuestionInSight();
+      const int drawn = d.titled(kBars);
+      ASSERT_GE(drawn, 0);
+      if (tile) {
+        EXPECT_FALSE(bars.intersects(d.frame.waitedText()));
+      }
+      if (!bars.intersects(d.frame.waitedText())) {
+        EXPECT_EQ(d.frame.windowBox(drawn), bars);
+      }
+      EXPECT_TRUE(d.isInFront(drawn));
+    });
+    d.frame.clickText("Opção 2: Volta ao menu inicial");
+    d.frame.clickText("Opção 7");
+    EXPECT_EQ(d.run(), 0) << d.out.str();
+    EXPECT_EQ(d.looks, 2);
+  }
+}
+
+// After the windows of a crop sequence were cascaded, the example's run opens
+// its soil-water graph: at its own size, its picture whole, off every title
+// and off the question, for the frame has room for it there.
+TEST(WindowPlaces, ANewGraphAfterACascadeTakesItsOwnSizeOffTheTitles) {
+  Desk d;
+  d.commandRun("sequencia");
+  d.frame.expect(kCropDone);
+  d.frame.click(5, 5);
+  d.frame.expect(kGraphMenu);
+  d.frame.clickText("Opção 2: Volta ao menu inicial");
+  d.lookAt("A) MENU INICIAL", [&] { d.frame.userCascade(); });
+  d.commandRun("exemplo");
+  d.lookAt(kMenuZ, [&] {
+    d.expectQuestionInSight();
+    const int graph = d.titled("Balanco hidrico (mm)");
+    ASSERT_GE(graph, 0);
+    d.expectInSight({graph});
+    EXPECT_EQ(d.frame.drawingBox(graph).w, 400);
+    EXPECT_EQ(d.frame.drawingBox(graph).h, 215);
+    for (int w : d.frame.openWindows())
+      if (w != graph) {
+        const Box b = d.frame.windowBox(w);
+        EXPECT_FALSE(d.frame.windowBox(graph).intersects(Box{b.x, b.y, std::min(b.w, 120), ScriptFrame::kTitleHeight}))
+            << "over the title of " << d.frame.windowTitle(w);
+      }
+  });
+  d.frame.clickText("Opção 9");
+  d.frame.clickText("Opção 7");
+  EXPECT_EQ(d.run(), 0) << d.out.str();
+  EXPECT_EQ(d.looks, 2);
 }
 
 // A series of three years with the screen window maximised: the graph menu

@@ -435,7 +435,7 @@ void QtFrame::refreshViews() const {
 // screen window's messages) as they come.
 void QtFrame::refreshLive() const {
   for (auto& [h, w] : gui_->windows) {
-    if (!w->dirty || !w->revealed || gui_->desk->fresh(h)) continue;
+    if (!w->dirty || !w->revealed || gui_->desk->drawnAnew(h)) continue;
     w->dirty = false;
     w->view->refresh();
   }
@@ -522,8 +522,19 @@ void QtFrame::applyDesk(bool reveal) {
   const Box area{0, 0, room().width(), room().height()};
   bool shown = false;
   for (auto& [h, w] : gui_->windows) {
-    if (!desk.has(h) || desk.minimised(h)) continue;
+    if (!desk.has(h)) continue;
     QMdiSubWindow* sub = w->sub;
+    if (desk.minimised(h)) {
+      // Drawn anew in place of one the user had minimised: minimised too.
+      if (reveal && !w->revealed) {
+        w->dirty = false;
+        w->view->refresh();
+        sub->setGeometry(rectOf(desk.box(h)));
+        sub->showMinimized();
+        w->revealed = true;
+      }
+      continue;
+    }
     bool restored = false;
     if (w->revealed && sub->isMinimized()) {
       sub->showNormal();
@@ -727,7 +738,21 @@ void QtFrame::setWindowListMenu(int number) {
   });
 }
 
+// Two windows never go by one name: one whose title an open window opened
+// before it has too is told apart by its number among them, " (2)" on.
+QString QtFrame::namedTitle(int handle) const {
+  auto it = gui_->windows.find(handle);
+  if (it == gui_->windows.end()) return {};
+  const QString title = shownTitle(it->second->surface.title());
+  int same = 1;
+  for (auto& [h, w] : gui_->windows)
+    if (h < handle && shownTitle(w->surface.title()) == title) ++same;
+  return same == 1 ? title : QStringLiteral("%1 (%2)").arg(title).arg(same);
+}
+
 void QtFrame::rebuildWindowList() {
+  for (auto& [handle, w] : gui_->windows)
+    if (w->sub && w->sub->windowTitle() != namedTitle(handle)) w->sub->setWindowTitle(namedTitle(handle));
   for (QAction* a : gui_->listActions) delete a;
   gui_->listActions.clear();
   auto it = gui_->menus.find(gui_->listMenu);
@@ -736,7 +761,7 @@ void QtFrame::rebuildWindowList() {
   gui_->listActions.push_back(m->addSeparator());
   int n = 1;
   for (auto& [handle, w] : gui_->windows) {
-    QAction* a = m->addAction(QStringLiteral("&%1 %2").arg(n++).arg(shownTitle(w->surface.title())));
+    QAction* a = m->addAction(QStringLiteral("&%1 %2").arg(n++).arg(namedTitle(handle)));
     a->setCheckable(true);
     a->setChecked(gui_->mdi->activeSubWindow() == w->sub);
     int h = handle;
@@ -839,7 +864,7 @@ void QtFrame::runStockAction(StockAction action) {
         if (!x->revealed) continue;
         QMdiSubWindow* sub = x->sub;
         const int handle = h;
-        list.addAction(shownTitle(x->surface.title()), [this, sub, handle] {
+        list.addAction(namedTitle(handle), [this, sub, handle] {
           userRaise(handle);
           activateByProgram(sub);
         });
@@ -1007,7 +1032,6 @@ void QtFrame::addWindow(int handle, const std::string& title) {
   w->scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   w->sub = gui_->mdi->addSubWindow(w->scroll, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                                   Qt::WindowMinMaxButtonsHint);
-  w->sub->setWindowTitle(shownTitle(title));
   w->sub->installEventFilter(&gui_->guard);
   w->sub->setAttribute(Qt::WA_ShowWithoutActivating);
   QMdiSubWindow* sub = w->sub;
@@ -1023,7 +1047,7 @@ void QtFrame::addWindow(int handle, const std::string& title) {
     x.revealed = true;
   } else {
     const QSize size = outerSize(x, x.view->size());
-    sub->setGeometry(rectOf(gui_->desk->open(handle, size.width(), size.height())));
+    sub->setGeometry(rectOf(gui_->desk->open(handle, size.width(), size.height(), title)));
   }
   rebuildWindowList();
 }
@@ -1109,7 +1133,6 @@ bool QtFrame::setWindowConfig(int w, WindowConfig& cfg) {
     Window& x = win(w);
     const QSize before = x.surface.image().size();
     if (!x.surface.configure(cfg)) return false;
-    x.sub->setWindowTitle(shownTitle(x.surface.title()));
     // A drawing area of a new size: the window follows it where the area
     // has room, from where it stands; one against the area's right edge
     // stays against it.
@@ -1120,7 +1143,7 @@ bool QtFrame::setWindowConfig(int w, WindowConfig& cfg) {
       const QSize size = outerSize(x, x.view->size());
       gui_->desk->resize(w, size.width(), size.height());
     }
-    gui_->desk->markFresh(w);
+    gui_->desk->drawAnew(w);
     applyDesk(false);
     changed(x);
     rebuildWindowList();
@@ -1210,6 +1233,8 @@ void QtFrame::clearScreen(bool textAreaOnly) {
   post([=, this] {
     Window& w = active();
     w.surface.clear(textAreaOnly);
+    // A child window cleared is being drawn anew: it comes forward at the wait.
+    gui_->desk->drawAnew(gui_->active);
     changed(w);
     if (!textAreaOnly) {
       w.scroll->horizontalScrollBar()->setValue(0);

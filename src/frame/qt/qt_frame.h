@@ -172,6 +172,8 @@ class QtFrame : public Frame {
   void typeText(const QString& text);
   void endLine();
   void rebuildWindowList();
+  // The title a window shows and is listed by.
+  QString namedTitle(int handle) const;
   void addWindow(int handle, const std::string& title);
   bool askCloseBox(int exitCode, const std::string& what);
   QSize room() const;

@@ -265,7 +265,7 @@ int ScriptFrame::openWindow(const std::string& title) {
   Window& w = windows_[h];
   w.title = title;
   const Box b = outer(kMinTextCols * kCellWidth, kMinTextRows * kCellHeight);
-  desk_.open(h, b.w, b.h);
+  desk_.open(h, b.w, b.h, title);
   return h;
 }
 
@@ -319,7 +319,7 @@ bool ScriptFrame::setWindowConfig(int w, WindowConfig& cfg) {
     const Box b = outer(cfg.pixelsX, cfg.pixelsY);
     desk_.resize(w, b.w, b.h);
   }
-  desk_.markFresh(w);
+  desk_.drawAnew(w);
   int rows = cfg.textRows > 0 ? cfg.textRows : (cfg.pixelsY > 0 ? cfg.pixelsY / kCellHeight : 0);
   int cols = cfg.textCols > 0 ? cfg.textCols : (cfg.pixelsX > 0 ? cfg.pixelsX / kCellWidth : 0);
   if (rows > x.grid.rows() || cols > x.grid.cols())
@@ -364,6 +364,8 @@ Rgb ScriptFrame::setBackgroundColor(Rgb color) {
 void ScriptFrame::clearScreen(bool textAreaOnly) {
   Window& w = win(active_);
   w.grid.clear(textAreaOnly);
+  // A child window cleared is being drawn anew: it comes forward at the wait.
+  desk_.drawAnew(active_);
   if (!textAreaOnly) {
     w.texts.clear();
     w.drawnColors.clear();

@@ -23,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "desk_run.h"
 #include "frame/desk.h"
 #include "frame/qt/qt_frame.h"
 #include "frame/qt/surface_view.h"
@@ -92,52 +93,22 @@ QRect menuRows(QtFrame& q, int row1, int col1, int row2, int col2) {
   return QRect(view->mapTo(q.mdiArea()->viewport(), cells.topLeft()), cells.size());
 }
 
-// The program draws its report, `height` pixels tall, and its soil-water
-// graph, asked for at the top-left corner, as a run does at its end.
-void drawReport(Frame& f, int& report, int height) {
-  if (report < 0) report = f.openWindow("Resultados");
-  f.setActiveWindow(report);
-  WindowConfig tall;
-  tall.pixelsX = 740;
-  tall.pixelsY = height;
-  f.setWindowConfig(report, tall);
-}
-void drawGraph(Frame& f, int& graph) {
-  if (graph < 0) graph = f.openWindow("Balanco hidrico (mm)");
-  f.setWindowGeometry(graph, 0, 0, 400, 215);
-  f.setActiveWindow(graph);
-  WindowConfig picture;
-  picture.pixelsX = 400;
-  picture.pixelsY = 215;
-  f.setWindowConfig(graph, picture);
-}
+using test::drawGraph;
+using test::drawReport;
 
 // A run as the program leaves it: a menu in the screen window from row 2 to
 // `lastRow`, its question under it, a report taller than the frame and a
 // graph asked for at the top-left corner; the program waits for a click,
 // draws its windows anew and waits again.
 struct DrawnRun {
-  int lastRow = 24;
-  bool question = true;  // the question "click sobre ..." under the menu
+  test::RunDrawing drawing{.line = "uma linha do menu que ocupa setenta colunas do ecrã"};
+  int& lastRow = drawing.lastRow;
+  bool& question = drawing.question;  // the question "click sobre ..." under the menu
   bool drawAtEnd = false;  // the windows drawn once more after the last wait
   std::atomic<int> waits{0};
-  int report = -1, graph = -1;
-  void draw(Frame& f) {
-    f.setActiveWindow(kScreenWindow);
-    f.clearScreen();
-    for (int r = 2; r <= lastRow; r += 2) {
-      f.setTextPosition(static_cast<int16_t>(r), 9);
-      f.outText("Opção " + std::to_string(r / 2) + ": uma linha do menu que ocupa setenta colunas do ecrã");
-    }
-    if (question) {
-      f.setTextPosition(static_cast<int16_t>(lastRow + 1), 9);
-      f.outText("click sobre a operação a escolher");
-    }
-    drawReport(f, report, 1500);
-    drawGraph(f, graph);
-    f.setActiveWindow(kScreenWindow);
-    f.focusWindow(kScreenWindow);
-  }
+  int& report = drawing.report;
+  int& graph = drawing.graph;
+  void draw(Frame& f) { test::drawRun(f, drawing); }
   void logic(Frame& f) {
     f.appendMenuItem(3, "&Janela", StockAction::None);
     f.setWindowListMenu(3);
@@ -233,6 +204,25 @@ void expectQuestionInSight(QtFrame& q, int lastRow) {
         << subs[static_cast<std::size_t>(k)]->windowTitle().toStdString();
 }
 
+
+// Every title inside the frame and under no window in front of it.
+void expectTitlesInSight(QtFrame& q) {
+  const QRect area(QPoint(0, 0), q.mdiArea()->viewport()->size());
+  const auto subs = stackingOf(q);
+  for (int k = stackPlace(q, kScreenWindow); k < static_cast<int>(subs.size()); ++k) {
+    QMdiSubWindow* sub = subs[static_cast<std::size_t>(k)];
+    if (sub->isMinimized() || sub->isMaximized() || !sub->isVisible()) continue;
+    SCOPED_TRACE(sub->windowTitle().toStdString());
+    const QRect title(sub->geometry().topLeft(), QSize(std::min(sub->width(), 120), 18));
+    EXPECT_TRUE(area.contains(title));
+    for (int j = k + 1; j < static_cast<int>(subs.size()); ++j)
+      if (subs[static_cast<std::size_t>(j)]->isVisible() && !subs[static_cast<std::size_t>(j)]->isMinimized()) {
+        EXPECT_FALSE(subs[static_cast<std::size_t>(j)]->geometry().intersects(title))
+            << "under " << subs[static_cast<std::size_t>(j)]->windowTitle().toStdString();
+      }
+  }
+}
+
 // The entry of the window list whose text starts or ends with `text`.
 QAction* entryOf(QtFrame& q, const QString& text) {
   for (QAction* a : q.menu(3)->actions())
@@ -298,10 +288,12 @@ TEST_F(QtFrameDesk, CascadeThenAClickOnTheScreensTitleLeavesTheQuestionUncovered
     EXPECT_EQ(stackingOf(q).back(), q.subWindow(kScreenWindow));
     expectQuestionInSight(q, run.lastRow);
     answerAndWaitAgain(q, run);
-    // Drawn anew, the report and the graph would come over the title of the
-    // screen window the user brought forward: the user's raise stands.
-    EXPECT_EQ(stackingOf(q).back(), q.subWindow(kScreenWindow));
+    // Drawn anew, the report and the graph come in front of the screen
+    // window again, off the question and off its title.
+    EXPECT_GT(stackPlace(q, run.report), stackPlace(q, kScreenWindow));
+    EXPECT_GT(stackPlace(q, run.graph), stackPlace(q, kScreenWindow));
     expectQuestionInSight(q, run.lastRow);
+    expectTitlesInSight(q);
     finish(q);
   };
   runQtFrame(0, nullptr, {}, [&](Frame& f) { run.logic(f); }, checks);
@@ -394,23 +386,6 @@ TEST_F(QtFrameDesk, NoWindowIsShownBeforeItIsPlaced) {
   qApp->removeEventFilter(&watch);
 }
 
-// Every title inside the frame and under no window in front of it.
-void expectTitlesInSight(QtFrame& q) {
-  const QRect area(QPoint(0, 0), q.mdiArea()->viewport()->size());
-  const auto subs = stackingOf(q);
-  for (int k = stackPlace(q, kScreenWindow); k < static_cast<int>(subs.size()); ++k) {
-    QMdiSubWindow* sub = subs[static_cast<std::size_t>(k)];
-    if (sub->isMinimized() || sub->isMaximized() || !sub->isVisible()) continue;
-    SCOPED_TRACE(sub->windowTitle().toStdString());
-    const QRect title(sub->geometry().topLeft(), QSize(std::min(sub->width(), 120), 18));
-    EXPECT_TRUE(area.contains(title));
-    for (int j = k + 1; j < static_cast<int>(subs.size()); ++j)
-      if (subs[static_cast<std::size_t>(j)]->isVisible() && !subs[static_cast<std::size_t>(j)]->isMinimized()) {
-        EXPECT_FALSE(subs[static_cast<std::size_t>(j)]->geometry().intersects(title))
-            << "under " << subs[static_cast<std::size_t>(j)]->windowTitle().toStdString();
-      }
-  }
-}
 
 // The frame made smaller, then the program's end answered "Não" with the
 // screen window maximised: every title inside the frame and in sight.
@@ -455,24 +430,15 @@ QScrollArea* scrollOf(QtFrame& q, int win) {
 // restored by its entry, it shows the newest report from its first line.
 TEST_F(QtFrameDesk, ARestoredReportShowsTheNewestReportFromItsFirstLine) {
   std::atomic<int> waits{0};
-  int report = -1;
+  test::RunDrawing run{.lastRow = 2, .question = false, .withGraph = false};
+  const int& report = run.report;
   auto logic = [&](Frame& f) {
     f.appendMenuItem(3, "&Janela", StockAction::None);
     f.setWindowListMenu(3);
     for (int pass = 0; pass < 2; ++pass) {
-      f.setActiveWindow(kScreenWindow);
-      f.clearScreen();
-      f.setTextPosition(2, 9);
-      f.outText("Z) NOVO BALANÇO HIDRICO");
-      if (report < 0) report = f.openWindow("Resultados");
-      f.setActiveWindow(report);
-      WindowConfig cfg;
-      cfg.pixelsX = 740;
-      cfg.pixelsY = pass == 0 ? 1200 : 2400;
-      f.setWindowConfig(report, cfg);
-      f.scrollWindowTo(report, pass == 0 ? 0 : 900);
-      f.setActiveWindow(kScreenWindow);
-      f.focusWindow(kScreenWindow);
+      run.reportHeight = pass == 0 ? 1200 : 2400;
+      run.reportFrom = pass == 0 ? 0 : 900;
+      test::drawRun(f, run);
       ++waits;
       f.waitLeftClick();
     }
@@ -502,29 +468,13 @@ TEST_F(QtFrameDesk, ARestoredReportShowsTheNewestReportFromItsFirstLine) {
 TEST_F(QtFrameDesk, TheUsersActivationStandsWhenTheProgramShowsItsWindows) {
   std::atomic<int> waits{0};
   std::atomic<bool> drawn{false}, go{false};
-  int report = -1;
+  test::RunDrawing run{.lastRow = 2, .question = false, .reportHeight = 900};
+  const int& report = run.report;
   auto logic = [&](Frame& f) {
     for (int pass = 0; pass < 2; ++pass) {
-      f.setActiveWindow(kScreenWindow);
-      f.clearScreen();
-      f.setTextPosition(2, 9);
-      f.outText("Z) NOVO BALANÇO HIDRICO");
-      if (report < 0) report = f.openWindow("Resultados");
-      f.setActiveWindow(report);
-      WindowConfig cfg;
-      cfg.pixelsX = 740;
-      cfg.pixelsY = 900;
-      f.setWindowConfig(report, cfg);
-      if (pass == 1) {
-        const int graph = f.openWindow("Balanco hidrico (mm)");
-        f.setActiveWindow(graph);
-        WindowConfig picture;
-        picture.pixelsX = 400;
-        picture.pixelsY = 215;
-        f.setWindowConfig(graph, picture);
-      }
-      f.setActiveWindow(kScreenWindow);
-      f.focusWindow(kScreenWindow);
+      // The graph is opened by the second run.
+      run.withGraph = pass == 1;
+      test::drawRun(f, run);
       if (pass == 1) {
         f.isWindowOpen(report);  // the calls posted so far have run
         drawn = true;
@@ -559,8 +509,9 @@ TEST_F(QtFrameDesk, TheUsersActivationStandsWhenTheProgramShowsItsWindows) {
 namespace {
 
 // The user brings the screen window forward to answer; the program draws its
-// graph and its report anew: both come in front of the screen again, for
-// neither would cover its title.
+// report anew, then its graph, clearing the graph's window as a new balance
+// does: both come in front of the screen again, for neither would cover its
+// title.
 TEST_F(QtFrameDesk, WindowsDrawnAnewComeInFrontOfTheScreenTheUserBroughtForward) {
   std::atomic<int> waits{0};
   int report = -1, graph = -1;
@@ -574,10 +525,18 @@ TEST_F(QtFrameDesk, WindowsDrawnAnewComeInFrontOfTheScreenTheUserBroughtForward)
       }
       f.setTextPosition(27, 47);
       f.outText("click sobre a operação a escolher");
-      drawGraph(f, graph);
+      drawReport(f, report, 1500 + 600 * pass);
       f.setActiveWindow(kScreenWindow);
       f.focusWindow(kScreenWindow);
-      drawReport(f, report, 1500 + 600 * pass);
+      if (graph < 0) {
+        drawGraph(f, graph);
+      } else {
+        // The graph drawn anew in its own window, cleared first.
+        f.setActiveWindow(graph);
+        f.clearScreen();
+        f.moveTo(10, 10);
+        f.lineTo(300, 200);
+      }
       f.setActiveWindow(kScreenWindow);
       f.focusWindow(kScreenWindow);
       ++waits;
@@ -595,6 +554,67 @@ TEST_F(QtFrameDesk, WindowsDrawnAnewComeInFrontOfTheScreenTheUserBroughtForward)
     QTest::qWait(50);
     EXPECT_GT(stackPlace(q, graph), stackPlace(q, kScreenWindow));
     EXPECT_GT(stackPlace(q, report), stackPlace(q, kScreenWindow));
+    QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return q.isClosed(); }, 10000));
+  };
+  runQtFrame(0, nullptr, {}, logic, checks);
+}
+
+}  // namespace
+
+namespace {
+
+// The program waits in a window of its own, the splash, titled as the screen
+// window: a press on the screen window beside it leaves it in front (and
+// goes nowhere), the two go by names of their own in their title bars and
+// the window list, and a click in the splash goes on.
+TEST_F(QtFrameDesk, TheSplashStaysInFrontAndGoesByANameOfItsOwn) {
+  std::atomic<bool> clicked{false};
+  std::atomic<int> splash{-1};
+  auto logic = [&](Frame& f) {
+    f.appendMenuItem(4, "&Ver resultados", StockAction::None);
+    f.setWindowListMenu(4);
+    WindowConfig screen;
+    screen.title = " PROGRAMA ZORVAL ";
+    f.setWindowConfig(kScreenWindow, screen);
+    const int s = f.openWindow("Apresentação");
+    f.focusWindow(s);
+    f.setActiveWindow(s);
+    WindowConfig cfg;
+    cfg.pixelsX = 800;
+    cfg.pixelsY = 500;
+    cfg.title = " PROGRAMA ZORVAL ";
+    f.setWindowConfig(s, cfg);
+    splash = s;
+    f.waitLeftClick();
+    clicked = true;
+    f.closeWindow(s);
+    f.setActiveWindow(kScreenWindow);
+    f.setTextPosition(2, 9);
+    f.outText("A) MENU INICIAL");
+    f.waitLeftClick();
+  };
+  auto checks = [&](QtFrame& q) {
+    EndBox box;
+    q.mainWindow()->resize(1260, 900);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return q.waitingFor() == QtFrame::Waiting::Click; }, 10000));
+    QTest::qWait(30);
+    QMdiSubWindow* s = q.subWindow(splash);
+    EXPECT_EQ(stackingOf(q).back(), s);
+    EXPECT_EQ(q.subWindow(kScreenWindow)->windowTitle(), QStringLiteral(" PROGRAMA ZORVAL"));
+    EXPECT_EQ(s->windowTitle(), QStringLiteral(" PROGRAMA ZORVAL (2)"));
+    QStringList entries;
+    for (QAction* a : q.menu(4)->actions())
+      if (a->text().startsWith(QLatin1Char('&'))) entries << a->text().mid(a->text().indexOf(QLatin1Char(' ')) + 1);
+    EXPECT_EQ(entries, (QStringList{QStringLiteral(" PROGRAMA ZORVAL"), QStringLiteral(" PROGRAMA ZORVAL (2)")}));
+    // A press on the screen window beside the splash.
+    ASSERT_FALSE(s->geometry().contains(QPoint(20, 300)));
+    QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(20, 300));
+    QTest::qWait(30);
+    EXPECT_EQ(stackingOf(q).back(), s);
+    EXPECT_FALSE(clicked);
+    QTest::mouseClick(q.view(splash), Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clicked && q.waitingFor() == QtFrame::Waiting::Click; }, 10000));
     QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
     ASSERT_TRUE(QTest::qWaitFor([&] { return q.isClosed(); }, 10000));
   };

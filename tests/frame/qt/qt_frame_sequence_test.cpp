@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,10 @@ class Replay {
     QApplication::processEvents();
     q_.appendMenuItem(3, "&Janela", StockAction::None);
     q_.setWindowListMenu(3);
+    // The menu bar takes its room from the area before the first step.
+    QTest::qWait(30);
+    q_.arrangeAsAtWait(true);
+    QApplication::processEvents();
   }
 
   // Runs the steps; "" when the rules held after each.
@@ -52,8 +57,8 @@ class Replay {
       QApplication::processEvents();
       done_ += "  " + s.text() + "\n";
       test::Snapshot now = snapshot();
-      if (std::string why = checker_.check(s, before, now, 0); !why.empty())
-        return "seed " + std::to_string(seed_) + ":\n" + done_ + "  => " + why + "\n  before: " +
+      if (std::string why = checker_.check(s, before, now); !why.empty())
+        return "seed " + std::to_string(seed_) + " (ZORVAL_DESK_SEED=" + std::to_string(seed_) + " replays it):\n" + done_ + "  => " + why + "\n  before: " +
                test::describe(before) + "  after: " + test::describe(now);
       before = std::move(now);
     }
@@ -87,7 +92,8 @@ class Replay {
       s.box[h] = boxOf(sub);
       if (sub->isMinimized()) s.minimised.insert(h);
       if (q_.desk().squeezed(h)) s.squeezed.insert(h);
-      if (q_.desk().isNew(h)) s.fresh.insert(h);
+      if (q_.desk().isNew(h)) s.isNew.insert(h);
+      if (names_.count(h)) s.name[h] = names_.at(h);
       if (h != kScreenWindow)
         s.scrollY[h] = scrollOf(h)->verticalScrollBar()->value() - q_.view(h)->scrollbackHeight();
     }
@@ -98,7 +104,7 @@ class Replay {
                      screen->viewport()->width(), screen->viewport()->height()};
     s.scrollX = screen->horizontalScrollBar()->value();
     s.scrollYScreen = screen->verticalScrollBar()->value();
-    s.waiting = ended_ ? false : true;
+    s.waitingIn = ended_ ? -1 : (splash_ >= 0 ? splash_ : kScreenWindow);
     s.keep = q_.desk().keep();
     s.drawn = drawn_;
     s.acted = acted_;
@@ -133,7 +139,7 @@ class Replay {
   }
   // The user's pick in the window list: entries are "&N title".
   void raise(int h) {
-    const QString want = h == kScreenWindow ? QString() : QStringLiteral("janela %1").arg(h);
+    const QString want = h == kScreenWindow ? QString() : QString::fromStdString(titles_.at(h));
     for (QAction* a : q_.menu(3)->actions()) {
       if (a->isSeparator() || !a->text().startsWith(QLatin1Char('&'))) continue;
       const QString text = a->text();
@@ -144,19 +150,45 @@ class Replay {
     }
   }
 
+  // A window opened under `name`, titled by its handle for the window list.
+  int open(const std::string& name, const test::Step& s) {
+    const int h = q_.openWindow(name);
+    names_[h] = name;
+    titles_[h] = "janela " + std::to_string(h);
+    WindowConfig named;
+    named.title = titles_[h];
+    q_.setWindowConfig(h, named);
+    draw(h, s);
+    return h;
+  }
+
   void apply(const test::Step& s) {
+    if ((test::byProgram(s.kind) || s.kind == test::StepKind::End) && splash_ >= 0) {
+      // The click the splash waited on: the program closes it.
+      q_.closeWindow(splash_);
+      splash_ = -1;
+      q_.setActiveWindow(kScreenWindow);
+    }
     const std::vector<int> kids = children();
     const int any = kids.empty() ? -1 : kids[s.pick % kids.size()];
     switch (s.kind) {
       case test::StepKind::Open:
-        if (kids.size() < 6) {
-          const int h = q_.openWindow("janela");
-          // The title names the handle, for the window list.
-          WindowConfig named;
-          named.title = "janela " + std::to_string(h);
-          q_.setWindowConfig(h, named);
-          draw(h, s);
+        if (kids.size() < 6) open("janela " + std::to_string(++opened_), s);
+        break;
+      case test::StepKind::Reopen:
+        if (any >= 0) {
+          const std::string name = names_.at(any);
+          q_.closeWindow(any);
+          names_.erase(any);
+          titles_.erase(any);
+          open(name, s);
         }
+        break;
+      case test::StepKind::Splash:
+        splash_ = open("splash", s);
+        q_.setActiveWindow(splash_);
+        q_.focusWindow(splash_);
+        wait(false);
         break;
       case test::StepKind::Redraw:
         if (any >= 0) draw(any, s);
@@ -224,7 +256,7 @@ class Replay {
         break;
       }
     }
-    if (s.kind <= test::StepKind::Menu) {
+    if (test::byProgram(s.kind) && s.kind != test::StepKind::Splash) {
       writeMenu();
       q_.setActiveWindow(kScreenWindow);
       q_.focusWindow(kScreenWindow);
@@ -234,8 +266,11 @@ class Replay {
 
   uint32_t seed_;
   std::vector<test::Step> steps_;
-  std::mt19937 rng_;
+  test::Rng rng_;
   QtFrame q_;
+  std::map<int, std::string> names_, titles_;
+  int opened_ = 0;
+  int splash_ = -1;
   test::Menu menu_;
   test::Checker checker_;
   std::set<int> drawn_;
@@ -246,7 +281,10 @@ class Replay {
 
 TEST(QtFrameSequences, ASeededFewHoldTheRulesOnTheDesktop) {
   test::ensureQtApp();
-  for (uint32_t seed : {3u, 8u, 26u, 36u, 301u, 444u, 669u, 1758u}) {
+  std::vector<uint32_t> seeds{3u, 8u, 26u, 36u, 301u, 444u, 669u, 1758u};
+  // ZORVAL_DESK_SEED=N replays sequence N alone.
+  if (const uint32_t asked = test::seedFromEnvironment(); asked != 0) seeds = {asked};
+  for (uint32_t seed : seeds) {
     Replay replay(seed);
     const std::string why = replay.run();
     EXPECT_EQ(why, "");
