@@ -505,7 +505,9 @@ IrrigationFileWork::Pass IrrigationFileWork::readCapillary(const std::string& na
   rt.units.rewind(kCapillaryUnit);
   int32_t IERR = 0;
   rise_ = CAPILLARY_RISE{};
-  LEASCA(rt, kCapillaryUnit, rise_, IERR, &why_);
+  // A date counted on is named as the file work counts every date, with
+  // February of a common year: 30/02 is 2 March, as a run of 1997 says.
+  LEASCA(rt, kCapillaryUnit, rise_, IERR, &why_, &cal_);
   rt.units.close(kCapillaryUnit);
   if (IERR != 0) {
     SALTA(rt);
