@@ -634,7 +634,7 @@ TEST(IrrigationFileWork, ZeroAtTheCropCodeOfAVaryingCapillaryRiseGoesBackToTheFi
 // A stored date past its month's end, read by the file work, is named by the
 // routine a run names it with, on the file work's calendar of 28-day
 // February: 30/02 is two days past 28/02, 02/03, as a run of 1997 says, in
-// the capillary-rise file as in the scheme.
+// the capillary-rise and restriction files as in the scheme.
 TEST(IrrigationFileWork, ADateCountedOnIsNamedAsARunOfACommonYearNamesIt) {
   struct Case {
     const char* kind;
@@ -649,6 +649,9 @@ TEST(IrrigationFileWork, ADateCountedOnIsNamedAsARunOfACommonYearNamesIt) {
        "A data 30/02 da ascensão capilar não existe: conta como 02/03"},
       {kScheme, "f30_ESQ.txt", "3\n0.8 0.6 0\n1\n30/02\n30\n",
        "A data 30/02 do esquema de rega não existe: conta como 02/03"},
+      // 31/02 is three days past 28/02.
+      {kRestriction, "f31_RES.txt", "2\n1\n15/02\n31/02\n60\n",
+       "A data 31/02 das restrições de água não existe: conta como 03/03"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
