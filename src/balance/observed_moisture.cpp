@@ -53,7 +53,7 @@ ObservedFileFault readObservation(Runtime& rt, const CALENDAR_TABLES& cal, Obser
   const std::string_view first = std::string_view(line).substr(start, stop - start);
 
   if (first.find_first_of("/-") != std::string_view::npos) {
-    const STORED_DATE date = takeStoredDate(rt, first, cal, kFileWhat, o.day, o.month);
+    const STORED_DATE date = readStoredDate(rt, first, cal, kFileWhat, o.day, o.month);
     if (date.status != kDateValid) {
       why = date.why;
       return ObservedFileFault::BadDate;
@@ -77,7 +77,7 @@ ObservedFileFault readObservation(Runtime& rt, const CALENDAR_TABLES& cal, Obser
   o.moisture = std::numeric_limits<float>::quiet_NaN();
   if (rt.units.readFreeFromData(line, o.day, o.month, o.moisture) != IoStatus::Ok || !isMoisture(o.moisture))
     return ObservedFileFault::Unreadable;
-  const STORED_DATE date = storedDayMonth(rt, o.day, o.month, cal, kFileWhat);
+  const STORED_DATE date = readStoredDate(rt, o.day, o.month, cal, kFileWhat);
   if (date.status != kDateValid) {
     why = date.why;
     return ObservedFileFault::BadDate;

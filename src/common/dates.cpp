@@ -88,7 +88,12 @@ int32_t LEDAT(std::string_view line, int32_t& day, int32_t& month) {
   return kDateValid;
 }
 
-int32_t parseStoredDate(std::string_view line, int32_t& day, int32_t& month) {
+namespace {
+
+// A stored date's day and month: day 1 to 31 and month 1 to 12, whatever the
+// month's length. Returns 0 for such a date, 1 otherwise, leaving day and
+// month as they were.
+int32_t parseStoredLine(std::string_view line, int32_t& day, int32_t& month) {
   // LEDAT refuses only a day past its month's end once both numbers are read
   // into fresh values; such a day is a date here.
   int32_t d = 0, m = 0;
@@ -98,8 +103,6 @@ int32_t parseStoredDate(std::string_view line, int32_t& day, int32_t& month) {
   month = m;
   return kDateValid;
 }
-
-namespace {
 
 // The text of a line that is no date, as a message shows it.
 std::string shownLine(std::string_view line) {
@@ -111,7 +114,7 @@ std::string shownLine(std::string_view line) {
 
 }  // namespace
 
-STORED_DATE storedDayMonth(Runtime& rt, int32_t day, int32_t month, const CALENDAR_TABLES& cal,
+STORED_DATE readStoredDate(Runtime& rt, int32_t day, int32_t month, const CALENDAR_TABLES& cal,
                            std::string_view fileWhat) {
   STORED_DATE out;
   if (day < 1 || day > 31 || month < 1 || month > 12) {
@@ -152,10 +155,10 @@ void pauseForCountedOn(Runtime& rt) {
 
 void forgetCountedOn(Runtime& rt) { rt.countedOn = COUNTED_ON_LINES{}; }
 
-STORED_DATE takeStoredDate(Runtime& rt, std::string_view line, const CALENDAR_TABLES& cal, std::string_view fileWhat,
+STORED_DATE readStoredDate(Runtime& rt, std::string_view line, const CALENDAR_TABLES& cal, std::string_view fileWhat,
                            int32_t& day, int32_t& month) {
   int32_t d = 0, m = 0;
-  if (parseStoredDate(dateLine(line), d, m) != kDateValid) {
+  if (parseStoredLine(dateLine(line), d, m) != kDateValid) {
     STORED_DATE out;
     out.status = kDateInvalid;
     const std::string text = shownLine(line);
@@ -165,19 +168,7 @@ STORED_DATE takeStoredDate(Runtime& rt, std::string_view line, const CALENDAR_TA
   }
   day = d;
   month = m;
-  return storedDayMonth(rt, day, month, cal, fileWhat);
-}
-
-STORED_DATE readStoredDate(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, std::string_view fileWhat,
-                           int32_t& day, int32_t& month) {
-  std::string line;
-  const IoStatus read = rt.units.readRecord(unit, line);
-  if (read == IoStatus::Ok) return takeStoredDate(rt, line, cal, fileWhat, day, month);
-  STORED_DATE out;
-  out.status = kDateInvalid;
-  out.end = read == IoStatus::End;
-  out.why = out.end ? "O ficheiro acaba antes de uma data" : "Uma data não pode ser lida";
-  return out;
+  return readStoredDate(rt, day, month, cal, fileWhat);
 }
 
 namespace {
@@ -281,8 +272,8 @@ void LEDATAS(Runtime& rt, int32_t unit, int32_t& day, int32_t& month, int32_t& s
     return;
   }
   // A line of a file is a stored date, read as every reader of the files
-  // reads one.
-  status = parseStoredDate(dateLine(line), day, month);
+  // reads one; no line names it here.
+  status = readStoredDate(rt, line, CALENDAR_TABLES{}, "", day, month).status;
 }
 
 void LEDIME(Runtime& rt, int32_t& day, int32_t& month, int32_t& status, int32_t& dayNumber,

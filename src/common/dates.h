@@ -26,38 +26,34 @@ inline constexpr int32_t kDateBlankReply = 3;    // a blank keyboard line
 // a single number writes the day only.
 int32_t LEDAT(std::string_view line, int32_t& day, int32_t& month);
 
-// A date line of a stored file, read as the file formats define it: day 1 to
-// 31 and month 1 to 12, whatever the month's length (the calendar counts a day
-// past its month's end on into the next month: 31/04 is 1 May). Otherwise as
-// LEDAT. Returns 0 for such a date, 1 otherwise.
-int32_t parseStoredDate(std::string_view line, int32_t& day, int32_t& month);
-
 // A date of a stored file (crop, scheme, restriction, capillary rise,
-// observed moisture), as every reader of the program's files takes it. A
-// reader takes a date line of its file with readStoredDate (takeStoredDate
-// when it has read the line itself), and a day and a month read as numbers
-// with storedDayMonth; all three read and name the date alike. It then
-// places the date on its calendar with placeDate.
+// observed moisture), as every reader of the program's files takes it: a
+// reader takes each date with readStoredDate and places it on its calendar
+// with placeDate.
 struct STORED_DATE {
   int32_t status = kDateValid;  // kDateValid, or kDateInvalid with `why`
-  bool end = false;             // the file ended where the date should be
   bool countedOn = false;       // a day past its month's end, named on the screen
   std::string why;              // why the line is no date, for the reader's message
 };
 
-// A stored day and month: day 1 to 31 and month 1 to 12, in any month, as
-// the file formats define them. The calendar of the year run counts a day
-// past its month's end on into the next month (31/04 is 1 May, 31/09 is
-// 1 October), and a line on the screen names the date, the file (`fileWhat`,
-// such as "do ficheiro da cultura") and the day it runs as; with `fileWhat`
-// empty no line is written (a file whose own reader names it later). Each
-// line is shown once in a run (COUNTED_ON_LINES), as many as the screen
-// holds; `countedOn` is set when one was shown or left for want of room: the
-// reader then calls pauseForCountedOn once the file is read, so that the
-// lines stay in sight. 29/02 is a day of every year: in a year without it
-// the calendar counts it on to 1 March, without a line, as it does a crop
-// date.
-STORED_DATE storedDayMonth(Runtime& rt, int32_t day, int32_t month, const CALENDAR_TABLES& cal,
+// A stored date line (its first 80 characters, parsed as LEDAT parses one):
+// day 1 to 31 and month 1 to 12, in any month, as the file formats define
+// them; a line that is no date leaves day and month as they were and says
+// why. The calendar of the year run counts a day past its month's end on
+// into the next month (31/04 is 1 May, 31/09 is 1 October), and a line on
+// the screen names the date, the file (`fileWhat`, such as "do ficheiro da
+// cultura") and the day it runs as; with `fileWhat` empty no line is written
+// (a file whose own reader names it later). Each line is shown once in a run
+// (COUNTED_ON_LINES), as many as the screen holds; `countedOn` is set when
+// one was shown or left for want of room: the reader then calls
+// pauseForCountedOn once the file is read, so that the lines stay in sight.
+// 29/02 is a day of every year: in a year without it the calendar counts it
+// on to 1 March, without a line, as it does a crop date.
+// A layout that holds the day and the month as numbers gives them as read;
+// they are taken alike.
+STORED_DATE readStoredDate(Runtime& rt, std::string_view line, const CALENDAR_TABLES& cal, std::string_view fileWhat,
+                           int32_t& day, int32_t& month);
+STORED_DATE readStoredDate(Runtime& rt, int32_t day, int32_t month, const CALENDAR_TABLES& cal,
                            std::string_view fileWhat);
 
 // The wait for a click after a file's counted-on lines, with the count of
@@ -66,16 +62,6 @@ void pauseForCountedOn(Runtime& rt);
 
 // A new run shows its counted-on lines again.
 void forgetCountedOn(Runtime& rt);
-
-// A stored date line (its first 80 characters) parsed and taken as above;
-// a line that is no date leaves day and month as they were and says why.
-STORED_DATE takeStoredDate(Runtime& rt, std::string_view line, const CALENDAR_TABLES& cal, std::string_view fileWhat,
-                           int32_t& day, int32_t& month);
-
-// One line of a file unit read and taken as a stored date; at the end of the
-// file `end` is set and day and month stay as they were.
-STORED_DATE readStoredDate(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, std::string_view fileWhat,
-                           int32_t& day, int32_t& month);
 
 // The first date of the calendar a stored date is placed on: a crop's first
 // stage date as its file holds it (31/09 runs as 1 October). The calendar
@@ -129,7 +115,7 @@ inline constexpr int32_t kKeyboardUnit = 0;
 // were. From a file unit the end of the file sets the end flag to 1 and leaves
 // status, day and month as they were; a unit that cannot be read gives
 // status 1. Otherwise the line (its first 80 characters) goes to LEDAT from
-// the keyboard, and is read as a stored date (parseStoredDate) from a file.
+// the keyboard, and is read as a stored date (readStoredDate) from a file.
 void LEDATAS(Runtime& rt, int32_t unit, int32_t& day, int32_t& month, int32_t& status, int32_t& endFlag);
 
 // The stage day numbers of a crop season, JULAN(1..NFASE), lent for a check.

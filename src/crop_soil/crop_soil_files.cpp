@@ -97,7 +97,9 @@ int32_t fewestKcPoints(int32_t IESCCC) {
 // past its month's end runs as the day the calendar counts on to, and the
 // screen says so.
 bool readDate(Runtime& rt, const CALENDAR_TABLES& cal, int32_t& day, int32_t& month, bool& countedOn) {
-  const STORED_DATE date = readStoredDate(rt, kCropUnit, cal, "do ficheiro da cultura", day, month);
+  std::string line;
+  if (rt.units.readRecord(kCropUnit, line) != IoStatus::Ok) return false;
+  const STORED_DATE date = readStoredDate(rt, line, cal, "do ficheiro da cultura", day, month);
   if (date.status != kDateValid) return false;
   if (date.countedOn) countedOn = true;
   return true;

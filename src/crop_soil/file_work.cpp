@@ -403,7 +403,7 @@ void CropSoilFileWork::showSeries(Runtime& rt, int32_t MENU2) {
   if (MENU2 == kCapillaryRise) {
     IGKC = 2;
     int32_t IERR = 0;
-    readCapillary_(rt, kViewCapillaryUnit, rise, IERR);
+    readCapillary_(rt, kViewCapillaryUnit, rise, IERR, cal_);
     closeIfOpen(rt, kViewCapillaryUnit);
     if (IERR != 0) {
       // The reader's message has been shown: nothing sound to show after it.

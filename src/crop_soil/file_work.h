@@ -28,8 +28,10 @@ inline constexpr int32_t kViewCapillaryUnit = 18;
 
 // Reads the capillary-rise file open on a unit (count -1 none, 0 one constant
 // G, N dated values) into `rise`; IERR not 0 when it cannot be read, after
-// its message. The irrigation files' reader is handed in by the caller.
-using CapillaryReader = std::function<void(Runtime&, int32_t unit, CAPILLARY_RISE&, int32_t& IERR)>;
+// its message; a date counted on is named on the calendar `cal` the rates
+// are then placed on. The irrigation files' reader is handed in by the caller.
+using CapillaryReader =
+    std::function<void(Runtime&, int32_t unit, CAPILLARY_RISE&, int32_t& IERR, const CALENDAR_TABLES& cal)>;
 
 // The file work and the views. One object lives for the whole program: the
 // cut dates a meadow's Kc dialogue was given are offered again the next time.

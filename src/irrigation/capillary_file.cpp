@@ -226,17 +226,16 @@ void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR, std:
     const std::string entry = std::to_string(i) + "º valor";
     std::string line;
     if (IoStatus read = rt.units.readRecord(unit, line); read != IoStatus::Ok) return unread(read, entry);
-    rt.units.backspace(unit);
     // A date record has its separator third: a day in two columns ("27/07",
     // " 5-07"); its G is on the record after it.
     if (line.size() >= 3 && (line[2] == '/' || line[2] == '-')) {
-      const STORED_DATE date = readStoredDate(rt, unit, year, kFileWhat, rise.IDASC(i), rise.IMASC(i));
-      if (date.end) return unread(IoStatus::End, entry);
+      const STORED_DATE date = readStoredDate(rt, line, year, kFileWhat, rise.IDASC(i), rise.IMASC(i));
       if (date.status != kDateValid) return fail(IoStatus::Error, entry + ": " + date.why);
       countedOn = countedOn || date.countedOn;
       if (IoStatus read = rt.units.readFree(unit, rise.RASC(i)); read != IoStatus::Ok)
         return unread(read, "G do " + entry);
     } else {
+      rt.units.backspace(unit);
       // A slash ends a free-form read: an entry such as "5/07" would keep the
       // month and G of no entry at all, so every value must have been read.
       constexpr int32_t kUnread = -99999;
@@ -248,7 +247,7 @@ void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR, std:
         return fail(IoStatus::Error, entry + ": faltam o dia, o mês ou o G");
       // The day and the month index the calendar when the rates are spread
       // over the season: a stored date, as in the date layout.
-      const STORED_DATE date = storedDayMonth(rt, rise.IDASC(i), rise.IMASC(i), year, kFileWhat);
+      const STORED_DATE date = readStoredDate(rt, rise.IDASC(i), rise.IMASC(i), year, kFileWhat);
       if (date.status != kDateValid) return fail(IoStatus::Error, entry + ": " + date.why);
       countedOn = countedOn || date.countedOn;
     }

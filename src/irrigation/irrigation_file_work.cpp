@@ -39,8 +39,6 @@ constexpr int32_t kNewFileMode = 3;
 constexpr int32_t kKeepInMemory = 1;
 // The irrigation files count February with 28 days: any common year.
 constexpr int32_t kCommonYear = 2001;
-// A year whose February has a 29th day.
-constexpr int32_t kLeapYear = 2004;
 
 constexpr const char* kStoredHeader = "(1X, 'VALORES ARMAZENADOS NO FICHEIRO:', /, 1X, A80)";
 // The first date of the first restriction period, asked again after a reply
@@ -416,14 +414,12 @@ IrrigationFileWork::Pass IrrigationFileWork::readRestriction(const std::string& 
   WATER_RESTRICTIONS r;
   int32_t kind = 0;
   int32_t IERR = 0;
-  // The file is refused as a run refuses it, with the run's reason; any
-  // year's calendar may hold it, so 29/02 is a date here.
+  // The file is refused as a run refuses it, with the run's reason; a date
+  // counted on is named on the file work's calendar, as a scheme's is.
   {
-    CALENDAR_TABLES anyYear;
-    MUDREF(1, anyYear, kLeapYear);
     rt.units.rewind(kRestrictionUnit);
     WATER_RESTRICTIONS checked;
-    LEREST(rt, kRestrictionUnit, anyYear, checked, IERR, 1.0f, code_, &why_);
+    LEREST(rt, kRestrictionUnit, cal_, checked, IERR, 1.0f, code_, &why_);
   }
   rt.units.rewind(kRestrictionUnit);
   if (IERR == 0 && rt.units.readFree(kRestrictionUnit, kind) != IoStatus::Ok) IERR = 1;
@@ -505,7 +501,9 @@ IrrigationFileWork::Pass IrrigationFileWork::readCapillary(const std::string& na
   rt.units.rewind(kCapillaryUnit);
   int32_t IERR = 0;
   rise_ = CAPILLARY_RISE{};
-  LEASCA(rt, kCapillaryUnit, rise_, IERR, &why_);
+  // A date counted on is named as the file work counts every date, with
+  // February of a common year: 30/02 is 2 March, as a run of 1997 says.
+  LEASCA(rt, kCapillaryUnit, rise_, IERR, &why_, &cal_);
   rt.units.close(kCapillaryUnit);
   if (IERR != 0) {
     SALTA(rt);

@@ -40,7 +40,9 @@ DateReply readDateWithoutSeason(Runtime& rt, int32_t& day, int32_t& month) {
 // A date of the restriction file shown as it is stored; false at the end of
 // the file or for a record that is not a date.
 bool readFileDate(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, int32_t& day, int32_t& month) {
-  return readStoredDate(rt, unit, cal, "", day, month).status == kDateValid;
+  std::string line;
+  return rt.units.readRecord(unit, line) == IoStatus::Ok &&
+         readStoredDate(rt, line, cal, "", day, month).status == kDateValid;
 }
 
 // The least interval between two irrigations counts days forward, within a year.
@@ -73,8 +75,10 @@ void LEREST(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, WATER_RESTRIC
   // it, run as the day the calendar of the year counts on to.
   bool countedOn = false;
   auto readDate = [&](const std::string& what, int32_t& day, int32_t& month) -> std::string {
-    const STORED_DATE date = readStoredDate(rt, unit, cal, "das restrições de água", day, month);
-    if (date.end) return "O ficheiro acaba antes de: " + what;
+    std::string line;
+    if (IoStatus read = rt.units.readRecord(unit, line); read != IoStatus::Ok)
+      return read == IoStatus::End ? "O ficheiro acaba antes de: " + what : what + ": Uma data não pode ser lida";
+    const STORED_DATE date = readStoredDate(rt, line, cal, "das restrições de água", day, month);
     if (date.status != kDateValid) return what + ": " + date.why;
     countedOn = countedOn || date.countedOn;
     return {};

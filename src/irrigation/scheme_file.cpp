@@ -158,9 +158,12 @@ void LEPRO(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, IRRIGATION_CAL
     const std::string irrigation = std::to_string(i) + "ª rega";
     // A stored date: a day past its month's end, and 29/02 in a year without
     // it, run as the day the calendar of the year counts on to.
+    std::string line;
+    if (IoStatus read = rt.units.readRecord(unit, line); read != IoStatus::Ok)
+      return refuse(read == IoStatus::End ? "O ficheiro acaba antes da data da " + irrigation
+                                          : irrigation + ": Uma data não pode ser lida");
     const STORED_DATE date =
-        readStoredDate(rt, unit, cal, "do esquema de rega", calendar.IDPR(i), calendar.IMPR(i));
-    if (date.end) return refuse("O ficheiro acaba antes da data da " + irrigation);
+        readStoredDate(rt, line, cal, "do esquema de rega", calendar.IDPR(i), calendar.IMPR(i));
     if (date.status != kDateValid) return refuse(irrigation + ": " + date.why);
     countedOn = countedOn || date.countedOn;
     calendar.NDREGA(i) = placeDate(calendar.IDPR(i), calendar.IMPR(i), cal, start);

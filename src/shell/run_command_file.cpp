@@ -132,7 +132,9 @@ namespace {
 // year run. Its line is written when the crop reader reads the crop.
 bool readStageDate(Runtime& rt, int32_t& day, int32_t& month) {
   const CALENDAR_TABLES noYearYet;
-  return readStoredDate(rt, kCropUnit, noYearYet, "", day, month).status == kDateValid;
+  std::string line;
+  return rt.units.readRecord(kCropUnit, line) == IoStatus::Ok &&
+         readStoredDate(rt, line, noYearYet, "", day, month).status == kDateValid;
 }
 
 }  // namespace

@@ -17,7 +17,9 @@ namespace zorval::targets {
 void FICHER(Runtime& rt, RUN_STATE& state) {
   if (!state.cropSoilWork)
     state.cropSoilWork = std::make_shared<CropSoilFileWork>(
-        [](Runtime& r, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR) { LEASCA(r, unit, rise, IERR); });
+        [](Runtime& r, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR, const CALENDAR_TABLES& cal) {
+          LEASCA(r, unit, rise, IERR, nullptr, &cal);
+        });
   state.cropSoilWork->FICHER(rt, state.loop.MENUD, state.loop.MENU2);
 }
 

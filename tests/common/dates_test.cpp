@@ -355,7 +355,9 @@ TEST_F(SeasonDateReply, LedimeWithoutTheScreenValidatesTheCallersDateQuietly) {
 
 // A stored date is a day 1 to 31 and a month 1 to 12, whatever the month's
 // length; anything else is no date, and the caller's day and month stay.
-TEST(parseStoredDate, DaysUpTo31InEveryMonth) {
+TEST(readStoredDate, DaysUpTo31InEveryMonth) {
+  ScriptFrame frame;
+  Runtime rt(frame);
   struct Case {
     const char* line;
     int32_t status, day, month;
@@ -367,7 +369,7 @@ TEST(parseStoredDate, DaysUpTo31InEveryMonth) {
   };
   for (const Case& c : cases) {
     int32_t day = -1, month = 5;
-    EXPECT_EQ(parseStoredDate(c.line, day, month), c.status) << c.line;
+    EXPECT_EQ(readStoredDate(rt, c.line, CALENDAR_TABLES{}, "", day, month).status, c.status) << c.line;
     EXPECT_EQ(day, c.day) << c.line;
     EXPECT_EQ(month, c.month) << c.line;
   }
@@ -385,6 +387,8 @@ TEST(parseStoredDate, DaysUpTo31InEveryMonth) {
 // days: 29/02 of a common year and 30/02 after a calendar from March, 31/04
 // after one from May, 31/09 after one from October.
 TEST(PlaceDate, EdgesOfTheCropCalendar) {
+  ScriptFrame frame;
+  Runtime rt(frame);
   struct Case {
     int32_t firstMonth, year;
     const char* date;
@@ -414,7 +418,7 @@ TEST(PlaceDate, EdgesOfTheCropCalendar) {
     CALENDAR_TABLES cal;
     MUDREF(c.firstMonth, cal, c.year);
     int32_t day = 0, month = 0;
-    ASSERT_EQ(parseStoredDate(c.date, day, month), kDateValid) << c.date;
+    ASSERT_EQ(readStoredDate(rt, c.date, cal, "", day, month).status, kDateValid) << c.date;
     for (int32_t sowing : {1, 15}) {
       const CALENDAR_START start{sowing, c.firstMonth};
       EXPECT_EQ(placeDate(day, month, cal, start), c.day)
@@ -430,6 +434,8 @@ TEST(PlaceDate, EdgesOfTheCropCalendar) {
 // on files from October begins on their first day, and a harvest counted on
 // past the calendar's end ends the season on its last day.
 TEST(PlaceDate, StageDaysAtTheCalendarsEnds) {
+  ScriptFrame frame;
+  Runtime rt(frame);
   struct Case {
     int32_t firstMonth, year;
     std::initializer_list<const char*> dates;
@@ -459,7 +465,7 @@ TEST(PlaceDate, StageDaysAtTheCalendarsEnds) {
     int32_t n = 0;
     for (const char* date : c.dates) {
       ++n;
-      ASSERT_EQ(parseStoredDate(date, ID(n), IMF(n)), kDateValid) << date;
+      ASSERT_EQ(readStoredDate(rt, date, cal, "", ID(n), IMF(n)).status, kDateValid) << date;
     }
     const FArray<int32_t, 6> days = zorval::stageDays(ID, IMF, n, cal);
     int32_t i = 0;
@@ -491,12 +497,12 @@ TEST(CountedOnLines, OncePerRunAndAsManyAsFit) {
   // Three years of a series read one scheme holding 31/04: one line, one pause.
   int32_t pauses = 0;
   for (int32_t year = 1995; year <= 1997; ++year) {
-    if (storedDayMonth(rt, 31, 4, cal, "do esquema de rega").countedOn) ++pauses;
+    if (readStoredDate(rt, 31, 4, cal, "do esquema de rega").countedOn) ++pauses;
   }
   EXPECT_EQ(pauses, 1);
   EXPECT_EQ(count(screen(), "A data 31/04 do esquema de rega não existe: conta como 01/05"), 1u) << screen();
   // Another file's 31/04 has its own line.
-  EXPECT_TRUE(storedDayMonth(rt, 31, 4, cal, "da ascensão capilar").countedOn);
+  EXPECT_TRUE(readStoredDate(rt, 31, 4, cal, "da ascensão capilar").countedOn);
   frame.click(1, 1);
   pauseForCountedOn(rt);
   // 19 lines: 30/02, 31/02, 31/04, 31/06, 31/09 and 31/11 of two files, 30/02
@@ -506,16 +512,16 @@ TEST(CountedOnLines, OncePerRunAndAsManyAsFit) {
     for (int32_t month : {2, 4, 6, 9, 11})
       for (int32_t day : {30, 31}) {
         if (month != 2 && day == 30) continue;
-        storedDayMonth(rt, day, month, cal, file);
+        readStoredDate(rt, day, month, cal, file);
         ++n;
       }
   for (int32_t day : {30, 31}) {
-    storedDayMonth(rt, day, 2, cal, "das restrições de água");
+    readStoredDate(rt, day, 2, cal, "das restrições de água");
     ++n;
   }
   ASSERT_EQ(n, 14);
   for (int32_t month : {2, 4, 6, 9, 11}) {
-    storedDayMonth(rt, 31, month, cal, "do esquema");
+    readStoredDate(rt, 31, month, cal, "do esquema");
     ++n;
   }
   ASSERT_EQ(n, 19);
@@ -528,5 +534,5 @@ TEST(CountedOnLines, OncePerRunAndAsManyAsFit) {
   EXPECT_NE(text.find("... e mais     7 datas que não existem"), std::string::npos) << text;
   // A new run shows its lines again.
   forgetCountedOn(rt);
-  EXPECT_TRUE(storedDayMonth(rt, 31, 4, cal, "do esquema de rega").countedOn);
+  EXPECT_TRUE(readStoredDate(rt, 31, 4, cal, "do esquema de rega").countedOn);
 }

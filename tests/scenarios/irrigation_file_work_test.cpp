@@ -630,3 +630,39 @@ TEST(IrrigationFileWork, ZeroAtTheCropCodeOfAVaryingCapillaryRiseGoesBackToTheFi
   ASSERT_EQ(w.end(), 0) << w.out.str() << w.dumps.str();
   EXPECT_FALSE(w.start.exists("g0_ASC.txt"));
 }
+
+// A stored date past its month's end, read by the file work, is named by the
+// routine a run names it with, on the file work's calendar of 28-day
+// February: 30/02 is two days past 28/02, 02/03, as a run of 1997 says, in
+// the capillary-rise and restriction files as in the scheme.
+TEST(IrrigationFileWork, ADateCountedOnIsNamedAsARunOfACommonYearNamesIt) {
+  struct Case {
+    const char* kind;
+    const char* file;
+    std::string text;
+    const char* line;
+  };
+  const Case cases[] = {
+      {kCapillary, "f30_ASC.txt", "1\n30/02\n2.0\n",
+       "A data 30/02 da ascensão capilar não existe: conta como 02/03"},
+      {kCapillary, "n30_ASC.txt", "1\n30 2 2.0\n",
+       "A data 30/02 da ascensão capilar não existe: conta como 02/03"},
+      {kScheme, "f30_ESQ.txt", "3\n0.8 0.6 0\n1\n30/02\n30\n",
+       "A data 30/02 do esquema de rega não existe: conta como 02/03"},
+      // 31/02 is three days past 28/02.
+      {kRestriction, "f31_RES.txt", "2\n1\n15/02\n31/02\n60\n",
+       "A data 31/02 das restrições de água não existe: conta como 03/03"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    IrrigationWork w;
+    w.start.write(c.file, c.text);
+    w.read(c.kind, std::string(c.file).substr(0, std::string(c.file).find('_')));
+    w.frame.expect(c.line);
+    w.steps({"pause"});
+    w.frame.expect("VALORES ARMAZENADOS NO FICHEIRO:");
+    w.frame.clickText("<SIM>");
+    ASSERT_EQ(w.end(), 0) << w.out.str() << w.dumps.str();
+    EXPECT_EQ(w.start.read(c.file), c.text);
+  }
+}

@@ -239,8 +239,10 @@ TEST(StoredDates, EveryReaderCountsADayOnAndRefusesNoDateWithItsReason) {
 constexpr int32_t kOutsideSeason = -2;
 
 CALENDAR_START startOf(const std::string& sowing) {
+  ScriptFrame frame;
+  Runtime rt(frame);
   CALENDAR_START start;
-  parseStoredDate(sowing, start.day, start.month);
+  readStoredDate(rt, sowing, CALENDAR_TABLES{}, "", start.day, start.month);
   return start;
 }
 
