@@ -29,9 +29,11 @@ count_cases() {
     }' "build/$1/Testing/Temporary/LastTest.log"
 }
 
-# Sanitized test processes side by side slow one another down: on three
-# quarters of the cores the tests end as soon, for less CPU time.
-jobs=$(( ($(nproc) * 3 + 3) / 4 ))
+# Sanitized test processes side by side slow one another down: on half the
+# cores (two at least) the debug tests take some 15 s longer than on three
+# quarters of them, for a sixth less CPU time.
+jobs=$(( $(nproc) / 2 ))
+if [ "$jobs" -lt 2 ]; then jobs=2; fi
 
 # Both builds are configured at once; each takes a few seconds on one core.
 cmake --preset debug >/dev/null &
