@@ -196,24 +196,14 @@ CropRead readCrop(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal
     if (own(i) <= own(i - 1))
       return refused("Datas das fases iguais ou fora de ordem: " + dayMonthText(crop.ID(i - 1), crop.IMF(i - 1)) + " e " +
                      dayMonthText(crop.ID(i), crop.IMF(i)));
-    if (oneDayWithoutLeapDay(crop.ID(i - 1), crop.IMF(i - 1), crop.ID(i), crop.IMF(i)))
-      return refused(kStagesLeapDayPair);
+    if (stagesOnOneDayInACommonYear(crop.ID(1), crop.IMF(1), crop.ID(i - 1), crop.IMF(i - 1), crop.ID(i),
+                                    crop.IMF(i)))
+      return refused(stagesOnOneDayText(crop.ID(i - 1), crop.IMF(i - 1), crop.ID(i), crop.IMF(i)));
   }
   // The crop's own calendar has a 29 February; in a year without it that
   // date is the day after 28 February, as a day past its month's end is
   // always counted on into the next month.
   crop.JULAN = stageDays(crop.ID, crop.IMF, crop.NFASE, cal);
-  // Two stage dates apart on the crop's own calendar may still fall on one
-  // day in a year without 29 February (28/02 and a harvest 29/02 of a crop
-  // sown in March, the harvest counted on past the calendar's end to its
-  // last day): a stage without days in such a year.
-  CALENDAR_TABLES common = cropCalendar(crop);
-  MUDREF(common.MESINI, common, kCommonYear);
-  const FArray<int32_t, 6> inCommonYear = stageDays(crop.ID, crop.IMF, crop.NFASE, common);
-  for (int32_t i = 2; i <= crop.NFASE; ++i)
-    if (inCommonYear(i) == inCommonYear(i - 1))
-      return refused("Datas das fases no mesmo dia num ano sem 29 de Fevereiro: " +
-                     dayMonthText(crop.ID(i - 1), crop.IMF(i - 1)) + " e " + dayMonthText(crop.ID(i), crop.IMF(i)));
   if (rt.units.readFree(kCropUnit, slice(crop.RENDOP, 1, crop.NFASE)) != IoStatus::Ok) return kUnreadable;
   if (rt.units.readFree(kCropUnit, slice(crop.PROFRA, 1, crop.NFASE)) != IoStatus::Ok) return kUnreadable;
   adjustRootDepths(crop);
@@ -407,6 +397,24 @@ CALENDAR_TABLES cropCalendar(const CROP_PARAMETERS& crop) {
   if (first >= 1 && first <= 12 && crop.ID(1) > own.IDIAS(first)) first = wrapMonth(first + 1);
   MUDREF(first, own, kLeapYear);
   return own;
+}
+
+bool stagesOnOneDayInACommonYear(int32_t firstDay, int32_t firstMonth, int32_t day1, int32_t month1, int32_t day2,
+                                 int32_t month2) {
+  CROP_PARAMETERS first;
+  first.ID(1) = firstDay;
+  first.IMF(1) = firstMonth;
+  CALENDAR_TABLES common = cropCalendar(first);
+  MUDREF(common.MESINI, common, kCommonYear);
+  const CALENDAR_START start{firstDay, firstMonth};
+  const int32_t last = calendarLastDay(common, start);
+  return std::min(placeDate(day1, month1, common, start), last) ==
+         std::min(placeDate(day2, month2, common, start), last);
+}
+
+std::string stagesOnOneDayText(int32_t day1, int32_t month1, int32_t day2, int32_t month2) {
+  return "Datas das fases no mesmo dia num ano sem 29 de Fevereiro: " + dayMonthText(day1, month1) + " e " +
+         dayMonthText(day2, month2);
 }
 
 FArray<int32_t, 6> cropCalendarDays(const CROP_PARAMETERS& crop) {

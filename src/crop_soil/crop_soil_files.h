@@ -49,8 +49,16 @@ inline constexpr int32_t kChangeSoil = 8;
 inline bool oneDayWithoutLeapDay(int32_t day1, int32_t month1, int32_t day2, int32_t month2) {
   return day1 == 29 && month1 == 2 && day2 == 1 && month2 == 3;
 }
-inline constexpr const char* kStagesLeapDayPair =
-    "Datas das fases no mesmo dia num ano sem 29 de Fevereiro: 29/02 e 01/03";
+
+// Whether two stage dates, one after the other, fall on one day in a year
+// without 29 February, on the calendar that begins at the crop's first stage
+// date: 29/02 and 01/03 on any calendar; 28/02 and 29/02 on a calendar from
+// March, whose 29/02 is counted on past its end to its last day. The crop
+// file is read in every year, so the reader refuses such a pair and the
+// dialogue asks again, with the line stagesOnOneDayText gives.
+bool stagesOnOneDayInACommonYear(int32_t firstDay, int32_t firstMonth, int32_t day1, int32_t month1, int32_t day2,
+                                 int32_t month2);
+std::string stagesOnOneDayText(int32_t day1, int32_t month1, int32_t day2, int32_t month2);
 inline constexpr const char* kKcLeapDayPair =
     "Datas de Kc ou de corte no mesmo dia num ano sem 29 de Fevereiro: 29/02 e 01/03";
 

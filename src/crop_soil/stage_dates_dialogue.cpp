@@ -289,9 +289,11 @@ StageDates::Reply StageDates::MUDDAT() {
       continue;
     }
     // The crop file is read in every year: without 29 February the two
-    // dates would be one day.
-    if (NCONT_ > 1 && oneDayWithoutLeapDay(c_.ID(NCONT_ - 1), c_.IMF(NCONT_ - 1), ID1, IMF1)) {
-      rt_.units.write(kScreenUnit, "(/, 1X, 'ERRO ! ', A)", std::string(kStagesLeapDayPair));
+    // dates may be one day.
+    if (NCONT_ > 1 && stagesOnOneDayInACommonYear(c_.ID(1), c_.IMF(1), c_.ID(NCONT_ - 1), c_.IMF(NCONT_ - 1), ID1,
+                                                  IMF1)) {
+      rt_.units.write(kScreenUnit, "(/, 1X, 'ERRO ! ', A)",
+                      stagesOnOneDayText(c_.ID(NCONT_ - 1), c_.IMF(NCONT_ - 1), ID1, IMF1));
       refused = true;
       continue;
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/dates.h"
 #include "crop_soil/crop_soil_files.h"
 #include "crop_soil_fixture.h"
 
@@ -535,6 +536,31 @@ TEST_F(CropFile, LecCptRefusesKcNoCropHasWithTheValue) {
   rt_.units.close(kCropUnit);
   EXPECT_EQ(IERRCC, 0);
   EXPECT_FLOAT_EQ(DKC(4), 3.2f);
+}
+
+}  // namespace
+
+namespace {
+
+// Two stage dates one after the other that a year without 29 February puts on
+// one day, on the calendar that begins at the first stage date. By hand: from
+// January or October, 29/02 runs as 01/03; from March, 29/02 lies past the
+// calendar's last day, 28/02, and is that day.
+TEST(StagesOnOneDayInACommonYear, DependsOnTheMonthTheCalendarBeginsIn) {
+  struct Case {
+    int32_t firstDay, firstMonth, day1, month1, day2, month2;
+    bool oneDay;
+  } cases[] = {
+      {1, 1, 29, 2, 1, 3, true},    {1, 1, 28, 2, 29, 2, false}, {15, 10, 29, 2, 1, 3, true},
+      {15, 10, 28, 2, 29, 2, false}, {1, 3, 28, 2, 29, 2, true},  {15, 3, 28, 2, 29, 2, true},
+      {1, 3, 27, 2, 28, 2, false},  {1, 3, 27, 2, 29, 2, false}, {31, 9, 29, 2, 1, 3, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(dayMonthText(c.firstDay, c.firstMonth) + ": " + dayMonthText(c.day1, c.month1) + " " +
+                 dayMonthText(c.day2, c.month2));
+    EXPECT_EQ(stagesOnOneDayInACommonYear(c.firstDay, c.firstMonth, c.day1, c.month1, c.day2, c.month2), c.oneDay);
+  }
+  EXPECT_EQ(stagesOnOneDayText(28, 2, 29, 2), "Datas das fases no mesmo dia num ano sem 29 de Fevereiro: 28/02 e 29/02");
 }
 
 }  // namespace

@@ -78,6 +78,14 @@ TEST_F(StageDatesDialogue, NewDates) {
         "expect:ERRO ! Datas das fases no mesmo dia num ano sem 29 de Fevereiro: 29/02 e 01/03", "type:02/03",
         "type:30/06", "sim"},
        1, "ABEF", 1, {1, 60, 62, 182}},
+      // Sown in March, a harvest 29/02 lies past the calendar's end in a year
+      // without it, on its last day, 28/02: after a stage 28/02 it is asked
+      // again. From March: 15/04 is 31 + 15 = 46, 27/02 is 366 - 2 = 364.
+      {"a harvest 29/02 after 28/02 asked again on a crop sown in March",
+       {kKind1, "type:01/03", "type:N", "type:15/04", "type:N", "type:28/02", "type:29/02",
+        "expect:ERRO ! Datas das fases no mesmo dia num ano sem 29 de Fevereiro: 28/02 e 29/02", "type:0",
+        "type:27/02", "type:29/02", "sim"},
+       1, "ACEF", 3, {1, 46, 364, 366}},
       {"N at date A and a blank reply asked again, -1 at date A asked again",
        {kKind1, "type:N", "type:", "type:-1", "type:01/03", "type:N", "type:15/04", "type:N", "type:30/06",
         "type:15/08", "sim"},
