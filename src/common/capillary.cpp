@@ -49,7 +49,10 @@ int32_t DEFASC(CAPILLARY_RISE& rise, const CALENDAR_TABLES& cal, const FArray<in
   // The dates lie on the crop's calendar: one counted on past its end (29/02
   // in a year without it, for a crop sown in March) comes after its last day.
   const CALENDAR_START start{ID(1), IMF(1)};
-  auto dayOf = [&](int32_t k) { return placeDate(rise.IDASC(k), rise.IMASC(k), cal, start); };
+  const int32_t dated = rise.NDIAC;
+  auto dayOf = [&](int32_t k) {
+    return placeDate(rise.IDASC(k), rise.IMASC(k), cal, start, listPlace(k, dated));
+  };
   const int32_t firstDated = dayOf(1);
 
   // The days are counted from the first dated day, and the dated days follow
