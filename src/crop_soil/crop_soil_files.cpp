@@ -247,6 +247,8 @@ bool cropHalf(Runtime& rt, const CROP_SOIL_READ& read, const CALENDAR_TABLES& ca
   bool countedOn = false;
   const CropRead result = readCrop(rt, crop, cal, countedOn);
   if (result.status != CropReadStatus::Ok) {
+    // The refusal has its own pause; the next file's lines start afresh.
+    if (countedOn) dropCountedOnScreen(rt);
     IMUDA = kChangeCropUnreadable;
     SUBERROS(rt, result.status == CropReadStatus::BadHeader ? kMsgCropHeader : kMsgCropRead, CODCUL, result.why);
     IERR = kCropUnreadable;

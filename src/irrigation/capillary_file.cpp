@@ -42,8 +42,8 @@ int32_t daysAfter(int32_t d0, int32_t m0, int32_t d, int32_t m) {
 }
 
 // The day numbers of the dated rates for their order, placed as every
-// stored date of a list (placeDate) on the calendar that begins at the
-// first of them: the year run's when known, else one with 29 February. A
+// stored date of a list (placeDate, a date past the end on the last day) on
+// the calendar that begins at the first of them: the year run's when known, else one with 29 February. A
 // list that crosses the turn of the water year goes on behind its end.
 std::vector<int32_t> orderDays(const CAPILLARY_RISE& rise, int32_t count, const CALENDAR_TABLES* cal) {
   CALENDAR_TABLES own;
@@ -58,9 +58,13 @@ std::vector<int32_t> orderDays(const CAPILLARY_RISE& rise, int32_t count, const 
   int32_t year = 0;
   for (int32_t i = 1; i <= 12; ++i) year += own.IDIAS(i);
   std::vector<int32_t> days;
+  // A date counted on past the calendar's end lies on its last day, as the
+  // run places it.
+  const int32_t last = calendarLastDay(own, start);
   const int32_t first = placeDate(rise.IDASC(1), rise.IMASC(1), own, start, DatePlace::FirstEntry);
   for (int32_t k = 1; k <= count; ++k) {
-    const int32_t day = placeDate(rise.IDASC(k), rise.IMASC(k), own, start, listPlace(k, count)) - first;
+    const int32_t day =
+        std::min(placeDate(rise.IDASC(k), rise.IMASC(k), own, start, listPlace(k, count)), last) - first;
     days.push_back(day < 0 ? day + year : day);
   }
   return days;

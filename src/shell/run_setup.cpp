@@ -54,6 +54,12 @@ class SetUp {
     }
     if (P == kNewRun || P == kNewBalanceYear || P == kNewBalanceCrop)
       crop_.JULAN = stageDays(crop_.ID, crop_.IMF, crop_.NFASE, s_.calendar);
+    // The crop read in a year with 29 February may hold two stage dates that
+    // are one day in another year of the series: that year is refused as
+    // the reader refuses such a crop.
+    if (P == kNewBalanceYear) {
+      if (RunFlow f = stagesApartThisYear(); f != RunFlow::Go) return f;
+    }
     // Each year runs on its own calendar: the lengths of its months and
     // ten-day periods (February's) weigh the Kc of every period, so a year
     // of a series gets the Kc that year run alone gets.
@@ -70,6 +76,17 @@ class SetUp {
   }
 
   void kcAgain() { buildKc(); }
+
+  RunFlow stagesApartThisYear() {
+    for (int32_t i = 2; i <= crop_.NFASE; ++i) {
+      if (!stagesOnOneDay(crop_.ID, crop_.IMF, i, crop_.NFASE, s_.calendar)) continue;
+      SUBERROS(rt_, kMsgCropRead, s_.codes.CODCUL,
+               stagesOnOneDayText(crop_.ID(i - 1), crop_.IMF(i - 1), crop_.ID(i), crop_.IMF(i)));
+      ENTER(rt_);
+      return cannotGoOn(kStopCrop, true);
+    }
+    return RunFlow::Go;
+  }
 
  private:
   bool consultation() const { return s_.loop.MENUD == kFileTypeConsultation; }

@@ -234,14 +234,17 @@ TEST(StoredDates, EveryReaderCountsADayOnAndRefusesNoDateWithItsReason) {
 // 1996, 30/04 is 120 + (F - 28), 31/04 is 1 May, 30/09 is 243 + (F - 28) +
 // 30, 31/09 is 1 October. A date counted on past the crop calendar's last
 // day (29/02 in 1997, 30/02, for a crop sown in March; 31/04 for one sown in
-// May) lies just after it: after 28/02 of the next year, the water year's
-// days going on (59 + 365 + 1 = 425 in 1997; 60 + 366 + 1 = 427 for 30/02 in
-// 1996), after 30/04 of the next (120 + 365 + 1 = 486, 121 + 366 + 1 = 488).
-// From October: Feb 123, Mar 123 + F, May 184 + F, Sep 307 + F, and 31/09
-// after the last day (366 in 1997, 367 in 1996). A scheme's irrigation and a
-// restriction's day keep that day (after harvest), a harvest or a Kc point
-// lies on the calendar's last day, an observation there falls outside the
-// season, a capillary-rise rate there shapes the days before it.
+// May), after an earlier entry of its file or as a range's end, lies just
+// after it: after 28/02 of the next year, the water year's days going on
+// (59 + 365 + 1 = 425 in 1997; 60 + 366 + 1 = 427 for 30/02 in 1996), after
+// 30/04 of the next (120 + 365 + 1 = 486, 121 + 366 + 1 = 488). From
+// October: Feb 123, Mar 123 + F, May 184 + F, Sep 307 + F, and 31/09 after
+// the last day (366 in 1997, 367 in 1996). A scheme's irrigation and a
+// restriction's end keep that day (after harvest), a harvest, a Kc point or
+// a capillary-rise rate lies on the calendar's last day, an observation
+// there falls outside the season. The same date opening its file (a list's
+// first entry, a range's start) runs as the day it counts on to, the
+// calendar's first days: 29/02 is 1/03 (60) and 30/02 is 2/03 (61) in 1997.
 constexpr int32_t kOutsideSeason = -2;
 
 CALENDAR_START startOf(const std::string& sowing) {
@@ -374,7 +377,7 @@ TEST(StoredDates, EveryReaderPlacesTheEdgesOfTheCropCalendar) {
   const Reader readers[] = {
       {"crop stages", edgeStages, Past::LastDay, true},        {"Kc points", edgeKcPoint, Past::LastDay, true},
       {"scheme", edgeScheme, Past::After, true},               {"restriction", edgeRestriction, Past::After, true},
-      {"capillary rise", edgeCapillary, Past::After, false}, {"observations", edgeObservation, Past::Outside, true},
+      {"capillary rise", edgeCapillary, Past::LastDay, false}, {"observations", edgeObservation, Past::Outside, true},
   };
   // Each date with its day after an earlier entry (or as a range's end) and
   // its day opening its file (or as a range's start): they differ only for a
