@@ -456,4 +456,49 @@ TEST(StoredDates, EveryReaderPlacesTheEdgesOfTheCropCalendar) {
   }
 }
 
+// A file refused after one of its dates was counted on, with its line shown,
+// leaves no count of lines behind: the next file's lines start on a fresh
+// screen, whichever reader refused it.
+TEST(StoredDates, ARefusedFileLeavesNoCountedOnLinesBehind) {
+  struct Case {
+    const char* reader;
+    const char* file;
+    const char* text;  // a counted-on date, then a record that refuses the file
+  };
+  const Case cases[] = {
+      {"scheme", "x_ESQ.txt", "2\n30/02\n30\nxx\n30\n"},
+      {"restriction", "x_RES.txt", "2\n1\n31/04\n30/06\nmuito\n"},
+      {"capillary rise", "x_ASC.txt", "2\n31/04\n1.0\n32/05\n1.0\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reader);
+    test::TempStartFolder folder;
+    ScriptFrame frame;
+    Runtime rt(frame);
+    frame.click(1, 1);  // the refusal's pause, where the reader has one
+    CALENDAR_TABLES cal;
+    MUDREF(1, cal, 1997);
+    folder.write(c.file, c.text);
+    int32_t IERR = 0;
+    const std::string reader = c.reader;
+    if (reader == "scheme") {
+      rt.units.open(kSchemeUnit, c.file, FileStatus::Old);
+      IRRIGATION_CALENDAR given;
+      LEPRO(rt, kSchemeUnit, cal, given, IERR, 3);
+    } else if (reader == "restriction") {
+      rt.units.open(kRestrictionUnit, c.file, FileStatus::Old);
+      WATER_RESTRICTIONS r;
+      LEREST(rt, kRestrictionUnit, cal, r, IERR, 1.0f, "x");
+    } else {
+      rt.units.open(kCapillaryUnit, c.file, FileStatus::Old);
+      CAPILLARY_RISE rise;
+      LEASCA(rt, kCapillaryUnit, rise, IERR, nullptr, &cal);
+    }
+    EXPECT_NE(IERR, 0) << storedScreenOf(frame);
+    EXPECT_EQ(rt.countedOn.shown.size(), 1u);  // the counted-on date's line was written
+    EXPECT_EQ(rt.countedOn.written, 0);
+    EXPECT_EQ(rt.countedOn.leftOut, 0);
+  }
+}
+
 }  // namespace
