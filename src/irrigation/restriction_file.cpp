@@ -45,17 +45,16 @@ bool readFileDate(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, int32_t
          readStoredDate(rt, line, cal, "", day, month).status == kDateValid;
 }
 
-// A date of the echo: as the file holds it when it was read from one, else
-// the date of its day number (one past the water year's end is a date of the
-// next).
+// A date of the echo: the day it runs as, when the water year has it; else,
+// past the water year's end, the date as the file holds it (31/04 that ends
+// a range past the calendar's end), or the date of the day in the next water
+// year for a range not read from a file.
 void shownDate(int32_t readDay, int32_t readMonth, int32_t dayNumber, const CALENDAR_TABLES& cal, int32_t& day,
                int32_t& month) {
-  if (readDay > 0) {
-    day = readDay;
-    month = readMonth;
-    return;
-  }
-  const DayAndMonth d = dateOfPlacedDay(dayNumber, cal);
+  const DayAndMonth inYear = dateOf(cal, dayNumber);
+  const DayAndMonth d = inYear.month > 0 && dayNumber >= 1 ? inYear
+                        : readDay > 0                      ? DayAndMonth{readDay, readMonth}
+                                                           : dateOfPlacedDay(dayNumber, cal);
   day = d.day;
   month = d.month;
 }

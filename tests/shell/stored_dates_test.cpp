@@ -456,6 +456,46 @@ TEST(StoredDates, EveryReaderPlacesTheEdgesOfTheCropCalendar) {
   }
 }
 
+// A crop of a whole year written with a counted-on date at both ends: the
+// first runs as the day it counts on to, the calendar's first day, the last
+// lies past the calendar's end and ends the season on its last day. On
+// files from the month the first date runs in: 31/04 to 31/04 is 1/05 (1)
+// to 30/04 (365, 366 in a leap year), 31/06 to 31/06 is 1/07 to 30/06.
+// Its line names the day each date runs as.
+TEST(StoredDates, ACropOfAWholeYearWrittenWithCountedOnDates) {
+  struct Case {
+    const char* date;
+    int32_t filesMonth;
+    const char* firstLine;
+    const char* lastLine;
+  } cases[] = {
+      {"31/04", 5, "conta como 01/05", "conta como o fim do calendário, 30/04"},
+      {"31/06", 7, "conta como 01/07", "conta como o fim do calendário, 30/06"},
+  };
+  for (const Case& c : cases) {
+    for (int32_t year : {1996, 1997}) {
+      SCOPED_TRACE(std::string(c.date) + " in " + std::to_string(year));
+      test::TempStartFolder folder;
+      ScriptFrame frame;
+      Runtime rt(frame);
+      frame.click(1, 1);
+      CALENDAR_TABLES cal;
+      MUDREF(c.filesMonth, cal, year);
+      CROP_PARAMETERS crop;
+      ASSERT_TRUE(readTwoDateCrop(rt, folder, c.date, c.date, cal, crop)) << storedScreenOf(frame);
+      EXPECT_EQ(crop.JULAN(1), 1);
+      EXPECT_EQ(crop.JULAN(2), year == 1996 ? 366 : 365);
+      const std::string screen = storedScreenOf(frame);
+      EXPECT_NE(screen.find(std::string("A data ") + c.date + " do ficheiro da cultura não existe: " + c.firstLine),
+                std::string::npos)
+          << screen;
+      EXPECT_NE(screen.find(std::string("A data ") + c.date + " do ficheiro da cultura não existe: " + c.lastLine),
+                std::string::npos)
+          << screen;
+    }
+  }
+}
+
 // A file refused after one of its dates was counted on, with its line shown,
 // leaves no count of lines behind: the next file's lines start on a fresh
 // screen, whichever reader refused it.
