@@ -222,6 +222,14 @@ int32_t placeDate(int32_t day, int32_t month, const CALENDAR_TABLES& cal, CALEND
   return calendarLastDay(cal, start) + 1;
 }
 
+PLACED_RANGE placeRange(int32_t firstDay, int32_t firstMonth, int32_t lastDay, int32_t lastMonth,
+                        const CALENDAR_TABLES& cal, CALENDAR_START start) {
+  PLACED_RANGE range{placeDate(firstDay, firstMonth, cal, start, DatePlace::RangeStart),
+                     placeDate(lastDay, lastMonth, cal, start, DatePlace::RangeEnd)};
+  if (range.last < range.first) range.last += yearLength(cal);
+  return range;
+}
+
 int32_t calendarLastDay(const CALENDAR_TABLES& cal, CALENDAR_START start) {
   // A calendar not yet built bounds no day.
   if (yearLength(cal) <= 0) return std::numeric_limits<int32_t>::max();

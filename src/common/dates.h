@@ -125,6 +125,18 @@ struct DATE_PLACING {
 // year's end.
 int32_t placeDate(int32_t day, int32_t month, const CALENDAR_TABLES& cal, CALENDAR_START start, DatePlace place);
 
+// The day numbers of a range of a file (a restriction's window or period),
+// its start and its end placed by placeDate. Its start lies at or before its
+// end: an end that falls before its start on the calendar lies a year on (a
+// range from 1/09 to 28/02 on files from January ends in February of the
+// next year, as one to 29/02 does).
+struct PLACED_RANGE {
+  int32_t first = 0;
+  int32_t last = 0;
+};
+PLACED_RANGE placeRange(int32_t firstDay, int32_t firstMonth, int32_t lastDay, int32_t lastMonth,
+                        const CALENDAR_TABLES& cal, CALENDAR_START start);
+
 // The day and month a date runs as when placeDate puts it on a day of the
 // calendar: a day past the water year's end is shown as its date in the next
 // water year. A day past the calendar's end has none (month 0).

@@ -108,24 +108,19 @@ void LEREST(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, WATER_RESTRIC
   int32_t MENULI = 0;
   if (IoStatus read = rt.units.readFree(unit, MENULI); read != IoStatus::Ok)
     return fail(unread(read, "tipo de restrição"));
-  int32_t day = 0;
-  int32_t month = 0;
   if (MENULI == kRestrictionInterval) {
     if (IoStatus read = rt.units.readFree(unit, r.INTERV); read != IoStatus::Ok)
       return fail(unread(read, "intervalo mínimo entre regas"));
     if (r.INTERV < 0 || r.INTERV > kLongestInterval)
       return fail("Intervalo mínimo = " + std::to_string(r.INTERV) + " dias fora de 0 a " +
                   std::to_string(kLongestInterval) + " dias");
-    if (std::string why = readDate("início da restrição", DatePlace::RangeStart, day, month); !why.empty())
+    if (std::string why = readDate("início da restrição", DatePlace::RangeStart, r.IDINT, r.IMINT); !why.empty())
       return fail(why);
-    r.INTINI = placeDate(day, month, cal, start, DatePlace::RangeStart);
-    r.IDINT = day;
-    r.IMINT = month;
-    if (std::string why = readDate("fim da restrição", DatePlace::RangeEnd, day, month); !why.empty())
+    if (std::string why = readDate("fim da restrição", DatePlace::RangeEnd, r.IDFIMT, r.IMFIMT); !why.empty())
       return fail(why);
-    r.INTFIM = placeDate(day, month, cal, start, DatePlace::RangeEnd);
-    r.IDFIMT = day;
-    r.IMFIMT = month;
+    const PLACED_RANGE window = placeRange(r.IDINT, r.IMINT, r.IDFIMT, r.IMFIMT, cal, start);
+    r.INTINI = window.first;
+    r.INTFIM = window.last;
     r.NUMPER = 0;
     return pauseOnLines();
   }
@@ -139,16 +134,14 @@ void LEREST(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, WATER_RESTRIC
   r.NUMPER = count;
   for (int32_t i = 1; i <= count; ++i) {
     const std::string period = std::to_string(i) + "º período";
-    if (std::string why = readDate("início do " + period, DatePlace::RangeStart, day, month); !why.empty())
+    if (std::string why = readDate("início do " + period, DatePlace::RangeStart, r.IDINI(i), r.IMINI(i));
+        !why.empty())
       return fail(why);
-    r.INICLI(i) = placeDate(day, month, cal, start, DatePlace::RangeStart);
-    r.IDINI(i) = day;
-    r.IMINI(i) = month;
-    if (std::string why = readDate("fim do " + period, DatePlace::RangeEnd, day, month); !why.empty())
+    if (std::string why = readDate("fim do " + period, DatePlace::RangeEnd, r.IDFIM(i), r.IMFIM(i)); !why.empty())
       return fail(why);
-    r.IFIMLI(i) = placeDate(day, month, cal, start, DatePlace::RangeEnd);
-    r.IDFIM(i) = day;
-    r.IMFIM(i) = month;
+    const PLACED_RANGE range = placeRange(r.IDINI(i), r.IMINI(i), r.IDFIM(i), r.IMFIM(i), cal, start);
+    r.INICLI(i) = range.first;
+    r.IFIMLI(i) = range.last;
     if (IoStatus read = rt.units.readFree(unit, r.VOL(i)); read != IoStatus::Ok)
       return fail(unread(read, "volume do " + period));
     if (!withinLimit(kPeriodVolume, r.VOL(i)))

@@ -240,7 +240,9 @@ TEST(StoredDates, EveryReaderCountsADayOnAndRefusesNoDateWithItsReason) {
 // 30/04 of the next (120 + 365 + 1 = 486, 121 + 366 + 1 = 488). From
 // October: Feb 123, Mar 123 + F, May 184 + F, Sep 307 + F, and 31/09 after
 // the last day (366 in 1997, 367 in 1996). A scheme's irrigation and a
-// restriction's end keep that day (after harvest), a harvest, a Kc point or
+// restriction's end keep that day (after harvest), a restriction's end
+// before its start (the sowing day) lying a year on (28/02 from 1/03 is
+// 59 + 365 = 424 in 1997), a harvest, a Kc point or
 // a capillary-rise rate lies on the calendar's last day, an observation
 // there falls outside the season. The same date opening its file (a list's
 // first entry, a range's start) runs as the day it counts on to, the
@@ -367,7 +369,7 @@ int32_t edgeObservation(Runtime& rt, test::TempStartFolder& folder, const std::s
 TEST(StoredDates, EveryReaderPlacesTheEdgesOfTheCropCalendar) {
   using EdgeReader = int32_t (*)(Runtime&, test::TempStartFolder&, const std::string&, const std::string&,
                                  const CALENDAR_TABLES&, EdgePlace);
-  enum class Past { After, LastDay, Outside };
+  enum class Past { After, LastDay, Outside, RangeOn };
   struct Reader {
     const char* name;
     EdgeReader read;
@@ -376,7 +378,7 @@ TEST(StoredDates, EveryReaderPlacesTheEdgesOfTheCropCalendar) {
   };
   const Reader readers[] = {
       {"crop stages", edgeStages, Past::LastDay, true},        {"Kc points", edgeKcPoint, Past::LastDay, true},
-      {"scheme", edgeScheme, Past::After, true},               {"restriction", edgeRestriction, Past::After, true},
+      {"scheme", edgeScheme, Past::After, true},               {"restriction", edgeRestriction, Past::RangeOn, true},
       {"capillary rise", edgeCapillary, Past::LastDay, false}, {"observations", edgeObservation, Past::Outside, true},
   };
   // Each date with its day after an earlier entry (or as a range's end) and
@@ -431,6 +433,9 @@ TEST(StoredDates, EveryReaderPlacesTheEdgesOfTheCropCalendar) {
           const int32_t day = opening ? edge.opening : edge.closing;
           int32_t want = day;
           if (reader.past == Past::LastDay) want = std::min(day, c.last);
+          // A range starts at or before its end: from the sowing day, an end
+          // that falls before it lies a year on.
+          if (reader.past == Past::RangeOn && !opening && day < c.sown) want = day + (c.year == 1996 ? 366 : 365);
           // The sowing date's own season holds the observations; a crop's
           // first stage date starts its own.
           if (reader.past == Past::Outside && (day < c.sown || day > c.last)) want = kOutsideSeason;
