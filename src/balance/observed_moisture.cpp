@@ -1,5 +1,6 @@
 #include "balance/observed_moisture.h"
 
+#include <algorithm>
 #include <limits>
 #include <string_view>
 
@@ -40,10 +41,26 @@ bool isMoisture(float moisture) { return moisture >= 0.0f && moisture <= 100.0f;
 // 29/02 in a year without it, lie on the day the calendar counts on to.
 constexpr const char* kFileWhat = "das observações";
 
+bool isDigitChar(char c) { return c >= '0' && c <= '9'; }
+
+// Where a date written from column `start` ends: after the day's one or two
+// digits, the separators that follow them and the month's one or two digits.
+std::size_t dateEnd(std::string_view line, std::size_t start) {
+  std::size_t p = start;
+  auto number = [&] {
+    for (int digits = 0; digits < 2 && p < line.size() && isDigitChar(line[p]); ++digits) ++p;
+  };
+  while (p < line.size() && !isDigitChar(line[p])) ++p;
+  number();
+  while (p < line.size() && !isDigitChar(line[p])) ++p;
+  number();
+  return p;
+}
+
 // One observation from the file's current record on; `why` says what is
 // wrong with a date, `countedOn` that a date's line was written.
-ObservedFileFault readObservation(Runtime& rt, const CALENDAR_TABLES& cal, Observation& o, std::string& why,
-                                  bool& countedOn) {
+ObservedFileFault readObservation(Runtime& rt, const CALENDAR_TABLES& cal, const DATE_PLACING& placing,
+                                  Observation& o, std::string& why, bool& countedOn) {
   std::string line;
   if (nextFilledRecord(rt, line) != IoStatus::Ok) return ObservedFileFault::EndsEarly;
   std::size_t start = 0;
@@ -53,7 +70,12 @@ ObservedFileFault readObservation(Runtime& rt, const CALENDAR_TABLES& cal, Obser
   const std::string_view first = std::string_view(line).substr(start, stop - start);
 
   if (first.find_first_of("/-") != std::string_view::npos) {
-    const STORED_DATE date = readStoredDate(rt, first, cal, kFileWhat, o.day, o.month);
+    // The date is a day and a month separated by any non-digit character,
+    // as every stored date: "15/ 3", as the program writes one, is a date
+    // whose month follows a blank.
+    stop = std::max(stop, dateEnd(line, start));
+    const std::string_view dateText = std::string_view(line).substr(start, stop - start);
+    const STORED_DATE date = readStoredDate(rt, dateText, cal, kFileWhat, o.day, o.month, &placing);
     if (date.status != kDateValid) {
       why = date.why;
       return ObservedFileFault::BadDate;
@@ -77,7 +99,7 @@ ObservedFileFault readObservation(Runtime& rt, const CALENDAR_TABLES& cal, Obser
   o.moisture = std::numeric_limits<float>::quiet_NaN();
   if (rt.units.readFreeFromData(line, o.day, o.month, o.moisture) != IoStatus::Ok || !isMoisture(o.moisture))
     return ObservedFileFault::Unreadable;
-  const STORED_DATE date = readStoredDate(rt, o.day, o.month, cal, kFileWhat);
+  const STORED_DATE date = readStoredDate(rt, o.day, o.month, cal, kFileWhat, &placing);
   if (date.status != kDateValid) {
     why = date.why;
     return ObservedFileFault::BadDate;
@@ -134,15 +156,19 @@ ObservedFileRead readObservedMoisture(Runtime& rt, const std::string& name, cons
   bool countedOn = false;
   for (int32_t i = 1; i <= N; ++i) {
     Observation o;
-    const ObservedFileFault fault = readObservation(rt, season.calendar, o, out.why, countedOn);
+    // A list as every list of dates: a counted-on first observation opens
+    // the season, a later one lies past its end.
+    const DATE_PLACING placing{season.start, listPlace(i, N)};
+    const ObservedFileFault fault = readObservation(rt, season.calendar, placing, o, out.why, countedOn);
     if (fault != ObservedFileFault::None) {
+      if (countedOn) dropCountedOnScreen(rt);
       rt.units.close(kObservedMoistureUnit);
       out.fault = fault;
       out.item = i;
       out.outside = 0;
       return out;
     }
-    const int32_t day = placeDate(o.day, o.month, season.calendar, season.start);
+    const int32_t day = placeDate(o.day, o.month, season.calendar, season.start, placing.place);
     // Outside the season there is no root zone to hold the water.
     if (day < season.JULAN(1) || day > season.JULAN(season.NFASE)) {
       ++out.outside;

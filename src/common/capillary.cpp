@@ -1,5 +1,7 @@
 #include "common/capillary.h"
 
+#include <algorithm>
+
 #include "common/calendar.h"
 #include "common/dates.h"
 #include "common/soil_water.h"
@@ -47,9 +49,14 @@ int32_t DEFASC(CAPILLARY_RISE& rise, const CALENDAR_TABLES& cal, const FArray<in
                const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE) {
   const int32_t yearLength = cal.IDIAS(cal.MBIS) == 29 ? kLongestYearDays : kCommonYearDays;
   // The dates lie on the crop's calendar: one counted on past its end (29/02
-  // in a year without it, for a crop sown in March) comes after its last day.
+  // in a year without it, for a crop sown in March) lies on its last day, as
+  // a Kc point does, and gives the rise a date on that day gives.
   const CALENDAR_START start{ID(1), IMF(1)};
-  auto dayOf = [&](int32_t k) { return placeDate(rise.IDASC(k), rise.IMASC(k), cal, start); };
+  const int32_t dated = rise.NDIAC;
+  const int32_t lastDay = calendarLastDay(cal, start);
+  auto dayOf = [&](int32_t k) {
+    return std::min(placeDate(rise.IDASC(k), rise.IMASC(k), cal, start, listPlace(k, dated)), lastDay);
+  };
   const int32_t firstDated = dayOf(1);
 
   // The days are counted from the first dated day, and the dated days follow

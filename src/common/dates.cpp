@@ -112,10 +112,28 @@ std::string shownLine(std::string_view line) {
   return first == std::string::npos ? std::string() : text.substr(first);
 }
 
+int32_t yearLength(const CALENDAR_TABLES& cal) {
+  int32_t days = 0;
+  for (int32_t i = 1; i <= 12; ++i) days += cal.IDIAS(i);
+  return days;
+}
+
+// The day a counted-on date runs as, for its line: the day it counts on to,
+// or, for a date placed past the calendar's end, that end.
+std::string runsAsText(int32_t day, int32_t month, int32_t length, const CALENDAR_TABLES& cal,
+                       const DATE_PLACING* placing) {
+  const std::string countedTo = dayMonthText(day - length, month % 12 + 1);
+  if (placing == nullptr || yearLength(cal) <= 0) return countedTo;
+  const int32_t last = calendarLastDay(cal, placing->start);
+  if (placeDate(day, month, cal, placing->start, placing->place) <= last) return countedTo;
+  const DayAndMonth end = dateOfPlacedDay(last, cal, placing->start);
+  return "o fim do calendário, " + dayMonthText(end.day, end.month);
+}
+
 }  // namespace
 
 STORED_DATE readStoredDate(Runtime& rt, int32_t day, int32_t month, const CALENDAR_TABLES& cal,
-                           std::string_view fileWhat) {
+                           std::string_view fileWhat, const DATE_PLACING* placing) {
   STORED_DATE out;
   if (day < 1 || day > 31 || month < 1 || month > 12) {
     out.status = kDateInvalid;
@@ -127,7 +145,7 @@ STORED_DATE readStoredDate(Runtime& rt, int32_t day, int32_t month, const CALEND
   const bool februaryKnown = cal.MBIS >= 1 && cal.MBIS <= 12 && cal.IDIAS(cal.MBIS) > 0;
   const int32_t length = month == 2 && februaryKnown ? cal.IDIAS(cal.MBIS) : longestMonth(month);
   const std::string line = "A data " + dayMonthText(day, month) + " " + std::string(fileWhat) +
-                           " não existe: conta como " + dayMonthText(day - length, month % 12 + 1);
+                           " não existe: conta como " + runsAsText(day, month, length, cal, placing);
   COUNTED_ON_LINES& lines = rt.countedOn;
   if (!lines.shown.insert(line).second) return out;
   out.countedOn = true;
@@ -155,8 +173,13 @@ void pauseForCountedOn(Runtime& rt) {
 
 void forgetCountedOn(Runtime& rt) { rt.countedOn = COUNTED_ON_LINES{}; }
 
+void dropCountedOnScreen(Runtime& rt) {
+  rt.countedOn.written = 0;
+  rt.countedOn.leftOut = 0;
+}
+
 STORED_DATE readStoredDate(Runtime& rt, std::string_view line, const CALENDAR_TABLES& cal, std::string_view fileWhat,
-                           int32_t& day, int32_t& month) {
+                           int32_t& day, int32_t& month, const DATE_PLACING* placing) {
   int32_t d = 0, m = 0;
   if (parseStoredLine(dateLine(line), d, m) != kDateValid) {
     STORED_DATE out;
@@ -168,40 +191,43 @@ STORED_DATE readStoredDate(Runtime& rt, std::string_view line, const CALENDAR_TA
   }
   day = d;
   month = m;
-  return readStoredDate(rt, day, month, cal, fileWhat);
+  return readStoredDate(rt, day, month, cal, fileWhat, placing);
 }
 
 namespace {
 
 int32_t monthLength(const CALENDAR_TABLES& cal, int32_t month) { return cal.IDIAS(monthPosition(month, cal.MESINI)); }
 
-int32_t yearLength(const CALENDAR_TABLES& cal) {
-  int32_t days = 0;
-  for (int32_t i = 1; i <= 12; ++i) days += cal.IDIAS(i);
-  return days;
-}
-
 bool isMonth(int32_t month) { return month >= 1 && month <= 12; }
 
 }  // namespace
+
+DatePlace listPlace(int32_t k, int32_t n) {
+  if (k <= 1) return DatePlace::FirstEntry;
+  return k >= n ? DatePlace::LastEntry : DatePlace::LaterEntry;
+}
 
 int32_t calendarFirstMonth(const CALENDAR_TABLES& cal, CALENDAR_START start) {
   if (!isMonth(start.month)) return cal.MESINI;
   return start.day > monthLength(cal, start.month) ? wrapMonth(start.month + 1) : start.month;
 }
 
-int32_t placeDate(int32_t day, int32_t month, const CALENDAR_TABLES& cal, CALENDAR_START start) {
+int32_t placeDate(int32_t day, int32_t month, const CALENDAR_TABLES& cal, CALENDAR_START start, DatePlace place) {
   if (!isMonth(month)) return JULIAN(day, month, cal);
   const int32_t length = monthLength(cal, month);
   // A calendar not yet built has no month ends to count on from.
   if (length <= 0 || day <= length) return JULIAN(day, month, cal);
   const int32_t next = wrapMonth(month + 1);
-  const int32_t first = calendarFirstMonth(cal, start);
-  const bool isStart = day == start.day && month == start.month;
-  if (isStart || next != first) return JULIAN(day - length, next, cal);
-  const int32_t nextYear =
-      monthPosition(month, cal.MESINI) < monthPosition(first, cal.MESINI) ? yearLength(cal) : 0;
-  return JULIAN(length, month, cal) + nextYear + 1;
+  if (opensItsFile(place) || next != calendarFirstMonth(cal, start)) return JULIAN(day - length, next, cal);
+  return calendarLastDay(cal, start) + 1;
+}
+
+PLACED_RANGE placeRange(int32_t firstDay, int32_t firstMonth, int32_t lastDay, int32_t lastMonth,
+                        const CALENDAR_TABLES& cal, CALENDAR_START start) {
+  PLACED_RANGE range{placeDate(firstDay, firstMonth, cal, start, DatePlace::RangeStart),
+                     placeDate(lastDay, lastMonth, cal, start, DatePlace::RangeEnd)};
+  if (range.last < range.first) range.last += yearLength(cal);
+  return range;
 }
 
 int32_t calendarLastDay(const CALENDAR_TABLES& cal, CALENDAR_START start) {
@@ -210,13 +236,49 @@ int32_t calendarLastDay(const CALENDAR_TABLES& cal, CALENDAR_START start) {
   return JULIAN(1, calendarFirstMonth(cal, start), cal) - 1 + yearLength(cal);
 }
 
+DayAndMonth dateOfPlacedDay(int32_t dayNumber, const CALENDAR_TABLES& cal, CALENDAR_START start) {
+  DayAndMonth d;
+  const int32_t year = yearLength(cal);
+  if (year <= 0 || dayNumber < 1 || dayNumber > calendarLastDay(cal, start) || dayNumber > 2 * year) return d;
+  INVJUL(d.day, d.month, dayNumber > year ? dayNumber - year : dayNumber, cal);
+  return d;
+}
+
+DayAndMonth firstStageRunsAs(const CALENDAR_TABLES& cal, CALENDAR_START start) {
+  DayAndMonth d{start.day, start.month};
+  if (!isMonth(start.month)) return d;
+  const int32_t length = monthLength(cal, start.month);
+  if (length > 0 && start.day > length) d = {start.day - length, wrapMonth(start.month + 1)};
+  return d;
+}
+
 FArray<int32_t, 6> stageDays(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE,
                              const CALENDAR_TABLES& cal) {
   FArray<int32_t, 6> days{};
   const CALENDAR_START start{ID(1), IMF(1)};
   const int32_t last = calendarLastDay(cal, start);
-  for (int32_t i = 1; i <= std::min(NFASE, 6); ++i) days(i) = std::min(placeDate(ID(i), IMF(i), cal, start), last);
+  const int32_t n = std::min(NFASE, 6);
+  for (int32_t i = 1; i <= n; ++i)
+    days(i) = std::min(placeDate(ID(i), IMF(i), cal, start, listPlace(i, n)), last);
   return days;
+}
+
+bool stagesOnOneDay(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t k, int32_t n,
+                    const CALENDAR_TABLES& cal) {
+  if (k < 2 || k > std::min(n, 6)) return false;
+  // The stages lie on the crop's own calendar, from the month its first
+  // date runs in, with the February of the year run (29 days when that
+  // calendar is not built yet: a year with every day).
+  const bool leap = yearLength(cal) <= 0 || cal.IDIAS(cal.MBIS) == 29;
+  constexpr int32_t kLeapYear = 2000;
+  constexpr int32_t kCommonYear = 2001;
+  const CALENDAR_START start{ID(1), IMF(1)};
+  CALENDAR_TABLES own;
+  MUDREF(1, own, leap ? kLeapYear : kCommonYear);
+  MUDREF(calendarFirstMonth(own, start), own, leap ? kLeapYear : kCommonYear);
+  const int32_t last = calendarLastDay(own, start);
+  return std::min(placeDate(ID(k - 1), IMF(k - 1), own, start, listPlace(k - 1, n)), last) ==
+         std::min(placeDate(ID(k), IMF(k), own, start, listPlace(k, n)), last);
 }
 
 std::string dayMonthText(int32_t day, int32_t month) {

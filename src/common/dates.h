@@ -51,17 +51,25 @@ struct STORED_DATE {
 // on to 1 March, without a line, as it does a crop date.
 // A layout that holds the day and the month as numbers gives them as read;
 // they are taken alike.
+// With `placing` given the line names the day the date is placed on
+// (placeDate): a date placed past the calendar's end names that end.
+struct DATE_PLACING;
 STORED_DATE readStoredDate(Runtime& rt, std::string_view line, const CALENDAR_TABLES& cal, std::string_view fileWhat,
-                           int32_t& day, int32_t& month);
+                           int32_t& day, int32_t& month, const DATE_PLACING* placing = nullptr);
 STORED_DATE readStoredDate(Runtime& rt, int32_t day, int32_t month, const CALENDAR_TABLES& cal,
-                           std::string_view fileWhat);
+                           std::string_view fileWhat, const DATE_PLACING* placing = nullptr);
 
 // The wait for a click after a file's counted-on lines, with the count of
 // those the screen had no room for; the next file's lines start afresh.
 void pauseForCountedOn(Runtime& rt);
 
-// A new run shows its counted-on lines again.
+// A new run shows its counted-on lines again, and so does each reading of a
+// file outside a run.
 void forgetCountedOn(Runtime& rt);
+
+// A file refused after some of its counted-on lines were shown: the next
+// file's lines start afresh, without the wait (the refusal has its own).
+void dropCountedOnScreen(Runtime& rt);
 
 // The first date of the calendar a stored date is placed on: a crop's first
 // stage date as its file holds it (31/09 runs as 1 October). The calendar
@@ -72,18 +80,71 @@ struct CALENDAR_START {
   int32_t month = 0;
 };
 
+// Where a stored date stands in its file, which says what a date counted on
+// past the calendar's last day means there. A date that opens its file or
+// a range (the first entry of a list, the start of a range) runs as the day
+// it counts on to, in the calendar's first days: a range starts at or before
+// its end. A date that follows another (a later or the last entry of a
+// list, the end of a range) lies after the calendar's last day: a later
+// entry never comes before an earlier one, and a range that ends there runs
+// to the calendar's end.
+enum class DatePlace {
+  FirstEntry,
+  RangeStart,
+  LaterEntry,
+  RangeEnd,
+  LastEntry,
+};
+
+// The place of entry k of a list of n dates.
+DatePlace listPlace(int32_t k, int32_t n);
+
+// Whether a date at `place` opens its file or its range.
+constexpr bool opensItsFile(DatePlace place) {
+  return place == DatePlace::FirstEntry || place == DatePlace::RangeStart;
+}
+
+// The calendar a reader places its dates on and the place of the date read,
+// for the line that names a counted-on date by the day it runs as.
+struct DATE_PLACING {
+  CALENDAR_START start{};
+  DatePlace place = DatePlace::FirstEntry;
+};
+
 // The day number of a stored date on the calendar of `cal`, for every reader
 // of the program's files. A day past its month's end is counted on into the
 // next month (31/04 is 1 May, 29/02 is 1 March in a year without it). A date
 // so counted on past the last day of the calendar that begins at `start`
-// (30/09 for a calendar of October to September) is placed just after that
-// last day, never on the calendar's first days: an irrigation there comes
-// after harvest, a rate or a Kc point there shapes the days before it. The
-// start date itself runs as the day it counts on to (31/09 is the first day
-// of a calendar from 1 October). A calendar that begins after the water
-// year's first month ends in the next water year: its last days are numbered
-// on from the water year's end.
-int32_t placeDate(int32_t day, int32_t month, const CALENDAR_TABLES& cal, CALENDAR_START start = {});
+// (30/09 for a calendar of October to September) is placed by its place in
+// its file: at the day it counts on to, in the calendar's first days, when
+// it opens its file or a range (a restriction from 29/02 on a calendar from
+// March starts on 1 March); just after the calendar's last day otherwise (a
+// range ending 29/02 runs to 28 February, an irrigation there comes after
+// harvest). A calendar that begins after the water year's first month ends
+// in the next water year: its last days are numbered on from the water
+// year's end.
+int32_t placeDate(int32_t day, int32_t month, const CALENDAR_TABLES& cal, CALENDAR_START start, DatePlace place);
+
+// The day numbers of a range of a file (a restriction's window or period),
+// its start and its end placed by placeDate. Its start lies at or before its
+// end: an end that falls before its start on the calendar lies a year on (a
+// range from 1/09 to 28/02 on files from January ends in February of the
+// next year, as one to 29/02 does).
+struct PLACED_RANGE {
+  int32_t first = 0;
+  int32_t last = 0;
+};
+PLACED_RANGE placeRange(int32_t firstDay, int32_t firstMonth, int32_t lastDay, int32_t lastMonth,
+                        const CALENDAR_TABLES& cal, CALENDAR_START start);
+
+// The day and month a date runs as when placeDate puts it on a day of the
+// calendar: a day past the water year's end is shown as its date in the next
+// water year. A day past the calendar's end has none (month 0).
+DayAndMonth dateOfPlacedDay(int32_t dayNumber, const CALENDAR_TABLES& cal, CALENDAR_START start = {});
+
+// The day and month a crop's first stage date runs as, the first day of its
+// season: 31/09 runs as 1/10, 29/02 as 1/03 in a year without it.
+DayAndMonth firstStageRunsAs(const CALENDAR_TABLES& cal, CALENDAR_START start);
 
 // The month the calendar that begins at `start` begins in: the month the
 // start date runs in (October for 31/09), or the water year's first month.
@@ -94,11 +155,19 @@ int32_t calendarFirstMonth(const CALENDAR_TABLES& cal, CALENDAR_START start = {}
 int32_t calendarLastDay(const CALENDAR_TABLES& cal, CALENDAR_START start = {});
 
 // The day numbers of a crop's stage dates on `cal` (its JULAN), each placed
-// by placeDate on the calendar that begins at the first of them. A stage
+// by placeDate on the calendar that begins at the first of them, the first
+// as the first entry of the list and the others as later entries. A stage
 // date counted on past that calendar's end is its last day: a harvest 31/04
 // of a crop sown 1/05 ends the season on 30/04.
 FArray<int32_t, 6> stageDays(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE,
                              const CALENDAR_TABLES& cal);
+
+// Whether two stage dates, one after the other (entries k - 1 and k of the
+// list of n), fall on one day of `cal`, the calendar of the year run: 28/02
+// and 29/02 on a calendar from March, or 29/02 and 01/03, are two days in a
+// year with 29 February and one in a year without it.
+bool stagesOnOneDay(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t k, int32_t n,
+                    const CALENDAR_TABLES& cal);
 
 // A day and a month as messages write them: "05/06", two digits each.
 std::string dayMonthText(int32_t day, int32_t month);

@@ -84,7 +84,8 @@ std::vector<int32_t> daysOnCalendar(const CROP_PARAMETERS& crop, const FArray<in
   const CALENDAR_START start{crop.ID(1), crop.IMF(1)};
   const int32_t last = calendarLastDay(own, start);
   std::vector<int32_t> days;
-  for (int32_t k = 1; k <= n; ++k) days.push_back(std::min(placeDate(day(k), month(k), own, start), last));
+  for (int32_t k = 1; k <= n; ++k)
+    days.push_back(std::min(placeDate(day(k), month(k), own, start, listPlace(k, n)), last));
   return days;
 }
 
@@ -96,10 +97,13 @@ int32_t fewestKcPoints(int32_t IESCCC) {
 // A stored date of the crop file, taken as every stored date is: a day
 // past its month's end runs as the day the calendar counts on to, and the
 // screen says so.
-bool readDate(Runtime& rt, const CALENDAR_TABLES& cal, int32_t& day, int32_t& month, bool& countedOn) {
+// `start`, when known, and `place` name the day a counted-on date runs as
+// (a harvest 31/04 of a crop sown 1/05 ends the season on 30/04).
+bool readDate(Runtime& rt, const CALENDAR_TABLES& cal, int32_t& day, int32_t& month, bool& countedOn,
+              const DATE_PLACING* placing = nullptr) {
   std::string line;
   if (rt.units.readRecord(kCropUnit, line) != IoStatus::Ok) return false;
-  const STORED_DATE date = readStoredDate(rt, line, cal, "do ficheiro da cultura", day, month);
+  const STORED_DATE date = readStoredDate(rt, line, cal, "do ficheiro da cultura", day, month, placing);
   if (date.status != kDateValid) return false;
   if (date.countedOn) countedOn = true;
   return true;
@@ -151,9 +155,11 @@ CropRead readKcData(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& c
   if (rt.units.readFree(kCropUnit, crop.NCORTE) != IoStatus::Ok) return kUnreadable;
   if (crop.NCORTE < fewestKcPoints(crop.IESCCC) || crop.NCORTE > kMaxKcPoints)
     return refused("Número de pontos de Kc ou de cortes impossível: " + std::to_string(crop.NCORTE));
-  for (int32_t k = 1; k <= crop.NCORTE; ++k)
-    if (!readDate(rt, cal, crop.IDCORT(k), crop.IMCORT(k), countedOn))
+  for (int32_t k = 1; k <= crop.NCORTE; ++k) {
+    const DATE_PLACING placing{{crop.ID(1), crop.IMF(1)}, listPlace(k, crop.NCORTE)};
+    if (!readDate(rt, cal, crop.IDCORT(k), crop.IMCORT(k), countedOn, &placing))
       return refused("A " + std::to_string(k) + "ª data de Kc ou de corte não é um dia e mês (dd/mm) que existam");
+  }
   int32_t values = 2;
   if (crop.IESCCC == kKcStagePoints || crop.IESCCC == kKcGivenDays) values = crop.NCORTE;
   if (crop.IESCCC == kKcCuts) values = 4;
@@ -188,7 +194,9 @@ CropRead readCrop(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal
   // A season needs a start and an end.
   if (crop.NFASE < 2 || crop.NFASE > 6) return {CropReadStatus::BadHeader, {}};
   for (int32_t i = 1; i <= crop.NFASE; ++i) {
-    if (!readDate(rt, cal, crop.ID(i), crop.IMF(i), countedOn))
+    // The first stage date starts the calendar the others are placed on.
+    const DATE_PLACING placing{{i == 1 ? 0 : crop.ID(1), i == 1 ? 0 : crop.IMF(1)}, listPlace(i, crop.NFASE)};
+    if (!readDate(rt, cal, crop.ID(i), crop.IMF(i), countedOn, i == 1 ? nullptr : &placing))
       return refused("A " + std::to_string(i) + "ª data das fases não é um dia e mês (dd/mm) que existam");
   }
   const FArray<int32_t, 6> own = cropCalendarDays(crop);
@@ -196,8 +204,7 @@ CropRead readCrop(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal
     if (own(i) <= own(i - 1))
       return refused("Datas das fases iguais ou fora de ordem: " + dayMonthText(crop.ID(i - 1), crop.IMF(i - 1)) + " e " +
                      dayMonthText(crop.ID(i), crop.IMF(i)));
-    if (stagesOnOneDayInACommonYear(crop.ID(1), crop.IMF(1), crop.ID(i - 1), crop.IMF(i - 1), crop.ID(i),
-                                    crop.IMF(i)))
+    if (stagesOnOneDay(crop.ID, crop.IMF, i, crop.NFASE, cal))
       return refused(stagesOnOneDayText(crop.ID(i - 1), crop.IMF(i - 1), crop.ID(i), crop.IMF(i)));
   }
   // The crop's own calendar has a 29 February; in a year without it that
@@ -240,6 +247,8 @@ bool cropHalf(Runtime& rt, const CROP_SOIL_READ& read, const CALENDAR_TABLES& ca
   bool countedOn = false;
   const CropRead result = readCrop(rt, crop, cal, countedOn);
   if (result.status != CropReadStatus::Ok) {
+    // The refusal has its own pause; the next file's lines start afresh.
+    if (countedOn) dropCountedOnScreen(rt);
     IMUDA = kChangeCropUnreadable;
     SUBERROS(rt, result.status == CropReadStatus::BadHeader ? kMsgCropHeader : kMsgCropRead, CODCUL, result.why);
     IERR = kCropUnreadable;
@@ -397,19 +406,6 @@ CALENDAR_TABLES cropCalendar(const CROP_PARAMETERS& crop) {
   if (first >= 1 && first <= 12 && crop.ID(1) > own.IDIAS(first)) first = wrapMonth(first + 1);
   MUDREF(first, own, kLeapYear);
   return own;
-}
-
-bool stagesOnOneDayInACommonYear(int32_t firstDay, int32_t firstMonth, int32_t day1, int32_t month1, int32_t day2,
-                                 int32_t month2) {
-  CROP_PARAMETERS first;
-  first.ID(1) = firstDay;
-  first.IMF(1) = firstMonth;
-  CALENDAR_TABLES common = cropCalendar(first);
-  MUDREF(common.MESINI, common, kCommonYear);
-  const CALENDAR_START start{firstDay, firstMonth};
-  const int32_t last = calendarLastDay(common, start);
-  return std::min(placeDate(day1, month1, common, start), last) ==
-         std::min(placeDate(day2, month2, common, start), last);
 }
 
 std::string stagesOnOneDayText(int32_t day1, int32_t month1, int32_t day2, int32_t month2) {

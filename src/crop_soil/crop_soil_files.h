@@ -50,14 +50,9 @@ inline bool oneDayWithoutLeapDay(int32_t day1, int32_t month1, int32_t day2, int
   return day1 == 29 && month1 == 2 && day2 == 1 && month2 == 3;
 }
 
-// Whether two stage dates, one after the other, fall on one day in a year
-// without 29 February, on the calendar that begins at the crop's first stage
-// date: 29/02 and 01/03 on any calendar; 28/02 and 29/02 on a calendar from
-// March, whose 29/02 is counted on past its end to its last day. The crop
-// file is read in every year, so the reader refuses such a pair and the
-// dialogue asks again, with the line stagesOnOneDayText gives.
-bool stagesOnOneDayInACommonYear(int32_t firstDay, int32_t firstMonth, int32_t day1, int32_t month1, int32_t day2,
-                                 int32_t month2);
+// The reason a pair of stage dates on one day of the year run
+// (stagesOnOneDay) is refused: 28/02 and 29/02 on a calendar from March, or
+// 29/02 and 01/03, in a year without 29 February.
 std::string stagesOnOneDayText(int32_t day1, int32_t month1, int32_t day2, int32_t month2);
 inline constexpr const char* kKcLeapDayPair =
     "Datas de Kc ou de corte no mesmo dia num ano sem 29 de Fevereiro: 29/02 e 01/03";

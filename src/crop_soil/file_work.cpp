@@ -252,6 +252,8 @@ CropSoilFileWork::Step CropSoilFileWork::soilDialogue(Runtime& rt) {
 CropSoilFileWork::Step CropSoilFileWork::read(Runtime& rt) {
   for (int32_t i = 1; i <= 36; ++i) DKC(i) = 0.0f;
   int32_t IERR = 0;
+  // Outside a run each reading names its counted-on dates again.
+  forgetCountedOn(rt);
   LEFICS(rt, {MENCUL, NOMFIC, CODSOL, CODCUL, IESCR}, cal_, crop_, soil_, IMUDA, IERR);
   if (IERR >= kCropUnreadable && IERR <= kSoilMissing) {
     closeIfOpen(rt, kCropUnit);

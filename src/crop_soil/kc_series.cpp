@@ -38,7 +38,7 @@ void loadPointDays(const DATED_POINTS& points, const CALENDAR_TABLES& cal, POINT
     const auto i = static_cast<std::size_t>(k - 1);
     // A point counted on past the calendar's end lies on its last day, as
     // the last stage date does.
-    days.JULAN(k) = std::min(placeDate(points.IDCORT[i], points.IMCORT[i], cal, points.start), last);
+    days.JULAN(k) = std::min(placeDate(points.IDCORT[i], points.IMCORT[i], cal, points.start, listPlace(k, points.NCORTE)), last);
     days.RKC(k) = points.RKC[i];
   }
 }

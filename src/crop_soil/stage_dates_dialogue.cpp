@@ -1,5 +1,6 @@
 #include "crop_soil/stage_dates_dialogue.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -288,10 +289,13 @@ StageDates::Reply StageDates::MUDDAT() {
       refused = true;
       continue;
     }
-    // The crop file is read in every year: without 29 February the two
-    // dates may be one day.
-    if (NCONT_ > 1 && stagesOnOneDayInACommonYear(c_.ID(1), c_.IMF(1), c_.ID(NCONT_ - 1), c_.IMF(NCONT_ - 1), ID1,
-                                                  IMF1)) {
+    // Without 29 February the two dates may be one day: refused in a year
+    // without it, the year of the calendar in use.
+    FArray<int32_t, 6> days = c_.ID;
+    FArray<int32_t, 6> months = c_.IMF;
+    days(NCONT_) = ID1;
+    months(NCONT_) = IMF1;
+    if (NCONT_ > 1 && stagesOnOneDay(days, months, NCONT_, std::max(c_.NFASE, NCONT_), cal_)) {
       rt_.units.write(kScreenUnit, "(/, 1X, 'ERRO ! ', A)",
                       stagesOnOneDayText(c_.ID(NCONT_ - 1), c_.IMF(NCONT_ - 1), ID1, IMF1));
       refused = true;

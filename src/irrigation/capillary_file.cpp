@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/calendar.h"
 #include "common/dates.h"
@@ -28,7 +29,7 @@ int32_t monthLength(const CALENDAR_TABLES& cal, int32_t month) {
 
 // Days from the date d0/m0 to the date d/m, on a year of kLongestYearDays that
 // starts at d0/m0: dates that follow each other give rising counts, across
-// the turn of the year too.
+// the turn of the year too. For dates typed, each a day of its month.
 int32_t daysAfter(int32_t d0, int32_t m0, int32_t d, int32_t m) {
   auto dayOfYear = [](int32_t day, int32_t month) {
     int32_t before = 0;
@@ -40,8 +41,33 @@ int32_t daysAfter(int32_t d0, int32_t m0, int32_t d, int32_t m) {
   return to >= from ? to - from : to - from + kLongestYearDays;
 }
 
-int32_t daysAfterFirst(const CAPILLARY_RISE& rise, int32_t k) {
-  return daysAfter(rise.IDASC(1), rise.IMASC(1), rise.IDASC(k), rise.IMASC(k));
+// The day numbers of the dated rates for their order, placed as every
+// stored date of a list (placeDate, a date past the end on the last day) on
+// the calendar that begins at the first of them: the year run's when known, else one with 29 February. A
+// list that crosses the turn of the water year goes on behind its end.
+std::vector<int32_t> orderDays(const CAPILLARY_RISE& rise, int32_t count, const CALENDAR_TABLES* cal) {
+  CALENDAR_TABLES own;
+  const CALENDAR_START start{rise.IDASC(1), rise.IMASC(1)};
+  if (cal != nullptr && cal->IDIAS(1) > 0) {
+    own = *cal;
+  } else {
+    constexpr int32_t kLeapYear = 2000;
+    MUDREF(1, own, kLeapYear);
+    MUDREF(calendarFirstMonth(own, start), own, kLeapYear);
+  }
+  int32_t year = 0;
+  for (int32_t i = 1; i <= 12; ++i) year += own.IDIAS(i);
+  std::vector<int32_t> days;
+  // A date counted on past the calendar's end lies on its last day, as the
+  // run places it.
+  const int32_t last = calendarLastDay(own, start);
+  const int32_t first = placeDate(rise.IDASC(1), rise.IMASC(1), own, start, DatePlace::FirstEntry);
+  for (int32_t k = 1; k <= count; ++k) {
+    const int32_t day =
+        std::min(placeDate(rise.IDASC(k), rise.IMASC(k), own, start, listPlace(k, count)), last) - first;
+    days.push_back(day < 0 ? day + year : day);
+  }
+  return days;
 }
 
 void constantRate(Runtime& rt, int32_t unit, int32_t& IERR) {
@@ -175,10 +201,12 @@ void PERASC(Runtime& rt, int32_t unit, int32_t& IERR, const CALENDAR_TABLES& cal
 }
 
 void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR, std::string* reason,
-            const CALENDAR_TABLES* cal) {
+            const CALENDAR_TABLES* cal, CALENDAR_START cropStart) {
   IERR = 0;
   if (reason) reason->clear();
+  bool countedOn = false;
   auto fail = [&](IoStatus read, const std::string& why) {
+    if (countedOn) dropCountedOnScreen(rt);
     if (reason) *reason = why;
     if (read == IoStatus::End) {
       SUBERROS(rt, kMsgCapillaryEnd, unitFileName(rt, unit), why);
@@ -205,7 +233,6 @@ void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR, std:
   const CALENDAR_TABLES noYear;
   const CALENDAR_TABLES& year = cal ? *cal : noYear;
   constexpr const char* kFileWhat = "da ascensão capilar";
-  bool countedOn = false;
 
   int32_t count = 0;
   if (IoStatus read = rt.units.readFree(unit, count); read != IoStatus::Ok)
@@ -224,12 +251,15 @@ void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR, std:
 
   for (int32_t i = 1; i <= count; ++i) {
     const std::string entry = std::to_string(i) + "º valor";
+    // The line names the day a date runs as on the crop's calendar, which
+    // the rates are spread over.
+    const DATE_PLACING placing{cropStart, listPlace(i, count)};
     std::string line;
     if (IoStatus read = rt.units.readRecord(unit, line); read != IoStatus::Ok) return unread(read, entry);
     // A date record has its separator third: a day in two columns ("27/07",
     // " 5-07"); its G is on the record after it.
     if (line.size() >= 3 && (line[2] == '/' || line[2] == '-')) {
-      const STORED_DATE date = readStoredDate(rt, line, year, kFileWhat, rise.IDASC(i), rise.IMASC(i));
+      const STORED_DATE date = readStoredDate(rt, line, year, kFileWhat, rise.IDASC(i), rise.IMASC(i), &placing);
       if (date.status != kDateValid) return fail(IoStatus::Error, entry + ": " + date.why);
       countedOn = countedOn || date.countedOn;
       if (IoStatus read = rt.units.readFree(unit, rise.RASC(i)); read != IoStatus::Ok)
@@ -247,7 +277,7 @@ void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR, std:
         return fail(IoStatus::Error, entry + ": faltam o dia, o mês ou o G");
       // The day and the month index the calendar when the rates are spread
       // over the season: a stored date, as in the date layout.
-      const STORED_DATE date = readStoredDate(rt, rise.IDASC(i), rise.IMASC(i), year, kFileWhat);
+      const STORED_DATE date = readStoredDate(rt, rise.IDASC(i), rise.IMASC(i), year, kFileWhat, &placing);
       if (date.status != kDateValid) return fail(IoStatus::Error, entry + ": " + date.why);
       countedOn = countedOn || date.countedOn;
     }
@@ -256,8 +286,9 @@ void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR, std:
   // The rates are spread over the season in the order of their dates, as
   // Kc points are: a date earlier than the one before it would make the
   // curve run backwards. The list may cross the turn of the year once.
+  const std::vector<int32_t> days = orderDays(rise, count, cal);
   for (int32_t i = 2; i <= count; ++i) {
-    if (daysAfterFirst(rise, i) > daysAfterFirst(rise, i - 1)) continue;
+    if (days[static_cast<std::size_t>(i - 1)] > days[static_cast<std::size_t>(i - 2)]) continue;
     return fail(IoStatus::Error, "Datas fora de ordem: " + dayMonthText(rise.IDASC(i - 1), rise.IMASC(i - 1)) +
                                      " e " + dayMonthText(rise.IDASC(i), rise.IMASC(i)));
   }

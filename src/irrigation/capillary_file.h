@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "common/dates.h"
 #include "common/records_calendar.h"
 #include "common/records_capillary.h"
 #include "common/runtime.h"
@@ -50,8 +51,13 @@ void PERASC(Runtime& rt, int32_t unit, int32_t& IERR, const CALENDAR_TABLES& cal
 // turn of the year once); 2 with message 505 when the file ends inside the
 // values. `why`, when given, receives the reason line of a refusal, for a
 // caller that shows its own message over the reader's.
+// The order of the dates is checked with the dates placed as a list
+// (placeDate) on the calendar that begins at the first of them, so that
+// 31/04 after 1/05 is the end of that calendar; their lines name the day
+// each runs as on the calendar that begins at `cropStart` (the crop's first
+// stage date, when known).
 void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR, std::string* why = nullptr,
-            const CALENDAR_TABLES* cal = nullptr);
+            const CALENDAR_TABLES* cal = nullptr, CALENDAR_START cropStart = {});
 
 // Shows the constant G or the dated values.
 void MOSASC(Runtime& rt, const CAPILLARY_RISE& rise, int32_t screenFlag, int32_t reportFlag);

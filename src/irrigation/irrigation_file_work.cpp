@@ -254,6 +254,8 @@ IrrigationFileWork::Pass IrrigationFileWork::readScheme(const std::string& name)
       if (crop_.ID(1) == 0) fileNFASE = 0;
       LEESQU(rt, kSchemeUnit, fileNFASE, t_, code_, IERR, &why_);
     } else if (h_.MENUGR == kSchemeFixedDates || h_.MENUGR == kSchemeOptimalCalendar) {
+      // Outside a run each reading names its counted-on dates again.
+      forgetCountedOn(rt);
       LEPRO(rt, kSchemeUnit, cal_, c_, IERR, h_.MENUGR, &why_, {crop_.ID(1), crop_.IMF(1)});
     }
   }
@@ -419,7 +421,8 @@ IrrigationFileWork::Pass IrrigationFileWork::readRestriction(const std::string& 
   {
     rt.units.rewind(kRestrictionUnit);
     WATER_RESTRICTIONS checked;
-    LEREST(rt, kRestrictionUnit, cal_, checked, IERR, 1.0f, code_, &why_);
+    forgetCountedOn(rt);
+    LEREST(rt, kRestrictionUnit, cal_, checked, IERR, 1.0f, code_, &why_, {crop_.ID(1), crop_.IMF(1)});
   }
   rt.units.rewind(kRestrictionUnit);
   if (IERR == 0 && rt.units.readFree(kRestrictionUnit, kind) != IoStatus::Ok) IERR = 1;
@@ -503,7 +506,8 @@ IrrigationFileWork::Pass IrrigationFileWork::readCapillary(const std::string& na
   rise_ = CAPILLARY_RISE{};
   // A date counted on is named as the file work counts every date, with
   // February of a common year: 30/02 is 2 March, as a run of 1997 says.
-  LEASCA(rt, kCapillaryUnit, rise_, IERR, &why_, &cal_);
+  forgetCountedOn(rt);
+  LEASCA(rt, kCapillaryUnit, rise_, IERR, &why_, &cal_, {crop_.ID(1), crop_.IMF(1)});
   rt.units.close(kCapillaryUnit);
   if (IERR != 0) {
     SALTA(rt);

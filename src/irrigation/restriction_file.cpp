@@ -45,6 +45,20 @@ bool readFileDate(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, int32_t
          readStoredDate(rt, line, cal, "", day, month).status == kDateValid;
 }
 
+// A date of the echo: the day it runs as, when the water year has it; else,
+// past the water year's end, the date as the file holds it (31/04 that ends
+// a range past the calendar's end), or the date of the day in the next water
+// year for a range not read from a file.
+void shownDate(int32_t readDay, int32_t readMonth, int32_t dayNumber, const CALENDAR_TABLES& cal, int32_t& day,
+               int32_t& month) {
+  const DayAndMonth inYear = dateOf(cal, dayNumber);
+  const DayAndMonth d = inYear.month > 0 && dayNumber >= 1 ? inYear
+                        : readDay > 0                      ? DayAndMonth{readDay, readMonth}
+                                                           : dateOfPlacedDay(dayNumber, cal);
+  day = d.day;
+  month = d.month;
+}
+
 // The least interval between two irrigations counts days forward, within a year.
 constexpr int32_t kLongestInterval = kLongestYearDays;
 
@@ -61,7 +75,9 @@ void LEREST(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, WATER_RESTRIC
             float factor, const std::string& CODRES, std::string* reason, CALENDAR_START start) {
   IERR = 0;
   if (reason) reason->clear();
+  bool countedOn = false;
   auto fail = [&](const std::string& why) {
+    if (countedOn) dropCountedOnScreen(rt);
     SUBERROS(rt, kMsgWaterRestrictionRead, CODRES, why);
     if (reason) *reason = why;
     IERR = 1;
@@ -73,12 +89,14 @@ void LEREST(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, WATER_RESTRIC
   // A date of the file, or why it is none: the reason is empty for a date.
   // A stored date: a day past its month's end, and 29/02 in a year without
   // it, run as the day the calendar of the year counts on to.
-  bool countedOn = false;
-  auto readDate = [&](const std::string& what, int32_t& day, int32_t& month) -> std::string {
+  // A range's start runs as the day it counts on to (29/02 from a calendar
+  // from March is 1 March), its end past the calendar's end.
+  auto readDate = [&](const std::string& what, DatePlace place, int32_t& day, int32_t& month) -> std::string {
     std::string line;
     if (IoStatus read = rt.units.readRecord(unit, line); read != IoStatus::Ok)
       return read == IoStatus::End ? "O ficheiro acaba antes de: " + what : what + ": Uma data não pode ser lida";
-    const STORED_DATE date = readStoredDate(rt, line, cal, "das restrições de água", day, month);
+    const DATE_PLACING placing{start, place};
+    const STORED_DATE date = readStoredDate(rt, line, cal, "das restrições de água", day, month, &placing);
     if (date.status != kDateValid) return what + ": " + date.why;
     countedOn = countedOn || date.countedOn;
     return {};
@@ -90,18 +108,19 @@ void LEREST(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, WATER_RESTRIC
   int32_t MENULI = 0;
   if (IoStatus read = rt.units.readFree(unit, MENULI); read != IoStatus::Ok)
     return fail(unread(read, "tipo de restrição"));
-  int32_t day = 0;
-  int32_t month = 0;
   if (MENULI == kRestrictionInterval) {
     if (IoStatus read = rt.units.readFree(unit, r.INTERV); read != IoStatus::Ok)
       return fail(unread(read, "intervalo mínimo entre regas"));
     if (r.INTERV < 0 || r.INTERV > kLongestInterval)
       return fail("Intervalo mínimo = " + std::to_string(r.INTERV) + " dias fora de 0 a " +
                   std::to_string(kLongestInterval) + " dias");
-    if (std::string why = readDate("início da restrição", day, month); !why.empty()) return fail(why);
-    r.INTINI = placeDate(day, month, cal, start);
-    if (std::string why = readDate("fim da restrição", day, month); !why.empty()) return fail(why);
-    r.INTFIM = placeDate(day, month, cal, start);
+    if (std::string why = readDate("início da restrição", DatePlace::RangeStart, r.IDINT, r.IMINT); !why.empty())
+      return fail(why);
+    if (std::string why = readDate("fim da restrição", DatePlace::RangeEnd, r.IDFIMT, r.IMFIMT); !why.empty())
+      return fail(why);
+    const PLACED_RANGE window = placeRange(r.IDINT, r.IMINT, r.IDFIMT, r.IMFIMT, cal, start);
+    r.INTINI = window.first;
+    r.INTFIM = window.last;
     r.NUMPER = 0;
     return pauseOnLines();
   }
@@ -115,10 +134,14 @@ void LEREST(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, WATER_RESTRIC
   r.NUMPER = count;
   for (int32_t i = 1; i <= count; ++i) {
     const std::string period = std::to_string(i) + "º período";
-    if (std::string why = readDate("início do " + period, day, month); !why.empty()) return fail(why);
-    r.INICLI(i) = placeDate(day, month, cal, start);
-    if (std::string why = readDate("fim do " + period, day, month); !why.empty()) return fail(why);
-    r.IFIMLI(i) = placeDate(day, month, cal, start);
+    if (std::string why = readDate("início do " + period, DatePlace::RangeStart, r.IDINI(i), r.IMINI(i));
+        !why.empty())
+      return fail(why);
+    if (std::string why = readDate("fim do " + period, DatePlace::RangeEnd, r.IDFIM(i), r.IMFIM(i)); !why.empty())
+      return fail(why);
+    const PLACED_RANGE range = placeRange(r.IDINI(i), r.IMINI(i), r.IDFIM(i), r.IMFIM(i), cal, start);
+    r.INICLI(i) = range.first;
+    r.IFIMLI(i) = range.last;
     if (IoStatus read = rt.units.readFree(unit, r.VOL(i)); read != IoStatus::Ok)
       return fail(unread(read, "volume do " + period));
     if (!withinLimit(kPeriodVolume, r.VOL(i)))
@@ -369,8 +392,8 @@ void MOSRES(Runtime& rt, WATER_RESTRICTIONS& r, const CALENDAR_TABLES& cal, int3
         return;
       }
     } else {
-      INVJUL(d1, m1, r.INTINI, cal);
-      INVJUL(d2, m2, r.INTFIM, cal);
+      shownDate(r.IDINT, r.IMINT, r.INTINI, cal, d1, m1);
+      shownDate(r.IDFIMT, r.IMFIMT, r.INTFIM, cal, d2, m2);
     }
     // Two digits, and three for an interval of 100 days or more (up to 366).
     echoLine(rt, screenFlag, reportFlag,
@@ -393,8 +416,8 @@ void MOSRES(Runtime& rt, WATER_RESTRICTIONS& r, const CALENDAR_TABLES& cal, int3
         return;
       }
     } else {
-      INVJUL(d1, m1, r.INICLI(i), cal);
-      INVJUL(d2, m2, r.IFIMLI(i), cal);
+      shownDate(r.IDINI(i), r.IMINI(i), r.INICLI(i), cal, d1, m1);
+      shownDate(r.IDFIM(i), r.IMFIM(i), r.IFIMLI(i), cal, d2, m2);
     }
     // A volume past the six columns (10000 mm or more) takes ten.
     echoLine(rt, screenFlag, reportFlag,

@@ -136,7 +136,9 @@ void LEPRO(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, IRRIGATION_CAL
            int32_t MENUGR, std::string* why, CALENDAR_START start) {
   IERR = 0;
   if (why) why->clear();
+  bool countedOn = false;
   auto refuse = [&](const std::string& reason) {
+    if (countedOn) dropCountedOnScreen(rt);
     SUBERROS(rt, kMsgSchemeRead, unitFileName(rt, unit), reason);
     if (why) *why = reason;
     IERR = 1;
@@ -153,7 +155,6 @@ void LEPRO(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, IRRIGATION_CAL
   if (count < 0 || count > limit)
     return refuse("Número de regas = " + std::to_string(count) + " fora de 0 a " + std::to_string(limit));
   calendar.NREGPR = count;
-  bool countedOn = false;
   for (int32_t i = 1; i <= count; ++i) {
     const std::string irrigation = std::to_string(i) + "ª rega";
     // A stored date: a day past its month's end, and 29/02 in a year without
@@ -162,11 +163,12 @@ void LEPRO(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, IRRIGATION_CAL
     if (IoStatus read = rt.units.readRecord(unit, line); read != IoStatus::Ok)
       return refuse(read == IoStatus::End ? "O ficheiro acaba antes da data da " + irrigation
                                           : irrigation + ": Uma data não pode ser lida");
+    const DATE_PLACING placing{start, listPlace(i, count)};
     const STORED_DATE date =
-        readStoredDate(rt, line, cal, "do esquema de rega", calendar.IDPR(i), calendar.IMPR(i));
+        readStoredDate(rt, line, cal, "do esquema de rega", calendar.IDPR(i), calendar.IMPR(i), &placing);
     if (date.status != kDateValid) return refuse(irrigation + ": " + date.why);
     countedOn = countedOn || date.countedOn;
-    calendar.NDREGA(i) = placeDate(calendar.IDPR(i), calendar.IMPR(i), cal, start);
+    calendar.NDREGA(i) = placeDate(calendar.IDPR(i), calendar.IMPR(i), cal, start, placing.place);
     if (IoStatus read = rt.units.readFree(unit, calendar.VOLUME(i)); read != IoStatus::Ok)
       return unread(read, "volume da " + irrigation);
     // Below 1.001 an amount is a share of the available water (or, below 0,

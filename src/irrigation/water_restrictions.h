@@ -18,6 +18,11 @@ struct WATER_RESTRICTIONS {
   FArray<int32_t, RESTRICTION_PERIOD_LIMIT> INICLI;  // first day number of each period
   FArray<int32_t, RESTRICTION_PERIOD_LIMIT> IFIMLI;  // last day number of each period
   FArray<float, RESTRICTION_PERIOD_LIMIT> VOL;       // water available in each period, mm
+  // The dates as the file holds them, for the echo: a date counted on past
+  // the calendar's end has a day number but no date of the calendar. Day 0:
+  // not read from a file (the echo takes the date of the day number).
+  int32_t IDINT = 0, IMINT = 0, IDFIMT = 0, IMFIMT = 0;  // the interval's first and last day
+  FArray<int32_t, RESTRICTION_PERIOD_LIMIT> IDINI{}, IMINI{}, IDFIM{}, IMFIM{};  // each period's
 };
 
 }  // namespace zorval

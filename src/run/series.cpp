@@ -37,8 +37,10 @@ void recordCropInSeries(Runtime& rt, const RUN_PLAN& c, RUN_DATA& s) {
   SIMULATION_RUN& run = s.run;
   if (run.IANK == 1 && c.ISEC == 1) {
     run.NC11 = run.NC1;
-    run.IDI1 = run.crop.ID(1);
-    run.MESIGRAF = run.crop.IMF(1);
+    // The day the first stage date runs as: 31/09 is 1/10.
+    const DayAndMonth first = firstStageRunsAs(s.calendar, {run.crop.ID(1), run.crop.IMF(1)});
+    run.IDI1 = first.day;
+    run.MESIGRAF = first.month;
   }
   if (run.ISAI != 1 || run.years.ISEQUE != 1) return;
   const CROP_PARAMETERS& crop = run.crop;

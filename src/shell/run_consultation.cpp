@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/dates.h"
 #include "common/results_window.h"
 #include "common/run_units.h"
 #include "common/text_field.h"
@@ -62,7 +63,7 @@ void rainDeficitTable(Runtime& rt, RUN_STATE& s) {
   }
   bars.title = fitField(bars.title, 30);
   bars.ICODE = kBarsBalance;
-  bars.MESI = crop.IMF(1);
+  bars.MESI = firstStageRunsAs(s.calendar, {crop.ID(1), crop.IMF(1)}).month;
   if (s.rainDeficitBars)
     s.rainDeficitBars(rt, s, bars);
   else

@@ -224,7 +224,8 @@ class IrrigationData {
     if (type() != kSchemeFixedDates && type() != kSchemeOptimalCalendar) return;
     IRRIGATION_CALENDAR& cal = run_.irrigations;
     const CALENDAR_START start{run_.crop.ID(1), run_.crop.IMF(1)};
-    for (int32_t i = 1; i <= cal.NREGPR; ++i) cal.NDREGA(i) = placeDate(cal.IDPR(i), cal.IMPR(i), s_.calendar, start);
+    for (int32_t i = 1; i <= cal.NREGPR; ++i)
+      cal.NDREGA(i) = placeDate(cal.IDPR(i), cal.IMPR(i), s_.calendar, start, listPlace(i, cal.NREGPR));
   }
 
   RunFlow readSchemeFile() {
@@ -328,7 +329,7 @@ class IrrigationData {
         return stopRun(rt_, s_, kStopCapillaryMissing);
     }
     int32_t IERR = 0;
-    LEASCA(rt_, kCapillaryUnit, rise, IERR, nullptr, &s_.calendar);
+    LEASCA(rt_, kCapillaryUnit, rise, IERR, nullptr, &s_.calendar, {run_.crop.ID(1), run_.crop.IMF(1)});
     if (IERR != 0) {
       f_.IPAASC = 0;
       irrigationOptionsAfterReadError(rt_, s_);

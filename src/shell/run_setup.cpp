@@ -54,6 +54,12 @@ class SetUp {
     }
     if (P == kNewRun || P == kNewBalanceYear || P == kNewBalanceCrop)
       crop_.JULAN = stageDays(crop_.ID, crop_.IMF, crop_.NFASE, s_.calendar);
+    // The crop read in a year with 29 February may hold two stage dates that
+    // are one day in another year of the series: that year is refused as
+    // the reader refuses such a crop.
+    if (P == kNewBalanceYear) {
+      if (RunFlow f = stagesApartThisYear(); f != RunFlow::Go) return f;
+    }
     // Each year runs on its own calendar: the lengths of its months and
     // ten-day periods (February's) weigh the Kc of every period, so a year
     // of a series gets the Kc that year run alone gets.
@@ -63,12 +69,24 @@ class SetUp {
     // the end of the climate year has no periods to build them on.
     if (!seasonFits()) return trimClimateFiles();
     if (periods) buildKc();
-    if (s_.calendar.MESINI + run_.climate.NCP2 - 1 < crop_.IMF(1)) return climateEndsBeforeCrop();
+    if (s_.calendar.MESINI + run_.climate.NCP2 - 1 < firstStageRunsAs(s_.calendar, {crop_.ID(1), crop_.IMF(1)}).month)
+      return climateEndsBeforeCrop();
     if (RunFlow f = climateCoversSeason(); f != RunFlow::Go) return f;
     return RunFlow::Go;
   }
 
   void kcAgain() { buildKc(); }
+
+  RunFlow stagesApartThisYear() {
+    for (int32_t i = 2; i <= crop_.NFASE; ++i) {
+      if (!stagesOnOneDay(crop_.ID, crop_.IMF, i, crop_.NFASE, s_.calendar)) continue;
+      SUBERROS(rt_, kMsgCropRead, s_.codes.CODCUL,
+               stagesOnOneDayText(crop_.ID(i - 1), crop_.IMF(i - 1), crop_.ID(i), crop_.IMF(i)));
+      ENTER(rt_);
+      return cannotGoOn(kStopCrop, true);
+    }
+    return RunFlow::Go;
+  }
 
  private:
   bool consultation() const { return s_.loop.MENUD == kFileTypeConsultation; }
@@ -132,13 +150,17 @@ class SetUp {
       run_.typedKc = 0;
     }
     const CALENDAR_TABLES& cal = s_.calendar;
-    run_.NC1 = CONVME(cal.MESINI, crop_.IMF(1));
+    // The season runs from the day its first stage date runs as (31/09 is
+    // 1/10) to the day its last one does (31/04 after 1/05 is 30/04).
+    const CALENDAR_START start{crop_.ID(1), crop_.IMF(1)};
+    run_.NC1 = CONVME(cal.MESINI, firstStageRunsAs(cal, start).month);
     if (c.ISEC == 1) run_.firstStageDay = crop_.JULAN(1);
     s_.flags.ISEBAL = 0;
     if (run_.years.ISEQUE == 1 && run_.IANK == 1 && c.ISEC == c.ISECUL && !consultation() &&
         run_.firstStageDay == 1 && crop_.JULAN(crop_.NFASE) >= 364)
       M_HUMIDADE_INICAL_SIM_NAO(rt_, s_.flags.ISEBAL);
-    run_.NC2 = CONVME(cal.MESINI, crop_.IMF(crop_.NFASE));
+    const DayAndMonth end = dateOfPlacedDay(crop_.JULAN(crop_.NFASE), cal, start);
+    run_.NC2 = CONVME(cal.MESINI, end.month > 0 ? end.month : crop_.IMF(crop_.NFASE));
 
     if (crop_.IESCCC == kKcPerPeriod) {
       // The section is read by the crop files' own reader, which treats an

@@ -172,6 +172,9 @@ TEST_F(ObservedMoistureOffer, BothLayoutsGiveTheObservationsAsMoistureAndAsWater
       {"misto", "  3\n10/5 30\n20 6 30\n25-04\n\n 28.0\n"},
       // A comma after the date separates the moisture, as a blank does.
       {"virgulas", "3\n10/05,30\n20/06 ,30.0\n25/04,\n28\n"},
+      // The dates as the program writes them, (I2,'/',I2): a blank before a
+      // month of one digit.
+      {"espacos", "3\n10/ 5\n30.0\n20/ 6 30\n25/ 4\n28\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -280,9 +283,11 @@ TEST_F(ObservedMoistureOffer, ARefusedFileIsNamedAndTheGraphsFollowWithout) {
       {"fimdata", "1\n10/05\n", "O ficheiro termina antes da observação nº 1."},
       // A moisture left out between two commas is no 0 %.
       {"vazia", "1\n10/05,,29\n", "Não consigo ler a observação nº 1 (dia, mês e humidade)."},
-      // Junk in a date is no date.
-      {"lixo", "1\n15/ 3x 30\n",
-       "A data da observação nº 1: \"15/\" não é uma data dd/mm (dia 1 a 31, mês 1 a 12)."},
+      // Junk after a date ("15/ 3" is a date, as the program writes one) is
+      // no moisture; a day without its month is no date.
+      {"lixo", "1\n15/ 3x 30\n", "Não consigo ler a observação nº 1 (dia, mês e humidade)."},
+      {"semmes", "1\n15/ x 30\n",
+       "A data da observação nº 1: \"15/ x 30\" não é uma data dd/mm (dia 1 a 31, mês 1 a 12)."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -419,13 +419,16 @@ TEST(PlaceDate, EdgesOfTheCropCalendar) {
     MUDREF(c.firstMonth, cal, c.year);
     int32_t day = 0, month = 0;
     ASSERT_EQ(readStoredDate(rt, c.date, cal, "", day, month).status, kDateValid) << c.date;
-    for (int32_t sowing : {1, 15}) {
-      const CALENDAR_START start{sowing, c.firstMonth};
-      EXPECT_EQ(placeDate(day, month, cal, start), c.day)
-          << c.date << " from " << sowing << "/" << c.firstMonth << " in " << c.year;
+    // Each a date that follows another in its file.
+    for (DatePlace place : {DatePlace::LaterEntry, DatePlace::RangeEnd, DatePlace::LastEntry}) {
+      for (int32_t sowing : {1, 15}) {
+        const CALENDAR_START start{sowing, c.firstMonth};
+        EXPECT_EQ(placeDate(day, month, cal, start, place), c.day)
+            << c.date << " from " << sowing << "/" << c.firstMonth << " in " << c.year;
+      }
+      // Without a crop the water year is the calendar.
+      EXPECT_EQ(placeDate(day, month, cal, {}, place), c.day) << c.date;
     }
-    // Without a crop the water year is the calendar.
-    EXPECT_EQ(placeDate(day, month, cal), c.day) << c.date;
     EXPECT_EQ(calendarLastDay(cal, {1, c.firstMonth}), c.year == 1996 ? 366 : 365);
   }
 }

@@ -543,10 +543,11 @@ TEST_F(CropFile, LecCptRefusesKcNoCropHasWithTheValue) {
 namespace {
 
 // Two stage dates one after the other that a year without 29 February puts on
-// one day, on the calendar that begins at the first stage date. By hand: from
-// January or October, 29/02 runs as 01/03; from March, 29/02 lies past the
-// calendar's last day, 28/02, and is that day.
-TEST(StagesOnOneDayInACommonYear, DependsOnTheMonthTheCalendarBeginsIn) {
+// one day, on the calendar that begins at the first stage date; in a year with
+// it they are two days. By hand: from January or October, 29/02 runs as 01/03
+// in 1997; from March, 29/02 lies past the calendar's last day, 28/02, and is
+// that day. In 1996 every pair is two days.
+TEST(StagesOnOneDay, OnlyInAYearWithout29February) {
   struct Case {
     int32_t firstDay, firstMonth, day1, month1, day2, month2;
     bool oneDay;
@@ -555,10 +556,21 @@ TEST(StagesOnOneDayInACommonYear, DependsOnTheMonthTheCalendarBeginsIn) {
       {15, 10, 28, 2, 29, 2, false}, {1, 3, 28, 2, 29, 2, true},  {15, 3, 28, 2, 29, 2, true},
       {1, 3, 27, 2, 28, 2, false},  {1, 3, 27, 2, 29, 2, false}, {31, 9, 29, 2, 1, 3, true},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(dayMonthText(c.firstDay, c.firstMonth) + ": " + dayMonthText(c.day1, c.month1) + " " +
-                 dayMonthText(c.day2, c.month2));
-    EXPECT_EQ(stagesOnOneDayInACommonYear(c.firstDay, c.firstMonth, c.day1, c.month1, c.day2, c.month2), c.oneDay);
+  for (int32_t year : {1996, 1997}) {
+    CALENDAR_TABLES cal;
+    MUDREF(1, cal, year);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(dayMonthText(c.firstDay, c.firstMonth) + ": " + dayMonthText(c.day1, c.month1) + " " +
+                   dayMonthText(c.day2, c.month2) + " in " + std::to_string(year));
+      FArray<int32_t, 6> ID{}, IMF{};
+      ID(1) = c.firstDay;
+      IMF(1) = c.firstMonth;
+      ID(2) = c.day1;
+      IMF(2) = c.month1;
+      ID(3) = c.day2;
+      IMF(3) = c.month2;
+      EXPECT_EQ(stagesOnOneDay(ID, IMF, 3, 3, cal), c.oneDay && year == 1997);
+    }
   }
   EXPECT_EQ(stagesOnOneDayText(28, 2, 29, 2), "Datas das fases no mesmo dia num ano sem 29 de Fevereiro: 28/02 e 29/02");
 }

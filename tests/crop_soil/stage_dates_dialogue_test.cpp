@@ -70,22 +70,17 @@ TEST_F(StageDatesDialogue, NewDates) {
        {kKind1, "type:15/10", "type:15/10", "type:15/11", "type:N", "type:N", "type:30/02", "type:29/02",
         "type:30/06", "sim"},
        1, "ABEF", 10, {15, 46, 152, 274}},
-      // 29/02 then 01/03 would be one day in a year without 29 February: the
-      // reader refuses such a file, so the dialogue asks again with its reason.
-      // From January: 29/02 is 31 + 29 = 60, 02/03 is 62, 30/06 is 182.
-      {"01/03 after 29/02 asked again with the reason",
-       {kKind1, "type:01/01", "type:29/02", "type:N", "type:N", "type:01/03",
-        "expect:ERRO ! Datas das fases no mesmo dia num ano sem 29 de Fevereiro: 29/02 e 01/03", "type:02/03",
-        "type:30/06", "sim"},
-       1, "ABEF", 1, {1, 60, 62, 182}},
-      // Sown in March, a harvest 29/02 lies past the calendar's end in a year
-      // without it, on its last day, 28/02: after a stage 28/02 it is asked
-      // again. From March: 15/04 is 31 + 15 = 46, 27/02 is 366 - 2 = 364.
-      {"a harvest 29/02 after 28/02 asked again on a crop sown in March",
-       {kKind1, "type:01/03", "type:N", "type:15/04", "type:N", "type:28/02", "type:29/02",
-        "expect:ERRO ! Datas das fases no mesmo dia num ano sem 29 de Fevereiro: 28/02 e 29/02", "type:0",
-        "type:27/02", "type:29/02", "sim"},
-       1, "ACEF", 3, {1, 46, 364, 366}},
+      // 29/02 then 01/03, and 28/02 then 29/02 on a crop sown in March, are
+      // two days in a year with 29 February, the dialogue's calendar (a run
+      // of a year without it refuses them, with the reason). From January:
+      // 29/02 is 31 + 29 = 60, 01/03 is 61, 30/06 is 182. From March: 15/04
+      // is 31 + 15 = 46, 28/02 is 365, 29/02 is 366.
+      {"01/03 after 29/02 taken in a year with 29 February",
+       {kKind1, "type:01/01", "type:29/02", "type:N", "type:N", "type:01/03", "type:30/06", "sim"},
+       1, "ABEF", 1, {1, 60, 61, 182}},
+      {"a harvest 29/02 after 28/02 taken on a crop sown in March",
+       {kKind1, "type:01/03", "type:N", "type:15/04", "type:N", "type:28/02", "type:29/02", "sim"},
+       1, "ACEF", 3, {1, 46, 365, 366}},
       {"N at date A and a blank reply asked again, -1 at date A asked again",
        {kKind1, "type:N", "type:", "type:-1", "type:01/03", "type:N", "type:15/04", "type:N", "type:30/06",
         "type:15/08", "sim"},

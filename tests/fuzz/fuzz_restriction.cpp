@@ -21,9 +21,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     fuzz::require(IERR == 0 || IERR == 1, kTarget, "IERR " + std::to_string(IERR));
     if (IERR != 0) return;
     fuzz::require(r.NUMPER >= 0 && r.NUMPER <= RESTRICTION_PERIOD_LIMIT, kTarget, "periods " + std::to_string(r.NUMPER));
-    for (int32_t i = 1; i <= r.NUMPER; ++i)
-      fuzz::require(r.INICLI(i) >= 1 && r.INICLI(i) <= 366 && r.IFIMLI(i) >= 1 && r.IFIMLI(i) <= 366, kTarget,
-                    "a period date out of the year");
+    // A period starts in the year and ends at or after its start, within a
+    // year of it (an end before its start lies a year on).
+    for (int32_t i = 1; i <= r.NUMPER; ++i) {
+      fuzz::require(r.INICLI(i) >= 1 && r.INICLI(i) <= 366, kTarget, "a period start out of the year");
+      fuzz::require(r.IFIMLI(i) >= r.INICLI(i) && r.IFIMLI(i) <= r.INICLI(i) + 365, kTarget,
+                    "a period end before its start or past a year from it");
+    }
+    if (r.INTERV > 0)
+      fuzz::require(r.INTINI >= 1 && r.INTINI <= 366 && r.INTFIM >= r.INTINI && r.INTFIM <= r.INTINI + 365, kTarget,
+                    "an interval window out of the year");
   });
   return 0;
 }

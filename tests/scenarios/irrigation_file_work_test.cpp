@@ -657,11 +657,16 @@ TEST(IrrigationFileWork, ADateCountedOnIsNamedAsARunOfACommonYearNamesIt) {
     SCOPED_TRACE(c.file);
     IrrigationWork w;
     w.start.write(c.file, c.text);
-    w.read(c.kind, std::string(c.file).substr(0, std::string(c.file).find('_')));
-    w.frame.expect(c.line);
-    w.steps({"pause"});
-    w.frame.expect("VALORES ARMAZENADOS NO FICHEIRO:");
-    w.frame.clickText("<SIM>");
+    // Outside a run every reading names the date, the second as the first.
+    for (int reading = 1; reading <= 2; ++reading) {
+      SCOPED_TRACE(reading);
+      if (reading == 2) w.frame.expect("L)    TRABALHO COM OS FICHEIROS CARACTERISTICOS DA REGA");
+      w.read(c.kind, std::string(c.file).substr(0, std::string(c.file).find('_')));
+      w.frame.expect(c.line);
+      w.steps({"pause"});
+      w.frame.expect("VALORES ARMAZENADOS NO FICHEIRO:");
+      w.frame.clickText("<SIM>");
+    }
     ASSERT_EQ(w.end(), 0) << w.out.str() << w.dumps.str();
     EXPECT_EQ(w.start.read(c.file), c.text);
   }

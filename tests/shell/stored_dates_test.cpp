@@ -83,6 +83,12 @@ int32_t storedCropReader(Runtime& rt, test::TempStartFolder& folder, const std::
   return edgeCrop(rt, folder, "01/01", date, cal);
 }
 
+// The edge date as a crop's first stage date (harvest 15/12) or as its
+// harvest after the sowing date.
+enum class EdgePlace;
+int32_t edgeStages(Runtime& rt, test::TempStartFolder& folder, const std::string& sowing, const std::string& date,
+                   const CALENDAR_TABLES& cal, EdgePlace place);
+
 int32_t storedSchemeReader(Runtime& rt, test::TempStartFolder& folder, const std::string& date,
                      const CALENDAR_TABLES& cal) {
   folder.write("d_ESQ.txt", "1\n" + date + "\n20\n");
@@ -228,14 +234,19 @@ TEST(StoredDates, EveryReaderCountsADayOnAndRefusesNoDateWithItsReason) {
 // 1996, 30/04 is 120 + (F - 28), 31/04 is 1 May, 30/09 is 243 + (F - 28) +
 // 30, 31/09 is 1 October. A date counted on past the crop calendar's last
 // day (29/02 in 1997, 30/02, for a crop sown in March; 31/04 for one sown in
-// May) lies just after it: after 28/02 of the next year, the water year's
-// days going on (59 + 365 + 1 = 425 in 1997; 60 + 366 + 1 = 427 for 30/02 in
-// 1996), after 30/04 of the next (120 + 365 + 1 = 486, 121 + 366 + 1 = 488).
-// From October: Feb 123, Mar 123 + F, May 184 + F, Sep 307 + F, and 31/09
-// after the last day (366 in 1997, 367 in 1996). A scheme's irrigation and a
-// restriction's day keep that day (after harvest), a harvest or a Kc point
-// lies on the calendar's last day, an observation there falls outside the
-// season, a capillary-rise rate there shapes the days before it.
+// May), after an earlier entry of its file or as a range's end, lies just
+// after it: after 28/02 of the next year, the water year's days going on
+// (59 + 365 + 1 = 425 in 1997; 60 + 366 + 1 = 427 for 30/02 in 1996), after
+// 30/04 of the next (120 + 365 + 1 = 486, 121 + 366 + 1 = 488). From
+// October: Feb 123, Mar 123 + F, May 184 + F, Sep 307 + F, and 31/09 after
+// the last day (366 in 1997, 367 in 1996). A scheme's irrigation and a
+// restriction's end keep that day (after harvest), a restriction's end
+// before its start (the sowing day) lying a year on (28/02 from 1/03 is
+// 59 + 365 = 424 in 1997), a harvest, a Kc point or
+// a capillary-rise rate lies on the calendar's last day, an observation
+// there falls outside the season. The same date opening its file (a list's
+// first entry, a range's start) runs as the day it counts on to, the
+// calendar's first days: 29/02 is 1/03 (60) and 30/02 is 2/03 (61) in 1997.
 constexpr int32_t kOutsideSeason = -2;
 
 CALENDAR_START startOf(const std::string& sowing) {
@@ -246,37 +257,65 @@ CALENDAR_START startOf(const std::string& sowing) {
   return start;
 }
 
+// Where the edge date stands in its file: opening it (the first entry of a
+// list, a range's start) or after another entry (the last of a list of two
+// after the sowing day, a range's end).
+enum class EdgePlace { Opening, Closing };
+
+int32_t edgeStages(Runtime& rt, test::TempStartFolder& folder, const std::string& sowing, const std::string& date,
+                   const CALENDAR_TABLES& cal, EdgePlace place) {
+  if (place == EdgePlace::Closing) return edgeCrop(rt, folder, sowing, date, cal);
+  CROP_PARAMETERS c;
+  return readTwoDateCrop(rt, folder, date, "15/12", cal, c) ? c.JULAN(1) : kStoredRefused;
+}
+
 int32_t edgeScheme(Runtime& rt, test::TempStartFolder& folder, const std::string& sowing, const std::string& date,
-                   const CALENDAR_TABLES& cal) {
-  folder.write("e_ESQ.txt", "1\n" + date + "\n20\n");
+                   const CALENDAR_TABLES& cal, EdgePlace place) {
+  folder.write("e_ESQ.txt", place == EdgePlace::Opening ? "1\n" + date + "\n20\n"
+                                                          : "2\n" + sowing + "\n20\n" + date + "\n20\n");
   rt.units.open(kSchemeUnit, "e_ESQ.txt", FileStatus::Old);
   IRRIGATION_CALENDAR given;
   int32_t IERR = 0;
   LEPRO(rt, kSchemeUnit, cal, given, IERR, 3, nullptr, startOf(sowing));
   rt.units.close(kSchemeUnit);
-  return IERR == 0 ? given.NDREGA(1) : kStoredRefused;
+  if (IERR != 0) return kStoredRefused;
+  // The calendar is kept in time order: the edge date is the one so read.
+  const CALENDAR_START edge = startOf(date);
+  for (int32_t k = 1; k <= given.NREGPR; ++k)
+    if (given.IDPR(k) == edge.day && given.IMPR(k) == edge.month) return given.NDREGA(k);
+  return kStoredRefused;
 }
 
+// An interval restriction (type 1) and a period of limited water (type 2)
+// both read the edge date; the two must agree.
 int32_t edgeRestriction(Runtime& rt, test::TempStartFolder& folder, const std::string& sowing,
-                        const std::string& date, const CALENDAR_TABLES& cal) {
-  folder.write("e_RES.txt", "1\n7\n" + sowing + "\n" + date + "\n");
-  rt.units.open(kRestrictionUnit, "e_RES.txt", FileStatus::Old);
-  WATER_RESTRICTIONS r;
-  int32_t IERR = 0;
-  LEREST(rt, kRestrictionUnit, cal, r, IERR, 1.0f, "e", nullptr, startOf(sowing));
-  rt.units.close(kRestrictionUnit);
-  return IERR == 0 ? r.INTFIM : kStoredRefused;
+                        const std::string& date, const CALENDAR_TABLES& cal, EdgePlace place) {
+  const bool opening = place == EdgePlace::Opening;
+  const std::string range = opening ? date + "\n15/12\n" : sowing + "\n" + date + "\n";
+  int32_t days[2] = {0, 0};
+  for (int32_t kind : {1, 2}) {
+    folder.write("e_RES.txt", kind == 1 ? "1\n7\n" + range : "2\n1\n" + range + "80\n");
+    rt.units.open(kRestrictionUnit, "e_RES.txt", FileStatus::Old);
+    WATER_RESTRICTIONS r;
+    int32_t IERR = 0;
+    LEREST(rt, kRestrictionUnit, cal, r, IERR, 1.0f, "e", nullptr, startOf(sowing));
+    rt.units.close(kRestrictionUnit);
+    if (IERR != 0) return kStoredRefused;
+    days[kind - 1] = kind == 1 ? (opening ? r.INTINI : r.INTFIM) : (opening ? r.INICLI(1) : r.IFIMLI(1));
+  }
+  return days[0] == days[1] ? days[0] : -1000 - days[1];
 }
 
 int32_t edgeKcPoint(Runtime&, test::TempStartFolder&, const std::string& sowing, const std::string& date,
-                    const CALENDAR_TABLES& cal) {
-  const CALENDAR_START point = startOf(date);
-  const int32_t day[] = {point.day};
-  const int32_t month[] = {point.month};
-  const float kc[] = {1.0f};
+                    const CALENDAR_TABLES& cal, EdgePlace place) {
+  const CALENDAR_START point = startOf(date), first = startOf(sowing);
+  const bool opening = place == EdgePlace::Opening;
+  const int32_t day[] = {opening ? point.day : first.day, point.day};
+  const int32_t month[] = {opening ? point.month : first.month, point.month};
+  const float kc[] = {1.0f, 1.0f};
   POINT_DAYS days;
-  loadPointDays({1, day, month, kc, startOf(sowing)}, cal, days);
-  return days.JULAN(1);
+  loadPointDays({opening ? 1 : 2, day, month, kc, first}, cal, days);
+  return opening ? days.JULAN(1) : days.JULAN(2);
 }
 
 // The capillary-rise file's rates, as the run fits them to the season: a
@@ -285,7 +324,7 @@ int32_t edgeKcPoint(Runtime&, test::TempStartFolder&, const std::string& sowing,
 // (d - s) mm/day, d the edge date's day and s the sowing day's. Returns d,
 // found from that rate.
 int32_t edgeCapillary(Runtime&, test::TempStartFolder&, const std::string& sowing, const std::string& date,
-                      const CALENDAR_TABLES& cal) {
+                      const CALENDAR_TABLES& cal, EdgePlace) {
   CAPILLARY_RISE rise;
   const CALENDAR_START first = startOf(sowing), edge = startOf(date);
   rise.NDIAC = 2;
@@ -298,9 +337,9 @@ int32_t edgeCapillary(Runtime&, test::TempStartFolder&, const std::string& sowin
   FArray<int32_t, 6> ID{}, IMF{}, JULAN{};
   ID(1) = first.day;
   IMF(1) = first.month;
-  JULAN(1) = placeDate(first.day, first.month, cal, first);
+  JULAN(1) = placeDate(first.day, first.month, cal, first, DatePlace::FirstEntry);
   // A season one day shorter than the edge date's day.
-  const int32_t edgeDay = placeDate(edge.day, edge.month, cal, first);
+  const int32_t edgeDay = placeDate(edge.day, edge.month, cal, first, DatePlace::LastEntry);
   JULAN(2) = edgeDay - 1;
   INVJUL(ID(2), IMF(2), JULAN(2), cal);
   if (JULAN(2) <= JULAN(1) || DEFASC(rise, cal, JULAN, ID, IMF, 2) == 0) return kStoredRefused;
@@ -310,73 +349,100 @@ int32_t edgeCapillary(Runtime&, test::TempStartFolder&, const std::string& sowin
 }
 
 int32_t edgeObservation(Runtime& rt, test::TempStartFolder& folder, const std::string& sowing,
-                        const std::string& date, const CALENDAR_TABLES& cal) {
-  folder.write("e_OBS.txt", "1\n" + date + " 25\n");
+                        const std::string& date, const CALENDAR_TABLES& cal, EdgePlace place) {
+  folder.write("e_OBS.txt", place == EdgePlace::Opening ? "1\n" + date + " 25\n"
+                                                         : "2\n" + sowing + " 30\n" + date + " 25\n");
   const SOIL_PROFILE soil = observedSoil();
   const CALENDAR_START start = startOf(sowing);
   FArray<int32_t, 6> JULAN{};
-  JULAN(1) = placeDate(start.day, start.month, cal, start);
+  JULAN(1) = placeDate(start.day, start.month, cal, start, DatePlace::FirstEntry);
   JULAN(2) = calendarLastDay(cal, start);
   FArray<float, 6> PROFRA{};
   PROFRA(1) = PROFRA(2) = 1.0f;
   ObservedMoisture obs;
   const ObservedFileRead read = readObservedMoisture(rt, "e_OBS.txt", {cal, soil, 2, JULAN, PROFRA, start}, obs);
   if (read.fault != ObservedFileFault::None) return kStoredRefused;
-  return obs.NOBS == 1 ? static_cast<int32_t>(obs.XOBS(1)) : kOutsideSeason;
+  const int32_t kept = place == EdgePlace::Opening ? 1 : 2;
+  return obs.NOBS == kept ? static_cast<int32_t>(obs.XOBS(kept)) : kOutsideSeason;
 }
 
 TEST(StoredDates, EveryReaderPlacesTheEdgesOfTheCropCalendar) {
   using EdgeReader = int32_t (*)(Runtime&, test::TempStartFolder&, const std::string&, const std::string&,
-                                 const CALENDAR_TABLES&);
-  enum class Past { After, LastDay, Outside };
+                                 const CALENDAR_TABLES&, EdgePlace);
+  enum class Past { After, LastDay, Outside, RangeOn };
   struct Reader {
     const char* name;
     EdgeReader read;
-    Past past;  // what a date past the calendar's last day becomes
+    Past past;     // what a date past the calendar's last day becomes
+    bool opening;  // whether the edge date can open the file
   };
   const Reader readers[] = {
-      {"crop stages", edgeCrop, Past::LastDay},     {"Kc points", edgeKcPoint, Past::LastDay},
-      {"scheme", edgeScheme, Past::After},          {"restriction", edgeRestriction, Past::After},
-      {"capillary rise", edgeCapillary, Past::After}, {"observations", edgeObservation, Past::Outside},
+      {"crop stages", edgeStages, Past::LastDay, true},        {"Kc points", edgeKcPoint, Past::LastDay, true},
+      {"scheme", edgeScheme, Past::After, true},               {"restriction", edgeRestriction, Past::RangeOn, true},
+      {"capillary rise", edgeCapillary, Past::LastDay, false}, {"observations", edgeObservation, Past::Outside, true},
+  };
+  // Each date with its day after an earlier entry (or as a range's end) and
+  // its day opening its file (or as a range's start): they differ only for a
+  // date counted on past the calendar's last day, which opening its file
+  // runs as the day it counts on to, the calendar's first days.
+  struct Edge {
+    const char* date;
+    int32_t closing, opening;
   };
   struct Case {
     int32_t filesMonth, year;
     const char* sowing;
     int32_t sown, last;  // the sowing day and the calendar's last day, by hand
-    std::initializer_list<std::pair<const char*, int32_t>> dates;
+    std::initializer_list<Edge> dates;
   };
   const Case cases[] = {
       {1, 1997, "01/03", 60, 59 + 365,
-       {{"28/02", 59}, {"29/02", 425}, {"30/02", 425}, {"30/04", 120}, {"31/04", 121}, {"30/09", 273}, {"31/09", 274}}},
+       {{"28/02", 59, 59}, {"29/02", 425, 60}, {"30/02", 425, 61}, {"30/04", 120, 120}, {"31/04", 121, 121},
+        {"30/09", 273, 273}, {"31/09", 274, 274}}},
       {1, 1996, "01/03", 61, 60 + 366,
-       {{"28/02", 59}, {"29/02", 60}, {"30/02", 427}, {"30/04", 121}, {"31/04", 122}, {"30/09", 274}, {"31/09", 275}}},
-      {1, 1997, "15/03", 74, 59 + 365, {{"29/02", 425}, {"30/02", 425}, {"31/04", 121}, {"31/09", 274}}},
-      {1, 1996, "15/03", 75, 60 + 366, {{"29/02", 60}, {"30/02", 427}, {"31/04", 122}, {"31/09", 275}}},
+       {{"28/02", 59, 59}, {"29/02", 60, 60}, {"30/02", 427, 61}, {"30/04", 121, 121}, {"31/04", 122, 122},
+        {"30/09", 274, 274}, {"31/09", 275, 275}}},
+      {1, 1997, "15/03", 74, 59 + 365, {{"29/02", 425, 60}, {"30/02", 425, 61}, {"31/04", 121, 121}, {"31/09", 274, 274}}},
+      {1, 1996, "15/03", 75, 60 + 366, {{"29/02", 60, 60}, {"30/02", 427, 61}, {"31/04", 122, 122}, {"31/09", 275, 275}}},
       {1, 1997, "01/05", 121, 120 + 365,
-       {{"28/02", 59}, {"29/02", 60}, {"30/02", 61}, {"30/04", 120}, {"31/04", 486}, {"30/09", 273}, {"31/09", 274}}},
+       {{"28/02", 59, 59}, {"29/02", 60, 60}, {"30/02", 61, 61}, {"30/04", 120, 120}, {"31/04", 486, 121},
+        {"30/09", 273, 273}, {"31/09", 274, 274}}},
       {1, 1996, "01/05", 122, 121 + 366,
-       {{"29/02", 60}, {"30/02", 61}, {"30/04", 121}, {"31/04", 488}, {"31/09", 275}}},
+       {{"29/02", 60, 60}, {"30/02", 61, 61}, {"30/04", 121, 121}, {"31/04", 488, 122}, {"31/09", 275, 275}}},
       {10, 1997, "01/10", 1, 365,
-       {{"28/02", 151}, {"29/02", 152}, {"30/02", 153}, {"30/04", 212}, {"31/04", 213}, {"30/09", 365}, {"31/09", 366}}},
+       {{"28/02", 151, 151}, {"29/02", 152, 152}, {"30/02", 153, 153}, {"30/04", 212, 212}, {"31/04", 213, 213},
+        {"30/09", 365, 365}, {"31/09", 366, 1}}},
       {10, 1996, "01/10", 1, 366,
-       {{"28/02", 151}, {"29/02", 152}, {"30/02", 153}, {"30/04", 213}, {"31/04", 214}, {"30/09", 366}, {"31/09", 367}}},
+       {{"28/02", 151, 151}, {"29/02", 152, 152}, {"30/02", 153, 153}, {"30/04", 213, 213}, {"31/04", 214, 214},
+        {"30/09", 366, 366}, {"31/09", 367, 1}}},
   };
   for (const Case& c : cases) {
     CALENDAR_TABLES cal;
     MUDREF(c.filesMonth, cal, c.year);
-    for (const auto& [date, day] : c.dates) {
+    for (const Edge& edge : c.dates) {
       for (const Reader& reader : readers) {
-        SCOPED_TRACE(std::string(reader.name) + ": " + date + " sown " + c.sowing + " in " + std::to_string(c.year));
-        test::TempStartFolder folder;
-        ScriptFrame frame;
-        Runtime rt(frame);
-        frame.click(1, 1);  // the pause after a line
-        int32_t want = day;
-        if (reader.past == Past::LastDay) want = std::min(day, c.last);
-        if (reader.past == Past::Outside && (day < c.sown || day > c.last)) want = kOutsideSeason;
-        // The rates must lie apart for a season to fit between them.
-        if (reader.read == edgeCapillary && day <= c.sown + 1) want = kStoredRefused;
-        EXPECT_EQ(reader.read(rt, folder, c.sowing, date, cal), want) << storedScreenOf(frame);
+        for (EdgePlace place : {EdgePlace::Closing, EdgePlace::Opening}) {
+          if (place == EdgePlace::Opening && !reader.opening) continue;
+          const bool opening = place == EdgePlace::Opening;
+          SCOPED_TRACE(std::string(reader.name) + ": " + edge.date + (opening ? " opening" : " closing") +
+                       ", sown " + c.sowing + " in " + std::to_string(c.year));
+          test::TempStartFolder folder;
+          ScriptFrame frame;
+          Runtime rt(frame);
+          frame.click(1, 1);  // the pause after a line
+          const int32_t day = opening ? edge.opening : edge.closing;
+          int32_t want = day;
+          if (reader.past == Past::LastDay) want = std::min(day, c.last);
+          // A range starts at or before its end: from the sowing day, an end
+          // that falls before it lies a year on.
+          if (reader.past == Past::RangeOn && !opening && day < c.sown) want = day + (c.year == 1996 ? 366 : 365);
+          // The sowing date's own season holds the observations; a crop's
+          // first stage date starts its own.
+          if (reader.past == Past::Outside && (day < c.sown || day > c.last)) want = kOutsideSeason;
+          // The rates must lie apart for a season to fit between them.
+          if (reader.read == edgeCapillary && day <= c.sown + 1) want = kStoredRefused;
+          EXPECT_EQ(reader.read(rt, folder, c.sowing, edge.date, cal, place), want) << storedScreenOf(frame);
+        }
       }
     }
   }
@@ -392,6 +458,91 @@ TEST(StoredDates, EveryReaderPlacesTheEdgesOfTheCropCalendar) {
     ASSERT_TRUE(readTwoDateCrop(rt, folder, "31/09", "31/03", cal, c)) << storedScreenOf(frame);
     EXPECT_EQ(c.JULAN(1), 1);
     EXPECT_EQ(c.JULAN(2), year == 1996 ? 123 + 29 + 31 : 123 + 28 + 31);
+  }
+}
+
+// A crop of a whole year written with a counted-on date at both ends: the
+// first runs as the day it counts on to, the calendar's first day, the last
+// lies past the calendar's end and ends the season on its last day. On
+// files from the month the first date runs in: 31/04 to 31/04 is 1/05 (1)
+// to 30/04 (365, 366 in a leap year), 31/06 to 31/06 is 1/07 to 30/06.
+// Its line names the day each date runs as.
+TEST(StoredDates, ACropOfAWholeYearWrittenWithCountedOnDates) {
+  struct Case {
+    const char* date;
+    int32_t filesMonth;
+    const char* firstLine;
+    const char* lastLine;
+  } cases[] = {
+      {"31/04", 5, "conta como 01/05", "conta como o fim do calendário, 30/04"},
+      {"31/06", 7, "conta como 01/07", "conta como o fim do calendário, 30/06"},
+  };
+  for (const Case& c : cases) {
+    for (int32_t year : {1996, 1997}) {
+      SCOPED_TRACE(std::string(c.date) + " in " + std::to_string(year));
+      test::TempStartFolder folder;
+      ScriptFrame frame;
+      Runtime rt(frame);
+      frame.click(1, 1);
+      CALENDAR_TABLES cal;
+      MUDREF(c.filesMonth, cal, year);
+      CROP_PARAMETERS crop;
+      ASSERT_TRUE(readTwoDateCrop(rt, folder, c.date, c.date, cal, crop)) << storedScreenOf(frame);
+      EXPECT_EQ(crop.JULAN(1), 1);
+      EXPECT_EQ(crop.JULAN(2), year == 1996 ? 366 : 365);
+      const std::string screen = storedScreenOf(frame);
+      EXPECT_NE(screen.find(std::string("A data ") + c.date + " do ficheiro da cultura não existe: " + c.firstLine),
+                std::string::npos)
+          << screen;
+      EXPECT_NE(screen.find(std::string("A data ") + c.date + " do ficheiro da cultura não existe: " + c.lastLine),
+                std::string::npos)
+          << screen;
+    }
+  }
+}
+
+// A file refused after one of its dates was counted on, with its line shown,
+// leaves no count of lines behind: the next file's lines start on a fresh
+// screen, whichever reader refused it.
+TEST(StoredDates, ARefusedFileLeavesNoCountedOnLinesBehind) {
+  struct Case {
+    const char* reader;
+    const char* file;
+    const char* text;  // a counted-on date, then a record that refuses the file
+  };
+  const Case cases[] = {
+      {"scheme", "x_ESQ.txt", "2\n30/02\n30\nxx\n30\n"},
+      {"restriction", "x_RES.txt", "2\n1\n31/04\n30/06\nmuito\n"},
+      {"capillary rise", "x_ASC.txt", "2\n31/04\n1.0\n32/05\n1.0\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reader);
+    test::TempStartFolder folder;
+    ScriptFrame frame;
+    Runtime rt(frame);
+    frame.click(1, 1);  // the refusal's pause, where the reader has one
+    CALENDAR_TABLES cal;
+    MUDREF(1, cal, 1997);
+    folder.write(c.file, c.text);
+    int32_t IERR = 0;
+    const std::string reader = c.reader;
+    if (reader == "scheme") {
+      rt.units.open(kSchemeUnit, c.file, FileStatus::Old);
+      IRRIGATION_CALENDAR given;
+      LEPRO(rt, kSchemeUnit, cal, given, IERR, 3);
+    } else if (reader == "restriction") {
+      rt.units.open(kRestrictionUnit, c.file, FileStatus::Old);
+      WATER_RESTRICTIONS r;
+      LEREST(rt, kRestrictionUnit, cal, r, IERR, 1.0f, "x");
+    } else {
+      rt.units.open(kCapillaryUnit, c.file, FileStatus::Old);
+      CAPILLARY_RISE rise;
+      LEASCA(rt, kCapillaryUnit, rise, IERR, nullptr, &cal);
+    }
+    EXPECT_NE(IERR, 0) << storedScreenOf(frame);
+    EXPECT_EQ(rt.countedOn.shown.size(), 1u);  // the counted-on date's line was written
+    EXPECT_EQ(rt.countedOn.written, 0);
+    EXPECT_EQ(rt.countedOn.leftOut, 0);
   }
 }
 
