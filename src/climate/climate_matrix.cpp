@@ -177,6 +177,9 @@ void LEMET(Runtime& rt, const CLIMATE_FILE& file, const CLIMATE_YEAR_ASKED& aske
   int32_t& LVALF = span.LVALF;
   IERR = 0;
   FArray<float, 376> SOM{};
+  // The values of the row as the file holds them, for the listing: an ET0
+  // below 0 is shown as written, while the series takes it as 0.
+  FArray<float, 376> stored{};
   const bool meanAsked = IANO == IAN + NANO;
   const bool forRun = MENUEP == kReadForRun;
   const bool listing = (MENUEP == kShowEt0 || MENUEP == kShowPrecip) && IESCR == 1;
@@ -200,6 +203,8 @@ void LEMET(Runtime& rt, const CLIMATE_FILE& file, const CLIMATE_YEAR_ASKED& aske
   // no year holds a value in stays -77 in the mean.
   FArray<int32_t, 376> yearsWithValue{};
   span.daysDropped.clear();
+  span.belowZero = ET0_BELOW_ZERO{};
+  span.belowZero.ITEMPO = ITEMPO;
   std::string line;
   const NextRecord next = climateRecords(rt, file);
   for (int32_t J = std::max(asked.firstBlock, 1); J <= NANO; ++J) {
@@ -266,15 +271,21 @@ void LEMET(Runtime& rt, const CLIMATE_FILE& file, const CLIMATE_YEAR_ASKED& aske
       for (int32_t i = 0; i < nStored; ++i) {
         const int32_t k = LVALI + i * ITEMPO + LI;
         float value = row[static_cast<std::size_t>(i)];
-        if (et0 && value != kNoValue) value = et0AsTaken(value);
+        stored(k) = value;
+        const int32_t month = calendarMonth(cal.MESINI, NCL1 + i);
+        const bool blockUsed = !forRun || meanAsked || blockYear == IANO;
         if (forRun && daily && value != kNoValue) {
           // A day the month lacks in this year holds no value: kept, it would
           // move every later day of the series one day on.
-          const int32_t month = calendarMonth(cal.MESINI, NCL1 + i);
           if (LI > daysInMonth(month, blockYear)) {
-            if (meanAsked || blockYear == IANO) span.daysDropped.push_back({LI, month, blockYear, value});
+            if (blockUsed) span.daysDropped.push_back({LI, month, blockYear, value});
             value = kNoValue;
           }
+        }
+        if (et0 && value != kNoValue && value < 0.0f) {
+          if (blockUsed)
+            span.belowZero.note(value, [&] { return " " + climateSlotText(ITEMPO, LI, month, blockYear); });
+          value = et0AsTaken(value);
         }
         // A slot without a value stays -77 in the series: the run refuses a
         // season that would use it.
@@ -283,7 +294,7 @@ void LEMET(Runtime& rt, const CLIMATE_FILE& file, const CLIMATE_YEAR_ASKED& aske
         SOM(k) += value;
         ++yearsWithValue(k);
       }
-      if (listing) ESCMET(rt, file, span, V, J, LI, MENUEP, 0);
+      if (listing) ESCMET(rt, file, span, stored, J, LI, MENUEP, 0);
       if (perPeriodRain) divideByPeriodDays(V, cal, ITEMPO, LVALI, nStored, LI);
     }
     if (forRun && !meanAsked && blockYear == IANO) return;

@@ -64,9 +64,9 @@ bool columnEt0Terms(Runtime& rt, const COLUMN_STATION_READ& st, const ColumnWeat
   return false;
 }
 
-float reportColumnEt0(Runtime& rt, const Et0MonTerms& terms, const std::string& when) {
+float reportColumnEt0(Runtime& rt, const Et0MonTerms& terms, const std::string& when, int32_t ITEMPO) {
   writeEt0MonReport(rt, kEt0ReportUnit, terms);
-  return keptEt0(rt, terms.et0, when);
+  return keptEt0(rt, terms.et0, when, ITEMPO);
 }
 
 }  // namespace zorval

@@ -79,12 +79,11 @@ void showSlotWithoutEt0(Runtime& rt, Et0Status status, const std::string& when) 
   ENTER(rt);
 }
 
-void showNegativeEt0(Runtime& rt, float et0, const std::string& when) {
-  const std::string title = kNegativeEt0Title;
-  MENUT(rt, 3, 1, title, static_cast<int32_t>(title.size()), 1);
-  rt.units.write(kScreenUnit, "(/, A, /, 1X, 'ETo= ', F8.2, ' mm/dia: tomada como 0.00', /, A)", when, et0,
-                 std::string(kDewLine));
-  ENTER(rt);
+void showNegativeEt0(Runtime& rt, float et0, const std::string& when, int32_t ITEMPO) {
+  ET0_BELOW_ZERO b;
+  b.ITEMPO = ITEMPO;
+  b.note(et0, [&when] { return when; });
+  showEt0BelowZero(rt, kNegativeEt0Title, "", b);
 }
 
 std::string doubtfulEt0Title() {
@@ -92,9 +91,9 @@ std::string doubtfulEt0Title() {
          limits::kTypedEt0.unit + ": valor duvidoso";
 }
 
-float keptEt0(Runtime& rt, float et0, const std::string& when) {
+float keptEt0(Runtime& rt, float et0, const std::string& when, int32_t ITEMPO) {
   if (et0 < 0.0f) {
-    showNegativeEt0(rt, et0, when);
+    showNegativeEt0(rt, et0, when, ITEMPO);
     return et0AsTaken(et0);
   }
   if (doubtfulEt0(et0)) {

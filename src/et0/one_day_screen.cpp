@@ -527,9 +527,16 @@ void EVAP1DIA(Runtime& rt, int32_t& IERR) {
           if (day.HUMMIN == 0.0f)
             rt.units.write(kScreenUnit, "(/, 1X, 'HRmin 0: HRmax (', A, ' %) tomada como a humidade relativa média.')",
                            limitValueText(day.HUMMAX));
-          if (et0 < 0.0f)
-            rt.units.write(kScreenUnit, "(/, A, /, 1X, 'ETo= ', F8.2, ' mm/dia: tomada como 0.00', /, A)",
-                           std::string(kNegativeEt0Title), et0, std::string(kDewLine));
+          if (et0 < 0.0f) {
+            // The day's date stands above the report: the lines follow the
+            // title without it.
+            ET0_BELOW_ZERO b;
+            b.ITEMPO = kDailyStep;
+            b.note(et0, [] { return std::string(); });
+            const std::vector<std::string> lines = et0BelowZeroLines(b);
+            rt.units.write(kScreenUnit, "(/, A)", std::string(kNegativeEt0Title));
+            for (const std::string& line : lines) rt.units.write(kScreenUnit, "(A)", line);
+          }
           break;
         }
         // The method refused the day: nothing was written to the report, and
