@@ -35,8 +35,12 @@ std::string climateSlotText(int32_t ITEMPO, int32_t row, int32_t month, int32_t 
 std::vector<std::string> et0BelowZeroLines(const ET0_BELOW_ZERO& b) {
   std::vector<std::string> lines;
   if (b.count == 0) return lines;
+  // Two decimals, as the report block shows ET0; a value they would show as
+  // -0.00 with the decimals that tell it from 0.
   char value[48];
-  std::snprintf(value, sizeof value, " ETo= %8.2f mm/dia", static_cast<double>(b.lowest));
+  const double lowest = b.lowest;
+  const int decimals = lowest > -0.005 ? 3 : 2;
+  std::snprintf(value, sizeof value, " ETo= %8.*f mm/dia", decimals, lowest);
   // A value whose day stands above the lines (the one-day screen) has no
   // line of its own for it.
   const bool when = !trimRight(b.lowestWhen).empty();

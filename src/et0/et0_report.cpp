@@ -58,6 +58,10 @@ std::vector<std::string> et0StatusMessage(Et0Status status) {
       return {"ERRO!!! ETo calculada superior a " + limitValueText(limits::kEt0.highest) + " " + limits::kEt0.unit +
                   ": verifique os dados e as unidades",
               notComputed};
+    case Et0Status::et0BelowDew:
+      return {"ERRO!!! ETo calculada inferior a " + limitValueText(limits::kEt0.lowest) + " " + limits::kEt0.unit + ": " +
+                  limits::kEt0.whyBelow,
+              notComputed};
   }
   return {"ERRO!!! Valores impossíveis para o cálculo da evapotranspiração", notComputed};
 }
