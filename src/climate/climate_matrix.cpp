@@ -21,8 +21,6 @@ int32_t storedLastPosition(int32_t NCL2) { return std::min(NCL2, 12); }
 
 bool isPrecipitationListing(int32_t MENUEP) { return MENUEP == kShowPrecip; }
 
-// The layout of a listing's value line: two decimals for ET0, one for rain.
-std::string valueFields(int32_t MENUEP) { return isPrecipitationListing(MENUEP) ? "12F6.1" : "12F6.2"; }
 
 // Rain of a monthly or ten-day file is given per period; a run works in mm/day.
 // A slot without a value stays -77, for the run to see that it has none.
@@ -363,18 +361,27 @@ void CABCAL(Runtime& rt, int32_t MENUEP, const FArray<std::string, 12>& MES, int
 void ESCMET(Runtime& rt, const CLIMATE_FILE& file, const SERIES_SPAN& span, const FArray<float, 376>& V, int32_t J,
             int32_t LI, int32_t MENUEP, int32_t meanFlag) {
   const int32_t ITP = file.ITEMPO, IAN = file.IAN;
-  std::vector<float> values;
-  for (int32_t k = span.LVALI + LI; k <= span.LVALF; k += ITP) values.push_back(V(k));
-  const std::string fields = valueFields(MENUEP);
+  // Each value in its field of 6 (F6.2 for ET0, F6.1 for rain). A value
+  // below 0 that the decimals round to 0 keeps its sign: the listing shows
+  // what the file holds, and -0.001 is no 0.
+  const std::string field = isPrecipitationListing(MENUEP) ? "(F6.1)" : "(F6.2)";
+  std::string fields;
+  for (int32_t k = span.LVALI + LI; k <= span.LVALF; k += ITP) {
+    std::string one;
+    rt.units.formatTo(one, field, V(k));
+    const std::size_t first = one.find_first_not_of(' ');
+    if (V(k) < 0.0f && first != std::string::npos && first > 0 && one[first] != '-') one[first - 1] = '-';
+    fields += one;
+  }
   if (ITP == kMonthlyStep) {
     if (meanFlag == 1)
-      rt.units.write(kClimateListingUnit, "(1X, \"Médio=>\", " + fields + ")", values);
+      rt.units.write(kClimateListingUnit, "(1X, \"Médio=>\", A)", fields);
     else
-      rt.units.write(kClimateListingUnit, "(1X, I4, \" =>\", " + fields + ")", IAN + J - 1, values);
+      rt.units.write(kClimateListingUnit, "(1X, I4, \" =>\", A)", IAN + J - 1, fields);
   } else if (ITP == kTenDayStep) {
-    rt.units.write(kClimateListingUnit, "(1X, I1, \"º dec.\", " + fields + ")", LI, values);
+    rt.units.write(kClimateListingUnit, "(1X, I1, \"º dec.\", A)", LI, fields);
   } else {
-    rt.units.write(kClimateListingUnit, "(1X, \"dia \", I2, 1X, " + fields + ")", LI, values);
+    rt.units.write(kClimateListingUnit, "(1X, \"dia \", I2, 1X, A)", LI, fields);
   }
 }
 
