@@ -408,6 +408,78 @@ TEST(CommandRunSeason, AConstantSeasonGivesTheSameTotalsAtEveryTimeStep) {
   }
 }
 
+// An ET0 below 0 in the file of a run is dew: the season takes it as 0, the
+// run gives byte for byte the report of the same file holding 0.00 there,
+// and the value is named on the screen before the run goes on. The daily
+// constant season (Kc 1.00, ETm 910.0 mm at 5.0 mm/day) loses, by hand, the
+// 5.0 mm of 15 July (905.0 left, within the report's one decimal); the
+// monthly and ten-day balances follow their periods' rates through the
+// season's events, and are held to the report of the file with 0.00.
+TEST(CommandRunSeason, AnEt0BelowZeroIsNamedAndRunsAsTheSameFileWithZero) {
+  struct Case {
+    const char* command;
+    const char* file;
+    int line;  // the line of the file (from 0) that holds the slot
+    const char* when;
+    double etm;  // below 0: not worked by hand
+  } cases[] = {
+      {"mensal", "constante_ET0.txt", 3, " Mês 07/2001", -1.0},
+      {"decendial", "constante_dec_ET0.txt", 4, " 2º decêndio de 07/2001", -1.0},
+      {"diario", "constante_dia_ET0.txt", 17, " Dia 15/07/2001", 905.0},
+  };
+  // The file with July (the 7th value) of `line` written as `value`.
+  auto edited = [](const std::string& text, int line, const char* value) {
+    std::istringstream in(text);
+    std::string out;
+    int at = 0;
+    for (std::string row; std::getline(in, row); ++at) {
+      if (at == line) {
+        std::istringstream cells(row);
+        std::string rebuilt;
+        int month = 1;
+        for (std::string cell; cells >> cell; ++month) {
+          char field[16];
+          std::snprintf(field, sizeof field, "%7s", month == 7 ? value : cell.c_str());
+          rebuilt += field;
+        }
+        row = rebuilt;
+      }
+      out += row + "\n";
+    }
+    return out;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    std::string reports[2];
+    for (int zero = 0; zero <= 1; ++zero) {
+      CommandRun r(kConstant);
+      r.start.write(c.file, edited(r.start.read(c.file), c.line, zero == 1 ? "0.00" : "-5.00"));
+      r.frame.click(5, 5);
+      r.frame.clickText("Opção 3");
+      r.frame.clickText("Opção 2: Códigos armazenados num ficheiro de comando");
+      r.frame.clickText("<aqui>");
+      r.frame.type(c.command);
+      r.frame.clickText("<SIM>");
+      if (zero == 0) {
+        r.frame.expect(" ATENÇÃO: ETo abaixo de 0 no ficheiro");
+        r.frame.expect(c.when);
+        r.frame.expect(" ETo=    -5.00 mm/dia: tomada como 0.00");
+        r.frame.click(10, 10);
+      }
+      r.frame.clickText("Opção 9");
+      r.frame.clickText("Opção 7");
+      r.status = runLogic(r.frame, [&r](Frame&) { r.program.run(); }, r.out);
+      ASSERT_EQ(r.status, 0) << r.out.str();
+      reports[zero] = r.start.read("resultados_zorval_SAI.txt");
+      const std::string label = "(ETm) = ";
+      const std::size_t at = reports[zero].find(label);
+      ASSERT_NE(at, std::string::npos) << reports[zero];
+      if (c.etm >= 0.0) EXPECT_NEAR(std::stod(reports[zero].substr(at + label.size())), c.etm, 0.1);
+    }
+    EXPECT_EQ(reports[0], reports[1]);
+  }
+}
+
 }  // namespace
 
 namespace {
