@@ -21,7 +21,6 @@ int32_t storedLastPosition(int32_t NCL2) { return std::min(NCL2, 12); }
 
 bool isPrecipitationListing(int32_t MENUEP) { return MENUEP == kShowPrecip; }
 
-
 // Rain of a monthly or ten-day file is given per period; a run works in mm/day.
 // A slot without a value stays -77, for the run to see that it has none.
 void divideByPeriodDays(FArray<float, 376>& V, const CALENDAR_TABLES& cal, int32_t ITEMPO, int32_t LVALI,
