@@ -21,6 +21,16 @@ int32_t storedLastPosition(int32_t NCL2) { return std::min(NCL2, 12); }
 
 bool isPrecipitationListing(int32_t MENUEP) { return MENUEP == kShowPrecip; }
 
+// The calendar year of the month at `position` of a block: a block takes the
+// number of the year its February lies in, so in a year that begins after
+// February (a copy from the crop's first month, October to September) the
+// months before January lie in the year before, and in one that begins in
+// February the January at its end lies in the year after.
+int32_t calendarYearOf(const CALENDAR_TABLES& cal, int32_t position, int32_t blockYear) {
+  auto pastDecember = [&](int32_t p) { return cal.MESINI + p - 1 > 12 ? 1 : 0; };
+  return blockYear + pastDecember(position) - pastDecember(cal.MBIS);
+}
+
 // Rain of a monthly or ten-day file is given per period; a run works in mm/day.
 // A slot without a value stays -77, for the run to see that it has none.
 void divideByPeriodDays(FArray<float, 376>& V, const CALENDAR_TABLES& cal, int32_t ITEMPO, int32_t LVALI,
@@ -281,7 +291,9 @@ void LEMET(Runtime& rt, const CLIMATE_FILE& file, const CLIMATE_YEAR_ASKED& aske
         }
         if (et0 && value != kNoValue && value < 0.0f) {
           if (blockUsed)
-            span.belowZero.note(value, [&] { return " " + climateSlotText(ITEMPO, LI, month, blockYear); });
+            span.belowZero.note(value, [&] {
+              return " " + climateSlotText(ITEMPO, LI, month, calendarYearOf(cal, NCL1 + i, blockYear));
+            });
           value = et0AsTaken(value);
         }
         // A slot without a value stays -77 in the series: the run refuses a

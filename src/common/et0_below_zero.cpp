@@ -1,6 +1,7 @@
 #include "common/et0_below_zero.h"
 
 #include <cstdio>
+#include <set>
 
 #include "common/records_calendar.h"
 #include "common/screen.h"
@@ -66,6 +67,19 @@ void showEt0BelowZero(Runtime& rt, const std::string& title, const std::string& 
   const std::vector<std::string> lines = et0BelowZeroLines(b);
   for (std::size_t i = 0; i < lines.size(); ++i) rt.units.write(kScreenUnit, i == 0 ? "(/, A)" : "(A)", lines[i]);
   ENTER(rt);
+}
+
+void showEt0BelowZeroOncePerRun(Runtime& rt, const std::string& title, const std::string& fileName,
+                                const ET0_BELOW_ZERO& b) {
+  std::set<std::string>& named = rt.countedOn.et0Named;
+  ET0_BELOW_ZERO fresh;
+  fresh.ITEMPO = b.ITEMPO;
+  // A period is named by its place alone: the copy of a file holds its
+  // values with two decimals, which may not be the digits the file holds.
+  for (const auto& v : b.each)
+    if (!named.contains(v.first)) fresh.note(v.second, [&v] { return v.first; });
+  for (const auto& v : fresh.each) named.insert(v.first);
+  showEt0BelowZero(rt, title, fileName, fresh);
 }
 
 }  // namespace zorval

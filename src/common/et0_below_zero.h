@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/runtime.h"
@@ -28,21 +29,24 @@ std::string dewLine(int32_t ITEMPO);
 std::string climateSlotText(int32_t ITEMPO, int32_t row, int32_t month, int32_t year);
 
 // The values below 0 met on one path: how many and the lowest with the text
-// of its day or period (the first met of equal lowest ones).
+// of its day or period (the first met of equal lowest ones), and each value
+// with its day or period, for a run to name each once.
 struct ET0_BELOW_ZERO {
   int32_t ITEMPO = 31;  // the time step of the values
   int32_t count = 0;
   float lowest = 0.0f;
   std::string lowestWhen;
-  // Counts `value` when it lies below 0; `when()` gives its day or period,
-  // asked only for a new lowest.
+  std::vector<std::pair<std::string, float>> each;  // every value counted, in the order met
+  // Counts `value` when it lies below 0; `when()` gives its day or period.
   template <typename When>
   void note(float value, When&& when) {
     if (!(value < 0.0f)) return;
+    std::string at = when();
     if (count++ == 0 || value < lowest) {
       lowest = value;
-      lowestWhen = when();
+      lowestWhen = at;
     }
+    each.emplace_back(std::move(at), value);
   }
 };
 
@@ -61,5 +65,13 @@ inline constexpr const char* kNegativeEt0Title = " ATENÇÃO: ETo calculada nega
 // file's name on the next line when `fileName` is not blank, the lines of
 // et0BelowZeroLines, and the pause. Nothing when `b` holds no value.
 void showEt0BelowZero(Runtime& rt, const std::string& title, const std::string& fileName, const ET0_BELOW_ZERO& b);
+
+// The note of a file read for a run: only the values no note has named yet
+// in this run (by day or period, see COUNTED_ON_LINES), which are then
+// named. A file read again in the same run (its copy for a season across the
+// year's end) names only what the first reading did not; a new run, or a new
+// balance, names them all again.
+void showEt0BelowZeroOncePerRun(Runtime& rt, const std::string& title, const std::string& fileName,
+                                const ET0_BELOW_ZERO& b);
 
 }  // namespace zorval

@@ -474,9 +474,78 @@ TEST(CommandRunSeason, AnEt0BelowZeroIsNamedAndRunsAsTheSameFileWithZero) {
       const std::string label = "(ETm) = ";
       const std::size_t at = reports[zero].find(label);
       ASSERT_NE(at, std::string::npos) << reports[zero];
-      if (c.etm >= 0.0) EXPECT_NEAR(std::stod(reports[zero].substr(at + label.size())), c.etm, 0.1);
+      if (c.etm >= 0.0) {
+        EXPECT_NEAR(std::stod(reports[zero].substr(at + label.size())), c.etm, 0.1);
+      }
     }
     EXPECT_EQ(reports[0], reports[1]);
+  }
+}
+
+// A season across the year's end reads the station's file, then its copy
+// from the crop's first month (October 2001 to March 2002 is the season of
+// 2002): each ET0 below 0 of the run is named once, under the date it has,
+// in a series once for each year that reads it. The monthly file holds
+// November 2001 at -1.00, January 2002 at -5.00 and January 2003 at -2.00.
+TEST(CommandRunSeason, AnEt0BelowZeroIsNamedOnceInARunThatReadsTheFileTwice) {
+  struct Case {
+    const char* years;
+    int pauses;                // the clicks after <SIM>, up to the menu that ends the run
+    const char* leave;         // the option of that menu that goes back to the main menu
+    std::vector<const char*> named;    // each named exactly once
+    std::vector<const char*> unnamed;  // never named
+  };
+  const Case cases[] = {
+      // The file (Jan 2002), the block the copies are refused on, the copy
+      // (Nov 2001 only: Jan 2002 was named).
+      {"2002", 3, "Opção 9", {" Mês 01/2002", " Mês 11/2001"}, {" Mês 01/2003", " Mês 11/2002"}},
+      // Then the copy's season of 2003 names its January.
+      {"2002-2003", 4, "Opção 3", {" Mês 01/2002", " Mês 11/2001", " Mês 01/2003"}, {" Mês 11/2002"}},
+  };
+  const char* const title = " ATENÇÃO: ETo abaixo de 0 no ficheiro";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.years);
+    CommandRun r(kConstant);
+    std::string et0 = r.start.read("constante_ET0.txt");
+    // The rows of 2001, 2002 and 2003 follow the three header lines.
+    auto set = [&et0](int row, int month, const char* value) {
+      std::size_t at = 0;
+      for (int line = 0; line < 3 + row; ++line) at = et0.find('\n', at) + 1;
+      et0.replace(at + static_cast<std::size_t>(7 * (month - 1)), 7, value);
+    };
+    set(0, 11, "  -1.00");
+    set(1, 1, "  -5.00");
+    set(2, 1, "  -2.00");
+    r.start.write("constante_ET0.txt", et0);
+    std::string command = r.start.read("inverno_REG.txt");
+    command.replace(command.find("\n2002\n"), 6, std::string("\n") + c.years + "\n");
+    r.start.write("serie_REG.txt", command);
+    r.frame.keep = true;
+    r.frame.click(5, 5);
+    r.frame.clickText("Opção 3");
+    r.frame.clickText("Opção 2: Códigos armazenados num ficheiro de comando");
+    r.frame.clickText("<aqui>");
+    r.frame.type("serie");
+    r.frame.clickText("<SIM>");
+    for (int k = 0; k < c.pauses; ++k) r.frame.click(10, 10);
+    r.frame.clickText(c.leave);
+    r.frame.clickText("Opção 7");
+    ASSERT_EQ(runLogic(r.frame, [&r](Frame&) { r.program.run(); }, r.out), 0) << r.out.str();
+    // How often a line stands under the note's title, over the screens the
+    // run showed (a screen cleared twice over is counted once).
+    auto timesNamed = [&](const std::string& text) {
+      int times = 0;
+      const std::vector<std::string>* last = nullptr;
+      for (const std::vector<std::string>& screen : r.frame.shown) {
+        if (last && *last == screen) continue;
+        last = &screen;
+        if (std::find(screen.begin(), screen.end(), title) == screen.end()) continue;
+        times += static_cast<int>(std::count(screen.begin(), screen.end(), text));
+      }
+      return times;
+    };
+    for (const char* when : c.named) EXPECT_EQ(timesNamed(when), 1) << when;
+    for (const char* when : c.unnamed) EXPECT_EQ(timesNamed(when), 0) << when;
   }
 }
 
