@@ -410,22 +410,26 @@ TEST(CommandRunSeason, AConstantSeasonGivesTheSameTotalsAtEveryTimeStep) {
 
 // An ET0 below 0 in the file of a run is dew: the season takes it as 0, the
 // run gives byte for byte the report of the same file holding 0.00 there,
-// and the value is named on the screen before the run goes on. The daily
-// constant season (Kc 1.00, ETm 910.0 mm at 5.0 mm/day) loses, by hand, the
-// 5.0 mm of 15 July (905.0 left, within the report's one decimal); the
-// monthly and ten-day balances follow their periods' rates through the
-// season's events, and are held to the report of the file with 0.00.
+// and the value is named on the screen before the run goes on. ETm by hand:
+// the constant season (Kc 1.00, 182 days at 5.0 mm/day, 910.0 mm) charges
+// each period its rate Kc x ET0 for each of its days, held over the period
+// (a monthly or ten-day value is a rate in mm/day), but never less than
+// 0.01 mm/day, so that a season always has some ETm. The period at 0.00
+// then charges 0.01 mm a day instead of 5.0: July (31 days) leaves
+// 151 x 5.0 + 31 x 0.01 = 755.31 mm, the 2nd ten-day period of July (10 days)
+// 172 x 5.0 + 10 x 0.01 = 860.10 mm, and 15 July 181 x 5.0 + 0.01 = 905.01 mm.
 TEST(CommandRunSeason, AnEt0BelowZeroIsNamedAndRunsAsTheSameFileWithZero) {
   struct Case {
     const char* command;
     const char* file;
     int line;  // the line of the file (from 0) that holds the slot
     const char* when;
-    double etm;  // below 0: not worked by hand
+    const char* etm;  // the report's ETm line, worked by hand
   } cases[] = {
-      {"mensal", "constante_ET0.txt", 3, " Mês 07/2001", -1.0},
-      {"decendial", "constante_dec_ET0.txt", 4, " 2º decêndio de 07/2001", -1.0},
-      {"diario", "constante_dia_ET0.txt", 17, " Dia 15/07/2001", 905.0},
+      {"mensal", "constante_ET0.txt", 3, " Mês 07/2001", " Evapotranspiração máxima (ETm) = 755.3 mm\n"},
+      {"decendial", "constante_dec_ET0.txt", 4, " 2º decêndio de 07/2001",
+       " Evapotranspiração máxima (ETm) = 860.1 mm\n"},
+      {"diario", "constante_dia_ET0.txt", 17, " Dia 15/07/2001", " Evapotranspiração máxima (ETm) = 905.0 mm\n"},
   };
   // The file with July (the 7th value) of `line` written as `value`.
   auto edited = [](const std::string& text, int line, const char* value) {
@@ -471,12 +475,7 @@ TEST(CommandRunSeason, AnEt0BelowZeroIsNamedAndRunsAsTheSameFileWithZero) {
       r.status = runLogic(r.frame, [&r](Frame&) { r.program.run(); }, r.out);
       ASSERT_EQ(r.status, 0) << r.out.str();
       reports[zero] = r.start.read("resultados_zorval_SAI.txt");
-      const std::string label = "(ETm) = ";
-      const std::size_t at = reports[zero].find(label);
-      ASSERT_NE(at, std::string::npos) << reports[zero];
-      if (c.etm >= 0.0) {
-        EXPECT_NEAR(std::stod(reports[zero].substr(at + label.size())), c.etm, 0.1);
-      }
+      EXPECT_NE(reports[zero].find(c.etm), std::string::npos) << reports[zero];
     }
     EXPECT_EQ(reports[0], reports[1]);
   }
