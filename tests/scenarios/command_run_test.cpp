@@ -484,22 +484,27 @@ TEST(CommandRunSeason, AnEt0BelowZeroIsNamedAndRunsAsTheSameFileWithZero) {
 // A season across the year's end reads the station's file, then its copy
 // from the crop's first month (October 2001 to March 2002 is the season of
 // 2002): each ET0 below 0 of the run is named once, under the date it has,
-// in a series once for each year that reads it. The monthly file holds
-// November 2001 at -1.00, January 2002 at -5.00 and January 2003 at -2.00.
+// in a series once for each year that reads it; a new balance is a new run
+// and names them again. The monthly file holds November 2001 at -1.00,
+// January 2002 at -5.00 and January 2003 at -2.00.
 TEST(CommandRunSeason, AnEt0BelowZeroIsNamedOnceInARunThatReadsTheFileTwice) {
   struct Case {
     const char* years;
-    int pauses;                // the clicks after <SIM>, up to the menu that ends the run
-    const char* leave;         // the option of that menu that goes back to the main menu
-    std::vector<const char*> named;    // each named exactly once
-    std::vector<const char*> unnamed;  // never named
+    int pauses;          // the clicks after <SIM>, up to the menu that ends the run
+    const char* leave;   // the option of that menu that goes back to the main menu
+    bool newBalance;     // a new balance of the year 2002 first, from the menu that ends the run
+    std::vector<std::pair<const char*, int>> named;  // how often each is named
   };
   const Case cases[] = {
-      // The file (Jan 2002), the block the copies are refused on, the copy
+      // The file (Jan 2002), the block the copies are made on, the copy
       // (Nov 2001 only: Jan 2002 was named).
-      {"2002", 3, "Opção 9", {" Mês 01/2002", " Mês 11/2001"}, {" Mês 01/2003", " Mês 11/2002"}},
+      {"2002", 3, "Opção 9", false, {{" Mês 01/2002", 1}, {" Mês 11/2001", 1}, {" Mês 01/2003", 0}, {" Mês 11/2002", 0}}},
       // Then the copy's season of 2003 names its January.
-      {"2002-2003", 4, "Opção 3", {" Mês 01/2002", " Mês 11/2001", " Mês 01/2003"}, {" Mês 11/2002"}},
+      {"2002-2003", 4, "Opção 3", false,
+       {{" Mês 01/2002", 1}, {" Mês 11/2001", 1}, {" Mês 01/2003", 1}, {" Mês 11/2002", 0}}},
+      // The new balance reads the copy again and names both of its values
+      // in one note, Jan 2002 the lowest.
+      {"2002", 3, "Opção 9", true, {{" Mês 01/2002", 2}, {" Mês 11/2001", 1}, {" Mês 01/2003", 0}}},
   };
   const char* const title = " ATENÇÃO: ETo abaixo de 0 no ficheiro";
   for (const Case& c : cases) {
@@ -527,6 +532,11 @@ TEST(CommandRunSeason, AnEt0BelowZeroIsNamedOnceInARunThatReadsTheFileTwice) {
     r.frame.type("serie");
     r.frame.clickText("<SIM>");
     for (int k = 0; k < c.pauses; ++k) r.frame.click(10, 10);
+    if (c.newBalance) {
+      r.frame.clickText("Opção 2: Ano");
+      r.frame.type("2002");
+      r.frame.click(10, 10);
+    }
     r.frame.clickText(c.leave);
     r.frame.clickText("Opção 7");
     ASSERT_EQ(runLogic(r.frame, [&r](Frame&) { r.program.run(); }, r.out), 0) << r.out.str();
@@ -543,8 +553,7 @@ TEST(CommandRunSeason, AnEt0BelowZeroIsNamedOnceInARunThatReadsTheFileTwice) {
       }
       return times;
     };
-    for (const char* when : c.named) EXPECT_EQ(timesNamed(when), 1) << when;
-    for (const char* when : c.unnamed) EXPECT_EQ(timesNamed(when), 0) << when;
+    for (const auto& [when, times] : c.named) EXPECT_EQ(timesNamed(when), times) << when;
   }
 }
 
