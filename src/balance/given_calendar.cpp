@@ -13,8 +13,6 @@ namespace zorval {
 namespace {
 
 constexpr float kNoValue = -1.0f;
-// An amount of at least this is a depth in mm; below it, a fraction of RU.
-constexpr float kDepthInMm = 1.001f;
 
 // Mean moisture (%) of the root zone on a day for a reserve, for soils given by
 // field capacity and wilting point; 0 for the others (never written).
@@ -185,7 +183,7 @@ void GivenPeriod::applyOnFullRootZone(int32_t d, float RMAREG) {
   const float amount = c_.VOLUME(IREG);
   const float SOLHUM = rootZoneMoisture(sk_, static_cast<float>(d), RMAREG);
   const DayAndMonth date = dateOf(t_, d);
-  const float VOLU = amount >= kDepthInMm ? amount : 0.0f;
+  const float VOLU = amount >= kLeastGivenDepth ? amount : 0.0f;
   p_.VOLAPL(IREG) = VOLU;
   p_.SVOL += VOLU;
   float SOBRA = 0.0f;
@@ -327,7 +325,7 @@ void REGPRO(const PeriodStretch& stretch, const IRRIGATION_CALENDAR& calendar,
   // The depth: a fraction fills the root zone to that fraction of RU (nothing
   // when it holds more already); else mm.
   float VOLU = amount;
-  if (amount < kDepthInMm) {
+  if (amount < kLeastGivenDepth) {
     const float target = amount * RTM;
     VOLU = target > RP1 ? target - RP1 : 0.0f;
   }

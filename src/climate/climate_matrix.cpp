@@ -21,8 +21,15 @@ int32_t storedLastPosition(int32_t NCL2) { return std::min(NCL2, 12); }
 
 bool isPrecipitationListing(int32_t MENUEP) { return MENUEP == kShowPrecip; }
 
-// The layout of a listing's value line: two decimals for ET0, one for rain.
-std::string valueFields(int32_t MENUEP) { return isPrecipitationListing(MENUEP) ? "12F6.1" : "12F6.2"; }
+// The calendar year of the month at `position` of a block: a block takes the
+// number of the year its February lies in, so in a year that begins after
+// February (a copy from the crop's first month, October to September) the
+// months before January lie in the year before, and in one that begins in
+// February the January at its end lies in the year after.
+int32_t calendarYearOf(const CALENDAR_TABLES& cal, int32_t position, int32_t blockYear) {
+  auto pastDecember = [&](int32_t p) { return cal.MESINI + p - 1 > 12 ? 1 : 0; };
+  return blockYear + pastDecember(position) - pastDecember(cal.MBIS);
+}
 
 // Rain of a monthly or ten-day file is given per period; a run works in mm/day.
 // A slot without a value stays -77, for the run to see that it has none.
@@ -177,6 +184,9 @@ void LEMET(Runtime& rt, const CLIMATE_FILE& file, const CLIMATE_YEAR_ASKED& aske
   int32_t& LVALF = span.LVALF;
   IERR = 0;
   FArray<float, 376> SOM{};
+  // The values of the row as the file holds them, for the listing: an ET0
+  // below 0 is shown as written, while the series takes it as 0.
+  FArray<float, 376> stored{};
   const bool meanAsked = IANO == IAN + NANO;
   const bool forRun = MENUEP == kReadForRun;
   const bool listing = (MENUEP == kShowEt0 || MENUEP == kShowPrecip) && IESCR == 1;
@@ -200,6 +210,8 @@ void LEMET(Runtime& rt, const CLIMATE_FILE& file, const CLIMATE_YEAR_ASKED& aske
   // no year holds a value in stays -77 in the mean.
   FArray<int32_t, 376> yearsWithValue{};
   span.daysDropped.clear();
+  span.belowZero = ET0_BELOW_ZERO{};
+  span.belowZero.ITEMPO = ITEMPO;
   std::string line;
   const NextRecord next = climateRecords(rt, file);
   for (int32_t J = std::max(asked.firstBlock, 1); J <= NANO; ++J) {
@@ -266,15 +278,23 @@ void LEMET(Runtime& rt, const CLIMATE_FILE& file, const CLIMATE_YEAR_ASKED& aske
       for (int32_t i = 0; i < nStored; ++i) {
         const int32_t k = LVALI + i * ITEMPO + LI;
         float value = row[static_cast<std::size_t>(i)];
-        if (et0 && value != kNoValue) value = et0AsTaken(value);
+        stored(k) = value;
+        const int32_t month = calendarMonth(cal.MESINI, NCL1 + i);
+        const bool blockUsed = !forRun || meanAsked || blockYear == IANO;
         if (forRun && daily && value != kNoValue) {
           // A day the month lacks in this year holds no value: kept, it would
           // move every later day of the series one day on.
-          const int32_t month = calendarMonth(cal.MESINI, NCL1 + i);
           if (LI > daysInMonth(month, blockYear)) {
-            if (meanAsked || blockYear == IANO) span.daysDropped.push_back({LI, month, blockYear, value});
+            if (blockUsed) span.daysDropped.push_back({LI, month, blockYear, value});
             value = kNoValue;
           }
+        }
+        if (et0 && value != kNoValue && value < 0.0f) {
+          if (blockUsed)
+            span.belowZero.note(value, [&] {
+              return " " + climateSlotText(ITEMPO, LI, month, calendarYearOf(cal, NCL1 + i, blockYear));
+            });
+          value = et0AsTaken(value);
         }
         // A slot without a value stays -77 in the series: the run refuses a
         // season that would use it.
@@ -283,7 +303,7 @@ void LEMET(Runtime& rt, const CLIMATE_FILE& file, const CLIMATE_YEAR_ASKED& aske
         SOM(k) += value;
         ++yearsWithValue(k);
       }
-      if (listing) ESCMET(rt, file, span, V, J, LI, MENUEP, 0);
+      if (listing) ESCMET(rt, file, span, stored, J, LI, MENUEP, 0);
       if (perPeriodRain) divideByPeriodDays(V, cal, ITEMPO, LVALI, nStored, LI);
     }
     if (forRun && !meanAsked && blockYear == IANO) return;
@@ -352,18 +372,27 @@ void CABCAL(Runtime& rt, int32_t MENUEP, const FArray<std::string, 12>& MES, int
 void ESCMET(Runtime& rt, const CLIMATE_FILE& file, const SERIES_SPAN& span, const FArray<float, 376>& V, int32_t J,
             int32_t LI, int32_t MENUEP, int32_t meanFlag) {
   const int32_t ITP = file.ITEMPO, IAN = file.IAN;
-  std::vector<float> values;
-  for (int32_t k = span.LVALI + LI; k <= span.LVALF; k += ITP) values.push_back(V(k));
-  const std::string fields = valueFields(MENUEP);
+  // Each value in its field of 6 (F6.2 for ET0, F6.1 for rain). A value
+  // below 0 that the decimals round to 0 keeps its sign: the listing shows
+  // what the file holds, and -0.001 is no 0.
+  const std::string field = isPrecipitationListing(MENUEP) ? "(F6.1)" : "(F6.2)";
+  std::string fields;
+  for (int32_t k = span.LVALI + LI; k <= span.LVALF; k += ITP) {
+    std::string one;
+    rt.units.formatTo(one, field, V(k));
+    const std::size_t first = one.find_first_not_of(' ');
+    if (V(k) < 0.0f && first != std::string::npos && first > 0 && one[first] != '-') one[first - 1] = '-';
+    fields += one;
+  }
   if (ITP == kMonthlyStep) {
     if (meanFlag == 1)
-      rt.units.write(kClimateListingUnit, "(1X, \"Médio=>\", " + fields + ")", values);
+      rt.units.write(kClimateListingUnit, "(1X, \"Médio=>\", A)", fields);
     else
-      rt.units.write(kClimateListingUnit, "(1X, I4, \" =>\", " + fields + ")", IAN + J - 1, values);
+      rt.units.write(kClimateListingUnit, "(1X, I4, \" =>\", A)", IAN + J - 1, fields);
   } else if (ITP == kTenDayStep) {
-    rt.units.write(kClimateListingUnit, "(1X, I1, \"º dec.\", " + fields + ")", LI, values);
+    rt.units.write(kClimateListingUnit, "(1X, I1, \"º dec.\", A)", LI, fields);
   } else {
-    rt.units.write(kClimateListingUnit, "(1X, \"dia \", I2, 1X, " + fields + ")", LI, values);
+    rt.units.write(kClimateListingUnit, "(1X, \"dia \", I2, 1X, A)", LI, fields);
   }
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "climate/records_climate.h"
+#include "common/et0_below_zero.h"
 #include "common/records_calendar.h"
 #include "common/layout.h"
 #include "common/runtime.h"
@@ -110,14 +111,16 @@ struct FILE_DAYS_DROPPED {
 // holds one. At most a screenful of days per file, then their count.
 void showDaysDropped(Runtime& rt, const std::vector<FILE_DAYS_DROPPED>& files);
 
-// The slots a file fills in a series, as LVAL gives them, and the values of
+// The slots a file fills in a series, as LVAL gives them, the values of
 // the year read (every year for the mean) that stood on days that do not
-// exist.
+// exist, and the ET0 values below 0 of the year read (of every year for the
+// mean or a file shown), each taken as 0.
 struct SERIES_SPAN {
   int32_t LVALI = 0;
   int32_t LVALF = 0;
   int32_t IDIF = 0;
   std::vector<DAY_THAT_DOES_NOT_EXIST> daysDropped;
+  ET0_BELOW_ZERO belowZero;
 };
 
 // Reads, from the file `file`, the year asked (or the mean of all years) of
@@ -130,7 +133,10 @@ struct SERIES_SPAN {
 // mean of the years that hold a value there, -77 when none does. Reading a
 // daily file for a run, a value on a day its month lacks in the block's year
 // is read as -77, and named in span.daysDropped when the block is one the
-// run uses: no later day then moves.
+// run uses: no later day then moves. An ET0 below 0 within its limit is dew:
+// the series takes it as 0 (et0AsTaken), the listing shows it as the file
+// holds it, and span.belowZero counts it when the run uses its block (every
+// block of a file shown), for the caller to name before it goes on.
 // IERR: 0 done, 7 a value that cannot be read (message and pause shown), 8
 // the file ended before a row or year line (nothing shown).
 void LEMET(Runtime& rt, const CLIMATE_FILE& file, const CLIMATE_YEAR_ASKED& asked, const CALENDAR_TABLES& cal,

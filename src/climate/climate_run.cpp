@@ -727,6 +727,13 @@ class ClimateCall {
       const CLIMATE_FILE file = climateFile(kEt0Unit, e_, series.NCE1, series.NCE2, files_.NOMFIC(3));
       if (!readSeries(file, e_, series.ET0, et0Span_, {kMsgEt0Read, kMsgEt0End}, files_.CODEVA))
         return kEt0FileUnreadable;
+      // Dew is taken as 0, but never unseen: a sign slip looks the same. A
+      // run names each value once, however often it reads the file; a file
+      // shown names them at every showing.
+      if (MENUEP_ == kRunBothFiles)
+        showEt0BelowZeroOncePerRun(rt_, kEt0BelowZeroFileTitle, files_.NOMFIC(3), et0Span_.belowZero);
+      else
+        showEt0BelowZero(rt_, kEt0BelowZeroFileTitle, files_.NOMFIC(3), et0Span_.belowZero);
     }
     if (withPrecip_) {
       const CLIMATE_FILE file = climateFile(kPrecipUnit, p_, series.NCP1, series.NCP2, files_.NOMFIC(4));

@@ -11,6 +11,7 @@
 #include "climate/climate_conversions.h"
 #include "common/calendar.h"
 #include "common/click_menus.h"
+#include "common/et0_below_zero.h"
 #include "common/file_chooser.h"
 #include "common/file_names.h"
 #include "common/physical_limits.h"
@@ -168,6 +169,7 @@ class ColumnConversion {
   bool readSeries(COLUMN_SERIES& series, int32_t& IERR);
   Cell cellValue(std::span<const float> V, std::span<const std::string> VCAR, int32_t NF, float& value);
   std::string placeText(int32_t place, int32_t year) const;
+  std::string placeSlotText(int32_t place, int32_t year) const;
   void showMissing();
   bool refuseLine(int32_t line, int32_t& IERR, int32_t column = 0);
   bool lineDateDiffers(std::span<const std::string> VCAR, int32_t NF, int32_t place, int32_t year);
@@ -187,6 +189,8 @@ class ColumnConversion {
   // The lines of the last series whose cell held no value: the line as an
   // editor numbers it and the date of the value it stands for.
   std::vector<std::pair<std::string, std::string>> missing_;
+  // The ET0 values below 0 of the series read, each written as 0.
+  ET0_BELOW_ZERO belowZero_;
 };
 
 void ColumnConversion::run(int32_t& IERR) {
@@ -389,6 +393,7 @@ ColumnConversion::Step ColumnConversion::askColumn() {
 ColumnConversion::Step ColumnConversion::convert(int32_t& IERR) {
   COLUMN_SERIES series;
   if (!readSeries(series, IERR)) return Step::Leave;
+  showEt0BelowZero(rt_, kEt0BelowZeroFileTitle, data_.name, belowZero_);
   const IoStatus written = series.ITEMPO == kDailyStep ? CONVZORVAL_DIA(rt_, output_, series)
                                                        : CONVZORVAL_DEC_MES(rt_, output_, series);
   if (written != IoStatus::Ok) {
@@ -454,14 +459,13 @@ ColumnConversion::Cell ColumnConversion::cellValue(std::span<const float> V, std
   }
   // A run refuses a negative rain, and a value no station can have: the
   // line names the value. An ET0 below 0 within its limit is a day of dew,
-  // written as the 0 every reader takes it for.
+  // written as the 0 every reader takes it for once its place is known.
   if (ITIPO_ == kEt0Variable || ITIPO_ == kPrecipVariable) {
     const PhysicalLimit& limit = ITIPO_ == kEt0Variable ? limits::kEt0 : limits::rainLimit(data_.ITEMPO);
     if (!withinLimit(limit, value)) {
       rt_.units.write(kScreenUnit, "(/, 1X, A)", limitReason(limit, value));
       return Cell::Junk;
     }
-    if (ITIPO_ == kEt0Variable) value = et0AsTaken(value);
   }
   std::string written;
   rt_.units.formatTo(written, "(F7.2)", value);
@@ -489,6 +493,19 @@ std::string ColumnConversion::placeText(int32_t place, int32_t year) const {
     return std::to_string(tenDayOfIndex(place)) + "º decêndio de " + two(monthOfTenDay(place)) + "/" +
            std::to_string(year);
   return two(place) + "/" + std::to_string(year);
+}
+
+// The value at `place` of `year` as the note of an ET0 below 0 names it.
+std::string ColumnConversion::placeSlotText(int32_t place, int32_t year) const {
+  if (data_.ITEMPO == kDailyStep) {
+    CALENDAR_TABLES cal;
+    MUDREF(1, cal, year);
+    const DayAndMonth d = dateOf(cal, place);
+    return climateSlotText(kDailyStep, d.day, d.month, year);
+  }
+  if (data_.ITEMPO == kTenDayStep)
+    return climateSlotText(kTenDayStep, tenDayOfIndex(place), monthOfTenDay(place), year);
+  return climateSlotText(kMonthlyStep, 1, place, year);
 }
 
 // The gaps of the series just written, under the file's name: the first ones
@@ -563,6 +580,8 @@ bool ColumnConversion::readSeries(COLUMN_SERIES& series, int32_t& IERR) {
   IERR = 0;
   series = COLUMN_SERIES{};
   missing_.clear();
+  belowZero_ = ET0_BELOW_ZERO{};
+  belowZero_.ITEMPO = data_.ITEMPO;
   series.ITEMPO = data_.ITEMPO;
   series.IANOI = data_.year;
   series.ISTEP = data_.ITEMPO == kDailyStep ? dayOfYear(data_.day, data_.month, data_.year) : data_.period;
@@ -607,6 +626,10 @@ bool ColumnConversion::readSeries(COLUMN_SERIES& series, int32_t& IERR) {
     if (cell == Cell::Missing) {
       value = kNoValueMark;
       missing_.emplace_back(std::to_string(std::max(data_.NLINHA, 1) + line - 1), placeText(place, year));
+    } else if (ITIPO_ == kEt0Variable) {
+      // Dew: named before the file is written, and written as 0.
+      belowZero_.note(value, [&] { return " " + placeSlotText(place, year); });
+      value = et0AsTaken(value);
     }
     series.values.push_back(value);
     series.IANOF = year;

@@ -16,6 +16,7 @@
 #include "climate/matrix_blocks.h"
 #include "common/calendar.h"
 #include "common/click_menus.h"
+#include "common/et0_below_zero.h"
 #include "common/file_chooser.h"
 #include "common/file_names.h"
 #include "common/physical_limits.h"
@@ -204,21 +205,12 @@ struct PastValues {
   }
 };
 
-std::string monthYear(int32_t month, int32_t year) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d/%04d", month, year);
-  return text;
-}
-
 std::string dayText(int32_t day, int32_t month, int32_t year) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%02d/", day);
-  return "Dia " + std::string(text) + monthYear(month, year);
+  return climateSlotText(kDailyStep, day, month, year);
 }
 
 std::string periodText(bool tenDay, int32_t p, int32_t month, int32_t year) {
-  if (!tenDay) return "Mês " + monthYear(month, year);
-  return std::to_string(p) + "º decêndio de " + monthYear(month, year);
+  return climateSlotText(tenDay ? kTenDayStep : kMonthlyStep, p, month, year);
 }
 
 // A period whose days include days that exist and hold no value: the days,
@@ -241,7 +233,8 @@ struct PERIOD_WITH_MISSING_DAYS {
 // is named in `gaps`, and every value on a day its month lacks in `dropped`.
 void convertedRecords(Runtime& rt, const MATRIX_BLOCKS& in, const DAILY_CONVERSION& c,
                       std::vector<std::string>& records, PastValues& past,
-                      std::vector<DAY_THAT_DOES_NOT_EXIST>& dropped, std::vector<PERIOD_WITH_MISSING_DAYS>& gaps) {
+                      std::vector<DAY_THAT_DOES_NOT_EXIST>& dropped, std::vector<PERIOD_WITH_MISSING_DAYS>& gaps,
+                      ET0_BELOW_ZERO& belowZero) {
   const bool tenDay = c.outputStep == kTenDayStep;
   const int32_t periods = tenDay ? 3 : 1;
   const std::string rowLayout = c.IFLAG == kMeanOfDays ? "(12(F10.2, A1))" : "(12(F10.1, A1))";
@@ -284,7 +277,10 @@ void convertedRecords(Runtime& rt, const MATRIX_BLOCKS& in, const DAILY_CONVERSI
           ++impossible[cell];
           continue;
         }
-        // A day of dew is a day without ET0, whoever wrote the file.
+        // A day of dew is a day without ET0, whoever wrote the file; the
+        // user is told of each such day before the file is written.
+        if (daily == &limits::kEt0)
+          belowZero.note(v, [&] { return " " + dayText(day, in.month(m), year); });
         VMES[cell] += daily == &limits::kEt0 ? et0AsTaken(v) : v;
         ++NUM[cell];
       }
@@ -404,8 +400,11 @@ void convert(Runtime& rt, const DAILY_CONVERSION& c) {
   PastValues past{rt};
   std::vector<DAY_THAT_DOES_NOT_EXIST> dropped;
   std::vector<PERIOD_WITH_MISSING_DAYS> gaps;
-  convertedRecords(rt, in, c, records, past, dropped, gaps);
+  ET0_BELOW_ZERO belowZero;
+  belowZero.ITEMPO = kDailyStep;
+  convertedRecords(rt, in, c, records, past, dropped, gaps, belowZero);
   if (past.count > 0) ENTER(rt);
+  showEt0BelowZero(rt, kEt0BelowZeroFileTitle, c.inputName, belowZero);
   showDaysDropped(rt, {{c.inputName, dropped}});
   showMissingDays(rt, gaps, c.IFLAG);
 

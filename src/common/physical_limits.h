@@ -1,7 +1,8 @@
 #pragma once
 // The values that no season, soil or station can have, one limit per
 // quantity, in one table. Every reader of a run's data and every typed prompt
-// that takes such a quantity asks here, so that a file holding 2147483648 mm
+// that takes such a quantity asks here (the one-day ET0 screen's ranges
+// too), so that a file holding 2147483648 mm
 // of ET0 or a Kc of 1e38 is refused with the reader's own message and a line
 // that names the value and the limit it passes, never read as data.
 //
@@ -71,6 +72,15 @@
 //   Days after sowing: 0 to 1000. No season reaches it: the date message
 //               that stops a run shows the days in three digits, and a cell
 //               past them is a faulty record, shown with its value.
+//   The one-day ET0 screen takes the day of one station typed in, within the
+//               ranges it has always taken, named here beside the others
+//               (kTyped...): latitude -90 to 90 degrees; altitude -5 to
+//               4000 m; maximum temperature -15 to 60 °C and minimum -30 to
+//               50 °C, narrower than the air's limits above, as a day's
+//               station readings are; wind speed 0 to 300 in the unit typed
+//               (m/s or km/h): the method then refuses a wind above 100 m/s
+//               at 2 m (kWindAt2m); anemometer height 0.5 to 100 m, or 0 for
+//               no anemometer.
 
 #include <cstdint>
 #include <string>
@@ -123,6 +133,14 @@ inline constexpr PhysicalLimit kAnemometerHeight{"Altura do anemómetro", "m", 0
 // anemometer (2 m/s at 2 m): the range its refusals name.
 inline constexpr PhysicalLimit kTypedAnemometerHeight{"Altura do anemómetro", "m", 0.5f, 100.0f,
                                                       "0 = vento de 2 m/s a 2 m"};
+// The other values the one-day screen takes (see above). The wind's unit is
+// the one typed with it, m/s or km/h.
+inline constexpr PhysicalLimit kTypedLatitude{"Latitude", "graus (norte positiva)", -90.0f, 90.0f,
+                                              "não há latitude maior"};
+inline constexpr PhysicalLimit kTypedAltitude{"Altitude", "m", -5.0f, 4000.0f, "limite do ecrã de um dia"};
+inline constexpr PhysicalLimit kTypedTmax{"Temperatura máxima", "°C", -15.0f, 60.0f, "limite do ecrã de um dia"};
+inline constexpr PhysicalLimit kTypedTmin{"Temperatura mínima", "°C", -30.0f, 50.0f, "limite do ecrã de um dia"};
+inline constexpr PhysicalLimit kTypedWindSpeed{"Velocidade do vento", "", 0.0f, 300.0f, "limite do ecrã de um dia"};
 inline constexpr PhysicalLimit kNetRadiation{"Radiação líquida", "MJ/m2/dia", -20.0f, 118.0f,
                                              "além da radiação que chega ao solo",
                                              "mais perda do que o céu dá"};

@@ -264,7 +264,7 @@ float DayComputation::et0Of(const std::string& date, float RAD, float RN) {
       showSlotWithoutEt0(rt_, s, when);
       return kNoDaySlot;
     }
-    return keptEt0(rt_, et0, when);
+    return keptEt0(rt_, et0, when, kDailyStep);
   }
 
   // The day's humidity, decided with every other station's; a reading that
@@ -310,7 +310,7 @@ float DayComputation::et0Of(const std::string& date, float RAD, float RN) {
   Et0MonTerms terms;
   if (!columnEt0Terms(rt_, st_, w, when, terms)) return kNoDaySlot;
   rt_.units.write(kEt0ReportUnit, "(1X, 'DIA:', A10)", date);
-  return reportColumnEt0(rt_, terms, when);
+  return reportColumnEt0(rt_, terms, when, kDailyStep);
 }
 
 bool DayComputation::run(CLIMATE_MATRIX& ET0, CLIMATE_MATRIX& PRE, DAY_TEXT_TABLE& texts, COLUMN_SERIES& series) {

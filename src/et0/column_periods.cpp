@@ -430,7 +430,7 @@ float PeriodComputation::et0Of(int32_t year, int32_t NJ, bool follows) {
       showSlotWithoutEt0(rt_, s, when);
       return kNoValue;
     }
-    return keptEt0(rt_, ET0, when);
+    return keptEt0(rt_, ET0, when, tenDay_ ? kTenDayStep : kMonthlyStep);
   }
 
   // The period's humidity, decided with every other station's. A reading
@@ -485,7 +485,7 @@ float PeriodComputation::et0Of(int32_t year, int32_t NJ, bool follows) {
     rt_.units.write(kEt0ReportUnit, "(1X, 'ANO:', I4, 4X, 'DEC:', I2)", year, NJ);
   else
     rt_.units.write(kEt0ReportUnit, "(1X, 'ANO:', I4, 4X, 'MES:', I2)", year, NJ);
-  return reportColumnEt0(rt_, terms, when);
+  return reportColumnEt0(rt_, terms, when, tenDay_ ? kTenDayStep : kMonthlyStep);
 }
 
 bool PeriodComputation::arrange(CLIMATE_MATRIX& ET0, CLIMATE_MATRIX& PRE, COLUMN_SERIES& series) {

@@ -1,5 +1,7 @@
 #include "et0/column_record.h"
 
+#include <cstdlib>
+
 #include "et0/et0_report.h"
 
 namespace zorval {
@@ -22,17 +24,56 @@ bool Cells::spellsNumber(std::string_view cell) {
   return digits > 0 && points <= 1;
 }
 
+namespace {
+
+// The number a cell writes with an exponent ("1e30", "8.9e1", "1e-30"),
+// which the line reader does not take: digits with at most one point, then
+// "e" or "E" and an exponent of digits, a sign allowed before each. False for
+// any other text ("abc", "inf", "nan").
+bool exponentNumber(std::string_view cell, float& value) {
+  cell = trimBlanks(cell);
+  std::size_t i = 0;
+  auto digits = [&cell, &i] {
+    const std::size_t from = i;
+    while (i < cell.size() && cell[i] >= '0' && cell[i] <= '9') ++i;
+    return i - from;
+  };
+  if (i < cell.size() && (cell[i] == '-' || cell[i] == '+')) ++i;
+  std::size_t mantissa = digits();
+  if (i < cell.size() && cell[i] == '.') {
+    ++i;
+    mantissa += digits();
+  }
+  if (mantissa == 0 || i >= cell.size() || (cell[i] != 'e' && cell[i] != 'E')) return false;
+  ++i;
+  if (i < cell.size() && (cell[i] == '-' || cell[i] == '+')) ++i;
+  if (digits() == 0 || i != cell.size()) return false;
+  value = std::strtof(std::string(cell).c_str(), nullptr);
+  return true;
+}
+
+// A humidity cell's reading: its number, one written with an exponent too
+// (a number, however far outside the range, is named as the number it is),
+// or kNoNumberRead for a cell that holds none.
+float humidityReading(const Cells& cells, int32_t column) {
+  float value = 0.0f;
+  if (!cells.holdsNumber(column) && exponentNumber(cells.text(column), value)) return value;
+  return cells.reading(column);
+}
+
+}  // namespace
+
 HumidityReadings humidityReadingsOf(const Cells& cells, const FArray<int32_t, 8>& ICOL, float TMAX, float TMIN) {
   HumidityReadings r;
   r.maxColumn = ICOL(4) > 0;
   r.minColumn = ICOL(5) > 0;
   r.withTmin = ICOL(3) > 0;
   if (r.maxColumn) {
-    r.maxRead = cells.reading(ICOL(4));
+    r.maxRead = humidityReading(cells, ICOL(4));
     r.maxText = cells.text(ICOL(4));
   }
   if (r.minColumn) {
-    r.minRead = cells.reading(ICOL(5));
+    r.minRead = humidityReading(cells, ICOL(5));
     r.minText = cells.text(ICOL(5));
   }
   r.TMAX = TMAX;
@@ -64,9 +105,9 @@ bool columnEt0Terms(Runtime& rt, const COLUMN_STATION_READ& st, const ColumnWeat
   return false;
 }
 
-float reportColumnEt0(Runtime& rt, const Et0MonTerms& terms, const std::string& when) {
+float reportColumnEt0(Runtime& rt, const Et0MonTerms& terms, const std::string& when, int32_t ITEMPO) {
   writeEt0MonReport(rt, kEt0ReportUnit, terms);
-  return keptEt0(rt, terms.et0, when);
+  return keptEt0(rt, terms.et0, when, ITEMPO);
 }
 
 }  // namespace zorval

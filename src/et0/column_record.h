@@ -71,7 +71,8 @@ bool columnEt0Terms(Runtime& rt, const COLUMN_STATION_READ& st, const ColumnWeat
 
 // The report block of `terms` after the heading line the caller wrote, and
 // the ET0 the record keeps (keptEt0): a negative one is shown with `when` and
-// kept as 0, one above 15 mm/day shown as doubtful and kept.
-float reportColumnEt0(Runtime& rt, const Et0MonTerms& terms, const std::string& when);
+// kept as 0, one above 15 mm/day shown as doubtful and kept; ITEMPO is the
+// record's time step.
+float reportColumnEt0(Runtime& rt, const Et0MonTerms& terms, const std::string& when, int32_t ITEMPO);
 
 }  // namespace zorval

@@ -250,6 +250,7 @@ Et0Status ET0MON(const Et0MonInput& in, Et0Coefficients& coefs, Et0MonTerms& ter
 
   if (t.u2 > limits::kWindAt2m.highest) return Et0Status::windOutOfRange;
   if (t.et0 > limits::kEt0.highest) return Et0Status::et0OutOfRange;
+  if (t.et0 < limits::kEt0.lowest) return Et0Status::et0BelowDew;
 
   coefs = k;
   terms = t;

@@ -35,6 +35,7 @@ enum class Et0Status : int32_t {
   negativeRadiation,      // a negative solar or net shortwave radiation
   windOutOfRange,         // a wind at 2 m above its limit (limits::kWindAt2m)
   et0OutOfRange,          // an ET0 above its limit (limits::kEt0): no station has such a day
+  et0BelowDew,            // an ET0 below its limit: more dew than a day can form
 };
 
 // Beyond the limits of the one limits table a station value is no

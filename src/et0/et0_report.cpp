@@ -58,6 +58,10 @@ std::vector<std::string> et0StatusMessage(Et0Status status) {
       return {"ERRO!!! ETo calculada superior a " + limitValueText(limits::kEt0.highest) + " " + limits::kEt0.unit +
                   ": verifique os dados e as unidades",
               notComputed};
+    case Et0Status::et0BelowDew:
+      return {"ERRO!!! ETo calculada inferior a " + limitValueText(limits::kEt0.lowest) + " " + limits::kEt0.unit + ": " +
+                  limits::kEt0.whyBelow,
+              notComputed};
   }
   return {"ERRO!!! Valores impossíveis para o cálculo da evapotranspiração", notComputed};
 }
@@ -79,12 +83,11 @@ void showSlotWithoutEt0(Runtime& rt, Et0Status status, const std::string& when) 
   ENTER(rt);
 }
 
-void showNegativeEt0(Runtime& rt, float et0, const std::string& when) {
-  const std::string title = kNegativeEt0Title;
-  MENUT(rt, 3, 1, title, static_cast<int32_t>(title.size()), 1);
-  rt.units.write(kScreenUnit, "(/, A, /, 1X, 'ETo= ', F8.2, ' mm/dia: tomada como 0.00', /, A)", when, et0,
-                 std::string(kDewLine));
-  ENTER(rt);
+void showNegativeEt0(Runtime& rt, float et0, const std::string& when, int32_t ITEMPO) {
+  ET0_BELOW_ZERO b;
+  b.ITEMPO = ITEMPO;
+  b.note(et0, [&when] { return when; });
+  showEt0BelowZero(rt, kNegativeEt0Title, "", b);
 }
 
 std::string doubtfulEt0Title() {
@@ -92,9 +95,9 @@ std::string doubtfulEt0Title() {
          limits::kTypedEt0.unit + ": valor duvidoso";
 }
 
-float keptEt0(Runtime& rt, float et0, const std::string& when) {
+float keptEt0(Runtime& rt, float et0, const std::string& when, int32_t ITEMPO) {
   if (et0 < 0.0f) {
-    showNegativeEt0(rt, et0, when);
+    showNegativeEt0(rt, et0, when, ITEMPO);
     return et0AsTaken(et0);
   }
   if (doubtfulEt0(et0)) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/et0_below_zero.h"
 #include "common/runtime.h"
 #include "common/units.h"
 #include "et0/et0_methods.h"
@@ -45,13 +46,11 @@ inline constexpr const char* kSlotWithoutEt0 = " Este dia/período fica sem ETo:
 // and the pause. The computation then goes on with the next one.
 void showSlotWithoutEt0(Runtime& rt, Et0Status status, const std::string& when);
 
-// A day or period whose ET0 came out below 0 (dew on a cold night: the crop
-// draws no water from the soil, et0AsTaken): reported with `when` and the
-// value, and taken as 0; then the pause. The one-day screen gives the same
-// title and reason under its result.
-inline constexpr const char* kNegativeEt0Title = " ATENÇÃO: ETo calculada negativa";
-inline constexpr const char* kDewLine = " Orvalho ou geada: a relva não perde água; a ET0 do dia é 0.";
-void showNegativeEt0(Runtime& rt, float et0, const std::string& when);
+// A day or period of time step ITEMPO whose ET0 came out below 0 (dew on a
+// cold night: the crop draws no water from the soil, et0AsTaken): the note
+// of showEt0BelowZero with `when` and the value, taken as 0; then the pause.
+// The one-day screen gives the same title and lines under its result.
+void showNegativeEt0(Runtime& rt, float et0, const std::string& when, int32_t ITEMPO);
 
 // The lines under the report of a missing humidity that say what the day or
 // period takes in its place: with a measured maximum humidity, ea from it at
@@ -67,11 +66,12 @@ inline constexpr const char* kHumidityFromTminNote =
 inline bool doubtfulEt0(float et0) { return et0 > limits::kTypedEt0.highest; }
 std::string doubtfulEt0Title();
 
-// The ET0 a station computation keeps of a day or period it computed: a
-// negative one is reported and taken as 0 (showNegativeEt0); one above the
+// The ET0 a station computation keeps of a day or period of time step ITEMPO
+// it computed: a negative one is reported and taken as 0 (showNegativeEt0);
+// one above the
 // limit of typed climate files (limits::kTypedEt0, 15 mm/day) is reported as
 // doubtful, with `when`, and kept, as a doubtful measured value is; then the
 // pause.
-float keptEt0(Runtime& rt, float et0, const std::string& when);
+float keptEt0(Runtime& rt, float et0, const std::string& when, int32_t ITEMPO);
 
 }  // namespace zorval

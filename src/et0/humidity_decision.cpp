@@ -15,6 +15,9 @@ namespace zorval {
 
 namespace {
 
+// Below this a reading is 0 % (one decimal of %).
+constexpr float kLeastHumidityReading = 0.05f;
+
 // A reading as the report names it: a number with one decimal, or more
 // where one decimal would show it as a limit it is not (110.01 % is above
 // the 110 % a sensor reads, 100.04 % above 100 %); the text of a cell that
@@ -30,7 +33,8 @@ std::string readText(float value, const std::string& cell = {}) {
     return shown;
   }
   char text[48];
-  if (!(std::fabs(value) < 1.0e6f)) {
+  // A number too large or too small for the decimals, as the number it is.
+  if (!(std::fabs(value) < 1.0e6f) || (value != 0.0f && std::fabs(value) < 1.0e-3f)) {
     std::snprintf(text, sizeof text, "%g %%", static_cast<double>(value));
     return text;
   }
@@ -50,7 +54,9 @@ std::string readText(float value, const std::string& cell = {}) {
 std::optional<HumidityFault> missingReading(float read) {
   if (std::isnan(read)) return HumidityFault::noNumber;
   if (read < 0.0f) return HumidityFault::negative;
-  if (read == 0.0f) return HumidityFault::zero;
+  // A reading the report's one decimal shows as 0.0 % is one of 0 %: no
+  // sensor resolves less, and no air holds it.
+  if (read < kLeastHumidityReading) return HumidityFault::zero;
   if (!(read <= limits::kHumidityReading.highest)) return HumidityFault::aboveSensor;
   return std::nullopt;
 }

@@ -7,8 +7,9 @@
 // The computations only report what this returns.
 //
 // A reading is missing when the cell holds no number, when it is negative
-// (-77, -999: the marks of no value), when it is 0 % (no air holds 0 % at
-// dawn or as a daily mean, and loggers write 0 for a reading they lack), or
+// (-77, -999: the marks of no value), when it is 0 % or shows as 0.0 % with
+// one decimal (no air holds 0 % at dawn or as a daily mean, and loggers
+// write 0 for a reading they lack), or
 // when it is above the 110 % that a sensor reads near saturation. A reading
 // from 100.5 % to 110 % is taken as 100 %. In place of a missing reading:
 // - RHmin missing beside an RHmax: ea = e0(Tmin) RHmax / 100 (FAO-56 eq. 18);
@@ -37,7 +38,7 @@ struct HumidityReadings {
   bool maxColumn = false;  // RHmax, or the mean humidity when there is no RHmin
   bool minColumn = false;  // RHmin
   bool withTmin = false;   // the minimum temperature
-  float maxRead = kNoNumberRead;  // RHmax or the mean as read (%); kNoNumberRead: no number
+  float maxRead = kNoNumberRead;  // RHmax or the mean as read (%), 1e30 too; kNoNumberRead: no number
   float minRead = kNoNumberRead;  // RHmin as read (%)
   // The cells' texts, where a reader has them: a cell that holds no number
   // is named by what it holds ("1e30", "nan"), a blank one as "branco".

@@ -107,6 +107,9 @@ struct Takes {
   const char* unit;  // after the values; may be empty
 };
 
+// What a prompt of a limit of the table takes.
+Takes takesOf(const PhysicalLimit& limit) { return Takes{limit.quantity, limit.unit}; }
+
 std::string numberText(float v) { return limitValueText(v); }
 std::string numberText(int32_t v) { return std::to_string(v); }
 
@@ -138,9 +141,9 @@ Answer numericAnswer(const std::string& reply, const Takes& takes, T lo, T hi, T
 
 // The minimum temperature: as a number, and below the maximum.
 Answer tminAnswer(const std::string& reply, float TMAX, float& TMIN, std::string& reason) {
-  const Takes takes{"Temperatura mínima", "°C"};
+  const Takes takes = takesOf(limits::kTypedTmin);
   float v = 0.0f;
-  const Answer a = numericAnswer(reply, takes, -30.0f, 50.0f, v, reason);
+  const Answer a = numericAnswer(reply, takes, limits::kTypedTmin.lowest, limits::kTypedTmin.highest, v, reason);
   if (a != Answer::accepted) return a;
   if (!(v < TMAX)) {
     reason = "Temperatura mínima = " + numberText(v) + " °C: tem de ser inferior à máxima (" + numberText(TMAX) +
@@ -318,7 +321,8 @@ bool askForm(Runtime& rt, OneDayForm& form, ONE_DAY_DATA& d) {
     Answer a = Answer::again;
     switch (p) {
       case Prompt::latitude:
-        a = numericAnswer(reply, Takes{"Latitude", "graus (norte positiva)"}, -90.0f, 90.0f, d.RLAT, reason);
+        a = numericAnswer(reply, takesOf(limits::kTypedLatitude), limits::kTypedLatitude.lowest,
+                          limits::kTypedLatitude.highest, d.RLAT, reason);
         if (a == Answer::back) return false;
         if (a == Answer::accepted) {
           acceptLine(rt, form, p, d.RLAT);
@@ -326,7 +330,8 @@ bool askForm(Runtime& rt, OneDayForm& form, ONE_DAY_DATA& d) {
         }
         break;
       case Prompt::altitude:
-        a = numericAnswer(reply, Takes{"Altitude", "m"}, -5.0f, 4000.0f, d.ALTIT, reason);
+        a = numericAnswer(reply, takesOf(limits::kTypedAltitude), limits::kTypedAltitude.lowest,
+                          limits::kTypedAltitude.highest, d.ALTIT, reason);
         if (a == Answer::back) p = Prompt::latitude;
         if (a == Answer::accepted) {
           acceptLine(rt, form, p, d.ALTIT);
@@ -353,7 +358,8 @@ bool askForm(Runtime& rt, OneDayForm& form, ONE_DAY_DATA& d) {
         }
         break;
       case Prompt::tmax:
-        a = numericAnswer(reply, Takes{"Temperatura máxima", "°C"}, -15.0f, 60.0f, d.TMAX, reason);
+        a = numericAnswer(reply, takesOf(limits::kTypedTmax), limits::kTypedTmax.lowest, limits::kTypedTmax.highest,
+                          d.TMAX, reason);
         if (a == Answer::back) p = Prompt::date;
         if (a == Answer::accepted) {
           acceptLine(rt, form, p, d.TMAX);
@@ -402,8 +408,8 @@ bool askForm(Runtime& rt, OneDayForm& form, ONE_DAY_DATA& d) {
         }
         break;
       case Prompt::windSpeed:
-        a = numericAnswer(reply, Takes{"Velocidade do vento", d.IUNVEN == 1 ? "m/s" : "km/h"}, 0.0f, 300.0f,
-                          d.VENTO, reason);
+        a = numericAnswer(reply, Takes{limits::kTypedWindSpeed.quantity, d.IUNVEN == 1 ? "m/s" : "km/h"},
+                          limits::kTypedWindSpeed.lowest, limits::kTypedWindSpeed.highest, d.VENTO, reason);
         if (a == Answer::back) p = Prompt::windUnit;
         if (a == Answer::accepted) {
           acceptLine(rt, form, p, d.VENTO);
@@ -527,9 +533,16 @@ void EVAP1DIA(Runtime& rt, int32_t& IERR) {
           if (day.HUMMIN == 0.0f)
             rt.units.write(kScreenUnit, "(/, 1X, 'HRmin 0: HRmax (', A, ' %) tomada como a humidade relativa média.')",
                            limitValueText(day.HUMMAX));
-          if (et0 < 0.0f)
-            rt.units.write(kScreenUnit, "(/, A, /, 1X, 'ETo= ', F8.2, ' mm/dia: tomada como 0.00', /, A)",
-                           std::string(kNegativeEt0Title), et0, std::string(kDewLine));
+          if (et0 < 0.0f) {
+            // The day's date stands above the report: the lines follow the
+            // title without it.
+            ET0_BELOW_ZERO b;
+            b.ITEMPO = kDailyStep;
+            b.note(et0, [] { return std::string(); });
+            const std::vector<std::string> lines = et0BelowZeroLines(b);
+            rt.units.write(kScreenUnit, "(/, A)", std::string(kNegativeEt0Title));
+            for (const std::string& line : lines) rt.units.write(kScreenUnit, "(A)", line);
+          }
           break;
         }
         // The method refused the day: nothing was written to the report, and

@@ -528,7 +528,7 @@ void EVAPAV_STANDARD(Runtime& rt, const FArray<std::string, kStationFiles>& NOMF
           data.ET0(N, K) = kNoValue;
           continue;
         }
-        data.ET0(N, K) = keptEt0(rt, et0, slotText(rt, IANO, M, L, ITEMPO));
+        data.ET0(N, K) = keptEt0(rt, et0, slotText(rt, IANO, M, L, ITEMPO), ITEMPO);
       }
     }
   }

@@ -18,8 +18,6 @@ namespace {
 constexpr float kLongestInterval = 20.0f;
 // Passes stop once the Kc moves by less than this between cycles.
 constexpr float kKcSettled = 0.01f;
-// The amounts of a given calendar: from this value on, mm.
-constexpr float kDepthInMm = 1.001f;
 
 bool automaticKc(const SIMULATION_RUN& run) { return run.DIASPREINI > 0.0f; }
 
@@ -29,7 +27,7 @@ int32_t schemeType(const RUN_DATA& s) { return schemeInUse(s.run.scheme.MENUGR);
 // mm as given; a fraction of RU filled, or a refill, measured from the
 // initial reserve of the root zone.
 float givenDepth(const RUN_DATA& s, float amount) {
-  if (amount >= kDepthInMm) return amount;
+  if (amount >= kLeastGivenDepth) return amount;
   const float RU = s.stageLimits.RUTIL(1);
   const float target = amount > 0.0f ? amount * RU : RU;
   return std::max(0.0f, target - s.run.R00);

@@ -536,14 +536,20 @@ TEST_F(DailyConversion, ValuesPastTheLimitsReportedAndTheirPeriodsLeftWithoutAVa
 }
 
 // A day of dew (an ET0 below 0, as an older file may hold it) is a day of
-// ET0 0 in its period's mean, without a report: day 5, 3.50, made -0.08
-// gives days 1 to 10 the mean (35.5 - 3.5) / 10 = 3.20.
+// ET0 0 in its period's mean, named on the screen before the file is
+// written: day 5, 3.50, made -0.08 gives days 1 to 10 the mean
+// (35.5 - 3.5) / 10 = 3.20.
 TEST_F(DailyConversion, ADayOfDewCountsAsZero) {
   std::string text = dailyFile(3, 3, {2003}, tenths);
   text.replace(text.find("   3.50"), 7, "  -0.08");
   write("dw_ET0.txt", text);
   pickEt0("dw");
   answer("dw10", 1, 1);
+  frame.expect(" ATENÇÃO: ETo abaixo de 0 no ficheiro");
+  frame.expect(" Dia 05/03/2003");
+  frame.expect(" ETo=    -0.08 mm/dia: tomada como 0.00");
+  frame.expect(" Orvalho ou geada: a relva não perde água; a ET0 do dia é 0.");
+  pause();
   frame.expect("FOI CRIADO O FICHEIRO COM DADOS MENSAIS");
   pause();
   run();

@@ -757,10 +757,11 @@ TEST_F(DailyColumns, HumidityAboveHundredIsTakenAsHundred) {
        " HRmax lida: 100.5 %: tomada como 100 %.", 3.70},
       {"RH min 101", 4, "101", " na variável: Humidade relativa máxima menor que a mínima",
        " HRmin lida: 101.0 % acima de HRmax lida: 84.0 %: par duvidoso.", 3.84},
-      // Cells that are no number to the line reader are named as they
-      // stand; the maximum missing, the day takes eq. 48 as above.
+      // A number written with an exponent is named as the number it is,
+      // far above what a sensor reads; a word is no number and is named as
+      // it stands. The maximum missing, the day takes eq. 48 as above.
       {"RH max 1e30", 3, "1e30", " na variável: Humidade relativa máxima e mínima",
-       " HRmax lida: \"1e30\" (não é um número): tomada como em falta.", 3.84},
+       " HRmax lida: 1e+30 %: nenhum sensor lê mais; tomada como em falta.", 3.84},
       {"RH max inf", 3, "inf", " na variável: Humidade relativa máxima e mínima",
        " HRmax lida: \"inf\" (não é um número): tomada como em falta.", 3.84},
   };

@@ -489,9 +489,13 @@ TEST_F(ColumnEt0, MissingHumidityOfAPeriodIsEstimated) {
       {"RH min 110.01", 8, "110,01", 5.89, 5.895,
        " HRmin lida: 110.01 %: nenhum sensor lê mais; tomada como em falta.",
        " HRmin em falta: ea = e°(Tmin) x HRmax/100 (HRmax à temperatura mínima)."},
-      // Cells that are no number to the line reader, named as they stand.
-      {"RH max 1e30", 4, "1e30", 5.38, 5.39, " HRmax lida: \"1e30\" (não é um número): tomada como em falta.",
+      // Numbers written with an exponent, named as the numbers they are:
+      // 1e30 % above any sensor, 1e-30 % the 0 % no air holds.
+      {"RH max 1e30", 4, "1e30", 5.38, 5.39, " HRmax lida: 1e+30 %: nenhum sensor lê mais; tomada como em falta.",
        " Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho)."},
+      {"RH max 1e-30", 4, "1e-30", 5.38, 5.39, " HRmax lida: 1e-30 %: nenhum ar tem 0 %; tomada como em falta.",
+       " Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho)."},
+      // Cells that are no number, named as they stand.
       {"RH max nan", 4, "nan", 5.38, 5.39, " HRmax lida: \"nan\" (não é um número): tomada como em falta.",
        " Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho)."},
       {"RH min inf", 8, "inf", 5.89, 5.895, " HRmin lida: \"inf\" (não é um número): tomada como em falta.",

@@ -35,7 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   f.clickText("Opção 1: ficheiros da evapotranspiração");
   f.type("fz");
   f.type(std::to_string(column));
-  // The second button of the closing line ends the option.
+  // The second button of the closing line ends the option. An ET0 below 0
+  // is named first, with a pause, which takes a click of its own.
+  f.click(24, 52);
   f.click(24, 52);
   fuzz::guarded(kTarget, false, [&] {
     int32_t IERR = -1;

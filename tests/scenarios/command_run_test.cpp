@@ -408,6 +408,155 @@ TEST(CommandRunSeason, AConstantSeasonGivesTheSameTotalsAtEveryTimeStep) {
   }
 }
 
+// An ET0 below 0 in the file of a run is dew: the season takes it as 0, the
+// run gives byte for byte the report of the same file holding 0.00 there,
+// and the value is named on the screen before the run goes on. ETm by hand:
+// the constant season (Kc 1.00, 182 days at 5.0 mm/day, 910.0 mm) charges
+// each period its rate Kc x ET0 for each of its days, held over the period
+// (a monthly or ten-day value is a rate in mm/day), but never less than
+// 0.01 mm/day, so that a season always has some ETm. The period at 0.00
+// then charges 0.01 mm a day instead of 5.0: July (31 days) leaves
+// 151 x 5.0 + 31 x 0.01 = 755.31 mm, the 2nd ten-day period of July (10 days)
+// 172 x 5.0 + 10 x 0.01 = 860.10 mm, and 15 July 181 x 5.0 + 0.01 = 905.01 mm.
+TEST(CommandRunSeason, AnEt0BelowZeroIsNamedAndRunsAsTheSameFileWithZero) {
+  struct Case {
+    const char* command;
+    const char* file;
+    int line;  // the line of the file (from 0) that holds the slot
+    const char* when;
+    const char* etm;  // the report's ETm line, worked by hand
+  } cases[] = {
+      {"mensal", "constante_ET0.txt", 3, " Mês 07/2001", " Evapotranspiração máxima (ETm) = 755.3 mm\n"},
+      {"decendial", "constante_dec_ET0.txt", 4, " 2º decêndio de 07/2001",
+       " Evapotranspiração máxima (ETm) = 860.1 mm\n"},
+      {"diario", "constante_dia_ET0.txt", 17, " Dia 15/07/2001", " Evapotranspiração máxima (ETm) = 905.0 mm\n"},
+  };
+  // The file with July (the 7th value) of `line` written as `value`.
+  auto edited = [](const std::string& text, int line, const char* value) {
+    std::istringstream in(text);
+    std::string out;
+    int at = 0;
+    for (std::string row; std::getline(in, row); ++at) {
+      if (at == line) {
+        std::istringstream cells(row);
+        std::string rebuilt;
+        int month = 1;
+        for (std::string cell; cells >> cell; ++month) {
+          char field[16];
+          std::snprintf(field, sizeof field, "%7s", month == 7 ? value : cell.c_str());
+          rebuilt += field;
+        }
+        row = rebuilt;
+      }
+      out += row + "\n";
+    }
+    return out;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    std::string reports[2];
+    for (int zero = 0; zero <= 1; ++zero) {
+      CommandRun r(kConstant);
+      r.start.write(c.file, edited(r.start.read(c.file), c.line, zero == 1 ? "0.00" : "-5.00"));
+      r.frame.click(5, 5);
+      r.frame.clickText("Opção 3");
+      r.frame.clickText("Opção 2: Códigos armazenados num ficheiro de comando");
+      r.frame.clickText("<aqui>");
+      r.frame.type(c.command);
+      r.frame.clickText("<SIM>");
+      if (zero == 0) {
+        r.frame.expect(" ATENÇÃO: ETo abaixo de 0 no ficheiro");
+        r.frame.expect(c.when);
+        r.frame.expect(" ETo=    -5.00 mm/dia: tomada como 0.00");
+        r.frame.click(10, 10);
+      }
+      r.frame.clickText("Opção 9");
+      r.frame.clickText("Opção 7");
+      r.status = runLogic(r.frame, [&r](Frame&) { r.program.run(); }, r.out);
+      ASSERT_EQ(r.status, 0) << r.out.str();
+      reports[zero] = r.start.read("resultados_zorval_SAI.txt");
+      EXPECT_NE(reports[zero].find(c.etm), std::string::npos) << reports[zero];
+    }
+    EXPECT_EQ(reports[0], reports[1]);
+  }
+}
+
+// A season across the year's end reads the station's file, then its copy
+// from the crop's first month (October 2001 to March 2002 is the season of
+// 2002): each ET0 below 0 of the run is named once, under the date it has,
+// in a series once for each year that reads it; a new balance is a new run
+// and names them again. The monthly file holds November 2001 at -1.00,
+// January 2002 at -5.00 and January 2003 at -2.00.
+TEST(CommandRunSeason, AnEt0BelowZeroIsNamedOnceInARunThatReadsTheFileTwice) {
+  struct Case {
+    const char* years;
+    int pauses;          // the clicks after <SIM>, up to the menu that ends the run
+    const char* leave;   // the option of that menu that goes back to the main menu
+    bool newBalance;     // a new balance of the year 2002 first, from the menu that ends the run
+    std::vector<std::pair<const char*, int>> named;  // how often each is named
+  };
+  const Case cases[] = {
+      // The file (Jan 2002), the block the copies are made on, the copy
+      // (Nov 2001 only: Jan 2002 was named).
+      {"2002", 3, "Opção 9", false, {{" Mês 01/2002", 1}, {" Mês 11/2001", 1}, {" Mês 01/2003", 0}, {" Mês 11/2002", 0}}},
+      // Then the copy's season of 2003 names its January.
+      {"2002-2003", 4, "Opção 3", false,
+       {{" Mês 01/2002", 1}, {" Mês 11/2001", 1}, {" Mês 01/2003", 1}, {" Mês 11/2002", 0}}},
+      // The new balance reads the copy again and names both of its values
+      // in one note, Jan 2002 the lowest.
+      {"2002", 3, "Opção 9", true, {{" Mês 01/2002", 2}, {" Mês 11/2001", 1}, {" Mês 01/2003", 0}}},
+  };
+  const char* const title = " ATENÇÃO: ETo abaixo de 0 no ficheiro";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.years);
+    CommandRun r(kConstant);
+    std::string et0 = r.start.read("constante_ET0.txt");
+    // The rows of 2001, 2002 and 2003 follow the three header lines.
+    auto set = [&et0](int row, int month, const char* value) {
+      std::size_t at = 0;
+      for (int line = 0; line < 3 + row; ++line) at = et0.find('\n', at) + 1;
+      et0.replace(at + static_cast<std::size_t>(7 * (month - 1)), 7, value);
+    };
+    set(0, 11, "  -1.00");
+    set(1, 1, "  -5.00");
+    set(2, 1, "  -2.00");
+    r.start.write("constante_ET0.txt", et0);
+    std::string command = r.start.read("inverno_REG.txt");
+    command.replace(command.find("\n2002\n"), 6, std::string("\n") + c.years + "\n");
+    r.start.write("serie_REG.txt", command);
+    r.frame.keep = true;
+    r.frame.click(5, 5);
+    r.frame.clickText("Opção 3");
+    r.frame.clickText("Opção 2: Códigos armazenados num ficheiro de comando");
+    r.frame.clickText("<aqui>");
+    r.frame.type("serie");
+    r.frame.clickText("<SIM>");
+    for (int k = 0; k < c.pauses; ++k) r.frame.click(10, 10);
+    if (c.newBalance) {
+      r.frame.clickText("Opção 2: Ano");
+      r.frame.type("2002");
+      r.frame.click(10, 10);
+    }
+    r.frame.clickText(c.leave);
+    r.frame.clickText("Opção 7");
+    ASSERT_EQ(runLogic(r.frame, [&r](Frame&) { r.program.run(); }, r.out), 0) << r.out.str();
+    // How often a line stands under the note's title, over the screens the
+    // run showed (a screen cleared twice over is counted once).
+    auto timesNamed = [&](const std::string& text) {
+      int times = 0;
+      const std::vector<std::string>* last = nullptr;
+      for (const std::vector<std::string>& screen : r.frame.shown) {
+        if (last && *last == screen) continue;
+        last = &screen;
+        if (std::find(screen.begin(), screen.end(), title) == screen.end()) continue;
+        times += static_cast<int>(std::count(screen.begin(), screen.end(), text));
+      }
+      return times;
+    };
+    for (const auto& [when, times] : c.named) EXPECT_EQ(timesNamed(when), times) << when;
+  }
+}
+
 }  // namespace
 
 namespace {

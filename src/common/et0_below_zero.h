@@ -1,0 +1,77 @@
+#pragma once
+// An ET0 below 0, named in one place for every path that meets one: a day or
+// period computed from a station, the values of a file converted, read for a
+// run or listed. Such a value within its limit (limits::kEt0, down to the
+// 8.16 mm a day can condense) is dew or hoar frost: the grass loses no water
+// and the crop draws none from the soil, so it is taken as 0 (et0AsTaken).
+// It is never taken silently: a sign slip (-5.0 written for 5.0) must be seen
+// before a season is built on it. Each file names its values below 0 once,
+// before the run, the conversion or the listing goes on: how many, the lowest
+// with its date or period, and that each is taken as 0 as dew or hoar frost.
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/runtime.h"
+
+namespace zorval {
+
+// The line that says why an ET0 below 0 is taken as 0, naming the time step
+// of the value (1 monthly, 3 ten-day, anything else daily): the ET0 of the
+// day, of the ten-day period or of the month is 0.
+std::string dewLine(int32_t ITEMPO);
+
+// Where a value of a climate file stands, as the note names it: the day
+// "Dia 10/01/2019", the period "2º decêndio de 06/1995", the month
+// "Mês 06/1995".
+std::string climateSlotText(int32_t ITEMPO, int32_t row, int32_t month, int32_t year);
+
+// The values below 0 met on one path: how many and the lowest with the text
+// of its day or period (the first met of equal lowest ones), and each value
+// with its day or period, for a run to name each once.
+struct ET0_BELOW_ZERO {
+  int32_t ITEMPO = 31;  // the time step of the values
+  int32_t count = 0;
+  float lowest = 0.0f;
+  std::string lowestWhen;
+  std::vector<std::pair<std::string, float>> each;  // every value counted, in the order met
+  // Counts `value` when it lies below 0; `when()` gives its day or period.
+  template <typename When>
+  void note(float value, When&& when) {
+    if (!(value < 0.0f)) return;
+    std::string at = when();
+    if (count++ == 0 || value < lowest) {
+      lowest = value;
+      lowestWhen = at;
+    }
+    each.emplace_back(std::move(at), value);
+  }
+};
+
+// The lines that name the values below 0 of `b`: for one value its day or
+// period, the value and that it is taken as 0.00; for more, their count and
+// that each is taken as 0.00, then the lowest with its day or period; then
+// the dew line. Empty when there is none. A blank `lowestWhen` (the day
+// stands above the lines) has no line.
+std::vector<std::string> et0BelowZeroLines(const ET0_BELOW_ZERO& b);
+
+// The title of the note of a file, and of a value computed.
+inline constexpr const char* kEt0BelowZeroFileTitle = " ATENÇÃO: ETo abaixo de 0 no ficheiro";
+inline constexpr const char* kNegativeEt0Title = " ATENÇÃO: ETo calculada negativa";
+
+// The note on the screen: the window cleared, `title` in red on row 3, the
+// file's name on the next line when `fileName` is not blank, the lines of
+// et0BelowZeroLines, and the pause. Nothing when `b` holds no value.
+void showEt0BelowZero(Runtime& rt, const std::string& title, const std::string& fileName, const ET0_BELOW_ZERO& b);
+
+// The note of a file read for a run: only the values no note has named yet
+// in this run (by day or period, see COUNTED_ON_LINES), which are then
+// named. A file read again in the same run (its copy for a season across the
+// year's end) names only what the first reading did not; a new run, or a new
+// balance, names them all again.
+void showEt0BelowZeroOncePerRun(Runtime& rt, const std::string& title, const std::string& fileName,
+                                const ET0_BELOW_ZERO& b);
+
+}  // namespace zorval
