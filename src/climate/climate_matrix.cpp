@@ -285,7 +285,7 @@ void LEMET(Runtime& rt, const CLIMATE_FILE& file, const CLIMATE_YEAR_ASKED& aske
           // A day the month lacks in this year holds no value: kept, it would
           // move every later day of the series one day on.
           if (LI > daysInMonth(month, blockYear)) {
-            if (blockUsed) span.daysDropped.push_back({LI, month, blockYear, value});
+            if (blockUsed) span.daysDropped.push_back({LI, month, calendarYearOf(cal, NCL1 + i, blockYear), value});
             value = kNoValue;
           }
         }

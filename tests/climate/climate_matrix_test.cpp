@@ -427,6 +427,37 @@ TEST_F(MatrixTest, ValuesOnDaysThatDoNotExistAreDroppedAndNamed) {
   EXPECT_NEAR(V(31 + 29), dailyValue(29, 2, 1996), 1e-4);
 }
 
+// A file from October: its block 1996 holds October 1995 to September 1996,
+// so a value on 31 November in it is named as of 1995, and one on 31 April as
+// of 1996.
+TEST_F(MatrixTest, ADayDroppedBeforeJanuaryOfAFileFromOctoberIsNamedWithItsOwnYear) {
+  std::string text = dailyFile(10, 9, {1996});
+  auto put = [&](int d, int column, const char* field) {
+    std::size_t pos = 0;
+    for (int line = 0; line < 2 + d; ++line) pos = text.find('\n', pos) + 1;
+    text.replace(pos + 7 * static_cast<std::size_t>(column), 7, field);
+  };
+  put(31, 1, "   4.44");  // November
+  put(31, 6, "   5.55");  // April
+  write("n_ET0.txt", text);
+  ASSERT_EQ(rt.units.open(1, "n_ET0.txt", FileStatus::Old), IoStatus::Ok);
+  int32_t it = 0, nano = 0, m1 = 0, m2 = 0, ian = 0;
+  rt.units.readFree(1, it);
+  rt.units.readFree(1, nano, m1, m2);
+  rt.units.readFree(1, ian);
+  MUDREF(10, cal, 1996);
+  SOMADI(cal, it);
+  SERIES_SPAN span;
+  LEMET(rt, CLIMATE_FILE{1, it, 1, 12, nano, ian, "n_ET0.txt"}, CLIMATE_YEAR_ASKED{0, 1996, 0}, cal, V, span, IERR);
+  rt.units.close(1);
+  ASSERT_EQ(IERR, 0);
+  ASSERT_EQ(span.daysDropped.size(), 2u);
+  EXPECT_EQ(span.daysDropped[0].month, 11);
+  EXPECT_EQ(span.daysDropped[0].year, 1995);
+  EXPECT_EQ(span.daysDropped[1].month, 4);
+  EXPECT_EQ(span.daysDropped[1].year, 1996);
+}
+
 TEST_F(MatrixTest, AMissingValueOnADayThatExistsStaysMissingInItsDay) {
   std::string text = dailyFile(1, 12, {1995});
   // Day 10, third month: row 10 of the block, columns 15 to 21.
