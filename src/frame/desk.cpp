@@ -398,7 +398,13 @@ void Desk::resize(int handle, int width, int height) {
 }
 
 void Desk::setMinimised(int handle, bool minimised) {
-  if (auto it = windows_.find(handle); it != windows_.end()) it->second.minimised = minimised;
+  auto it = windows_.find(handle);
+  if (it == windows_.end() || it->second.minimised == minimised) return;
+  it->second.minimised = minimised;
+  // The keyboard leaves a window minimised for the screen window, when that
+  // one shows.
+  if (minimised && active_ == handle && handle != screen_ && has(screen_) && !windows_.at(screen_).minimised)
+    active_ = screen_;
 }
 
 bool Desk::minimised(int handle) const {

@@ -214,6 +214,8 @@ class Desk {
   void userActivate(int handle);
   // Where the user put the window: a drag, a resize, maximising.
   void userMove(int handle, const Box& b);
+  // The user minimises or restores a window; the keyboard leaves one
+  // minimised for the screen window.
   void setMinimised(int handle, bool minimised);
   // The user scrolls a window.
   void userScroll(int handle, int x, int y);

@@ -77,6 +77,7 @@ class CloseGuard : public QObject {
  public:
   std::function<void(QMdiSubWindow*)> pressed;
   std::function<void()> resized;  // the area the windows share
+  std::function<void(QMdiSubWindow*)> stateChanged;  // minimised, maximised, restored
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -86,6 +87,10 @@ class CloseGuard : public QObject {
     }
     if (event->type() == QEvent::MouseButtonPress) {
       if (auto* sub = qobject_cast<QMdiSubWindow*>(watched); sub && pressed) pressed(sub);
+      return false;
+    }
+    if (event->type() == QEvent::WindowStateChange) {
+      if (auto* sub = qobject_cast<QMdiSubWindow*>(watched); sub && stateChanged) stateChanged(sub);
       return false;
     }
     if (event->type() != QEvent::Close) return false;
@@ -310,6 +315,13 @@ QtFrame::QtFrame() : gui_(std::make_unique<Gui>()), guiThread_(QThread::currentT
   gui_->mdi->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
   gui_->desk = std::make_unique<Desk>(Box{0, 0, room().width(), room().height()}, titleStep());
   gui_->guard.pressed = [this](QMdiSubWindow* sub) { userRaise(handleOf(sub)); };
+  // The user minimised a window (the frame's own changes are told apart): the
+  // keyboard leaves it for the screen window.
+  gui_->guard.stateChanged = [this](QMdiSubWindow* sub) {
+    if (gui_->ordering || handleOf(sub) < 0 || !sub->isMinimized()) return;
+    readDesk();
+    applyDesk(false);
+  };
   gui_->guard.resized = [this] {
     // The frame took a new size: every window inside it, every title in
     // sight, once the area has settled.
@@ -332,7 +344,9 @@ QtFrame::QtFrame() : gui_(std::make_unique<Gui>()), guiThread_(QThread::currentT
     if (sub && !gui_->ordering && !gui_->programActivating) {
       const int h = handleOf(sub);
       readDesk();
-      if (h != kScreenWindow && h >= 0)
+      // The area activates a window it minimises: that is the user's
+      // minimising (the keyboard goes to the screen window), not a raise.
+      if (h != kScreenWindow && h >= 0 && !sub->isMinimized())
         gui_->desk->userRaise(h);
       else if (h == kScreenWindow)
         gui_->desk->userActivate(h);
@@ -351,6 +365,8 @@ QtFrame::~QtFrame() {
   gui_->ordering = true;
   // Sub-windows go before the surfaces their views paint.
   for (auto& [h, w] : gui_->windows) {
+    for (QScrollBar* bar : {w->scroll->verticalScrollBar(), w->scroll->horizontalScrollBar()})
+      bar->disconnect(&gui_->bridge);
     gui_->mdi->removeSubWindow(w->sub);
     delete w->sub;
     w->sub = nullptr;
@@ -516,47 +532,51 @@ void QtFrame::readDesk() {
 }
 
 void QtFrame::applyDesk(bool reveal) {
+  placeAsDesk(reveal);
+  // Showing, restoring or raising a window does not give it the keyboard: it
+  // stays where the program gave it or the user took it last.
+  giveKeyboard();
+}
+
+void QtFrame::placeAsDesk(bool reveal) {
   if (gui_->ordering) return;
   gui_->ordering = true;
   Desk& desk = *gui_->desk;
   const Box area{0, 0, room().width(), room().height()};
-  bool shown = false;
   for (auto& [h, w] : gui_->windows) {
     if (!desk.has(h)) continue;
     QMdiSubWindow* sub = w->sub;
-    if (desk.minimised(h)) {
-      // Drawn anew in place of one the user had minimised: minimised too.
-      if (reveal && !w->revealed) {
-        w->dirty = false;
-        w->view->refresh();
-        sub->setGeometry(rectOf(desk.box(h)));
-        sub->showMinimized();
-        w->revealed = true;
-      }
-      continue;
-    }
-    bool restored = false;
-    if (w->revealed && sub->isMinimized()) {
-      sub->showNormal();
-      restored = true;
-    }
     const Box b = desk.box(h);
-    // A maximised window that keeps the whole area stays maximised.
-    if (!(sub->isMaximized() && b == area)) {
-      if (sub->isMaximized()) sub->showNormal();
-      if (sub->geometry() != rectOf(b)) sub->setGeometry(rectOf(b));
-    }
-    if (reveal && !w->revealed) {
+    // Shown for the first time, drawn whole; minimised where it takes the
+    // place of one the user had minimised.
+    const bool first = reveal && !w->revealed;
+    if (first) {
       w->dirty = false;
       w->view->refresh();
-      sub->show();
       w->revealed = true;
-      shown = true;
-      restored = true;
     }
-    // A window shown again shows from the row the program last scrolled it
-    // to (the first line of the newest report).
-    if (restored && h != kScreenWindow) applyScroll(h);
+    const bool minimised = desk.minimised(h);
+    bool restored = first;
+    if (minimised) {
+      if (first) {
+        sub->setGeometry(rectOf(b));
+        sub->showMinimized();
+      }
+    } else {
+      if (w->revealed && sub->isMinimized()) {
+        sub->showNormal();
+        restored = true;
+      }
+      // A maximised window that keeps the whole area stays maximised.
+      if (!(sub->isMaximized() && b == area)) {
+        if (sub->isMaximized()) sub->showNormal();
+        if (sub->geometry() != rectOf(b)) sub->setGeometry(rectOf(b));
+      }
+      if (first) sub->show();
+    }
+    // A window shown again shows from the row the program or the user last
+    // scrolled it to (the first line of the newest report).
+    if (restored && !minimised && h != kScreenWindow) applyScroll(h);
   }
   // In the desk's order; the row of minimised windows stays in sight.
   for (bool minimised : {false, true})
@@ -566,15 +586,15 @@ void QtFrame::applyDesk(bool reveal) {
         it->second->sub->raise();
     }
   gui_->ordering = false;
-  // A window shown is not made the active one: the keyboard stays where the
-  // program gave it or the user took it last.
-  if (!shown) return;
-  auto focused = gui_->windows.find(desk.active());
-  if (focused != gui_->windows.end() && focused->second->revealed &&
-      gui_->mdi->activeSubWindow() != focused->second->sub) {
-    activateByProgram(focused->second->sub);
-    focused->second->view->setFocus();
-  }
+}
+
+void QtFrame::giveKeyboard() {
+  auto focused = gui_->windows.find(gui_->desk->active());
+  if (focused == gui_->windows.end() || !focused->second->revealed || focused->second->sub->isMinimized() ||
+      gui_->mdi->activeSubWindow() == focused->second->sub)
+    return;
+  activateByProgram(focused->second->sub);
+  focused->second->view->setFocus();
 }
 
 void QtFrame::activateByProgram(QMdiSubWindow* sub) {
@@ -585,7 +605,7 @@ void QtFrame::activateByProgram(QMdiSubWindow* sub) {
   // The area raises what it activates: the desk's order stands.
   const bool ordering = gui_->ordering;
   gui_->ordering = false;
-  applyDesk(false);
+  placeAsDesk(false);
   gui_->ordering = ordering;
 }
 
@@ -635,22 +655,24 @@ Box QtFrame::waitedText(bool reading) {
   return found.box;
 }
 
+void QtFrame::scrollAsDesk(int h) {
+  auto found = gui_->windows.find(h);
+  if (found == gui_->windows.end() || found->second->sub->isMinimized()) return;
+  Window& c = *found->second;
+  const bool was = gui_->programScrolling;
+  gui_->programScrolling = true;
+  c.scroll->verticalScrollBar()->setValue(c.view->scrollbackHeight() + gui_->desk->scrollY(h));
+  c.scroll->horizontalScrollBar()->setValue(gui_->desk->scrollX(h));
+  gui_->programScrolling = was;
+}
+
 void QtFrame::applyScroll(int h) {
   auto it = gui_->windows.find(h);
   if (it == gui_->windows.end()) return;
-  const auto scroll = [this, h] {
-    auto found = gui_->windows.find(h);
-    if (found == gui_->windows.end() || found->second->sub->isMinimized()) return;
-    Window& c = *found->second;
-    gui_->programScrolling = true;
-    c.scroll->verticalScrollBar()->setValue(c.view->scrollbackHeight() + gui_->desk->scrollY(h));
-    c.scroll->horizontalScrollBar()->setValue(gui_->desk->scrollX(h));
-    gui_->programScrolling = false;
-  };
   it->second->view->refresh();
-  scroll();
+  scrollAsDesk(h);
   // The scroll bar takes the view's new height once the area has laid it out.
-  QTimer::singleShot(0, &gui_->bridge, scroll);
+  QTimer::singleShot(0, &gui_->bridge, [this, h] { scrollAsDesk(h); });
 }
 
 // The program waits: the text it waits on is kept clear of the child windows
@@ -1018,17 +1040,27 @@ void QtFrame::addWindow(int handle, const std::string& title) {
       [this](QKeyEvent* e) { deliverKey(e); });
   w->scroll = new QScrollArea;
   w->scroll->setWidget(w->view);
-  // Where the user scrolls a window to stands.
+  // Where the user scrolls a window to stands: taken at once, before a new
+  // layout of the view could put the bar back where the desk had it.
   for (QScrollBar* bar : {w->scroll->verticalScrollBar(), w->scroll->horizontalScrollBar()})
-    QObject::connect(bar, &QScrollBar::actionTriggered, &gui_->bridge, [this, handle](int) {
-      QTimer::singleShot(0, &gui_->bridge, [this, handle] {
-        auto found = gui_->windows.find(handle);
-        if (found == gui_->windows.end() || gui_->programScrolling) return;
-        Window& c = *found->second;
-        gui_->desk->userScroll(handle, c.scroll->horizontalScrollBar()->value(),
-                               c.scroll->verticalScrollBar()->value() - c.view->scrollbackHeight());
-      });
+    QObject::connect(bar, &QScrollBar::actionTriggered, &gui_->bridge, [this, handle, bar](int) {
+      auto found = gui_->windows.find(handle);
+      if (found == gui_->windows.end() || gui_->programScrolling) return;
+      // The bar acted on has its new place in its slider position; its
+      // value follows after this signal.
+      Window& c = *found->second;
+      QScrollBar* v = c.scroll->verticalScrollBar();
+      QScrollBar* hbar = c.scroll->horizontalScrollBar();
+      const int x = bar == hbar ? hbar->sliderPosition() : hbar->value();
+      const int y = bar == v ? v->sliderPosition() : v->value();
+      gui_->desk->userScroll(handle, x, y - c.view->scrollbackHeight());
     });
+  // A view made smaller cuts the scroll at its new end, and one drawn
+  // taller or made larger again can go further: a child window shows from
+  // the row it was scrolled to wherever its view reaches it.
+  if (handle != kScreenWindow)
+    for (QScrollBar* bar : {w->scroll->verticalScrollBar(), w->scroll->horizontalScrollBar()})
+      QObject::connect(bar, &QScrollBar::rangeChanged, &gui_->bridge, [this, handle] { scrollAsDesk(handle); });
   w->scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   w->sub = gui_->mdi->addSubWindow(w->scroll, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                                   Qt::WindowMinMaxButtonsHint);
@@ -1071,13 +1103,21 @@ void QtFrame::closeWindow(int w) {
         if (w == kScreenWindow) return;  // the screen window lives as long as the frame
         auto it = gui_->windows.find(w);
         if (it == gui_->windows.end()) return;
+        // Where the user left it stands for one opened again under its name.
+        readDesk();
+        const bool hadKeyboard = gui_->mdi->activeSubWindow() == it->second->sub;
         gui_->programActivating = true;
+        for (QScrollBar* bar : {it->second->scroll->verticalScrollBar(), it->second->scroll->horizontalScrollBar()})
+          bar->disconnect(&gui_->bridge);
         gui_->mdi->removeSubWindow(it->second->sub);
         delete it->second->sub;
         gui_->programActivating = false;
         gui_->windows.erase(it);
         gui_->desk->close(w);
         if (gui_->active == w) gui_->active = kScreenWindow;
+        // The keyboard it had goes where the desk has it, not to a window of
+        // the area's choosing.
+        if (hadKeyboard) giveKeyboard();
         rebuildWindowList();
       },
       false);
