@@ -28,6 +28,7 @@
 #include <QSaveFile>
 #include <QScrollArea>
 #include <QScreen>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStatusBar>
@@ -73,6 +74,20 @@ class MainWindow : public QMainWindow {
 // Child windows live as long as their units: the user cannot close them.
 // A press on a window's frame or title brings it to the front, also when it
 // is the active window kept behind windows the program has just opened.
+// A left press in the part of a window's view its drawing area does not
+// fill (the grey right of and below the text) is a press in the window too.
+class BesidePress : public QObject {
+ public:
+  std::function<void(QWidget* viewport, QMouseEvent* event)> pressed;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress && pressed)
+      if (auto* viewport = qobject_cast<QWidget*>(watched)) pressed(viewport, static_cast<QMouseEvent*>(event));
+    return false;
+  }
+};
+
 class CloseGuard : public QObject {
  public:
   std::function<void(QMdiSubWindow*)> pressed;
@@ -90,7 +105,12 @@ class CloseGuard : public QObject {
       return false;
     }
     if (event->type() == QEvent::WindowStateChange) {
-      if (auto* sub = qobject_cast<QMdiSubWindow*>(watched); sub && stateChanged) stateChanged(sub);
+      // Minimised, maximised or restored; not the activation the area
+      // also marks in the state.
+      constexpr Qt::WindowStates kShape = Qt::WindowMinimized | Qt::WindowMaximized;
+      auto* sub = qobject_cast<QMdiSubWindow*>(watched);
+      const Qt::WindowStates was = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+      if (sub && stateChanged && (was & kShape) != (sub->windowState() & kShape)) stateChanged(sub);
       return false;
     }
     if (event->type() != QEvent::Close) return false;
@@ -165,6 +185,7 @@ struct QtFrame::Gui {
   QMdiArea* mdi = nullptr;
   QObject bridge;  // target of the calls carried from the logic thread
   CloseGuard guard;
+  BesidePress beside;
   std::map<int, std::unique_ptr<Window>> windows;
   int active = kScreenWindow;
   int nextHandle = 1;
@@ -315,10 +336,12 @@ QtFrame::QtFrame() : gui_(std::make_unique<Gui>()), guiThread_(QThread::currentT
   gui_->mdi->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
   gui_->desk = std::make_unique<Desk>(Box{0, 0, room().width(), room().height()}, titleStep());
   gui_->guard.pressed = [this](QMdiSubWindow* sub) { userRaise(handleOf(sub)); };
-  // The user minimised a window (the frame's own changes are told apart): the
-  // keyboard leaves it for the screen window.
+  // The user minimised, maximised or restored a window (the frame's own
+  // changes are told apart): the keyboard leaves a window minimised for the
+  // screen window, and a window maximised keeps its place in the desk's
+  // order (the splash waited in stays in front of it).
   gui_->guard.stateChanged = [this](QMdiSubWindow* sub) {
-    if (gui_->ordering || handleOf(sub) < 0 || !sub->isMinimized()) return;
+    if (gui_->ordering || handleOf(sub) < 0) return;
     readDesk();
     applyDesk(false);
   };
@@ -335,6 +358,19 @@ QtFrame::QtFrame() : gui_(std::make_unique<Gui>()), guiThread_(QThread::currentT
     });
   };
   gui_->mdi->viewport()->installEventFilter(&gui_->guard);
+  gui_->beside.pressed = [this](QWidget* viewport, QMouseEvent* e) {
+    for (auto& [h, w] : gui_->windows) {
+      if (w->scroll->viewport() != viewport) continue;
+      const int handle = h;
+      userRaise(handle);
+      // Where the press lies from the drawing area's top-left corner: past
+      // its last column or row, or in the rows scrolled off its top.
+      const QPoint at = w->view->mapFrom(viewport, e->position().toPoint());
+      if (e->button() == Qt::LeftButton)
+        deliverClick(handle, QPoint(at.x(), at.y() - w->view->scrollbackHeight()), e->modifiers());
+      return;
+    }
+  };
   addWindow(kScreenWindow, "");
   QObject::connect(gui_->mdi, &QMdiArea::subWindowActivated, &gui_->bridge, [this](QMdiSubWindow* sub) {
     // The area raises the window it activates and may reorder the others:
@@ -1062,6 +1098,7 @@ void QtFrame::addWindow(int handle, const std::string& title) {
     for (QScrollBar* bar : {w->scroll->verticalScrollBar(), w->scroll->horizontalScrollBar()})
       QObject::connect(bar, &QScrollBar::rangeChanged, &gui_->bridge, [this, handle] { scrollAsDesk(handle); });
   w->scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  w->scroll->viewport()->installEventFilter(&gui_->beside);
   w->sub = gui_->mdi->addSubWindow(w->scroll, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                                   Qt::WindowMinMaxButtonsHint);
   w->sub->installEventFilter(&gui_->guard);
@@ -1366,6 +1403,10 @@ ClickEvent QtFrame::waitLeftClick() {
 
 void QtFrame::deliverClick(int w, QPoint pos, Qt::KeyboardModifiers mods) {
   if (w != gui_->active) return;
+  // Above the first row (the rows scrolled off the top): a pixel row that
+  // the program's cell arithmetic, which truncates, reads as a row before
+  // the first, never as the first.
+  if (pos.y() < 0) pos.ry() -= kCellHeight - 1;
   {
     std::lock_guard lk(mu_);
     if (waiting_ != Waiting::Click || inputReady_) return;
