@@ -710,8 +710,9 @@ class DeskSequence {
       case StepKind::Activate:
         // From the keyboard: a child comes to the front, as the area shows
         // it; the screen window stays where it lies.
-        // A minimised window is restored by its entry, not from the keyboard.
-        if (desk_.minimised(userPick(s.pick))) break;
+        // A minimised window is restored by its entry, not from the keyboard;
+        // the keyboard goes from one window to another.
+        if (desk_.minimised(userPick(s.pick)) || desk_.active() == userPick(s.pick)) break;
         acted_ = userPick(s.pick);
         if (acted_ == kScreenWindow)
           desk_.userActivate(acted_);

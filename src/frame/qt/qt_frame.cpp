@@ -342,8 +342,12 @@ QtFrame::QtFrame() : gui_(std::make_unique<Gui>()), guiThread_(QThread::currentT
   // order (the splash waited in stays in front of it).
   gui_->guard.stateChanged = [this](QMdiSubWindow* sub) {
     if (gui_->ordering || handleOf(sub) < 0) return;
-    readDesk();
-    applyDesk(false);
+    // Once the sub-window has acted on its new state: it raises itself.
+    QTimer::singleShot(0, &gui_->bridge, [this] {
+      if (gui_->ordering) return;
+      readDesk();
+      applyDesk(false);
+    });
   };
   gui_->guard.resized = [this] {
     // The frame took a new size: every window inside it, every title in

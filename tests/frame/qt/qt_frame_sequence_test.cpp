@@ -272,7 +272,9 @@ class Replay {
       }
       case test::StepKind::Activate:
         // The keyboard given to a window as the area does it (Ctrl+Tab).
-        if (q_.subWindow(userPick(s.pick))->isMinimized()) break;
+        if (q_.subWindow(userPick(s.pick))->isMinimized() ||
+            q_.mdiArea()->activeSubWindow() == q_.subWindow(userPick(s.pick)))
+          break;
         acted_ = userPick(s.pick);
         q_.mdiArea()->setActiveSubWindow(q_.subWindow(acted_));
         break;
