@@ -93,11 +93,16 @@ class CloseGuard : public QObject {
   std::function<void(QMdiSubWindow*)> pressed;
   std::function<void()> resized;  // the area the windows share
   std::function<void(QMdiSubWindow*)> stateChanged;  // minimised, maximised, restored
+  std::function<void(QMdiSubWindow*)> moved;         // moved or resized
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Resize && !qobject_cast<QMdiSubWindow*>(watched)) {
       if (resized) resized();
+      return false;
+    }
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+      if (auto* sub = qobject_cast<QMdiSubWindow*>(watched); sub && moved) moved(sub);
       return false;
     }
     if (event->type() == QEvent::MouseButtonPress) {
@@ -340,6 +345,15 @@ QtFrame::QtFrame() : gui_(std::make_unique<Gui>()), guiThread_(QThread::currentT
   // changes are told apart): the keyboard leaves a window minimised for the
   // screen window, and a window maximised keeps its place in the desk's
   // order (the splash waited in stays in front of it).
+  // The user's drag or resize is the desk's at once: the window is no longer
+  // one sent behind for want of room, and its title is the user's doing.
+  gui_->guard.moved = [this](QMdiSubWindow* sub) {
+    if (gui_->ordering || gui_->programActivating) return;
+    const int h = handleOf(sub);
+    auto it = gui_->windows.find(h);
+    if (it == gui_->windows.end() || !it->second->revealed || sub->isMinimized() || !gui_->desk->has(h)) return;
+    readDesk();
+  };
   gui_->guard.stateChanged = [this](QMdiSubWindow* sub) {
     if (gui_->ordering || handleOf(sub) < 0) return;
     // Once the sub-window has acted on its new state: it raises itself.
