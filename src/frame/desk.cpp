@@ -628,7 +628,13 @@ void Desk::placeInFront() {
       stack_.insert(stack_.begin(), children[k]);
       e.squeezed = true;
     } else if (boxes[k] != e.box) {
-      give(e, boxes[k]);
+      // A new window takes its first place; one shown moves off the question
+      // for now, and a frame made larger again gives it back the place it
+      // was given, in proportion.
+      if (e.isNew)
+        give(e, boxes[k]);
+      else
+        e.box = boxes[k];
     }
   }
 }

@@ -622,3 +622,46 @@ TEST_F(QtFrameDesk, TheSplashStaysInFrontAndGoesByANameOfItsOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A frame made smaller and then as large as before gives each window back
+// its place and size: scaled down by the frame's ratio and up again, a box
+// comes back within the pixel or two of rounding, and the graph, drawn whole
+// at first, shows whole again, without scroll bars.
+TEST_F(QtFrameDesk, AWindowShrunkWithTheFrameGrowsBackWithIt) {
+  DrawnRun run;
+  auto checks = [&](QtFrame& q) {
+    EndBox box;
+    q.mainWindow()->resize(1260, 900);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return q.waitingFor() == QtFrame::Waiting::Click; }, 10000));
+    QTest::qWait(50);
+    const QSize frame = q.mainWindow()->size();
+    std::map<int, QRect> was;
+    for (int w : {run.report, run.graph}) was[w] = q.subWindow(w)->geometry();
+    auto* graphScroll = qobject_cast<QScrollArea*>(q.view(run.graph)->parentWidget()->parentWidget());
+    ASSERT_FALSE(graphScroll->horizontalScrollBar()->isVisible());
+    for (QSize smaller : {QSize(900, 650), QSize(700, 480)}) {
+      SCOPED_TRACE(smaller.width());
+      q.mainWindow()->resize(smaller);
+      QTest::qWait(80);
+      EXPECT_LT(q.subWindow(run.graph)->width(), was[run.graph].width() + 1);
+      q.mainWindow()->resize(frame);
+      QTest::qWait(80);
+      for (int w : {run.report, run.graph}) {
+        const QRect now = q.subWindow(w)->geometry();
+        EXPECT_NEAR(now.width(), was[w].width(), 2) << w;
+        EXPECT_NEAR(now.height(), was[w].height(), 2) << w;
+        EXPECT_NEAR(now.x(), was[w].x(), 2) << w;
+        EXPECT_NEAR(now.y(), was[w].y(), 2) << w;
+      }
+      EXPECT_FALSE(graphScroll->horizontalScrollBar()->isVisible());
+      EXPECT_FALSE(graphScroll->verticalScrollBar()->isVisible());
+    }
+    answerAndWaitAgain(q, run);
+    finish(q);
+  };
+  runQtFrame(0, nullptr, {}, [&](Frame& f) { run.logic(f); }, checks);
+}
+
+}  // namespace
