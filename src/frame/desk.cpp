@@ -39,6 +39,7 @@ CellSpan textSpan(int rows, const std::function<std::string(int)>& rowText, cons
   const auto first = last.find_first_not_of(' ');
   span.lastCol1 = first == std::string::npos ? span.col1 : static_cast<int>(first) + 1;
   span.lastCol2 = first == std::string::npos ? span.col1 : static_cast<int>(last.find_last_not_of(' ')) + 1;
+  span.reply = cursorRow && cursorCol;
   if (cursorRow && cursorCol && *cursorRow == span.row2) {
     span.lastCol1 = std::min(span.lastCol1, *cursorCol);
     span.lastCol2 = std::max(span.lastCol2, *cursorCol + kReplyColumns - 1);
@@ -83,9 +84,10 @@ WaitedText findWaitedText(const TextView& view, const Box& area, const CellSpan&
   const int maxY = std::max(0, std::max(view.contentHeight, bottom) - view.viewport.h);
   const int maxX = std::max(0, std::max(view.contentWidth, right) - view.viewport.w);
   out.scrollY = std::clamp(scrollToShow(view.viewport.h, view.scrollY, top, bottom), 0, maxY);
-  if (right - left > view.viewport.w && span.lastCol2 >= span.lastCol1 && span.lastCol1 > 0) {
-    // Too narrow for the whole text: its last row, the question, whole where
-    // it fits, from its first character.
+  if (span.reply && right - left > view.viewport.w && span.lastCol2 >= span.lastCol1 && span.lastCol1 > 0) {
+    // Too narrow for the whole text: the row the reply is typed on, whole
+    // where it fits, from its first character. (A click's options start at
+    // the text's first column, which the view then shows.)
     const int qLeft = (span.lastCol1 - 1) * view.cellWidth, qRight = span.lastCol2 * view.cellWidth;
     out.scrollX = std::clamp(scrollToShowFrom(view.viewport.w, view.scrollX, qLeft, qRight), 0, maxX);
   } else {

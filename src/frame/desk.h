@@ -55,6 +55,8 @@ struct CellSpan {
   // The columns of its last row, where the question is asked (0: as the
   // whole text's).
   int lastCol1 = 0, lastCol2 = 0;
+  // A typed reply is waited on at the text position (not a click).
+  bool reply = false;
   bool empty() const { return row2 < row1 || col2 < col1; }
 };
 CellSpan textSpan(int rows, const std::function<std::string(int)>& rowText, const int* cursorRow = nullptr,
@@ -83,8 +85,10 @@ struct WaitedText {
 };
 // Finds the text waited on in a window of `rows` rows and the scroll that
 // shows it: all of it where the view takes it; else its end (where the
-// question is asked): the last row whole, from its first character, where
-// the view is too narrow for the whole text.
+// question is asked) and, across, where the view is too narrow for the whole
+// text: for a click, the text from its first column, where the options of a
+// menu start (what the user must click), the question as far as it fits;
+// for a typed reply, the last row whole from its first character.
 WaitedText findWaitedText(const TextView& view, const Box& area, int rows,
                           const std::function<std::string(int)>& rowText, const int* cursorRow = nullptr,
                           const int* cursorCol = nullptr);

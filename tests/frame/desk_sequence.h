@@ -341,7 +341,15 @@ inline std::string Checker::programSteps(const Snapshot& before, const Snapshot&
   for (int w : now.stack)
     for (int v : now.stack) {
       if (!now.coversTitle(v, w)) continue;
-      const bool was = before.box.count(old(v)) && before.box.count(old(w)) && before.coversTitle(old(v), old(w));
+      // Covered before as the user saw it: a title behind the screen window
+      // that comes in front of it under a window already there was hidden,
+      // not covered (two that come forward together keep their order).
+      const bool cameForward = before.box.count(old(w)) && before.box.count(old(v)) && before.shown(before.screen) &&
+                               before.place(old(w)) < before.place(before.screen) &&
+                               now.place(w) > now.place(now.screen) &&
+                               before.place(old(v)) > before.place(before.screen);
+      const bool was = before.box.count(old(v)) && before.box.count(old(w)) && before.coversTitle(old(v), old(w)) &&
+                       !cameForward;
       if (!was)
         return "the program put window " + std::to_string(v) + " over the title of window " + std::to_string(w);
     }
