@@ -278,12 +278,13 @@ std::vector<Box> settleBoxes(const Box& area, const std::vector<Box>& windows, i
     }
     Candidate best;
     tryRegion(area, in, placed, {}, front, titleHeight, best);
-    if (best.box.empty())
+    if (best.box.empty()) {
       for (const Box& p : placed) {
-      const Box t = titleOf(p, titleHeight);
-      tryRegion(Box{t.right(), area.y, area.right() - t.right(), area.h}, in, placed, {}, front, titleHeight, best);
-      tryRegion(Box{area.x, t.bottom(), area.w, area.bottom() - t.bottom()}, in, placed, {}, front, titleHeight,
-                best);
+        const Box t = titleOf(p, titleHeight);
+        tryRegion(Box{t.right(), area.y, area.right() - t.right(), area.h}, in, placed, {}, front, titleHeight, best);
+        tryRegion(Box{area.x, t.bottom(), area.w, area.bottom() - t.bottom()}, in, placed, {}, front, titleHeight,
+                  best);
+      }
     }
     failed = failed || best.box.empty();
     const Box to = best.box.empty() ? in : best.box;

@@ -228,10 +228,10 @@ class Desk {
   // Cascade and tile of the shown windows; the window the program waits in,
   // else the active one, ends in front (so that its question is in sight
   // at once). Cascade gives it the keyboard.
-  // `front` false keeps the order (the program's own cascade or tile).
+  // `raiseFront` false keeps the order (the program's own cascade or tile).
   int arrangeFront() const;
-  void cascade(bool front = true);
-  void tile(bool front = true);
+  void cascade(bool raiseFront = true);
+  void tile(bool raiseFront = true);
 
   // --- What the rules keep ----------------------------------------------------------
   bool has(int handle) const { return windows_.count(handle) != 0; }
