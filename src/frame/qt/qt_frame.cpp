@@ -88,6 +88,28 @@ class BesidePress : public QObject {
   }
 };
 
+// A view whose drawing area fits the room its window gives shows no scroll
+// bar: once both bars have shown (in a smaller frame), each would otherwise
+// keep the other, though the window has grown back to the drawing's size.
+void fitScrollBars(QScrollArea* scroll) {
+  const QWidget* inner = scroll->widget();
+  if (!inner) return;
+  const QSize room = scroll->maximumViewportSize();
+  const bool fits = inner->width() <= room.width() && inner->height() <= room.height();
+  const Qt::ScrollBarPolicy policy = fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+  if (scroll->horizontalScrollBarPolicy() != policy) scroll->setHorizontalScrollBarPolicy(policy);
+  if (scroll->verticalScrollBarPolicy() != policy) scroll->setVerticalScrollBarPolicy(policy);
+}
+
+class FitBars : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize)
+      if (auto* scroll = qobject_cast<QScrollArea*>(watched)) fitScrollBars(scroll);
+    return false;
+  }
+};
+
 class CloseGuard : public QObject {
  public:
   std::function<void(QMdiSubWindow*)> pressed;
@@ -191,6 +213,7 @@ struct QtFrame::Gui {
   QObject bridge;  // target of the calls carried from the logic thread
   CloseGuard guard;
   BesidePress beside;
+  FitBars fitBars;
   std::map<int, std::unique_ptr<Window>> windows;
   int active = kScreenWindow;
   int nextHandle = 1;
@@ -1117,6 +1140,7 @@ void QtFrame::addWindow(int handle, const std::string& title) {
       QObject::connect(bar, &QScrollBar::rangeChanged, &gui_->bridge, [this, handle] { scrollAsDesk(handle); });
   w->scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   w->scroll->viewport()->installEventFilter(&gui_->beside);
+  w->scroll->installEventFilter(&gui_->fitBars);
   w->sub = gui_->mdi->addSubWindow(w->scroll, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                                   Qt::WindowMinMaxButtonsHint);
   w->sub->installEventFilter(&gui_->guard);
@@ -1240,6 +1264,7 @@ bool QtFrame::setWindowConfig(int w, WindowConfig& cfg) {
     }
     gui_->desk->drawAnew(w);
     applyDesk(false);
+    if (now != before) fitScrollBars(x.scroll);
     changed(x);
     rebuildWindowList();
     return true;
