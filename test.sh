@@ -18,8 +18,12 @@ count_cases() {
   listed=$(find "build/$1/tests" -name '*_groups.cmake' -exec head -n 1 {} + |
            LC_ALL=C awk '/^# [0-9]+ test cases of / { n += $2 } END { print n + 0 }')
   LC_ALL=C awk -v build="$1" -v listed="$listed" '
-    /^\[==========\] [0-9]+ tests? from [0-9]+ test suites? ran/ { ran += $2; processes++ }
-    /^\[== on X ==\] [0-9]+ tests? from [0-9]+ test suites? ran/ { onX += $5 }
+    # The output of each CTest test follows its "N/M Testing: NAME" line; the
+    # tests named NAME:xcb are the runs on X.
+    /^[0-9]+\/[0-9]+ Testing: / { onX_test = ($3 ~ /:xcb$/) }
+    /^\[==========\] [0-9]+ tests? from [0-9]+ test suites? ran/ {
+      if (onX_test) onX += $2; else { ran += $2; processes++ }
+    }
     /^\[  PASSED  \] [0-9]+ tests?\./ { passed += $4 }
     /^\[  SKIPPED \] [0-9]+ tests?, listed below/ { skipped += $4 }
     /^\[  FAILED  \] [0-9]+ tests?, listed below/ { failed += $4 }

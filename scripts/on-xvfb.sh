@@ -30,9 +30,4 @@ if ! read -r -t 30 number <"$dir/display"; then
   exit 1
 fi
 export DISPLAY=":$number" QT_QPA_PLATFORM=xcb
-# GoogleTest's count of the cases run is marked as a run on X, so that
-# ./test.sh adds these runs up apart from the cases the executables list.
-status=0
-"$@" 2>&1 | sed -u 's/^\[==========\] \([0-9]* tests\{0,1\} from [0-9]* test suites\{0,1\} ran\)/[== on X ==] \1/' ||
-  status=$?
-exit "$status"
+"$@"

@@ -39,6 +39,7 @@ CellSpan textSpan(int rows, const std::function<std::string(int)>& rowText, cons
   const auto first = last.find_first_not_of(' ');
   span.lastCol1 = first == std::string::npos ? span.col1 : static_cast<int>(first) + 1;
   span.lastCol2 = first == std::string::npos ? span.col1 : static_cast<int>(last.find_last_not_of(' ')) + 1;
+  span.reply = cursorRow && cursorCol;
   if (cursorRow && cursorCol && *cursorRow == span.row2) {
     span.lastCol1 = std::min(span.lastCol1, *cursorCol);
     span.lastCol2 = std::max(span.lastCol2, *cursorCol + kReplyColumns - 1);
@@ -83,9 +84,10 @@ WaitedText findWaitedText(const TextView& view, const Box& area, const CellSpan&
   const int maxY = std::max(0, std::max(view.contentHeight, bottom) - view.viewport.h);
   const int maxX = std::max(0, std::max(view.contentWidth, right) - view.viewport.w);
   out.scrollY = std::clamp(scrollToShow(view.viewport.h, view.scrollY, top, bottom), 0, maxY);
-  if (right - left > view.viewport.w && span.lastCol2 >= span.lastCol1 && span.lastCol1 > 0) {
-    // Too narrow for the whole text: its last row, the question, whole where
-    // it fits, from its first character.
+  if (span.reply && right - left > view.viewport.w && span.lastCol2 >= span.lastCol1 && span.lastCol1 > 0) {
+    // Too narrow for the whole text: the row the reply is typed on, whole
+    // where it fits, from its first character. (A click's options start at
+    // the text's first column, which the view then shows.)
     const int qLeft = (span.lastCol1 - 1) * view.cellWidth, qRight = span.lastCol2 * view.cellWidth;
     out.scrollX = std::clamp(scrollToShowFrom(view.viewport.w, view.scrollX, qLeft, qRight), 0, maxX);
   } else {
@@ -276,12 +278,13 @@ std::vector<Box> settleBoxes(const Box& area, const std::vector<Box>& windows, i
     }
     Candidate best;
     tryRegion(area, in, placed, {}, front, titleHeight, best);
-    if (best.box.empty())
+    if (best.box.empty()) {
       for (const Box& p : placed) {
-      const Box t = titleOf(p, titleHeight);
-      tryRegion(Box{t.right(), area.y, area.right() - t.right(), area.h}, in, placed, {}, front, titleHeight, best);
-      tryRegion(Box{area.x, t.bottom(), area.w, area.bottom() - t.bottom()}, in, placed, {}, front, titleHeight,
-                best);
+        const Box t = titleOf(p, titleHeight);
+        tryRegion(Box{t.right(), area.y, area.right() - t.right(), area.h}, in, placed, {}, front, titleHeight, best);
+        tryRegion(Box{area.x, t.bottom(), area.w, area.bottom() - t.bottom()}, in, placed, {}, front, titleHeight,
+                  best);
+      }
     }
     failed = failed || best.box.empty();
     const Box to = best.box.empty() ? in : best.box;
@@ -398,7 +401,13 @@ void Desk::resize(int handle, int width, int height) {
 }
 
 void Desk::setMinimised(int handle, bool minimised) {
-  if (auto it = windows_.find(handle); it != windows_.end()) it->second.minimised = minimised;
+  auto it = windows_.find(handle);
+  if (it == windows_.end() || it->second.minimised == minimised) return;
+  it->second.minimised = minimised;
+  // The keyboard leaves a window minimised for the screen window, when that
+  // one shows.
+  if (minimised && active_ == handle && handle != screen_ && has(screen_) && !windows_.at(screen_).minimised)
+    active_ = screen_;
 }
 
 bool Desk::minimised(int handle) const {
@@ -622,7 +631,13 @@ void Desk::placeInFront() {
       stack_.insert(stack_.begin(), children[k]);
       e.squeezed = true;
     } else if (boxes[k] != e.box) {
-      give(e, boxes[k]);
+      // A new window takes its first place; one shown moves off the question
+      // for now, and a frame made larger again gives it back the place it
+      // was given, in proportion.
+      if (e.isNew)
+        give(e, boxes[k]);
+      else
+        e.box = boxes[k];
     }
   }
 }

@@ -55,6 +55,8 @@ struct CellSpan {
   // The columns of its last row, where the question is asked (0: as the
   // whole text's).
   int lastCol1 = 0, lastCol2 = 0;
+  // A typed reply is waited on at the text position (not a click).
+  bool reply = false;
   bool empty() const { return row2 < row1 || col2 < col1; }
 };
 CellSpan textSpan(int rows, const std::function<std::string(int)>& rowText, const int* cursorRow = nullptr,
@@ -83,8 +85,10 @@ struct WaitedText {
 };
 // Finds the text waited on in a window of `rows` rows and the scroll that
 // shows it: all of it where the view takes it; else its end (where the
-// question is asked): the last row whole, from its first character, where
-// the view is too narrow for the whole text.
+// question is asked) and, across, where the view is too narrow for the whole
+// text: for a click, the text from its first column, where the options of a
+// menu start (what the user must click), the question as far as it fits;
+// for a typed reply, the last row whole from its first character.
 WaitedText findWaitedText(const TextView& view, const Box& area, int rows,
                           const std::function<std::string(int)>& rowText, const int* cursorRow = nullptr,
                           const int* cursorCol = nullptr);
@@ -214,6 +218,8 @@ class Desk {
   void userActivate(int handle);
   // Where the user put the window: a drag, a resize, maximising.
   void userMove(int handle, const Box& b);
+  // The user minimises or restores a window; the keyboard leaves one
+  // minimised for the screen window.
   void setMinimised(int handle, bool minimised);
   // The user scrolls a window.
   void userScroll(int handle, int x, int y);
@@ -222,10 +228,10 @@ class Desk {
   // Cascade and tile of the shown windows; the window the program waits in,
   // else the active one, ends in front (so that its question is in sight
   // at once). Cascade gives it the keyboard.
-  // `front` false keeps the order (the program's own cascade or tile).
+  // `raiseFront` false keeps the order (the program's own cascade or tile).
   int arrangeFront() const;
-  void cascade(bool front = true);
-  void tile(bool front = true);
+  void cascade(bool raiseFront = true);
+  void tile(bool raiseFront = true);
 
   // --- What the rules keep ----------------------------------------------------------
   bool has(int handle) const { return windows_.count(handle) != 0; }

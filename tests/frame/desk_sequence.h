@@ -126,6 +126,12 @@ inline Step randomStep(Rng& rng, StepKind kind) {
   return s;
 }
 
+// How many mixed steps a sequence has, and how many child windows the
+// program keeps open at most: the desk's runs and the desktop frame's replay
+// take the same, so that a seed is the same sequence on both.
+inline constexpr int kSequenceSteps = 24;
+inline constexpr std::size_t kMaxChildWindows = 8;
+
 // A sequence of steps from a seed: at times the splash and what the user
 // does while it waits, then a few windows opened, as a run leaves them, then
 // a mix of program and user steps, then the end.
@@ -335,7 +341,15 @@ inline std::string Checker::programSteps(const Snapshot& before, const Snapshot&
   for (int w : now.stack)
     for (int v : now.stack) {
       if (!now.coversTitle(v, w)) continue;
-      const bool was = before.box.count(old(v)) && before.box.count(old(w)) && before.coversTitle(old(v), old(w));
+      // Covered before as the user saw it: a title behind the screen window
+      // that comes in front of it under a window already there was hidden,
+      // not covered (two that come forward together keep their order).
+      const bool cameForward = before.box.count(old(w)) && before.box.count(old(v)) && before.shown(before.screen) &&
+                               before.place(old(w)) < before.place(before.screen) &&
+                               now.place(w) > now.place(now.screen) &&
+                               before.place(old(v)) > before.place(before.screen);
+      const bool was = before.box.count(old(v)) && before.box.count(old(w)) && before.coversTitle(old(v), old(w)) &&
+                       !cameForward;
       if (!was)
         return "the program put window " + std::to_string(v) + " over the title of window " + std::to_string(w);
     }
@@ -399,8 +413,12 @@ inline std::string Checker::check(const Step& step, const Snapshot& before, cons
   // The window the program waits in, a child of its own, stays in front.
   if (now.waitingInChild() && now.shown(now.waitingIn) && now.fromFront(0) != now.waitingIn)
     return "window " + std::to_string(now.waitingIn) + ", which the program waits in, is not in front";
-  // The user's raise (its entry, its title) shows the window in front.
-  if (k == StepKind::Raise && acted >= 0) {
+  // The user's raise (its entry, its title; the maximise button is on the
+  // title too) shows the window in front.
+  // A child the user activates from the keyboard comes to the front with it.
+  const bool raise = k == StepKind::Raise || k == StepKind::Maximise ||
+                     (k == StepKind::Activate && acted >= 0 && acted != now.screen);
+  if (raise && acted >= 0) {
     if (!now.shown(acted)) return "the window raised is still minimised";
     const bool behindWaited = now.waitingInChild() && now.shown(now.waitingIn) && acted != now.waitingIn;
     if (now.fromFront(behindWaited ? 1 : 0) != acted)
@@ -412,19 +430,25 @@ inline std::string Checker::check(const Step& step, const Snapshot& before, cons
 
   // The activation: the user's last, or the program's last focus.
   if (program) expectActive_ = k == StepKind::Splash ? now.waitingIn : now.screen;
-  if (k == StepKind::Raise || k == StepKind::Activate) expectActive_ = acted >= 0 ? acted : expectActive_;
-  // Minimising is the user's press on the window: the keyboard may go with it.
-  if (k == StepKind::Minimise) expectActive_ = now.active;
+  if (raise || k == StepKind::Activate) expectActive_ = acted >= 0 ? acted : expectActive_;
+  // The keyboard leaves a child window minimised for the screen window; the
+  // screen window minimised may keep it or give it to a child.
+  if (k == StepKind::Minimise && acted >= 0) {
+    if (acted == now.screen)
+      expectActive_ = now.active;
+    else if (expectActive_ == acted && now.shown(now.screen))
+      expectActive_ = now.screen;
+  }
   if (k == StepKind::Cascade && now.waitingIn >= 0 && now.shown(now.waitingIn)) expectActive_ = now.waitingIn;
   if (!now.box.count(expectActive_)) expectActive_ = now.screen;
-  if (k == StepKind::Raise && acted >= 0 && now.active != acted)
+  if (raise && acted >= 0 && now.active != acted)
     return "the window raised does not have the keyboard";
   if (now.active != expectActive_)
     return "the keyboard is in window " + std::to_string(now.active) + ", not in " + std::to_string(expectActive_);
 
   // The raises that stand.
   if (arranged) raisedOver_.clear();
-  if (k == StepKind::Raise && acted >= 0) {
+  if (raise && acted >= 0) {
     for (auto& [v, under] : raisedOver_) under.erase(acted);
     std::set<int> under;
     for (int h : now.stack) {
@@ -517,7 +541,7 @@ inline int userPickOn(const Desk& desk, uint32_t pick) {
 class DeskSequence {
  public:
   static constexpr int kBorder = 4, kTitle = 26;
-  explicit DeskSequence(uint32_t seed, int count = 24)
+  explicit DeskSequence(uint32_t seed, int count = kSequenceSteps)
       : seed_(seed), steps_(makeSteps(seed, count)), rng_(seed ^ 0x9e3779b9u) {
     desk_.openScreen(kScreenWindow);
   }
@@ -634,7 +658,7 @@ class DeskSequence {
     const int any = kids.empty() ? -1 : kids[s.pick % kids.size()];
     switch (s.kind) {
       case StepKind::Open:
-        if (kids.size() < 8) open("window " + std::to_string(next_), s);
+        if (kids.size() < kMaxChildWindows) open("window " + std::to_string(next_), s);
         break;
       case StepKind::Redraw:
         if (any >= 0) draw(any, s);
@@ -681,15 +705,27 @@ class DeskSequence {
         break;
       }
       case StepKind::Maximise: {
+        // A press on the window's title, where its maximise button is.
         const int h = userPick(s.pick);
-        if (!desk_.minimised(h)) desk_.userMove(acted_ = h, desk_.area());
+        if (desk_.minimised(h)) break;
+        desk_.userRaise(acted_ = h);
+        desk_.userMove(h, desk_.area());
         break;
       }
       case StepKind::Minimise:
         desk_.setMinimised(acted_ = userPick(s.pick), true);
         break;
       case StepKind::Activate:
-        desk_.userActivate(acted_ = userPick(s.pick));
+        // From the keyboard: a child comes to the front, as the area shows
+        // it; the screen window stays where it lies.
+        // A minimised window is restored by its entry, not from the keyboard;
+        // the keyboard goes from one window to another.
+        if (desk_.minimised(userPick(s.pick)) || desk_.active() == userPick(s.pick)) break;
+        acted_ = userPick(s.pick);
+        if (acted_ == kScreenWindow)
+          desk_.userActivate(acted_);
+        else
+          desk_.userRaise(acted_);
         break;
       case StepKind::Scroll:
         if (any >= 0 && !desk_.minimised(any)) {

@@ -201,29 +201,86 @@ TEST(Desk, AViewScrollsToTheTextItWaitsOn) {
 namespace {
 
 // A menu from column 9 to 69 and its question from column 47 to 79, in a
-// view too narrow for both: the question shows whole, from its first
-// character; in a view wide enough, all of it from the menu's first column.
-TEST(Desk, ANarrowViewShowsTheQuestionWholeFromItsFirstCharacter) {
+// view of 560 pixels (70 columns), too narrow for both, which span columns 9
+// to 79 (568 pixels):
+// - a click is waited on: the options show from their first character, the
+//   view from column 9 (scrolled (9 - 1) x 8 = 64 pixels), the question as
+//   far as it fits;
+// - a reply is typed at column 80 (its room to column 91): the question's
+//   row shows whole from its first character, the view's right edge at
+//   column 91 (91 x 8 - 560 = 168 pixels);
+// and in a view of 700 pixels, all of it, not scrolled at all.
+TEST(Desk, ANarrowViewShowsWhatTheUserMustClickFromItsFirstCharacter) {
   std::vector<std::string> rows(60);
   for (int r = 2; r <= 24; r += 2) rows[static_cast<std::size_t>(r - 1)] = std::string(8, ' ') + std::string(61, 'x');
   rows[25] = std::string(46, ' ') + "click sobre a operação a escolher";
+  ASSERT_EQ(rows[25].size(), 79u);
   const auto row = [&](int r) { return rows[static_cast<std::size_t>(r - 1)]; };
   TextView view;
   view.viewport = Box{4, 26, 560, 350};
   view.contentWidth = kMinTextCols * kCellWidth;
   view.contentHeight = kMinTextRows * kCellHeight;
   const Box area{0, 0, 1200, 900};
-  WaitedText w = findWaitedText(view, area, 60, row);
-  const int qLeft = 46 * kCellWidth, qRight = (46 + static_cast<int>(rows[25].size()) - 46) * kCellWidth;
-  EXPECT_LE(w.scrollX, qLeft);
-  EXPECT_GE(w.scrollX + view.viewport.w, qRight);
-  EXPECT_EQ(w.span.lastCol1, 47);
-  // The question's last row at the view's bottom, or above it.
-  EXPECT_LE(26 * kCellHeight - w.scrollY, view.viewport.h);
-  view.viewport.w = 700;
-  w = findWaitedText(view, area, 60, row);
-  EXPECT_EQ(w.scrollX, 0);
-  EXPECT_TRUE(w.box.contains(Box{view.viewport.x + 8 * kCellWidth, w.box.y, 8, 16}));
+  const int replyRow = 26, replyCol = 80;
+  struct Case {
+    const char* wait;
+    int viewWidth;
+    bool reply;
+    int scrollX;
+  };
+  const Case cases[] = {
+      {"a click, narrow", 560, false, 64},
+      {"a reply, narrow", 560, true, 168},
+      {"a click, wide", 700, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.wait);
+    view.viewport.w = c.viewWidth;
+    const WaitedText w = c.reply ? findWaitedText(view, area, 60, row, &replyRow, &replyCol)
+                                 : findWaitedText(view, area, 60, row);
+    EXPECT_EQ(w.scrollX, c.scrollX);
+    // The question's row at the view's bottom, or above it.
+    EXPECT_LE(26 * kCellHeight - w.scrollY, view.viewport.h);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Where the keyboard is after what the program or the user does with the
+// window that has it, or with another: the program's open, close and
+// drawing take it nowhere but away from a window that goes; the user's
+// minimising gives it to the screen window.
+TEST(Desk, TheKeyboardGoesOnlyWhereTheUserOrTheProgramGivesIt) {
+  struct Case {
+    const char* what;
+    int keyboardIn;     // before: the screen window (0) or window 1
+    bool secondWindow;  // window 2 open before
+    void (*act)(Desk&);
+    int expected;
+  };
+  const Case cases[] = {
+      {"the program opens a window", 0, false, [](Desk& d) { d.open(2, 300, 200, "b"); }, 0},
+      {"the program opens a window, the user in another", 1, false, [](Desk& d) { d.open(2, 300, 200, "b"); }, 1},
+      {"the program draws a window anew", 0, false, [](Desk& d) { d.drawAnew(1); }, 0},
+      {"the program closes the window that has it", 1, false, [](Desk& d) { d.close(1); }, 0},
+      {"the program closes another", 1, true, [](Desk& d) { d.close(2); }, 1},
+      {"the program waits", 1, false, [](Desk& d) { d.arrangeForWait(0, Box{0, 0, 200, 100}); }, 1},
+      {"the user minimises the window that has it", 1, false, [](Desk& d) { d.setMinimised(1, true); }, 0},
+      {"the user minimises another", 1, true, [](Desk& d) { d.setMinimised(2, true); }, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Desk d(kArea, kTitle);
+    d.openScreen(0);
+    d.open(1, 300, 200, "a");
+    if (c.secondWindow) d.open(2, 300, 200, "b");
+    if (c.keyboardIn == 1) d.userRaise(1);
+    ASSERT_EQ(d.active(), c.keyboardIn);
+    c.act(d);
+    EXPECT_EQ(d.active(), c.expected);
+  }
 }
 
 }  // namespace

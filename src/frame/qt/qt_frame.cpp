@@ -28,6 +28,7 @@
 #include <QSaveFile>
 #include <QScrollArea>
 #include <QScreen>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStatusBar>
@@ -73,10 +74,48 @@ class MainWindow : public QMainWindow {
 // Child windows live as long as their units: the user cannot close them.
 // A press on a window's frame or title brings it to the front, also when it
 // is the active window kept behind windows the program has just opened.
+// A left press in the part of a window's view its drawing area does not
+// fill (the grey right of and below the text) is a press in the window too.
+class BesidePress : public QObject {
+ public:
+  std::function<void(QWidget* viewport, QMouseEvent* event)> pressed;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress && pressed)
+      if (auto* viewport = qobject_cast<QWidget*>(watched)) pressed(viewport, static_cast<QMouseEvent*>(event));
+    return false;
+  }
+};
+
+// A view whose drawing area fits the room its window gives shows no scroll
+// bar: once both bars have shown (in a smaller frame), each would otherwise
+// keep the other, though the window has grown back to the drawing's size.
+void fitScrollBars(QScrollArea* scroll) {
+  const QWidget* inner = scroll->widget();
+  if (!inner) return;
+  const QSize room = scroll->maximumViewportSize();
+  const bool fits = inner->width() <= room.width() && inner->height() <= room.height();
+  const Qt::ScrollBarPolicy policy = fits ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+  if (scroll->horizontalScrollBarPolicy() != policy) scroll->setHorizontalScrollBarPolicy(policy);
+  if (scroll->verticalScrollBarPolicy() != policy) scroll->setVerticalScrollBarPolicy(policy);
+}
+
+class FitBars : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize)
+      if (auto* scroll = qobject_cast<QScrollArea*>(watched)) fitScrollBars(scroll);
+    return false;
+  }
+};
+
 class CloseGuard : public QObject {
  public:
   std::function<void(QMdiSubWindow*)> pressed;
   std::function<void()> resized;  // the area the windows share
+  std::function<void(QMdiSubWindow*)> stateChanged;  // minimised, maximised, restored
+  std::function<void(QMdiSubWindow*)> moved;         // moved or resized
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -84,8 +123,21 @@ class CloseGuard : public QObject {
       if (resized) resized();
       return false;
     }
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+      if (auto* sub = qobject_cast<QMdiSubWindow*>(watched); sub && moved) moved(sub);
+      return false;
+    }
     if (event->type() == QEvent::MouseButtonPress) {
       if (auto* sub = qobject_cast<QMdiSubWindow*>(watched); sub && pressed) pressed(sub);
+      return false;
+    }
+    if (event->type() == QEvent::WindowStateChange) {
+      // Minimised, maximised or restored; not the activation the area
+      // also marks in the state.
+      constexpr Qt::WindowStates kShape = Qt::WindowMinimized | Qt::WindowMaximized;
+      auto* sub = qobject_cast<QMdiSubWindow*>(watched);
+      const Qt::WindowStates was = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+      if (sub && stateChanged && (was & kShape) != (sub->windowState() & kShape)) stateChanged(sub);
       return false;
     }
     if (event->type() != QEvent::Close) return false;
@@ -160,6 +212,8 @@ struct QtFrame::Gui {
   QMdiArea* mdi = nullptr;
   QObject bridge;  // target of the calls carried from the logic thread
   CloseGuard guard;
+  BesidePress beside;
+  FitBars fitBars;
   std::map<int, std::unique_ptr<Window>> windows;
   int active = kScreenWindow;
   int nextHandle = 1;
@@ -310,6 +364,28 @@ QtFrame::QtFrame() : gui_(std::make_unique<Gui>()), guiThread_(QThread::currentT
   gui_->mdi->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
   gui_->desk = std::make_unique<Desk>(Box{0, 0, room().width(), room().height()}, titleStep());
   gui_->guard.pressed = [this](QMdiSubWindow* sub) { userRaise(handleOf(sub)); };
+  // The user minimised, maximised or restored a window (the frame's own
+  // changes are told apart): the keyboard leaves a window minimised for the
+  // screen window, and a window maximised keeps its place in the desk's
+  // order (the splash waited in stays in front of it).
+  // The user's drag or resize is the desk's at once: the window is no longer
+  // one sent behind for want of room, and its title is the user's doing.
+  gui_->guard.moved = [this](QMdiSubWindow* sub) {
+    if (gui_->ordering || gui_->programActivating) return;
+    const int h = handleOf(sub);
+    auto it = gui_->windows.find(h);
+    if (it == gui_->windows.end() || !it->second->revealed || sub->isMinimized() || !gui_->desk->has(h)) return;
+    readDesk();
+  };
+  gui_->guard.stateChanged = [this](QMdiSubWindow* sub) {
+    if (gui_->ordering || handleOf(sub) < 0) return;
+    // Once the sub-window has acted on its new state: it raises itself.
+    QTimer::singleShot(0, &gui_->bridge, [this] {
+      if (gui_->ordering) return;
+      readDesk();
+      applyDesk(false);
+    });
+  };
   gui_->guard.resized = [this] {
     // The frame took a new size: every window inside it, every title in
     // sight, once the area has settled.
@@ -323,6 +399,19 @@ QtFrame::QtFrame() : gui_(std::make_unique<Gui>()), guiThread_(QThread::currentT
     });
   };
   gui_->mdi->viewport()->installEventFilter(&gui_->guard);
+  gui_->beside.pressed = [this](QWidget* viewport, QMouseEvent* e) {
+    for (auto& [h, w] : gui_->windows) {
+      if (w->scroll->viewport() != viewport) continue;
+      const int handle = h;
+      userRaise(handle);
+      // Where the press lies from the drawing area's top-left corner: past
+      // its last column or row, or in the rows scrolled off its top.
+      const QPoint at = w->view->mapFrom(viewport, e->position().toPoint());
+      if (e->button() == Qt::LeftButton)
+        deliverClick(handle, QPoint(at.x(), at.y() - w->view->scrollbackHeight()), e->modifiers());
+      return;
+    }
+  };
   addWindow(kScreenWindow, "");
   QObject::connect(gui_->mdi, &QMdiArea::subWindowActivated, &gui_->bridge, [this](QMdiSubWindow* sub) {
     // The area raises the window it activates and may reorder the others:
@@ -332,7 +421,9 @@ QtFrame::QtFrame() : gui_(std::make_unique<Gui>()), guiThread_(QThread::currentT
     if (sub && !gui_->ordering && !gui_->programActivating) {
       const int h = handleOf(sub);
       readDesk();
-      if (h != kScreenWindow && h >= 0)
+      // The area activates a window it minimises: that is the user's
+      // minimising (the keyboard goes to the screen window), not a raise.
+      if (h != kScreenWindow && h >= 0 && !sub->isMinimized())
         gui_->desk->userRaise(h);
       else if (h == kScreenWindow)
         gui_->desk->userActivate(h);
@@ -351,6 +442,8 @@ QtFrame::~QtFrame() {
   gui_->ordering = true;
   // Sub-windows go before the surfaces their views paint.
   for (auto& [h, w] : gui_->windows) {
+    for (QScrollBar* bar : {w->scroll->verticalScrollBar(), w->scroll->horizontalScrollBar()})
+      bar->disconnect(&gui_->bridge);
     gui_->mdi->removeSubWindow(w->sub);
     delete w->sub;
     w->sub = nullptr;
@@ -516,47 +609,51 @@ void QtFrame::readDesk() {
 }
 
 void QtFrame::applyDesk(bool reveal) {
+  placeAsDesk(reveal);
+  // Showing, restoring or raising a window does not give it the keyboard: it
+  // stays where the program gave it or the user took it last.
+  giveKeyboard();
+}
+
+void QtFrame::placeAsDesk(bool reveal) {
   if (gui_->ordering) return;
   gui_->ordering = true;
   Desk& desk = *gui_->desk;
   const Box area{0, 0, room().width(), room().height()};
-  bool shown = false;
   for (auto& [h, w] : gui_->windows) {
     if (!desk.has(h)) continue;
     QMdiSubWindow* sub = w->sub;
-    if (desk.minimised(h)) {
-      // Drawn anew in place of one the user had minimised: minimised too.
-      if (reveal && !w->revealed) {
-        w->dirty = false;
-        w->view->refresh();
-        sub->setGeometry(rectOf(desk.box(h)));
-        sub->showMinimized();
-        w->revealed = true;
-      }
-      continue;
-    }
-    bool restored = false;
-    if (w->revealed && sub->isMinimized()) {
-      sub->showNormal();
-      restored = true;
-    }
     const Box b = desk.box(h);
-    // A maximised window that keeps the whole area stays maximised.
-    if (!(sub->isMaximized() && b == area)) {
-      if (sub->isMaximized()) sub->showNormal();
-      if (sub->geometry() != rectOf(b)) sub->setGeometry(rectOf(b));
-    }
-    if (reveal && !w->revealed) {
+    // Shown for the first time, drawn whole; minimised where it takes the
+    // place of one the user had minimised.
+    const bool first = reveal && !w->revealed;
+    if (first) {
       w->dirty = false;
       w->view->refresh();
-      sub->show();
       w->revealed = true;
-      shown = true;
-      restored = true;
     }
-    // A window shown again shows from the row the program last scrolled it
-    // to (the first line of the newest report).
-    if (restored && h != kScreenWindow) applyScroll(h);
+    const bool minimised = desk.minimised(h);
+    bool restored = first;
+    if (minimised) {
+      if (first) {
+        sub->setGeometry(rectOf(b));
+        sub->showMinimized();
+      }
+    } else {
+      if (w->revealed && sub->isMinimized()) {
+        sub->showNormal();
+        restored = true;
+      }
+      // A maximised window that keeps the whole area stays maximised.
+      if (!(sub->isMaximized() && b == area)) {
+        if (sub->isMaximized()) sub->showNormal();
+        if (sub->geometry() != rectOf(b)) sub->setGeometry(rectOf(b));
+      }
+      if (first) sub->show();
+    }
+    // A window shown again shows from the row the program or the user last
+    // scrolled it to (the first line of the newest report).
+    if (restored && !minimised && h != kScreenWindow) applyScroll(h);
   }
   // In the desk's order; the row of minimised windows stays in sight.
   for (bool minimised : {false, true})
@@ -566,15 +663,15 @@ void QtFrame::applyDesk(bool reveal) {
         it->second->sub->raise();
     }
   gui_->ordering = false;
-  // A window shown is not made the active one: the keyboard stays where the
-  // program gave it or the user took it last.
-  if (!shown) return;
-  auto focused = gui_->windows.find(desk.active());
-  if (focused != gui_->windows.end() && focused->second->revealed &&
-      gui_->mdi->activeSubWindow() != focused->second->sub) {
-    activateByProgram(focused->second->sub);
-    focused->second->view->setFocus();
-  }
+}
+
+void QtFrame::giveKeyboard() {
+  auto focused = gui_->windows.find(gui_->desk->active());
+  if (focused == gui_->windows.end() || !focused->second->revealed || focused->second->sub->isMinimized() ||
+      gui_->mdi->activeSubWindow() == focused->second->sub)
+    return;
+  activateByProgram(focused->second->sub);
+  focused->second->view->setFocus();
 }
 
 void QtFrame::activateByProgram(QMdiSubWindow* sub) {
@@ -585,7 +682,7 @@ void QtFrame::activateByProgram(QMdiSubWindow* sub) {
   // The area raises what it activates: the desk's order stands.
   const bool ordering = gui_->ordering;
   gui_->ordering = false;
-  applyDesk(false);
+  placeAsDesk(false);
   gui_->ordering = ordering;
 }
 
@@ -635,22 +732,24 @@ Box QtFrame::waitedText(bool reading) {
   return found.box;
 }
 
+void QtFrame::scrollAsDesk(int h) {
+  auto found = gui_->windows.find(h);
+  if (found == gui_->windows.end() || found->second->sub->isMinimized()) return;
+  Window& c = *found->second;
+  const bool was = gui_->programScrolling;
+  gui_->programScrolling = true;
+  c.scroll->verticalScrollBar()->setValue(c.view->scrollbackHeight() + gui_->desk->scrollY(h));
+  c.scroll->horizontalScrollBar()->setValue(gui_->desk->scrollX(h));
+  gui_->programScrolling = was;
+}
+
 void QtFrame::applyScroll(int h) {
   auto it = gui_->windows.find(h);
   if (it == gui_->windows.end()) return;
-  const auto scroll = [this, h] {
-    auto found = gui_->windows.find(h);
-    if (found == gui_->windows.end() || found->second->sub->isMinimized()) return;
-    Window& c = *found->second;
-    gui_->programScrolling = true;
-    c.scroll->verticalScrollBar()->setValue(c.view->scrollbackHeight() + gui_->desk->scrollY(h));
-    c.scroll->horizontalScrollBar()->setValue(gui_->desk->scrollX(h));
-    gui_->programScrolling = false;
-  };
   it->second->view->refresh();
-  scroll();
+  scrollAsDesk(h);
   // The scroll bar takes the view's new height once the area has laid it out.
-  QTimer::singleShot(0, &gui_->bridge, scroll);
+  QTimer::singleShot(0, &gui_->bridge, [this, h] { scrollAsDesk(h); });
 }
 
 // The program waits: the text it waits on is kept clear of the child windows
@@ -1018,18 +1117,30 @@ void QtFrame::addWindow(int handle, const std::string& title) {
       [this](QKeyEvent* e) { deliverKey(e); });
   w->scroll = new QScrollArea;
   w->scroll->setWidget(w->view);
-  // Where the user scrolls a window to stands.
+  // Where the user scrolls a window to stands: taken at once, before a new
+  // layout of the view could put the bar back where the desk had it.
   for (QScrollBar* bar : {w->scroll->verticalScrollBar(), w->scroll->horizontalScrollBar()})
-    QObject::connect(bar, &QScrollBar::actionTriggered, &gui_->bridge, [this, handle](int) {
-      QTimer::singleShot(0, &gui_->bridge, [this, handle] {
-        auto found = gui_->windows.find(handle);
-        if (found == gui_->windows.end() || gui_->programScrolling) return;
-        Window& c = *found->second;
-        gui_->desk->userScroll(handle, c.scroll->horizontalScrollBar()->value(),
-                               c.scroll->verticalScrollBar()->value() - c.view->scrollbackHeight());
-      });
+    QObject::connect(bar, &QScrollBar::actionTriggered, &gui_->bridge, [this, handle, bar](int) {
+      auto found = gui_->windows.find(handle);
+      if (found == gui_->windows.end() || gui_->programScrolling) return;
+      // The bar acted on has its new place in its slider position; its
+      // value follows after this signal.
+      Window& c = *found->second;
+      QScrollBar* v = c.scroll->verticalScrollBar();
+      QScrollBar* hbar = c.scroll->horizontalScrollBar();
+      const int x = bar == hbar ? hbar->sliderPosition() : hbar->value();
+      const int y = bar == v ? v->sliderPosition() : v->value();
+      gui_->desk->userScroll(handle, x, y - c.view->scrollbackHeight());
     });
+  // A view made smaller cuts the scroll at its new end, and one drawn
+  // taller or made larger again can go further: a child window shows from
+  // the row it was scrolled to wherever its view reaches it.
+  if (handle != kScreenWindow)
+    for (QScrollBar* bar : {w->scroll->verticalScrollBar(), w->scroll->horizontalScrollBar()})
+      QObject::connect(bar, &QScrollBar::rangeChanged, &gui_->bridge, [this, handle] { scrollAsDesk(handle); });
   w->scroll->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  w->scroll->viewport()->installEventFilter(&gui_->beside);
+  w->scroll->installEventFilter(&gui_->fitBars);
   w->sub = gui_->mdi->addSubWindow(w->scroll, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                                   Qt::WindowMinMaxButtonsHint);
   w->sub->installEventFilter(&gui_->guard);
@@ -1071,13 +1182,21 @@ void QtFrame::closeWindow(int w) {
         if (w == kScreenWindow) return;  // the screen window lives as long as the frame
         auto it = gui_->windows.find(w);
         if (it == gui_->windows.end()) return;
+        // Where the user left it stands for one opened again under its name.
+        readDesk();
+        const bool hadKeyboard = gui_->mdi->activeSubWindow() == it->second->sub;
         gui_->programActivating = true;
+        for (QScrollBar* bar : {it->second->scroll->verticalScrollBar(), it->second->scroll->horizontalScrollBar()})
+          bar->disconnect(&gui_->bridge);
         gui_->mdi->removeSubWindow(it->second->sub);
         delete it->second->sub;
         gui_->programActivating = false;
         gui_->windows.erase(it);
         gui_->desk->close(w);
         if (gui_->active == w) gui_->active = kScreenWindow;
+        // The keyboard it had goes where the desk has it, not to a window of
+        // the area's choosing.
+        if (hadKeyboard) giveKeyboard();
         rebuildWindowList();
       },
       false);
@@ -1145,6 +1264,7 @@ bool QtFrame::setWindowConfig(int w, WindowConfig& cfg) {
     }
     gui_->desk->drawAnew(w);
     applyDesk(false);
+    if (now != before) fitScrollBars(x.scroll);
     changed(x);
     rebuildWindowList();
     return true;
@@ -1326,6 +1446,10 @@ ClickEvent QtFrame::waitLeftClick() {
 
 void QtFrame::deliverClick(int w, QPoint pos, Qt::KeyboardModifiers mods) {
   if (w != gui_->active) return;
+  // Above the first row (the rows scrolled off the top): a pixel row that
+  // the program's cell arithmetic, which truncates, reads as a row before
+  // the first, never as the first.
+  if (pos.y() < 0) pos.ry() -= kCellHeight - 1;
   {
     std::lock_guard lk(mu_);
     if (waiting_ != Waiting::Click || inputReady_) return;

@@ -185,14 +185,20 @@ class QtFrame : public Frame {
   // them, in its order; `reveal` shows the windows opened since, placed.
   void readDesk();
   void applyDesk(bool reveal);
+  // The same without the keyboard.
+  void placeAsDesk(bool reveal);
+  // The keyboard to the window the desk has it in, when that one shows.
+  void giveKeyboard();
   // The user brings a window forward: its title, its content, its entry in
   // the window list.
   void userRaise(int handle);
   // Activation by the program, told apart from the user's.
   void activateByProgram(QMdiSubWindow* sub);
   void arrangeForWait(int win, bool reading, bool again = false);
-  // Shows a window from the row the desk has for it.
+  // Shows a window from the row the desk has for it, now and once laid out.
   void applyScroll(int handle);
+  // The same now, as far as the view reaches.
+  void scrollAsDesk(int handle);
   // Scrolls the screen window to the text it waits on and returns where that
   // text shows, in the area's pixels.
   Box waitedText(bool reading);

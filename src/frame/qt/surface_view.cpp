@@ -170,8 +170,9 @@ void SurfaceView::mousePressEvent(QMouseEvent* event) {
     selectedKind_ = Select::None;
     wholeSelected_ = false;
   }
-  int sbHeight = scrollbackHeight();
-  if (pos.y() >= sbHeight) press_(QPoint(pos.x(), pos.y() - sbHeight), event->modifiers());
+  // A press on the rows scrolled off the top is a press in the window too,
+  // above its first row.
+  press_(QPoint(pos.x(), pos.y() - scrollbackHeight()), event->modifiers());
 }
 
 void SurfaceView::mouseMoveEvent(QMouseEvent* event) {

@@ -622,3 +622,131 @@ TEST_F(QtFrameDesk, TheSplashStaysInFrontAndGoesByANameOfItsOwn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A frame made smaller and then as large as before gives each window back
+// its place and size: scaled down by the frame's ratio and up again, a box
+// comes back within the pixel or two of rounding, and the graph, drawn whole
+// at first, shows whole again, without scroll bars.
+TEST_F(QtFrameDesk, AWindowShrunkWithTheFrameGrowsBackWithIt) {
+  DrawnRun run;
+  auto checks = [&](QtFrame& q) {
+    EndBox box;
+    q.mainWindow()->resize(1260, 900);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return q.waitingFor() == QtFrame::Waiting::Click; }, 10000));
+    QTest::qWait(50);
+    const QSize frame = q.mainWindow()->size();
+    std::map<int, QRect> was;
+    for (int w : {run.report, run.graph}) was[w] = q.subWindow(w)->geometry();
+    auto* graphScroll = qobject_cast<QScrollArea*>(q.view(run.graph)->parentWidget()->parentWidget());
+    ASSERT_FALSE(graphScroll->horizontalScrollBar()->isVisible());
+    for (QSize smaller : {QSize(900, 650), QSize(700, 480)}) {
+      SCOPED_TRACE(smaller.width());
+      q.mainWindow()->resize(smaller);
+      QTest::qWait(80);
+      EXPECT_LT(q.subWindow(run.graph)->width(), was[run.graph].width() + 1);
+      q.mainWindow()->resize(frame);
+      QTest::qWait(80);
+      for (int w : {run.report, run.graph}) {
+        const QRect now = q.subWindow(w)->geometry();
+        EXPECT_NEAR(now.width(), was[w].width(), 2) << w;
+        EXPECT_NEAR(now.height(), was[w].height(), 2) << w;
+        EXPECT_NEAR(now.x(), was[w].x(), 2) << w;
+        EXPECT_NEAR(now.y(), was[w].y(), 2) << w;
+      }
+      EXPECT_FALSE(graphScroll->horizontalScrollBar()->isVisible());
+      EXPECT_FALSE(graphScroll->verticalScrollBar()->isVisible());
+    }
+    answerAndWaitAgain(q, run);
+    finish(q);
+  };
+  runQtFrame(0, nullptr, {}, [&](Frame& f) { run.logic(f); }, checks);
+}
+
+}  // namespace
+
+namespace {
+
+// The options of a menu the program waits on are what the user must click:
+// each shows in the screen window's view from its first character and under
+// no window, whether the user tiles 3, 4 or 6 windows or the frame is small.
+// The menu as the main menu lays it out: a heading and a rule of 90
+// underscores from column 1 (rows 2 to 5), the title at row 7, the seven
+// options at column 9 of rows 9 to 21, each up to 70 columns long, and the
+// question from column 45 of row 23.
+TEST_F(QtFrameDesk, TheOptionsOfTheMenuWaitedOnStayInView) {
+  struct Case {
+    const char* name;
+    int windows;  // the screen window included
+    QSize frame;
+    bool tile;
+  };
+  const Case cases[] = {
+      {"tile, 3 windows", 3, {1260, 900}, true},
+      {"tile, 4 windows", 4, {1260, 900}, true},
+      {"tile, 6 windows", 6, {1260, 900}, true},
+      {"a frame of 900 x 650", 3, {900, 650}, false},
+  };
+  const std::vector<int> optionRows{9, 11, 13, 15, 17, 19, 21};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::atomic<bool> drawn{false};
+    auto logic = [&](Frame& f) {
+      f.setActiveWindow(kScreenWindow);
+      f.clearScreen(false);
+      f.setTextPosition(2, 2);
+      f.outText("Por omissão o programa irá procurar os ficheiros de dados:");
+      f.setTextPosition(5, 1);
+      f.outText(std::string(90, '_'));
+      f.setTextPosition(7, 9);
+      f.outText("A) MENU INICIAL");
+      for (int r : optionRows) {
+        f.setTextPosition(static_cast<int16_t>(r), 9);
+        f.outText("Opção " + std::to_string((r - 7) / 2) + ": " + std::string(55, 'x'));
+      }
+      f.setTextPosition(23, 45);
+      f.outText("click sobre a operação a escolher");
+      for (int k = 1; k < c.windows; ++k) {
+        const int w = f.openWindow("janela " + std::to_string(k));
+        f.setActiveWindow(w);
+        WindowConfig cfg;
+        cfg.pixelsX = 600;
+        cfg.pixelsY = 400;
+        f.setWindowConfig(w, cfg);
+      }
+      f.setActiveWindow(kScreenWindow);
+      f.focusWindow(kScreenWindow);
+      drawn = true;
+      f.waitLeftClick();
+    };
+    auto checks = [&](QtFrame& q) {
+      EndBox box;
+      q.mainWindow()->resize(c.frame);
+      ASSERT_TRUE(QTest::qWaitFor([&] { return drawn && q.waitingFor() == QtFrame::Waiting::Click; }, 10000));
+      QTest::qWait(50);
+      if (c.tile) {
+        q.runStockAction(StockAction::Tile);
+        QTest::qWait(50);
+      }
+      QScrollArea* scroll = qobject_cast<QScrollArea*>(q.subWindow(kScreenWindow)->widget());
+      ASSERT_NE(scroll, nullptr);
+      const QRect seen(scroll->viewport()->mapTo(q.mdiArea()->viewport(), QPoint(0, 0)), scroll->viewport()->size());
+      const auto subs = stackingOf(q);
+      for (int r : optionRows) {
+        // The option's first character, "O" of "Opção".
+        const QRect first = menuRows(q, r, 9, r, 9);
+        EXPECT_TRUE(seen.contains(first)) << "row " << r << " at " << first.x() << "," << first.y() << " not in "
+                                          << seen.x() << "," << seen.y() << " " << seen.width() << "x" << seen.height();
+        for (int k = stackPlace(q, kScreenWindow) + 1; k < static_cast<int>(subs.size()); ++k)
+          if (subs[static_cast<std::size_t>(k)]->isVisible())
+            EXPECT_FALSE(subs[static_cast<std::size_t>(k)]->geometry().intersects(first)) << "row " << r;
+      }
+      QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
+      ASSERT_TRUE(QTest::qWaitFor([&] { return q.isClosed(); }, 10000));
+    };
+    runQtFrame(0, nullptr, {}, logic, checks);
+  }
+}
+
+}  // namespace

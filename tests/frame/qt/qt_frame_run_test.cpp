@@ -340,3 +340,69 @@ TEST(QtFrameRun, AFailedDrawingCallEndsTheLogicAtItsNextWait) {
 }
 
 }  // namespace
+
+// A left press anywhere in the window the program waits in ends the wait:
+// on a text cell, in the grey right of its text columns, below its last row.
+// The program gets the press from the drawing area's top-left corner, so a
+// press off the text reads as a cell past the last column or row, which no
+// menu holds.
+TEST(QtFrameRun, APressAnywhereInTheWaitingWindowEndsTheWait) {
+  test::ensureQtApp();
+  // Where the press lands in the view's viewport, and the cell the program
+  // reads (x / 8 + 1, y / 16 + 1) from it.
+  struct Case {
+    const char* where;
+    int x, y;  // < 0: that many pixels past the drawing area's right or bottom edge
+    int col, row;
+  };
+  const int width = kMinTextCols * kCellWidth, height = kMinTextRows * kCellHeight;  // 800 x 960
+  const Case cases[] = {
+      {"a text cell", 91, 101, 12, 7},
+      {"the first cell", 1, 1, 1, 1},  // (0, 0) is the middle to QTest
+      {"the grey right of the text", -40, 700, (width + 40) / kCellWidth + 1, 700 / kCellHeight + 1},
+      {"the grey below the last row", 300, -24, 300 / kCellWidth + 1, (height + 24) / kCellHeight + 1},
+  };
+  std::vector<ClickEvent> got(std::size(cases));
+  std::atomic<std::size_t> count{0};
+  auto logic = [&](Frame& f) {
+    f.clearScreen();
+    f.setTextPosition(29, 45);
+    f.outText("Click no mouse para continuar");
+    for (ClickEvent& e : got) {
+      e = f.waitLeftClick();
+      ++count;
+    }
+    throw ProgramStop(0);
+  };
+  std::unique_ptr<BoxAnswer> box;
+  auto checks = [&](QtFrame& q) {
+    box = std::make_unique<BoxAnswer>(QMessageBox::Yes);
+    // The screen window larger than its drawing area both ways.
+    q.mainWindow()->resize(width + 300, height + 250);
+    QTest::qWait(50);
+    QMdiSubWindow* screen = q.subWindow(kScreenWindow);
+    screen->setGeometry(QRect(QPoint(0, 0), q.mdiArea()->viewport()->size()));
+    QTest::qWait(50);
+    auto* scroll = qobject_cast<QAbstractScrollArea*>(q.view(kScreenWindow)->parentWidget()->parentWidget());
+    ASSERT_NE(scroll, nullptr);
+    QWidget* viewport = scroll->viewport();
+    ASSERT_GT(viewport->width(), width + 40) << "the frame has no room right of the text";
+    ASSERT_GT(viewport->height(), height + 24) << "the frame has no room below the text";
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.where);
+      ASSERT_TRUE(waitFor(q, QtFrame::Waiting::Click));
+      const std::size_t before = count;
+      const QPoint at(c.x >= 0 ? c.x : width - c.x, c.y >= 0 ? c.y : height - c.y);
+      QTest::mouseClick(viewport->childAt(at) ? viewport->childAt(at) : viewport, Qt::LeftButton, Qt::NoModifier,
+                        viewport->childAt(at) ? viewport->childAt(at)->mapFrom(viewport, at) : at);
+      ASSERT_TRUE(QTest::qWaitFor([&] { return count > before; }, kWaitMs)) << "the press did not end the wait";
+    }
+  };
+  runQtFrame(0, nullptr, buildMenuBar, logic, drive(checks));
+  ASSERT_EQ(count, std::size(cases));
+  for (std::size_t k = 0; k < got.size(); ++k) {
+    SCOPED_TRACE(cases[k].where);
+    EXPECT_EQ(got[k].x / kCellWidth + 1, cases[k].col);
+    EXPECT_EQ(got[k].y / kCellHeight + 1, cases[k].row);
+  }
+}

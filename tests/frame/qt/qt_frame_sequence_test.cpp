@@ -1,9 +1,9 @@
-// A few of the random sequences of the desk's tests replayed on the desktop
-// frame (offscreen): the program's steps through the frame's calls, each
-// ending as a wait does, the user's through the sub-windows, the window list
-// and the menu's stock actions; the rules checked after every step on where
-// the sub-windows really lie, in what order, which has the keyboard and how
-// far each is scrolled.
+// The random sequences of the desk's tests replayed on the desktop frame,
+// step for step and as long: the program's steps through the frame's calls,
+// each ending as a wait does, the user's through the sub-windows, their
+// scroll bars, the window list and the menu's stock actions; the rules
+// checked after every step on where the sub-windows really lie, in what
+// order, which has the keyboard and how far each is scrolled.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -35,7 +36,8 @@ namespace {
 
 class Replay {
  public:
-  explicit Replay(uint32_t seed) : seed_(seed), steps_(test::makeSteps(seed, 16)), rng_(seed ^ 0x9e3779b9u) {
+  explicit Replay(uint32_t seed)
+      : seed_(seed), steps_(test::makeSteps(seed, test::kSequenceSteps)), rng_(seed ^ 0x9e3779b9u) {
     q_.show();
     q_.mainWindow()->resize(1260, 900);
     QApplication::processEvents();
@@ -56,6 +58,9 @@ class Replay {
       apply(s);
       QApplication::processEvents();
       done_ += "  " + s.text() + "\n";
+      if (!refused_.empty())
+        return "seed " + std::to_string(seed_) + ":\n" + done_ + "  => the frame refused " + refused_ + "\n";
+      expectScrolls();
       test::Snapshot now = snapshot();
       if (std::string why = checker_.check(s, before, now); !why.empty())
         return "seed " + std::to_string(seed_) + " (ZORVAL_DESK_SEED=" + std::to_string(seed_) + " replays it):\n" + done_ + "  => " + why + "\n  before: " +
@@ -90,7 +95,12 @@ class Replay {
     for (int h : s.stack) {
       QMdiSubWindow* sub = q_.subWindow(h);
       s.box[h] = boxOf(sub);
-      if (sub->isMinimized()) s.minimised.insert(h);
+      // A minimised one by where it is restored to: its icon lies where the
+      // area lines the icons up.
+      if (sub->isMinimized()) {
+        s.minimised.insert(h);
+        s.box[h] = q_.desk().box(h);
+      }
       if (q_.desk().squeezed(h)) s.squeezed.insert(h);
       if (q_.desk().isNew(h)) s.isNew.insert(h);
       if (names_.count(h)) s.name[h] = names_.at(h);
@@ -121,16 +131,42 @@ class Replay {
       q_.outText(std::string(static_cast<std::size_t>(menu_.col2 - menu_.col1 + 1), 'x'));
     }
   }
+  // Drawn anew at the step's size, or at its own where the step gives none
+  // (a rerun draws every window as it stands), and scrolled to the step's
+  // row.
   void draw(int h, const test::Step& s) {
     q_.setActiveWindow(h);
-    if (s.d) q_.setWindowGeometry(h, 0, 0, s.a, s.b);
-    WindowConfig cfg;
-    cfg.pixelsX = s.a;
-    cfg.pixelsY = s.b;
-    q_.setWindowConfig(h, cfg);
-    q_.scrollWindowTo(h, 0);
-    checker_.programScroll(h, 0);
+    WindowConfig cfg = q_.windowConfig(h);
+    if (s.a > 0 && s.b > 0) {
+      if (s.d) q_.setWindowGeometry(h, 0, 0, s.a, s.b);
+      cfg.pixelsX = s.a;
+      cfg.pixelsY = s.b;
+    }
+    if (!q_.setWindowConfig(h, cfg))
+      refused_ = "the drawing area " + std::to_string(cfg.pixelsX) + " x " + std::to_string(cfg.pixelsY) + " of window " +
+                 std::to_string(h);
+    q_.scrollWindowTo(h, s.c);
+    expectScroll_[h] = s.c;
     drawn_.insert(h);
+  }
+  // The row a window is to show from: the one the program or the user last
+  // scrolled it to, as far as its view goes now (a window made taller shows
+  // more of its end, and the row again once made smaller).
+  void expectScrolls() {
+    for (auto it = expectScroll_.begin(); it != expectScroll_.end();) {
+      if (!q_.desk().has(it->first)) {
+        it = expectScroll_.erase(it);
+        continue;
+      }
+      QMdiSubWindow* sub = q_.subWindow(it->first);
+      int row = it->second;
+      if (!sub->isMinimized() && sub->isVisible()) {
+        const int most = scrollOf(it->first)->verticalScrollBar()->maximum() - q_.view(it->first)->scrollbackHeight();
+        row = std::min(row, std::max(0, most));
+      }
+      checker_.programScroll(it->first, row);
+      ++it;
+    }
   }
   void wait(bool again) {
     QApplication::processEvents();
@@ -173,7 +209,7 @@ class Replay {
     const int any = kids.empty() ? -1 : kids[s.pick % kids.size()];
     switch (s.kind) {
       case test::StepKind::Open:
-        if (kids.size() < 6) open("janela " + std::to_string(++opened_), s);
+        if (kids.size() < test::kMaxChildWindows) open("janela " + std::to_string(++opened_), s);
         break;
       case test::StepKind::Reopen:
         if (any >= 0) {
@@ -181,6 +217,7 @@ class Replay {
           q_.closeWindow(any);
           names_.erase(any);
           titles_.erase(any);
+          expectScroll_.erase(any);
           open(name, s);
         }
         break;
@@ -198,7 +235,10 @@ class Replay {
         menu_ = test::randomMenu(rng_);
         break;
       case test::StepKind::Close:
-        if (any >= 0) q_.closeWindow(any);
+        if (any >= 0) {
+          q_.closeWindow(any);
+          expectScroll_.erase(any);
+        }
         break;
       case test::StepKind::Menu:
         menu_ = test::randomMenu(rng_);
@@ -219,10 +259,38 @@ class Replay {
         sub->setGeometry(r);
         break;
       }
-      case test::StepKind::Maximise:
+      case test::StepKind::Maximise: {
+        const int h = userPick(s.pick);
+        QMdiSubWindow* sub = q_.subWindow(h);
+        if (sub->isMinimized()) break;
+        acted_ = h;
+        // The press on its title, where the maximise button is.
+        QTest::mousePress(sub, Qt::LeftButton, {}, QPoint(sub->width() / 3, 4));
+        QTest::mouseRelease(sub, Qt::LeftButton, {}, QPoint(sub->width() / 3, 4));
+        sub->showMaximized();
+        break;
+      }
       case test::StepKind::Activate:
-      case test::StepKind::Scroll:
-        break;  // left to the desk's own sequences
+        // The keyboard given to a window as the area does it (Ctrl+Tab).
+        if (q_.subWindow(userPick(s.pick))->isMinimized() ||
+            q_.mdiArea()->activeSubWindow() == q_.subWindow(userPick(s.pick)))
+          break;
+        acted_ = userPick(s.pick);
+        q_.mdiArea()->setActiveSubWindow(q_.subWindow(acted_));
+        break;
+      case test::StepKind::Scroll: {
+        if (any < 0 || q_.subWindow(any)->isMinimized()) break;
+        acted_ = any;
+        QScrollBar* bar = scrollOf(any)->verticalScrollBar();
+        // As the user drags the bar: the slider moves, the view follows. A
+        // bar that does not move (the view shows it all, or the slider is
+        // there already) leaves the row the program scrolled to.
+        const int was = bar->value();
+        bar->setSliderPosition(std::min(bar->maximum(), q_.view(any)->scrollbackHeight() + s.a));
+        QApplication::processEvents();
+        if (bar->value() != was) expectScroll_[any] = bar->value() - q_.view(any)->scrollbackHeight();
+        break;
+      }
       case test::StepKind::Minimise: {
         const int h = userPick(s.pick);
         if (h == kScreenWindow) break;
@@ -274,21 +342,51 @@ class Replay {
   test::Menu menu_;
   test::Checker checker_;
   std::set<int> drawn_;
+  std::map<int, int> expectScroll_;
+  std::string refused_;
   int acted_ = -1;
   bool ended_ = false;
   std::string done_;
 };
 
-TEST(QtFrameSequences, ASeededFewHoldTheRulesOnTheDesktop) {
+// The first seeds of the desk's sequences, in parts that run side by side;
+// ZORVAL_DESK_SEED=N replays sequence N alone and ZORVAL_DESK_SEEDS=A-B the
+// sequences A to B (both in the first part), each failure printed.
+constexpr uint32_t kSeedsPerPart = 25;
+constexpr uint32_t kParts = 4;
+
+std::pair<uint32_t, uint32_t> seedsAsked() {
+  if (const uint32_t one = test::seedFromEnvironment(); one != 0) return {one, one};
+  const char* v = std::getenv("ZORVAL_DESK_SEEDS");
+  if (!v) return {0, 0};
+  char* end = nullptr;
+  const auto first = static_cast<uint32_t>(std::strtoul(v, &end, 10));
+  const auto last = *end == '-' ? static_cast<uint32_t>(std::strtoul(end + 1, nullptr, 10)) : first;
+  return {first, last};
+}
+
+class QtFrameSequences : public ::testing::TestWithParam<uint32_t> {};
+
+TEST_P(QtFrameSequences, TheRulesHoldOnTheDesktopAfterEveryStep) {
   test::ensureQtApp();
-  std::vector<uint32_t> seeds{3u, 8u, 26u, 36u, 301u, 444u, 669u, 1758u};
-  // ZORVAL_DESK_SEED=N replays sequence N alone.
-  if (const uint32_t asked = test::seedFromEnvironment(); asked != 0) seeds = {asked};
-  for (uint32_t seed : seeds) {
+  const uint32_t part = GetParam();
+  auto [first, last] = seedsAsked();
+  if (first != 0 && part != 0) return;
+  if (first == 0) {
+    first = 1 + part * kSeedsPerPart;
+    last = (part + 1) * kSeedsPerPart;
+  }
+  int failed = 0;
+  for (uint32_t seed = first; seed <= last; ++seed) {
     Replay replay(seed);
     const std::string why = replay.run();
-    EXPECT_EQ(why, "");
+    if (why.empty()) continue;
+    ++failed;
+    ADD_FAILURE() << why;
   }
+  EXPECT_EQ(failed, 0) << "of the sequences " << first << " to " << last;
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, QtFrameSequences, ::testing::Range(0u, kParts));
 
 }  // namespace
