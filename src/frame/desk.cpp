@@ -504,30 +504,25 @@ void Desk::bringDrawnForward() {
     }
     return false;
   };
+  // Only the windows drawn anew come: the others keep their place, size and
+  // order behind the screen window. Decided from the one nearest the screen
+  // back, so that one drawn anew knows which of those in front of it stay.
   std::vector<bool> comes(behind.size(), false);
-  for (std::size_t k = 0; k < behind.size(); ++k) {
+  for (std::size_t k = behind.size(); k-- > 0;) {
     const Entry& d = windows_[behind[k]];
-    if (comes[k] || !d.drawn || d.isNew || d.minimised) continue;
-    // With it, those behind the screen in front of it that lie over it, and
-    // over those, so that the order of the child windows stands.
-    std::vector<std::size_t> group{k};
-    for (std::size_t j = k + 1; j < behind.size(); ++j) {
+    if (!d.drawn || d.isNew || d.minimised) continue;
+    // One over the question moves beside it, off the titles, at the wait.
+    if (overQuestion(d.box)) {
+      comes[k] = true;
+      continue;
+    }
+    bool clear = !d.box.intersects(screenTitle) && !underFront(titleOf(d.box, titleHeight_));
+    // Nor over the title of one that stays behind it.
+    for (std::size_t j = k + 1; clear && j < behind.size(); ++j) {
       const Entry& e = windows_[behind[j]];
-      if (e.minimised) continue;
-      for (std::size_t g : group)
-        if (e.box.intersects(windows_[behind[g]].box)) {
-          group.push_back(j);
-          break;
-        }
+      if (!comes[j] && !e.minimised && !e.squeezed && d.box.intersects(titleOf(e.box, titleHeight_))) clear = false;
     }
-    bool clear = true;
-    for (std::size_t g : group) {
-      // One over the question moves beside it, off the titles, at the wait.
-      const Box& b = windows_[behind[g]].box;
-      if (!overQuestion(b) && (b.intersects(screenTitle) || underFront(titleOf(b, titleHeight_)))) clear = false;
-    }
-    if (clear)
-      for (std::size_t g : group) comes[g] = true;
+    comes[k] = clear;
   }
   std::vector<int> order, forward;
   for (std::size_t k = 0; k < behind.size(); ++k) (comes[k] ? forward : order).push_back(behind[k]);

@@ -16,7 +16,8 @@
 //   program has drawn gives neither the front nor the keyboard back;
 // - a window drawn anew since the last wait comes in front of the screen
 //   window at the wait, unless it would lie over the screen window's title
-//   or under a window in front whose place it cannot leave;
+//   or under a window in front whose place it cannot leave; the windows not
+//   drawn anew keep their place, size and stacking, also behind the screen;
 // - a child window the program waits in (the splash) stays in front;
 // - a window shows from the row the program last scrolled it to (the first
 //   line of the newest report), also once restored from minimised;
@@ -183,10 +184,12 @@ class Desk {
   // `keep` (see findWaitedText), which the windows in front of it are kept
   // clear of (see placeForWait). A new wait restores a minimised screen
   // window, and the windows drawn anew since the last wait that lie behind
-  // it come just in front of it, with those behind it that lie over them,
-  // in their order; none comes where it would lie over the screen window's
-  // title or have its own under a window in front that keeps its place (the
-  // user's raise of the screen stands there). `again` is the same wait
+  // it come just in front of it, in their order, and they alone: the others
+  // behind it keep their place, size and order there. None comes where it
+  // would lie over the screen window's title or the title of one left
+  // behind, or have its own under a window in front that keeps its place
+  // (the user's raise of the screen stands there), unless it lies over the
+  // question: it then moves beside it. `again` is the same wait
   // arranged anew after the user's cascade, tile or a new frame size. A
   // child window it waits in comes to the front and stays there while it
   // waits. Every window is shown after it; none is new any more.

@@ -307,27 +307,21 @@ inline std::string Checker::programSteps(const Snapshot& before, const Snapshot&
       return "window " + std::to_string(h) + " opened again does not take the place of " + std::to_string(g);
   }
   if (now.waiting()) {
-    // A window drawn anew comes in front of the screen window, unless it
-    // (or one that comes with it, lying over it) would lie over the screen
-    // window's title or under a window in front, off the question.
+    // A window drawn anew comes in front of the screen window, unless,
+    // off the question, it would lie over the screen window's title or the
+    // title of one left behind the screen window, or under a window in
+    // front.
     const int at = now.place(now.screen);
     for (int d : now.drawn) {
       if (!now.box.count(d) || !now.shown(d) || now.squeezed.count(d) || now.place(d) > at) continue;
-      std::vector<int> group{d};
-      for (int k = now.place(d) + 1; k < at; ++k) {
-        const int h = now.stack[static_cast<std::size_t>(k)];
-        if (!now.shown(h)) continue;
-        for (int g : std::vector<int>(group))
-          if (now.box.at(h).intersects(now.box.at(g))) {
-            group.push_back(h);
-            break;
-          }
-      }
+      const Box& b = now.box.at(d);
       bool held = false;
-      for (int g : group) {
-        const Box& b = now.box.at(g);
-        if (b.intersects(now.keep)) continue;
-        held = held || b.intersects(titleOf(now.box.at(now.screen), now.titleHeight));
+      if (!b.intersects(now.keep)) {
+        held = b.intersects(titleOf(now.box.at(now.screen), now.titleHeight));
+        for (int k = now.place(d) + 1; k < at; ++k) {
+          const int h = now.stack[static_cast<std::size_t>(k)];
+          held = held || (now.shown(h) && !now.squeezed.count(h) && b.intersects(titleOf(now.box.at(h), now.titleHeight)));
+        }
         for (std::size_t k = static_cast<std::size_t>(at) + 1; k < now.stack.size(); ++k)
           held = held || (now.shown(now.stack[k]) && now.box.at(now.stack[k]).intersects(titleOf(b, now.titleHeight)));
       }
@@ -392,6 +386,11 @@ inline std::string Checker::check(const Step& step, const Snapshot& before, cons
     if (now.shown(h) && !now.area.contains(now.box.at(h)))
       return "window " + std::to_string(h) + " lies outside the area";
 
+  // Behind the screen window before the step, the screen window shown.
+  const auto hiddenBefore = [&](int h) {
+    return h != before.screen && before.box.count(h) && before.box.count(before.screen) &&
+           before.shown(before.screen) && before.place(h) < before.place(before.screen);
+  };
   // Moved or resized only when new or over the question; the user's own
   // steps move only the window they act on.
   if (!arranged) {
@@ -402,12 +401,32 @@ inline std::string Checker::check(const Step& step, const Snapshot& before, cons
         // title shows.
         const bool placed = before.isNew.count(h) != 0 || (h == now.screen && before.minimised.count(h)) ||
                             before.squeezed.count(h);
-        if (!placed && !before.box.at(h).intersects(now.keep))
+        // Over the question: in front of the screen window, or coming in
+        // front of it drawn anew; one the screen window hides is not.
+        const bool overQuestion =
+            before.box.at(h).intersects(now.keep) && (!hiddenBefore(h) || now.drawn.count(h) != 0);
+        if (!placed && !overQuestion)
           return "window " + std::to_string(h) + " moved though it was shown and off the question";
       } else if (h != acted) {
         return "window " + std::to_string(h) + " moved by the user's step on another";
       }
     }
+  }
+
+  // A program's wait brings forward only the windows drawn anew: one not
+  // drawn that lay behind the screen window stays behind it, in its order.
+  if (program && now.box.count(now.screen) && now.shown(now.screen) && before.shown(before.screen)) {
+    std::vector<int> stayed, still;
+    for (int h : before.stack)
+      if (hiddenBefore(h) && now.box.count(h) && !now.drawn.count(h) && !before.isNew.count(h) &&
+          !before.squeezed.count(h) && now.shown(h))
+        stayed.push_back(h);
+    for (int h : now.stack)
+      if (std::find(stayed.begin(), stayed.end(), h) != stayed.end()) still.push_back(h);
+    for (int h : stayed)
+      if (now.place(h) > now.place(now.screen))
+        return "window " + std::to_string(h) + ", not drawn anew, came in front of the screen window";
+    if (still != stayed) return "the windows behind the screen window, not drawn anew, changed their order";
   }
 
   // The window the program waits in, a child of its own, stays in front.
@@ -460,26 +479,13 @@ inline std::string Checker::check(const Step& step, const Snapshot& before, cons
   if (k == StepKind::Minimise && acted >= 0) raisedOver_.erase(acted);
   // The question won over a raise: it no longer stands.
   for (int h : now.squeezed) raisedOver_.erase(h);
-  // A window the program has drawn anew since comes forward, and with it
-  // those that lie over it (and over those), in their order.
+  // A window the program has drawn anew since comes forward, it alone.
   if (program) {
     std::set<int> carried;
     const std::map<int, int> formerly = openedAgain(before, now);
     for (int h : now.drawn)
       if (before.box.count(h)) carried.insert(h);
       else if (formerly.count(h)) carried.insert(formerly.at(h));
-    for (bool grew = true; grew;) {
-      grew = false;
-      for (int w : before.stack) {
-        if (carried.count(w)) continue;
-        for (int c : std::set<int>(carried))
-          if (before.place(w) > before.place(c) && before.box.at(w).intersects(before.box.at(c))) {
-            carried.insert(w);
-            grew = true;
-            break;
-          }
-      }
-    }
     for (const auto& [h, g] : formerly)
       if (carried.count(g)) carried.insert(h);
     for (auto& [v, under] : raisedOver_)

@@ -284,3 +284,70 @@ TEST(Desk, TheKeyboardGoesOnlyWhereTheUserOrTheProgramGivesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// After a cascade the screen window is in front and the results lie behind
+// it, each one step lower and to the right of the one behind: 5 windows in
+// 1000 x 800 with titles of 20 give each 920 x 720, window k at (20k, 20k),
+// the screen window at (80, 80). The program then draws one of them anew:
+// it alone comes in front of the screen window, off the question and off
+// every title; the others keep their place, size and order behind it,
+// wherever the one drawn anew lay in the cascade.
+TEST(Desk, ARedrawMovesOnlyTheWindowDrawnAnew) {
+  enum { kReport = 1, kBars = 2, kFirstCrop = 3, kSecondCrop = 4 };
+  // The question, in the screen window's text, under every cascaded child.
+  const Box question{100, 600, 600, 100};
+  struct Case {
+    const char* where;
+    std::vector<int> order;  // the children from the back, as the user raised them
+  };
+  const Case cases[] = {
+      {"the one drawn anew on top", {kReport, kFirstCrop, kSecondCrop, kBars}},
+      {"in the middle", {kReport, kBars, kFirstCrop, kSecondCrop}},
+      {"just above the middle", {kFirstCrop, kReport, kBars, kSecondCrop}},
+      {"at the bottom", {kBars, kSecondCrop, kFirstCrop, kReport}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    Desk d(kArea, kTitle);
+    d.openScreen(kScreenWindow);
+    d.open(kReport, 600, 900, "Resultados");
+    d.open(kBars, 400, 240, "barras");
+    d.open(kFirstCrop, 400, 240, "batata");
+    d.open(kSecondCrop, 400, 240, "feijao");
+    d.programFocus(kScreenWindow);
+    d.arrangeForWait(kScreenWindow, question);
+    for (int h : c.order) d.userRaise(h);
+    d.cascade();
+    d.arrangeForWait(kScreenWindow, question, true);
+    std::vector<int> cascaded = c.order;
+    cascaded.push_back(kScreenWindow);
+    ASSERT_EQ(d.stack(), cascaded);
+    for (int k = 0; k < 5; ++k) ASSERT_EQ(d.box(cascaded[k]), (Box{20 * k, 20 * k, 920, 720}));
+
+    d.drawAnew(kBars);
+    d.programFocus(kScreenWindow);
+    d.arrangeForWait(kScreenWindow, question);
+
+    std::vector<int> expected;
+    for (int h : c.order)
+      if (h != kBars) expected.push_back(h);
+    expected.push_back(kScreenWindow);
+    expected.push_back(kBars);
+    EXPECT_EQ(d.stack(), expected);
+    for (int k = 0; k < 4; ++k) {
+      const int h = c.order[static_cast<std::size_t>(k)];
+      if (h != kBars) EXPECT_EQ(d.box(h), (Box{20 * k, 20 * k, 920, 720})) << "window " << h;
+    }
+    EXPECT_EQ(d.box(kScreenWindow), (Box{80, 80, 920, 720}));
+    const Box bars = d.box(kBars);
+    EXPECT_FALSE(bars.empty());
+    EXPECT_TRUE(kArea.contains(bars));
+    EXPECT_FALSE(bars.intersects(question));
+    for (int h : d.stack())
+      if (h != kBars) EXPECT_FALSE(bars.intersects(titleOf(d.box(h), kTitle))) << "over the title of " << h;
+  }
+}
+
+}  // namespace

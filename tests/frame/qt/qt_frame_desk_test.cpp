@@ -750,3 +750,94 @@ TEST_F(QtFrameDesk, TheOptionsOfTheMenuWaitedOnStayInView) {
 }
 
 }  // namespace
+
+namespace {
+
+// Four results behind the screen window after the user's cascade, in the
+// order the user raised them; the program then draws the bars anew and
+// waits: the bars alone come in front of the screen window, off its
+// question; the others keep their place, size and order behind it, wherever
+// the bars lay in the cascade.
+TEST_F(QtFrameDesk, ARedrawAfterACascadeMovesOnlyTheWindowDrawnAnew) {
+  enum { kReport, kBars, kFirstCrop, kSecondCrop };
+  const std::vector<std::vector<int>> orders = {
+      {kReport, kFirstCrop, kSecondCrop, kBars},  // the bars on top
+      {kReport, kBars, kFirstCrop, kSecondCrop},  // in the middle
+      {kBars, kSecondCrop, kFirstCrop, kReport},  // at the bottom
+  };
+  for (const std::vector<int>& order : orders) {
+    SCOPED_TRACE(::testing::PrintToString(order));
+    std::atomic<int> waits{0};
+    int win[4] = {-1, -1, -1, -1};
+    auto menu = [](Frame& f) {
+      f.setActiveWindow(kScreenWindow);
+      f.clearScreen(false);
+      for (int r = 2; r <= 6; r += 2) {
+        f.setTextPosition(static_cast<int16_t>(r), 9);
+        f.outText("Opção " + std::to_string(r / 2) + ": uma linha do menu de resultados");
+      }
+      f.setTextPosition(7, 9);
+      f.outText("click sobre a operação a escolher");
+    };
+    auto logic = [&](Frame& f) {
+      f.appendMenuItem(3, "&Janela", StockAction::None);
+      f.setWindowListMenu(3);
+      menu(f);
+      test::drawReport(f, win[kReport], 1500);
+      const char* names[] = {"", "Barras", "batata", "feijao"};
+      for (int k = kBars; k <= kSecondCrop; ++k) {
+        win[k] = f.openWindow(names[k]);
+        f.setActiveWindow(win[k]);
+        WindowConfig picture;
+        picture.pixelsX = 600;
+        picture.pixelsY = 300;
+        f.setWindowConfig(win[k], picture);
+      }
+      f.setActiveWindow(kScreenWindow);
+      f.focusWindow(kScreenWindow);
+      ++waits;
+      f.waitLeftClick();
+      // The bars drawn anew in their window, cleared first.
+      menu(f);
+      f.setActiveWindow(win[kBars]);
+      f.clearScreen();
+      f.moveTo(10, 10);
+      f.lineTo(300, 200);
+      f.setActiveWindow(kScreenWindow);
+      f.focusWindow(kScreenWindow);
+      ++waits;
+      f.waitLeftClick();
+    };
+    auto checks = [&](QtFrame& q) {
+      EndBox box;
+      q.mainWindow()->resize(1260, 900);
+      ASSERT_TRUE(QTest::qWaitFor([&] { return q.waitingFor() == QtFrame::Waiting::Click; }, 10000));
+      QTest::qWait(30);
+      for (int k : order) pressTitle(q.subWindow(win[k]));
+      q.runStockAction(StockAction::Cascade);
+      QApplication::processEvents();
+      ASSERT_EQ(stackingOf(q).back(), q.subWindow(kScreenWindow));
+      std::map<int, QRect> was;
+      for (int k = 0; k < 4; ++k) was[k] = q.subWindow(win[k])->geometry();
+      QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
+      ASSERT_TRUE(QTest::qWaitFor([&] { return waits == 2 && q.waitingFor() == QtFrame::Waiting::Click; }, 10000));
+      QTest::qWait(50);
+      std::vector<QMdiSubWindow*> expected;
+      for (int k : order)
+        if (k != kBars) expected.push_back(q.subWindow(win[k]));
+      expected.push_back(q.subWindow(kScreenWindow));
+      expected.push_back(q.subWindow(win[kBars]));
+      std::vector<QMdiSubWindow*> stack;
+      for (QMdiSubWindow* s : stackingOf(q))
+        if (std::find(expected.begin(), expected.end(), s) != expected.end()) stack.push_back(s);
+      EXPECT_EQ(stack, expected);
+      for (int k = 0; k < 4; ++k)
+        if (k != kBars) EXPECT_EQ(q.subWindow(win[k])->geometry(), was[k]) << "window " << k;
+      expectQuestionInSight(q, 6);
+      finish(q);
+    };
+    runQtFrame(0, nullptr, {}, logic, checks);
+  }
+}
+
+}  // namespace
