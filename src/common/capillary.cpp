@@ -45,19 +45,30 @@ void noRiseInSeason(CAPILLARY_RISE& rise) {
 
 }  // namespace
 
+std::vector<int32_t> datedRateDays(const CAPILLARY_RISE& rise, int32_t count, const CALENDAR_TABLES& cal,
+                                   CALENDAR_START start, int32_t& firstDay) {
+  const int32_t yearLength = cal.IDIAS(cal.MBIS) == 29 ? kLongestYearDays : kCommonYearDays;
+  const int32_t lastDay = calendarLastDay(cal, start);
+  auto dayOf = [&](int32_t k) {
+    return std::min(placeDate(rise.IDASC(k), rise.IMASC(k), cal, start, listPlace(k, count)), lastDay);
+  };
+  firstDay = count >= 1 ? dayOf(1) : 0;
+  std::vector<int32_t> days;
+  for (int32_t k = 1; k <= count; ++k) {
+    const int32_t day = dayOf(k) - firstDay;
+    days.push_back(day < 0 ? day + yearLength : day);
+  }
+  return days;
+}
+
 int32_t DEFASC(CAPILLARY_RISE& rise, const CALENDAR_TABLES& cal, const FArray<int32_t, 6>& JULAN,
                const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE) {
   const int32_t yearLength = cal.IDIAS(cal.MBIS) == 29 ? kLongestYearDays : kCommonYearDays;
   // The dates lie on the crop's calendar: one counted on past its end (29/02
   // in a year without it, for a crop sown in March) lies on its last day, as
   // a Kc point does, and gives the rise a date on that day gives.
-  const CALENDAR_START start{ID(1), IMF(1)};
-  const int32_t dated = rise.NDIAC;
-  const int32_t lastDay = calendarLastDay(cal, start);
-  auto dayOf = [&](int32_t k) {
-    return std::min(placeDate(rise.IDASC(k), rise.IMASC(k), cal, start, listPlace(k, dated)), lastDay);
-  };
-  const int32_t firstDated = dayOf(1);
+  int32_t firstDated = 0;
+  const std::vector<int32_t> placed = datedRateDays(rise, rise.NDIAC, cal, CALENDAR_START{ID(1), IMF(1)}, firstDated);
 
   // The days are counted from the first dated day, and the dated days follow
   // the file's order around the year: a list that crosses the start of the
@@ -66,10 +77,7 @@ int32_t DEFASC(CAPILLARY_RISE& rise, const CALENDAR_TABLES& cal, const FArray<in
   // day comes after it, a year later; a season that begins before it starts
   // on a day below 0. A rate on a stage date falls on its stage day.
   RateDays days{};
-  for (int32_t k = 1; k <= rise.NDIAC; ++k) {
-    const int32_t day = dayOf(k) - firstDated;
-    days(k) = day < 0 ? day + yearLength : day;
-  }
+  for (int32_t k = 1; k <= rise.NDIAC; ++k) days(k) = placed[static_cast<std::size_t>(k - 1)];
   const int32_t yearOn = JULAN(NFASE) < firstDated ? yearLength : 0;
   const int32_t seasonStart = JULAN(1) - firstDated + yearOn;
   const int32_t seasonEnd = JULAN(NFASE) - firstDated + yearOn;

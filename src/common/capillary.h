@@ -3,12 +3,23 @@
 // turns them into one rate per time step as it does with Kc points.
 
 #include <cstdint>
+#include <vector>
 
 #include "common/records_calendar.h"
 #include "common/records_capillary.h"
+#include "common/dates.h"
 #include "frame/farray.h"
 
 namespace zorval {
+
+// The day of each of the first `count` dated rates of `rise`, counted from
+// the first of them, on the calendar `cal` of the crop that begins at
+// `start`: each date placed as a stored date of a list (placeDate), one
+// counted on past the calendar's end on its last day, as a Kc point is; a
+// list that crosses the start of the water year goes on behind the year's
+// end. `firstDay` takes the first rate's day number on `cal`.
+std::vector<int32_t> datedRateDays(const CAPILLARY_RISE& rise, int32_t count, const CALENDAR_TABLES& cal,
+                                   CALENDAR_START start, int32_t& firstDay);
 
 // Fits the dated list (NDIAC, IDASC, IMASC, RASC of `rise`, NDIAC >= 1) in
 // place so that it runs from the first stage date to the last: rates inside

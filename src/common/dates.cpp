@@ -263,6 +263,16 @@ FArray<int32_t, 6> stageDays(const FArray<int32_t, 6>& ID, const FArray<int32_t,
   return days;
 }
 
+CALENDAR_TABLES ownCalendar(CALENDAR_START start, bool withLeapDay) {
+  constexpr int32_t kLeapYear = 2000;
+  constexpr int32_t kCommonYear = 2001;
+  const int32_t year = withLeapDay ? kLeapYear : kCommonYear;
+  CALENDAR_TABLES own;
+  MUDREF(1, own, year);
+  MUDREF(calendarFirstMonth(own, start), own, year);
+  return own;
+}
+
 bool stagesOnOneDay(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t k, int32_t n,
                     const CALENDAR_TABLES& cal) {
   if (k < 2 || k > std::min(n, 6)) return false;
@@ -270,12 +280,8 @@ bool stagesOnOneDay(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF,
   // date runs in, with the February of the year run (29 days when that
   // calendar is not built yet: a year with every day).
   const bool leap = yearLength(cal) <= 0 || cal.IDIAS(cal.MBIS) == 29;
-  constexpr int32_t kLeapYear = 2000;
-  constexpr int32_t kCommonYear = 2001;
   const CALENDAR_START start{ID(1), IMF(1)};
-  CALENDAR_TABLES own;
-  MUDREF(1, own, leap ? kLeapYear : kCommonYear);
-  MUDREF(calendarFirstMonth(own, start), own, leap ? kLeapYear : kCommonYear);
+  const CALENDAR_TABLES own = ownCalendar(start, leap);
   const int32_t last = calendarLastDay(own, start);
   return std::min(placeDate(ID(k - 1), IMF(k - 1), own, start, listPlace(k - 1, n)), last) ==
          std::min(placeDate(ID(k), IMF(k), own, start, listPlace(k, n)), last);

@@ -162,6 +162,11 @@ int32_t calendarLastDay(const CALENDAR_TABLES& cal, CALENDAR_START start = {});
 FArray<int32_t, 6> stageDays(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE,
                              const CALENDAR_TABLES& cal);
 
+// The calendar of a year with 29 February, or of one without it, that
+// begins in the month `start` runs in: the crop's own calendar, for a check
+// made before the year run is known (or with only its February known).
+CALENDAR_TABLES ownCalendar(CALENDAR_START start, bool withLeapDay);
+
 // Whether two stage dates, one after the other (entries k - 1 and k of the
 // list of n), fall on one day of `cal`, the calendar of the year run: 28/02
 // and 29/02 on a calendar from March, or 29/02 and 01/03, are two days in a

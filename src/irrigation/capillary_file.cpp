@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/calendar.h"
+#include "common/capillary.h"
 #include "common/dates.h"
 #include "common/error_catalogue.h"
 #include "common/file_names.h"
@@ -41,33 +42,14 @@ int32_t daysAfter(int32_t d0, int32_t m0, int32_t d, int32_t m) {
   return to >= from ? to - from : to - from + kLongestYearDays;
 }
 
-// The day numbers of the dated rates for their order, placed as every
-// stored date of a list (placeDate, a date past the end on the last day) on
-// the calendar that begins at the first of them: the year run's when known, else one with 29 February. A
-// list that crosses the turn of the water year goes on behind its end.
+// The days of the dated rates for their order, counted from the first as a
+// run counts them (datedRateDays), on the calendar that begins at the first
+// of them: the year run's when known, else one with 29 February.
 std::vector<int32_t> orderDays(const CAPILLARY_RISE& rise, int32_t count, const CALENDAR_TABLES* cal) {
-  CALENDAR_TABLES own;
   const CALENDAR_START start{rise.IDASC(1), rise.IMASC(1)};
-  if (cal != nullptr && cal->IDIAS(1) > 0) {
-    own = *cal;
-  } else {
-    constexpr int32_t kLeapYear = 2000;
-    MUDREF(1, own, kLeapYear);
-    MUDREF(calendarFirstMonth(own, start), own, kLeapYear);
-  }
-  int32_t year = 0;
-  for (int32_t i = 1; i <= 12; ++i) year += own.IDIAS(i);
-  std::vector<int32_t> days;
-  // A date counted on past the calendar's end lies on its last day, as the
-  // run places it.
-  const int32_t last = calendarLastDay(own, start);
-  const int32_t first = placeDate(rise.IDASC(1), rise.IMASC(1), own, start, DatePlace::FirstEntry);
-  for (int32_t k = 1; k <= count; ++k) {
-    const int32_t day =
-        std::min(placeDate(rise.IDASC(k), rise.IMASC(k), own, start, listPlace(k, count)), last) - first;
-    days.push_back(day < 0 ? day + year : day);
-  }
-  return days;
+  const CALENDAR_TABLES own = cal != nullptr && cal->IDIAS(1) > 0 ? *cal : ownCalendar(start, true);
+  int32_t firstDay = 0;
+  return datedRateDays(rise, count, own, start, firstDay);
 }
 
 void constantRate(Runtime& rt, int32_t unit, int32_t& IERR) {

@@ -338,15 +338,20 @@ TEST(Desk, ARedrawMovesOnlyTheWindowDrawnAnew) {
     EXPECT_EQ(d.stack(), expected);
     for (int k = 0; k < 4; ++k) {
       const int h = c.order[static_cast<std::size_t>(k)];
-      if (h != kBars) EXPECT_EQ(d.box(h), (Box{20 * k, 20 * k, 920, 720})) << "window " << h;
+      if (h != kBars) {
+        EXPECT_EQ(d.box(h), (Box{20 * k, 20 * k, 920, 720})) << "window " << h;
+      }
     }
     EXPECT_EQ(d.box(kScreenWindow), (Box{80, 80, 920, 720}));
     const Box bars = d.box(kBars);
     EXPECT_FALSE(bars.empty());
     EXPECT_TRUE(kArea.contains(bars));
     EXPECT_FALSE(bars.intersects(question));
-    for (int h : d.stack())
-      if (h != kBars) EXPECT_FALSE(bars.intersects(titleOf(d.box(h), kTitle))) << "over the title of " << h;
+    for (int h : d.stack()) {
+      if (h != kBars) {
+        EXPECT_FALSE(bars.intersects(titleOf(d.box(h), kTitle))) << "over the title of " << h;
+      }
+    }
   }
 }
 

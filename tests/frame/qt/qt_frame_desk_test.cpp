@@ -738,9 +738,11 @@ TEST_F(QtFrameDesk, TheOptionsOfTheMenuWaitedOnStayInView) {
         const QRect first = menuRows(q, r, 9, r, 9);
         EXPECT_TRUE(seen.contains(first)) << "row " << r << " at " << first.x() << "," << first.y() << " not in "
                                           << seen.x() << "," << seen.y() << " " << seen.width() << "x" << seen.height();
-        for (int k = stackPlace(q, kScreenWindow) + 1; k < static_cast<int>(subs.size()); ++k)
-          if (subs[static_cast<std::size_t>(k)]->isVisible())
+        for (int k = stackPlace(q, kScreenWindow) + 1; k < static_cast<int>(subs.size()); ++k) {
+          if (subs[static_cast<std::size_t>(k)]->isVisible()) {
             EXPECT_FALSE(subs[static_cast<std::size_t>(k)]->geometry().intersects(first)) << "row " << r;
+          }
+        }
       }
       QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
       ASSERT_TRUE(QTest::qWaitFor([&] { return q.isClosed(); }, 10000));
@@ -831,8 +833,11 @@ TEST_F(QtFrameDesk, ARedrawAfterACascadeMovesOnlyTheWindowDrawnAnew) {
       for (QMdiSubWindow* s : stackingOf(q))
         if (std::find(expected.begin(), expected.end(), s) != expected.end()) stack.push_back(s);
       EXPECT_EQ(stack, expected);
-      for (int k = 0; k < 4; ++k)
-        if (k != kBars) EXPECT_EQ(q.subWindow(win[k])->geometry(), was[k]) << "window " << k;
+      for (int k = 0; k < 4; ++k) {
+        if (k != kBars) {
+          EXPECT_EQ(q.subWindow(win[k])->geometry(), was[k]) << "window " << k;
+        }
+      }
       expectQuestionInSight(q, 6);
       finish(q);
     };
