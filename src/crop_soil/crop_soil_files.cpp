@@ -22,10 +22,6 @@ namespace zorval {
 
 namespace {
 
-// Any year divisible by 4: the crop's own calendar has February of 29 days.
-constexpr int32_t kLeapYear = 2000;
-constexpr int32_t kCommonYear = 2001;
-
 // How a crop read ended before the display, and what was wrong when the
 // file reads but holds what no season can use.
 enum class CropReadStatus { Ok, BadHeader, Unreadable };
@@ -398,14 +394,9 @@ std::string rootZoneWithoutWater(const CROP_PARAMETERS& crop, const SOIL_PROFILE
 }
 
 CALENDAR_TABLES cropCalendar(const CROP_PARAMETERS& crop) {
-  CALENDAR_TABLES own;
-  MUDREF(1, own, kLeapYear);
   // The calendar begins in the month the first stage date runs in: 31/09 is
   // 1 October.
-  int32_t first = crop.IMF(1);
-  if (first >= 1 && first <= 12 && crop.ID(1) > own.IDIAS(first)) first = wrapMonth(first + 1);
-  MUDREF(first, own, kLeapYear);
-  return own;
+  return ownCalendar({crop.ID(1), crop.IMF(1)}, true);
 }
 
 std::string stagesOnOneDayText(int32_t day1, int32_t month1, int32_t day2, int32_t month2) {
