@@ -1,0 +1,268 @@
+// Where the child windows lie: the desk's rules read from and applied to the
+// sub-windows, the keyboard given where the desk has it, the scroll each
+// window shows from, and what a wait does to the windows so that the text
+// the program waits on stays in sight; cascade and tile.
+#include "frame/qt/qt_frame.h"
+
+#include <QLayout>
+#include <QScrollBar>
+#include <QStyle>
+
+#include "frame/qt/qt_frame_private.h"
+
+namespace zorval {
+
+// --- Placing child windows -------------------------------------------------------------
+
+QSize QtFrame::room() const {
+  QSize r = gui_->mdi->viewport()->size();
+  if (!gui_->main->isVisible() || r.width() < 100 || r.height() < 100) r = QSize(780, 520);
+  return r;
+}
+
+// The size of a sub-window whose drawing area is `inner`: the title bar, the
+// borders and the scroll area's frame come on top. When the area cannot take
+// one side whole, the scroll bar of that side takes room across the other,
+// which gets it on top where the area has it, so that only one bar shows.
+QSize QtFrame::outerSize(const Window& w, QSize inner) const {
+  // A window not shown yet has the chrome of the screen window, which is.
+  auto screen = gui_->windows.find(kScreenWindow);
+  const Window& shown = w.revealed || screen == gui_->windows.end() ? w : *screen->second;
+  if (QLayout* layout = shown.sub->layout()) layout->activate();
+  const QSize chrome = shown.sub->size() - shown.scroll->size();
+  const int border = 2 * w.scroll->frameWidth();
+  QSize outer = inner + chrome + QSize(border, border);
+  const QSize area = room();
+  const int bar = w.scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  if (outer.height() > area.height()) outer.rwidth() += bar;
+  if (outer.width() > area.width()) outer.rheight() += bar;
+  return outer;
+}
+
+int QtFrame::handleOf(const QMdiSubWindow* sub) const {
+  for (auto& [h, w] : gui_->windows)
+    if (w->sub == sub) return h;
+  return -1;
+}
+
+void QtFrame::readDesk() {
+  Desk& desk = *gui_->desk;
+  const Box area{0, 0, room().width(), room().height()};
+  for (auto& [h, w] : gui_->windows) {
+    if (!w->revealed || !desk.has(h)) continue;
+    const bool minimised = w->sub->isMinimized();
+    desk.setMinimised(h, minimised);
+    // A minimised window keeps the place it had, for when it is restored.
+    if (minimised) continue;
+    const Box now = w->sub->isMaximized() ? area : boxOf(w->sub->geometry());
+    if (now != desk.box(h)) desk.userMove(h, now);
+  }
+}
+
+void QtFrame::applyDesk(bool reveal) {
+  placeAsDesk(reveal);
+  // Showing, restoring or raising a window does not give it the keyboard: it
+  // stays where the program gave it or the user took it last.
+  giveKeyboard();
+}
+
+void QtFrame::placeAsDesk(bool reveal) {
+  if (gui_->ordering) return;
+  gui_->ordering = true;
+  Desk& desk = *gui_->desk;
+  const Box area{0, 0, room().width(), room().height()};
+  for (auto& [h, w] : gui_->windows) {
+    if (!desk.has(h)) continue;
+    QMdiSubWindow* sub = w->sub;
+    const Box b = desk.box(h);
+    // Shown for the first time, drawn whole; minimised where it takes the
+    // place of one the user had minimised.
+    const bool first = reveal && !w->revealed;
+    if (first) {
+      w->dirty = false;
+      w->view->refresh();
+      w->revealed = true;
+    }
+    const bool minimised = desk.minimised(h);
+    bool restored = first;
+    if (minimised) {
+      if (first) {
+        sub->setGeometry(rectOf(b));
+        sub->showMinimized();
+      }
+    } else {
+      if (w->revealed && sub->isMinimized()) {
+        sub->showNormal();
+        restored = true;
+      }
+      // A maximised window that keeps the whole area stays maximised.
+      if (!(sub->isMaximized() && b == area)) {
+        if (sub->isMaximized()) sub->showNormal();
+        if (sub->geometry() != rectOf(b)) sub->setGeometry(rectOf(b));
+      }
+      if (first) sub->show();
+    }
+    // A window shown again shows from the row the program or the user last
+    // scrolled it to (the first line of the newest report).
+    if (restored && !minimised && h != kScreenWindow) applyScroll(h);
+  }
+  // In the desk's order; the row of minimised windows stays in sight.
+  for (bool minimised : {false, true})
+    for (int h : desk.stack()) {
+      auto it = gui_->windows.find(h);
+      if (it != gui_->windows.end() && it->second->revealed && it->second->sub->isMinimized() == minimised)
+        it->second->sub->raise();
+    }
+  gui_->ordering = false;
+}
+
+void QtFrame::giveKeyboard() {
+  auto focused = gui_->windows.find(gui_->desk->active());
+  if (focused == gui_->windows.end() || !focused->second->revealed || focused->second->sub->isMinimized() ||
+      gui_->mdi->activeSubWindow() == focused->second->sub)
+    return;
+  activateByProgram(focused->second->sub);
+  focused->second->view->setFocus();
+}
+
+void QtFrame::activateByProgram(QMdiSubWindow* sub) {
+  const bool was = gui_->programActivating;
+  gui_->programActivating = true;
+  gui_->mdi->setActiveSubWindow(sub);
+  gui_->programActivating = was;
+  // The area raises what it activates: the desk's order stands.
+  const bool ordering = gui_->ordering;
+  gui_->ordering = false;
+  placeAsDesk(false);
+  gui_->ordering = ordering;
+}
+
+void QtFrame::userRaise(int handle) {
+  if (handle < 0 || !gui_->windows.count(handle)) return;
+  readDesk();
+  gui_->desk->userRaise(handle);
+  applyDesk(false);
+}
+
+Box QtFrame::waitedText(bool reading) {
+  Window& screen = win(kScreenWindow);
+  if (screen.sub->isMinimized() || !screen.revealed) return Box{};
+  const qt::Surface& surface = screen.surface;
+  const TextPos at = surface.position();
+  const int row = at.row, col = at.col;
+  QScrollBar* v = screen.scroll->verticalScrollBar();
+  QScrollBar* hbar = screen.scroll->horizontalScrollBar();
+  QWidget* viewport = gui_->mdi->viewport();
+  TextView tv;
+  tv.viewport = boxOf(QRect(screen.scroll->viewport()->mapTo(viewport, QPoint(0, 0)), screen.scroll->viewport()->size()));
+  tv.scrollX = hbar->value();
+  tv.scrollY = v->value();
+  tv.contentWidth = screen.view->width();
+  tv.contentHeight = screen.view->height();
+  tv.firstRowY = screen.view->scrollbackHeight();
+  tv.cellWidth = kCellWidth;
+  tv.cellHeight = kCellHeight;
+  const WaitedText found = findWaitedText(
+      tv, Box{0, 0, room().width(), room().height()}, surface.rows(), [&](int r) { return surface.rowText(r); },
+      reading ? &row : nullptr, reading ? &col : nullptr);
+  // The screen window scrolled to the text, its end first when not all of it
+  // fits (where the question is asked), from its first column.
+  v->setValue(found.scrollY);
+  hbar->setValue(found.scrollX);
+  gui_->desk->setScroll(kScreenWindow, hbar->value(), v->value());
+  if (v->value() != found.scrollY || hbar->value() != found.scrollX) {
+    // The bars have not taken the view's size yet: where the text shows now.
+    tv.scrollX = hbar->value();
+    tv.scrollY = v->value();
+    const Box text{tv.viewport.x + (found.span.col1 - 1) * kCellWidth - tv.scrollX,
+                   tv.viewport.y + tv.firstRowY + (found.span.row1 - 1) * kCellHeight - tv.scrollY,
+                   (found.span.col2 - found.span.col1 + 1) * kCellWidth,
+                   (found.span.row2 - found.span.row1 + 1) * kCellHeight};
+    return text.intersected(tv.viewport).intersected(Box{0, 0, room().width(), room().height()});
+  }
+  return found.box;
+}
+
+void QtFrame::scrollAsDesk(int h) {
+  auto found = gui_->windows.find(h);
+  if (found == gui_->windows.end() || found->second->sub->isMinimized()) return;
+  Window& c = *found->second;
+  const bool was = gui_->programScrolling;
+  gui_->programScrolling = true;
+  c.scroll->verticalScrollBar()->setValue(c.view->scrollbackHeight() + gui_->desk->scrollY(h));
+  c.scroll->horizontalScrollBar()->setValue(gui_->desk->scrollX(h));
+  gui_->programScrolling = was;
+}
+
+void QtFrame::applyScroll(int h) {
+  auto it = gui_->windows.find(h);
+  if (it == gui_->windows.end()) return;
+  it->second->view->refresh();
+  scrollAsDesk(h);
+  // The scroll bar takes the view's new height once the area has laid it out.
+  QTimer::singleShot(0, &gui_->bridge, [this, h] { scrollAsDesk(h); });
+}
+
+// The program waits: the text it waits on is kept clear of the child windows
+// (the desk's rules); the windows opened since are shown, placed. A child
+// window it waits in comes to the front instead.
+void QtFrame::arrangeForWait(int w, bool reading, bool again) {
+  if (!gui_->windows.count(w)) return;
+  gui_->waitWin = w;
+  gui_->waitReading = reading;
+  readDesk();
+  Window& screen = win(kScreenWindow);
+  // A new wait shows the screen window its question is in.
+  if (w == kScreenWindow && !again && screen.sub->isMinimized()) {
+    gui_->desk->showScreen();
+    applyDesk(false);
+  }
+  // The screen window laid out at its place, so that its view is where it shows.
+  if (QLayout* layout = screen.sub->layout()) layout->activate();
+  const Box keep = w == kScreenWindow ? waitedText(reading) : Box{};
+  gui_->desk->arrangeForWait(w, keep, again);
+  applyDesk(true);
+}
+
+void QtFrame::arrangeAsAtWait(bool again) {
+  refreshViews();
+  const int waitWin = gui_->waitWin;
+  const bool waitReading = gui_->waitReading;
+  arrangeForWait(gui_->active, false, again);
+  gui_->waitWin = waitWin;
+  gui_->waitReading = waitReading;
+}
+
+const Desk& QtFrame::desk() const { return *gui_->desk; }
+
+// After the user's cascade or tile, while the program waits: its question in
+// sight at once.
+void QtFrame::afterUserArranged() {
+  bool waiting;
+  {
+    std::lock_guard lk(mu_);
+    waiting = waiting_ != Waiting::Nothing && !inputReady_;
+  }
+  if (waiting && gui_->waitWin >= 0) arrangeForWait(gui_->waitWin, gui_->waitReading, true);
+}
+
+// Each window one title bar lower and to the right of the one behind it, so
+// that no window covers another's title; together they fill the frame's
+// area. The window the program waits in ends in front, its question in
+// sight; else the one the user activated last.
+void QtFrame::cascadeNow() {
+  readDesk();
+  gui_->desk->cascade();
+  applyDesk(false);
+  if (auto it = gui_->windows.find(gui_->desk->active()); it != gui_->windows.end() && it->second->revealed)
+    activateByProgram(it->second->sub);
+}
+
+// Side by side in a grid over the whole area: nothing overlaps.
+void QtFrame::tileNow() {
+  readDesk();
+  gui_->desk->tile();
+  applyDesk(false);
+}
+
+}  // namespace zorval
