@@ -49,8 +49,15 @@ void MENUS(Runtime& rt, int32_t N, TextPosition origin, int32_t lastCol, const M
   writeAt(rt, 28, 50, "click sobre a operação a escolher");
   rt.frame.setTextColor(kBlack);
 
+  // The lines that can be chosen, kept in view while the menu waits.
+  ClickChoices choices{0, C, -1, lastCol};
+  for (int32_t k = 1; k <= N; ++k) {
+    if (IBAND(k) < 0) continue;
+    if (choices.row2 < 0) choices.row1 = R + k;
+    choices.row2 = R + k;
+  }
   for (;;) {
-    ClickEvent e = rt.frame.waitLeftClick();
+    ClickEvent e = rt.frame.waitLeftClickOn(choices);
     if (e.x == 0 && e.y == 0) continue;
     Cell at = cellOf(e);
     if (at.col < C || at.col > lastCol) continue;
@@ -87,7 +94,7 @@ void MOUSECLI(Runtime& rt, const std::string& LINHA, TextPosition at, ButtonSpan
   rt.frame.setTextPosition(static_cast<int16_t>(finalRow), static_cast<int16_t>(finalCol));
 
   for (;;) {
-    Cell at = cellOf(rt.frame.waitLeftClick());
+    Cell at = cellOf(rt.frame.waitLeftClickOn(ClickChoices{row, s1, row, e2}));
     if (at.row != row) continue;
     if (at.col >= s1 && at.col <= e1) {
       answer = 1;
@@ -125,8 +132,9 @@ void MOUSECLIN(Runtime& rt, int32_t n, const std::string& LINHA, TextPosition at
     rt.frame.setTextPosition(static_cast<int16_t>(finalRow), static_cast<int16_t>(finalCol));
   }
 
+  const ClickChoices choices{row, C + ICOL(1, 1) - 1, row, C + ICOL(n, 2) - 1};
   for (;;) {
-    Cell at = cellOf(rt.frame.waitLeftClick());
+    Cell at = cellOf(rt.frame.waitLeftClickOn(choices));
     if (at.row != row) continue;
     for (int32_t i = 1; i <= n; ++i) {
       if (at.col >= C + ICOL(i, 1) - 1 && at.col <= C + ICOL(i, 2) - 1) {
@@ -177,8 +185,9 @@ void MOUSECLIK(Runtime& rt, const std::string& LINHA, int32_t row, int32_t C, in
   }
   rt.frame.setTextPosition(static_cast<int16_t>(finalRow), static_cast<int16_t>(finalCol));
 
+  const ClickChoices choices{row, C + spans.front().first - 1, row, C + spans.back().last - 1};
   for (;;) {
-    ClickEvent e = rt.frame.waitLeftClick();
+    ClickEvent e = rt.frame.waitLeftClickOn(choices);
     if (e.x == 0 && e.y == 0) continue;
     Cell at = cellOf(e);
     if (at.row != row) continue;

@@ -159,7 +159,8 @@ void pickFromList(Runtime& rt, Chooser& chooser, const FILE_LIST& list, std::str
   const int32_t labelRow = chooser.IPOSY() + 3;
   writeAt(rt, labelRow, 1, fitField(label, 23), entry);
   for (;;) {
-    ClickEvent press = rt.frame.waitLeftClick();
+    // The page row, the names and the label row can all be clicked.
+    ClickEvent press = rt.frame.waitLeftClickOn(ClickChoices{1, 1, labelRow, 80});
     if (press.x == 1 && press.y == 0) {
       CODIGO = std::string(kCodeLength, ' ');
       return;

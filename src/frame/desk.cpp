@@ -47,6 +47,18 @@ CellSpan textSpan(int rows, const std::function<std::string(int)>& rowText, cons
   return span;
 }
 
+CellSpan waitedSpan(int rows, const std::function<std::string(int)>& rowText, const int* cursorRow,
+                    const int* cursorCol, const ClickChoices& choices) {
+  CellSpan span = textSpan(rows, rowText, cursorRow, cursorCol);
+  if (!span.empty() && !span.reply && !choices.empty()) {
+    span.choiceRow1 = choices.row1;
+    span.choiceCol1 = choices.col1;
+    span.choiceRow2 = choices.row2;
+    span.choiceCol2 = choices.col2;
+  }
+  return span;
+}
+
 int scrollToShow(int viewHeight, int scrolledTo, int top, int bottom) {
   if (bottom - top > viewHeight) return std::max(0, bottom - viewHeight);
   if (top < scrolledTo) return std::max(0, top);
@@ -83,13 +95,29 @@ WaitedText findWaitedText(const TextView& view, const Box& area, const CellSpan&
   const int left = (out.span.col1 - 1) * view.cellWidth, right = out.span.col2 * view.cellWidth;
   const int maxY = std::max(0, std::max(view.contentHeight, bottom) - view.viewport.h);
   const int maxX = std::max(0, std::max(view.contentWidth, right) - view.viewport.w);
+  const bool choices = !span.reply && span.hasChoices();
   out.scrollY = std::clamp(scrollToShow(view.viewport.h, view.scrollY, top, bottom), 0, maxY);
+  if (choices && bottom - top > view.viewport.h) {
+    // Too low for the whole text: the choices from their first row, down to
+    // the question where it fits.
+    const int cTop = view.firstRowY + (span.choiceRow1 - 1) * view.cellHeight;
+    const int below = std::max(bottom, view.firstRowY + span.choiceRow2 * view.cellHeight);
+    out.scrollY = std::clamp(scrollToShow(view.viewport.h, view.scrollY, cTop, below), 0, maxY);
+    if (below - cTop > view.viewport.h) out.scrollY = std::clamp(cTop, 0, maxY);
+  }
   if (span.reply && right - left > view.viewport.w && span.lastCol2 >= span.lastCol1 && span.lastCol1 > 0) {
     // Too narrow for the whole text: the row the reply is typed on, whole
-    // where it fits, from its first character. (A click's options start at
-    // the text's first column, which the view then shows.)
+    // where it fits, from its first character.
     const int qLeft = (span.lastCol1 - 1) * view.cellWidth, qRight = span.lastCol2 * view.cellWidth;
     out.scrollX = std::clamp(scrollToShowFrom(view.viewport.w, view.scrollX, qLeft, qRight), 0, maxX);
+  } else if (choices && right - left > view.viewport.w) {
+    // Too narrow: the choices from their first character, the question's
+    // row as far as it fits.
+    const int cLeft = (span.choiceCol1 - 1) * view.cellWidth, cRight = span.choiceCol2 * view.cellWidth;
+    const int qRight = std::max(cRight, span.lastCol2 * view.cellWidth);
+    int x = scrollToShowFrom(view.viewport.w, view.scrollX, cLeft, cRight);
+    if (qRight - cLeft <= view.viewport.w) x = scrollToShowFrom(view.viewport.w, view.scrollX, cLeft, qRight);
+    out.scrollX = std::clamp(x, 0, maxX);
   } else {
     out.scrollX = std::clamp(scrollToShowFrom(view.viewport.w, view.scrollX, left, right), 0, maxX);
   }
@@ -239,19 +267,46 @@ std::vector<Box> cascadeBoxes(const Box& area, int count, int titleHeight) {
   return boxes;
 }
 
-std::vector<Box> tileBoxes(const Box& area, int count) {
+namespace {
+
+// `count` cells over `area`, in rows of `cols` (the last row shares its
+// width among the windows it holds).
+std::vector<Box> gridBoxes(const Box& area, int count, int cols) {
   std::vector<Box> boxes;
   if (count <= 0) return boxes;
-  const int cols = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
   const int rows = (count + cols - 1) / cols;
   for (int k = 0; k < count; ++k) {
     const int r = k / cols, c = k % cols;
-    // The last row shares its width among the windows it holds.
     const int inRow = r == rows - 1 ? count - r * cols : cols;
     const int x1 = c * area.w / inRow, x2 = (c + 1) * area.w / inRow;
     const int y1 = r * area.h / rows, y2 = (r + 1) * area.h / rows;
     boxes.push_back(Box{area.x + x1, area.y + y1, x2 - x1, y2 - y1});
   }
+  return boxes;
+}
+
+int squareColumns(int count) { return static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count)))); }
+
+}  // namespace
+
+std::vector<Box> tileBoxes(const Box& area, int count, int wide, int wideWidth) {
+  std::vector<Box> boxes = gridBoxes(area, count, squareColumns(count));
+  if (wide < 0 || wide >= count) return boxes;
+  const Box cell = boxes[static_cast<std::size_t>(wide)];
+  // The others keep room for one window worth showing beside it: every
+  // title stays in sight.
+  const int width = std::min(wideWidth, area.w - kMinShownWidth);
+  if (cell.w >= width) return boxes;
+  // Its column on the side its cell lies; the others beside it, in cells
+  // as near square as the rest's shape gives.
+  const bool left = 2 * (cell.x - area.x) + cell.w <= area.w;
+  const Box column{left ? area.x : area.right() - width, area.y, width, area.h};
+  const Box rest{left ? area.x + width : area.x, area.y, area.w - width, area.h};
+  const double across = std::sqrt(static_cast<double>(count - 1) * rest.w / std::max(1, rest.h));
+  const std::vector<Box> others =
+      gridBoxes(rest, count - 1, std::clamp(static_cast<int>(std::lround(across)), 1, rest.w / kMinShownWidth));
+  for (int k = 0, o = 0; k < count; ++k)
+    boxes[static_cast<std::size_t>(k)] = k == wide ? column : others[static_cast<std::size_t>(o++)];
   return boxes;
 }
 
@@ -644,6 +699,11 @@ std::vector<int> Desk::shown() const {
   return v;
 }
 
+int Desk::screenWidthKept() const {
+  if (!has(screen_)) return 0;
+  return std::min({screenTextWidth_, windows_.at(screen_).box.w, area_.w});
+}
+
 int Desk::arrangeFront() const {
   if (waitingIn_ >= 0 && has(waitingIn_)) return waitingIn_;
   return active_;
@@ -657,9 +717,17 @@ void Desk::cascade(bool raiseFront) {
     v.push_back(front);
     active_ = front;
   }
+  const int kept = screenWidthKept();
   const std::vector<Box> boxes = cascadeBoxes(area_, static_cast<int>(v.size()), titleHeight_);
   for (std::size_t k = 0; k < v.size(); ++k) {
-    give(windows_[v[k]], boxes[k]);
+    Box b = boxes[k];
+    if (v[k] == screen_ && b.w < kept) {
+      // The screen window keeps the width of its text, to the left where
+      // the area ends.
+      b.w = kept;
+      b.x = std::min(b.x, area_.right() - b.w);
+    }
+    give(windows_[v[k]], b);
     windows_[v[k]].squeezed = false;
   }
   // The minimised ones stay behind, in their order.
@@ -672,7 +740,10 @@ void Desk::cascade(bool raiseFront) {
 
 void Desk::tile(bool raiseFront) {
   const std::vector<int> v = shown();
-  const std::vector<Box> boxes = tileBoxes(area_, static_cast<int>(v.size()));
+  const auto screenAt = std::find(v.begin(), v.end(), screen_);
+  const std::vector<Box> boxes =
+      tileBoxes(area_, static_cast<int>(v.size()), screenAt == v.end() ? -1 : static_cast<int>(screenAt - v.begin()),
+                screenWidthKept());
   for (std::size_t k = 0; k < v.size(); ++k) {
     give(windows_[v[k]], boxes[k]);
     windows_[v[k]].squeezed = false;

@@ -31,6 +31,8 @@
 #include <string>
 #include <vector>
 
+#include "frame/frame.h"
+
 namespace zorval {
 
 struct Box {
@@ -58,10 +60,17 @@ struct CellSpan {
   int lastCol1 = 0, lastCol2 = 0;
   // A typed reply is waited on at the text position (not a click).
   bool reply = false;
+  // For a click: the cells that can be chosen (none: a click anywhere).
+  int choiceRow1 = 0, choiceCol1 = 0, choiceRow2 = -1, choiceCol2 = -1;
+  bool hasChoices() const { return choiceRow2 >= choiceRow1 && choiceCol2 >= choiceCol1 && choiceRow1 > 0; }
   bool empty() const { return row2 < row1 || col2 < col1; }
 };
 CellSpan textSpan(int rows, const std::function<std::string(int)>& rowText, const int* cursorRow = nullptr,
                   const int* cursorCol = nullptr);
+// The text waited on with the choices of the click waited on (see
+// findWaitedText).
+CellSpan waitedSpan(int rows, const std::function<std::string(int)>& rowText, const int* cursorRow,
+                    const int* cursorCol, const ClickChoices& choices);
 // A typed reply is given this many columns past the text position.
 inline constexpr int kReplyColumns = 12;
 
@@ -85,11 +94,13 @@ struct WaitedText {
   Box box;
 };
 // Finds the text waited on in a window of `rows` rows and the scroll that
-// shows it: all of it where the view takes it; else its end (where the
-// question is asked) and, across, where the view is too narrow for the whole
-// text: for a click, the text from its first column, where the options of a
-// menu start (what the user must click), the question as far as it fits;
-// for a typed reply, the last row whole from its first character.
+// shows it: all of it where the view takes it. Else, for a click on given
+// choices (the options of a menu, the buttons of a line: what the user must
+// click), the choices whole where they fit, from their first row and their
+// first character, with the question (the text's last row) as far as it
+// fits; for any other click, the text's end (where the question is asked)
+// from the text's first column; for a typed reply, the text's end and its
+// last row whole from its first character.
 WaitedText findWaitedText(const TextView& view, const Box& area, int rows,
                           const std::function<std::string(int)>& rowText, const int* cursorRow = nullptr,
                           const int* cursorCol = nullptr);
@@ -129,8 +140,13 @@ std::vector<Box> placeForWait(const Box& area, const Box& keep, const Box& base,
 // it, together filling the area; `step` shrinks when many windows share a
 // small area, so that every title stays in sight.
 std::vector<Box> cascadeBoxes(const Box& area, int count, int titleHeight);
-// Tile: side by side in a grid over the whole area.
-std::vector<Box> tileBoxes(const Box& area, int count);
+// Tile: side by side in a grid over the whole area. Window `wide` (-1:
+// none) is given at least `wideWidth`, less the room of one window worth
+// showing (kMinShownWidth) beside it: where its cell is narrower, it takes a
+// column of that width, full height, on the side its cell lies, and the
+// others share the rest in a grid of cells as near square as the rest's
+// shape gives, none narrower than kMinShownWidth. Nothing overlaps.
+std::vector<Box> tileBoxes(const Box& area, int count, int wide = -1, int wideWidth = 0);
 
 // Each window, from the back to the front, kept inside the area; a window
 // lying over the title bar of one behind it moves where the titles show,
@@ -233,6 +249,10 @@ class Desk {
   // at once). Cascade gives it the keyboard.
   // `raiseFront` false keeps the order (the program's own cascade or tile).
   int arrangeFront() const;
+  // The width the screen window needs for its text, title bar and borders
+  // included: cascade and tile give it no less, unless it was narrower
+  // before (the user's own narrowing stands) or the area is.
+  void setScreenTextWidth(int width) { screenTextWidth_ = width; }
   void cascade(bool raiseFront = true);
   void tile(bool raiseFront = true);
 
@@ -282,8 +302,12 @@ class Desk {
   // Every child window in front of the screen window, every title in sight.
   void settleTitles();
 
+  // The width cascade and tile leave the screen window (see setScreenTextWidth).
+  int screenWidthKept() const;
+
   Box area_;
   int titleHeight_;
+  int screenTextWidth_ = 0;
   int screen_ = -1;
   int active_ = -1;
   int waitingIn_ = -1;

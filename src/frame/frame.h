@@ -46,6 +46,13 @@ struct WindowConfig {
   std::string title;
 };
 
+// The cells a click can choose, rows row1..row2 and columns col1..col2 of
+// the active window; empty where a click anywhere will do.
+struct ClickChoices {
+  int row1 = 0, col1 = 0, row2 = -1, col2 = -1;
+  bool empty() const { return row2 < row1 || col2 < col1; }
+};
+
 struct ClickEvent {
   int32_t keyState = 0;  // shift/control state at the press
   int32_t x = 0, y = 0;  // pixels from the top-left corner of the drawing area
@@ -140,6 +147,10 @@ class Frame {
   // --- Mouse -----------------------------------------------------------------
   // Waits for a left-button press in the active window.
   virtual ClickEvent waitLeftClick() = 0;
+  // The same, where only a press on `choices` answers (the caller ignores
+  // the others): the frame keeps them in view, from their first character,
+  // while it waits.
+  ClickEvent waitLeftClickOn(const ClickChoices& choices);
 
   // --- Fonts -----------------------------------------------------------------
   virtual int initFonts() = 0;  // number of fonts, negative on failure
@@ -181,6 +192,13 @@ class Frame {
   // --- End of the logic ------------------------------------------------------
   // Shows the exit code and asks whether to close the frame (default no).
   virtual bool askClose(int exitCode) = 0;
+
+ protected:
+  // The choices of the click waited on now; empty for a plain wait.
+  const ClickChoices& offeredChoices() const { return offered_; }
+
+ private:
+  ClickChoices offered_;
 };
 
 // The largest window a frame shows: each side, and the whole drawing area.

@@ -740,10 +740,12 @@ class DeskSequence {
         }
         break;
       case StepKind::Cascade:
+        desk_.setScreenTextWidth(outer(menu_.col2 * kCellWidth, 0).w);
         desk_.cascade();
         if (desk_.waitingIn() >= 0) wait(true);
         break;
       case StepKind::Tile:
+        desk_.setScreenTextWidth(outer(menu_.col2 * kCellWidth, 0).w);
         desk_.tile();
         if (desk_.waitingIn() >= 0) wait(true);
         break;

@@ -248,6 +248,157 @@ TEST(Desk, ANarrowViewShowsWhatTheUserMustClickFromItsFirstCharacter) {
 
 namespace {
 
+// A click on given choices (a menu's options, a line's buttons) in a view
+// too small for the whole text: the choices from their first row and their
+// first character, the question's row as far as it fits. The texts are the
+// main menu (text rows 2-28, columns 1-90, options rows 10-22 from column 9,
+// clickable to column 70, the hint on row 28, columns 50-82), the results
+// menu (rows 4-28, columns 2-82, options rows 7-11, columns 2-70) and the
+// yes/no line (buttons row 28, columns 11-51, its line columns 6-65), in
+// cells of 8 x 16 from the view's top; each scroll worked by hand.
+TEST(Desk, TheChoicesOfAClickStayInViewFromTheirFirstCharacter) {
+  struct Case {
+    const char* what;
+    CellSpan span;
+    int viewW, viewH;
+    int scrollX, scrollY;
+  };
+  const auto menu = [](int r1, int c1, int r2, int c2, int l1, int l2, int cr1, int cc1, int cr2, int cc2) {
+    CellSpan s{r1, c1, r2, c2, l1, l2, false};
+    s.choiceRow1 = cr1;
+    s.choiceCol1 = cc1;
+    s.choiceRow2 = cr2;
+    s.choiceCol2 = cc2;
+    return s;
+  };
+  const CellSpan mainMenu = menu(2, 1, 28, 90, 50, 82, 10, 9, 22, 70);
+  const CellSpan results = menu(4, 2, 28, 82, 50, 82, 7, 2, 11, 70);
+  const CellSpan yesNo = menu(2, 1, 28, 90, 6, 65, 28, 11, 28, 51);
+  CellSpan plain = mainMenu;
+  plain.choiceRow2 = -1;
+  const Case cases[] = {
+      // 40 x 10 cells: options from row 10 (144 px), from column 9 (64 px).
+      {"main menu, 40 x 10", mainMenu, 320, 160, 64, 144},
+      // 75 x 20: options and hint fit (rows 9-28: 448 - 320 = 128); across,
+      // columns 9-82 (656 - 600 = 56).
+      {"main menu, 75 x 20", mainMenu, 600, 320, 56, 128},
+      // The whole text fits: nothing moves.
+      {"main menu, 100 x 30", mainMenu, 800, 480, 0, 0},
+      // Without choices: the text's end and its first column, as before.
+      {"main menu without choices, 40 x 10", plain, 320, 160, 0, 288},
+      {"results menu, 40 x 10", results, 320, 160, 8, 96},
+      // Options rows 7-11 and the hint on row 28 span 352 px > 320: from
+      // the options' first row; across, columns 2-82 fit 81 columns.
+      {"results menu, 82 x 20", results, 656, 320, 0, 96},
+      // The buttons' row at the bottom (448 - 160); 41 columns of buttons
+      // in 40: from the first button's first character (80 px).
+      {"yes/no line, 40 x 10", yesNo, 320, 160, 80, 288},
+      // 44 columns take the buttons whole: 408 - 352 = 56.
+      {"yes/no line, 44 x 10", yesNo, 352, 160, 56, 288},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TextView view;
+    view.viewport = Box{0, 0, c.viewW, c.viewH};
+    view.contentWidth = 100 * 8;
+    view.contentHeight = 60 * 16;
+    view.cellWidth = 8;
+    view.cellHeight = 16;
+    const WaitedText w = findWaitedText(view, Box{0, 0, 2000, 2000}, c.span);
+    EXPECT_EQ(w.scrollX, c.scrollX);
+    EXPECT_EQ(w.scrollY, c.scrollY);
+  }
+}
+
+// The choices go with a click alone: a typed reply keeps its own rule.
+TEST(Desk, AReplyTakesNoChoices) {
+  const std::vector<std::string> rows{"", "  Indique o ano:", ""};
+  const auto text = [&](int r) { return r <= static_cast<int>(rows.size()) ? rows[r - 1] : std::string(); };
+  const int row = 2, col = 18;
+  EXPECT_FALSE(waitedSpan(60, text, &row, &col, ClickChoices{2, 3, 2, 10}).hasChoices());
+  const CellSpan click = waitedSpan(60, text, nullptr, nullptr, ClickChoices{2, 3, 2, 10});
+  EXPECT_TRUE(click.hasChoices());
+  EXPECT_EQ(click.choiceCol1, 3);
+  EXPECT_FALSE(waitedSpan(60, text, nullptr, nullptr, ClickChoices{}).hasChoices());
+}
+
+// Tile gives the screen window (first in the grid) a column as wide as its
+// text where its cell would be narrower; the others share the rest, in
+// cells as near square as its shape gives (rows of round(sqrt(n x width /
+// height))), no narrower than a window worth showing (160), for which the
+// column leaves room. Each box by hand.
+TEST(Desk, TileLeavesTheScreenWindowTheWidthOfItsText) {
+  struct Case {
+    const char* what;
+    Box area;
+    int count, wideWidth;
+    std::vector<Box> boxes;
+  };
+  const Case cases[] = {
+      {"3 windows, text 700 wide", {0, 0, 1000, 800}, 3, 700,
+       {{0, 0, 700, 800}, {700, 0, 300, 400}, {700, 400, 300, 400}}},
+      {"3 windows, text 400 wide: the plain grid", {0, 0, 1000, 800}, 3, 400,
+       {{0, 0, 500, 400}, {500, 0, 500, 400}, {0, 400, 1000, 400}}},
+      {"6 windows, text 700 wide", {0, 0, 1000, 800}, 6, 700,
+       {{0, 0, 700, 800},
+        {700, 0, 300, 160},
+        {700, 160, 300, 160},
+        {700, 320, 300, 160},
+        {700, 480, 300, 160},
+        {700, 640, 300, 160}}},
+      // Cells of 750; the rest 700 x 800 takes 3 windows in rows of
+      // round(sqrt(3 x 700 / 800)) = 2.
+      {"4 windows, text 800 wide, rest 700", {0, 0, 1500, 800}, 4, 800,
+       {{0, 0, 800, 800}, {800, 0, 350, 400}, {1150, 0, 350, 400}, {800, 400, 700, 400}}},
+      // 700 would leave 100: it takes 640, the others 160 beside it.
+      {"3 windows in 800, text 700 wide", {0, 0, 800, 600}, 3, 700,
+       {{0, 0, 640, 600}, {640, 0, 160, 300}, {640, 300, 160, 300}}},
+      {"a text wider than the area", {0, 0, 600, 400}, 2, 900, {{0, 0, 440, 400}, {440, 0, 160, 400}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(tileBoxes(c.area, c.count, 0, c.wideWidth), c.boxes);
+  }
+  // In the grid's right-hand cell, its column lies on the right.
+  EXPECT_EQ(tileBoxes(Box{0, 0, 1000, 800}, 2, 1, 700), (std::vector<Box>{{0, 0, 300, 800}, {300, 0, 700, 800}}));
+}
+
+// The desk's cascade and tile keep the screen window's text whole, unless
+// the user had made it narrower: that stands.
+TEST(Desk, CascadeAndTileKeepTheScreenWindowsWidth) {
+  const auto run = [](const Box& area, int children, bool narrowed, bool tile) {
+    Desk desk{area, kTitle};
+    desk.openScreen(kScreenWindow);
+    for (int k = 1; k <= children; ++k) desk.open(k, 300, 200);
+    if (narrowed) desk.userMove(kScreenWindow, Box{0, 0, 450, area.h});
+    desk.programFocus(kScreenWindow);
+    desk.arrangeForWait(kScreenWindow, Box{});
+    desk.setScreenTextWidth(560);
+    if (tile) {
+      desk.tile();
+    } else {
+      desk.cascade();
+    }
+    return desk;
+  };
+  // Cascade of 6 in 600 x 500, steps of 20: boxes 500 x 400; the screen
+  // window, in front, at (100, 100), keeps 560 and moves left to end at 600.
+  Desk d = run(Box{0, 0, 600, 500}, 5, false, false);
+  EXPECT_EQ(d.box(kScreenWindow), (Box{40, 100, 560, 400}));
+  for (int k = 1; k <= 5; ++k) EXPECT_FALSE(d.box(kScreenWindow).intersects(titleOf(d.box(k), kTitle))) << k;
+  // Narrowed to 450 by the user: the cascade's 500 is wider, it takes that.
+  d = run(Box{0, 0, 600, 500}, 5, true, false);
+  EXPECT_EQ(d.box(kScreenWindow), (Box{100, 100, 500, 400}));
+  // Tile of 3 in 1000 x 800: the screen window's column 560 wide.
+  d = run(kArea, 2, false, true);
+  EXPECT_EQ(d.box(kScreenWindow), (Box{0, 0, 560, 800}));
+  EXPECT_EQ(d.box(1), (Box{560, 0, 440, 400}));
+  EXPECT_EQ(d.box(2), (Box{560, 400, 440, 400}));
+  // Narrowed to 450, below the tile's 500: the plain grid.
+  d = run(kArea, 2, true, true);
+  EXPECT_EQ(d.box(kScreenWindow), (Box{0, 0, 500, 400}));
+}
+
 // Where the keyboard is after what the program or the user does with the
 // window that has it, or with another: the program's open, close and
 // drawing take it nowhere but away from a window that goes; the user's

@@ -178,6 +178,9 @@ class QtFrame : public Frame {
   bool askCloseBox(int exitCode, const std::string& what);
   QSize room() const;
   QSize outerSize(const Window& w, QSize inner) const;
+  // The screen window's width for its text, from column 1 to its last
+  // written column (0: blank).
+  int screenTextWidth() const;
   int titleStep() const;
   int handleOf(const QMdiSubWindow* sub) const;
   // The desk's rules (frame/desk.h) place the windows: readDesk takes where

@@ -52,8 +52,10 @@ std::string QtFrame::readLine(int w) {
 ClickEvent QtFrame::waitLeftClick() {
   if (QThread::currentThread() == guiThread_)
     throw std::logic_error("a click wait on the GUI thread would wait for ever");
+  const ClickChoices choices = offeredChoices();
   onGui([&] {
     refreshViews();
+    gui_->waitChoices = choices;
     arrangeForWait(gui_->active, false);
   });
   std::unique_lock lk(mu_);

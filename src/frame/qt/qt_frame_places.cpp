@@ -39,6 +39,15 @@ QSize QtFrame::outerSize(const Window& w, QSize inner) const {
   return outer;
 }
 
+int QtFrame::screenTextWidth() const {
+  auto it = gui_->windows.find(kScreenWindow);
+  if (it == gui_->windows.end()) return 0;
+  const Window& screen = *it->second;
+  const CellSpan span = textSpan(screen.surface.rows(), [&](int r) { return screen.surface.rowText(r); });
+  if (span.empty()) return 0;
+  return outerSize(screen, QSize(span.col2 * kCellWidth, screen.view->height())).width();
+}
+
 int QtFrame::handleOf(const QMdiSubWindow* sub) const {
   for (auto& [h, w] : gui_->windows)
     if (w->sub == sub) return h;
@@ -163,8 +172,9 @@ Box QtFrame::waitedText(bool reading) {
   tv.cellWidth = kCellWidth;
   tv.cellHeight = kCellHeight;
   const WaitedText found = findWaitedText(
-      tv, Box{0, 0, room().width(), room().height()}, surface.rows(), [&](int r) { return surface.rowText(r); },
-      reading ? &row : nullptr, reading ? &col : nullptr);
+      tv, Box{0, 0, room().width(), room().height()},
+      waitedSpan(surface.rows(), [&](int r) { return surface.rowText(r); }, reading ? &row : nullptr,
+                 reading ? &col : nullptr, reading ? ClickChoices{} : gui_->waitChoices));
   // The screen window scrolled to the text, its end first when not all of it
   // fits (where the question is asked), from its first column.
   v->setValue(found.scrollY);
@@ -252,6 +262,7 @@ void QtFrame::afterUserArranged() {
 // sight; else the one the user activated last.
 void QtFrame::cascadeNow() {
   readDesk();
+  gui_->desk->setScreenTextWidth(screenTextWidth());
   gui_->desk->cascade();
   applyDesk(false);
   if (auto it = gui_->windows.find(gui_->desk->active()); it != gui_->windows.end() && it->second->revealed)
@@ -261,6 +272,7 @@ void QtFrame::cascadeNow() {
 // Side by side in a grid over the whole area: nothing overlaps.
 void QtFrame::tileNow() {
   readDesk();
+  gui_->desk->setScreenTextWidth(screenTextWidth());
   gui_->desk->tile();
   applyDesk(false);
 }

@@ -176,6 +176,7 @@ struct QtFrame::Gui {
   // The window the program waits in (-1: none), and whether for a line.
   int waitWin = -1;
   bool waitReading = false;
+  ClickChoices waitChoices;  // what the click waited on can choose
   // The program scrolls a window (the user's scrolling is told apart).
   bool programScrolling = false;
 };

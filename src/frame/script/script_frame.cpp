@@ -206,14 +206,27 @@ void ScriptFrame::userScroll(int w, int y) {
   desk_.userScroll(w, desk_.scrollX(w), y);
 }
 
+// The screen window's width for its text, from column 1 to its last
+// written column.
+int ScriptFrame::screenTextWidth() const {
+  auto it = windows_.find(kScreenWindow);
+  if (it == windows_.end()) return 0;
+  const CellGrid& g = it->second.grid;
+  const CellSpan span = textSpan(g.rows(), [&](int r) { return g.rowText(r); });
+  if (span.empty()) return 0;
+  return outer(span.col2 * kCellWidth, g.rows() * kCellHeight).w;
+}
+
 // After the menu's cascade or tile, the question the program waits on is in
 // sight at once: the screen window ends in front and is scrolled to it.
 void ScriptFrame::userCascade() {
+  desk_.setScreenTextWidth(screenTextWidth());
   desk_.cascade();
   if (waitingIn_ >= 0) arrangeForWait(waitingIn_, waitReading_, true);
 }
 
 void ScriptFrame::userTile() {
+  desk_.setScreenTextWidth(screenTextWidth());
   desk_.tile();
   if (waitingIn_ >= 0) arrangeForWait(waitingIn_, waitReading_, true);
 }
@@ -238,8 +251,9 @@ void ScriptFrame::arrangeForWait(int w, bool reading, bool again) {
     view.cellWidth = kCellWidth;
     view.cellHeight = kCellHeight;
     const WaitedText found = findWaitedText(
-        view, desk_.area(), screen.grid.rows(), [&](int r) { return screen.grid.rowText(r); },
-        reading ? &row : nullptr, reading ? &col : nullptr);
+        view, desk_.area(),
+        waitedSpan(screen.grid.rows(), [&](int r) { return screen.grid.rowText(r); }, reading ? &row : nullptr,
+                   reading ? &col : nullptr, reading ? ClickChoices{} : offeredChoices()));
     desk_.setScroll(kScreenWindow, found.scrollX, found.scrollY);
     waitedText_ = found.box;
   }
@@ -248,11 +262,13 @@ void ScriptFrame::arrangeForWait(int w, bool reading, bool again) {
 
 void ScriptFrame::tileWindows() {
   log(active_, "tile");
+  desk_.setScreenTextWidth(screenTextWidth());
   desk_.tile(false);
 }
 
 void ScriptFrame::cascadeWindows() {
   log(active_, "cascade");
+  desk_.setScreenTextWidth(screenTextWidth());
   desk_.cascade(false);
 }
 

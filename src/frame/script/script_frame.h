@@ -215,6 +215,7 @@ class ScriptFrame : public Frame {
   void runCheck(const ScriptEvent& e);
   // The desk's rules, the ones the desktop frame follows.
   Box outer(int width, int height) const;
+  int screenTextWidth() const;
   // `again`: the same wait, arranged anew after the user's cascade or tile
   // or a new frame size.
   void arrangeForWait(int win, bool reading, bool again = false);

@@ -21,10 +21,12 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "desk_run.h"
 #include "frame/desk.h"
+#include "frame/encoding.h"
 #include "frame/qt/qt_frame.h"
 #include "frame/qt/surface_view.h"
 #include "qt_app.h"
@@ -675,6 +677,53 @@ namespace {
 // underscores from column 1 (rows 2 to 5), the title at row 7, the seven
 // options at column 9 of rows 9 to 21, each up to 70 columns long, and the
 // question from column 45 of row 23.
+// A menu as the program draws it: its lines of text, the rows of its
+// options (each from `optionCol`) and the cells a click can choose there.
+struct MenuLayout {
+  const char* name;
+  std::vector<std::pair<int, std::string>> lines;  // row, text from optionCol (col 0: from column 1 or 2)
+  std::vector<int> optionRows;
+  int optionCol;
+  ClickChoices choices;
+};
+
+std::vector<MenuLayout> menuLayouts() {
+  MenuLayout main{"main menu", {}, {10, 12, 14, 16, 18, 20, 22}, 9, ClickChoices{10, 9, 24, 70}};
+  main.lines = {{2, " Por omissão o programa irá procurar os ficheiros de dados:"},
+                {3, " no disco ------>"},
+                {4, " na diretoria -->/tmp/uma/pasta/de/dados"},
+                {5, std::string(90, '_')},
+                {7, "        A) MENU INICIAL"},
+                {10, "        Opção 1: Trabalho com ficheiros de dados"},
+                {12, "        Opção 2: Consulta dos dados de base do balanço hídrico"},
+                {14, "        Opção 3: Simulação da rega"},
+                {16, "        Opção 4: Calculo da evapotranspiração de referência"},
+                {18, "        Opção 5: Muda a pasta para leitura dos ficheiros de de dados"},
+                {20, "        Opção 6: Alterar o tamanho dos gráficos (atual:  400 x  215 pixeis)"},
+                {22, "        Opção 7: FIM DO PROGRAMA"}};
+  MenuLayout d1{"D1", {}, {6, 8, 10}, 2, ClickChoices{6, 2, 10, 52}};
+  d1.lines = {{3, " D1) GRÁFICO COM AS NECESSIDADES DECENDIAIS"},
+              {6, " Opção 1: Representação gráfica das necessidades hídricas do ano"},
+              {8, " Opção 2: Volta ao menu inicial"},
+              {10, " Opção 3: Ajuda"},
+              {14, " " + std::string(47, '-')},
+              {15, " ESCOLHA UMA OPÇÃO E DEPOIS PARA VER OS GRÁFICOS"},
+              {16, " CLIK NO MENU \"ver resultados\" DA JANELA ZORVAL"}};
+  MenuLayout et0{"ET0 menu", {}, {10, 12, 14, 16}, 9, ClickChoices{10, 9, 16, 70}};
+  et0.lines = {{7, "        CÁLCULO DA EVAPOTRANSPIRAÇÃO DE REFERÊNCIA:"},
+               {10, "        Opção 1: Ficheiros de dados com o formato ZORVAL"},
+               {12, "        Opção 2: Ficheiros de dados com as variáveis em colunas"},
+               {14, "        Opção 3: Cálculo da evapotranspiração de um dado dia"},
+               {16, "        Opção 4: Volta ao menu anterior"}};
+  for (MenuLayout* m : {&main, &d1, &et0}) m->lines.push_back({28, std::string(49, ' ') + "click sobre a operação a escolher"});
+  return {main, d1, et0};
+}
+
+// The options of the menu waited on, from their first character, are in
+// the screen window's view and under no window in front of it: after tile
+// with 3, 4 and 6 windows, in a 900 x 650 frame (tiled too) and in a frame
+// too low for the whole menu. Where tile would squeeze the screen window
+// below its text, it keeps the text's width: every option whole in view.
 TEST_F(QtFrameDesk, TheOptionsOfTheMenuWaitedOnStayInView) {
   struct Case {
     const char* name;
@@ -687,67 +736,72 @@ TEST_F(QtFrameDesk, TheOptionsOfTheMenuWaitedOnStayInView) {
       {"tile, 4 windows", 4, {1260, 900}, true},
       {"tile, 6 windows", 6, {1260, 900}, true},
       {"a frame of 900 x 650", 3, {900, 650}, false},
+      {"a frame of 900 x 650, tile", 4, {900, 650}, true},
+      {"a low frame, 1260 x 340", 3, {1260, 340}, false},
+      {"a lower frame, 1260 x 300", 3, {1260, 300}, false},
   };
-  const std::vector<int> optionRows{9, 11, 13, 15, 17, 19, 21};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::atomic<bool> drawn{false};
-    auto logic = [&](Frame& f) {
-      f.setActiveWindow(kScreenWindow);
-      f.clearScreen(false);
-      f.setTextPosition(2, 2);
-      f.outText("Por omissão o programa irá procurar os ficheiros de dados:");
-      f.setTextPosition(5, 1);
-      f.outText(std::string(90, '_'));
-      f.setTextPosition(7, 9);
-      f.outText("A) MENU INICIAL");
-      for (int r : optionRows) {
-        f.setTextPosition(static_cast<int16_t>(r), 9);
-        f.outText("Opção " + std::to_string((r - 7) / 2) + ": " + std::string(55, 'x'));
-      }
-      f.setTextPosition(23, 45);
-      f.outText("click sobre a operação a escolher");
-      for (int k = 1; k < c.windows; ++k) {
-        const int w = f.openWindow("janela " + std::to_string(k));
-        f.setActiveWindow(w);
-        WindowConfig cfg;
-        cfg.pixelsX = 600;
-        cfg.pixelsY = 400;
-        f.setWindowConfig(w, cfg);
-      }
-      f.setActiveWindow(kScreenWindow);
-      f.focusWindow(kScreenWindow);
-      drawn = true;
-      f.waitLeftClick();
-    };
-    auto checks = [&](QtFrame& q) {
-      EndBox box;
-      q.mainWindow()->resize(c.frame);
-      ASSERT_TRUE(QTest::qWaitFor([&] { return drawn && q.waitingFor() == QtFrame::Waiting::Click; }, 10000));
-      QTest::qWait(50);
-      if (c.tile) {
-        q.runStockAction(StockAction::Tile);
+  for (const MenuLayout& m : menuLayouts()) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(m.name) + ", " + c.name);
+      std::atomic<bool> drawn{false};
+      auto logic = [&](Frame& f) {
+        f.setActiveWindow(kScreenWindow);
+        f.clearScreen(false);
+        for (const auto& [row, text] : m.lines) {
+          f.setTextPosition(static_cast<int16_t>(row), 1);
+          f.outText(utf8ToCp1252(text));
+        }
+        for (int k = 1; k < c.windows; ++k) {
+          const int w = f.openWindow("janela " + std::to_string(k));
+          f.setActiveWindow(w);
+          WindowConfig cfg;
+          cfg.pixelsX = 600;
+          cfg.pixelsY = 400;
+          f.setWindowConfig(w, cfg);
+        }
+        f.setActiveWindow(kScreenWindow);
+        f.focusWindow(kScreenWindow);
+        drawn = true;
+        f.waitLeftClickOn(m.choices);
+      };
+      auto checks = [&](QtFrame& q) {
+        EndBox box;
+        q.mainWindow()->resize(c.frame);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return drawn && q.waitingFor() == QtFrame::Waiting::Click; }, 10000));
         QTest::qWait(50);
-      }
-      QScrollArea* scroll = qobject_cast<QScrollArea*>(q.subWindow(kScreenWindow)->widget());
-      ASSERT_NE(scroll, nullptr);
-      const QRect seen(scroll->viewport()->mapTo(q.mdiArea()->viewport(), QPoint(0, 0)), scroll->viewport()->size());
-      const auto subs = stackingOf(q);
-      for (int r : optionRows) {
-        // The option's first character, "O" of "Opção".
-        const QRect first = menuRows(q, r, 9, r, 9);
-        EXPECT_TRUE(seen.contains(first)) << "row " << r << " at " << first.x() << "," << first.y() << " not in "
-                                          << seen.x() << "," << seen.y() << " " << seen.width() << "x" << seen.height();
-        for (int k = stackPlace(q, kScreenWindow) + 1; k < static_cast<int>(subs.size()); ++k) {
-          if (subs[static_cast<std::size_t>(k)]->isVisible()) {
-            EXPECT_FALSE(subs[static_cast<std::size_t>(k)]->geometry().intersects(first)) << "row " << r;
+        if (c.tile) {
+          q.runStockAction(StockAction::Tile);
+          QTest::qWait(50);
+        }
+        QScrollArea* scroll = qobject_cast<QScrollArea*>(q.subWindow(kScreenWindow)->widget());
+        ASSERT_NE(scroll, nullptr);
+        const QRect seen(scroll->viewport()->mapTo(q.mdiArea()->viewport(), QPoint(0, 0)),
+                         scroll->viewport()->size());
+        const auto subs = stackingOf(q);
+        for (int r : m.optionRows) {
+          const std::string row = q.rowText(kScreenWindow, r);
+          const QRect first = menuRows(q, r, m.optionCol, r, m.optionCol);
+          EXPECT_TRUE(seen.contains(first)) << "row " << r << " at " << first.x() << "," << first.y() << " not in "
+                                            << seen.x() << "," << seen.y() << " " << seen.width() << "x"
+                                            << seen.height();
+          // Tiled, the screen window keeps the width of its text.
+          if (c.tile) {
+            const QRect whole = menuRows(q, r, m.optionCol, r, static_cast<int>(row.size()));
+            EXPECT_TRUE(seen.contains(whole)) << "row " << r << " cut at the right";
+          }
+          for (int k = stackPlace(q, kScreenWindow) + 1; k < static_cast<int>(subs.size()); ++k) {
+            if (subs[static_cast<std::size_t>(k)]->isVisible()) {
+              EXPECT_FALSE(subs[static_cast<std::size_t>(k)]->geometry().intersects(first)) << "row " << r;
+            }
           }
         }
-      }
-      QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
-      ASSERT_TRUE(QTest::qWaitFor([&] { return q.isClosed(); }, 10000));
-    };
-    runQtFrame(0, nullptr, {}, logic, checks);
+        const QPoint click = menuRows(q, m.optionRows.front(), m.optionCol, m.optionRows.front(), m.optionCol).center();
+        QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier,
+                          q.view(kScreenWindow)->mapFrom(q.mdiArea()->viewport(), click));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return q.isClosed(); }, 10000));
+      };
+      runQtFrame(0, nullptr, {}, logic, checks);
+    }
   }
 }
 
