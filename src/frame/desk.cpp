@@ -304,7 +304,7 @@ std::vector<Box> tileBoxes(const Box& area, int count, int wide, int wideWidth) 
   const Box rest{left ? area.x + width : area.x, area.y, area.w - width, area.h};
   const double across = std::sqrt(static_cast<double>(count - 1) * rest.w / std::max(1, rest.h));
   const std::vector<Box> others =
-      gridBoxes(rest, count - 1, std::clamp(static_cast<int>(std::lround(across)), 1, rest.w / kMinShownWidth));
+      gridBoxes(rest, count - 1, std::clamp(static_cast<int>(std::lround(across)), 1, std::max(1, rest.w / kMinShownWidth)));
   for (int k = 0, o = 0; k < count; ++k)
     boxes[static_cast<std::size_t>(k)] = k == wide ? column : others[static_cast<std::size_t>(o++)];
   return boxes;
