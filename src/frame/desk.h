@@ -5,7 +5,10 @@
 //
 // The rules, which hold after anything the program or the user does:
 // - while the program waits in the screen window, the text it waits on is
-//   uncovered and in view, from its first character;
+//   uncovered and in view, from its first character; where the view is too
+//   small for it, what a click can choose (a menu's options) shows first;
+// - cascade and tile leave the screen window the width of its text where it
+//   had that width;
 // - the title of every window not minimised is in sight (inside the area,
 //   under no window in front of it), unless the user's own raise or drag
 //   put a window over it;
