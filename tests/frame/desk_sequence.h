@@ -616,22 +616,20 @@ class DeskSequence {
       desk_.arrangeForWait(desk_.waitingIn(), Box{}, again);
       return;
     }
-    TextView view;
-    view.viewport = viewport();
-    view.scrollX = desk_.scrollX(kScreenWindow);
-    view.scrollY = desk_.scrollY(kScreenWindow);
-    view.contentWidth = kMinTextCols * kCellWidth;
-    view.contentHeight = kMinTextRows * kCellHeight;
-    if (!again) desk_.showScreen();
-    Box keep;
-    if (!desk_.minimised(kScreenWindow)) {
+    // As the frames do: the desk shows the screen window at a new wait, then
+    // the text is looked for where the window shows.
+    desk_.arrangeForWait(kScreenWindow, again, [&] {
+      TextView view;
       view.viewport = viewport();
+      view.scrollX = desk_.scrollX(kScreenWindow);
+      view.scrollY = desk_.scrollY(kScreenWindow);
+      view.contentWidth = kMinTextCols * kCellWidth;
+      view.contentHeight = kMinTextRows * kCellHeight;
       const WaitedText found =
           findWaitedText(view, desk_.area(), CellSpan{menu_.row1, menu_.col1, menu_.row2, menu_.col2});
       desk_.setScroll(kScreenWindow, found.scrollX, found.scrollY);
-      keep = found.box;
-    }
-    desk_.arrangeForWait(kScreenWindow, keep, again);
+      return found.box;
+    });
   }
   Box outer(int w, int h) const { return Box{0, 0, w + 2 * kBorder, h + kTitle + kBorder}; }
   void draw(int h, const Step& s) {
