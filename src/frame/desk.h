@@ -187,10 +187,10 @@ class Desk {
   // stands. Then, when the screen window waited in shows, `findText` finds
   // the text waited on where the window now lies (see findWaitedText: the
   // frame scrolls its view to the text and gives the text's box), which the
-  // windows in front of it are kept clear of (see placeForWait); the
-  // windows drawn anew since the last wait that lie behind
-  // it come just in front of it, in their order, and they alone: the others
-  // behind it keep their place, size and order there. None comes where it
+  // windows in front of it are kept clear of (see placeForWait); the windows
+  // drawn anew since the last wait that lie behind it come just in front of
+  // it, in their order, and they alone: the others behind it keep their
+  // place, size and order there. None comes where it
   // would lie over the screen window's title or the title of one left
   // behind, or have its own under a window in front that keeps its place
   // (the user's raise of the screen stands there), unless it lies over the

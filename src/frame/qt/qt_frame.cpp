@@ -761,7 +761,7 @@ void QtFrame::arrangeForWait(int w, bool reading, bool again) {
   gui_->waitReading = reading;
   readDesk();
   gui_->desk->arrangeForWait(w, again, [&] {
-    // The screen window a new wait has shown again restored, and laid out at
+    // Shown again by a new wait: restored in the area first, and laid out at
     // its place, so that its view is measured where it shows.
     Window& screen = win(kScreenWindow);
     if (screen.sub->isMinimized()) applyDesk(false);
