@@ -620,17 +620,29 @@ void Desk::showAll() {
   for (auto& [h, e] : windows_) e.isNew = false;
 }
 
-void Desk::arrangeForWait(int handle, const Box& keep, bool again) {
-  waitingIn_ = handle;
-  keep_ = handle == screen_ ? keep : Box{};
-  if (handle != screen_) {
-    // A new wait shows it; the user's minimising stands while it waits.
-    if (has(handle)) {
-      if (!again) windows_[handle].minimised = false;
-      toFront(handle);
-    }
+void Desk::showForWait(int handle) {
+  if (!has(handle)) return;
+  if (handle == screen_) {
+    showScreen();
   } else {
-    if (!again) showScreen();
+    windows_[handle].minimised = false;
+  }
+}
+
+void Desk::arrangeForWait(int handle, const Box& keep, bool again) {
+  arrangeForWait(handle, again, [&keep] { return keep; });
+}
+
+void Desk::arrangeForWait(int handle, bool again, const std::function<Box()>& findText) {
+  // Shown before the text is looked for: the view it lies in is where the
+  // window shows. The user's minimising stands while the program waits.
+  if (!again) showForWait(handle);
+  const bool screenShows = handle == screen_ && has(screen_) && !windows_[screen_].minimised;
+  keep_ = screenShows && findText ? findText() : Box{};
+  waitingIn_ = handle;
+  if (handle != screen_) {
+    if (has(handle)) toFront(handle);
+  } else {
     // A new window the user's raise of the screen has put behind it comes in
     // front, where it is placed.
     std::vector<int> behind;
@@ -704,18 +716,18 @@ int Desk::screenWidthKept() const {
   return std::min({screenTextWidth_, windows_.at(screen_).box.w, area_.w});
 }
 
-int Desk::arrangeFront() const {
+int Desk::arrangedInFront() const {
   if (waitingIn_ >= 0 && has(waitingIn_)) return waitingIn_;
   return active_;
 }
 
-void Desk::cascade(bool raiseFront) {
+void Desk::cascade(bool raise) {
   std::vector<int> v = shown();
   if (v.empty()) return;
-  const int front = raiseFront ? arrangeFront() : -1;
-  if (front >= 0 && std::erase(v, front) > 0) {
-    v.push_back(front);
-    active_ = front;
+  const int inFront = raise ? arrangedInFront() : -1;
+  if (inFront >= 0 && std::erase(v, inFront) > 0) {
+    v.push_back(inFront);
+    active_ = inFront;
   }
   const int kept = screenWidthKept();
   const std::vector<Box> boxes = cascadeBoxes(area_, static_cast<int>(v.size()), titleHeight_);
@@ -738,7 +750,7 @@ void Desk::cascade(bool raiseFront) {
   stack_ = order;
 }
 
-void Desk::tile(bool raiseFront) {
+void Desk::tile(bool raise) {
   const std::vector<int> v = shown();
   const auto screenAt = std::find(v.begin(), v.end(), screen_);
   const std::vector<Box> boxes =
@@ -748,9 +760,9 @@ void Desk::tile(bool raiseFront) {
     give(windows_[v[k]], boxes[k]);
     windows_[v[k]].squeezed = false;
   }
-  if (!raiseFront) return;
-  const int front = arrangeFront();
-  if (has(front) && !windows_[front].minimised) toFront(front);
+  if (!raise) return;
+  const int inFront = arrangedInFront();
+  if (has(inFront) && !windows_[inFront].minimised) toFront(inFront);
 }
 
 void Desk::setArea(const Box& area) {
@@ -781,18 +793,16 @@ void Desk::settleTitles() {
     std::erase(stack_, screen_);
     stack_.insert(stack_.begin(), screen_);
   }
-  std::vector<int> group;
-  for (int h : shown())
-    if (h != screen_ || !minimised(screen_)) group.push_back(h);
-  std::vector<Box> boxes;
-  for (int h : group) boxes.push_back(windows_[h].box);
   // The screen window first, where it lies, when it shows; else the first
   // child stays.
+  const std::vector<int> group = shown();
+  std::vector<Box> boxes;
+  for (int h : group) boxes.push_back(windows_[h].box);
   const std::vector<Box> out = settleBoxes(area_, boxes, titleHeight_);
   for (std::size_t k = 0; k < group.size(); ++k) {
     Entry& e = windows_[group[k]];
     e.squeezed = false;
-    if (out[k] != e.box) e.box = out[k];
+    e.box = out[k];
   }
 }
 

@@ -199,27 +199,31 @@ class Desk {
   void programFocus(int handle);
   // The program shows a window from pixel row `y` of its drawing area.
   void programScroll(int handle, int y);
-  // The program waits in window `handle`; in the screen window, on the text
-  // `keep` (see findWaitedText), which the windows in front of it are kept
-  // clear of (see placeForWait). A new wait restores a minimised screen
-  // window, and the windows drawn anew since the last wait that lie behind
-  // it come just in front of it, in their order, and they alone: the others
-  // behind it keep their place, size and order there. None comes where it
+  // The program waits in window `handle`. A new wait shows it first when the
+  // user has minimised it (the screen window behind the others, its title
+  // clear of theirs); `again` is the same wait arranged anew after the
+  // user's cascade, tile or a new frame size, where the user's minimising
+  // stands. Then, when the screen window waited in shows, `findText` finds
+  // the text waited on where the window now lies (see findWaitedText: the
+  // frame scrolls its view to the text and gives the text's box), which the
+  // windows in front of it are kept clear of (see placeForWait); the windows
+  // drawn anew since the last wait that lie behind it come just in front of
+  // it, in their order, and they alone: the others behind it keep their
+  // place, size and order there. None comes where it
   // would lie over the screen window's title or the title of one left
   // behind, or have its own under a window in front that keeps its place
   // (the user's raise of the screen stands there), unless it lies over the
-  // question: it then moves beside it. `again` is the same wait
-  // arranged anew after the user's cascade, tile or a new frame size. A
-  // child window it waits in comes to the front and stays there while it
-  // waits. Every window is shown after it; none is new any more.
+  // question: it then moves beside it. A child window it waits in comes to
+  // the front and stays there while it waits. Every window is shown after
+  // it; none is new any more.
+  void arrangeForWait(int handle, bool again, const std::function<Box()>& findText);
+  // The same, the text waited on in the screen window at `keep` wherever it
+  // shows.
   void arrangeForWait(int handle, const Box& keep, bool again = false);
   // The program has its input: it no longer waits.
   void waitEnds() { waitingIn_ = -1; }
   int waitingIn() const { return waitingIn_; }
   const Box& keep() const { return keep_; }
-  // A new wait in the screen window shows it, behind the others, when the
-  // user has minimised it.
-  void showScreen();
   // Every window is shown (the user asked for one still being drawn).
   void showAll();
   // The program ended: every window inside the area and every title in
@@ -247,17 +251,16 @@ class Desk {
   void userScroll(int handle, int x, int y);
   // The frame scrolled the window (to the text waited on).
   void setScroll(int handle, int x, int y);
-  // Cascade and tile of the shown windows; the window the program waits in,
-  // else the active one, ends in front (so that its question is in sight
-  // at once). Cascade gives it the keyboard.
-  // `raiseFront` false keeps the order (the program's own cascade or tile).
-  int arrangeFront() const;
   // The width the screen window needs for its text, title bar and borders
   // included: cascade and tile give it no less, unless it was narrower
   // before (the user's own narrowing stands) or the area is.
   void setScreenTextWidth(int width) { screenTextWidth_ = width; }
-  void cascade(bool raiseFront = true);
-  void tile(bool raiseFront = true);
+  // Cascade and tile of the shown windows. The user's (`raise`): the window
+  // the program waits in, else the active one, comes to the front (so that
+  // its question is in sight at once), and cascade gives it the keyboard.
+  // The program's own (`raise` false): the windows keep their order.
+  void cascade(bool raise = true);
+  void tile(bool raise = true);
 
   // --- What the rules keep ----------------------------------------------------------
   bool has(int handle) const { return windows_.count(handle) != 0; }
@@ -291,6 +294,14 @@ class Desk {
     int scrollX = 0, scrollY = 0;
   };
   void toFront(int handle);
+  // The window the user's cascade or tile brings to the front: the one the
+  // program waits in, else the active one.
+  int arrangedInFront() const;
+  // A new wait shows the window waited in when the user has minimised it.
+  void showForWait(int handle);
+  // The screen window shown again behind the others, its title clear of
+  // them.
+  void showScreen();
   // Brings the windows drawn anew that lie behind the screen window in
   // front of it (see arrangeForWait).
   void bringDrawnForward();

@@ -443,9 +443,23 @@ inline std::string Checker::check(const Step& step, const Snapshot& before, cons
     if (now.fromFront(behindWaited ? 1 : 0) != acted)
       return "the window raised is not in front";
   }
-  // The cascade ends with the window waited in in front.
-  if (k == StepKind::Cascade && now.waitingIn >= 0 && now.shown(now.waitingIn) && now.fromFront(0) != now.waitingIn)
-    return "after the cascade the window waited in is not in front";
+  // The cascade and the tile end with the window waited in in front.
+  if ((k == StepKind::Cascade || k == StepKind::Tile) && now.waitingIn >= 0 && now.shown(now.waitingIn) &&
+      now.fromFront(0) != now.waitingIn)
+    return std::string("after the ") + stepName(k) + " the window waited in is not in front";
+  // The window dragged lies where the user put it (the step's numbers are
+  // thousandths of the room left across and down, and of the area's size).
+  if (k == StepKind::Drag && acted >= 0 && before.box.count(acted)) {
+    const Box a = now.area;
+    Box put = before.box.at(acted);
+    if (step.c > 0) {
+      put.w = std::max(kMinShownWidth, a.w * step.c / 1000);
+      put.h = std::max(kMinShownHeight, a.h * step.d / 1000);
+    }
+    put.x = a.x + (a.w - put.w) * step.a / 1000;
+    put.y = a.y + (a.h - put.h) * step.b / 1000;
+    if (now.box.at(acted) != put) return "window " + std::to_string(acted) + " does not lie where the user dragged it";
+  }
 
   // The activation: the user's last, or the program's last focus.
   if (program) expectActive_ = k == StepKind::Splash ? now.waitingIn : now.screen;
@@ -616,22 +630,20 @@ class DeskSequence {
       desk_.arrangeForWait(desk_.waitingIn(), Box{}, again);
       return;
     }
-    TextView view;
-    view.viewport = viewport();
-    view.scrollX = desk_.scrollX(kScreenWindow);
-    view.scrollY = desk_.scrollY(kScreenWindow);
-    view.contentWidth = kMinTextCols * kCellWidth;
-    view.contentHeight = kMinTextRows * kCellHeight;
-    if (!again) desk_.showScreen();
-    Box keep;
-    if (!desk_.minimised(kScreenWindow)) {
+    // As the frames do: the desk shows the screen window at a new wait, then
+    // the text is looked for where the window shows.
+    desk_.arrangeForWait(kScreenWindow, again, [&] {
+      TextView view;
       view.viewport = viewport();
+      view.scrollX = desk_.scrollX(kScreenWindow);
+      view.scrollY = desk_.scrollY(kScreenWindow);
+      view.contentWidth = kMinTextCols * kCellWidth;
+      view.contentHeight = kMinTextRows * kCellHeight;
       const WaitedText found =
           findWaitedText(view, desk_.area(), CellSpan{menu_.row1, menu_.col1, menu_.row2, menu_.col2});
       desk_.setScroll(kScreenWindow, found.scrollX, found.scrollY);
-      keep = found.box;
-    }
-    desk_.arrangeForWait(kScreenWindow, keep, again);
+      return found.box;
+    });
   }
   Box outer(int w, int h) const { return Box{0, 0, w + 2 * kBorder, h + kTitle + kBorder}; }
   void draw(int h, const Step& s) {

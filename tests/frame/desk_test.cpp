@@ -507,3 +507,152 @@ TEST(Desk, ARedrawMovesOnlyTheWindowDrawnAnew) {
 }
 
 }  // namespace
+
+namespace {
+
+// A new wait shows the window waited in when the user has minimised it; the
+// same wait arranged again (after a cascade, a tile, a new frame size)
+// leaves the user's minimising. A child waited in comes to the front. The
+// text waited on is looked for only in the screen window, once it shows,
+// and where it then lies: shown again under a child lying over its title,
+// it moves from under that title first (to 0, 200: below the child, 1000 x
+// 600), so that the text is looked for in the view the user sees.
+TEST(Desk, ANewWaitShowsTheWindowWaitedInBeforeItsTextIsLookedFor) {
+  enum { kChild = 1 };
+  const Box childAt{0, 0, 300, 200};
+  const Box question{100, 600, 600, 100};
+  struct Case {
+    const char* what;
+    int waitIn;
+    bool minimisedBefore;
+    bool again;
+    bool minimisedAfter;
+    bool textLookedFor;
+  };
+  const Case cases[] = {
+      {"the screen, minimised, a new wait", kScreenWindow, true, false, false, true},
+      {"the screen, minimised, the wait again", kScreenWindow, true, true, true, false},
+      {"the screen, shown, a new wait", kScreenWindow, false, false, false, true},
+      {"the screen, shown, the wait again", kScreenWindow, false, true, false, true},
+      {"a child, minimised, a new wait", kChild, true, false, false, false},
+      {"a child, minimised, the wait again", kChild, true, true, true, false},
+      {"a child, shown, a new wait", kChild, false, false, false, false},
+      {"a child, shown, the wait again", kChild, false, true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Desk d(kArea, kTitle);
+    d.openScreen(kScreenWindow);
+    d.open(kChild, childAt.w, childAt.h, "child");
+    d.arrangeForWait(kScreenWindow, Box{});
+    d.userMove(kChild, childAt);  // the user's drag over the screen window's title
+    d.userRaise(kScreenWindow);     // and the screen window in front
+    if (c.minimisedBefore) d.setMinimised(c.waitIn, true);
+    int lookedFor = 0;
+    Box seenAt;
+    d.arrangeForWait(c.waitIn, c.again, [&] {
+      ++lookedFor;
+      EXPECT_FALSE(d.minimised(kScreenWindow)) << "looked for in a minimised window";
+      seenAt = d.box(kScreenWindow);
+      return question;
+    });
+    EXPECT_EQ(d.minimised(c.waitIn), c.minimisedAfter);
+    EXPECT_EQ(lookedFor, c.textLookedFor ? 1 : 0);
+    EXPECT_EQ(d.keep(), c.textLookedFor ? question : Box{});
+    if (c.textLookedFor) {
+      // Where the screen window lies after the wait is where it lay when
+      // its text was looked for.
+      EXPECT_EQ(seenAt, d.box(kScreenWindow));
+    }
+    // A child waited in comes to the front, shown or not.
+    if (c.waitIn == kChild) {
+      EXPECT_EQ(d.stack().back(), kChild);
+    }
+    if (c.waitIn == kScreenWindow && c.minimisedBefore && !c.again) {
+      // Behind the child, its title no longer under it.
+      EXPECT_EQ(d.stack().front(), kScreenWindow);
+      EXPECT_FALSE(d.box(kChild).intersects(titleOf(d.box(kScreenWindow), kTitle)));
+    }
+  }
+}
+
+// The user's tile ends with the window the program waits in in front, else
+// the one with the keyboard; the program's own tile keeps the order. The
+// screen window and two children, 2 in front of 1 in front of the screen.
+TEST(Desk, TheUsersTileBringsTheWindowWaitedInElseTheActiveOneToTheFront) {
+  struct Case {
+    const char* what;
+    void (*before)(Desk&);
+    int expectedInFront;
+  };
+  const Case cases[] = {
+      {"waiting in the screen window, child 1 raised last",
+       [](Desk& d) { d.userRaise(1); }, kScreenWindow},
+      {"no wait, the keyboard in child 1 behind child 2",
+       [](Desk& d) {
+         d.waitEnds();
+         d.userActivate(1);
+       },
+       1},
+      {"no wait, the keyboard in the screen window behind both",
+       [](Desk& d) {
+         d.waitEnds();
+         d.programFocus(kScreenWindow);
+       },
+       kScreenWindow},
+  };
+  for (const Case& c : cases) {
+    for (bool raise : {true, false}) {
+      SCOPED_TRACE(std::string(c.what) + (raise ? ", the user's tile" : ", the program's tile"));
+      Desk d(kArea, kTitle);
+      d.openScreen(kScreenWindow);
+      d.open(1, 300, 200, "a");
+      d.open(2, 300, 200, "b");
+      d.programFocus(kScreenWindow);
+      d.arrangeForWait(kScreenWindow, Box{0, 0, 200, 100});
+      c.before(d);
+      const std::vector<int> order = d.stack();
+      d.tile(raise);
+      if (raise) {
+        EXPECT_EQ(d.stack().back(), c.expectedInFront);
+      } else {
+        EXPECT_EQ(d.stack(), order);
+      }
+    }
+  }
+}
+
+// A window stays where the user drags it, through the next wait, unless it
+// lies over the question waited on: it then moves beside it.
+TEST(Desk, ADraggedWindowStaysWhereTheUserPutsItOffTheQuestion) {
+  const Box question{0, 0, 600, 400};
+  struct Case {
+    const char* where;
+    Box dragged;
+    bool stays;
+  };
+  const Case cases[] = {
+      {"clear of the question", {650, 450, 300, 200}, true},
+      {"over the question", {100, 100, 300, 200}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    Desk d(kArea, kTitle);
+    d.openScreen(kScreenWindow);
+    d.open(1, 300, 200, "a");
+    d.arrangeForWait(kScreenWindow, question);
+    d.userMove(1, c.dragged);
+    EXPECT_EQ(d.box(1), c.dragged);
+    d.waitEnds();
+    d.programFocus(kScreenWindow);
+    d.arrangeForWait(kScreenWindow, question);
+    if (c.stays) {
+      EXPECT_EQ(d.box(1), c.dragged);
+    } else {
+      EXPECT_FALSE(d.box(1).intersects(question));
+      EXPECT_TRUE(kArea.contains(d.box(1)));
+    }
+  }
+}
+
+}  // namespace

@@ -221,16 +221,14 @@ void QtFrame::arrangeForWait(int w, bool reading, bool again) {
   gui_->waitWin = w;
   gui_->waitReading = reading;
   readDesk();
-  Window& screen = win(kScreenWindow);
-  // A new wait shows the screen window its question is in.
-  if (w == kScreenWindow && !again && screen.sub->isMinimized()) {
-    gui_->desk->showScreen();
-    applyDesk(false);
-  }
-  // The screen window laid out at its place, so that its view is where it shows.
-  if (QLayout* layout = screen.sub->layout()) layout->activate();
-  const Box keep = w == kScreenWindow ? waitedText(reading) : Box{};
-  gui_->desk->arrangeForWait(w, keep, again);
+  gui_->desk->arrangeForWait(w, again, [&] {
+    // Shown again by a new wait: restored in the area first, and laid out at
+    // its place, so that its view is measured where it shows.
+    Window& screen = win(kScreenWindow);
+    if (screen.sub->isMinimized()) applyDesk(false);
+    if (QLayout* layout = screen.sub->layout()) layout->activate();
+    return waitedText(reading);
+  });
   applyDesk(true);
 }
 

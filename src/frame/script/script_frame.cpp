@@ -237,8 +237,9 @@ void ScriptFrame::arrangeForWait(int w, bool reading, bool again) {
   waitingIn_ = w;
   waitReading_ = reading;
   waitedText_ = Box{};
-  if (w == kScreenWindow && (!again || !desk_.minimised(kScreenWindow))) {
-    if (!again) desk_.showScreen();
+  // The desk looks for the text once it has shown the screen window (a new
+  // wait restores it), in the view where it then lies.
+  desk_.arrangeForWait(w, again, [&] {
     Window& screen = win(kScreenWindow);
     const TextPos at = screen.grid.position();
     const int row = at.row, col = at.col;
@@ -256,8 +257,8 @@ void ScriptFrame::arrangeForWait(int w, bool reading, bool again) {
                    reading ? &col : nullptr, reading ? ClickChoices{} : offeredChoices()));
     desk_.setScroll(kScreenWindow, found.scrollX, found.scrollY);
     waitedText_ = found.box;
-  }
-  desk_.arrangeForWait(w, waitedText_, again);
+    return found.box;
+  });
 }
 
 void ScriptFrame::tileWindows() {
