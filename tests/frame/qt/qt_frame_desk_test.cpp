@@ -30,73 +30,208 @@
 #include "frame/qt/qt_frame.h"
 #include "frame/qt/surface_view.h"
 #include "qt_app.h"
+#include "qt_windows.h"
 
 using namespace zorval;
 
 namespace {
+
+using test::areaOf;
+using test::backToScreen;
+using test::boxText;
+using test::drawGraph;
+using test::drawReport;
+using test::stackingOf;
+using test::stackPlace;
 
 class QtFrameDesk : public ::testing::Test {
  protected:
   void SetUp() override { test::ensureQtApp(); }
 };
 
-std::vector<QMdiSubWindow*> stackingOf(QtFrame& q) {
-  std::vector<QMdiSubWindow*> subs;
-  for (QMdiSubWindow* s : q.mdiArea()->subWindowList(QMdiArea::StackingOrder)) subs.push_back(s);
-  return subs;
-}
+// --- What the program does -----------------------------------------------------------
 
-int stackPlace(QtFrame& q, int win) {
-  const auto subs = stackingOf(q);
-  return static_cast<int>(std::find(subs.begin(), subs.end(), q.subWindow(win)) - subs.begin());
-}
-
-int openDrawn(QtFrame& q, const char* title, int w, int h) {
-  const int win = q.openWindow(title);
-  q.setActiveWindow(win);
+// A window of its own for a picture of `w` x `h` pixels, drawing left in it.
+int openPicture(Frame& f, const std::string& title, int w, int h) {
+  const int win = f.openWindow(title);
+  f.setActiveWindow(win);
   WindowConfig c;
   c.pixelsX = w;
   c.pixelsY = h;
-  q.setWindowConfig(win, c);
+  f.setWindowConfig(win, c);
   return win;
 }
 
-TEST_F(QtFrameDesk, AClickOnAResultWindowRaisesItAndLeavesTheOtherInFrontOfTheScreen) {
-  QtFrame q;
-  q.setFrameGeometry(0, 0, 800, 600);
-  q.show();
-  QApplication::processEvents();
-  const int report = openDrawn(q, "Resultados", 740, 900);
-  const int graph = openDrawn(q, "Balanco hidrico (mm)", 400, 215);
-  q.setActiveWindow(kScreenWindow);
-  q.focusWindow(kScreenWindow);
-  q.arrangeAsAtWait();
-  QApplication::processEvents();
-  ASSERT_GT(stackPlace(q, report), stackPlace(q, kScreenWindow));
-  ASSERT_GT(stackPlace(q, graph), stackPlace(q, kScreenWindow));
-
-  for (int clicked : {graph, report, graph}) {
-    SCOPED_TRACE(clicked);
-    QMdiSubWindow* sub = q.subWindow(clicked);
-    const QPoint title(sub->width() / 2, 8);
-    QTest::mousePress(sub, Qt::LeftButton, Qt::NoModifier, title);
-    QTest::mouseRelease(sub, Qt::LeftButton, Qt::NoModifier, title);
-    QApplication::processEvents();
-    const int other = clicked == graph ? report : graph;
-    EXPECT_EQ(stackingOf(q).back(), sub);
-    EXPECT_GT(stackPlace(q, other), stackPlace(q, kScreenWindow));
-  }
+// A picture drawn anew in its window, cleared first, as a new balance does.
+void redrawPicture(Frame& f, int win) {
+  f.setActiveWindow(win);
+  f.clearScreen();
+  f.moveTo(10, 10);
+  f.lineTo(300, 200);
 }
 
-// The rows of a menu of the screen window, in the frame area's pixels.
+// --- What the user does ---------------------------------------------------------------
+
+// A frame with room for every window.
+const QSize kRoomyFrame(1260, 900);
+
+// Answers the end box, Yes or No.
+struct EndBox {
+  QMessageBox::StandardButton answer;
+  QTimer timer;
+  explicit EndBox(QMessageBox::StandardButton a) : answer(a) {
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout, [this] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->button(answer)->click();
+    });
+    timer.start();
+  }
+};
+
+// Runs the program's `logic` on the desktop frame and the user's `checks` once
+// it shows; the box at the program's end is answered `endAnswer`. The frame is
+// closed after the checks whatever they found, so that a failed check cannot
+// leave the test waiting for a click no one gives.
+void runOnDesk(const std::function<void(Frame&)>& logic, const std::function<void(QtFrame&)>& checks,
+               QMessageBox::StandardButton endAnswer = QMessageBox::Yes) {
+  runQtFrame(0, nullptr, {}, logic, [&](QtFrame& q) {
+    EndBox box(endAnswer);
+    checks(q);
+    if (!q.isClosed()) q.closeFrame();
+  });
+}
+
+// True once the program waits for a click and `also` holds, within ten seconds.
+[[nodiscard]] bool awaitsClick(QtFrame& q, const std::function<bool()>& also = {}) {
+  return QTest::qWaitFor([&] { return (!also || also()) && q.waitingFor() == QtFrame::Waiting::Click; }, 10000);
+}
+
+// A left click at `at` in a window's view.
+void clickIn(QtFrame& q, int win, QPoint at) { QTest::mouseClick(q.view(win), Qt::LeftButton, Qt::NoModifier, at); }
+
+// The user answers in the screen window's text; true once the program, having
+// drawn anew, waits for a click at its `wait`-th wait.
+[[nodiscard]] bool answerAndAwait(QtFrame& q, const std::atomic<int>& waits, int wait) {
+  clickIn(q, kScreenWindow, QPoint(80, 24));
+  return awaitsClick(q, [&] { return waits == wait; });
+}
+
+// The user answers the program's last wait with a click at `at` in the
+// screen window; true once the program has ended and the frame closed.
+[[nodiscard]] bool clickToEnd(QtFrame& q, QPoint at = QPoint(80, 24)) {
+  clickIn(q, kScreenWindow, at);
+  return QTest::qWaitFor([&] { return q.isClosed(); }, 10000);
+}
+
+// A press on a sub-window's title bar.
+void pressTitle(QMdiSubWindow* sub) {
+  const QPoint title(std::min(sub->width() / 2, 100), 8);
+  QTest::mousePress(sub, Qt::LeftButton, Qt::NoModifier, title);
+  QTest::mouseRelease(sub, Qt::LeftButton, Qt::NoModifier, title);
+  QApplication::processEvents();
+}
+
+// The entry of the window list whose text starts or ends with `text`.
+QAction* entryOf(QtFrame& q, const QString& text) {
+  for (QAction* a : q.menu(3)->actions())
+    if (a->text().startsWith(text) || a->text().endsWith(text)) return a;
+  return nullptr;
+}
+
+// --- What the user sees ---------------------------------------------------------------
+
+QMdiSubWindow* onTop(QtFrame& q) { return stackingOf(q).back(); }
+
+// The screen window and the windows in front of it, from the back.
+std::vector<QMdiSubWindow*> screenAndFront(QtFrame& q) {
+  auto subs = stackingOf(q);
+  subs.erase(subs.begin(), subs.begin() + stackPlace(q, kScreenWindow));
+  return subs;
+}
+
+// The windows in front of the screen window, from the back.
+std::vector<QMdiSubWindow*> inFrontOfScreen(QtFrame& q) {
+  auto subs = screenAndFront(q);
+  if (!subs.empty()) subs.erase(subs.begin());
+  return subs;
+}
+
+::testing::AssertionResult isInFrontOfScreen(QtFrame& q, int win) {
+  const int at = stackPlace(q, win), screenAt = stackPlace(q, kScreenWindow);
+  if (at > screenAt) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "window " << win << " at place " << at << ", the screen window at "
+                                       << screenAt;
+}
+
+QScrollArea* scrollOf(QtFrame& q, int win) { return qobject_cast<QScrollArea*>(q.subWindow(win)->widget()); }
+
+// The part of the screen window's text in view, in the frame area's pixels.
+QRect seenOfScreen(QtFrame& q) {
+  QScrollArea* scroll = scrollOf(q, kScreenWindow);
+  return QRect(scroll->viewport()->mapTo(q.mdiArea()->viewport(), QPoint(0, 0)), scroll->viewport()->size());
+}
+
+// The cells from (row1, col1) to (row2, col2) of the screen window, in the
+// frame area's pixels.
 QRect menuRows(QtFrame& q, int row1, int col1, int row2, int col2) {
   qt::SurfaceView* view = q.view(kScreenWindow);
   const QRect cells = view->cellInView(row1, col1) | view->cellInView(row2, col2);
   return QRect(view->mapTo(q.mdiArea()->viewport(), cells.topLeft()), cells.size());
 }
 
-using test::drawGraph;
-using test::drawReport;
+// The question: the menu's last row, in the area's pixels.
+QRect questionOf(QtFrame& q, int lastRow) { return menuRows(q, lastRow + 1, 9, lastRow + 1, 41); }
+
+// The question shows in the screen window's view, and no window in front of
+// the screen window covers it.
+void expectQuestionInSight(QtFrame& q, int lastRow) {
+  const QRect question = questionOf(q, lastRow);
+  ASSERT_NE(scrollOf(q, kScreenWindow), nullptr);
+  const QRect seen = seenOfScreen(q);
+  EXPECT_TRUE(seen.contains(question)) << question.y() << " not in " << seen.y() << "+" << seen.height();
+  for (QMdiSubWindow* sub : inFrontOfScreen(q))
+    EXPECT_FALSE(sub->geometry().intersects(question)) << sub->windowTitle().toStdString();
+}
+
+// Every title inside the frame and under no window in front of it.
+void expectTitlesInSight(QtFrame& q) {
+  const QRect area = areaOf(q);
+  const auto subs = screenAndFront(q);
+  for (std::size_t k = 0; k < subs.size(); ++k) {
+    QMdiSubWindow* sub = subs[k];
+    if (sub->isMinimized() || sub->isMaximized() || !sub->isVisible()) continue;
+    SCOPED_TRACE(sub->windowTitle().toStdString());
+    const QRect title(sub->geometry().topLeft(), QSize(std::min(sub->width(), 120), 18));
+    EXPECT_TRUE(area.contains(title));
+    for (std::size_t j = k + 1; j < subs.size(); ++j)
+      if (subs[j]->isVisible() && !subs[j]->isMinimized()) {
+        EXPECT_FALSE(subs[j]->geometry().intersects(title)) << "under " << subs[j]->windowTitle().toStdString();
+      }
+  }
+}
+
+// --- The cases ------------------------------------------------------------------------
+
+TEST_F(QtFrameDesk, AClickOnAResultWindowRaisesItAndLeavesTheOtherInFrontOfTheScreen) {
+  QtFrame q;
+  q.setFrameGeometry(0, 0, 800, 600);
+  q.show();
+  QApplication::processEvents();
+  const int report = openPicture(q, "Resultados", 740, 900);
+  const int graph = openPicture(q, "Balanco hidrico (mm)", 400, 215);
+  backToScreen(q);
+  q.arrangeAsAtWait();
+  QApplication::processEvents();
+  ASSERT_TRUE(isInFrontOfScreen(q, report));
+  ASSERT_TRUE(isInFrontOfScreen(q, graph));
+
+  for (int clicked : {graph, report, graph}) {
+    SCOPED_TRACE(clicked);
+    pressTitle(q.subWindow(clicked));
+    EXPECT_EQ(onTop(q), q.subWindow(clicked));
+    EXPECT_TRUE(isInFrontOfScreen(q, clicked == graph ? report : graph));
+  }
+}
 
 // A run as the program leaves it: a menu in the screen window from row 2 to
 // `lastRow`, its question under it, a report taller than the frame and a
@@ -106,20 +241,26 @@ struct DrawnRun {
   test::RunDrawing drawing{.line = "uma linha do menu que ocupa setenta colunas do ecrã"};
   int& lastRow = drawing.lastRow;
   bool& question = drawing.question;  // the question "click sobre ..." under the menu
+  bool windowList = true;  // the "Janela" menu lists the windows
   bool drawAtEnd = false;  // the windows drawn once more after the last wait
   std::atomic<int> waits{0};
   int& report = drawing.report;
   int& graph = drawing.graph;
-  void draw(Frame& f) { test::drawRun(f, drawing); }
   void logic(Frame& f) {
-    f.appendMenuItem(3, "&Janela", StockAction::None);
-    f.setWindowListMenu(3);
+    if (windowList) {
+      f.appendMenuItem(3, "&Janela", StockAction::None);
+      f.setWindowListMenu(3);
+    }
     for (int k = 0; k < 2; ++k) {
-      draw(f);
+      test::drawRun(f, drawing);
       ++waits;
       f.waitLeftClick();
     }
-    if (drawAtEnd) draw(f);
+    if (drawAtEnd) test::drawRun(f, drawing);
+  }
+  void runOnDesk(const std::function<void(QtFrame&)>& checks,
+                 QMessageBox::StandardButton endAnswer = QMessageBox::Yes) {
+    ::runOnDesk([this](Frame& f) { logic(f); }, checks, endAnswer);
   }
 };
 
@@ -133,135 +274,41 @@ TEST_F(QtFrameDesk, TheMenuTheProgramWaitsOnIsNeverUnderItsWindows) {
     SCOPED_TRACE(static_cast<int>(before));
     DrawnRun run;
     run.question = false;
-    std::atomic<int>& waits = run.waits;
-    int& report = run.report;
-    int& graph = run.graph;
-    auto logic = [&](Frame& f) {
-      for (int k = 0; k < 2; ++k) {
-        run.draw(f);
-        ++waits;
-        f.waitLeftClick();
-      }
-    };
-    auto checks = [&](QtFrame& q) {
-      QMessageBox::StandardButton answer = QMessageBox::Yes;
-      QTimer boxes;
-      boxes.setInterval(20);
-      QObject::connect(&boxes, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->button(answer)->click();
-      });
-      boxes.start();
-      ASSERT_TRUE(QTest::qWaitFor([&] { return q.waitingFor() == QtFrame::Waiting::Click; }, 10000));
+    run.windowList = false;
+    run.runOnDesk([&](QtFrame& q) {
+      ASSERT_TRUE(awaitsClick(q));
       if (before == Before::Maximised) q.subWindow(kScreenWindow)->showMaximized();
       if (before == Before::Cascaded) q.runStockAction(StockAction::Cascade);
       QApplication::processEvents();
       // The user answers; the program draws its windows anew and waits again.
-      QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
-      ASSERT_TRUE(QTest::qWaitFor([&] { return waits == 2 && q.waitingFor() == QtFrame::Waiting::Click; }, 10000));
+      ASSERT_TRUE(answerAndAwait(q, run.waits, 2));
       QTest::qWait(50);
       // "Opção 12: " and the 51 characters after it, from column 9: the last
       // shown column is 69.
       const QRect menu = menuRows(q, 2, 9, 24, 69);
-      const QRect area(QPoint(0, 0), q.mdiArea()->viewport()->size());
+      const QRect area = areaOf(q);
       EXPECT_TRUE(area.contains(menu));
-      const int screenAt = stackPlace(q, kScreenWindow);
-      for (int w : {report, graph}) {
+      for (int w : {run.report, run.graph}) {
         SCOPED_TRACE(w);
         const QRect g = q.subWindow(w)->geometry();
         // Drawn anew, a window comes in front of the screen window unless
         // it would come over its title: the user's cascade then stands.
         if (before == Before::Nothing) {
-          EXPECT_GT(stackPlace(q, w), screenAt);
+          EXPECT_TRUE(isInFrontOfScreen(q, w));
         }
-        if (stackPlace(q, w) > screenAt) {
-          EXPECT_FALSE(g.intersects(menu)) << g.x() << "," << g.y() << " " << g.width() << "x" << g.height();
+        if (isInFrontOfScreen(q, w)) {
+          EXPECT_FALSE(g.intersects(menu)) << boxText(g);
         }
         EXPECT_TRUE(area.contains(g));
         EXPECT_GE(g.width(), kMinShownWidth);
       }
       // Neither covers the other's title.
-      const QRect back = stackingOf(q)[stackingOf(q).size() - 2]->geometry();
-      EXPECT_FALSE(stackingOf(q).back()->geometry().intersects(QRect(back.topLeft(), QSize(120, 20))));
-      QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
-      ASSERT_TRUE(QTest::qWaitFor([&] { return q.isClosed(); }, 10000));
-    };
-    runQtFrame(0, nullptr, {}, logic, checks);
-  }
-}
-
-// The question: the menu's last row, in the area's pixels.
-QRect questionOf(QtFrame& q, int lastRow) { return menuRows(q, lastRow + 1, 9, lastRow + 1, 41); }
-
-// The question shows in the screen window's view, and no window in front of
-// the screen window covers it.
-void expectQuestionInSight(QtFrame& q, int lastRow) {
-  const QRect question = questionOf(q, lastRow);
-  QScrollArea* scroll = qobject_cast<QScrollArea*>(q.subWindow(kScreenWindow)->widget());
-  ASSERT_NE(scroll, nullptr);
-  const QRect seen(scroll->viewport()->mapTo(q.mdiArea()->viewport(), QPoint(0, 0)), scroll->viewport()->size());
-  EXPECT_TRUE(seen.contains(question)) << question.y() << " not in " << seen.y() << "+" << seen.height();
-  const auto subs = stackingOf(q);
-  for (int k = stackPlace(q, kScreenWindow) + 1; k < static_cast<int>(subs.size()); ++k)
-    EXPECT_FALSE(subs[static_cast<std::size_t>(k)]->geometry().intersects(question))
-        << subs[static_cast<std::size_t>(k)]->windowTitle().toStdString();
-}
-
-
-// Every title inside the frame and under no window in front of it.
-void expectTitlesInSight(QtFrame& q) {
-  const QRect area(QPoint(0, 0), q.mdiArea()->viewport()->size());
-  const auto subs = stackingOf(q);
-  for (int k = stackPlace(q, kScreenWindow); k < static_cast<int>(subs.size()); ++k) {
-    QMdiSubWindow* sub = subs[static_cast<std::size_t>(k)];
-    if (sub->isMinimized() || sub->isMaximized() || !sub->isVisible()) continue;
-    SCOPED_TRACE(sub->windowTitle().toStdString());
-    const QRect title(sub->geometry().topLeft(), QSize(std::min(sub->width(), 120), 18));
-    EXPECT_TRUE(area.contains(title));
-    for (int j = k + 1; j < static_cast<int>(subs.size()); ++j)
-      if (subs[static_cast<std::size_t>(j)]->isVisible() && !subs[static_cast<std::size_t>(j)]->isMinimized()) {
-        EXPECT_FALSE(subs[static_cast<std::size_t>(j)]->geometry().intersects(title))
-            << "under " << subs[static_cast<std::size_t>(j)]->windowTitle().toStdString();
-      }
-  }
-}
-
-// The entry of the window list whose text starts or ends with `text`.
-QAction* entryOf(QtFrame& q, const QString& text) {
-  for (QAction* a : q.menu(3)->actions())
-    if (a->text().startsWith(text) || a->text().endsWith(text)) return a;
-  return nullptr;
-}
-
-// A press on a sub-window's title bar.
-void pressTitle(QMdiSubWindow* sub) {
-  const QPoint title(std::min(sub->width() / 2, 100), 8);
-  QTest::mousePress(sub, Qt::LeftButton, Qt::NoModifier, title);
-  QTest::mouseRelease(sub, Qt::LeftButton, Qt::NoModifier, title);
-  QApplication::processEvents();
-}
-
-// Answers the end box, Yes or No.
-struct EndBox {
-  QMessageBox::StandardButton answer = QMessageBox::Yes;
-  QTimer timer;
-  EndBox() {
-    timer.setInterval(20);
-    QObject::connect(&timer, &QTimer::timeout, [this] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->button(answer)->click();
+      const auto subs = stackingOf(q);
+      const QRect back = subs[subs.size() - 2]->geometry();
+      EXPECT_FALSE(subs.back()->geometry().intersects(QRect(back.topLeft(), QSize(120, 20))));
+      ASSERT_TRUE(clickToEnd(q));
     });
-    timer.start();
   }
-};
-
-void answerAndWaitAgain(QtFrame& q, DrawnRun& run) {
-  QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return run.waits == 2 && q.waitingFor() == QtFrame::Waiting::Click; }, 10000));
-  QTest::qWait(30);
-}
-
-void finish(QtFrame& q) {
-  QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return q.isClosed(); }, 10000));
 }
 
 // After the user's cascade the question is in sight at once; a click on the
@@ -269,65 +316,63 @@ void finish(QtFrame& q) {
 // brings the screen back in front of it.
 TEST_F(QtFrameDesk, CascadeThenAClickOnTheScreensTitleLeavesTheQuestionUncovered) {
   DrawnRun run;
-  auto checks = [&](QtFrame& q) {
-    EndBox box;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return q.waitingFor() == QtFrame::Waiting::Click; }, 10000));
+  run.runOnDesk([&](QtFrame& q) {
+    ASSERT_TRUE(awaitsClick(q));
     QTest::qWait(30);
     q.runStockAction(StockAction::Cascade);
     QApplication::processEvents();
-    EXPECT_EQ(stackingOf(q).back(), q.subWindow(kScreenWindow));
+    EXPECT_EQ(onTop(q), q.subWindow(kScreenWindow));
     expectQuestionInSight(q, run.lastRow);
     pressTitle(q.subWindow(run.report));
-    EXPECT_EQ(stackingOf(q).back(), q.subWindow(run.report));
+    EXPECT_EQ(onTop(q), q.subWindow(run.report));
     pressTitle(q.subWindow(kScreenWindow));
-    EXPECT_EQ(stackingOf(q).back(), q.subWindow(kScreenWindow));
+    EXPECT_EQ(onTop(q), q.subWindow(kScreenWindow));
     expectQuestionInSight(q, run.lastRow);
     // Its entry in the window list does the same.
     pressTitle(q.subWindow(run.report));
     ASSERT_NE(entryOf(q, QStringLiteral("&1 ")), nullptr);
     entryOf(q, QStringLiteral("&1 "))->trigger();
     QApplication::processEvents();
-    EXPECT_EQ(stackingOf(q).back(), q.subWindow(kScreenWindow));
+    EXPECT_EQ(onTop(q), q.subWindow(kScreenWindow));
     expectQuestionInSight(q, run.lastRow);
-    answerAndWaitAgain(q, run);
+    ASSERT_TRUE(answerAndAwait(q, run.waits, 2));
+    QTest::qWait(30);
     // Drawn anew, the report and the graph come in front of the screen
     // window again, off the question and off its title.
-    EXPECT_GT(stackPlace(q, run.report), stackPlace(q, kScreenWindow));
-    EXPECT_GT(stackPlace(q, run.graph), stackPlace(q, kScreenWindow));
+    EXPECT_TRUE(isInFrontOfScreen(q, run.report));
+    EXPECT_TRUE(isInFrontOfScreen(q, run.graph));
     expectQuestionInSight(q, run.lastRow);
     expectTitlesInSight(q);
-    finish(q);
-  };
-  runQtFrame(0, nullptr, {}, [&](Frame& f) { run.logic(f); }, checks);
+    ASSERT_TRUE(clickToEnd(q));
+  });
 }
 
 // Tiled, the screen window is small: it shows its question at once.
 TEST_F(QtFrameDesk, TileShowsTheQuestionAtOnce) {
   DrawnRun run;
   run.lastRow = 44;
-  auto checks = [&](QtFrame& q) {
-    EndBox box;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return q.waitingFor() == QtFrame::Waiting::Click; }, 10000));
+  run.runOnDesk([&](QtFrame& q) {
+    ASSERT_TRUE(awaitsClick(q));
     QTest::qWait(30);
     q.runStockAction(StockAction::Tile);
     QApplication::processEvents();
     expectQuestionInSight(q, run.lastRow);
-    answerAndWaitAgain(q, run);
-    finish(q);
-  };
-  runQtFrame(0, nullptr, {}, [&](Frame& f) { run.logic(f); }, checks);
+    ASSERT_TRUE(answerAndAwait(q, run.waits, 2));
+    QTest::qWait(30);
+    ASSERT_TRUE(clickToEnd(q));
+  });
 }
 
 // "Resultados" minimised, then the program draws it anew: its entry in the
 // window list shows it, restored, in front.
 TEST_F(QtFrameDesk, AMinimisedReportIsShownByItsEntryAfterARerun) {
   DrawnRun run;
-  auto checks = [&](QtFrame& q) {
-    EndBox box;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return q.waitingFor() == QtFrame::Waiting::Click; }, 10000));
+  run.runOnDesk([&](QtFrame& q) {
+    ASSERT_TRUE(awaitsClick(q));
     q.subWindow(run.report)->showMinimized();
     QApplication::processEvents();
-    answerAndWaitAgain(q, run);
+    ASSERT_TRUE(answerAndAwait(q, run.waits, 2));
+    QTest::qWait(30);
     QMdiSubWindow* sub = q.subWindow(run.report);
     EXPECT_TRUE(sub->isMinimized());
     ASSERT_NE(entryOf(q, QStringLiteral("Resultados")), nullptr);
@@ -335,15 +380,13 @@ TEST_F(QtFrameDesk, AMinimisedReportIsShownByItsEntryAfterARerun) {
     QApplication::processEvents();
     EXPECT_TRUE(sub->isVisible());
     EXPECT_FALSE(sub->isMinimized());
-    EXPECT_EQ(stackingOf(q).back(), sub);
+    EXPECT_EQ(onTop(q), sub);
     EXPECT_EQ(q.mdiArea()->activeSubWindow(), sub);
-    const QRect area(QPoint(0, 0), q.mdiArea()->viewport()->size());
-    EXPECT_TRUE(area.contains(sub->geometry()));
+    EXPECT_TRUE(areaOf(q).contains(sub->geometry()));
     EXPECT_GE(sub->width(), kMinShownWidth);
     EXPECT_GE(sub->height(), kMinShownHeight);
-    finish(q);
-  };
-  runQtFrame(0, nullptr, {}, [&](Frame& f) { run.logic(f); }, checks);
+    ASSERT_TRUE(clickToEnd(q));
+  });
 }
 
 // Records where each sub-window stands when it is first shown.
@@ -366,9 +409,8 @@ TEST_F(QtFrameDesk, NoWindowIsShownBeforeItIsPlaced) {
   DrawnRun run;
   ShowWatch watch;
   qApp->installEventFilter(&watch);
-  auto checks = [&](QtFrame& q) {
-    EndBox box;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return q.waitingFor() == QtFrame::Waiting::Click; }, 10000));
+  run.runOnDesk([&](QtFrame& q) {
+    ASSERT_TRUE(awaitsClick(q));
     QTest::qWait(30);
     for (int w : {run.report, run.graph}) {
       SCOPED_TRACE(w);
@@ -380,52 +422,42 @@ TEST_F(QtFrameDesk, NoWindowIsShownBeforeItIsPlaced) {
     // The graph shows its picture whole.
     EXPECT_EQ(q.view(run.graph)->size(), QSize(400, 215));
     const QRect reportAt = q.subWindow(run.report)->geometry();
-    answerAndWaitAgain(q, run);
+    ASSERT_TRUE(answerAndAwait(q, run.waits, 2));
+    QTest::qWait(30);
     EXPECT_EQ(q.subWindow(run.report)->geometry(), reportAt);
-    finish(q);
-  };
-  runQtFrame(0, nullptr, {}, [&](Frame& f) { run.logic(f); }, checks);
+    ASSERT_TRUE(clickToEnd(q));
+  });
   qApp->removeEventFilter(&watch);
 }
-
 
 // The frame made smaller, then the program's end answered "Não" with the
 // screen window maximised: every title inside the frame and in sight.
 TEST_F(QtFrameDesk, TitlesStayInSightAfterAResizeAndAtTheEnd) {
   DrawnRun run;
   run.drawAtEnd = true;
-  auto checks = [&](QtFrame& q) {
-    EndBox box;
-    box.answer = QMessageBox::No;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return q.waitingFor() == QtFrame::Waiting::Click; }, 10000));
-    QTest::qWait(30);
-    // The graph over the report's title, as the user may leave it.
-    const QRect report = q.subWindow(run.report)->geometry();
-    q.subWindow(run.graph)->move(report.x() + 20, report.y() + 4);
-    q.mainWindow()->resize(q.mainWindow()->width() * 3 / 4, q.mainWindow()->height() * 3 / 4);
-    QTest::qWait(50);
-    expectTitlesInSight(q);
-    answerAndWaitAgain(q, run);
-    q.subWindow(kScreenWindow)->showMaximized();
-    QApplication::processEvents();
-    QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return q.mainWindow()->windowTitle().contains(QStringLiteral("terminado")); },
-                                10000));
-    QTest::qWait(30);
-    EXPECT_GT(stackPlace(q, run.report), stackPlace(q, kScreenWindow));
-    EXPECT_GT(stackPlace(q, run.graph), stackPlace(q, kScreenWindow));
-    expectTitlesInSight(q);
-    q.closeFrame();
-  };
-  runQtFrame(0, nullptr, {}, [&](Frame& f) { run.logic(f); }, checks);
-}
-
-}  // namespace
-
-namespace {
-
-QScrollArea* scrollOf(QtFrame& q, int win) {
-  return qobject_cast<QScrollArea*>(q.view(win)->parentWidget()->parentWidget());
+  run.runOnDesk(
+      [&](QtFrame& q) {
+        ASSERT_TRUE(awaitsClick(q));
+        QTest::qWait(30);
+        // The graph over the report's title, as the user may leave it.
+        const QRect report = q.subWindow(run.report)->geometry();
+        q.subWindow(run.graph)->move(report.x() + 20, report.y() + 4);
+        q.mainWindow()->resize(q.mainWindow()->width() * 3 / 4, q.mainWindow()->height() * 3 / 4);
+        QTest::qWait(50);
+        expectTitlesInSight(q);
+        ASSERT_TRUE(answerAndAwait(q, run.waits, 2));
+        QTest::qWait(30);
+        q.subWindow(kScreenWindow)->showMaximized();
+        QApplication::processEvents();
+        clickIn(q, kScreenWindow, QPoint(80, 24));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return q.mainWindow()->windowTitle().contains(QStringLiteral("terminado")); }, 10000));
+        QTest::qWait(30);
+        EXPECT_TRUE(isInFrontOfScreen(q, run.report));
+        EXPECT_TRUE(isInFrontOfScreen(q, run.graph));
+        expectTitlesInSight(q);
+      },
+      QMessageBox::No);
 }
 
 // A report and a new balance appended to it, the window minimised between:
@@ -445,23 +477,19 @@ TEST_F(QtFrameDesk, ARestoredReportShowsTheNewestReportFromItsFirstLine) {
       f.waitLeftClick();
     }
   };
-  auto checks = [&](QtFrame& q) {
-    EndBox box;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return q.waitingFor() == QtFrame::Waiting::Click; }, 10000));
+  runOnDesk(logic, [&](QtFrame& q) {
+    ASSERT_TRUE(awaitsClick(q));
     q.subWindow(report)->showMinimized();
     QApplication::processEvents();
-    QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return waits == 2 && q.waitingFor() == QtFrame::Waiting::Click; }, 10000));
+    ASSERT_TRUE(answerAndAwait(q, waits, 2));
     EXPECT_TRUE(q.subWindow(report)->isMinimized());
     ASSERT_NE(entryOf(q, QStringLiteral("Resultados")), nullptr);
     entryOf(q, QStringLiteral("Resultados"))->trigger();
     QTest::qWait(50);
     EXPECT_FALSE(q.subWindow(report)->isMinimized());
     EXPECT_EQ(scrollOf(q, report)->verticalScrollBar()->value(), 900);
-    QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return q.isClosed(); }, 10000));
-  };
-  runQtFrame(0, nullptr, {}, logic, checks);
+    ASSERT_TRUE(clickToEnd(q));
+  });
 }
 
 // The user activates "Resultados" while the program is still drawing, after
@@ -486,29 +514,22 @@ TEST_F(QtFrameDesk, TheUsersActivationStandsWhenTheProgramShowsItsWindows) {
       f.waitLeftClick();
     }
   };
-  auto checks = [&](QtFrame& q) {
-    EndBox box;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return q.waitingFor() == QtFrame::Waiting::Click; }, 10000));
-    QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
+  runOnDesk(logic, [&](QtFrame& q) {
+    ASSERT_TRUE(awaitsClick(q));
+    clickIn(q, kScreenWindow, QPoint(80, 24));
     ASSERT_TRUE(QTest::qWaitFor([&] { return drawn.load(); }, 10000));
     QApplication::processEvents();
     q.mdiArea()->setActiveSubWindow(q.subWindow(report));
     QApplication::processEvents();
     ASSERT_EQ(q.currentWindow(), report);
     go = true;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return waits == 2 && q.waitingFor() == QtFrame::Waiting::Click; }, 10000));
+    ASSERT_TRUE(awaitsClick(q, [&] { return waits == 2; }));
     QTest::qWait(50);
     EXPECT_EQ(q.currentWindow(), report);
     EXPECT_EQ(q.desk().active(), report);
-    QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return q.isClosed(); }, 10000));
-  };
-  runQtFrame(0, nullptr, {}, logic, checks);
+    ASSERT_TRUE(clickToEnd(q));
+  });
 }
-
-}  // namespace
-
-namespace {
 
 // The user brings the screen window forward to answer; the program draws its
 // report anew, then its graph, clearing the graph's window as a new balance
@@ -516,55 +537,34 @@ namespace {
 // title.
 TEST_F(QtFrameDesk, WindowsDrawnAnewComeInFrontOfTheScreenTheUserBroughtForward) {
   std::atomic<int> waits{0};
-  int report = -1, graph = -1;
+  test::RunDrawing run{.questionRow = 27, .questionCol = 47, .withGraph = false};
+  int graph = -1;
   auto logic = [&](Frame& f) {
     for (int pass = 0; pass < 2; ++pass) {
-      f.setActiveWindow(kScreenWindow);
-      f.clearScreen();
-      for (int r = 2; r <= 24; r += 2) {
-        f.setTextPosition(static_cast<int16_t>(r), 9);
-        f.outText("Opção " + std::to_string(r / 2) + ": uma linha do menu");
-      }
-      f.setTextPosition(27, 47);
-      f.outText("click sobre a operação a escolher");
-      drawReport(f, report, 1500 + 600 * pass);
-      f.setActiveWindow(kScreenWindow);
-      f.focusWindow(kScreenWindow);
+      run.reportHeight = 1500 + 600 * pass;
+      test::drawRun(f, run);
       if (graph < 0) {
         drawGraph(f, graph);
       } else {
-        // The graph drawn anew in its own window, cleared first.
-        f.setActiveWindow(graph);
-        f.clearScreen();
-        f.moveTo(10, 10);
-        f.lineTo(300, 200);
+        redrawPicture(f, graph);
       }
-      f.setActiveWindow(kScreenWindow);
-      f.focusWindow(kScreenWindow);
+      backToScreen(f);
       ++waits;
       f.waitLeftClick();
     }
   };
-  auto checks = [&](QtFrame& q) {
-    EndBox box;
-    q.mainWindow()->resize(1260, 900);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return q.waitingFor() == QtFrame::Waiting::Click; }, 10000));
+  runOnDesk(logic, [&](QtFrame& q) {
+    q.mainWindow()->resize(kRoomyFrame);
+    ASSERT_TRUE(awaitsClick(q));
     QTest::qWait(30);
-    EXPECT_GT(stackPlace(q, graph), stackPlace(q, kScreenWindow));
-    QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return waits == 2 && q.waitingFor() == QtFrame::Waiting::Click; }, 10000));
+    EXPECT_TRUE(isInFrontOfScreen(q, graph));
+    ASSERT_TRUE(answerAndAwait(q, waits, 2));
     QTest::qWait(50);
-    EXPECT_GT(stackPlace(q, graph), stackPlace(q, kScreenWindow));
-    EXPECT_GT(stackPlace(q, report), stackPlace(q, kScreenWindow));
-    QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return q.isClosed(); }, 10000));
-  };
-  runQtFrame(0, nullptr, {}, logic, checks);
+    EXPECT_TRUE(isInFrontOfScreen(q, graph));
+    EXPECT_TRUE(isInFrontOfScreen(q, run.report));
+    ASSERT_TRUE(clickToEnd(q));
+  });
 }
-
-}  // namespace
-
-namespace {
 
 // The program waits in a window of its own, the splash, titled as the screen
 // window: a press on the screen window beside it leaves it in front (and
@@ -596,13 +596,12 @@ TEST_F(QtFrameDesk, TheSplashStaysInFrontAndGoesByANameOfItsOwn) {
     f.outText("A) MENU INICIAL");
     f.waitLeftClick();
   };
-  auto checks = [&](QtFrame& q) {
-    EndBox box;
-    q.mainWindow()->resize(1260, 900);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return q.waitingFor() == QtFrame::Waiting::Click; }, 10000));
+  runOnDesk(logic, [&](QtFrame& q) {
+    q.mainWindow()->resize(kRoomyFrame);
+    ASSERT_TRUE(awaitsClick(q));
     QTest::qWait(30);
     QMdiSubWindow* s = q.subWindow(splash);
-    EXPECT_EQ(stackingOf(q).back(), s);
+    EXPECT_EQ(onTop(q), s);
     EXPECT_EQ(q.subWindow(kScreenWindow)->windowTitle(), QStringLiteral(" PROGRAMA ZORVAL"));
     EXPECT_EQ(s->windowTitle(), QStringLiteral(" PROGRAMA ZORVAL (2)"));
     QStringList entries;
@@ -611,21 +610,15 @@ TEST_F(QtFrameDesk, TheSplashStaysInFrontAndGoesByANameOfItsOwn) {
     EXPECT_EQ(entries, (QStringList{QStringLiteral(" PROGRAMA ZORVAL"), QStringLiteral(" PROGRAMA ZORVAL (2)")}));
     // A press on the screen window beside the splash.
     ASSERT_FALSE(s->geometry().contains(QPoint(20, 300)));
-    QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(20, 300));
+    clickIn(q, kScreenWindow, QPoint(20, 300));
     QTest::qWait(30);
-    EXPECT_EQ(stackingOf(q).back(), s);
+    EXPECT_EQ(onTop(q), s);
     EXPECT_FALSE(clicked);
-    QTest::mouseClick(q.view(splash), Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return clicked && q.waitingFor() == QtFrame::Waiting::Click; }, 10000));
-    QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return q.isClosed(); }, 10000));
-  };
-  runQtFrame(0, nullptr, {}, logic, checks);
+    clickIn(q, splash, QPoint(100, 100));
+    ASSERT_TRUE(awaitsClick(q, [&] { return clicked.load(); }));
+    ASSERT_TRUE(clickToEnd(q));
+  });
 }
-
-}  // namespace
-
-namespace {
 
 // A frame made smaller and then as large as before gives each window back
 // its place and size: scaled down by the frame's ratio and up again, a box
@@ -633,15 +626,14 @@ namespace {
 // at first, shows whole again, without scroll bars.
 TEST_F(QtFrameDesk, AWindowShrunkWithTheFrameGrowsBackWithIt) {
   DrawnRun run;
-  auto checks = [&](QtFrame& q) {
-    EndBox box;
-    q.mainWindow()->resize(1260, 900);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return q.waitingFor() == QtFrame::Waiting::Click; }, 10000));
+  run.runOnDesk([&](QtFrame& q) {
+    q.mainWindow()->resize(kRoomyFrame);
+    ASSERT_TRUE(awaitsClick(q));
     QTest::qWait(50);
     const QSize frame = q.mainWindow()->size();
     std::map<int, QRect> was;
     for (int w : {run.report, run.graph}) was[w] = q.subWindow(w)->geometry();
-    auto* graphScroll = qobject_cast<QScrollArea*>(q.view(run.graph)->parentWidget()->parentWidget());
+    QScrollArea* graphScroll = scrollOf(q, run.graph);
     ASSERT_FALSE(graphScroll->horizontalScrollBar()->isVisible());
     for (QSize smaller : {QSize(900, 650), QSize(700, 480)}) {
       SCOPED_TRACE(smaller.width());
@@ -660,23 +652,12 @@ TEST_F(QtFrameDesk, AWindowShrunkWithTheFrameGrowsBackWithIt) {
       EXPECT_FALSE(graphScroll->horizontalScrollBar()->isVisible());
       EXPECT_FALSE(graphScroll->verticalScrollBar()->isVisible());
     }
-    answerAndWaitAgain(q, run);
-    finish(q);
-  };
-  runQtFrame(0, nullptr, {}, [&](Frame& f) { run.logic(f); }, checks);
+    ASSERT_TRUE(answerAndAwait(q, run.waits, 2));
+    QTest::qWait(30);
+    ASSERT_TRUE(clickToEnd(q));
+  });
 }
 
-}  // namespace
-
-namespace {
-
-// The options of a menu the program waits on are what the user must click:
-// each shows in the screen window's view from its first character and under
-// no window, whether the user tiles 3, 4 or 6 windows or the frame is small.
-// The menu as the main menu lays it out: a heading and a rule of 90
-// underscores from column 1 (rows 2 to 5), the title at row 7, the seven
-// options at column 9 of rows 9 to 21, each up to 70 columns long, and the
-// question from column 45 of row 23.
 // A menu as the program draws it: its lines of text, the rows of its
 // options (each from `optionCol`) and the cells a click can choose there.
 struct MenuLayout {
@@ -687,6 +668,10 @@ struct MenuLayout {
   ClickChoices choices;
 };
 
+// The main menu: a heading and a rule of 90 underscores from column 1 (rows
+// 2 to 5), the title at row 7, the seven options at column 9 of rows 10 to
+// 22, each up to 70 columns long; D1 and the ET0 menu as the program lays
+// them out; the question from column 50 of row 28 under each.
 std::vector<MenuLayout> menuLayouts() {
   MenuLayout main{"main menu", {}, {10, 12, 14, 16, 18, 20, 22}, 9, ClickChoices{10, 9, 24, 70}};
   main.lines = {{2, " Por omissão o programa irá procurar os ficheiros de dados:"},
@@ -719,11 +704,12 @@ std::vector<MenuLayout> menuLayouts() {
   return {main, d1, et0};
 }
 
-// The options of the menu waited on, from their first character, are in
-// the screen window's view and under no window in front of it: after tile
-// with 3, 4 and 6 windows, in a 900 x 650 frame (tiled too) and in a frame
-// too low for the whole menu. Where tile would squeeze the screen window
-// below its text, it keeps the text's width: every option whole in view.
+// The options of a menu the program waits on are what the user must click:
+// each shows in the screen window's view from its first character and under
+// no window in front of it, after tile with 3, 4 and 6 windows, in a 900 x
+// 650 frame (tiled too) and in a frame too low for the whole menu. Where
+// tile would squeeze the screen window below its text, it keeps the text's
+// width: every option whole in view.
 TEST_F(QtFrameDesk, TheOptionsOfTheMenuWaitedOnStayInView) {
   struct Case {
     const char* name;
@@ -732,9 +718,9 @@ TEST_F(QtFrameDesk, TheOptionsOfTheMenuWaitedOnStayInView) {
     bool tile;
   };
   const Case cases[] = {
-      {"tile, 3 windows", 3, {1260, 900}, true},
-      {"tile, 4 windows", 4, {1260, 900}, true},
-      {"tile, 6 windows", 6, {1260, 900}, true},
+      {"tile, 3 windows", 3, kRoomyFrame, true},
+      {"tile, 4 windows", 4, kRoomyFrame, true},
+      {"tile, 6 windows", 6, kRoomyFrame, true},
       {"a frame of 900 x 650", 3, {900, 650}, false},
       {"a frame of 900 x 650, tile", 4, {900, 650}, true},
       {"a low frame, 1260 x 340", 3, {1260, 340}, false},
@@ -751,63 +737,44 @@ TEST_F(QtFrameDesk, TheOptionsOfTheMenuWaitedOnStayInView) {
           f.setTextPosition(static_cast<int16_t>(row), 1);
           f.outText(utf8ToCp1252(text));
         }
-        for (int k = 1; k < c.windows; ++k) {
-          const int w = f.openWindow("janela " + std::to_string(k));
-          f.setActiveWindow(w);
-          WindowConfig cfg;
-          cfg.pixelsX = 600;
-          cfg.pixelsY = 400;
-          f.setWindowConfig(w, cfg);
-        }
-        f.setActiveWindow(kScreenWindow);
-        f.focusWindow(kScreenWindow);
+        for (int k = 1; k < c.windows; ++k) openPicture(f, "janela " + std::to_string(k), 600, 400);
+        backToScreen(f);
         drawn = true;
         f.waitLeftClickOn(m.choices);
       };
-      auto checks = [&](QtFrame& q) {
-        EndBox box;
+      runOnDesk(logic, [&](QtFrame& q) {
         q.mainWindow()->resize(c.frame);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return drawn && q.waitingFor() == QtFrame::Waiting::Click; }, 10000));
+        ASSERT_TRUE(awaitsClick(q, [&] { return drawn.load(); }));
         QTest::qWait(50);
         if (c.tile) {
           q.runStockAction(StockAction::Tile);
           QTest::qWait(50);
         }
-        QScrollArea* scroll = qobject_cast<QScrollArea*>(q.subWindow(kScreenWindow)->widget());
-        ASSERT_NE(scroll, nullptr);
-        const QRect seen(scroll->viewport()->mapTo(q.mdiArea()->viewport(), QPoint(0, 0)),
-                         scroll->viewport()->size());
-        const auto subs = stackingOf(q);
+        ASSERT_NE(scrollOf(q, kScreenWindow), nullptr);
+        const QRect seen = seenOfScreen(q);
+        const auto front = inFrontOfScreen(q);
         for (int r : m.optionRows) {
           const std::string row = q.rowText(kScreenWindow, r);
           const QRect first = menuRows(q, r, m.optionCol, r, m.optionCol);
           EXPECT_TRUE(seen.contains(first)) << "row " << r << " at " << first.x() << "," << first.y() << " not in "
-                                            << seen.x() << "," << seen.y() << " " << seen.width() << "x"
-                                            << seen.height();
+                                            << boxText(seen);
           // Tiled, the screen window keeps the width of its text.
           if (c.tile) {
             const QRect whole = menuRows(q, r, m.optionCol, r, static_cast<int>(row.size()));
             EXPECT_TRUE(seen.contains(whole)) << "row " << r << " cut at the right";
           }
-          for (int k = stackPlace(q, kScreenWindow) + 1; k < static_cast<int>(subs.size()); ++k) {
-            if (subs[static_cast<std::size_t>(k)]->isVisible()) {
-              EXPECT_FALSE(subs[static_cast<std::size_t>(k)]->geometry().intersects(first)) << "row " << r;
+          for (QMdiSubWindow* sub : front) {
+            if (sub->isVisible()) {
+              EXPECT_FALSE(sub->geometry().intersects(first)) << "row " << r;
             }
           }
         }
         const QPoint click = menuRows(q, m.optionRows.front(), m.optionCol, m.optionRows.front(), m.optionCol).center();
-        QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier,
-                          q.view(kScreenWindow)->mapFrom(q.mdiArea()->viewport(), click));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return q.isClosed(); }, 10000));
-      };
-      runQtFrame(0, nullptr, {}, logic, checks);
+        ASSERT_TRUE(clickToEnd(q, q.view(kScreenWindow)->mapFrom(q.mdiArea()->viewport(), click)));
+      });
     }
   }
 }
-
-}  // namespace
-
-namespace {
 
 // Four results behind the screen window after the user's cascade, in the
 // order the user raised them; the program then draws the bars anew and
@@ -821,62 +788,40 @@ TEST_F(QtFrameDesk, ARedrawAfterACascadeMovesOnlyTheWindowDrawnAnew) {
       {kReport, kBars, kFirstCrop, kSecondCrop},  // in the middle
       {kBars, kSecondCrop, kFirstCrop, kReport},  // at the bottom
   };
+  // A menu of three options from row 2, its question at row 7.
+  const test::RunDrawing menu{.lastRow = 6, .line = "uma linha do menu de resultados"};
   for (const std::vector<int>& order : orders) {
     SCOPED_TRACE(::testing::PrintToString(order));
     std::atomic<int> waits{0};
     int win[4] = {-1, -1, -1, -1};
-    auto menu = [](Frame& f) {
-      f.setActiveWindow(kScreenWindow);
-      f.clearScreen(false);
-      for (int r = 2; r <= 6; r += 2) {
-        f.setTextPosition(static_cast<int16_t>(r), 9);
-        f.outText("Opção " + std::to_string(r / 2) + ": uma linha do menu de resultados");
-      }
-      f.setTextPosition(7, 9);
-      f.outText("click sobre a operação a escolher");
-    };
     auto logic = [&](Frame& f) {
       f.appendMenuItem(3, "&Janela", StockAction::None);
       f.setWindowListMenu(3);
-      menu(f);
-      test::drawReport(f, win[kReport], 1500);
+      test::drawMenu(f, menu);
+      drawReport(f, win[kReport], 1500);
       const char* names[] = {"", "Barras", "batata", "feijao"};
-      for (int k = kBars; k <= kSecondCrop; ++k) {
-        win[k] = f.openWindow(names[k]);
-        f.setActiveWindow(win[k]);
-        WindowConfig picture;
-        picture.pixelsX = 600;
-        picture.pixelsY = 300;
-        f.setWindowConfig(win[k], picture);
-      }
-      f.setActiveWindow(kScreenWindow);
-      f.focusWindow(kScreenWindow);
+      for (int k = kBars; k <= kSecondCrop; ++k) win[k] = openPicture(f, names[k], 600, 300);
+      backToScreen(f);
       ++waits;
       f.waitLeftClick();
       // The bars drawn anew in their window, cleared first.
-      menu(f);
-      f.setActiveWindow(win[kBars]);
-      f.clearScreen();
-      f.moveTo(10, 10);
-      f.lineTo(300, 200);
-      f.setActiveWindow(kScreenWindow);
-      f.focusWindow(kScreenWindow);
+      test::drawMenu(f, menu);
+      redrawPicture(f, win[kBars]);
+      backToScreen(f);
       ++waits;
       f.waitLeftClick();
     };
-    auto checks = [&](QtFrame& q) {
-      EndBox box;
-      q.mainWindow()->resize(1260, 900);
-      ASSERT_TRUE(QTest::qWaitFor([&] { return q.waitingFor() == QtFrame::Waiting::Click; }, 10000));
+    runOnDesk(logic, [&](QtFrame& q) {
+      q.mainWindow()->resize(kRoomyFrame);
+      ASSERT_TRUE(awaitsClick(q));
       QTest::qWait(30);
       for (int k : order) pressTitle(q.subWindow(win[k]));
       q.runStockAction(StockAction::Cascade);
       QApplication::processEvents();
-      ASSERT_EQ(stackingOf(q).back(), q.subWindow(kScreenWindow));
+      ASSERT_EQ(onTop(q), q.subWindow(kScreenWindow));
       std::map<int, QRect> was;
       for (int k = 0; k < 4; ++k) was[k] = q.subWindow(win[k])->geometry();
-      QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
-      ASSERT_TRUE(QTest::qWaitFor([&] { return waits == 2 && q.waitingFor() == QtFrame::Waiting::Click; }, 10000));
+      ASSERT_TRUE(answerAndAwait(q, waits, 2));
       QTest::qWait(50);
       std::vector<QMdiSubWindow*> expected;
       for (int k : order)
@@ -893,9 +838,8 @@ TEST_F(QtFrameDesk, ARedrawAfterACascadeMovesOnlyTheWindowDrawnAnew) {
         }
       }
       expectQuestionInSight(q, 6);
-      finish(q);
-    };
-    runQtFrame(0, nullptr, {}, logic, checks);
+      ASSERT_TRUE(clickToEnd(q));
+    });
   }
 }
 

@@ -32,6 +32,7 @@
 #include "frame/qt/surface_view.h"
 #include "frame/script/script_frame.h"
 #include "qt_app.h"
+#include "qt_windows.h"
 
 using namespace zorval;
 
@@ -455,19 +456,9 @@ TEST_F(QtFrameFiles, TheSaveDialogOffersTheWholeTitleAsAFileName) {
 
 // --- Where child windows open -------------------------------------------------------
 
-QRect areaOf(QtFrame& q) { return QRect(QPoint(0, 0), q.mdiArea()->viewport()->size()); }
-
-// The sub-windows from the back to the front.
-std::vector<QMdiSubWindow*> stacking(QtFrame& q) {
-  std::vector<QMdiSubWindow*> subs;
-  for (QMdiSubWindow* s : q.mdiArea()->subWindowList(QMdiArea::StackingOrder)) subs.push_back(s);
-  return subs;
-}
-
-int placeInStack(QtFrame& q, int win) {
-  const auto subs = stacking(q);
-  return static_cast<int>(std::find(subs.begin(), subs.end(), q.subWindow(win)) - subs.begin());
-}
+using test::areaOf;
+using test::stackingOf;
+using test::stackPlace;
 
 // A report taller than the frame, and a graph asked for at a place that
 // would run past the frame's edges: both open inside the frame's area and
@@ -504,7 +495,7 @@ TEST_F(QtFrameGui, NewWindowsOpenInFrontAndInsideTheFrame) {
     SCOPED_TRACE(w);
     EXPECT_TRUE(area.contains(q.subWindow(w)->geometry())) << q.subWindow(w)->geometry().x() << ","
                                                          << q.subWindow(w)->geometry().y();
-    EXPECT_GT(placeInStack(q, w), placeInStack(q, kScreenWindow));
+    EXPECT_GT(stackPlace(q, w), stackPlace(q, kScreenWindow));
   }
   // The report is taller than the area: it fills the area's height and
   // scrolls; the graph fits whole, moved in from the edges.
@@ -559,7 +550,7 @@ TEST_F(QtFrameGui, CascadeAndTileKeepEveryTitleInSight) {
 
   q.runStockAction(StockAction::Cascade);
   QApplication::processEvents();
-  auto subs = stacking(q);
+  auto subs = stackingOf(q);
   ASSERT_EQ(subs.size(), wins.size());
   EXPECT_EQ(subs.back(), q.subWindow(wins[2]));
   EXPECT_EQ(q.mdiArea()->activeSubWindow(), q.subWindow(wins[2]));
@@ -576,7 +567,7 @@ TEST_F(QtFrameGui, CascadeAndTileKeepEveryTitleInSight) {
 
   q.runStockAction(StockAction::Tile);
   QApplication::processEvents();
-  subs = stacking(q);
+  subs = stackingOf(q);
   QRect tiled;
   long long covered = 0;
   for (std::size_t k = 0; k < subs.size(); ++k) {
