@@ -18,7 +18,8 @@ Box titleOf(const Box& b, int titleHeight) { return Box{b.x, b.y, std::min(b.w, 
 
 CellSpan textSpan(int rows, const std::function<std::string(int)>& rowText, const int* cursorRow,
                   const int* cursorCol) {
-  CellSpan span{std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), -1, -1};
+  constexpr int kNone = std::numeric_limits<int>::max();
+  CellSpan span{.row1 = kNone, .col1 = kNone, .row2 = -1, .col2 = -1};
   const auto take = [&](int r, int c1, int c2) {
     span.row1 = std::min(span.row1, r);
     span.row2 = std::max(span.row2, r);
@@ -50,12 +51,7 @@ CellSpan textSpan(int rows, const std::function<std::string(int)>& rowText, cons
 CellSpan waitedSpan(int rows, const std::function<std::string(int)>& rowText, const int* cursorRow,
                     const int* cursorCol, const ClickChoices& choices) {
   CellSpan span = textSpan(rows, rowText, cursorRow, cursorCol);
-  if (!span.empty() && !span.reply && !choices.empty()) {
-    span.choiceRow1 = choices.row1;
-    span.choiceCol1 = choices.col1;
-    span.choiceRow2 = choices.row2;
-    span.choiceCol2 = choices.col2;
-  }
+  if (!span.empty() && !span.reply) span.choices = choices;
   return span;
 }
 
@@ -95,13 +91,14 @@ WaitedText findWaitedText(const TextView& view, const Box& area, const CellSpan&
   const int left = (out.span.col1 - 1) * view.cellWidth, right = out.span.col2 * view.cellWidth;
   const int maxY = std::max(0, std::max(view.contentHeight, bottom) - view.viewport.h);
   const int maxX = std::max(0, std::max(view.contentWidth, right) - view.viewport.w);
-  const bool choices = !span.reply && span.hasChoices();
+  const ClickChoices& c = span.choices;
+  const bool choices = !span.reply && !c.empty() && c.row1 > 0;
   out.scrollY = std::clamp(scrollToShow(view.viewport.h, view.scrollY, top, bottom), 0, maxY);
   if (choices && bottom - top > view.viewport.h) {
     // Too low for the whole text: the choices from their first row, down to
     // the question where it fits.
-    const int cTop = view.firstRowY + (span.choiceRow1 - 1) * view.cellHeight;
-    const int below = std::max(bottom, view.firstRowY + span.choiceRow2 * view.cellHeight);
+    const int cTop = view.firstRowY + (c.row1 - 1) * view.cellHeight;
+    const int below = std::max(bottom, view.firstRowY + c.row2 * view.cellHeight);
     out.scrollY = std::clamp(scrollToShow(view.viewport.h, view.scrollY, cTop, below), 0, maxY);
     if (below - cTop > view.viewport.h) out.scrollY = std::clamp(cTop, 0, maxY);
   }
@@ -113,7 +110,7 @@ WaitedText findWaitedText(const TextView& view, const Box& area, const CellSpan&
   } else if (choices && right - left > view.viewport.w) {
     // Too narrow: the choices from their first character, the question's
     // row as far as it fits.
-    const int cLeft = (span.choiceCol1 - 1) * view.cellWidth, cRight = span.choiceCol2 * view.cellWidth;
+    const int cLeft = (c.col1 - 1) * view.cellWidth, cRight = c.col2 * view.cellWidth;
     const int qRight = std::max(cRight, span.lastCol2 * view.cellWidth);
     int x = scrollToShowFrom(view.viewport.w, view.scrollX, cLeft, cRight);
     if (qRight - cLeft <= view.viewport.w) x = scrollToShowFrom(view.viewport.w, view.scrollX, cLeft, qRight);
@@ -303,8 +300,8 @@ std::vector<Box> tileBoxes(const Box& area, int count, int wide, int wideWidth) 
   const Box column{left ? area.x : area.right() - width, area.y, width, area.h};
   const Box rest{left ? area.x + width : area.x, area.y, area.w - width, area.h};
   const double across = std::sqrt(static_cast<double>(count - 1) * rest.w / std::max(1, rest.h));
-  const std::vector<Box> others =
-      gridBoxes(rest, count - 1, std::clamp(static_cast<int>(std::lround(across)), 1, std::max(1, rest.w / kMinShownWidth)));
+  const int cols = std::clamp(static_cast<int>(std::lround(across)), 1, std::max(1, rest.w / kMinShownWidth));
+  const std::vector<Box> others = gridBoxes(rest, count - 1, cols);
   for (int k = 0, o = 0; k < count; ++k)
     boxes[static_cast<std::size_t>(k)] = k == wide ? column : others[static_cast<std::size_t>(o++)];
   return boxes;

@@ -64,14 +64,13 @@ struct CellSpan {
   // A typed reply is waited on at the text position (not a click).
   bool reply = false;
   // For a click: the cells that can be chosen (none: a click anywhere).
-  int choiceRow1 = 0, choiceCol1 = 0, choiceRow2 = -1, choiceCol2 = -1;
-  bool hasChoices() const { return choiceRow2 >= choiceRow1 && choiceCol2 >= choiceCol1 && choiceRow1 > 0; }
+  ClickChoices choices = {};
   bool empty() const { return row2 < row1 || col2 < col1; }
 };
 CellSpan textSpan(int rows, const std::function<std::string(int)>& rowText, const int* cursorRow = nullptr,
                   const int* cursorCol = nullptr);
 // The text waited on with the choices of the click waited on (see
-// findWaitedText).
+// findWaitedText); a typed reply takes none.
 CellSpan waitedSpan(int rows, const std::function<std::string(int)>& rowText, const int* cursorRow,
                     const int* cursorCol, const ClickChoices& choices);
 // A typed reply is given this many columns past the text position.

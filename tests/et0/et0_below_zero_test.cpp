@@ -91,9 +91,11 @@ std::vector<double> rowNumbers(const std::string& row) {
 
 class Et0BelowZero : public ClimateTest {
  protected:
-  // The screen shows every line of the note of one value.
-  void expectNote(const StepCase& s, const ValueCase& v) {
-    frame.expect(" ATENÇÃO: ETo abaixo de 0 no ficheiro");
+  // The screen shows every line of the note of one value, under `heading`
+  // (a value read from a file, or one computed).
+  void expectNote(const StepCase& s, const ValueCase& v,
+                  const std::string& heading = " ATENÇÃO: ETo abaixo de 0 no ficheiro") {
+    frame.expect(heading);
     frame.expect(s.when);
     frame.expect(v.shownEt0);
     frame.expect(s.dew);
@@ -174,12 +176,7 @@ TEST_F(Et0BelowZero, ComputedDayOrPeriodIsNamedAndTakenAsZeroOrRefusedBelowTheBo
       ASSERT_EQ(status, Et0Status::ok);
       EXPECT_NEAR(terms.et0, aim, 0.002f);
       // What the station computations keep of the value, with its note.
-      frame.expect(" ATENÇÃO: ETo calculada negativa");
-      frame.expect(s.when);
-      frame.expect(v.shownEt0);
-      frame.expect(s.dew);
-      frame.expect(kBelowZeroPause);
-      frame.click(10, 10);
+      expectNote(s, v, " ATENÇÃO: ETo calculada negativa");
       EXPECT_EQ(keptEt0(rt, v.value, s.when, s.ITEMPO), 0.0f);
       EXPECT_EQ(frame.pendingEvents(), 0u);
     }

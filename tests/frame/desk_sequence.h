@@ -640,7 +640,8 @@ class DeskSequence {
       view.contentWidth = kMinTextCols * kCellWidth;
       view.contentHeight = kMinTextRows * kCellHeight;
       const WaitedText found =
-          findWaitedText(view, desk_.area(), CellSpan{menu_.row1, menu_.col1, menu_.row2, menu_.col2});
+          findWaitedText(view, desk_.area(),
+                         CellSpan{.row1 = menu_.row1, .col1 = menu_.col1, .row2 = menu_.row2, .col2 = menu_.col2});
       desk_.setScroll(kScreenWindow, found.scrollX, found.scrollY);
       return found.box;
     });

@@ -264,18 +264,14 @@ TEST(Desk, TheChoicesOfAClickStayInViewFromTheirFirstCharacter) {
     int scrollX, scrollY;
   };
   const auto menu = [](int r1, int c1, int r2, int c2, int l1, int l2, int cr1, int cc1, int cr2, int cc2) {
-    CellSpan s{r1, c1, r2, c2, l1, l2, false};
-    s.choiceRow1 = cr1;
-    s.choiceCol1 = cc1;
-    s.choiceRow2 = cr2;
-    s.choiceCol2 = cc2;
-    return s;
+    return CellSpan{.row1 = r1, .col1 = c1, .row2 = r2, .col2 = c2, .lastCol1 = l1, .lastCol2 = l2,
+                    .choices = ClickChoices{cr1, cc1, cr2, cc2}};
   };
   const CellSpan mainMenu = menu(2, 1, 28, 90, 50, 82, 10, 9, 22, 70);
   const CellSpan results = menu(4, 2, 28, 82, 50, 82, 7, 2, 11, 70);
   const CellSpan yesNo = menu(2, 1, 28, 90, 6, 65, 28, 11, 28, 51);
   CellSpan plain = mainMenu;
-  plain.choiceRow2 = -1;
+  plain.choices = ClickChoices{};
   const Case cases[] = {
       // 40 x 10 cells: options from row 10 (144 px), from column 9 (64 px).
       {"main menu, 40 x 10", mainMenu, 320, 160, 64, 144},
@@ -315,11 +311,12 @@ TEST(Desk, AReplyTakesNoChoices) {
   const std::vector<std::string> rows{"", "  Indique o ano:", ""};
   const auto text = [&](int r) { return r <= static_cast<int>(rows.size()) ? rows[r - 1] : std::string(); };
   const int row = 2, col = 18;
-  EXPECT_FALSE(waitedSpan(60, text, &row, &col, ClickChoices{2, 3, 2, 10}).hasChoices());
+  EXPECT_TRUE(waitedSpan(60, text, &row, &col, ClickChoices{2, 3, 2, 10}).choices.empty());
   const CellSpan click = waitedSpan(60, text, nullptr, nullptr, ClickChoices{2, 3, 2, 10});
-  EXPECT_TRUE(click.hasChoices());
-  EXPECT_EQ(click.choiceCol1, 3);
-  EXPECT_FALSE(waitedSpan(60, text, nullptr, nullptr, ClickChoices{}).hasChoices());
+  EXPECT_EQ(click.choices.row1, 2);
+  EXPECT_EQ(click.choices.col1, 3);
+  EXPECT_EQ(click.choices.col2, 10);
+  EXPECT_TRUE(waitedSpan(60, text, nullptr, nullptr, ClickChoices{}).choices.empty());
 }
 
 // Tile gives the screen window (first in the grid) a column as wide as its

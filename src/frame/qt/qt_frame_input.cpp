@@ -29,6 +29,8 @@ std::string QtFrame::readLine(int w) {
   onGui([&] {
     Window& x = win(w);
     refreshViews();
+    // A line has no choices: none of the last click's stays behind.
+    gui_->waitChoices = ClickChoices{};
     arrangeForWait(w, true);
     gui_->readWin = w;
     gui_->typed.clear();

@@ -174,7 +174,7 @@ Box QtFrame::waitedText(bool reading) {
   const WaitedText found = findWaitedText(
       tv, Box{0, 0, room().width(), room().height()},
       waitedSpan(surface.rows(), [&](int r) { return surface.rowText(r); }, reading ? &row : nullptr,
-                 reading ? &col : nullptr, reading ? ClickChoices{} : gui_->waitChoices));
+                 reading ? &col : nullptr, gui_->waitChoices));
   // The screen window scrolled to the text, its end first when not all of it
   // fits (where the question is asked), from its first column.
   v->setValue(found.scrollY);

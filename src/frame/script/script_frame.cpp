@@ -254,7 +254,7 @@ void ScriptFrame::arrangeForWait(int w, bool reading, bool again) {
     const WaitedText found = findWaitedText(
         view, desk_.area(),
         waitedSpan(screen.grid.rows(), [&](int r) { return screen.grid.rowText(r); }, reading ? &row : nullptr,
-                   reading ? &col : nullptr, reading ? ClickChoices{} : offeredChoices()));
+                   reading ? &col : nullptr, offeredChoices()));
     desk_.setScroll(kScreenWindow, found.scrollX, found.scrollY);
     waitedText_ = found.box;
     return found.box;

@@ -700,7 +700,8 @@ std::vector<MenuLayout> menuLayouts() {
                {12, "        Opção 2: Ficheiros de dados com as variáveis em colunas"},
                {14, "        Opção 3: Cálculo da evapotranspiração de um dado dia"},
                {16, "        Opção 4: Volta ao menu anterior"}};
-  for (MenuLayout* m : {&main, &d1, &et0}) m->lines.push_back({28, std::string(49, ' ') + "click sobre a operação a escolher"});
+  for (MenuLayout* m : {&main, &d1, &et0})
+    m->lines.push_back({28, std::string(49, ' ') + "click sobre a operação a escolher"});
   return {main, d1, et0};
 }
 
