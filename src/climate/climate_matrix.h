@@ -29,6 +29,11 @@ inline constexpr int kPrecipUnit = 2;
 // The scratch listing of a shown climate file.
 inline constexpr int kClimateListingUnit = 86;
 
+// The line under the mean rows of a listed ET0 file that holds values below
+// 0: the rows show them as written, the means take them as the runs do.
+inline constexpr const char* kEt0MeansNote =
+    "Médias com cada ETo abaixo de 0 tomada como 0.00, como nas simulações.";
+
 // LEMET's reading modes.
 inline constexpr int32_t kReadForRun = 0;
 inline constexpr int32_t kShowEt0 = 1;
@@ -135,7 +140,8 @@ struct SERIES_SPAN {
 // is read as -77, and named in span.daysDropped when the block is one the
 // run uses: no later day then moves. An ET0 below 0 within its limit is dew:
 // the series takes it as 0 (et0AsTaken), the listing shows it as the file
-// holds it, and span.belowZero counts it when the run uses its block (every
+// holds it (its means as the series takes it, kEt0MeansNote under them),
+// and span.belowZero counts it when the run uses its block (every
 // block of a file shown), for the caller to name before it goes on.
 // IERR: 0 done, 7 a value that cannot be read (message and pause shown), 8
 // the file ended before a row or year line (nothing shown).

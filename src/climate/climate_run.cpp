@@ -607,6 +607,11 @@ class ClimateCall {
   // lies in.
   bool onCopies() const { return trimBlanks(files_.NOMFIC(3)) == kExtractEt0Name; }
 
+  // The ET0 file as the user keeps it, which a note sends them to: on the
+  // copies from the crop's first month, the station's own file, whose values
+  // they hold (the copy is written anew at every such run).
+  std::string et0FileKept() const { return onCopies() ? LIMPAM(files_.CODEVA, "ET0") : files_.NOMFIC(3); }
+
   // The line that names years of a range the copies hold no season of, and
   // why: a year before them has its season begin before the data, in the
   // copies' first month of the year before (of the same year when that month
@@ -730,10 +735,10 @@ class ClimateCall {
       // Dew is taken as 0, but never unseen: a sign slip looks the same. A
       // run names each value once, however often it reads the file; a file
       // shown names them at every showing.
-      if (MENUEP_ == kRunBothFiles)
-        showEt0BelowZeroOncePerRun(rt_, kEt0BelowZeroFileTitle, files_.NOMFIC(3), et0Span_.belowZero);
+      if (MENUEP_ == kRunBothFiles && out_.et0Named != nullptr)
+        showEt0BelowZeroOncePerRun(rt_, kEt0BelowZeroFileTitle, et0FileKept(), et0Span_.belowZero, *out_.et0Named);
       else
-        showEt0BelowZero(rt_, kEt0BelowZeroFileTitle, files_.NOMFIC(3), et0Span_.belowZero);
+        showEt0BelowZero(rt_, kEt0BelowZeroFileTitle, et0FileKept(), et0Span_.belowZero);
     }
     if (withPrecip_) {
       const CLIMATE_FILE file = climateFile(kPrecipUnit, p_, series.NCP1, series.NCP2, files_.NOMFIC(4));

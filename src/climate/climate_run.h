@@ -102,6 +102,10 @@ struct CLIMATE_READING {
   CLIMATE_SERIES& series;
   int32_t& IREF;
   CLIMATE_RUN_FILES* kept = nullptr;  // a run's files kept between its years; null: read from disk each call
+  // The run's memory of the ET0 values below 0 it has named (ET0_NAMED):
+  // each is named once in a run, however often the file is read. Null: a
+  // reading names every value it meets.
+  ET0_NAMED* et0Named = nullptr;
 };
 
 // IESCR in modes kEt0FileAlone and kPrecipFileAlone: 1 shows a listing (and

@@ -1,7 +1,6 @@
 #include "common/et0_below_zero.h"
 
 #include <cstdio>
-#include <set>
 
 #include "common/records_calendar.h"
 #include "common/screen.h"
@@ -69,9 +68,14 @@ void showEt0BelowZero(Runtime& rt, const std::string& title, const std::string& 
   ENTER(rt);
 }
 
+void writeEt0BelowZeroUnder(Runtime& rt, const std::string& title, const ET0_BELOW_ZERO& b) {
+  if (b.count == 0) return;
+  rt.units.write(kScreenUnit, "(/, A)", title);
+  for (const std::string& line : et0BelowZeroLines(b)) rt.units.write(kScreenUnit, "(A)", line);
+}
+
 void showEt0BelowZeroOncePerRun(Runtime& rt, const std::string& title, const std::string& fileName,
-                                const ET0_BELOW_ZERO& b) {
-  std::set<std::string>& named = rt.countedOn.et0Named;
+                                const ET0_BELOW_ZERO& b, ET0_NAMED& named) {
   ET0_BELOW_ZERO fresh;
   fresh.ITEMPO = b.ITEMPO;
   // A period is named by its place alone: the copy of a file holds its

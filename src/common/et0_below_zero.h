@@ -10,6 +10,7 @@
 // with its date or period, and that each is taken as 0 as dew or hoar frost.
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,12 +67,21 @@ inline constexpr const char* kNegativeEt0Title = " ATENÇÃO: ETo calculada nega
 // et0BelowZeroLines, and the pause. Nothing when `b` holds no value.
 void showEt0BelowZero(Runtime& rt, const std::string& title, const std::string& fileName, const ET0_BELOW_ZERO& b);
 
-// The note of a file read for a run: only the values no note has named yet
-// in this run (by day or period, see COUNTED_ON_LINES), which are then
-// named. A file read again in the same run (its copy for a season across the
-// year's end) names only what the first reading did not; a new run, or a new
-// balance, names them all again.
+// The days or periods whose ET0 below 0 a run has named, by the text of the
+// day or period. It belongs to the run: a new run, or a new balance, starts
+// it empty and names them all again.
+using ET0_NAMED = std::set<std::string>;
+
+// The note under what the screen already shows (a result), neither
+// clearing the window nor pausing: an empty row, `title`, then the lines of
+// et0BelowZeroLines. Nothing when `b` holds no value.
+void writeEt0BelowZeroUnder(Runtime& rt, const std::string& title, const ET0_BELOW_ZERO& b);
+
+// The note of a file read for a run: only the values not in `named` yet,
+// which are then added to it. A file read again in the same run (its copy
+// for a season across the year's end, each year of a series) names only
+// what the earlier readings did not.
 void showEt0BelowZeroOncePerRun(Runtime& rt, const std::string& title, const std::string& fileName,
-                                const ET0_BELOW_ZERO& b);
+                                const ET0_BELOW_ZERO& b, ET0_NAMED& named);
 
 }  // namespace zorval

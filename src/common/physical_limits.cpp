@@ -14,6 +14,11 @@ const PhysicalLimit& rainLimit(int32_t ITEMPO) {
   return kRainDay;
 }
 
+const PhysicalLimit& typedWindSpeed(int32_t IUNVEN) {
+  constexpr int32_t kKmPerHour = 2;
+  return IUNVEN == kKmPerHour ? kTypedWindSpeedKmh : kTypedWindSpeedMs;
+}
+
 }  // namespace limits
 
 bool withinLimit(const PhysicalLimit& limit, float value) {

@@ -77,10 +77,12 @@
 //               (kTyped...): latitude -90 to 90 degrees; altitude -5 to
 //               4000 m; maximum temperature -15 to 60 °C and minimum -30 to
 //               50 °C, narrower than the air's limits above, as a day's
-//               station readings are; wind speed 0 to 300 in the unit typed
-//               (m/s or km/h): the method then refuses a wind above 100 m/s
-//               at 2 m (kWindAt2m); anemometer height 0.5 to 100 m, or 0 for
-//               no anemometer.
+//               station readings are; maximum humidity above 0 up to 100 %
+//               and minimum humidity from 0 (the maximum is then the mean)
+//               (kRelativeHumidity); wind speed 0 to 300 in the unit typed
+//               with it, m/s or km/h (typedWindSpeed): the method then
+//               refuses a wind above 100 m/s at 2 m (kWindAt2m); anemometer
+//               height 0.5 to 100 m, or 0 for no anemometer.
 
 #include <cstdint>
 #include <string>
@@ -140,18 +142,33 @@ inline constexpr PhysicalLimit kTypedLatitude{"Latitude", "graus (norte positiva
 inline constexpr PhysicalLimit kTypedAltitude{"Altitude", "m", -5.0f, 4000.0f, "limite do ecrã de um dia"};
 inline constexpr PhysicalLimit kTypedTmax{"Temperatura máxima", "°C", -15.0f, 60.0f, "limite do ecrã de um dia"};
 inline constexpr PhysicalLimit kTypedTmin{"Temperatura mínima", "°C", -30.0f, 50.0f, "limite do ecrã de um dia"};
-inline constexpr PhysicalLimit kTypedWindSpeed{"Velocidade do vento", "", 0.0f, 300.0f, "limite do ecrã de um dia"};
+// The wind speed typed on the one-day screen, in the unit typed with it.
+inline constexpr PhysicalLimit kTypedWindSpeedMs{"Velocidade do vento", "m/s", 0.0f, 300.0f, "limite do ecrã de um dia"};
+inline constexpr PhysicalLimit kTypedWindSpeedKmh{"Velocidade do vento", "km/h", 0.0f, 300.0f,
+                                                  "limite do ecrã de um dia"};
 inline constexpr PhysicalLimit kNetRadiation{"Radiação líquida", "MJ/m2/dia", -20.0f, 118.0f,
                                              "além da radiação que chega ao solo",
                                              "mais perda do que o céu dá"};
-// 0.408 mm of water per MJ m-2 (FAO-56 eq. 20): the most dew a day forms.
-inline constexpr PhysicalLimit kEt0{"ET0", "mm/dia", 0.408f * kNetRadiation.lowest, 30.0f,
+}  // namespace limits
+
+// The depth of water one MJ m-2 evaporates or condenses: 0.408 mm, 1 / lambda
+// with lambda = 2.45 MJ kg-1 (FAO-56 eq. 20). Penman-Monteith's radiation
+// term is written with it, and so is the most dew a day forms.
+inline constexpr float kMmWaterPerMJ = 0.408f;
+
+namespace limits {
+
+inline constexpr PhysicalLimit kEt0{"ET0", "mm/dia", kMmWaterPerMJ * kNetRadiation.lowest, 30.0f,
                                     "acima de qualquer dia medido", "mais orvalho do que o céu forma"};
 inline constexpr PhysicalLimit kAirTemperature{"Temperatura do ar", "°C", -100.0f, 70.0f, "além dos recordes mundiais"};
 inline constexpr PhysicalLimit kDaysAfterSowing{"Dias após a sementeira", "dias", 0.0f, 1000.0f, "ciclo impossível"};
 
 // The rain limit of a climate file's time step (1 monthly, 3 ten-day, 31 daily).
 const PhysicalLimit& rainLimit(int32_t ITEMPO);
+
+// The limit of a wind speed typed on the one-day screen in unit code IUNVEN
+// (1 m/s, 2 km/h).
+const PhysicalLimit& typedWindSpeed(int32_t IUNVEN);
 
 }  // namespace limits
 

@@ -16,14 +16,10 @@ namespace zorval {
 // The lines that name stored dates counted on into the next month: each is
 // shown once in a run, however often its file is read (every year of a
 // series), and a screen holds so many of them before the count of the rest.
-// The ET0 values below 0 of a run's file are named once in a run the same
-// way, however often the file is read: a season across the year's end reads
-// the file, then its copy from the crop's first month.
 struct COUNTED_ON_LINES {
-  std::set<std::string> shown;     // the lines of this run
-  int32_t written = 0;             // lines written since the last pause
-  int32_t leftOut = 0;             // lines not written since the last pause, for want of room
-  std::set<std::string> et0Named;  // the days or periods whose ET0 below 0 was named in this run
+  std::set<std::string> shown;  // the lines of this run
+  int32_t written = 0;          // lines written since the last pause
+  int32_t leftOut = 0;          // lines not written since the last pause, for want of room
 };
 
 struct Runtime {

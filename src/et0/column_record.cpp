@@ -1,7 +1,8 @@
 #include "et0/column_record.h"
 
-#include <cstdlib>
+#include <optional>
 
+#include "common/numparse.h"
 #include "et0/et0_report.h"
 
 namespace zorval {
@@ -26,39 +27,16 @@ bool Cells::spellsNumber(std::string_view cell) {
 
 namespace {
 
-// The number a cell writes with an exponent ("1e30", "8.9e1", "1e-30"),
-// which the line reader does not take: digits with at most one point, then
-// "e" or "E" and an exponent of digits, a sign allowed before each. False for
-// any other text ("abc", "inf", "nan").
-bool exponentNumber(std::string_view cell, float& value) {
-  cell = trimBlanks(cell);
-  std::size_t i = 0;
-  auto digits = [&cell, &i] {
-    const std::size_t from = i;
-    while (i < cell.size() && cell[i] >= '0' && cell[i] <= '9') ++i;
-    return i - from;
-  };
-  if (i < cell.size() && (cell[i] == '-' || cell[i] == '+')) ++i;
-  std::size_t mantissa = digits();
-  if (i < cell.size() && cell[i] == '.') {
-    ++i;
-    mantissa += digits();
-  }
-  if (mantissa == 0 || i >= cell.size() || (cell[i] != 'e' && cell[i] != 'E')) return false;
-  ++i;
-  if (i < cell.size() && (cell[i] == '-' || cell[i] == '+')) ++i;
-  if (digits() == 0 || i != cell.size()) return false;
-  value = std::strtof(std::string(cell).c_str(), nullptr);
-  return true;
-}
-
 // A humidity cell's reading: its number, one written with an exponent too
-// (a number, however far outside the range, is named as the number it is),
-// or kNoNumberRead for a cell that holds none.
+// ("1e30", "8,9e1", which the line reader does not take), read as every real
+// of the system's files is (parseDouble): a number, however far outside the
+// range, is named as the number it is. kNoNumberRead for a cell that holds
+// none ("abc", "inf", "nan").
 float humidityReading(const Cells& cells, int32_t column) {
-  float value = 0.0f;
-  if (!cells.holdsNumber(column) && exponentNumber(cells.text(column), value)) return value;
-  return cells.reading(column);
+  if (cells.holdsNumber(column)) return cells.value(column);
+  if (const std::optional<double> v = parseDouble(trimBlanks(cells.text(column))))
+    return static_cast<float>(*v);
+  return kNoNumberRead;
 }
 
 }  // namespace

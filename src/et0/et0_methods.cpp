@@ -121,7 +121,7 @@ Et0Status ET0HARG(float TMAX, float TMIN, float RA, float kRs, float& ET0) {
   return Et0Status::ok;
 }
 
-Et0Status ET0MON(const Et0MonInput& in, Et0Coefficients& coefs, Et0MonTerms& terms) {
+Et0Status ET0MON(const Et0MonInput& in, Et0Coefficients& coefs, Et0MonTerms& terms, Et0MonTerms* computed) {
   Et0Coefficients k = coefs;
   const bool radiationBalance = in.IUNINS < 6;
   const Et0Coefficients& fao = kFao56Coefficients;
@@ -235,7 +235,7 @@ Et0Status ET0MON(const Et0MonInput& in, Et0Coefficients& coefs, Et0MonTerms& ter
   t.u2 = in.IUNVEN == 1 ? in.VENTO * in.CV : in.VENTO * in.CV / 3.6f;
 
   // FAO-56 eq. 6, split into its radiation and aerodynamic shares
-  const float radiationTerm = 0.408f * t.delta * (t.rn - in.G);
+  const float radiationTerm = kMmWaterPerMJ * t.delta * (t.rn - in.G);
   const float aerodynamicTerm = t.gama * 900.0f / (in.TEMP + 273.0f) * t.u2 * t.deficit;
   const float denominator = t.delta + t.gama * (1.0f + 0.34f * t.u2);
   t.cra = radiationTerm / denominator;
@@ -248,9 +248,17 @@ Et0Status ET0MON(const Et0MonInput& in, Et0Coefficients& coefs, Et0MonTerms& ter
                   t.cloudiness, t.emissivity, t.sigmaT4, t.cra, t.cae, t.et0}))
     return Et0Status::notFinite;
 
-  if (t.u2 > limits::kWindAt2m.highest) return Et0Status::windOutOfRange;
-  if (t.et0 > limits::kEt0.highest) return Et0Status::et0OutOfRange;
-  if (t.et0 < limits::kEt0.lowest) return Et0Status::et0BelowDew;
+  Et0Status beyond = Et0Status::ok;
+  if (t.u2 > limits::kWindAt2m.highest)
+    beyond = Et0Status::windOutOfRange;
+  else if (t.et0 > limits::kEt0.highest)
+    beyond = Et0Status::et0OutOfRange;
+  else if (t.et0 < limits::kEt0.lowest)
+    beyond = Et0Status::et0BelowDew;
+  if (beyond != Et0Status::ok) {
+    if (computed) *computed = t;
+    return beyond;
+  }
 
   coefs = k;
   terms = t;

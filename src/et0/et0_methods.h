@@ -190,7 +190,10 @@ struct Et0MonTerms {
 
 // FAO-56 Penman-Monteith ET0 (eq. 6) with the program's constants. On ok,
 // `terms` holds every term (terms.et0 the result) and `coefs` the coefficients
-// used; on a refusal neither is touched.
-Et0Status ET0MON(const Et0MonInput& in, Et0Coefficients& coefs, Et0MonTerms& terms);
+// used; on a refusal neither is touched. A day refused for what was computed
+// from it (an ET0 or a wind at 2 m beyond its limit) hands its terms to
+// `computed`, when given, for a message that names them.
+Et0Status ET0MON(const Et0MonInput& in, Et0Coefficients& coefs, Et0MonTerms& terms,
+                 Et0MonTerms* computed = nullptr);
 
 }  // namespace zorval

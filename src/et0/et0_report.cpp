@@ -1,6 +1,8 @@
 #include "et0/et0_report.h"
 
+#include <cstdio>
 
+#include "common/records_calendar.h"
 #include "common/screen.h"
 #include "common/text_field.h"
 
@@ -66,8 +68,10 @@ std::vector<std::string> et0StatusMessage(Et0Status status) {
   return {"ERRO!!! Valores impossíveis para o cálculo da evapotranspiração", notComputed};
 }
 
-void showEt0Refusal(Runtime& rt, Et0Status status, const std::string& detail) {
-  const std::vector<std::string> lines = et0StatusMessage(status);
+namespace {
+
+// The lines of a refusal from row 3, the first in red, then `detail`.
+void showRefusalLines(Runtime& rt, const std::vector<std::string>& lines, const std::string& detail) {
   int32_t row = 3;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string line = fitField(" " + lines[i], 80);
@@ -75,6 +79,53 @@ void showEt0Refusal(Runtime& rt, Et0Status status, const std::string& detail) {
   }
   if (lines.empty()) SALTA(rt);
   if (!trimRight(detail).empty()) MENUT(rt, row, 1, detail, static_cast<int32_t>(detail.size()), 0);
+}
+
+std::string fixed2(float v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f", static_cast<double>(v));
+  return text;
+}
+
+}  // namespace
+
+void showEt0Refusal(Runtime& rt, Et0Status status, const std::string& detail) {
+  showRefusalLines(rt, et0StatusMessage(status), detail);
+}
+
+std::vector<std::string> computedRefusalMessage(Et0Status status, const Et0MonTerms& t) {
+  std::vector<std::string> lines;
+  const std::string et0 = "ETo calculada = " + fixed2(t.et0) + " " + limits::kEt0.unit;
+  if (status == Et0Status::et0BelowDew)
+    lines.push_back("ERRO!!! " + et0 + ", abaixo do mínimo de " + limitValueText(limits::kEt0.lowest) + " " +
+                    limits::kEt0.unit);
+  else if (status == Et0Status::et0OutOfRange)
+    lines.push_back("ERRO!!! " + et0 + ", acima do máximo de " + limitValueText(limits::kEt0.highest) + " " +
+                    limits::kEt0.unit);
+  else
+    lines.push_back("ERRO!!! U2 calculado = " + fixed2(t.u2) + " m/s (vento " + fixed2(t.vento) + " x Cv " +
+                    fixed2(t.cv) + "), acima de " + limitValueText(limits::kWindAt2m.highest) + " m/s");
+  if (status != Et0Status::windOutOfRange) {
+    lines.push_back("ETo = C.ra " + fixed2(t.cra) + " (radiação) + C.ae " + fixed2(t.cae) +
+                    " (vento e défice de saturação)");
+    // A net radiation given as such has no short- and longwave parts.
+    if (t.rns == 0.0f && t.rnl == 0.0f)
+      lines.push_back("Rn = " + fixed2(t.rn) + " MJ/m2/dia, como escrita");
+    else
+      lines.push_back("Rn = " + fixed2(t.rn) + " MJ/m2/dia = Rns " + fixed2(t.rns) + " - Rnl " + fixed2(t.rnl) +
+                      " (perda de onda longa)");
+    if (t.rso > 0.0f && t.rs > t.rso)
+      lines.push_back("Rs = " + fixed2(t.rs) + " acima de Rso = " + fixed2(t.rso) + " (céu limpo): f = " +
+                      fixed2(t.cloudiness) + " multiplica Rnl");
+  }
+  lines.push_back("de Tmax " + fixed2(t.tmax) + " e Tmin " + fixed2(t.tmin) + " °C, HRmax " + fixed2(t.hummax) +
+                  " e HRmin " + fixed2(t.hummin) + " %, U2 " + fixed2(t.u2) + " m/s");
+  lines.push_back("Os valores escritos ficam no formulário: corrija o que estiver errado.");
+  return lines;
+}
+
+void showComputedRefusal(Runtime& rt, Et0Status status, const Et0MonTerms& terms) {
+  showRefusalLines(rt, computedRefusalMessage(status, terms), "");
 }
 
 void showSlotWithoutEt0(Runtime& rt, Et0Status status, const std::string& when) {
@@ -88,6 +139,13 @@ void showNegativeEt0(Runtime& rt, float et0, const std::string& when, int32_t IT
   b.ITEMPO = ITEMPO;
   b.note(et0, [&when] { return when; });
   showEt0BelowZero(rt, kNegativeEt0Title, "", b);
+}
+
+void writeNegativeEt0UnderResult(Runtime& rt, float et0) {
+  ET0_BELOW_ZERO b;
+  b.ITEMPO = kDailyStep;
+  b.note(et0, [] { return std::string(); });
+  writeEt0BelowZeroUnder(rt, kNegativeEt0Title, b);
 }
 
 std::string doubtfulEt0Title() {

@@ -36,6 +36,22 @@ std::vector<std::string> et0StatusMessage(Et0Status status);
 // the next row when it is not blank. No pause: the caller pauses with ENTER.
 void showEt0Refusal(Runtime& rt, Et0Status status, const std::string& detail);
 
+// Whether a method refuses a day for what it computed from it (ET0MON hands
+// the terms of such a day back), not for a value given.
+inline bool refusedForResult(Et0Status s) {
+  return s == Et0Status::et0BelowDew || s == Et0Status::et0OutOfRange || s == Et0Status::windOutOfRange;
+}
+
+// The message lines of a day refused for its result (refusedForResult), by
+// what was computed and from what: the value and its limit, the radiation and
+// aerodynamic shares of the ET0, the net radiation with its short- and
+// longwave parts (and an Rs above the clear-sky Rso, which swells the
+// longwave loss), the temperatures, humidities and wind at 2 m.
+std::vector<std::string> computedRefusalMessage(Et0Status status, const Et0MonTerms& terms);
+
+// The same lines shown as showEt0Refusal shows its message, without a pause.
+void showComputedRefusal(Runtime& rt, Et0Status status, const Et0MonTerms& terms);
+
 // The line that tells, under the report of an impossible value, that its day
 // or period keeps no ET0: the files hold -77 there, the mark of a value that
 // is not there, which every run refuses to take as a number.
@@ -49,8 +65,11 @@ void showSlotWithoutEt0(Runtime& rt, Et0Status status, const std::string& when);
 // A day or period of time step ITEMPO whose ET0 came out below 0 (dew on a
 // cold night: the crop draws no water from the soil, et0AsTaken): the note
 // of showEt0BelowZero with `when` and the value, taken as 0; then the pause.
-// The one-day screen gives the same title and lines under its result.
 void showNegativeEt0(Runtime& rt, float et0, const std::string& when, int32_t ITEMPO);
+
+// The same note under the one-day screen's result, without a pause: the
+// day's date stands above the result, so the lines name no day.
+void writeNegativeEt0UnderResult(Runtime& rt, float et0);
 
 // The lines under the report of a missing humidity that say what the day or
 // period takes in its place: with a measured maximum humidity, ea from it at

@@ -18,10 +18,11 @@ namespace {
 // Below this a reading is 0 % (one decimal of %).
 constexpr float kLeastHumidityReading = 0.05f;
 
-// A reading as the report names it: a number with one decimal, or more
-// where one decimal would show it as a limit it is not (110.01 % is above
-// the 110 % a sensor reads, 100.04 % above 100 %); the text of a cell that
-// holds no number, as it stands.
+// A reading as the report names it: the number as read, with one decimal or
+// as many more as it holds, so that it never passes for a limit it is not
+// (110.01 % is above the 110 % a sensor reads, 100.04 % above 100 %, 0.049 %
+// below the 0.05 % kept as a reading); the text of a cell that holds no
+// number, as it stands.
 std::string readText(float value, const std::string& cell = {}) {
   if (std::isnan(value)) {
     // A cell's first 20 characters name it within the report's line.
@@ -38,14 +39,11 @@ std::string readText(float value, const std::string& cell = {}) {
     std::snprintf(text, sizeof text, "%g %%", static_cast<double>(value));
     return text;
   }
-  const float limitsShown[] = {0.0f, limits::kRelativeHumidity.highest, limits::kHumidityReading.highest};
+  // The fewest decimals, one at least, that read back as the reading itself:
+  // no text then passes for a limit the reading is not.
   for (int decimals = 1;; ++decimals) {
     std::snprintf(text, sizeof text, "%.*f %%", decimals, static_cast<double>(value));
-    const double shown = std::strtod(text, nullptr);
-    bool passesForALimit = false;
-    for (float limit : limitsShown)
-      if (shown == static_cast<double>(limit) && value != limit) passesForALimit = true;
-    if (!passesForALimit || decimals == 6) return text;
+    if (std::strtof(text, nullptr) == value || decimals == 9) return text;
   }
 }
 

@@ -154,33 +154,39 @@ Answer tminAnswer(const std::string& reply, float TMAX, float& TMIN, std::string
   return Answer::accepted;
 }
 
-// The maximum humidity: above 0 (no air holds 0 %, and no minimum could
-// follow it) up to 100 %.
+// The maximum humidity: within the relative humidity's limits and above
+// their 0 (no air holds 0 %, and no minimum could follow it).
 Answer hummaxAnswer(const std::string& reply, float& HUMMAX, std::string& reason) {
+  const PhysicalLimit& rh = limits::kRelativeHumidity;
   float v = 0.0f;
   const bool read = readTyped(reply, v) == IoStatus::Ok;
   if (read && v == -99.0f) return Answer::back;
-  if (read && v > 0.0f && v <= 100.0f) {
+  if (read && withinLimit(rh, v) && v > rh.lowest) {
     HUMMAX = v;
     return Answer::accepted;
   }
-  reason = std::string("HRmax") + (read ? " = " + numberText(v) + " %" : "") + ": escreva acima de 0 até 100 %" +
-           (read && v == 0.0f ? " (nenhum ar tem 0 %)" : "");
+  const std::string unit = std::string(" ") + rh.unit;
+  reason = std::string("HRmax") + (read ? " = " + numberText(v) + unit : "") + ": escreva acima de " +
+           numberText(rh.lowest) + " até " + numberText(rh.highest) + unit +
+           (read && v == rh.lowest ? " (nenhum ar tem " + numberText(rh.lowest) + unit + ")" : "");
   return Answer::again;
 }
 
-// The minimum humidity: 0, which makes the maximum the day's mean humidity,
-// or a value below the maximum.
+// The minimum humidity: the lowest of the relative humidity's limits, 0,
+// which makes the maximum the day's mean humidity, or a value above it and
+// below the maximum.
 Answer humminAnswer(const std::string& reply, float HUMMAX, float& HUMMIN, std::string& reason) {
+  const PhysicalLimit& rh = limits::kRelativeHumidity;
   float v = 0.0f;
   const bool read = readTyped(reply, v) == IoStatus::Ok;
   if (read && v == -99.0f) return Answer::back;
-  if (read && v >= 0.0f && v < HUMMAX) {
+  if (read && withinLimit(rh, v) && v < HUMMAX) {
     HUMMIN = v;
     return Answer::accepted;
   }
-  reason = std::string("HRmin") + (read ? " = " + numberText(v) + " %" : "") +
-           ": escreva 0 (HRmax é a humidade média) ou abaixo de " + numberText(HUMMAX) + " %";
+  const std::string unit = std::string(" ") + rh.unit;
+  reason = std::string("HRmin") + (read ? " = " + numberText(v) + unit : "") + ": escreva " + numberText(rh.lowest) +
+           " (HRmax é a humidade média) ou abaixo de " + numberText(HUMMAX) + unit;
   return Answer::again;
 }
 
@@ -302,10 +308,9 @@ std::string readReply(Runtime& rt) {
   return reply;
 }
 
-// Walks the prompts of the form. True when every value was accepted, false
-// when the user went back from the first prompt.
-bool askForm(Runtime& rt, OneDayForm& form, ONE_DAY_DATA& d) {
-  Prompt p = Prompt::latitude;
+// Walks the prompts of the form from `p`. True when every value was
+// accepted, false when the user went back from the first prompt.
+bool askForm(Runtime& rt, OneDayForm& form, ONE_DAY_DATA& d, Prompt p = Prompt::latitude) {
   std::string reason;  // why the last reply was refused, shown above the prompt asked again
   for (;;) {
     const PromptPlace place = placeOf(p);
@@ -407,15 +412,16 @@ bool askForm(Runtime& rt, OneDayForm& form, ONE_DAY_DATA& d) {
           p = Prompt::windSpeed;
         }
         break;
-      case Prompt::windSpeed:
-        a = numericAnswer(reply, Takes{limits::kTypedWindSpeed.quantity, d.IUNVEN == 1 ? "m/s" : "km/h"},
-                          limits::kTypedWindSpeed.lowest, limits::kTypedWindSpeed.highest, d.VENTO, reason);
+      case Prompt::windSpeed: {
+        const PhysicalLimit& wind = limits::typedWindSpeed(d.IUNVEN);
+        a = numericAnswer(reply, takesOf(wind), wind.lowest, wind.highest, d.VENTO, reason);
         if (a == Answer::back) p = Prompt::windUnit;
         if (a == Answer::accepted) {
           acceptLine(rt, form, p, d.VENTO);
           p = Prompt::radiationCode;
         }
         break;
+      }
       case Prompt::radiationCode:
         a = numericAnswer<int32_t>(reply, Takes{"Código da insolação ou radiação", "(lista acima)"}, 0, 11, d.IUNRAD,
                                    reason);
@@ -466,7 +472,7 @@ void ESCREV_1_DIA(Runtime& rt, const OneDayForm& VECTOR_LINHA, int32_t count, co
   rt.units.write(kScreenUnit, "(A40, $)", promptLine);
 }
 
-Et0Status CALCULO_1DIA(Runtime& rt, const ONE_DAY_DATA& day, float* et0) {
+Et0Status CALCULO_1DIA(Runtime& rt, const ONE_DAY_DATA& day, float* et0, Et0MonTerms* refused) {
   const float latitude = day.RLAT * 3.1415927f / 180.0f;
   float RA = 0.0f, N = 0.0f;
   SOLDAV(latitude, RA, N, oneDayOfYear(day.IDIA, day.IMES, day.IANO), 1);
@@ -494,7 +500,7 @@ Et0Status CALCULO_1DIA(Runtime& rt, const ONE_DAY_DATA& day, float* et0) {
   Et0Coefficients coefs;  // all 0: the method's defaults
   coefs.albedo = kOneDayAlbedo;
   Et0MonTerms terms;
-  const Et0Status status = ET0MON(in, coefs, terms);
+  const Et0Status status = ET0MON(in, coefs, terms, refused);
   if (status != Et0Status::ok) return status;
 
   rt.units.write(kEt0ReportUnit, "(1X, I2, '-', I2, '-', I4)", day.IDIA, day.IMES, day.IANO);
@@ -509,9 +515,10 @@ void EVAP1DIA(Runtime& rt, int32_t& IERR) {
     OneDayForm form;
     resetForm(form);
     rt.units.open(kEt0ReportUnit, "", FileStatus::Scratch);
+    ONE_DAY_DATA day;
+    Prompt first = Prompt::latitude;
     for (;;) {
-      ONE_DAY_DATA day;
-      if (!askForm(rt, form, day)) {
+      if (!askForm(rt, form, day, first)) {
         rt.units.close(kEt0ReportUnit);
         IERR = 1;
         return;
@@ -520,9 +527,12 @@ void EVAP1DIA(Runtime& rt, int32_t& IERR) {
       int32_t wrong = 0;
       TESTA(rt, wrong);
       if (wrong == 0) {
-        if (day.ANEM == 0.0f) day.ANEM = kReferenceWindHeight;  // the 2 m/s stand for a wind at 2 m
+        ONE_DAY_DATA computed = day;
+        // The 2 m/s stand for a wind at 2 m.
+        if (computed.ANEM == 0.0f) computed.ANEM = kReferenceWindHeight;
         float et0 = 0.0f;
-        const Et0Status status = CALCULO_1DIA(rt, day, &et0);
+        Et0MonTerms refused;
+        const Et0Status status = CALCULO_1DIA(rt, computed, &et0, &refused);
         if (status == Et0Status::ok) {
           showResult(rt, day.date);
           // The remark the station computations give such a day.
@@ -533,27 +543,28 @@ void EVAP1DIA(Runtime& rt, int32_t& IERR) {
           if (day.HUMMIN == 0.0f)
             rt.units.write(kScreenUnit, "(/, 1X, 'HRmin 0: HRmax (', A, ' %) tomada como a humidade relativa média.')",
                            limitValueText(day.HUMMAX));
-          if (et0 < 0.0f) {
-            // The day's date stands above the report: the lines follow the
-            // title without it.
-            ET0_BELOW_ZERO b;
-            b.ITEMPO = kDailyStep;
-            b.note(et0, [] { return std::string(); });
-            const std::vector<std::string> lines = et0BelowZeroLines(b);
-            rt.units.write(kScreenUnit, "(/, A)", std::string(kNegativeEt0Title));
-            for (const std::string& line : lines) rt.units.write(kScreenUnit, "(A)", line);
-          }
+          writeNegativeEt0UnderResult(rt, et0);
           break;
         }
-        // The method refused the day: nothing was written to the report, and
-        // the form starts again as after "<NÃO>".
-        const std::string detail =
-            status == Et0Status::windHeightTooLow ? std::string(trimRight(form(3))) : std::string();
-        showEt0Refusal(rt, status, detail);
+        // The method refused the day: nothing was written to the report. The
+        // values typed stay on the form, which asks its last prompt again:
+        // -99 walks back to the one to correct.
+        if (refusedForResult(status)) {
+          showComputedRefusal(rt, status, refused);
+        } else {
+          const std::string detail =
+              status == Et0Status::windHeightTooLow ? std::string(trimRight(form(3))) : std::string();
+          showEt0Refusal(rt, status, detail);
+        }
         ENTER(rt);
+        first = day.IUNRAD == 0 ? Prompt::radiationCode : Prompt::radiationValue;
+        continue;
       }
-      // Every line back to its label; the scratch report, still empty, stays.
+      // "<NÃO>": every line back to its label and every value asked again;
+      // the scratch report, still empty, stays.
       resetForm(form);
+      day = ONE_DAY_DATA{};
+      first = Prompt::latitude;
     }
     int32_t answer = 0;
     MOUSECLI(rt, fitField(kAgainOrEnd, 80), {28, 6}, {6, 16}, {42, 46}, {1, 1}, answer);

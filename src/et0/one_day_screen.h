@@ -50,8 +50,9 @@ void ESCREV_1_DIA(Runtime& rt, const OneDayForm& VECTOR_LINHA, int32_t count, co
 // open. A day the method refuses writes nothing and returns the reason. The
 // anemometer height must already be above 0 (the screen turns 0 into 2 m).
 // The day must be a date of the calendar (month 1..12). `et0`, when given,
-// receives the day's ET0.
-Et0Status CALCULO_1DIA(Runtime& rt, const ONE_DAY_DATA& day, float* et0 = nullptr);
+// receives the day's ET0; `refused`, when given, the terms of a day refused
+// for its result (refusedForResult).
+Et0Status CALCULO_1DIA(Runtime& rt, const ONE_DAY_DATA& day, float* et0 = nullptr, Et0MonTerms* refused = nullptr);
 
 // Day of the year of a date, February of 29 days in years divisible by 4.
 int32_t oneDayOfYear(int32_t IDIA, int32_t IMES, int32_t IANO);

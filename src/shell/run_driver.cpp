@@ -20,9 +20,10 @@ namespace zorval {
 namespace {
 
 // What every run starts from: an empty requirement matrix and soil arrays,
-// the first year, a new run, no counted-on line shown yet.
+// the first year, a new run, no counted-on line nor ET0 below 0 named yet.
 void startRun(Runtime& rt, RUN_STATE& s) {
   forgetCountedOn(rt);
+  s.run.et0Named.clear();
   s.loop.IREF = 0;
   s.requirements.CONSUM = {};
   s.soil.CC.fill(0.0f);

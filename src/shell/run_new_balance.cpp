@@ -137,8 +137,10 @@ class NewBalance {
       s_.requirements = SEASON_REQUIREMENTS{};
       run_.IANK = 1;
       run_.newBalance = 1;
-      // A new balance is a new run: its files name their dates again.
+      // A new balance is a new run: its files name their dates and their
+      // ET0 values below 0 again.
       forgetCountedOn(rt_);
+      run_.et0Named.clear();
       return RunFlow::Go;
     }
   }

@@ -111,7 +111,8 @@ class SetUp {
     // A consultation, like a new balance of another year, takes one year.
     YEAR_CHOICE choice{c.CARACT, loop.IBATCH, consultation() || run_.IPABAL == kNewBalanceYear,
                        run_.commandFileName};
-    CLIMATE_READING out{run_.years, s_.timeStep.ITEMPO, s_.calendar, run_.climate, loop.IREF, &run_.climateFiles};
+    CLIMATE_READING out{run_.years, s_.timeStep.ITEMPO, s_.calendar, run_.climate,
+                        loop.IREF,  &run_.climateFiles, &run_.et0Named};
     LEITUR(rt_, files, choice, out, IESCR, IERR);
     loop.ITERMI = run_.years.ITERMI;
     if (IERR == kYearsDeclined) return leaveRun(rt_, s_);  // "0" at the year prompt: the user's way back

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "climate/matrix_blocks.h"
 #include "climate_fixture.h"
 #include "common/calendar.h"
@@ -577,6 +579,68 @@ TEST_F(MatrixTest, ListingOfATenDayEt0File) {
   ASSERT_EQ(listing.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i)
     EXPECT_EQ(std::string(trimRight(listing[i])), expected[i]) << i;
+}
+
+// A listed ET0 file with values below 0: the rows show each as the file
+// holds it (-0.004 as -0.00), the mean rows take it as 0, as the series of a
+// run does, and the line under the listing says so. By hand:
+//   monthly, June -5.00 (2019) and 5.56 (2020): (0 + 5.56) / 2 = 2.78, where
+//   the values listed would give 0.28; July (6.00 + 6.40) / 2 = 6.20;
+//   ten-day, 1st January -0.004 and 3.00: (0 + 3.00) / 2 = 1.50;
+//   daily, 1 July -0.50 (2019) and 5.38 (2020): (0 + 5.38) / 2 = 2.69, where
+//   the values listed would give 2.44; the other days (1.00 + 3.00) / 2 = 2.00.
+// A file without a value below 0 has no such line.
+TEST_F(MatrixTest, AListingShowsTheValuesBelowZeroAndMeansThemAsTaken) {
+  std::string daily = "31\n2 7 7\n2019\n-0.50\n";
+  for (int d = 2; d <= 31; ++d) daily += "1.00\n";
+  daily += "2020\n5.38\n";
+  for (int d = 2; d <= 31; ++d) daily += "3.00\n";
+  struct Case {
+    const char* name;
+    std::string file;
+    std::vector<std::string> shown;  // lines the listing holds, trailing blanks cut
+    bool note;
+  } cases[] = {
+      {"monthly", "1\n2 6 7\n2019\n-5.00 6.00\n5.56 6.40\n",
+       {" 2019 => -5.00  6.00", " 2020 =>  5.56  6.40", " Médio=>  2.78  6.20"}, true},
+      {"ten-day", "3\n2 1 1\n1990\n-0.004\n1.00\n1.00\n1991\n3.00\n1.00\n1.00\n",
+       {" 1º dec. -0.00", " 1º dec.  3.00", "An_médio   JAN", " 1º dec.  1.50"}, true},
+      {"daily", daily, {" dia  1  -0.50", " dia  1   5.38", "An_médio   JUL", " dia  1   2.69", " dia 31   2.00"}, true},
+      {"none below 0", "1\n2 6 7\n2019\n5.00 6.00\n5.56 6.40\n", {" Médio=>  5.28  6.20"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    write("n_ET0.txt", c.file);
+    ASSERT_EQ(rt.units.open(86, "", FileStatus::Scratch), IoStatus::Ok);
+    ASSERT_EQ(rt.units.open(1, "n_ET0.txt", FileStatus::Old), IoStatus::Ok);
+    int32_t it, nano, m1, m2, ian;
+    rt.units.readFree(1, it);
+    rt.units.readFree(1, nano, m1, m2);
+    rt.units.readFree(1, ian);
+    MUDREF(1, cal, 2019);
+    SOMADI(cal, it);
+    lemet(CLIMATE_FILE{1, it, m1, m2, nano, ian, "n_ET0.txt"}, CLIMATE_YEAR_ASKED{kShowEt0, ian + nano, 1});
+    rt.units.close(1);
+    ASSERT_EQ(IERR, 0);
+    rt.units.rewind(86);
+    std::vector<std::string> listing;
+    for (std::string line; rt.units.readRecord(86, line) == IoStatus::Ok;) listing.push_back(std::string(trimRight(line)));
+    rt.units.close(86);
+    // In the order given.
+    auto at = listing.begin();
+    for (const std::string& line : c.shown) {
+      at = std::find(at, listing.end(), line);
+      EXPECT_NE(at, listing.end()) << line;
+    }
+    const std::string note = " Médias com cada ETo abaixo de 0 tomada como 0.00, como nas simulações.";
+    if (c.note) {
+      ASSERT_GE(listing.size(), 2u);
+      EXPECT_EQ(listing[listing.size() - 2], "");
+      EXPECT_EQ(listing.back(), note);
+    } else {
+      EXPECT_EQ(std::find(listing.begin(), listing.end(), note), listing.end());
+    }
+  }
 }
 
 TEST_F(MatrixTest, MonthlyMissingValuesOfTheYearsReadStayMissing) {

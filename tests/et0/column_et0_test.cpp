@@ -509,6 +509,12 @@ TEST_F(ColumnEt0, MissingHumidityOfAPeriodIsEstimated) {
       // A logger's 0 for a reading it lacks is no air's humidity.
       {"RH max 0", 4, "0", 5.38, 5.39, "\"Humi.Max\"  ano: 2001   mes:",
        " HRmax lida: 0.0 %: nenhum ar tem 0 %; tomada como em falta."},
+      // A reading one decimal shows as 0.0 % is one of 0 %, named as read: it
+      // takes what a 0 takes.
+      {"RH max 0,049", 4, "0,049", 5.38, 5.39, " HRmax lida: 0.049 %: nenhum ar tem 0 %; tomada como em falta.",
+       " Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho)."},
+      {"RH min 0,049", 8, "0,049", 5.89, 5.895, " HRmin lida: 0.049 %: nenhum ar tem 0 %; tomada como em falta.",
+       " HRmin em falta: ea = e°(Tmin) x HRmax/100 (HRmax à temperatura mínima)."},
       // -9999 is a number read, named as such: "branco" is a cell without one.
       {"RH max -9999", 4, "-9999", 5.38, 5.39, "valor lido: -9999.0000",
        " Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho)."},

@@ -171,6 +171,20 @@ TEST(HumidityDecision, ReportNamesEveryValueReplaced) {
       {"RHmax 1e30", true, true, 1e30f, 30, "Humidade relativa máxima e mínima",
        {" HRmax lida: 1e+30 %: nenhum sensor lê mais; tomada como em falta.",
         " HRmin lida: 30.0 %: sem HRmax não é usada.", kHumidityFromTminNote}},
+      // Named as read: 0.049 % is a 0 % reading, 0.05 % one kept, and
+      // neither passes for the other (nor 0.0499 for 0.05).
+      {"RHmax 0.049", true, true, 0.049f, 30, "Humidade relativa máxima e mínima",
+       {" HRmax lida: 0.049 %: nenhum ar tem 0 %; tomada como em falta.", " HRmin lida: 30.0 %: sem HRmax não é usada.",
+        kHumidityFromTminNote}},
+      {"RHmax 0.0499", true, true, 0.0499f, 30, "Humidade relativa máxima e mínima",
+       {" HRmax lida: 0.0499 %: nenhum ar tem 0 %; tomada como em falta.",
+        " HRmin lida: 30.0 %: sem HRmax não é usada.", kHumidityFromTminNote}},
+      {"RHmin 0.049", true, true, 80, 0.049f, "Humidade relativa mínima",
+       {" HRmin lida: 0.049 %: nenhum ar tem 0 %; tomada como em falta.", kHumidityFromMaxNote}},
+      {"mean 0.049", false, true, 0.049f, kBlank, "Humidade relativa média",
+       {" HRméd lida: 0.049 %: nenhum ar tem 0 %; tomada como em falta.", kHumidityFromTminNote}},
+      {"RHmax 0.05 kept, below RHmin 30", true, true, 0.05f, 30, "Humidade relativa máxima menor que a mínima",
+       {" HRmin lida: 30.0 % acima de HRmax lida: 0.05 %: par duvidoso.", kHumidityFromTminNote}},
       {"measured", true, true, 80, 30, "", {}},
   };
   for (const Case& c : cases) {

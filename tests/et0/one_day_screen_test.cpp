@@ -607,6 +607,85 @@ TEST_F(OneDayScreen, MinimumHumidityZeroIsToldUnderTheResult) {
   EXPECT_TRUE(told);
 }
 
+// A day whose computed result no day can have is refused by what was
+// computed and from what, and the values typed stay on the form, which asks
+// its last value again: -99 walks back to the one to correct.
+// Dry dawn under a polar sky: 65 N, sea level, anemometer at 2 m with no
+// wind, 15 December 2023 (day 349), Tmax 60, Tmin 0, RH 10 / 2 %, code 0
+// (Rs from the temperature range). By hand (FAO-56, e0 = 0.611 exp(...)):
+//   Ra = 0.2933, Rs = 0.19 sqrt(60) Ra = 0.4317, Rso = 0.75 Ra = 0.2200,
+//   f = 1.35 Rs/Rso - 0.35 = 2.2991 (Rs above the clear sky's Rso),
+//   ea = (0.611 x 0.10 + e0(60) 19.939 x 0.02) / 2 = 0.2299,
+//   emissivity 0.34 - 0.14 sqrt(ea) = 0.2729, sigma T4 = 43.7616,
+//   Rnl = 27.4539, Rns = 0.77 Rs = 0.3324, Rn = -27.1215,
+//   delta(30) = 0.2435, gamma = 0.0674, u2 = 0:
+//   ETo = C.ra = 0.408 delta Rn / (delta + gamma) = -8.67 mm/dia, below the
+//   -8.16 (0.408 x 20) no day can pass; C.ae 0.
+// A wind of 300 m/s at 10 m: Cv = 4.87 / ln(672.58) = 0.7480, U2 = 224.39 m/s,
+// above the 100 m/s no mean reaches.
+TEST_F(OneDayScreen, AResultNoDayCanHaveIsRefusedByWhatWasComputed) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> day;
+    std::vector<std::string> lines;  // from row 3
+    int formRow;                     // a row of the form kept after the pause (form line + 3)
+    const char* formLine;
+    const char* prompt;              // asked again, its line as accepted
+  } cases[] = {
+      {"ETo -8.67",
+       {"65", "0", "2", "15-12-2023", "60", "0", "10", "2", "1", "0", "0"},
+       {" ERRO!!! ETo calculada = -8.67 mm/dia, abaixo do mínimo de -8.16 mm/dia",
+        " ETo = C.ra -8.67 (radiação) + C.ae 0.00 (vento e défice de saturação)",
+        " Rn = -27.12 MJ/m2/dia = Rns 0.33 - Rnl 27.45 (perda de onda longa)",
+        " Rs = 0.43 acima de Rso = 0.22 (céu limpo): f = 2.30 multiplica Rnl",
+        " de Tmax 60.00 e Tmin 0.00 °C, HRmax 10.00 e HRmin 2.00 %, U2 0.00 m/s",
+        " Os valores escritos ficam no formulário: corrija o que estiver errado."},
+       10, "   temperatura máxima ================>  60.00", "                               =======>"},
+      {"U2 224.39",
+       {"50.8", "100", "10", "05-07-2024", "21.5", "12.3", "84", "63", "1", "300", "1", "9.25"},
+       {" ERRO!!! U2 calculado = 224.39 m/s (vento 300.00 x Cv 0.75), acima de 100 m/s",
+        " de Tmax 21.50 e Tmin 12.30 °C, HRmax 84.00 e HRmin 63.00 %, U2 224.39 m/s",
+        " Os valores escritos ficam no formulário: corrija o que estiver errado."},
+       16, "   velocidade do vento ===============> 300.00", "   insolação ou radiação =============>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptFrame f;
+    Runtime r{f};
+    for (const std::string& reply : c.day) f.type(reply);
+    f.click(kButtonRow, kFirstButton);  // <SIM>
+    int32_t ierr = 0;
+    EXPECT_THROW(EVAP1DIA(r, ierr), ScriptExhausted);  // the pause under the refusal
+    for (std::size_t i = 0; i < c.lines.size(); ++i)
+      EXPECT_EQ(f.rowText(kScreenWindow, 3 + static_cast<int>(i)), c.lines[i]);
+    // After the pause: the form as typed, its last prompt asked again.
+    ScriptFrame g;
+    Runtime r2{g};
+    for (const std::string& reply : c.day) g.type(reply);
+    g.click(kButtonRow, kFirstButton);
+    g.click(10, 10);
+    EXPECT_THROW(EVAP1DIA(r2, ierr), ScriptExhausted);
+    EXPECT_EQ(g.rowText(kScreenWindow, c.formRow), c.formLine);
+    EXPECT_EQ(g.rowText(kScreenWindow, g.textPosition().row), c.prompt);
+  }
+}
+
+// The day corrected: back from the radiation code to the maximum temperature
+// (-99 six times: wind speed, wind unit, RHmin, RHmax, Tmin, Tmax), 20 typed
+// there and the values after it again: the day is computed and shown.
+TEST_F(OneDayScreen, ARefusedDayIsCorrectedFromTheFormKept) {
+  typeAll({"65", "0", "2", "15-12-2023", "60", "0", "10", "2", "1", "0", "0"});
+  frame.click(kButtonRow, kFirstButton);  // <SIM>: refused
+  frame.click(10, 10);                    // the pause
+  typeAll({"-99", "-99", "-99", "-99", "-99", "-99", "20", "0", "10", "2", "1", "0", "0"});
+  frame.click(kButtonRow, kFirstButton);  // <SIM>
+  frame.click(kButtonRow, kSecondButton);  // <FIM>
+  ASSERT_TRUE(runScreen()) << dryReason;
+  EXPECT_EQ(row(2), "VALORES DA EVAPOTRANSPIRAÇÃO DE REFERÊNCIA:");
+  EXPECT_EQ(row(6), " Uv=     0.00     HRmax= 10.00     HRmin=  2.00");
+  EXPECT_EQ(row(7), " TmaX=  20.00     Temi=   0.00     Ins=    0.00");
+}
+
 // The computation alone, on a scratch unit 13.
 class Calculo1Dia : public ::testing::Test {
  protected:

@@ -486,7 +486,8 @@ TEST(CommandRunSeason, AnEt0BelowZeroIsNamedAndRunsAsTheSameFileWithZero) {
 // 2002): each ET0 below 0 of the run is named once, under the date it has,
 // in a series once for each year that reads it; a new balance is a new run
 // and names them again. The monthly file holds November 2001 at -1.00,
-// January 2002 at -5.00 and January 2003 at -2.00.
+// January 2002 at -5.00 and January 2003 at -2.00. Each note names the
+// station's file, constante_ET0.txt, never the copy NEWFILE_ET0.txt.
 TEST(CommandRunSeason, AnEt0BelowZeroIsNamedOnceInARunThatReadsTheFileTwice) {
   struct Case {
     const char* years;
@@ -554,6 +555,17 @@ TEST(CommandRunSeason, AnEt0BelowZeroIsNamedOnceInARunThatReadsTheFileTwice) {
       return times;
     };
     for (const auto& [when, times] : c.named) EXPECT_EQ(timesNamed(when), times) << when;
+    // Every note sends the user to the station's own file, the one to
+    // correct, also when the run reads its copy from the crop's first month.
+    int notes = 0;
+    for (const std::vector<std::string>& screen : r.frame.shown) {
+      const auto at = std::find(screen.begin(), screen.end(), title);
+      if (at == screen.end()) continue;
+      ++notes;
+      EXPECT_NE(std::find(at, screen.end(), std::string(" constante_ET0.txt")), screen.end());
+      for (const std::string& line : screen) EXPECT_EQ(line.find("NEWFILE"), std::string::npos) << line;
+    }
+    EXPECT_GT(notes, 0);
   }
 }
 
