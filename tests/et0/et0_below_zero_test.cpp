@@ -295,3 +295,37 @@ TEST(Et0BelowZeroNote, ManyValuesCountedWithTheLowest) {
                                       " Orvalho ou geada: a relva não perde água; a ET0 do dia é 0."}));
   EXPECT_TRUE(et0BelowZeroLines(ET0_BELOW_ZERO{}).empty());
 }
+
+namespace {
+
+// Each rule has one home that every path asks. By hand: 0.408 mm of water
+// per MJ m-2 (1 / 2.45, FAO-56 eq. 20) times the largest longwave loss, 20
+// MJ m-2 day-1, is the most dew a day forms, 8.16 mm, and Penman-Monteith's
+// radiation term is written with the same constant. The one-day screen's
+// wind speed takes 0 to 300 in the unit typed with it, named on the screen.
+TEST(OneHomeForEachRule, TheLimitsTableAndTheMethodShareTheirConstants) {
+  struct Case {
+    const char* what;
+    double got, expected;
+  };
+  const Case cases[] = {
+      {"the most dew a day forms", limits::kEt0.lowest, -8.16},
+      {"mm per MJ", kMmWaterPerMJ, 0.408},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(c.got, c.expected, 1e-6) << c.what;
+
+  struct Wind {
+    int32_t IUNVEN;
+    const char* unit;
+  };
+  for (const Wind& w : {Wind{1, "m/s"}, Wind{2, "km/h"}}) {
+    const PhysicalLimit& limit = limits::typedWindSpeed(w.IUNVEN);
+    EXPECT_STREQ(limit.unit, w.unit);
+    EXPECT_EQ(limit.lowest, 0.0f);
+    EXPECT_EQ(limit.highest, 300.0f);
+  }
+  EXPECT_EQ(limitReason(limits::typedWindSpeed(1), 301.0f),
+            "Velocidade do vento = 301 m/s fora de 0 a 300 m/s: limite do ecrã de um dia");
+}
+
+}  // namespace
