@@ -120,12 +120,11 @@ std::vector<std::string> computedRefusalMessage(Et0Status status, const Et0MonTe
   }
   lines.push_back("de Tmax " + fixed2(t.tmax) + " e Tmin " + fixed2(t.tmin) + " °C, HRmax " + fixed2(t.hummax) +
                   " e HRmin " + fixed2(t.hummin) + " %, U2 " + fixed2(t.u2) + " m/s");
-  lines.push_back("Os valores escritos ficam no formulário: corrija o que estiver errado.");
   return lines;
 }
 
-void showComputedRefusal(Runtime& rt, Et0Status status, const Et0MonTerms& terms) {
-  showRefusalLines(rt, computedRefusalMessage(status, terms), "");
+void showComputedRefusal(Runtime& rt, Et0Status status, const Et0MonTerms& terms, const std::string& detail) {
+  showRefusalLines(rt, computedRefusalMessage(status, terms), detail);
 }
 
 void showSlotWithoutEt0(Runtime& rt, Et0Status status, const std::string& when) {

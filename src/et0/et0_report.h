@@ -49,8 +49,9 @@ inline bool refusedForResult(Et0Status s) {
 // longwave loss), the temperatures, humidities and wind at 2 m.
 std::vector<std::string> computedRefusalMessage(Et0Status status, const Et0MonTerms& terms);
 
-// The same lines shown as showEt0Refusal shows its message, without a pause.
-void showComputedRefusal(Runtime& rt, Et0Status status, const Et0MonTerms& terms);
+// The same lines shown as showEt0Refusal shows its message, then `detail`;
+// no pause.
+void showComputedRefusal(Runtime& rt, Et0Status status, const Et0MonTerms& terms, const std::string& detail);
 
 // The line that tells, under the report of an impossible value, that its day
 // or period keeps no ET0: the files hold -77 there, the mark of a value that

@@ -550,7 +550,8 @@ void EVAP1DIA(Runtime& rt, int32_t& IERR) {
         // values typed stay on the form, which asks its last prompt again:
         // -99 walks back to the one to correct.
         if (refusedForResult(status)) {
-          showComputedRefusal(rt, status, refused);
+          showComputedRefusal(rt, status, refused,
+                              " Os valores escritos ficam no formulário: corrija o que estiver errado.");
         } else {
           const std::string detail =
               status == Et0Status::windHeightTooLow ? std::string(trimRight(form(3))) : std::string();
