@@ -332,7 +332,8 @@ void LEMET(Runtime& rt, const CLIMATE_FILE& file, const CLIMATE_YEAR_ASKED& aske
   // The rows show each value as the file holds it, the means as a run takes
   // them: a value below 0 counts as 0 there, which the mean of the values
   // listed would not give.
-  if (listing && span.belowZero.count > 0) rt.units.write(kClimateListingUnit, "(/, 1X, A)", std::string(kEt0MeansNote));
+  if (listing && span.belowZero.count > 0)
+    rt.units.write(kClimateListingUnit, "(/, 1X, A)", std::string(kEt0MeansNote));
 }
 
 void ACERTA(FArray<float, 376>& V, int32_t LVALI, int32_t LVALF, int32_t NCL1, const FArray<int32_t, 12>& IDIAS) {

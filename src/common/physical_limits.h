@@ -143,7 +143,8 @@ inline constexpr PhysicalLimit kTypedAltitude{"Altitude", "m", -5.0f, 4000.0f, "
 inline constexpr PhysicalLimit kTypedTmax{"Temperatura máxima", "°C", -15.0f, 60.0f, "limite do ecrã de um dia"};
 inline constexpr PhysicalLimit kTypedTmin{"Temperatura mínima", "°C", -30.0f, 50.0f, "limite do ecrã de um dia"};
 // The wind speed typed on the one-day screen, in the unit typed with it.
-inline constexpr PhysicalLimit kTypedWindSpeedMs{"Velocidade do vento", "m/s", 0.0f, 300.0f, "limite do ecrã de um dia"};
+inline constexpr PhysicalLimit kTypedWindSpeedMs{"Velocidade do vento", "m/s", 0.0f, 300.0f,
+                                                 "limite do ecrã de um dia"};
 inline constexpr PhysicalLimit kTypedWindSpeedKmh{"Velocidade do vento", "km/h", 0.0f, 300.0f,
                                                   "limite do ecrã de um dia"};
 inline constexpr PhysicalLimit kNetRadiation{"Radiação líquida", "MJ/m2/dia", -20.0f, 118.0f,

@@ -605,7 +605,8 @@ TEST_F(MatrixTest, AListingShowsTheValuesBelowZeroAndMeansThemAsTaken) {
        {" 2019 => -5.00  6.00", " 2020 =>  5.56  6.40", " Médio=>  2.78  6.20"}, true},
       {"ten-day", "3\n2 1 1\n1990\n-0.004\n1.00\n1.00\n1991\n3.00\n1.00\n1.00\n",
        {" 1º dec. -0.00", " 1º dec.  3.00", "An_médio   JAN", " 1º dec.  1.50"}, true},
-      {"daily", daily, {" dia  1  -0.50", " dia  1   5.38", "An_médio   JUL", " dia  1   2.69", " dia 31   2.00"}, true},
+      {"daily", daily,
+       {" dia  1  -0.50", " dia  1   5.38", "An_médio   JUL", " dia  1   2.69", " dia 31   2.00"}, true},
       {"none below 0", "1\n2 6 7\n2019\n5.00 6.00\n5.56 6.40\n", {" Médio=>  5.28  6.20"}, false},
   };
   for (const Case& c : cases) {
@@ -624,7 +625,8 @@ TEST_F(MatrixTest, AListingShowsTheValuesBelowZeroAndMeansThemAsTaken) {
     ASSERT_EQ(IERR, 0);
     rt.units.rewind(86);
     std::vector<std::string> listing;
-    for (std::string line; rt.units.readRecord(86, line) == IoStatus::Ok;) listing.push_back(std::string(trimRight(line)));
+    for (std::string line; rt.units.readRecord(86, line) == IoStatus::Ok;)
+      listing.push_back(std::string(trimRight(line)));
     rt.units.close(86);
     // In the order given.
     auto at = listing.begin();

@@ -174,8 +174,8 @@ TEST(HumidityDecision, ReportNamesEveryValueReplaced) {
       // Named as read: 0.049 % is a 0 % reading, 0.05 % one kept, and
       // neither passes for the other (nor 0.0499 for 0.05).
       {"RHmax 0.049", true, true, 0.049f, 30, "Humidade relativa máxima e mínima",
-       {" HRmax lida: 0.049 %: nenhum ar tem 0 %; tomada como em falta.", " HRmin lida: 30.0 %: sem HRmax não é usada.",
-        kHumidityFromTminNote}},
+       {" HRmax lida: 0.049 %: nenhum ar tem 0 %; tomada como em falta.",
+        " HRmin lida: 30.0 %: sem HRmax não é usada.", kHumidityFromTminNote}},
       {"RHmax 0.0499", true, true, 0.0499f, 30, "Humidade relativa máxima e mínima",
        {" HRmax lida: 0.0499 %: nenhum ar tem 0 %; tomada como em falta.",
         " HRmin lida: 30.0 %: sem HRmax não é usada.", kHumidityFromTminNote}},
