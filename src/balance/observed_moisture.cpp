@@ -168,7 +168,9 @@ ObservedFileRead readObservedMoisture(Runtime& rt, const std::string& name, cons
       out.outside = 0;
       return out;
     }
-    const int32_t day = placeDate(o.day, o.month, season.calendar, season.start, placing.place);
+    // One counted on past the calendar's end lies on its last day, where
+    // its line says it does.
+    const int32_t day = placeListDate(o.day, o.month, season.calendar, season.start, placing.place);
     // Outside the season there is no root zone to hold the water.
     if (day < season.JULAN(1) || day > season.JULAN(season.NFASE)) {
       ++out.outside;

@@ -23,7 +23,7 @@ constexpr int32_t kMostYears = 70;
 constexpr int32_t kFirstYearAccepted = 1900;
 constexpr int32_t kLastYearAccepted = 3000;
 // A typed file's month headings are those of a year whose February has 29 days.
-constexpr int32_t kLeapYearForTables = 4;
+constexpr int32_t kLeapYearForTables = kLeapStandInYear;
 
 // A new code for a file the user does not want written over: read whole and
 // checked as every code prompt checks it; "?" lists the codes of the kind.

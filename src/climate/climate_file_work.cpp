@@ -47,8 +47,8 @@ constexpr int32_t kGraphOneYearShift = 2;
 constexpr int kGraphFileUnit = 3;
 
 // Calendar years handed to the calendar when only February's length matters.
-constexpr int32_t kLeapCalendarYear = 4;
-constexpr int32_t kCommonCalendarYear = 1;
+constexpr int32_t kLeapCalendarYear = kLeapStandInYear;
+constexpr int32_t kCommonCalendarYear = kCommonStandInYear;
 
 // The year the listing is read for: no file holds it, so the listing ends
 // with the mean of all years, read with a February of 29 days.

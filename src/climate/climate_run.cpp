@@ -22,8 +22,8 @@ namespace zorval {
 namespace {
 
 // Calendar years handed to MUDREF when only February's length matters.
-constexpr int32_t kLeapCalendarYear = 4;
-constexpr int32_t kCommonCalendarYear = 1;
+constexpr int32_t kLeapCalendarYear = kLeapStandInYear;
+constexpr int32_t kCommonCalendarYear = kCommonStandInYear;
 
 using FileHeader = CLIMATE_FILE_HEADER;
 

@@ -82,6 +82,12 @@ bool isLeapYear(int32_t year);
 inline constexpr int32_t kLongestYearDays = 366;
 inline constexpr int32_t kCommonYearDays = 365;
 
+// The years that stand for any year with 29 February and any year without
+// it, where only February's length matters (the calendar of a file read
+// before its year is known, the mean year's).
+inline constexpr int32_t kLeapStandInYear = 2000;
+inline constexpr int32_t kCommonStandInYear = 2001;
+
 // The last year a climate file may hold: its years are written in four
 // columns.
 inline constexpr int32_t kLastClimateYear = 9999;

@@ -48,10 +48,7 @@ void noRiseInSeason(CAPILLARY_RISE& rise) {
 std::vector<int32_t> datedRateDays(const CAPILLARY_RISE& rise, int32_t count, const CALENDAR_TABLES& cal,
                                    CALENDAR_START start, int32_t& firstDay) {
   const int32_t yearLength = cal.IDIAS(cal.MBIS) == 29 ? kLongestYearDays : kCommonYearDays;
-  const int32_t lastDay = calendarLastDay(cal, start);
-  auto dayOf = [&](int32_t k) {
-    return std::min(placeDate(rise.IDASC(k), rise.IMASC(k), cal, start, listPlace(k, count)), lastDay);
-  };
+  auto dayOf = [&](int32_t k) { return placeListDate(rise.IDASC(k), rise.IMASC(k), cal, start, listPlace(k, count)); };
   firstDay = count >= 1 ? dayOf(1) : 0;
   std::vector<int32_t> days;
   for (int32_t k = 1; k <= count; ++k) {
@@ -67,8 +64,22 @@ int32_t DEFASC(CAPILLARY_RISE& rise, const CALENDAR_TABLES& cal, const FArray<in
   // The dates lie on the crop's calendar: one counted on past its end (29/02
   // in a year without it, for a crop sown in March) lies on its last day, as
   // a Kc point does, and gives the rise a date on that day gives.
+  const CALENDAR_START start{ID(1), IMF(1)};
   int32_t firstDated = 0;
-  const std::vector<int32_t> placed = datedRateDays(rise, rise.NDIAC, cal, CALENDAR_START{ID(1), IMF(1)}, firstDated);
+  const std::vector<int32_t> placed = datedRateDays(rise, rise.NDIAC, cal, start, firstDated);
+  // From here on each rate carries the date it runs as (30/02 counted on to
+  // 2 March, 31/04 after 1/05 on the calendar's last day): the fitting may
+  // put a rate of its own in front of the list, and a date counted on must
+  // not change its place with it. The run then goes on as for the file with
+  // those dates written out, echo included.
+  for (int32_t k = 1; k <= rise.NDIAC; ++k) {
+    const int32_t onCalendar =
+        placeListDate(rise.IDASC(k), rise.IMASC(k), cal, start, listPlace(k, rise.NDIAC));
+    const DayAndMonth runsAs = dateOfPlacedDay(onCalendar, cal, start);
+    if (runsAs.month == 0) continue;
+    rise.IDASC(k) = runsAs.day;
+    rise.IMASC(k) = runsAs.month;
+  }
 
   // The days are counted from the first dated day, and the dated days follow
   // the file's order around the year: a list that crosses the start of the

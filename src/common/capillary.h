@@ -26,6 +26,10 @@ std::vector<int32_t> datedRateDays(const CAPILLARY_RISE& rise, int32_t count, co
 // the season stay, the ends take the rate on the stage date, a value
 // interpolated between the dated rates around it, or 0 where the data do not
 // reach that end. ID/IMF are the stage dates whose day numbers are JULAN.
+// A date the calendar counts on is first written as the date it runs as
+// (30/02 of 1997 as 2/03, 31/04 after 1/05 of a crop sown 1/05 as 30/04), so
+// that the fitted list, its echo and the rise are those of the file with
+// that date written out.
 // Returns IPT: 1 when the list now covers the season, 0 when no dated rate
 // falls inside the season (every rate is then set to 0; the caller sets the
 // per-step series to 0).

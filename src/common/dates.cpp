@@ -146,19 +146,23 @@ STORED_DATE readStoredDate(Runtime& rt, int32_t day, int32_t month, const CALEND
   const int32_t length = month == 2 && februaryKnown ? cal.IDIAS(cal.MBIS) : longestMonth(month);
   const std::string line = "A data " + dayMonthText(day, month) + " " + std::string(fileWhat) +
                            " não existe: conta como " + runsAsText(day, month, length, cal, placing);
+  out.countedOn = showCountedOnLine(rt, line);
+  return out;
+}
+
+bool showCountedOnLine(Runtime& rt, const std::string& line) {
   COUNTED_ON_LINES& lines = rt.countedOn;
-  if (!lines.shown.insert(line).second) return out;
-  out.countedOn = true;
+  if (!lines.shown.insert(line).second) return false;
   if (lines.written >= kCountedOnRows) {
     ++lines.leftOut;
-    return out;
+    return true;
   }
   // The lines of a file start on a cleared screen: none is written over
   // rows an earlier screen or an earlier file's lines left.
   if (lines.written == 0) SALTA(rt);
   rt.units.write(kScreenUnit, "(/, 1X, A)", line);
   ++lines.written;
-  return out;
+  return true;
 }
 
 void pauseForCountedOn(Runtime& rt) {
@@ -202,10 +206,7 @@ bool isMonth(int32_t month) { return month >= 1 && month <= 12; }
 
 }  // namespace
 
-DatePlace listPlace(int32_t k, int32_t n) {
-  if (k <= 1) return DatePlace::FirstEntry;
-  return k >= n ? DatePlace::LastEntry : DatePlace::LaterEntry;
-}
+DatePlace listPlace(int32_t k, int32_t /*n*/) { return k <= 1 ? DatePlace::FirstEntry : DatePlace::LaterEntry; }
 
 int32_t calendarFirstMonth(const CALENDAR_TABLES& cal, CALENDAR_START start) {
   if (!isMonth(start.month)) return cal.MESINI;
@@ -222,10 +223,16 @@ int32_t placeDate(int32_t day, int32_t month, const CALENDAR_TABLES& cal, CALEND
   return calendarLastDay(cal, start) + 1;
 }
 
+int32_t placeListDate(int32_t day, int32_t month, const CALENDAR_TABLES& cal, CALENDAR_START start, DatePlace place) {
+  return std::min(placeDate(day, month, cal, start, place), calendarLastDay(cal, start));
+}
+
 PLACED_RANGE placeRange(int32_t firstDay, int32_t firstMonth, int32_t lastDay, int32_t lastMonth,
                         const CALENDAR_TABLES& cal, CALENDAR_START start) {
+  // An end counted on past the calendar's end is its last day, as its line
+  // says: the range runs to the calendar's end, as one written so does.
   PLACED_RANGE range{placeDate(firstDay, firstMonth, cal, start, DatePlace::RangeStart),
-                     placeDate(lastDay, lastMonth, cal, start, DatePlace::RangeEnd)};
+                     placeListDate(lastDay, lastMonth, cal, start, DatePlace::RangeEnd)};
   if (range.last < range.first) range.last += yearLength(cal);
   return range;
 }
@@ -256,21 +263,24 @@ FArray<int32_t, 6> stageDays(const FArray<int32_t, 6>& ID, const FArray<int32_t,
                              const CALENDAR_TABLES& cal) {
   FArray<int32_t, 6> days{};
   const CALENDAR_START start{ID(1), IMF(1)};
-  const int32_t last = calendarLastDay(cal, start);
   const int32_t n = std::min(NFASE, 6);
-  for (int32_t i = 1; i <= n; ++i)
-    days(i) = std::min(placeDate(ID(i), IMF(i), cal, start, listPlace(i, n)), last);
+  for (int32_t i = 1; i <= n; ++i) days(i) = placeListDate(ID(i), IMF(i), cal, start, listPlace(i, n));
   return days;
 }
 
 CALENDAR_TABLES ownCalendar(CALENDAR_START start, bool withLeapDay) {
-  constexpr int32_t kLeapYear = 2000;
-  constexpr int32_t kCommonYear = 2001;
-  const int32_t year = withLeapDay ? kLeapYear : kCommonYear;
+  const int32_t year = withLeapDay ? kLeapStandInYear : kCommonStandInYear;
   CALENDAR_TABLES own;
   MUDREF(1, own, year);
   MUDREF(calendarFirstMonth(own, start), own, year);
   return own;
+}
+
+bool calendarBuilt(const CALENDAR_TABLES& cal) { return yearLength(cal) > 0; }
+
+CALENDAR_TABLES datesCalendar(CALENDAR_START start, const CALENDAR_TABLES* year) {
+  if (year != nullptr && calendarBuilt(*year)) return *year;
+  return ownCalendar(start, true);
 }
 
 bool stagesOnOneDay(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t k, int32_t n,
@@ -282,9 +292,8 @@ bool stagesOnOneDay(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF,
   const bool leap = yearLength(cal) <= 0 || cal.IDIAS(cal.MBIS) == 29;
   const CALENDAR_START start{ID(1), IMF(1)};
   const CALENDAR_TABLES own = ownCalendar(start, leap);
-  const int32_t last = calendarLastDay(own, start);
-  return std::min(placeDate(ID(k - 1), IMF(k - 1), own, start, listPlace(k - 1, n)), last) ==
-         std::min(placeDate(ID(k), IMF(k), own, start, listPlace(k, n)), last);
+  return placeListDate(ID(k - 1), IMF(k - 1), own, start, listPlace(k - 1, n)) ==
+         placeListDate(ID(k), IMF(k), own, start, listPlace(k, n));
 }
 
 std::string dayMonthText(int32_t day, int32_t month) {

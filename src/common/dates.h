@@ -59,6 +59,12 @@ STORED_DATE readStoredDate(Runtime& rt, std::string_view line, const CALENDAR_TA
 STORED_DATE readStoredDate(Runtime& rt, int32_t day, int32_t month, const CALENDAR_TABLES& cal,
                            std::string_view fileWhat, const DATE_PLACING* placing = nullptr);
 
+// Shows `line` among the counted-on lines of the run (once a run, as many as
+// the screen holds), for a date a reader takes otherwise than as written;
+// true when it was shown or left for want of room: the caller then calls
+// pauseForCountedOn.
+bool showCountedOnLine(Runtime& rt, const std::string& line);
+
 // The wait for a click after a file's counted-on lines, with the count of
 // those the screen had no room for; the next file's lines start afresh.
 void pauseForCountedOn(Runtime& rt);
@@ -93,11 +99,17 @@ enum class DatePlace {
   RangeStart,
   LaterEntry,
   RangeEnd,
-  LastEntry,
 };
 
-// The place of entry k of a list of n dates.
+// The place of entry k of a list of n dates: the first opens the list (a
+// list of one entry too), every other follows.
 DatePlace listPlace(int32_t k, int32_t n);
+
+// The place of cut k of a crop's cuts: a cut never opens the season, which
+// its sowing does, so a cut counted on past the calendar's end lies on its
+// last day wherever it stands in the list (a lone cut 31/04 of a crop sown
+// 1/05 cuts on 30/04, not on the sowing day).
+constexpr DatePlace cutPlace() { return DatePlace::LaterEntry; }
 
 // Whether a date at `place` opens its file or its range.
 constexpr bool opensItsFile(DatePlace place) {
@@ -125,11 +137,20 @@ struct DATE_PLACING {
 // year's end.
 int32_t placeDate(int32_t day, int32_t month, const CALENDAR_TABLES& cal, CALENDAR_START start, DatePlace place);
 
+// The day number of an entry of a dated list (stage dates, Kc points, cuts,
+// capillary rates, observations) on the calendar that begins at `start`:
+// placed by placeDate, and an entry counted on past the calendar's end lies
+// on its last day (a harvest 31/04 of a crop sown 1/05 ends the season on
+// 30/04).
+int32_t placeListDate(int32_t day, int32_t month, const CALENDAR_TABLES& cal, CALENDAR_START start, DatePlace place);
+
 // The day numbers of a range of a file (a restriction's window or period),
-// its start and its end placed by placeDate. Its start lies at or before its
-// end: an end that falls before its start on the calendar lies a year on (a
-// range from 1/09 to 28/02 on files from January ends in February of the
-// next year, as one to 29/02 does).
+// its start placed by placeDate and its end by placeListDate: an end counted
+// on past the calendar's end is its last day (a range from 1/05 to 31/04 of
+// a crop sown 1/05 runs to 30/04, as one to 30/04). Its start lies at or
+// before its end: an end that falls before its start on the calendar lies a
+// year on (a range from 1/09 to 28/02 on files from January ends in February
+// of the next year, as one to 29/02 does).
 struct PLACED_RANGE {
   int32_t first = 0;
   int32_t last = 0;
@@ -166,6 +187,15 @@ FArray<int32_t, 6> stageDays(const FArray<int32_t, 6>& ID, const FArray<int32_t,
 // begins in the month `start` runs in: the crop's own calendar, for a check
 // made before the year run is known (or with only its February known).
 CALENDAR_TABLES ownCalendar(CALENDAR_START start, bool withLeapDay);
+
+// The calendar a file's dates are placed on, the one every caller builds:
+// the calendar of the year run (`year`) when it is built, and otherwise,
+// no year being known, the one with 29 February, beginning in the month the
+// crop's first stage date runs in (`start`; none: January).
+CALENDAR_TABLES datesCalendar(CALENDAR_START start, const CALENDAR_TABLES* year = nullptr);
+
+// Whether `cal` is built (its months have lengths).
+bool calendarBuilt(const CALENDAR_TABLES& cal);
 
 // Whether two stage dates, one after the other (entries k - 1 and k of the
 // list of n), fall on one day of `cal`, the calendar of the year run: 28/02

@@ -78,10 +78,8 @@ std::vector<int32_t> daysOnCalendar(const CROP_PARAMETERS& crop, const FArray<in
                                     const FArray<int32_t, kMaxKcPoints>& month, int32_t n) {
   const CALENDAR_TABLES own = cropCalendar(crop);
   const CALENDAR_START start{crop.ID(1), crop.IMF(1)};
-  const int32_t last = calendarLastDay(own, start);
   std::vector<int32_t> days;
-  for (int32_t k = 1; k <= n; ++k)
-    days.push_back(std::min(placeDate(day(k), month(k), own, start, listPlace(k, n)), last));
+  for (int32_t k = 1; k <= n; ++k) days.push_back(placeListDate(day(k), month(k), own, start, kcDatePlace(crop, k)));
   return days;
 }
 
@@ -105,10 +103,27 @@ bool readDate(Runtime& rt, const CALENDAR_TABLES& cal, int32_t& day, int32_t& mo
   return true;
 }
 
+// Two cuts, or a cut and the first or last stage date, 29/02 and 01/03 in
+// a year without 29 February are one day. Kc points may: in such a year the
+// two points lie on one day and the Kc steps there.
+std::string cutsOnOneDay(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal, int32_t year = 0) {
+  if (crop.IESCCC == kKcStagePoints || crop.IESCCC == kKcGivenDays || !yearWithoutLeapDay(cal)) return {};
+  std::vector<std::pair<int32_t, int32_t>> dates{{crop.ID(1), crop.IMF(1)}};
+  for (int32_t k = 1; k <= crop.NCORTE; ++k) dates.emplace_back(crop.IDCORT(k), crop.IMCORT(k));
+  dates.emplace_back(crop.ID(crop.NFASE), crop.IMF(crop.NFASE));
+  for (std::size_t k = 1; k < dates.size(); ++k)
+    if (oneDayWithoutLeapDay(dates[k - 1].first, dates[k - 1].second, dates[k].first, dates[k].second)) {
+      if (year <= 0) return kKcLeapDayPair;
+      return "Datas de Kc ou de corte no mesmo dia em " + std::to_string(year) +
+             ", um ano sem 29 de Fevereiro: 29/02 e 01/03";
+    }
+  return {};
+}
+
 // The Kc points and the cuts lie in the season, counted on the crop's own
 // calendar; the Kc curve of codes 1 and 2 ends on the last stage date, so
 // that the periods of the season never run past its last point.
-CropRead checkKcDates(const CROP_PARAMETERS& crop) {
+CropRead checkKcDates(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal) {
   const std::vector<int32_t> days = daysOnCalendar(crop, crop.IDCORT, crop.IMCORT, crop.NCORTE);
   const FArray<int32_t, 6> stages = cropCalendarDays(crop);
   for (int32_t k = 1; k <= crop.NCORTE; ++k) {
@@ -119,15 +134,9 @@ CropRead checkKcDates(const CROP_PARAMETERS& crop) {
   // The Kc curve and the cuts are walked in date order from the first stage date on.
   if (!risesStrictly(days)) return refused("Datas de Kc ou de corte iguais ou fora de ordem");
   // Nor may two cuts, or a cut and the first or last stage date, become one
-  // day in a year without 29 February. Kc points may: in such a year the
-  // two points lie on one day and the Kc steps there.
+  // day in the year run, when it has no 29 February (leapDayPairFault).
+  if (std::string why = cutsOnOneDay(crop, cal); !why.empty()) return refused(std::move(why));
   const bool curve = crop.IESCCC == kKcStagePoints || crop.IESCCC == kKcGivenDays;
-  std::vector<std::pair<int32_t, int32_t>> dates{{crop.ID(1), crop.IMF(1)}};
-  for (int32_t k = 1; k <= crop.NCORTE; ++k) dates.emplace_back(crop.IDCORT(k), crop.IMCORT(k));
-  dates.emplace_back(crop.ID(crop.NFASE), crop.IMF(crop.NFASE));
-  for (std::size_t k = 1; !curve && k < dates.size(); ++k)
-    if (oneDayWithoutLeapDay(dates[k - 1].first, dates[k - 1].second, dates[k].first, dates[k].second))
-      return refused(kKcLeapDayPair);
   if (curve && days.back() != stages(crop.NFASE))
     return refused("O último Kc não está na última data das fases: " +
                    dayMonthText(crop.IDCORT(crop.NCORTE), crop.IMCORT(crop.NCORTE)));
@@ -152,7 +161,7 @@ CropRead readKcData(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& c
   if (crop.NCORTE < fewestKcPoints(crop.IESCCC) || crop.NCORTE > kMaxKcPoints)
     return refused("Número de pontos de Kc ou de cortes impossível: " + std::to_string(crop.NCORTE));
   for (int32_t k = 1; k <= crop.NCORTE; ++k) {
-    const DATE_PLACING placing{{crop.ID(1), crop.IMF(1)}, listPlace(k, crop.NCORTE)};
+    const DATE_PLACING placing{{crop.ID(1), crop.IMF(1)}, kcDatePlace(crop, k)};
     if (!readDate(rt, cal, crop.IDCORT(k), crop.IMCORT(k), countedOn, &placing))
       return refused("A " + std::to_string(k) + "ª data de Kc ou de corte não é um dia e mês (dd/mm) que existam");
   }
@@ -162,7 +171,7 @@ CropRead readKcData(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& c
   if (rt.units.readFree(kCropUnit, slice(crop.RKC, 1, values)) != IoStatus::Ok) return kUnreadable;
   if (CropRead bad = checkKcValues(crop, values); bad.status != CropReadStatus::Ok) return bad;
   if (crop.NCORTE == 0) return kCropOk;
-  return checkKcDates(crop);
+  return checkKcDates(crop, cal);
 }
 
 CropRead checkStageValues(const CROP_PARAMETERS& crop) {
@@ -399,9 +408,22 @@ CALENDAR_TABLES cropCalendar(const CROP_PARAMETERS& crop) {
   return ownCalendar({crop.ID(1), crop.IMF(1)}, true);
 }
 
-std::string stagesOnOneDayText(int32_t day1, int32_t month1, int32_t day2, int32_t month2) {
-  return "Datas das fases no mesmo dia num ano sem 29 de Fevereiro: " + dayMonthText(day1, month1) + " e " +
-         dayMonthText(day2, month2);
+std::string stagesOnOneDayText(int32_t day1, int32_t month1, int32_t day2, int32_t month2, int32_t year) {
+  const std::string which =
+      year > 0 ? "em " + std::to_string(year) + ", um ano sem 29 de Fevereiro: " : "num ano sem 29 de Fevereiro: ";
+  return "Datas das fases no mesmo dia " + which + dayMonthText(day1, month1) + " e " + dayMonthText(day2, month2);
+}
+
+bool yearWithoutLeapDay(const CALENDAR_TABLES& cal) {
+  return calendarBuilt(cal) && cal.MBIS >= 1 && cal.MBIS <= 12 && cal.IDIAS(cal.MBIS) != 29;
+}
+
+std::string leapDayPairFault(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal, int32_t year) {
+  for (int32_t i = 2; i <= crop.NFASE; ++i)
+    if (stagesOnOneDay(crop.ID, crop.IMF, i, crop.NFASE, cal))
+      return stagesOnOneDayText(crop.ID(i - 1), crop.IMF(i - 1), crop.ID(i), crop.IMF(i), year);
+  if (crop.ICULT == kCropConstant || crop.IESCCC == kKcPerPeriod || crop.NCORTE <= 0) return {};
+  return cutsOnOneDay(crop, cal, year);
 }
 
 FArray<int32_t, 6> cropCalendarDays(const CROP_PARAMETERS& crop) {

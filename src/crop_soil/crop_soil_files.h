@@ -53,9 +53,21 @@ inline bool oneDayWithoutLeapDay(int32_t day1, int32_t month1, int32_t day2, int
 // The reason a pair of stage dates on one day of the year run
 // (stagesOnOneDay) is refused: 28/02 and 29/02 on a calendar from March, or
 // 29/02 and 01/03, in a year without 29 February.
-std::string stagesOnOneDayText(int32_t day1, int32_t month1, int32_t day2, int32_t month2);
+// With `year` given (a year of a series) the reason names it.
+std::string stagesOnOneDayText(int32_t day1, int32_t month1, int32_t day2, int32_t month2, int32_t year = 0);
 inline constexpr const char* kKcLeapDayPair =
     "Datas de Kc ou de corte no mesmo dia num ano sem 29 de Fevereiro: 29/02 e 01/03";
+
+// Whether `cal` is the calendar of a year run without 29 February (a
+// calendar not built is no year: a file read before its year is known has
+// every day).
+bool yearWithoutLeapDay(const CALENDAR_TABLES& cal);
+
+// The reason a crop cannot run in the year of `cal`: two stage dates, one
+// after the other, on one day of it (stagesOnOneDay), or two cuts (or a cut
+// and the first or the last stage date) 29/02 and 01/03 in a year without
+// 29 February; empty when it can. `year`, when given, is named.
+std::string leapDayPairFault(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal, int32_t year = 0);
 
 // What LEFICS is asked to read (MENCUL), from which files, the codes its
 // messages name, and IESCR 1 to show the file read.

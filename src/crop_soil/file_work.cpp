@@ -173,18 +173,27 @@ void CropSoilFileWork::resetCalendar() {
   cal_.MBIS = 2;
 }
 
-// The crop calendar: the water year from the month of the first stage date,
-// February of 29 days, as the crop dialogues count their dates.
+// The crop calendar: the water year from the month the first stage date runs
+// in, February of 29 days (no year is known), as the crop dialogues count
+// their dates and as the crop reader places them.
 void CropSoilFileWork::rotateCalendar(bool dayNumbersAgain) {
-  MUDREF(crop_.IMF(1), cal_, 0);
+  cal_ = datesCalendar({crop_.ID(1), crop_.IMF(1)});
   IFLREF = 1;
   if (dayNumbersAgain)
     crop_.JULAN = stageDays(crop_.ID, crop_.IMF, crop_.NFASE, cal_);
 }
 
 // First and last month of the season, as positions of the calendar in use.
-int32_t CropSoilFileWork::firstMonth() const { return CONVME(cal_.MESINI, crop_.IMF(1)); }
-int32_t CropSoilFileWork::lastMonth() const { return CONVME(cal_.MESINI, crop_.IMF(crop_.NFASE)); }
+// As a run takes them: from the day the first stage date runs as (31/09 is
+// 1/10) to the day the last one does (31/04 after 1/05 is 30/04).
+int32_t CropSoilFileWork::firstMonth() const {
+  return CONVME(cal_.MESINI, firstStageRunsAs(cal_, {crop_.ID(1), crop_.IMF(1)}).month);
+}
+int32_t CropSoilFileWork::lastMonth() const {
+  const int32_t last = stageDays(crop_.ID, crop_.IMF, crop_.NFASE, cal_)(crop_.NFASE);
+  const DayAndMonth end = dateOfPlacedDay(last, cal_, {crop_.ID(1), crop_.IMF(1)});
+  return CONVME(cal_.MESINI, end.month > 0 ? end.month : crop_.IMF(crop_.NFASE));
+}
 
 CropSoilFileWork::Step CropSoilFileWork::cropDialogue(Runtime& rt) {
   // The crop file the reader left open for a change is never written: the

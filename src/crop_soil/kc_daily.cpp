@@ -64,9 +64,7 @@ void DCPRAD(const TIME_STEP& step, const CROP_PARAMETERS& crop, const CALENDAR_T
   if (cuts < 0 || cuts > kMaxKcPoints) throwArrayBound(cuts, kMaxKcPoints, "");
   FArray<int32_t, kSeriesSlots> LDIA;
   const CALENDAR_START start{crop.ID(1), crop.IMF(1)};
-  const int32_t last = calendarLastDay(cal, start);
-  for (int32_t k = 1; k <= cuts; ++k)
-    LDIA(k) = std::min(placeDate(crop.IDCORT(k), crop.IMCORT(k), cal, start, listPlace(k, cuts)), last);
+  for (int32_t k = 1; k <= cuts; ++k) LDIA(k) = placeListDate(crop.IDCORT(k), crop.IMCORT(k), cal, start, cutPlace());
   const int32_t firstDay = crop.JULAN(1);
 
   if (step.ITEMPO >= kDailyStep) {

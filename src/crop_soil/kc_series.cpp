@@ -33,12 +33,9 @@ void loadPointDays(const DATED_POINTS& points, const CALENDAR_TABLES& cal, POINT
       std::min({points.IDCORT.size(), points.IMCORT.size(), points.RKC.size(), days.JULAN.size()}));
   if (count > room) throwArrayBound(count, room, "");
   days.count = points.NCORTE;
-  const int32_t last = calendarLastDay(cal, points.start);
   for (int32_t k = 1; k <= points.NCORTE; ++k) {
     const auto i = static_cast<std::size_t>(k - 1);
-    // A point counted on past the calendar's end lies on its last day, as
-    // the last stage date does.
-    days.JULAN(k) = std::min(placeDate(points.IDCORT[i], points.IMCORT[i], cal, points.start, listPlace(k, points.NCORTE)), last);
+    days.JULAN(k) = placeListDate(points.IDCORT[i], points.IMCORT[i], cal, points.start, listPlace(k, points.NCORTE));
     days.RKC(k) = points.RKC[i];
   }
 }

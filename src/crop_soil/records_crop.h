@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "common/dates.h"
 #include "frame/farray.h"
 
 namespace zorval {
@@ -43,5 +44,11 @@ struct CROP_PARAMETERS {
   FArray<float, kMaxKcPoints> RKC{};      // Kc values; for codes 1 and 2 a negative RKC(1) asks for
                                           // the automatic initial-stage Kc: RKC(1) = -Pmi, RKC(2) = Ndc
 };
+
+// The place of the crop's Kc point or cut k in its list: the first Kc point
+// opens the curve, a cut never opens the season (cutPlace).
+inline DatePlace kcDatePlace(const CROP_PARAMETERS& crop, int32_t k) {
+  return crop.IESCCC == kKcCuts ? cutPlace() : listPlace(k, crop.NCORTE);
+}
 
 }  // namespace zorval

@@ -43,13 +43,18 @@ int32_t daysAfter(int32_t d0, int32_t m0, int32_t d, int32_t m) {
 }
 
 // The days of the dated rates for their order, counted from the first as a
-// run counts them (datedRateDays), on the calendar that begins at the first
-// of them: the year run's when known, else one with 29 February.
-std::vector<int32_t> orderDays(const CAPILLARY_RISE& rise, int32_t count, const CALENDAR_TABLES* cal) {
-  const CALENDAR_START start{rise.IDASC(1), rise.IMASC(1)};
-  const CALENDAR_TABLES own = cal != nullptr && cal->IDIAS(1) > 0 ? *cal : ownCalendar(start, true);
+// run counts them (datedRateDays), on the calendar the run spreads them
+// over: the one that begins at the crop's first stage date when the crop is
+// known (at the first rate otherwise), of the year run when it is known,
+// else with 29 February. So a file is read exactly when a run of its crop
+// takes it, whatever the month of its first rate.
+std::vector<int32_t> orderDays(const CAPILLARY_RISE& rise, int32_t count, const CALENDAR_TABLES* cal,
+                               CALENDAR_START cropStart) {
+  const CALENDAR_START start = cropStart.day >= 1 && cropStart.month >= 1 && cropStart.month <= 12
+                                   ? cropStart
+                                   : CALENDAR_START{rise.IDASC(1), rise.IMASC(1)};
   int32_t firstDay = 0;
-  return datedRateDays(rise, count, own, start, firstDay);
+  return datedRateDays(rise, count, datesCalendar(start, cal), start, firstDay);
 }
 
 void constantRate(Runtime& rt, int32_t unit, int32_t& IERR) {
@@ -268,7 +273,7 @@ void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR, std:
   // The rates are spread over the season in the order of their dates, as
   // Kc points are: a date earlier than the one before it would make the
   // curve run backwards. The list may cross the turn of the year once.
-  const std::vector<int32_t> days = orderDays(rise, count, cal);
+  const std::vector<int32_t> days = orderDays(rise, count, cal, cropStart);
   for (int32_t i = 2; i <= count; ++i) {
     if (days[static_cast<std::size_t>(i - 1)] > days[static_cast<std::size_t>(i - 2)]) continue;
     return fail(IoStatus::Error, "Datas fora de ordem: " + dayMonthText(rise.IDASC(i - 1), rise.IMASC(i - 1)) +

@@ -181,6 +181,7 @@ class Block {
     }
     if (cal.NREGPR > 0) {
       b_.NR_INI = cal.NDREGA(1);
+      nameIrrigationsOutsideSeason(rt_, cal, b_.JULAN, b_.NFASE, b_.cal, {b_.ID(1), b_.IMF(1)});
       if (b_.NR_INI < b_.JULAN(1)) TESTA_PRO(b_.JULAN, cal);
     }
     clearThresholds();

@@ -37,8 +37,10 @@ constexpr int32_t kMustExist = 2;
 constexpr int32_t kNewFileMode = 3;
 // The dialogues write nothing themselves: the file is written whole here.
 constexpr int32_t kKeepInMemory = 1;
-// The irrigation files count February with 28 days: any common year.
-constexpr int32_t kCommonYear = 2001;
+// No year is known in the work on the files: they are read and asked on
+// the calendar with 29 February, as the crop file is, so that a file holding
+// 29/02 is read as a run of a year with that day reads it.
+constexpr int32_t kNoYearKnown = kLeapStandInYear;
 
 constexpr const char* kStoredHeader = "(1X, 'VALORES ARMAZENADOS NO FICHEIRO:', /, 1X, A80)";
 // The first date of the first restriction period, asked again after a reply
@@ -100,7 +102,7 @@ IrrigationFileWork::IrrigationFileWork()
       CODIGO(kCodeLength, ' '),
       code_(kCodeLength, ' ') {}
 
-void IrrigationFileWork::startCalendar() { MUDREF(1, cal_, kCommonYear); }
+void IrrigationFileWork::startCalendar() { MUDREF(1, cal_, kNoYearKnown); }
 
 void IrrigationFileWork::clearCrop() {
   crop_.ID(1) = 0;
@@ -355,7 +357,7 @@ bool IrrigationFileWork::loadCrop(int32_t purpose, int32_t& IERR) {
   else
     limits_ = STAGE_WATER_LIMITS{};
   // The calendar of the dialogues starts in the month of the first stage date.
-  MUDREF(crop_.IMF(1), cal_, kCommonYear);
+  cal_ = datesCalendar({crop_.ID(1), crop_.IMF(1)});
   crop_.JULAN = stageDays(crop_.ID, crop_.IMF, crop_.NFASE, cal_);
   return true;
 }
@@ -490,9 +492,9 @@ int32_t IrrigationFileWork::RESREG() {
     }
     rt.units.write(kScreenUnit, kStartPrompt);
   }
-  MUDREF(month, cal_, kCommonYear);
+  MUDREF(month, cal_, kNoYearKnown);
   JULAN(1) = 0;
-  JULAN(2) = kCommonYearDays;
+  JULAN(2) = kLongestYearDays;
   PERRES(rt, kRestrictionUnit, kind, work, cal_, RESTRICTION_SEASON{JULAN, 2, day, month}, IERR);
   return IERR;
 }
@@ -504,10 +506,10 @@ IrrigationFileWork::Pass IrrigationFileWork::readCapillary(const std::string& na
   rt.units.rewind(kCapillaryUnit);
   int32_t IERR = 0;
   rise_ = CAPILLARY_RISE{};
-  // A date counted on is named as the file work counts every date, with
-  // February of a common year: 30/02 is 2 March, as a run of 1997 says.
+  // No year is known: a date counted on is named, and the order checked,
+  // on the calendar with 29 February (30/02 is 1 March), as the crop file's.
   forgetCountedOn(rt);
-  LEASCA(rt, kCapillaryUnit, rise_, IERR, &why_, &cal_, {crop_.ID(1), crop_.IMF(1)});
+  LEASCA(rt, kCapillaryUnit, rise_, IERR, &why_, nullptr, {crop_.ID(1), crop_.IMF(1)});
   rt.units.close(kCapillaryUnit);
   if (IERR != 0) {
     SALTA(rt);

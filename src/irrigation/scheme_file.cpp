@@ -226,6 +226,23 @@ void TESTA_PRO(const FArray<int32_t, 6>& JULAN, IRRIGATION_CALENDAR& calendar) {
   }
 }
 
+void nameIrrigationsOutsideSeason(Runtime& rt, const IRRIGATION_CALENDAR& calendar, const FArray<int32_t, 6>& JULAN,
+                                  int32_t NFASE, const CALENDAR_TABLES& cal, CALENDAR_START start) {
+  if (NFASE < 2 || NFASE > 6) return;
+  const DayAndMonth first = dateOfPlacedDay(JULAN(1), cal, start);
+  const DayAndMonth last = dateOfPlacedDay(JULAN(NFASE), cal, start);
+  bool named = false;
+  for (int32_t i = 1; i <= calendar.NREGPR && i <= kMaxGivenIrrigations; ++i) {
+    const int32_t day = calendar.NDREGA(i);
+    if (day >= JULAN(1) && day <= JULAN(NFASE)) continue;
+    const std::string line = "A rega de " + dayMonthText(calendar.IDPR(i), calendar.IMPR(i)) +
+                             " fica fora do período cultural (" + dayMonthText(first.day, first.month) + " a " +
+                             dayMonthText(last.day, last.month) + "): não é aplicada";
+    named = showCountedOnLine(rt, line) || named;
+  }
+  if (named) pauseForCountedOn(rt);
+}
+
 void ESCSOL(Runtime& rt, int32_t unit, const SCHEME_THRESHOLDS& thresholds, int32_t NFASE) {
   rt.units.writeFree(unit, NFASE);
   rt.units.writeFree(unit, thresholds.MENUOP);

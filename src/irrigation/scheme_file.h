@@ -63,6 +63,15 @@ void LEPRO(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, IRRIGATION_CAL
 // freed slots are zeroed.
 void TESTA_PRO(const FArray<int32_t, 6>& JULAN, IRRIGATION_CALENDAR& calendar);
 
+// Names on the screen, among the counted-on lines, each given irrigation
+// (NDREGA placed on `cal`) that no day of the season JULAN(1)..JULAN(NFASE)
+// takes, and which the balance therefore does not apply: 29/02 before a
+// crop sown 1/03 in a year with that day, a date after harvest. Waits for a
+// click when it named one. The crop's first stage date `start` gives the
+// season's dates the line shows.
+void nameIrrigationsOutsideSeason(Runtime& rt, const IRRIGATION_CALENDAR& calendar, const FArray<int32_t, 6>& JULAN,
+                                  int32_t NFASE, const CALENDAR_TABLES& cal, CALENDAR_START start);
+
 // Writes the type-2 block: NFASE, MENUOP, the threshold of each interval
 // (none for criterion 5), MENUDT and the value of the depth rule.
 void ESCSOL(Runtime& rt, int32_t unit, const SCHEME_THRESHOLDS& thresholds, int32_t NFASE);

@@ -106,7 +106,11 @@ void seriesSummary(Runtime& rt, const RUN_PLAN& plan, RUN_DATA& s) {
   window.NC11 = run.NC11;
   window.NC2 = run.NC2;
   window.IDI1 = run.IDI1;
-  window.IDIF = run.crop.ID(run.crop.NFASE);
+  // The day the last stage date runs as (31/09 is 1/10): the ten-day
+  // periods after it lie outside the season, as for the file with that day.
+  const CROP_PARAMETERS& crop = run.crop;
+  const DayAndMonth end = dateOfPlacedDay(crop.JULAN(crop.NFASE), s.calendar, {crop.ID(1), crop.IMF(1)});
+  window.IDIF = end.month > 0 ? end.day : crop.ID(crop.NFASE);
   RESSEQ(rt, window, s.requirements, s.calendar.MES, run.ISAI, run.SMEDMES, frq);
 }
 

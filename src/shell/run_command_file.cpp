@@ -203,15 +203,22 @@ bool sequenceSeasonsApart(Runtime& rt, const FArray<std::string, 3>& CROPS, int3
       return false;
     }
   if (ISECUL < 2) return true;
-  // One year from the month of the first sowing, February of 29 days: a
-  // season that crosses the year's end keeps its order.
-  CALENDAR_TABLES own;
-  MUDREF(seasons.front().firstMonth, own, 2000);
-  auto dayOf = [&](int32_t day, int32_t month) { return JULIAN(day, month, own); };
+  // One year from the month the first sowing runs in, no year being known
+  // (February of 29 days): a season that crosses the year's end keeps its
+  // order. The dates are placed as every list of stored dates is: the first
+  // sowing opens the calendar, every later date follows it.
+  const CALENDAR_START first{seasons.front().firstDay, seasons.front().firstMonth};
+  const CALENDAR_TABLES own = datesCalendar(first);
+  auto dayOf = [&](int32_t day, int32_t month, DatePlace place) {
+    return placeListDate(day, month, own, first, place);
+  };
   int32_t previousEnd = 0;
   bool apart = true;
+  bool opening = true;
   for (const CropSeason& s : seasons) {
-    const int32_t start = dayOf(s.firstDay, s.firstMonth), end = dayOf(s.lastDay, s.lastMonth);
+    const int32_t start = dayOf(s.firstDay, s.firstMonth, opening ? DatePlace::FirstEntry : DatePlace::LaterEntry);
+    const int32_t end = dayOf(s.lastDay, s.lastMonth, DatePlace::LaterEntry);
+    opening = false;
     if (start <= previousEnd || end < start) apart = false;
     previousEnd = std::max(previousEnd, end);
   }

@@ -256,6 +256,7 @@ class IrrigationData {
         LEPRO(rt_, kSchemeUnit, s_.calendar, cal, IERR, type(), nullptr, {crop.ID(1), crop.IMF(1)});
         if (IERR == 0 && cal.NREGPR > 0) {
           run_.NR_INI = cal.NDREGA(1);
+          nameIrrigationsOutsideSeason(rt_, cal, crop.JULAN, crop.NFASE, s_.calendar, {crop.ID(1), crop.IMF(1)});
           if (run_.NR_INI < crop.JULAN(1)) TESTA_PRO(crop.JULAN, cal);
         }
       }

@@ -59,6 +59,7 @@ class SetUp {
     // the reader refuses such a crop.
     if (P == kNewBalanceYear) {
       if (RunFlow f = stagesApartThisYear(); f != RunFlow::Go) return f;
+      nameCropDatesThisYear();
     }
     // Each year runs on its own calendar: the lengths of its months and
     // ten-day periods (February's) weigh the Kc of every period, so a year
@@ -77,15 +78,36 @@ class SetUp {
 
   void kcAgain() { buildKc(); }
 
-  RunFlow stagesApartThisYear() {
-    for (int32_t i = 2; i <= crop_.NFASE; ++i) {
-      if (!stagesOnOneDay(crop_.ID, crop_.IMF, i, crop_.NFASE, s_.calendar)) continue;
-      SUBERROS(rt_, kMsgCropRead, s_.codes.CODCUL,
-               stagesOnOneDayText(crop_.ID(i - 1), crop_.IMF(i - 1), crop_.ID(i), crop_.IMF(i)));
-      ENTER(rt_);
-      return cannotGoOn(kStopCrop, true);
+  // The crop file is read in the first year of a series only: a date it
+  // counts on to another day in this year (30/02 is 1/03 in 1996 and 2/03 in
+  // 1997) is named again, as the reader names it, so that each year's line
+  // names the day that year runs it as (a line is shown once a run).
+  void nameCropDatesThisYear() {
+    const CALENDAR_START start{crop_.ID(1), crop_.IMF(1)};
+    constexpr const char* kFileWhat = "do ficheiro da cultura";
+    bool named = false;
+    for (int32_t i = 1; i <= crop_.NFASE; ++i) {
+      const DATE_PLACING placing{start, listPlace(i, crop_.NFASE)};
+      named = readStoredDate(rt_, crop_.ID(i), crop_.IMF(i), s_.calendar, kFileWhat, i == 1 ? nullptr : &placing)
+                  .countedOn ||
+              named;
     }
-    return RunFlow::Go;
+    const bool datedKc = crop_.ICULT != kCropConstant && crop_.IESCCC != kKcPerPeriod;
+    for (int32_t k = 1; datedKc && k <= crop_.NCORTE; ++k) {
+      const DATE_PLACING placing{start, kcDatePlace(crop_, k)};
+      named = readStoredDate(rt_, crop_.IDCORT(k), crop_.IMCORT(k), s_.calendar, kFileWhat, &placing).countedOn ||
+              named;
+    }
+    if (named) pauseForCountedOn(rt_);
+  }
+
+  // The year is named: the crop ran in the years before it.
+  RunFlow stagesApartThisYear() {
+    const std::string why = leapDayPairFault(crop_, s_.calendar, run_.years.IANO);
+    if (why.empty()) return RunFlow::Go;
+    SUBERROS(rt_, kMsgCropRead, s_.codes.CODCUL, why);
+    ENTER(rt_);
+    return cannotGoOn(kStopCrop, true);
   }
 
  private:
@@ -266,9 +288,17 @@ class SetUp {
     }
   }
 
+  // The calendar month the season's last day lies in: the month its last
+  // stage date runs in (30/02 runs as 1/03 or 2/03), or the sequence's end.
+  int32_t seasonLastMonth() const {
+    if (s_.codes.ISECUL > 1) return run_.sequenceEnd.IMCF;
+    const DayAndMonth end = dateOfPlacedDay(crop_.JULAN(crop_.NFASE), s_.calendar, {crop_.ID(1), crop_.IMF(1)});
+    return end.month > 0 ? end.month : crop_.IMF(crop_.NFASE);
+  }
+
   RunFlow trimClimateFiles() {
     FILE_CODE_SET& c = s_.codes;
-    const int32_t lastMonth = c.ISECUL > 1 ? run_.sequenceEnd.IMCF : crop_.IMF(crop_.NFASE);
+    const int32_t lastMonth = seasonLastMonth();
     showSeasonOutsideClimate(rt_, s_, lastMonth);
     rt_.units.close(kCropUnit);
     rt_.units.open(kExtractSourceEt0Unit, c.NOMFIC(3), FileStatus::Unknown);
@@ -335,8 +365,10 @@ class SetUp {
     if (et0.empty() && rain.empty()) return RunFlow::Go;
     const FILE_CODE_SET& c = s_.codes;
     const bool sequence = c.ISECUL > 1;
-    const int32_t lastDay = sequence ? run_.sequenceEnd.IDCF : crop_.ID(crop_.NFASE);
-    const int32_t lastMonth = sequence ? run_.sequenceEnd.IMCF : crop_.IMF(crop_.NFASE);
+    const DayAndMonth end = dateOfPlacedDay(crop_.JULAN(crop_.NFASE), s_.calendar, {crop_.ID(1), crop_.IMF(1)});
+    const bool endKnown = end.month > 0;
+    const int32_t lastDay = sequence ? run_.sequenceEnd.IDCF : endKnown ? end.day : crop_.ID(crop_.NFASE);
+    const int32_t lastMonth = sequence ? run_.sequenceEnd.IMCF : endKnown ? end.month : crop_.IMF(crop_.NFASE);
     SALTA(rt_);
     rt_.units.write(kScreenUnit, "(/, /, /, /, /, 1X, 'ERRO!!!! ')");
     auto name = [&](int32_t which, const std::string& months) {
@@ -346,7 +378,8 @@ class SetUp {
     };
     name(3, et0);
     name(4, rain);
-    const std::string season = dayMonthText(crop_.ID(1), crop_.IMF(1)) + " a " + dayMonthText(lastDay, lastMonth) + ".";
+    const DayAndMonth first = firstStageRunsAs(s_.calendar, {crop_.ID(1), crop_.IMF(1)});
+    const std::string season = dayMonthText(first.day, first.month) + " a " + dayMonthText(lastDay, lastMonth) + ".";
     rt_.units.write(kScreenUnit, "(1X, 'do período cultural que vai de ', A)", season);
     ENTER(rt_);
     return cannotGoOn(kStopClimateBeforeCrop, true);
@@ -385,6 +418,9 @@ void showSeasonOutsideClimate(Runtime& rt, const RUN_STATE& state, int32_t lastM
   const FILE_CODE_SET& c = state.codes;
   const int32_t p1 = calendarMonth(cal.MESINI, cl.NCP1), p2 = calendarMonth(cal.MESINI, cl.NCP2);
   const int32_t e1 = calendarMonth(cal.MESINI, cl.NCE1), e2 = calendarMonth(cal.MESINI, cl.NCE2);
+  // The months the season runs in: a first stage date counted on (30/02)
+  // begins in the month it runs in.
+  const int32_t firstMonth = firstStageRunsAs(cal, {crop.ID(1), crop.IMF(1)}).month;
   SALTA(rt);
   if (c.ISECUL <= 1) {
     rt.units.write(
@@ -401,7 +437,7 @@ void showSeasonOutsideClimate(Runtime& rt, const RUN_STATE& state, int32_t lastM
         "1X, '- O último mês de dados meteorológicos deve ser coincidente', /, "
         "1X, '  ou posterior à data indicada para a colheita ou para o ', /, 1X, '  final do período de rega.', /, "
         "1X, 65('-'))",
-        fitField(c.CODCUL, 60), fitField(c.CODEVA, 60), fitField(c.CODPRE, 60), crop.IMF(1), lastMonth, p1, p2, e1,
+        fitField(c.CODCUL, 60), fitField(c.CODEVA, 60), fitField(c.CODPRE, 60), firstMonth, lastMonth, p1, p2, e1,
         e2);
     return;
   }
@@ -420,7 +456,7 @@ void showSeasonOutsideClimate(Runtime& rt, const RUN_STATE& state, int32_t lastM
       "1X, '- O último mês de dados meteorológicos deve ser coincidente', /, "
       "1X, '  ou posterior à data indicada para a colheita ou para o ', /, "
       "1X, '  final do período de rega da ultima cultura', /, /, 1X, 65('-'))",
-      fitField(c.SOMCUL, 60), fitField(c.CODEVA, 60), fitField(c.CODPRE, 60), crop.IMF(1), lastMonth, p1, p2, e1, e2);
+      fitField(c.SOMCUL, 60), fitField(c.CODEVA, 60), fitField(c.CODPRE, 60), firstMonth, lastMonth, p1, p2, e1, e2);
 }
 
 void rebuildKcSeries(Runtime& rt, RUN_STATE& state) { SetUp(rt, state).kcAgain(); }

@@ -204,3 +204,40 @@ TEST(DEFASC, ASingleStageDateOnARate) {
   EXPECT_EQ(fit.run({{1, 3, 2.0f}, {1, 5, 3.0f}, {1, 6, 1.0f}}), 1);
   expectList(fit.list(), {{1, 5, 3.0f}});
 }
+
+// A rate whose date is counted on (30/02 of 1997 runs as 2 March) is fitted
+// as the same rate with that date written out, wherever the fitting moves it
+// in the list: relvado sown 1/03 and harvested 28/02 on files from March,
+// 1997 (days 1 and 365). 30/02 is day 2, 31/02 day 3; the season begins on
+// day 1, before the first rate, so a rate of 0 opens it and the counted-on
+// rate becomes the second of the list: it keeps its day, 2 March, and does
+// not become a later entry past the calendar's end. 29/02 runs as the
+// sowing day and opens the season itself. A last rate 31/04 of a crop sown
+// 1/05 lies on the calendar's last day, 30/04.
+TEST(DEFASC, ACountedOnRateIsFittedAsItsDateWrittenOut) {
+  struct Case {
+    int32_t referenceMonth;
+    std::vector<DatedRate> stages, rates, twin;
+  };
+  const Case cases[] = {
+      {3, {{1, 3, 0}, {28, 2, 0}}, {{30, 2, 0.5f}, {9, 6, 2.0f}, {28, 2, 1.0f}}, {{2, 3, 0.5f}, {9, 6, 2.0f}, {28, 2, 1.0f}}},
+      {3, {{1, 3, 0}, {28, 2, 0}}, {{31, 2, 0.5f}, {9, 6, 2.0f}, {28, 2, 1.0f}}, {{3, 3, 0.5f}, {9, 6, 2.0f}, {28, 2, 1.0f}}},
+      {3, {{1, 3, 0}, {28, 2, 0}}, {{29, 2, 0.5f}, {9, 6, 2.0f}, {28, 2, 1.0f}}, {{1, 3, 0.5f}, {9, 6, 2.0f}, {28, 2, 1.0f}}},
+      {5, {{1, 5, 0}, {30, 4, 0}}, {{1, 5, 0.5f}, {31, 4, 2.0f}}, {{1, 5, 0.5f}, {30, 4, 2.0f}}},
+  };
+  const std::vector<std::vector<DatedRate>> fitted = {
+      {{1, 3, 0.0f}, {2, 3, 0.5f}, {9, 6, 2.0f}, {28, 2, 1.0f}},
+      {{1, 3, 0.0f}, {3, 3, 0.5f}, {9, 6, 2.0f}, {28, 2, 1.0f}},
+      {{1, 3, 0.5f}, {9, 6, 2.0f}, {28, 2, 1.0f}},
+      {{1, 5, 0.5f}, {30, 4, 2.0f}},
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(i);
+    Fit counted(c.referenceMonth, 1997, c.stages), written(c.referenceMonth, 1997, c.stages);
+    EXPECT_EQ(counted.run(c.rates), 1);
+    EXPECT_EQ(written.run(c.twin), 1);
+    expectList(counted.list(), fitted[i]);
+    expectList(written.list(), fitted[i]);
+  }
+}

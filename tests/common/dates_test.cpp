@@ -420,7 +420,7 @@ TEST(PlaceDate, EdgesOfTheCropCalendar) {
     int32_t day = 0, month = 0;
     ASSERT_EQ(readStoredDate(rt, c.date, cal, "", day, month).status, kDateValid) << c.date;
     // Each a date that follows another in its file.
-    for (DatePlace place : {DatePlace::LaterEntry, DatePlace::RangeEnd, DatePlace::LastEntry}) {
+    for (DatePlace place : {DatePlace::LaterEntry, DatePlace::RangeEnd}) {
       for (int32_t sowing : {1, 15}) {
         const CALENDAR_START start{sowing, c.firstMonth};
         EXPECT_EQ(placeDate(day, month, cal, start, place), c.day)
@@ -476,6 +476,122 @@ TEST(PlaceDate, StageDaysAtTheCalendarsEnds) {
       ++i;
       EXPECT_EQ(days(i), want) << "stage " << i << " (" << *(c.dates.begin() + i - 1) << ") in " << c.year;
     }
+  }
+}
+
+// A date that opens its file or a range (the first entry of a list, a
+// range's start) and is counted on past the calendar's end runs as the day
+// it counts on to, in the calendar's first days. Same month tables as
+// above: from March, 29/02 of 1997 is 1 March, day 1; 30/02 is 2 March in
+// 1997 (day 2) and 1 March in 1996 (day 1); 31/02 is 3 March in 1997 (3)
+// and 2 March in 1996 (2). From May 31/04 is 1 May (1); from October 31/09
+// is 1 October (1). A day inside its month is its own day whatever its
+// place: 28/02 from March is 337 + 28. Without a crop (the water year from
+// March) nothing is past the end but the year's own days.
+TEST(PlaceDate, OpeningPlacesCountOnToTheCalendarsFirstDays) {
+  struct Case {
+    int32_t firstMonth, year;
+    CALENDAR_START start;
+    int32_t day, month;
+    int32_t opening;  // FirstEntry and RangeStart
+    int32_t later;    // LaterEntry and RangeEnd, before the last day's bound
+  };
+  const Case cases[] = {
+      {3, 1997, {1, 3}, 29, 2, 1, 366},      {3, 1996, {1, 3}, 29, 2, 337 + 29, 337 + 29},
+      {3, 1997, {1, 3}, 30, 2, 2, 366},      {3, 1996, {1, 3}, 30, 2, 1, 367},
+      {3, 1997, {15, 3}, 31, 2, 3, 366},     {3, 1996, {15, 3}, 31, 2, 2, 367},
+      {5, 1997, {1, 5}, 31, 4, 1, 366},      {5, 1996, {1, 5}, 31, 4, 1, 367},
+      {10, 1997, {1, 10}, 31, 9, 1, 366},    {10, 1997, {31, 9}, 31, 9, 1, 366},
+      {3, 1997, {1, 3}, 28, 2, 337 + 28, 337 + 28},
+      {3, 1997, {1, 3}, 31, 4, 31 + 30 + 1, 31 + 30 + 1},
+  };
+  for (const Case& c : cases) {
+    CALENDAR_TABLES cal;
+    MUDREF(c.firstMonth, cal, c.year);
+    const std::string what = std::to_string(c.day) + "/" + std::to_string(c.month) + " from " +
+                             std::to_string(c.start.day) + "/" + std::to_string(c.start.month) + " in " +
+                             std::to_string(c.year);
+    for (DatePlace opening : {DatePlace::FirstEntry, DatePlace::RangeStart}) {
+      EXPECT_TRUE(opensItsFile(opening));
+      EXPECT_EQ(placeDate(c.day, c.month, cal, c.start, opening), c.opening) << what;
+    }
+    for (DatePlace later : {DatePlace::LaterEntry, DatePlace::RangeEnd}) {
+      EXPECT_FALSE(opensItsFile(later));
+      EXPECT_EQ(placeDate(c.day, c.month, cal, c.start, later), c.later) << what;
+      // An entry of a list lies at most on the calendar's last day.
+      EXPECT_EQ(placeListDate(c.day, c.month, cal, c.start, later), std::min(c.later, c.year == 1996 ? 366 : 365))
+          << what;
+    }
+  }
+  // A list's first entry opens it, even a list of one; every other follows.
+  EXPECT_EQ(listPlace(1, 1), DatePlace::FirstEntry);
+  EXPECT_EQ(listPlace(1, 4), DatePlace::FirstEntry);
+  EXPECT_EQ(listPlace(2, 4), DatePlace::LaterEntry);
+  EXPECT_EQ(listPlace(4, 4), DatePlace::LaterEntry);
+  // A cut never opens the season: a lone cut 31/04 of a crop sown 1/05 lies
+  // on the calendar's last day, 30/04 (365 in 1997), not on the sowing day.
+  CALENDAR_TABLES may;
+  MUDREF(5, may, 1997);
+  EXPECT_EQ(placeListDate(31, 4, may, {1, 5}, cutPlace()), 365);
+}
+
+// A range's start and end, placed as their places say, the end a year on
+// when it falls before the start. Day numbers by hand (months' first days
+// as above; from January: Mar 59 + F, Jun 151 + F, Sep 243 + F):
+// - from March, 29/02 to 15/06: the start opens the range on 1 March, day
+//   1 in 1997 (in 1996 29/02 is its own day, 366, and 15/06 lies a year
+//   on, 92 + 15 + 366); the end is 92 + 15 = 107.
+// - from March, 1/09 to 29/02: in 1997 the end is counted on past the
+//   calendar's end and lies on its last day, 365 (28/02), as its line
+//   says; in 1996 on 29 February, 366; 1/09 is 184 + 1 = 185.
+// - from May, 1/05 to 31/04: runs to the calendar's last day, 30/04: 365 in
+//   1997, 366 in 1996.
+// - files from January, a crop from March, 1/09 to 28/02: 28/02 (59) falls
+//   before 1/09 (244 in 1997, 245 in 1996) and lies a year on: 59 + 365 in
+//   1997, 59 + 366 in 1996.
+TEST(PlaceRange, StartOpensEndFollowsAndLiesAYearOnBeforeTheStart) {
+  struct Case {
+    int32_t filesMonth, year;
+    CALENDAR_START start;
+    int32_t d1, m1, d2, m2;
+    int32_t first, last;
+  };
+  const Case cases[] = {
+      {3, 1997, {1, 3}, 29, 2, 15, 6, 1, 107},
+      {3, 1996, {1, 3}, 29, 2, 15, 6, 366, 107 + 366},
+      {3, 1997, {1, 3}, 1, 9, 29, 2, 185, 365},
+      {3, 1996, {1, 3}, 1, 9, 29, 2, 185, 366},
+      {5, 1997, {1, 5}, 1, 5, 31, 4, 1, 365},
+      {5, 1996, {1, 5}, 1, 5, 31, 4, 1, 366},
+      {1, 1997, {1, 3}, 1, 9, 28, 2, 244, 59 + 365},
+      {1, 1996, {1, 3}, 1, 9, 28, 2, 245, 59 + 366},
+  };
+  for (const Case& c : cases) {
+    CALENDAR_TABLES cal;
+    MUDREF(c.filesMonth, cal, c.year);
+    const PLACED_RANGE r = placeRange(c.d1, c.m1, c.d2, c.m2, cal, c.start);
+    EXPECT_EQ(r.first, c.first) << c.d1 << "/" << c.m1 << " in " << c.year << " from month " << c.filesMonth;
+    EXPECT_EQ(r.last, c.last) << c.d2 << "/" << c.m2 << " in " << c.year << " from month " << c.filesMonth;
+    EXPECT_LE(r.first, r.last);
+  }
+}
+
+// The one calendar the dates of a file are placed on: the year run's when
+// it is built; otherwise the one with 29 February, from the month the
+// crop's first date runs in (October for 31/09), or January.
+TEST(DatesCalendar, TheYearRunsOrTheOneWith29February) {
+  CALENDAR_TABLES year;
+  MUDREF(3, year, 1997);
+  const CALENDAR_TABLES run = datesCalendar({1, 3}, &year);
+  EXPECT_EQ(run.MESINI, 3);
+  EXPECT_EQ(run.IDIAS(run.MBIS), 28);
+  const CALENDAR_TABLES unknown = CALENDAR_TABLES{};
+  for (const CALENDAR_TABLES* given : {static_cast<const CALENDAR_TABLES*>(nullptr), &unknown}) {
+    const CALENDAR_TABLES sept = datesCalendar({31, 9}, given);
+    EXPECT_EQ(sept.MESINI, 10);
+    EXPECT_EQ(sept.IDIAS(sept.MBIS), 29);
+    EXPECT_EQ(calendarLastDay(sept, {31, 9}), 366);
+    EXPECT_EQ(datesCalendar({}, given).MESINI, 1);
   }
 }
 

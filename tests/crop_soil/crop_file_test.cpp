@@ -174,6 +174,39 @@ TEST_F(CropFile, TwentyNinthOfFebruaryIsADayOfEveryYear) {
   }
 }
 
+// Cuts 29/02 and 01/03 are two days in a year with 29 February and one in a
+// year without it: a lucerne of 1/01 to 30/09 with cuts 29/02, 01/03 and
+// 05/09 is read in 1996 (cuts on days 60, 61 and 249: 31 + 29, + 1, and 244 +
+// 5 with January to August 244 days) and before its year is known, and
+// refused in 1997 with its reason; a year of a series is named.
+TEST_F(CropFile, CutsOn29FebruaryAnd1MarchRunInAYearWith29February) {
+  put("cortes_CUL.txt", "    2    2   A   F\n 1/ 1\n30/ 9\n55 55\n0.5 0.5\n1\n3\n3\n29/ 2\n 1/ 3\n 5/ 9\n"
+                        "0.90 0.95 0.40 1.05\n");
+  for (int32_t year : {1996, 0}) {
+    SCOPED_TRACE(year);
+    cal_ = CALENDAR_TABLES{};
+    if (year != 0) MUDREF(1, cal_, year);
+    ASSERT_EQ(readCrop("cortes"), 0);
+    EXPECT_EQ(crop_.NCORTE, 3);
+    EXPECT_EQ(leapDayPairFault(crop_, cal_, year), "");
+  }
+  // Placed on the calendar of 1996, as the run places the cuts.
+  MUDREF(1, cal_, 1996);
+  EXPECT_EQ(placeListDate(29, 2, cal_, {1, 1}, cutPlace()), 60);
+  EXPECT_EQ(placeListDate(1, 3, cal_, {1, 1}, cutPlace()), 61);
+  EXPECT_EQ(placeListDate(5, 9, cal_, {1, 1}, cutPlace()), 249);
+  MUDREF(1, cal_, 1997);
+  frame_.click(1, 1);  // the pause
+  EXPECT_EQ(readCrop("cortes"), kCropUnreadable);
+  EXPECT_EQ(row(6), " Datas de Kc ou de corte no mesmo dia num ano sem 29 de Fevereiro: 29/02 e 01/03");
+  // The crop read in 1996, its year of a series 1997: the year is named.
+  MUDREF(1, cal_, 1996);
+  ASSERT_EQ(readCrop("cortes"), 0);
+  MUDREF(1, cal_, 1997);
+  EXPECT_EQ(leapDayPairFault(crop_, cal_, 1997),
+            "Datas de Kc ou de corte no mesmo dia em 1997, um ano sem 29 de Fevereiro: 29/02 e 01/03");
+}
+
 // A stored day past its month's end is a date of the file (day 1 to 31, month
 // 1 to 12): the calendar counts it on, 31/09 being 1 October (day 274 of 2001
 // from 1 January: 273 days to the end of September), and one screen line names

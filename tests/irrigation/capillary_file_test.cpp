@@ -266,6 +266,48 @@ TEST_F(Capillary, LeascaNamesTheDatesOutOfOrder) {
   EXPECT_TRUE(frame_.showsText(kScreenWindow, "Datas fora de ordem: 01/05 e 15/09"));
 }
 
+// The order of the rates is checked on the calendar a run spreads them
+// over: the one that begins at the crop's first stage date, of the year run
+// when known, else with 29 February. For a crop sown 1/03 on files from
+// March, 1997: 15/01 is day 321, 28/02 day 365, and 29/02, counted on past
+// the calendar's end, lies on its last day, 365 too: two rates on one day,
+// refused, as the run takes them (whatever the month of the first rate:
+// counted from 15/01 itself the calendar would begin in January and 29/02
+// would run as 1 March, day 45 after 15/01). In 1996 29/02 is day 366.
+// With no year known (the file work), the calendar has 29 February: the
+// rates 1/03, 28/02, 29/02 are days 0, 364, 365 and are read.
+TEST_F(Capillary, LeascaChecksTheOrderOnTheCropsCalendar) {
+  struct Case {
+    const char* file;
+    int32_t year;  // 0: no year known
+    int32_t IERR;
+  };
+  const Case cases[] = {
+      {"3\n15\t 1\t0.5\n28\t 2\t1.0\n29\t 2\t2.0\n", 1997, 1},
+      {"3\n15\t 1\t0.5\n28\t 2\t1.0\n29\t 2\t2.0\n", 1996, 0},
+      {"3\n15\t 1\t0.5\n28\t 2\t1.0\n29\t 2\t2.0\n", 0, 0},
+      {" 3\n 1\t 3\t0.5\n28\t 2\t1.0\n29\t 2\t2.0\n", 1997, 1},
+      {" 3\n 1\t 3\t0.5\n28\t 2\t1.0\n29\t 2\t2.0\n", 1996, 0},
+      {" 3\n 1\t 3\t0.5\n28\t 2\t1.0\n29\t 2\t2.0\n", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " in " + std::to_string(c.year));
+    std::ofstream(path("m_ASC.txt"), std::ios::binary) << c.file;
+    ASSERT_EQ(rt_.units.open(kCapillaryUnit, path("m_ASC.txt"), FileStatus::Old), IoStatus::Ok);
+    CALENDAR_TABLES year;
+    if (c.year != 0) MUDREF(3, year, c.year);
+    CAPILLARY_RISE rise;
+    int32_t IERR = -1;
+    forgetCountedOn(rt_);
+    LEASCA(rt_, kCapillaryUnit, rise, IERR, nullptr, c.year != 0 ? &year : nullptr, {1, 3});
+    rt_.units.close(kCapillaryUnit);
+    EXPECT_EQ(IERR, c.IERR);
+    if (c.IERR == 1) {
+      EXPECT_TRUE(frame_.showsText(kScreenWindow, "Datas fora de ordem: 28/02 e 29/02"));
+    }
+  }
+}
+
 TEST_F(Capillary, MosascWritesTheConstantOrTheDatedRatesToTheReport) {
   openNew(kResultsReportUnit, "eco_SAI.txt");
   CAPILLARY_RISE rise;

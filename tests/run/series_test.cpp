@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
+#include "common/calendar.h"
 #include "common/run_units.h"
 #include "common/runtime.h"
 #include "common/text_field.h"
@@ -78,6 +80,37 @@ TEST(recordCropInSeries, TheSeriesTableKeepsTheFirstYearAndWritesFromTheSecond) 
       " 2003   girassol ====>    80.00  450.00  500.00    0.90    5.00  300.00   1.050\n";
   ASSERT_GE(text.size(), lines.size());
   EXPECT_EQ(text.substr(text.size() - lines.size()), lines);
+}
+
+}  // namespace
+
+namespace {
+
+// The first year of a series keeps the first month and day of the season,
+// which the series tables, the frequency file and the bar graphs begin
+// with: the day the crop's first stage date runs as. A crop sown 31/09 on
+// October files runs from 1 October, the files' first day, as its twin
+// sown 1/10; 15/03 is its own day.
+TEST(recordCropInSeries, TheFirstMonthIsTheMonthTheSowingRunsIn) {
+  struct Case {
+    int32_t day, month;
+    int32_t IDI1, MESIGRAF;
+  };
+  const Case cases[] = {{31, 9, 1, 10}, {1, 10, 1, 10}, {15, 3, 15, 3}, {30, 2, 2, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.day) + "/" + std::to_string(c.month));
+    TempStartFolder start;
+    ScriptFrame frame;
+    Runtime rt(frame);
+    auto first = seriesYear(1, 0.4f);
+    first->data.run.ISAI = 0;
+    MUDREF(10, first->data.calendar, 1997);
+    first->data.run.crop.ID(1) = c.day;
+    first->data.run.crop.IMF(1) = c.month;
+    recordCropInSeries(rt, first->plan, first->data);
+    EXPECT_EQ(first->data.run.IDI1, c.IDI1);
+    EXPECT_EQ(first->data.run.MESIGRAF, c.MESIGRAF);
+  }
 }
 
 }  // namespace

@@ -633,9 +633,11 @@ TEST(IrrigationFileWork, ZeroAtTheCropCodeOfAVaryingCapillaryRiseGoesBackToTheFi
 
 // A stored date past its month's end, read by the file work, is named by the
 // routine a run names it with, on the file work's calendar of 28-day
-// February: 30/02 is two days past 28/02, 02/03, as a run of 1997 says, in
-// the capillary-rise and restriction files as in the scheme.
-TEST(IrrigationFileWork, ADateCountedOnIsNamedAsARunOfACommonYearNamesIt) {
+// No year is known in the work on the files: a date is counted on on the
+// calendar with 29 February, as the crop file's, in the capillary-rise and
+// restriction files as in the scheme: 30/02 is one day past 29/02, 01/03;
+// 31/02 is two, 02/03.
+TEST(IrrigationFileWork, ADateCountedOnIsNamedOnTheCalendarWith29February) {
   struct Case {
     const char* kind;
     const char* file;
@@ -644,14 +646,13 @@ TEST(IrrigationFileWork, ADateCountedOnIsNamedAsARunOfACommonYearNamesIt) {
   };
   const Case cases[] = {
       {kCapillary, "f30_ASC.txt", "1\n30/02\n2.0\n",
-       "A data 30/02 da ascensão capilar não existe: conta como 02/03"},
+       "A data 30/02 da ascensão capilar não existe: conta como 01/03"},
       {kCapillary, "n30_ASC.txt", "1\n30 2 2.0\n",
-       "A data 30/02 da ascensão capilar não existe: conta como 02/03"},
+       "A data 30/02 da ascensão capilar não existe: conta como 01/03"},
       {kScheme, "f30_ESQ.txt", "3\n0.8 0.6 0\n1\n30/02\n30\n",
-       "A data 30/02 do esquema de rega não existe: conta como 02/03"},
-      // 31/02 is three days past 28/02.
+       "A data 30/02 do esquema de rega não existe: conta como 01/03"},
       {kRestriction, "f31_RES.txt", "2\n1\n15/02\n31/02\n60\n",
-       "A data 31/02 das restrições de água não existe: conta como 03/03"},
+       "A data 31/02 das restrições de água não existe: conta como 02/03"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
@@ -670,4 +671,21 @@ TEST(IrrigationFileWork, ADateCountedOnIsNamedAsARunOfACommonYearNamesIt) {
     ASSERT_EQ(w.end(), 0) << w.out.str() << w.dumps.str();
     EXPECT_EQ(w.start.read(c.file), c.text);
   }
+}
+
+// A capillary-rise file whose rates are 1/03, 28/02 and 29/02 is read in the
+// work on the files, where no year is known: on the calendar with 29
+// February that begins at its first rate, they are days 1, 365 and 366, in
+// order, as a run of a year with 29 February takes them.
+TEST(IrrigationFileWork, ACapillaryFileOf28And29FebruaryIsRead) {
+  const std::string text = " 3\n 1\t 3\t0.5\n28\t 2\t1.0\n29\t 2\t2.0\n";
+  IrrigationWork w;
+  w.start.write("b29_ASC.txt", text);
+  w.read(kCapillary, "b29");
+  w.frame.expect("VALORES ARMAZENADOS NO FICHEIRO:");
+  w.frame.expect("no dia 29/ 2 ---------> G= 2.0 mm/dia");
+  w.frame.clickText("<SIM>");
+  ASSERT_EQ(w.end(), 0) << w.out.str() << w.dumps.str();
+  EXPECT_EQ(w.dumps.str().find("Datas fora de ordem"), std::string::npos);
+  EXPECT_EQ(w.start.read("b29_ASC.txt"), text);
 }

@@ -239,12 +239,12 @@ TEST(StoredDates, EveryReaderCountsADayOnAndRefusesNoDateWithItsReason) {
 // (59 + 365 + 1 = 425 in 1997; 60 + 366 + 1 = 427 for 30/02 in 1996), after
 // 30/04 of the next (120 + 365 + 1 = 486, 121 + 366 + 1 = 488). From
 // October: Feb 123, Mar 123 + F, May 184 + F, Sep 307 + F, and 31/09 after
-// the last day (366 in 1997, 367 in 1996). A scheme's irrigation and a
-// restriction's end keep that day (after harvest), a restriction's end
-// before its start (the sowing day) lying a year on (28/02 from 1/03 is
-// 59 + 365 = 424 in 1997), a harvest, a Kc point or
-// a capillary-rise rate lies on the calendar's last day, an observation
-// there falls outside the season. The same date opening its file (a list's
+// the last day (366 in 1997, 367 in 1996). A scheme's irrigation keeps that
+// day (after harvest); a restriction's end, a harvest, a Kc point, a
+// capillary-rise rate or an observation lies on the calendar's last day, as
+// its line says (the observation drawn there); a restriction's end before
+// its start (the sowing day) lies a year on (28/02 from 1/03 is 59 + 365 =
+// 424 in 1997). The same date opening its file (a list's
 // first entry, a range's start) runs as the day it counts on to, the
 // calendar's first days: 29/02 is 1/03 (60) and 30/02 is 2/03 (61) in 1997.
 constexpr int32_t kOutsideSeason = -2;
@@ -339,7 +339,7 @@ int32_t edgeCapillary(Runtime&, test::TempStartFolder&, const std::string& sowin
   IMF(1) = first.month;
   JULAN(1) = placeDate(first.day, first.month, cal, first, DatePlace::FirstEntry);
   // A season one day shorter than the edge date's day.
-  const int32_t edgeDay = placeDate(edge.day, edge.month, cal, first, DatePlace::LastEntry);
+  const int32_t edgeDay = placeDate(edge.day, edge.month, cal, first, DatePlace::LaterEntry);
   JULAN(2) = edgeDay - 1;
   INVJUL(ID(2), IMF(2), JULAN(2), cal);
   if (JULAN(2) <= JULAN(1) || DEFASC(rise, cal, JULAN, ID, IMF, 2) == 0) return kStoredRefused;
@@ -369,7 +369,9 @@ int32_t edgeObservation(Runtime& rt, test::TempStartFolder& folder, const std::s
 TEST(StoredDates, EveryReaderPlacesTheEdgesOfTheCropCalendar) {
   using EdgeReader = int32_t (*)(Runtime&, test::TempStartFolder&, const std::string&, const std::string&,
                                  const CALENDAR_TABLES&, EdgePlace);
-  enum class Past { After, LastDay, Outside, RangeOn };
+  // LastDayInSeason: on the calendar's last day, and outside the season
+  // before the sowing day (an observation).
+  enum class Past { After, LastDay, LastDayInSeason, RangeOn };
   struct Reader {
     const char* name;
     EdgeReader read;
@@ -379,7 +381,7 @@ TEST(StoredDates, EveryReaderPlacesTheEdgesOfTheCropCalendar) {
   const Reader readers[] = {
       {"crop stages", edgeStages, Past::LastDay, true},        {"Kc points", edgeKcPoint, Past::LastDay, true},
       {"scheme", edgeScheme, Past::After, true},               {"restriction", edgeRestriction, Past::RangeOn, true},
-      {"capillary rise", edgeCapillary, Past::LastDay, false}, {"observations", edgeObservation, Past::Outside, true},
+      {"capillary rise", edgeCapillary, Past::LastDay, false}, {"observations", edgeObservation, Past::LastDayInSeason, true},
   };
   // Each date with its day after an earlier entry (or as a range's end) and
   // its day opening its file (or as a range's start): they differ only for a
@@ -435,10 +437,13 @@ TEST(StoredDates, EveryReaderPlacesTheEdgesOfTheCropCalendar) {
           if (reader.past == Past::LastDay) want = std::min(day, c.last);
           // A range starts at or before its end: from the sowing day, an end
           // that falls before it lies a year on.
-          if (reader.past == Past::RangeOn && !opening && day < c.sown) want = day + (c.year == 1996 ? 366 : 365);
+          // One counted on past the calendar's end is its last day.
+          if (reader.past == Past::RangeOn && !opening) want = std::min(day, c.last);
+          if (reader.past == Past::RangeOn && !opening && want < c.sown) want += c.year == 1996 ? 366 : 365;
           // The sowing date's own season holds the observations; a crop's
-          // first stage date starts its own.
-          if (reader.past == Past::Outside && (day < c.sown || day > c.last)) want = kOutsideSeason;
+          // first stage date starts its own. One counted on past the
+          // calendar's end is drawn on its last day, where its line says.
+          if (reader.past == Past::LastDayInSeason) want = std::min(day, c.last) < c.sown ? kOutsideSeason : std::min(day, c.last);
           // The rates must lie apart for a season to fit between them.
           if (reader.read == edgeCapillary && day <= c.sown + 1) want = kStoredRefused;
           EXPECT_EQ(reader.read(rt, folder, c.sowing, edge.date, cal, place), want) << storedScreenOf(frame);
