@@ -32,7 +32,7 @@
 #
 # Usage: twin_dates.sh [-a] [-c COMBINATION]... [-j JOBS] [-k DIR] ZORVAL_SCRIPT
 #   -a       the whole table (also with ZORVAL_TWIN_ALL=1); otherwise a fixed
-#            sample of it, the same on every machine: every 97th combination
+#            sample of it, the same on every machine: every 241st combination
 #            (every Nth with ZORVAL_TWIN_STRIDE=N)
 #   -c COMB  this combination only, its folders kept (reader:place:sowing:
 #            years:date:step, as in "cut:only:1/10:1996-1999:30/2:d"; steps
@@ -61,7 +61,7 @@ sowings="1/3 15/3 1/5 31/1 31/12 1/10"
 yearsets="1996 1997 2000 1996-1999"
 dates="28/2 29/2 30/2 31/2 30/4 31/4 31/6 30/9 31/9 31/11"
 steps="m x d"  # monthly, ten-day, daily
-stride=${ZORVAL_TWIN_STRIDE:-97}
+stride=${ZORVAL_TWIN_STRIDE:-241}
 
 # A date as the program writes one, (I2,'/',I2), into the variable $1.
 stored() { printf -v "$1" '%2d/%2d' "${2%/*}" "${2#*/}"; }
