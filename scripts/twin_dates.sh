@@ -27,8 +27,14 @@
 # read one that every run refuses.
 #
 # Combinations where no twin is run are counted apart: the run refused the
-# date (it stopped), or no line named the date (a date of the calendar, or
-# 29/02 in a year without it, which the calendar counts on without a line).
+# date (it stopped, or left the file out), no line named the date (a date
+# of the calendar, or 29/02 in a year without it, which the calendar counts
+# on without a line), or a series named a different day for different years
+# (no one file is their twin; each year is a combination of its own). The
+# stages and the Kc points have no "only entry" (a crop has two stage dates
+# at least, a list of Kc points two points), and the interval restriction
+# has only the start and the end of its window (the periods of a
+# restriction file are a list: first, later, last).
 #
 # Usage: twin_dates.sh [-a] [-c COMBINATION]... [-j JOBS] [-k DIR] ZORVAL_SCRIPT
 #   -a       the whole table (also with ZORVAL_TWIN_ALL=1); otherwise a fixed
