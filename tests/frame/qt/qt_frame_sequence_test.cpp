@@ -367,11 +367,11 @@ class Replay {
 
 // The first seeds of the desk's sequences, in parts that run side by side
 // (on X each in a CTest test of its own: tests/frame/qt/CMakeLists.txt
-// names the ten); ZORVAL_DESK_SEED=N replays sequence N alone and
+// names the twenty); ZORVAL_DESK_SEED=N replays sequence N alone and
 // ZORVAL_DESK_SEEDS=A-B the sequences A to B (both in the first part), each
 // failure printed.
-constexpr uint32_t kSeedsPerPart = 10;
-constexpr uint32_t kParts = 10;
+constexpr uint32_t kSeedsPerPart = 5;
+constexpr uint32_t kParts = 20;
 
 std::pair<uint32_t, uint32_t> seedsAsked() {
   if (const uint32_t one = test::seedFromEnvironment(); one != 0) return {one, one};
