@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -50,15 +51,17 @@ enum class StepKind {
   // name.
   Open, Redraw, Rerun, Reopen, Close, Menu, Splash,
   // The user, while the program waits.
-  Raise, Drag, Maximise, Minimise, Activate, Scroll, Cascade, Tile, Resize,
+  // Restore: the restore button of a window maximised or minimised.
+  // Resize: a new frame size, at times given back to the size before.
+  Raise, Drag, Maximise, Minimise, Restore, Activate, Scroll, Cascade, Tile, Resize,
   // The program ends.
   End
 };
 
 inline const char* stepName(StepKind k) {
   static const char* const names[] = {"open",     "redraw",   "rerun",  "reopen", "close",    "menu",
-                                      "splash",   "raise",    "drag",   "maximise", "minimise", "activate",
-                                      "scroll",   "cascade",  "tile",   "resize", "end"};
+                                      "splash",   "raise",    "drag",   "maximise", "minimise", "restore",
+                                      "activate", "scroll",   "cascade", "tile",  "resize",   "end"};
   return names[static_cast<int>(k)];
 }
 
@@ -119,6 +122,13 @@ inline Step randomStep(Rng& rng, StepKind kind) {
     case StepKind::Resize:
       s.a = rng.between(600, 1400);  // the area the windows share
       s.b = rng.between(420, 1000);
+      s.c = rng.between(0, 2) == 0;  // then back to the size before
+      break;
+    case StepKind::Maximise:
+    case StepKind::Minimise:
+    case StepKind::Restore:
+      // Half of them on the screen window (the pick 0 is the screen window).
+      if (rng.between(0, 1) == 0) s.pick = 0;
       break;
     default:
       break;
@@ -140,9 +150,10 @@ inline std::vector<Step> makeSteps(uint32_t seed, int count) {
   std::vector<Step> steps;
   if (rng.between(0, 2) == 0) {
     steps.push_back(randomStep(rng, StepKind::Splash));
-    static const StepKind whileSplash[] = {StepKind::Raise,    StepKind::Raise,  StepKind::Drag,
+    static const StepKind whileSplash[] = {StepKind::Raise,    StepKind::Raise,    StepKind::Drag,
                                            StepKind::Activate, StepKind::Minimise, StepKind::Maximise,
-                                           StepKind::Cascade,  StepKind::Tile,   StepKind::Resize};
+                                           StepKind::Restore,  StepKind::Cascade,  StepKind::Tile,
+                                           StepKind::Resize};
     for (int k = rng.between(1, 4); k > 0; --k)
       steps.push_back(
           randomStep(rng, whileSplash[rng.between(0, static_cast<int>(std::size(whileSplash)) - 1)]));
@@ -157,7 +168,8 @@ inline std::vector<Step> makeSteps(uint32_t seed, int count) {
                                    StepKind::Reopen,   StepKind::Close,    StepKind::Menu,     StepKind::Raise,
                                    StepKind::Raise,    StepKind::Drag,     StepKind::Drag,     StepKind::Maximise,
                                    StepKind::Minimise, StepKind::Minimise, StepKind::Activate, StepKind::Scroll,
-                                   StepKind::Cascade,  StepKind::Tile,     StepKind::Resize,   StepKind::Resize};
+                                   StepKind::Cascade,  StepKind::Tile,     StepKind::Resize,   StepKind::Resize,
+                                   StepKind::Maximise, StepKind::Restore,  StepKind::Restore};
   for (int k = 0; k < count; ++k)
     steps.push_back(randomStep(rng, kinds[rng.between(0, static_cast<int>(std::size(kinds)) - 1)]));
   steps.push_back({StepKind::End, 0, 0, 0, 0, 0});
@@ -171,6 +183,7 @@ struct Snapshot {
   std::map<int, Box> box;
   std::map<int, std::string> name;  // the name each window was opened under
   std::set<int> minimised, squeezed, isNew;
+  std::set<int> maximised;  // by the user: the window fills the area, whatever its size
   std::map<int, int> scrollY;  // children: the first row of the drawing area shown
   int active = -1;
   int screen = kScreenWindow;
@@ -224,6 +237,7 @@ inline std::string describe(const Snapshot& s) {
     const Box& b = s.box.at(h);
     out << "    window " << h << ": " << b.x << "," << b.y << " " << b.w << "x" << b.h;
     if (s.minimised.count(h)) out << " minimised";
+    if (s.maximised.count(h)) out << " maximised";
     if (s.squeezed.count(h)) out << " behind for want of room";
     if (s.isNew.count(h)) out << " new";
     if (s.drawn.count(h)) out << " drawn";
@@ -435,13 +449,43 @@ inline std::string Checker::check(const Step& step, const Snapshot& before, cons
   // The user's raise (its entry, its title; the maximise button is on the
   // title too) shows the window in front.
   // A child the user activates from the keyboard comes to the front with it.
-  const bool raise = k == StepKind::Raise || k == StepKind::Maximise ||
+  // The restore button lies on the title too.
+  const bool raise = k == StepKind::Raise || k == StepKind::Maximise || k == StepKind::Restore ||
                      (k == StepKind::Activate && acted >= 0 && acted != now.screen);
   if (raise && acted >= 0) {
     if (!now.shown(acted)) return "the window raised is still minimised";
     const bool behindWaited = now.waitingInChild() && now.shown(now.waitingIn) && acted != now.waitingIn;
     if (now.fromFront(behindWaited ? 1 : 0) != acted)
       return "the window raised is not in front";
+  }
+  // The user's maximise fills the area; the restore leaves the window
+  // neither maximised nor minimised.
+  if (k == StepKind::Maximise && acted >= 0 && (!now.maximised.count(acted) || now.box.at(acted) != now.area))
+    return "window " + std::to_string(acted) + ", maximised, does not fill the area";
+  if (k == StepKind::Restore && acted >= 0 && (now.maximised.count(acted) || now.minimised.count(acted)))
+    return "window " + std::to_string(acted) + " is not restored";
+  // The screen window maximised stays maximised, filling the area at every
+  // size, until the user restores, drags, minimises, cascades or tiles it.
+  if (before.maximised.count(before.screen) && now.box.count(now.screen) && now.shown(now.screen) &&
+      k != StepKind::Cascade && k != StepKind::Tile &&
+      !(acted == now.screen && (k == StepKind::Restore || k == StepKind::Drag))) {
+    if (!now.maximised.count(now.screen)) return "the screen window is no longer maximised";
+    if (now.box.at(now.screen) != now.area) return "the screen window, maximised, does not fill the area";
+  }
+  // A frame made smaller or larger and given back its size gives the screen
+  // window back its place and size: scaled once each way, within the pixel
+  // or two of rounding.
+  if (k == StepKind::Resize && step.c && before.area == now.area && before.box.count(before.screen) &&
+      before.shown(before.screen) && now.shown(now.screen) && !before.squeezed.count(before.screen) &&
+      !now.squeezed.count(now.screen)) {
+    const Box& was = before.box.at(before.screen);
+    const Box& is = now.box.at(now.screen);
+    if (std::abs(was.x - is.x) > 2 || std::abs(was.y - is.y) > 2 || std::abs(was.w - is.w) > 2 ||
+        std::abs(was.h - is.h) > 2)
+      return "the frame given back its size leaves the screen window at " + std::to_string(is.x) + "," +
+             std::to_string(is.y) + " " + std::to_string(is.w) + "x" + std::to_string(is.h) + ", not at " +
+             std::to_string(was.x) + "," + std::to_string(was.y) + " " + std::to_string(was.w) + "x" +
+             std::to_string(was.h);
   }
   // The cascade and the tile end with the window waited in in front.
   if ((k == StepKind::Cascade || k == StepKind::Tile) && now.waitingIn >= 0 && now.shown(now.waitingIn) &&
@@ -574,6 +618,10 @@ class DeskSequence {
       drawn_.clear();
       acted_ = -1;
       apply(s);
+      // Maximised as long as the window fills the area (the program moves a
+      // child off the question).
+      for (auto it = maximised_.begin(); it != maximised_.end();)
+        it = desk_.has(*it) && desk_.box(*it) == desk_.area() ? std::next(it) : maximised_.erase(it);
       done_.push_back(s.text());
       Snapshot now = snapshot();
       if (std::string why = checker_.check(s, before, now); !why.empty()) {
@@ -603,6 +651,7 @@ class DeskSequence {
       if (desk_.minimised(h)) s.minimised.insert(h);
       if (desk_.squeezed(h)) s.squeezed.insert(h);
       if (desk_.isNew(h)) s.isNew.insert(h);
+      if (maximised_.count(h) && !desk_.minimised(h)) s.maximised.insert(h);
       if (h != kScreenWindow) s.scrollY[h] = desk_.scrollY(h);
     }
     s.active = desk_.active();
@@ -710,7 +759,7 @@ class DeskSequence {
         break;
       case StepKind::Drag: {
         const int h = userPick(s.pick);
-        if (desk_.minimised(h)) break;
+        if (desk_.minimised(h) || maximised_.count(h)) break;
         acted_ = h;
         const Box a = desk_.area();
         Box b = desk_.box(h);
@@ -728,12 +777,35 @@ class DeskSequence {
         const int h = userPick(s.pick);
         if (desk_.minimised(h)) break;
         desk_.userRaise(acted_ = h);
+        if (!maximised_.count(h)) normal_[h] = {desk_.box(h), desk_.area()};
         desk_.userMove(h, desk_.area());
+        maximised_.insert(h);
         break;
       }
       case StepKind::Minimise:
         desk_.setMinimised(acted_ = userPick(s.pick), true);
+        maximised_.erase(acted_);
         break;
+      case StepKind::Restore: {
+        // Its restore button, on its title: shown again where it lay, or at
+        // its place before it was maximised (in proportion, in a frame of
+        // another size since), in front.
+        const int h = userPick(s.pick);
+        if (!desk_.minimised(h) && !maximised_.count(h)) break;
+        desk_.userRaise(acted_ = h);
+        if (maximised_.erase(h) && normal_.count(h)) {
+          const auto& [b, a] = normal_.at(h);
+          const Box now = desk_.area();
+          const auto scale = [](int v, int from, int to) { return from > 0 ? v * to / from : v; };
+          Box put{scale(b.x, a.w, now.w), scale(b.y, a.h, now.h), scale(b.w, a.w, now.w), scale(b.h, a.h, now.h)};
+          put.w = std::min(put.w, now.w);
+          put.h = std::min(put.h, now.h);
+          put.x = std::clamp(put.x, 0, now.w - put.w);
+          put.y = std::clamp(put.y, 0, now.h - put.h);
+          desk_.userMove(h, put);
+        }
+        break;
+      }
       case StepKind::Activate:
         // From the keyboard: a child comes to the front, as the area shows
         // it; the screen window stays where it lies.
@@ -753,19 +825,27 @@ class DeskSequence {
         }
         break;
       case StepKind::Cascade:
+        maximised_.clear();
         desk_.setScreenTextWidth(outer(menu_.col2 * kCellWidth, 0).w);
         desk_.cascade();
         if (desk_.waitingIn() >= 0) wait(true);
         break;
       case StepKind::Tile:
+        maximised_.clear();
         desk_.setScreenTextWidth(outer(menu_.col2 * kCellWidth, 0).w);
         desk_.tile();
         if (desk_.waitingIn() >= 0) wait(true);
         break;
-      case StepKind::Resize:
+      case StepKind::Resize: {
+        const Box was = desk_.area();
         desk_.setArea(Box{0, 0, s.a, s.b});
         if (desk_.waitingIn() >= 0) wait(true);
+        if (s.c) {
+          desk_.setArea(was);
+          if (desk_.waitingIn() >= 0) wait(true);
+        }
         break;
+      }
       case StepKind::End:
         desk_.waitEnds();
         desk_.settle();
@@ -790,6 +870,9 @@ class DeskSequence {
   std::string failure_;
   std::set<int> drawn_;
   int acted_ = -1;
+  // The windows the user maximised, and where each lay before, in what area.
+  std::set<int> maximised_;
+  std::map<int, std::pair<Box, Box>> normal_;
 };
 
 }  // namespace zorval::test

@@ -100,6 +100,8 @@ class Replay {
       if (sub->isMinimized()) {
         s.minimised.insert(h);
         s.box[h] = q_.desk().box(h);
+      } else if (sub->isMaximized()) {
+        s.maximised.insert(h);
       }
       if (q_.desk().squeezed(h)) s.squeezed.insert(h);
       if (q_.desk().isNew(h)) s.isNew.insert(h);
@@ -167,6 +169,13 @@ class Replay {
       checker_.programScroll(it->first, row);
       ++it;
     }
+  }
+  // The frame at a new size, as the user drags its corner; the program waits.
+  void resizeArea(QSize frame) {
+    q_.mainWindow()->resize(frame);
+    QApplication::processEvents();
+    QTest::qWait(20);
+    wait(true);
   }
   void wait(bool again) {
     QApplication::processEvents();
@@ -291,10 +300,18 @@ class Replay {
         if (bar->value() != was) expectScroll_[any] = bar->value() - q_.view(any)->scrollbackHeight();
         break;
       }
-      case test::StepKind::Minimise: {
+      case test::StepKind::Minimise:
+        q_.subWindow(acted_ = userPick(s.pick))->showMinimized();
+        break;
+      case test::StepKind::Restore: {
         const int h = userPick(s.pick);
-        if (h == kScreenWindow) break;
-        q_.subWindow(acted_ = h)->showMinimized();
+        QMdiSubWindow* sub = q_.subWindow(h);
+        if (!sub->isMinimized() && !sub->isMaximized()) break;
+        acted_ = h;
+        // The press on its title, where the restore button is.
+        QTest::mousePress(sub, Qt::LeftButton, {}, QPoint(std::min(sub->width() / 3, 40), 4));
+        QTest::mouseRelease(sub, Qt::LeftButton, {}, QPoint(std::min(sub->width() / 3, 40), 4));
+        sub->showNormal();
         break;
       }
       case test::StepKind::Cascade:
@@ -308,10 +325,9 @@ class Replay {
       case test::StepKind::Resize: {
         const QSize area = q_.mdiArea()->viewport()->size();
         const QSize frame = q_.mainWindow()->size();
-        q_.mainWindow()->resize(frame - area + QSize(s.a, s.b));
-        QApplication::processEvents();
-        QTest::qWait(20);
-        wait(true);
+        resizeArea(frame - area + QSize(s.a, s.b));
+        // Then back to the size it had.
+        if (s.c) resizeArea(frame);
         break;
       }
       case test::StepKind::End: {
@@ -349,11 +365,13 @@ class Replay {
   std::string done_;
 };
 
-// The first seeds of the desk's sequences, in parts that run side by side;
-// ZORVAL_DESK_SEED=N replays sequence N alone and ZORVAL_DESK_SEEDS=A-B the
-// sequences A to B (both in the first part), each failure printed.
-constexpr uint32_t kSeedsPerPart = 25;
-constexpr uint32_t kParts = 4;
+// The first seeds of the desk's sequences, in parts that run side by side
+// (on X each in a CTest test of its own: tests/frame/qt/CMakeLists.txt
+// names the twenty); ZORVAL_DESK_SEED=N replays sequence N alone and
+// ZORVAL_DESK_SEEDS=A-B the sequences A to B (both in the first part), each
+// failure printed.
+constexpr uint32_t kSeedsPerPart = 5;
+constexpr uint32_t kParts = 20;
 
 std::pair<uint32_t, uint32_t> seedsAsked() {
   if (const uint32_t one = test::seedFromEnvironment(); one != 0) return {one, one};
