@@ -223,6 +223,16 @@ int32_t placeDate(int32_t day, int32_t month, const CALENDAR_TABLES& cal, CALEND
   return calendarLastDay(cal, start) + 1;
 }
 
+DatePlace cutPlace(int32_t day, int32_t month, int32_t k, int32_t n, const CALENDAR_TABLES& cal,
+                   CALENDAR_START start) {
+  if (n != 1 || !isMonth(month)) return listPlace(k, n);
+  const CALENDAR_TABLES own = datesCalendar(start, &cal);
+  if (day <= monthLength(own, month)) return listPlace(k, n);
+  const int32_t sowing = placeDate(start.day, start.month, own, start, DatePlace::FirstEntry);
+  return placeDate(day, month, own, start, DatePlace::FirstEntry) <= sowing ? DatePlace::LaterEntry
+                                                                              : DatePlace::FirstEntry;
+}
+
 int32_t placeListDate(int32_t day, int32_t month, const CALENDAR_TABLES& cal, CALENDAR_START start, DatePlace place) {
   return std::min(placeDate(day, month, cal, start, place), calendarLastDay(cal, start));
 }

@@ -105,11 +105,14 @@ enum class DatePlace {
 // list of one entry too), every other follows.
 DatePlace listPlace(int32_t k, int32_t n);
 
-// The place of cut k of a crop's cuts: a cut never opens the season, which
-// its sowing does, so a cut counted on past the calendar's end lies on its
-// last day wherever it stands in the list (a lone cut 31/04 of a crop sown
-// 1/05 cuts on 30/04, not on the sowing day).
-constexpr DatePlace cutPlace() { return DatePlace::LaterEntry; }
+// The place of cut k of a crop's n cuts (day/month), on the calendar `cal`
+// of the crop that begins at `start` (its sowing): as an entry of a list,
+// but a lone cut that a day past its month's end counts on to the sowing
+// day, or before it, would cut nothing there: it lies past the calendar's
+// end, on its last day (31/04 alone for a crop sown 1/05 cuts on 30/04). The
+// first of several cuts opens the list, as every first entry does.
+DatePlace cutPlace(int32_t day, int32_t month, int32_t k, int32_t n, const CALENDAR_TABLES& cal,
+                   CALENDAR_START start);
 
 // Whether a date at `place` opens its file or its range.
 constexpr bool opensItsFile(DatePlace place) {

@@ -79,7 +79,7 @@ std::vector<int32_t> daysOnCalendar(const CROP_PARAMETERS& crop, const FArray<in
   const CALENDAR_TABLES own = cropCalendar(crop);
   const CALENDAR_START start{crop.ID(1), crop.IMF(1)};
   std::vector<int32_t> days;
-  for (int32_t k = 1; k <= n; ++k) days.push_back(placeListDate(day(k), month(k), own, start, kcDatePlace(crop, k)));
+  for (int32_t k = 1; k <= n; ++k) days.push_back(placeListDate(day(k), month(k), own, start, kcDatePlace(crop, k, own)));
   return days;
 }
 
@@ -161,9 +161,17 @@ CropRead readKcData(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& c
   if (crop.NCORTE < fewestKcPoints(crop.IESCCC) || crop.NCORTE > kMaxKcPoints)
     return refused("Número de pontos de Kc ou de cortes impossível: " + std::to_string(crop.NCORTE));
   for (int32_t k = 1; k <= crop.NCORTE; ++k) {
-    const DATE_PLACING placing{{crop.ID(1), crop.IMF(1)}, kcDatePlace(crop, k)};
-    if (!readDate(rt, cal, crop.IDCORT(k), crop.IMCORT(k), countedOn, &placing))
+    // The date is read first: a lone cut's place depends on the day it
+    // counts on to, which its line names.
+    std::string line;
+    int32_t day = 0, month = 0;
+    if (rt.units.readRecord(kCropUnit, line) != IoStatus::Ok ||
+        readStoredDate(rt, line, cal, "", day, month).status != kDateValid)
       return refused("A " + std::to_string(k) + "ª data de Kc ou de corte não é um dia e mês (dd/mm) que existam");
+    crop.IDCORT(k) = day;
+    crop.IMCORT(k) = month;
+    const DATE_PLACING placing{{crop.ID(1), crop.IMF(1)}, kcDatePlace(crop, k, cal)};
+    if (readStoredDate(rt, day, month, cal, "do ficheiro da cultura", &placing).countedOn) countedOn = true;
   }
   int32_t values = 2;
   if (crop.IESCCC == kKcStagePoints || crop.IESCCC == kKcGivenDays) values = crop.NCORTE;

@@ -53,7 +53,7 @@ bool leapDayPair(Runtime& rt, int32_t day1, int32_t month1, int32_t day2, int32_
 // crop calendar's end lies on its last day.
 int32_t dayNumberOfPoint(const CROP_PARAMETERS& c, int32_t k, const CALENDAR_TABLES& cal) {
   const CALENDAR_START start{c.ID(1), c.IMF(1)};
-  return placeListDate(c.IDCORT(k), c.IMCORT(k), cal, start, kcDatePlace(c, k));
+  return placeListDate(c.IDCORT(k), c.IMCORT(k), cal, start, kcDatePlace(c, k, cal));
 }
 
 // The Kc data of `from` into `to`: what a settled section gives the crop.

@@ -45,10 +45,12 @@ struct CROP_PARAMETERS {
                                           // the automatic initial-stage Kc: RKC(1) = -Pmi, RKC(2) = Ndc
 };
 
-// The place of the crop's Kc point or cut k in its list: the first Kc point
-// opens the curve, a cut never opens the season (cutPlace).
-inline DatePlace kcDatePlace(const CROP_PARAMETERS& crop, int32_t k) {
-  return crop.IESCCC == kKcCuts ? cutPlace() : listPlace(k, crop.NCORTE);
+// The place of the crop's Kc point or cut k in its list, on the calendar
+// `cal`: the first Kc point opens the curve; a cut is placed by cutPlace.
+inline DatePlace kcDatePlace(const CROP_PARAMETERS& crop, int32_t k, const CALENDAR_TABLES& cal) {
+  return crop.IESCCC == kKcCuts
+             ? cutPlace(crop.IDCORT(k), crop.IMCORT(k), k, crop.NCORTE, cal, {crop.ID(1), crop.IMF(1)})
+             : listPlace(k, crop.NCORTE);
 }
 
 }  // namespace zorval

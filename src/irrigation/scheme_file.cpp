@@ -234,7 +234,9 @@ void nameIrrigationsOutsideSeason(Runtime& rt, const IRRIGATION_CALENDAR& calend
   bool named = false;
   for (int32_t i = 1; i <= calendar.NREGPR && i <= kMaxGivenIrrigations; ++i) {
     const int32_t day = calendar.NDREGA(i);
-    if (day >= JULAN(1) && day <= JULAN(NFASE)) continue;
+    // The season ends at the start of its last day: an irrigation that day
+    // is not given either.
+    if (day >= JULAN(1) && day < JULAN(NFASE)) continue;
     const std::string line = "A rega de " + dayMonthText(calendar.IDPR(i), calendar.IMPR(i)) +
                              " fica fora do período cultural (" + dayMonthText(first.day, first.month) + " a " +
                              dayMonthText(last.day, last.month) + "): não é aplicada";

@@ -94,7 +94,7 @@ class SetUp {
     }
     const bool datedKc = crop_.ICULT != kCropConstant && crop_.IESCCC != kKcPerPeriod;
     for (int32_t k = 1; datedKc && k <= crop_.NCORTE; ++k) {
-      const DATE_PLACING placing{start, kcDatePlace(crop_, k)};
+      const DATE_PLACING placing{start, kcDatePlace(crop_, k, s_.calendar)};
       named = readStoredDate(rt_, crop_.IDCORT(k), crop_.IMCORT(k), s_.calendar, kFileWhat, &placing).countedOn ||
               named;
     }

@@ -528,11 +528,22 @@ TEST(PlaceDate, OpeningPlacesCountOnToTheCalendarsFirstDays) {
   EXPECT_EQ(listPlace(1, 4), DatePlace::FirstEntry);
   EXPECT_EQ(listPlace(2, 4), DatePlace::LaterEntry);
   EXPECT_EQ(listPlace(4, 4), DatePlace::LaterEntry);
-  // A cut never opens the season: a lone cut 31/04 of a crop sown 1/05 lies
-  // on the calendar's last day, 30/04 (365 in 1997), not on the sowing day.
+  // A lone cut 31/04 of a crop sown 1/05 would cut on the sowing day: it
+  // lies on the calendar's last day, 30/04 (365 in 1997). The first of
+  // several cuts opens the list (31/04 cuts on 1/05, as a cut written 1/05);
+  // a lone 31/02 of a crop sown 1/03 in 1996 counts on to 2/03 (day 2),
+  // after the sowing day, and cuts there.
   CALENDAR_TABLES may;
   MUDREF(5, may, 1997);
-  EXPECT_EQ(placeListDate(31, 4, may, {1, 5}, cutPlace()), 365);
+  EXPECT_EQ(cutPlace(31, 4, 1, 1, may, {1, 5}), DatePlace::LaterEntry);
+  EXPECT_EQ(placeListDate(31, 4, may, {1, 5}, cutPlace(31, 4, 1, 1, may, {1, 5})), 365);
+  EXPECT_EQ(cutPlace(31, 4, 1, 2, may, {1, 5}), DatePlace::FirstEntry);
+  EXPECT_EQ(cutPlace(31, 4, 2, 2, may, {1, 5}), DatePlace::LaterEntry);
+  EXPECT_EQ(cutPlace(15, 6, 1, 1, may, {1, 5}), DatePlace::FirstEntry);
+  CALENDAR_TABLES march;
+  MUDREF(3, march, 1996);
+  EXPECT_EQ(cutPlace(31, 2, 1, 1, march, {1, 3}), DatePlace::FirstEntry);
+  EXPECT_EQ(placeListDate(31, 2, march, {1, 3}, cutPlace(31, 2, 1, 1, march, {1, 3})), 2);
 }
 
 // A range's start and end, placed as their places say, the end a year on

@@ -192,9 +192,9 @@ TEST_F(CropFile, CutsOn29FebruaryAnd1MarchRunInAYearWith29February) {
   }
   // Placed on the calendar of 1996, as the run places the cuts.
   MUDREF(1, cal_, 1996);
-  EXPECT_EQ(placeListDate(29, 2, cal_, {1, 1}, cutPlace()), 60);
-  EXPECT_EQ(placeListDate(1, 3, cal_, {1, 1}, cutPlace()), 61);
-  EXPECT_EQ(placeListDate(5, 9, cal_, {1, 1}, cutPlace()), 249);
+  EXPECT_EQ(placeListDate(29, 2, cal_, {1, 1}, DatePlace::LaterEntry), 60);
+  EXPECT_EQ(placeListDate(1, 3, cal_, {1, 1}, DatePlace::LaterEntry), 61);
+  EXPECT_EQ(placeListDate(5, 9, cal_, {1, 1}, DatePlace::LaterEntry), 249);
   MUDREF(1, cal_, 1997);
   frame_.click(1, 1);  // the pause
   EXPECT_EQ(readCrop("cortes"), kCropUnreadable);
