@@ -767,8 +767,7 @@ class DeskSequence {
         if (desk_.waitingIn() >= 0) wait(true);
         break;
       case StepKind::End:
-        desk_.waitEnds();
-        desk_.settle();
+        desk_.programEnded(desk_.area());
         break;
     }
     if (byProgram(s.kind) && s.kind != StepKind::Splash) {

@@ -80,18 +80,30 @@ QtFrame::QtFrame() : gui_(std::make_unique<Gui>()), guiThread_(QThread::currentT
     readDesk();
   };
   gui_->guard.stateChanged = [this](QMdiSubWindow* sub) {
-    if (gui_->ordering || handleOf(sub) < 0) return;
+    const int h = handleOf(sub);
+    if (gui_->ordering || h < 0) return;
+    gui_->windows.at(h)->stateChanging = true;
     // Once the sub-window has acted on its new state: it raises itself.
-    QTimer::singleShot(0, &gui_->bridge, [this] {
-      if (gui_->ordering) return;
+    QTimer::singleShot(0, &gui_->bridge, [this, h] {
+      auto it = gui_->windows.find(h);
+      if (it == gui_->windows.end()) return;
+      if (gui_->ordering) {
+        it->second->stateChanging = false;
+        return;
+      }
       readDesk();
+      it->second->stateChanging = false;
       applyDesk(false);
     });
   };
   gui_->guard.resized = [this] {
     // The frame took a new size: every window inside it, every title in
-    // sight, once the area has settled.
+    // sight, once the area has settled. Meanwhile the area makes a
+    // maximised window normal and maximised again at the new size, which is
+    // not the user's.
+    gui_->areaResizing = true;
     QTimer::singleShot(0, &gui_->bridge, [this] {
+      gui_->areaResizing = false;
       const Box area{0, 0, room().width(), room().height()};
       if (gui_->ordering || area == gui_->desk->area()) return;
       readDesk();
@@ -305,14 +317,13 @@ void QtFrame::showEnded() {
   // would hide its title bar's buttons behind the area's scroll bars.
   bar->show();
   if (QLayout* layout = gui_->main->layout()) layout->activate();
+  gui_->areaResizing = false;
   for (auto& [h, w] : gui_->windows) w->view->setCursorVisible(false);
-  // Every window inside the area and every title in sight; a maximised or
-  // minimised window is the area's to place, and stays so.
+  // Every window whole inside the area and every title in sight; a
+  // minimised one stays so.
   refreshViews();
   readDesk();
-  gui_->desk->waitEnds();
-  gui_->desk->setArea(Box{0, 0, room().width(), room().height()});
-  gui_->desk->settle();
+  gui_->desk->programEnded(Box{0, 0, room().width(), room().height()});
   applyDesk(true);
 }
 

@@ -55,15 +55,26 @@ int QtFrame::handleOf(const QMdiSubWindow* sub) const {
 }
 
 void QtFrame::readDesk() {
+  // What the area does to the windows while it takes a new size is not the
+  // user's doing.
+  if (gui_->areaResizing) return;
   Desk& desk = *gui_->desk;
-  const Box area{0, 0, room().width(), room().height()};
   for (auto& [h, w] : gui_->windows) {
     if (!w->revealed || !desk.has(h)) continue;
     const bool minimised = w->sub->isMinimized();
     desk.setMinimised(h, minimised);
     // A minimised window keeps the place it had, for when it is restored.
     if (minimised) continue;
-    const Box now = w->sub->isMaximized() ? area : boxOf(w->sub->geometry());
+    // Maximised, it fills the area whatever size the area has now (the area
+    // has made it as large as itself before the desk knows the new size).
+    const bool maximised = w->sub->isMaximized();
+    desk.setMaximised(h, maximised);
+    // Restored by the user from maximised or minimised, it takes the place
+    // the desk keeps for it, in proportion to the frame now, not the one the
+    // area remembers from an older frame size: what the area gives it
+    // meanwhile is not the user's.
+    if (maximised || w->stateChanging) continue;
+    const Box now = boxOf(w->sub->geometry());
     if (now != desk.box(h)) desk.userMove(h, now);
   }
 }
@@ -79,7 +90,6 @@ void QtFrame::placeAsDesk(bool reveal) {
   if (gui_->ordering) return;
   gui_->ordering = true;
   Desk& desk = *gui_->desk;
-  const Box area{0, 0, room().width(), room().height()};
   for (auto& [h, w] : gui_->windows) {
     if (!desk.has(h)) continue;
     QMdiSubWindow* sub = w->sub;
@@ -93,6 +103,7 @@ void QtFrame::placeAsDesk(bool reveal) {
       w->revealed = true;
     }
     const bool minimised = desk.minimised(h);
+    const bool maximised = desk.maximised(h);
     bool restored = first;
     if (minimised) {
       if (first) {
@@ -104,8 +115,9 @@ void QtFrame::placeAsDesk(bool reveal) {
         sub->showNormal();
         restored = true;
       }
-      // A maximised window that keeps the whole area stays maximised.
-      if (!(sub->isMaximized() && b == area)) {
+      if (maximised) {
+        if (!sub->isMaximized()) sub->showMaximized();
+      } else {
         if (sub->isMaximized()) sub->showNormal();
         if (sub->geometry() != rectOf(b)) sub->setGeometry(rectOf(b));
       }

@@ -146,6 +146,10 @@ struct QtFrame::Window {
   // Shown: a child window is shown once the desk has placed it, when the
   // program next waits, drawn whole.
   bool revealed = false;
+  // The user has minimised, maximised or restored it, and the area has not
+  // finished placing it: its geometry meanwhile is the area's, not the
+  // user's.
+  bool stateChanging = false;
 };
 
 struct QtFrame::Gui {
@@ -173,6 +177,7 @@ struct QtFrame::Gui {
   std::unique_ptr<Desk> desk;
   bool ordering = false;          // the desk is being applied
   bool programActivating = false; // the program activates a window
+  bool areaResizing = false;      // the area takes a new size (see readDesk)
   // The window the program waits in (-1: none), and whether for a line.
   int waitWin = -1;
   bool waitReading = false;
