@@ -210,6 +210,11 @@ class QtFrame : public Frame {
   void tileNow();
   void refreshLive() const;
   void showEnded();
+  // What the frame does when the user acts on the windows: the parts of the
+  // constructor that tell it.
+  void followUserActs();
+  void followPressesBeside();
+  void followActivation();
 
   std::unique_ptr<Gui> gui_;
   QThread* guiThread_ = nullptr;

@@ -91,7 +91,11 @@ class FitBars : public QObject {
   }
 };
 
-class CloseGuard : public QObject {
+// What the user does to the sub-windows and to their area, told to the
+// frame: a press on a sub-window, its move or resize, its minimising,
+// maximising or restoring, and the area's new size. A sub-window's close
+// is refused.
+class UserActs : public QObject {
  public:
   std::function<void(QMdiSubWindow*)> pressed;
   std::function<void()> resized;  // the area the windows share
@@ -157,7 +161,7 @@ struct QtFrame::Gui {
   std::unique_ptr<MainWindow> mainOwner;
   QMdiArea* mdi = nullptr;
   QObject bridge;  // target of the calls carried from the logic thread
-  CloseGuard guard;
+  UserActs acts;
   BesidePress beside;
   FitBars fitBars;
   std::map<int, std::unique_ptr<Window>> windows;
