@@ -165,7 +165,7 @@ void QtFrame::userRaise(int handle) {
   applyDesk(false);
 }
 
-Box QtFrame::waitedText(bool reading) {
+Box QtFrame::waitedText(const WaitOn& on) {
   Window& screen = win(kScreenWindow);
   if (screen.sub->isMinimized() || !screen.revealed) return Box{};
   const qt::Surface& surface = screen.surface;
@@ -185,8 +185,8 @@ Box QtFrame::waitedText(bool reading) {
   tv.cellHeight = kCellHeight;
   const WaitedText found = findWaitedText(
       tv, Box{0, 0, room().width(), room().height()},
-      waitedSpan(surface.rows(), [&](int r) { return surface.rowText(r); }, reading ? &row : nullptr,
-                 reading ? &col : nullptr, gui_->waitChoices));
+      waitedSpan(surface.rows(), [&](int r) { return surface.rowText(r); }, on.reading ? &row : nullptr,
+                 on.reading ? &col : nullptr, on.choices));
   // The screen window scrolled to the text, its end first when not all of it
   // fits (where the question is asked), from its first column.
   v->setValue(found.scrollY);
@@ -228,29 +228,25 @@ void QtFrame::applyScroll(int h) {
 // The program waits: the text it waits on is kept clear of the child windows
 // (the desk's rules); the windows opened since are shown, placed. A child
 // window it waits in comes to the front instead.
-void QtFrame::arrangeForWait(int w, bool reading, bool again) {
-  if (!gui_->windows.count(w)) return;
-  gui_->waitWin = w;
-  gui_->waitReading = reading;
+void QtFrame::arrangeForWait(const WaitOn& on, bool again) {
+  if (!gui_->windows.count(on.win)) return;
   readDesk();
-  gui_->desk->arrangeForWait(w, again, [&] {
+  gui_->desk->arrangeForWait(on.win, again, [&] {
     // Shown again by a new wait: restored in the area first, and laid out at
     // its place, so that its view is measured where it shows.
     Window& screen = win(kScreenWindow);
     if (screen.sub->isMinimized()) applyDesk(false);
     if (QLayout* layout = screen.sub->layout()) layout->activate();
-    return waitedText(reading);
+    return waitedText(on);
   });
   applyDesk(true);
 }
 
 void QtFrame::arrangeAsAtWait(bool again) {
   refreshViews();
-  const int waitWin = gui_->waitWin;
-  const bool waitReading = gui_->waitReading;
-  arrangeForWait(gui_->active, false, again);
-  gui_->waitWin = waitWin;
-  gui_->waitReading = waitReading;
+  // As a plain click wait in the active window; the wait in progress, if
+  // any, stays the one arranged again later.
+  arrangeForWait(WaitOn{gui_->active, false, {}}, again);
 }
 
 const Desk& QtFrame::desk() const { return *gui_->desk; }
@@ -263,7 +259,7 @@ void QtFrame::afterUserArranged() {
     std::lock_guard lk(mu_);
     waiting = waiting_ != Waiting::Nothing && !inputReady_;
   }
-  if (waiting && gui_->waitWin >= 0) arrangeForWait(gui_->waitWin, gui_->waitReading, true);
+  if (waiting && gui_->wait.win >= 0) arrangeForWait(gui_->wait, true);
 }
 
 // Each window one title bar lower and to the right of the one behind it, so

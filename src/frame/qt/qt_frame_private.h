@@ -182,10 +182,9 @@ struct QtFrame::Gui {
   bool ordering = false;          // the desk is being applied
   bool programActivating = false; // the program activates a window
   bool areaResizing = false;      // the area takes a new size (see readDesk)
-  // The window the program waits in (-1: none), and whether for a line.
-  int waitWin = -1;
-  bool waitReading = false;
-  ClickChoices waitChoices;  // what the click waited on can choose
+  // The wait in progress, arranged anew after the user's cascade, tile or
+  // a new frame size.
+  QtFrame::WaitOn wait;
   // The program scrolls a window (the user's scrolling is told apart).
   bool programScrolling = false;
 };
