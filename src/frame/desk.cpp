@@ -368,6 +368,21 @@ void Desk::give(Entry& e, const Box& b) {
   e.box = b;
   e.given = b;
   e.givenArea = area_;
+  e.maximised = false;
+}
+
+Box Desk::scaledGiven(const Entry& e) const {
+  // Scaled from the place given, in the area it was given in: however many
+  // sizes the frame has taken since, the proportion is applied once.
+  const auto scale = [](int v, int from, int to, int fromSize, int toSize) {
+    if (fromSize <= 0) return v - from + to;
+    return to + static_cast<int>(std::lround(static_cast<double>(v - from) * toSize / fromSize));
+  };
+  const Box& g = e.given;
+  const Box& a = e.givenArea;
+  const int x1 = scale(g.x, a.x, area_.x, a.w, area_.w), x2 = scale(g.right(), a.x, area_.x, a.w, area_.w);
+  const int y1 = scale(g.y, a.y, area_.y, a.h, area_.h), y2 = scale(g.bottom(), a.y, area_.y, a.h, area_.h);
+  return inside(Box{x1, y1, std::max(1, x2 - x1), std::max(1, y2 - y1)});
 }
 
 void Desk::openScreen(int handle) {
@@ -450,6 +465,20 @@ void Desk::resize(int handle, int width, int height) {
   const Box was = it->second.box;
   const int x = was.right() >= area_.right() ? area_.right() - width : was.x;
   give(it->second, inside(Box{x, was.y, width, height}));
+}
+
+void Desk::setMaximised(int handle, bool maximised) {
+  auto it = windows_.find(handle);
+  if (it == windows_.end() || it->second.maximised == maximised) return;
+  Entry& e = it->second;
+  e.maximised = maximised;
+  e.squeezed = false;
+  e.box = maximised ? area_ : scaledGiven(e);
+}
+
+bool Desk::maximised(int handle) const {
+  auto it = windows_.find(handle);
+  return it != windows_.end() && it->second.maximised;
 }
 
 void Desk::setMinimised(int handle, bool minimised) {
@@ -693,10 +722,14 @@ void Desk::placeInFront() {
       // A new window takes its first place; one shown moves off the question
       // for now, and a frame made larger again gives it back the place it
       // was given, in proportion.
-      if (e.isNew)
+      if (e.isNew) {
         give(e, boxes[k]);
-      else
+      } else {
+        // A maximised one over the question is maximised no more: the
+        // question wins.
         e.box = boxes[k];
+        e.maximised = false;
+      }
     }
   }
 }
@@ -767,22 +800,26 @@ void Desk::setArea(const Box& area) {
   area_ = area;
   if (area == was) return;
   // Each window where it was given its place, in proportion to the new
-  // area: shrunk with a smaller frame, grown back with a larger one.
-  const auto scale = [](int v, int from, int to, int fromSize, int toSize) {
-    if (fromSize <= 0) return v - from + to;
-    return to + static_cast<int>(std::lround(static_cast<double>(v - from) * toSize / fromSize));
-  };
-  for (auto& [h, e] : windows_) {
-    const Box& g = e.given;
-    const Box& a = e.givenArea;
-    const int x1 = scale(g.x, a.x, area.x, a.w, area.w), x2 = scale(g.right(), a.x, area.x, a.w, area.w);
-    const int y1 = scale(g.y, a.y, area.y, a.h, area.h), y2 = scale(g.bottom(), a.y, area.y, a.h, area.h);
-    e.box = inside(Box{x1, y1, std::max(1, x2 - x1), std::max(1, y2 - y1)});
-  }
+  // area: shrunk with a smaller frame, grown back with a larger one. A
+  // maximised one fills the new area.
+  for (auto& [h, e] : windows_) e.box = e.maximised ? area_ : scaledGiven(e);
   settleTitles();
 }
 
-void Desk::settle() { settleTitles(); }
+void Desk::programEnded(const Box& area) {
+  waitEnds();
+  area_ = area;
+  // Whole where the area takes them: a window shrunk in proportion to a
+  // frame made a status line lower would show its picture behind scroll
+  // bars. A maximised one is restored, to its own place: its title shows
+  // with the others'.
+  for (auto& [h, e] : windows_) {
+    e.box = e.maximised ? scaledGiven(e) : inside(e.box);
+    e.maximised = false;
+  }
+  settleTitles();
+  for (auto& [h, e] : windows_) give(e, e.box);
+}
 
 void Desk::settleTitles() {
   // The windows behind the screen window come in front of it, in their order.
@@ -792,7 +829,11 @@ void Desk::settleTitles() {
   }
   // The screen window first, where it lies, when it shows; else the first
   // child stays.
-  const std::vector<int> group = shown();
+  // A maximised window fills the area where it lies in the order: the
+  // user's, it is no window to place.
+  std::vector<int> group;
+  for (int h : shown())
+    if (!windows_[h].maximised) group.push_back(h);
   std::vector<Box> boxes;
   for (int h : group) boxes.push_back(windows_[h].box);
   const std::vector<Box> out = settleBoxes(area_, boxes, titleHeight_);

@@ -25,7 +25,10 @@
 // - a window shows from the row the program last scrolled it to (the first
 //   line of the newest report), also once restored from minimised;
 // - at the end of the program and after the frame takes a new size, every
-//   title is in sight and the windows use the room the frame gives.
+//   title is in sight and the windows use the room the frame gives: a
+//   window the user maximised fills the area at every size, one not
+//   maximised takes its place in proportion, once; at the end every window
+//   keeps its size where the area takes it, none maximised.
 // Where the area is too small for the question and a window beside it, the
 // question wins: the window goes behind the screen window.
 
@@ -225,9 +228,13 @@ class Desk {
   const Box& keep() const { return keep_; }
   // Every window is shown (the user asked for one still being drawn).
   void showAll();
-  // The program ended: every window inside the area and every title in
-  // sight, the screen window behind them.
-  void settle();
+  // The program ended, its frame now showing `area` (a status line may
+  // have taken some of it): every window keeps its size where the area
+  // takes it, and lies inside it, every title in sight, the screen window
+  // behind the others; a maximised one is restored to its place. The
+  // program no longer waits, and the places found are the windows' own
+  // from then on.
+  void programEnded(const Box& area);
 
   // --- What the user (or the frame) does -----------------------------------------
   // The frame took a new size: each window takes the place it was given,
@@ -241,8 +248,14 @@ class Desk {
   void userRaise(int handle);
   // The user gives a window the keyboard without raising it.
   void userActivate(int handle);
-  // Where the user put the window: a drag, a resize, maximising.
+  // Where the user put the window: a drag, a resize.
   void userMove(int handle, const Box& b);
+  // The user maximises a window, or restores one maximised. Maximised, it
+  // fills the area at every size the frame takes, until the user restores
+  // it or a rule gives it a place of its own (the cascade, the tile, a new
+  // wait's question under it); restored, it lies where it was given its
+  // place, in proportion to the area now.
+  void setMaximised(int handle, bool maximised);
   // The user minimises or restores a window; the keyboard leaves one
   // minimised for the screen window.
   void setMinimised(int handle, bool minimised);
@@ -265,6 +278,7 @@ class Desk {
   bool has(int handle) const { return windows_.count(handle) != 0; }
   Box box(int handle) const;
   bool minimised(int handle) const;
+  bool maximised(int handle) const;
   // Not shown yet: free to be placed.
   bool isNew(int handle) const;
   // Drawn since the last wait (shown at the wait, drawn whole).
@@ -289,6 +303,7 @@ class Desk {
     bool isNew = true;       // not shown yet
     bool drawn = false;      // drawn since the last wait
     bool minimised = false;  // by the user
+    bool maximised = false;  // by the user: the whole area, whatever its size
     bool squeezed = false;   // behind the screen window for want of room
     int scrollX = 0, scrollY = 0;
   };
@@ -310,6 +325,8 @@ class Desk {
   // on and new ones off the titles (see placeForWait).
   void placeInFront();
   void give(Entry& e, const Box& b);
+  // Where a window was given its place, in proportion to the area now.
+  Box scaledGiven(const Entry& e) const;
   Box inside(const Box& b) const;
   std::vector<int> shown() const;
   // Every child window in front of the screen window, every title in sight.

@@ -847,8 +847,7 @@ class DeskSequence {
         break;
       }
       case StepKind::End:
-        desk_.waitEnds();
-        desk_.settle();
+        desk_.programEnded(desk_.area());
         break;
     }
     if (byProgram(s.kind) && s.kind != StepKind::Splash) {

@@ -65,33 +65,54 @@ QtFrame::QtFrame() : gui_(std::make_unique<Gui>()), guiThread_(QThread::currentT
   // A window given the focus does not make the others maximised.
   gui_->mdi->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
   gui_->desk = std::make_unique<Desk>(Box{0, 0, room().width(), room().height()}, titleStep());
-  gui_->guard.pressed = [this](QMdiSubWindow* sub) { userRaise(handleOf(sub)); };
-  // The user minimised, maximised or restored a window (the frame's own
-  // changes are told apart): the keyboard leaves a window minimised for the
-  // screen window, and a window maximised keeps its place in the desk's
-  // order (the splash waited in stays in front of it).
+  followUserActs();
+  followPressesBeside();
+  addWindow(kScreenWindow, "");
+  followActivation();
+}
+
+// A press on a sub-window brings it forward; its drag or resize, its new
+// state and the area's new size are taken into the desk.
+void QtFrame::followUserActs() {
+  gui_->acts.pressed = [this](QMdiSubWindow* sub) { userRaise(handleOf(sub)); };
   // The user's drag or resize is the desk's at once: the window is no longer
   // one sent behind for want of room, and its title is the user's doing.
-  gui_->guard.moved = [this](QMdiSubWindow* sub) {
+  gui_->acts.moved = [this](QMdiSubWindow* sub) {
     if (gui_->ordering || gui_->programActivating) return;
     const int h = handleOf(sub);
     auto it = gui_->windows.find(h);
     if (it == gui_->windows.end() || !it->second->revealed || sub->isMinimized() || !gui_->desk->has(h)) return;
     readDesk();
   };
-  gui_->guard.stateChanged = [this](QMdiSubWindow* sub) {
-    if (gui_->ordering || handleOf(sub) < 0) return;
+  // The user minimised, maximised or restored a window (the frame's own
+  // changes are told apart): the keyboard leaves a window minimised for the
+  // screen window, and a window maximised keeps its place in the desk's
+  // order (the splash waited in stays in front of it).
+  gui_->acts.stateChanged = [this](QMdiSubWindow* sub) {
+    const int h = handleOf(sub);
+    if (gui_->ordering || h < 0) return;
+    gui_->windows.at(h)->stateChanging = true;
     // Once the sub-window has acted on its new state: it raises itself.
-    QTimer::singleShot(0, &gui_->bridge, [this] {
-      if (gui_->ordering) return;
+    QTimer::singleShot(0, &gui_->bridge, [this, h] {
+      auto it = gui_->windows.find(h);
+      if (it == gui_->windows.end()) return;
+      if (gui_->ordering) {
+        it->second->stateChanging = false;
+        return;
+      }
       readDesk();
+      it->second->stateChanging = false;
       applyDesk(false);
     });
   };
-  gui_->guard.resized = [this] {
+  gui_->acts.resized = [this] {
     // The frame took a new size: every window inside it, every title in
-    // sight, once the area has settled.
+    // sight, once the area has settled. Meanwhile the area makes a
+    // maximised window normal and maximised again at the new size, which is
+    // not the user's.
+    gui_->areaResizing = true;
     QTimer::singleShot(0, &gui_->bridge, [this] {
+      gui_->areaResizing = false;
       const Box area{0, 0, room().width(), room().height()};
       if (gui_->ordering || area == gui_->desk->area()) return;
       readDesk();
@@ -100,7 +121,12 @@ QtFrame::QtFrame() : gui_(std::make_unique<Gui>()), guiThread_(QThread::currentT
       afterUserArranged();
     });
   };
-  gui_->mdi->viewport()->installEventFilter(&gui_->guard);
+  gui_->mdi->viewport()->installEventFilter(&gui_->acts);
+}
+
+// A press in the part of a view the drawing does not fill is a press in the
+// window: it comes forward, and a left press answers a click waited on.
+void QtFrame::followPressesBeside() {
   gui_->beside.pressed = [this](QWidget* viewport, QMouseEvent* e) {
     for (auto& [h, w] : gui_->windows) {
       if (w->scroll->viewport() != viewport) continue;
@@ -114,7 +140,9 @@ QtFrame::QtFrame() : gui_(std::make_unique<Gui>()), guiThread_(QThread::currentT
       return;
     }
   };
-  addWindow(kScreenWindow, "");
+}
+
+void QtFrame::followActivation() {
   QObject::connect(gui_->mdi, &QMdiArea::subWindowActivated, &gui_->bridge, [this](QMdiSubWindow* sub) {
     // The area raises the window it activates and may reorder the others:
     // the desk's order stands. A child the user activates (from the
@@ -305,14 +333,13 @@ void QtFrame::showEnded() {
   // would hide its title bar's buttons behind the area's scroll bars.
   bar->show();
   if (QLayout* layout = gui_->main->layout()) layout->activate();
+  gui_->areaResizing = false;
   for (auto& [h, w] : gui_->windows) w->view->setCursorVisible(false);
-  // Every window inside the area and every title in sight; a maximised or
-  // minimised window is the area's to place, and stays so.
+  // Every window whole inside the area and every title in sight; a
+  // minimised one stays so.
   refreshViews();
   readDesk();
-  gui_->desk->waitEnds();
-  gui_->desk->setArea(Box{0, 0, room().width(), room().height()});
-  gui_->desk->settle();
+  gui_->desk->programEnded(Box{0, 0, room().width(), room().height()});
   applyDesk(true);
 }
 

@@ -197,19 +197,31 @@ class QtFrame : public Frame {
   void userRaise(int handle);
   // Activation by the program, told apart from the user's.
   void activateByProgram(QMdiSubWindow* sub);
-  void arrangeForWait(int win, bool reading, bool again = false);
+  // What the program waits on: a line typed in a window, or a click in it
+  // with what the click can choose.
+  struct WaitOn {
+    int win = -1;  // -1: the program does not wait
+    bool reading = false;
+    ClickChoices choices;
+  };
+  void arrangeForWait(const WaitOn& on, bool again = false);
   // Shows a window from the row the desk has for it, now and once laid out.
   void applyScroll(int handle);
   // The same now, as far as the view reaches.
   void scrollAsDesk(int handle);
   // Scrolls the screen window to the text it waits on and returns where that
   // text shows, in the area's pixels.
-  Box waitedText(bool reading);
+  Box waitedText(const WaitOn& on);
   void afterUserArranged();
   void cascadeNow();
   void tileNow();
   void refreshLive() const;
   void showEnded();
+  // What the frame does when the user acts on the windows: the parts of the
+  // constructor that tell it.
+  void followUserActs();
+  void followPressesBeside();
+  void followActivation();
 
   std::unique_ptr<Gui> gui_;
   QThread* guiThread_ = nullptr;

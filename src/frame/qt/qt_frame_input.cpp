@@ -29,9 +29,8 @@ std::string QtFrame::readLine(int w) {
   onGui([&] {
     Window& x = win(w);
     refreshViews();
-    // A line has no choices: none of the last click's stays behind.
-    gui_->waitChoices = ClickChoices{};
-    arrangeForWait(w, true);
+    gui_->wait = WaitOn{w, true, {}};
+    arrangeForWait(gui_->wait);
     gui_->readWin = w;
     gui_->typed.clear();
     gui_->typedPlaces.clear();
@@ -57,8 +56,8 @@ ClickEvent QtFrame::waitLeftClick() {
   const ClickChoices choices = offeredChoices();
   onGui([&] {
     refreshViews();
-    gui_->waitChoices = choices;
-    arrangeForWait(gui_->active, false);
+    gui_->wait = WaitOn{gui_->active, false, choices};
+    arrangeForWait(gui_->wait);
   });
   std::unique_lock lk(mu_);
   if (closed_) throw FrameClosed();
@@ -83,7 +82,7 @@ void QtFrame::deliverClick(int w, QPoint pos, Qt::KeyboardModifiers mods) {
     click_ = ClickEvent{keyState(mods), pos.x(), pos.y()};
     inputReady_ = true;
   }
-  gui_->waitWin = -1;
+  gui_->wait = WaitOn{};
   gui_->desk->waitEnds();
   cv_.notify_all();
 }
@@ -154,7 +153,7 @@ void QtFrame::endLine() {
     line_ = gui_->typed;
     inputReady_ = true;
   }
-  gui_->waitWin = -1;
+  gui_->wait = WaitOn{};
   gui_->desk->waitEnds();
   cv_.notify_all();
 }

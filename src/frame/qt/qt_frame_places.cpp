@@ -55,15 +55,26 @@ int QtFrame::handleOf(const QMdiSubWindow* sub) const {
 }
 
 void QtFrame::readDesk() {
+  // What the area does to the windows while it takes a new size is not the
+  // user's doing.
+  if (gui_->areaResizing) return;
   Desk& desk = *gui_->desk;
-  const Box area{0, 0, room().width(), room().height()};
   for (auto& [h, w] : gui_->windows) {
     if (!w->revealed || !desk.has(h)) continue;
     const bool minimised = w->sub->isMinimized();
     desk.setMinimised(h, minimised);
     // A minimised window keeps the place it had, for when it is restored.
     if (minimised) continue;
-    const Box now = w->sub->isMaximized() ? area : boxOf(w->sub->geometry());
+    // Maximised, it fills the area whatever size the area has now (the area
+    // has made it as large as itself before the desk knows the new size).
+    const bool maximised = w->sub->isMaximized();
+    desk.setMaximised(h, maximised);
+    // Restored by the user from maximised or minimised, it takes the place
+    // the desk keeps for it, in proportion to the frame now, not the one the
+    // area remembers from an older frame size: what the area gives it
+    // meanwhile is not the user's.
+    if (maximised || w->stateChanging) continue;
+    const Box now = boxOf(w->sub->geometry());
     if (now != desk.box(h)) desk.userMove(h, now);
   }
 }
@@ -79,7 +90,6 @@ void QtFrame::placeAsDesk(bool reveal) {
   if (gui_->ordering) return;
   gui_->ordering = true;
   Desk& desk = *gui_->desk;
-  const Box area{0, 0, room().width(), room().height()};
   for (auto& [h, w] : gui_->windows) {
     if (!desk.has(h)) continue;
     QMdiSubWindow* sub = w->sub;
@@ -93,6 +103,7 @@ void QtFrame::placeAsDesk(bool reveal) {
       w->revealed = true;
     }
     const bool minimised = desk.minimised(h);
+    const bool maximised = desk.maximised(h);
     bool restored = first;
     if (minimised) {
       if (first) {
@@ -104,8 +115,9 @@ void QtFrame::placeAsDesk(bool reveal) {
         sub->showNormal();
         restored = true;
       }
-      // A maximised window that keeps the whole area stays maximised.
-      if (!(sub->isMaximized() && b == area)) {
+      if (maximised) {
+        if (!sub->isMaximized()) sub->showMaximized();
+      } else {
         if (sub->isMaximized()) sub->showNormal();
         if (sub->geometry() != rectOf(b)) sub->setGeometry(rectOf(b));
       }
@@ -153,7 +165,7 @@ void QtFrame::userRaise(int handle) {
   applyDesk(false);
 }
 
-Box QtFrame::waitedText(bool reading) {
+Box QtFrame::waitedText(const WaitOn& on) {
   Window& screen = win(kScreenWindow);
   if (screen.sub->isMinimized() || !screen.revealed) return Box{};
   const qt::Surface& surface = screen.surface;
@@ -173,8 +185,8 @@ Box QtFrame::waitedText(bool reading) {
   tv.cellHeight = kCellHeight;
   const WaitedText found = findWaitedText(
       tv, Box{0, 0, room().width(), room().height()},
-      waitedSpan(surface.rows(), [&](int r) { return surface.rowText(r); }, reading ? &row : nullptr,
-                 reading ? &col : nullptr, gui_->waitChoices));
+      waitedSpan(surface.rows(), [&](int r) { return surface.rowText(r); }, on.reading ? &row : nullptr,
+                 on.reading ? &col : nullptr, on.choices));
   // The screen window scrolled to the text, its end first when not all of it
   // fits (where the question is asked), from its first column.
   v->setValue(found.scrollY);
@@ -216,29 +228,25 @@ void QtFrame::applyScroll(int h) {
 // The program waits: the text it waits on is kept clear of the child windows
 // (the desk's rules); the windows opened since are shown, placed. A child
 // window it waits in comes to the front instead.
-void QtFrame::arrangeForWait(int w, bool reading, bool again) {
-  if (!gui_->windows.count(w)) return;
-  gui_->waitWin = w;
-  gui_->waitReading = reading;
+void QtFrame::arrangeForWait(const WaitOn& on, bool again) {
+  if (!gui_->windows.count(on.win)) return;
   readDesk();
-  gui_->desk->arrangeForWait(w, again, [&] {
+  gui_->desk->arrangeForWait(on.win, again, [&] {
     // Shown again by a new wait: restored in the area first, and laid out at
     // its place, so that its view is measured where it shows.
     Window& screen = win(kScreenWindow);
     if (screen.sub->isMinimized()) applyDesk(false);
     if (QLayout* layout = screen.sub->layout()) layout->activate();
-    return waitedText(reading);
+    return waitedText(on);
   });
   applyDesk(true);
 }
 
 void QtFrame::arrangeAsAtWait(bool again) {
   refreshViews();
-  const int waitWin = gui_->waitWin;
-  const bool waitReading = gui_->waitReading;
-  arrangeForWait(gui_->active, false, again);
-  gui_->waitWin = waitWin;
-  gui_->waitReading = waitReading;
+  // As a plain click wait in the active window; the wait in progress, if
+  // any, stays the one arranged again later.
+  arrangeForWait(WaitOn{gui_->active, false, {}}, again);
 }
 
 const Desk& QtFrame::desk() const { return *gui_->desk; }
@@ -251,7 +259,7 @@ void QtFrame::afterUserArranged() {
     std::lock_guard lk(mu_);
     waiting = waiting_ != Waiting::Nothing && !inputReady_;
   }
-  if (waiting && gui_->waitWin >= 0) arrangeForWait(gui_->waitWin, gui_->waitReading, true);
+  if (waiting && gui_->wait.win >= 0) arrangeForWait(gui_->wait, true);
 }
 
 // Each window one title bar lower and to the right of the one behind it, so

@@ -91,7 +91,11 @@ class FitBars : public QObject {
   }
 };
 
-class CloseGuard : public QObject {
+// What the user does to the sub-windows and to their area, told to the
+// frame: a press on a sub-window, its move or resize, its minimising,
+// maximising or restoring, and the area's new size. A sub-window's close
+// is refused.
+class UserActs : public QObject {
  public:
   std::function<void(QMdiSubWindow*)> pressed;
   std::function<void()> resized;  // the area the windows share
@@ -146,6 +150,10 @@ struct QtFrame::Window {
   // Shown: a child window is shown once the desk has placed it, when the
   // program next waits, drawn whole.
   bool revealed = false;
+  // The user has minimised, maximised or restored it, and the area has not
+  // finished placing it: its geometry meanwhile is the area's, not the
+  // user's.
+  bool stateChanging = false;
 };
 
 struct QtFrame::Gui {
@@ -153,7 +161,7 @@ struct QtFrame::Gui {
   std::unique_ptr<MainWindow> mainOwner;
   QMdiArea* mdi = nullptr;
   QObject bridge;  // target of the calls carried from the logic thread
-  CloseGuard guard;
+  UserActs acts;
   BesidePress beside;
   FitBars fitBars;
   std::map<int, std::unique_ptr<Window>> windows;
@@ -173,10 +181,10 @@ struct QtFrame::Gui {
   std::unique_ptr<Desk> desk;
   bool ordering = false;          // the desk is being applied
   bool programActivating = false; // the program activates a window
-  // The window the program waits in (-1: none), and whether for a line.
-  int waitWin = -1;
-  bool waitReading = false;
-  ClickChoices waitChoices;  // what the click waited on can choose
+  bool areaResizing = false;      // the area takes a new size (see readDesk)
+  // The wait in progress, arranged anew after the user's cascade, tile or
+  // a new frame size.
+  QtFrame::WaitOn wait;
   // The program scrolls a window (the user's scrolling is told apart).
   bool programScrolling = false;
 };

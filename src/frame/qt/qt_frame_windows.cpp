@@ -51,7 +51,7 @@ void QtFrame::addWindow(int handle, const std::string& title) {
   w->scroll->installEventFilter(&gui_->fitBars);
   w->sub = gui_->mdi->addSubWindow(w->scroll, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                                   Qt::WindowMinMaxButtonsHint);
-  w->sub->installEventFilter(&gui_->guard);
+  w->sub->installEventFilter(&gui_->acts);
   w->sub->setAttribute(Qt::WA_ShowWithoutActivating);
   QMdiSubWindow* sub = w->sub;
   Window& x = *w;

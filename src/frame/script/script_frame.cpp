@@ -536,7 +536,7 @@ void ScriptFrame::remapPalette(const std::vector<Rgb>& colors) {
 bool ScriptFrame::askClose(int exitCode) {
   closeCode_ = exitCode;
   // The frame stays open for reading: every window inside, every title in sight.
-  desk_.settle();
+  desk_.programEnded(desk_.area());
   return false;
 }
 
