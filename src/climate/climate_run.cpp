@@ -607,10 +607,12 @@ class ClimateCall {
   // lies in.
   bool onCopies() const { return trimBlanks(files_.NOMFIC(3)) == kExtractEt0Name; }
 
-  // The ET0 file as the user keeps it, which a note sends them to: on the
-  // copies from the crop's first month, the station's own file, whose values
-  // they hold (the copy is written anew at every such run).
+  // The ET0 and precipitation files as the user keeps them, which a note
+  // sends them to: on the copies from the crop's first month, the station's
+  // own files, whose values they hold (the copies are written anew at every
+  // such run).
   std::string et0FileKept() const { return onCopies() ? LIMPAM(files_.CODEVA, "ET0") : files_.NOMFIC(3); }
+  std::string precipFileKept() const { return onCopies() ? LIMPAM(files_.CODPRE, "PRE") : files_.NOMFIC(4); }
 
   // The line that names years of a range the copies hold no season of, and
   // why: a year before them has its season begin before the data, in the
@@ -822,7 +824,7 @@ class ClimateCall {
   // The values of the year read that stood on days their month lacks: they
   // were dropped, and the user is told which, before the run goes on.
   void reportDaysDropped() {
-    showDaysDropped(rt_, {{files_.NOMFIC(3), et0Span_.daysDropped}, {files_.NOMFIC(4), precipSpan_.daysDropped}});
+    showDaysDropped(rt_, {{et0FileKept(), et0Span_.daysDropped}, {precipFileKept(), precipSpan_.daysDropped}});
   }
 
   // A file shown alone: its listing in a results window when asked for, and
