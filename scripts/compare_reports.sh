@@ -8,8 +8,11 @@ set -u
 before=$(realpath "$1")
 after=$(realpath "$2")
 
+# Made absolute: each run starts in a folder of its own, where a relative
+# path would find no script, and both builds would print the same complaint.
 scripts=${3:-$PWD/tests/scenarios/scripts}
 [ -d "$scripts" ] || { echo "no scripts folder: $scripts"; exit 2; }
+scripts=$(realpath "$scripts")
 work=${TMPDIR:-/tmp}/zorval_compare_$$
 run=$work/run
 mkdir -p "$work/before" "$work/after" || exit 1
