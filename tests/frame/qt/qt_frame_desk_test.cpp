@@ -51,16 +51,7 @@ class QtFrameDesk : public ::testing::Test {
 
 // --- What the program does -----------------------------------------------------------
 
-// A window of its own for a picture of `w` x `h` pixels, drawing left in it.
-int openPicture(Frame& f, const std::string& title, int w, int h) {
-  const int win = f.openWindow(title);
-  f.setActiveWindow(win);
-  WindowConfig c;
-  c.pixelsX = w;
-  c.pixelsY = h;
-  f.setWindowConfig(win, c);
-  return win;
-}
+using test::openPicture;
 
 // A picture drawn anew in its window, cleared first, as a new balance does.
 void redrawPicture(Frame& f, int win) {

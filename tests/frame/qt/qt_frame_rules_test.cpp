@@ -114,16 +114,7 @@ void pressTitle(QMdiSubWindow* sub) {
   QApplication::processEvents();
 }
 
-// A window of its own for a picture of `w` x `h` pixels.
-int openPicture(Frame& f, const std::string& title, int w, int h) {
-  const int win = f.openWindow(title);
-  f.setActiveWindow(win);
-  WindowConfig c;
-  c.pixelsX = w;
-  c.pixelsY = h;
-  f.setWindowConfig(win, c);
-  return win;
-}
+using test::openPicture;
 
 // --- A window restored ---------------------------------------------------------------
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/frame.h"
 #include "frame/qt/qt_frame.h"
 
 namespace zorval::test {
@@ -33,6 +34,17 @@ inline QRect areaOf(QtFrame& q) { return QRect(QPoint(0, 0), q.mdiArea()->viewpo
 inline std::string boxText(const QRect& r) {
   return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
          std::to_string(r.height());
+}
+
+// A window of its own for a picture of `w` x `h` pixels.
+inline int openPicture(Frame& f, const std::string& title, int w, int h) {
+  const int win = f.openWindow(title);
+  f.setActiveWindow(win);
+  WindowConfig c;
+  c.pixelsX = w;
+  c.pixelsY = h;
+  f.setWindowConfig(win, c);
+  return win;
 }
 
 }  // namespace zorval::test
