@@ -344,29 +344,44 @@ seen() {  # seen <folder> <date d/m> <day it counts as d/m>
       files+=("$f")
   done
   cd "$dir" && { awk -v a="$a" -v b="$b" -v c="$c" -v e="$e" -v status="$status" '
-    function put(line, to) {
+    # A date is written in a file as the program stores it (I2,"/",I2) and
+    # on the text screen in two digits each: where the two are one text
+    # (31/11), a line of the text screen takes the screen form of the day
+    # counted on (the results window shows the report as it is written).
+    function put(line, to, screen) {
       if (line ~ /não existe: conta como/) return
-      gsub(a, b, line); gsub(c, e, line)
+      if (screen) { gsub(c, e, line); gsub(a, b, line) } else { gsub(a, b, line); gsub(c, e, line) }
       if (to) print line | to; else print line
     }
     BEGIN { print "status " status }
     FILENAME != "out.txt" { if (FNR == 1) print "=== file " FILENAME; put($0); next }
     # out.txt: the dumps, one after another; the last one is the last
-    # screen. The text screen of each dump but those of a list of files (a
-    # pause shown over a list leaves more of it in sight in one run than in
-    # the other) gives its lines to the set of lines shown.
-    function block() { if (!list) for (j = 1; j <= nb; j++) shown[b0[j]] = 1; nb = 0; list = 0 }
+    # screen. The text screen of each dump gives its lines to the set of
+    # lines shown; of a dump that shows a list of files only the lines
+    # below the prompt the list answers (a pause shown over a list leaves
+    # more of it in sight in one run than in the other, but what the file
+    # picked led to, such as the observations outside the season, counts).
+    function block() {
+      for (j = (list ? (from ? from : nb + 1) : 1); j <= nb; j++) shown[b0[j]] = 1
+      nb = 0; list = 0; from = 0
+    }
     /^=== window 0:/ { last = 0 }
     { kept[++last] = $0 }
     /^=== window/ { block(); text = ($3 == "0:"); next }
-    text && /encontrados na directoria corrente/ { list = 1 }
-    text && !/^\[text/ && !/^ *$/ && !/Click no mouse para continuar/ { line = $0; sub(/ +$/, "", line); b0[++nb] = line }
+    text && /encontrados na directoria corrente/ { list = 1; from = 0 }
+    text && !/^\[text/ && !/^ *$/ && !/Click no mouse para continuar/ {
+      line = $0; sub(/ +$/, "", line); b0[++nb] = line
+      if (list && !from && line ~ /==>/) from = nb + 1
+    }
     END {
       block()
       print "=== last screen"
-      for (i = 1; i <= last; i++) put(kept[i])
+      for (i = 1; i <= last; i++) {
+        if (kept[i] ~ /^=== window/) { split(kept[i], f, " "); screen = (f[3] == "0:") }
+        put(kept[i], "", screen)
+      }
       print "=== screen lines"
-      for (line in shown) put(line, "sort")
+      for (line in shown) put(line, "sort", 1)
     }' "${files[@]}" out.txt > seen; cd "$OLDPWD"; }
 }
 

@@ -261,6 +261,10 @@ DayAndMonth dateOfPlacedDay(int32_t dayNumber, const CALENDAR_TABLES& cal, CALEN
   return d;
 }
 
+DayAndMonth placedDayRunsAs(int32_t dayNumber, const CALENDAR_TABLES& cal, CALENDAR_START start) {
+  return dateOfPlacedDay(std::min(dayNumber, calendarLastDay(cal, start)), cal, start);
+}
+
 DayAndMonth firstStageRunsAs(const CALENDAR_TABLES& cal, CALENDAR_START start) {
   DayAndMonth d{start.day, start.month};
   if (!isMonth(start.month)) return d;

@@ -166,6 +166,13 @@ PLACED_RANGE placeRange(int32_t firstDay, int32_t firstMonth, int32_t lastDay, i
 // water year. A day past the calendar's end has none (month 0).
 DayAndMonth dateOfPlacedDay(int32_t dayNumber, const CALENDAR_TABLES& cal, CALENDAR_START start = {});
 
+// The day and month a date placed by placeDate runs as, for every line that
+// shows it (an echo of the file, a line naming a date the season does not
+// take): the date of its day on the calendar that begins at `start`, and a
+// date placed past that calendar's end runs as its last day, as the line
+// that counts it on says. Month 0 when the calendar is not built.
+DayAndMonth placedDayRunsAs(int32_t dayNumber, const CALENDAR_TABLES& cal, CALENDAR_START start = {});
+
 // The day and month a crop's first stage date runs as, the first day of its
 // season: 31/09 runs as 1/10, 29/02 as 1/03 in a year without it.
 DayAndMonth firstStageRunsAs(const CALENDAR_TABLES& cal, CALENDAR_START start);

@@ -98,8 +98,14 @@ void MOSSLR(Runtime& rt, const SCHEME_THRESHOLDS& t, const FArray<int32_t, 6>& I
              t.HUMMAI);
 }
 
-void MOSPRO(Runtime& rt, const IRRIGATION_CALENDAR& calendar, int32_t screenFlag, int32_t reportFlag) {
+void MOSPRO(Runtime& rt, const IRRIGATION_CALENDAR& calendar, int32_t screenFlag, int32_t reportFlag,
+            const CALENDAR_TABLES* cal, CALENDAR_START start) {
   for (int32_t I = 1; I <= calendar.NREGPR; ++I) {
+    DayAndMonth shown{calendar.IDPR(I), calendar.IMPR(I)};
+    if (cal != nullptr) {
+      const DayAndMonth runsAs = placedDayRunsAs(calendar.NDREGA(I), *cal, start);
+      if (runsAs.month > 0) shown = runsAs;
+    }
     // On the screen a page ends where the next line would meet the pause or
     // the question: the pause covers no line, whatever the rows above.
     if (screenFlag == 0 && rt.frame.textPosition().row >= kFirstRowBelowListing) {
@@ -108,13 +114,13 @@ void MOSPRO(Runtime& rt, const IRRIGATION_CALENDAR& calendar, int32_t screenFlag
     }
     if (calendar.VOLUME(I) < 0.0f) {
       // A refill: the reserve is set to RU on that day, and no depth is given.
-      echoLine(rt, screenFlag, reportFlag, kRefillLine, I, calendar.IDPR(I), calendar.IMPR(I));
+      echoLine(rt, screenFlag, reportFlag, kRefillLine, I, shown.day, shown.month);
     } else if (calendar.VOLUME(I) >= kLeastGivenDepth) {  // a depth in mm; below, a fraction of RU
       echoLine(rt, screenFlag, reportFlag, "(5X, I2, 'ª rega --> dia ', I2, '/', I2, ' ------> ', F6.1, ' mm')", I,
-               calendar.IDPR(I), calendar.IMPR(I), calendar.VOLUME(I));
+               shown.day, shown.month, calendar.VOLUME(I));
     } else {
       echoLine(rt, screenFlag, reportFlag, "(5X, I2, 'ª rega --> dia ', I2, '/', I2, ' ------> ', F6.2, '% da RU')",
-               I, calendar.IDPR(I), calendar.IMPR(I), calendar.VOLUME(I) * 100);
+               I, shown.day, shown.month, calendar.VOLUME(I) * 100);
     }
     // The report alone pauses after every 25th line, as it always has.
     if (screenFlag != 0 && I % kLinesPerScreen == 0) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "common/dates.h"
 #include "common/runtime.h"
 #include "frame/farray.h"
 #include "irrigation/records_irrigation.h"
@@ -38,8 +39,12 @@ void SUBIND(Runtime& rt, const STAGE_DATES& stages, int32_t screenFlag, int32_t 
 // of the root zone (a negative amount). On the screen a pause and a cleared
 // screen come before a line that would reach row 28, so that neither the
 // pause nor the question after the listing covers a line; written to the
-// report only, a pause and a cleared screen after every 25 lines.
-void MOSPRO(Runtime& rt, const IRRIGATION_CALENDAR& calendar, int32_t screenFlag, int32_t reportFlag);
+// report only, a pause and a cleared screen after every 25 lines. With the
+// calendar `cal` the dates were placed on (NDREGA) each irrigation shows the
+// day it is given on (placedDayRunsAs: 30/02 that counts on to 1 March shows
+// 1/ 3), as the run gives it; without, the date as it was typed or stored.
+void MOSPRO(Runtime& rt, const IRRIGATION_CALENDAR& calendar, int32_t screenFlag, int32_t reportFlag,
+            const CALENDAR_TABLES* cal = nullptr, CALENDAR_START start = {});
 
 // The starting calendar of type 4: the interval of the first two irrigations
 // and the volume of each.

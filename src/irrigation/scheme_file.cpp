@@ -237,7 +237,11 @@ void nameIrrigationsOutsideSeason(Runtime& rt, const IRRIGATION_CALENDAR& calend
     // The season ends at the start of its last day: an irrigation that day
     // is not given either.
     if (day >= JULAN(1) && day < JULAN(NFASE)) continue;
-    const std::string line = "A rega de " + dayMonthText(calendar.IDPR(i), calendar.IMPR(i)) +
+    // The day the irrigation would be given on, as the counted-on line and
+    // the echo of the calendar name it: a date written so reads the same.
+    DayAndMonth given = placedDayRunsAs(day, cal, start);
+    if (given.month == 0) given = {calendar.IDPR(i), calendar.IMPR(i)};
+    const std::string line = "A rega de " + dayMonthText(given.day, given.month) +
                              " fica fora do período cultural (" + dayMonthText(first.day, first.month) + " a " +
                              dayMonthText(last.day, last.month) + "): não é aplicada";
     named = showCountedOnLine(rt, line) || named;

@@ -68,7 +68,9 @@ void TESTA_PRO(const FArray<int32_t, 6>& JULAN, IRRIGATION_CALENDAR& calendar);
 // takes, and which the balance therefore does not apply: 29/02 before a
 // crop sown 1/03 in a year with that day, a date after harvest. Waits for a
 // click when it named one. The crop's first stage date `start` gives the
-// season's dates the line shows.
+// season's dates the line shows; the irrigation is named by the day it runs
+// as (placedDayRunsAs), the one its counted-on line names: an irrigation on
+// 31/11 that counts on to 1 December is "A rega de 01/12", as one on 01/12.
 void nameIrrigationsOutsideSeason(Runtime& rt, const IRRIGATION_CALENDAR& calendar, const FArray<int32_t, 6>& JULAN,
                                   int32_t NFASE, const CALENDAR_TABLES& cal, CALENDAR_START start);
 

@@ -463,7 +463,9 @@ void echoInputs(Runtime& rt, RUN_STATE& s) {
   if (type == kSchemeThresholds || type == kSchemeGlobalNeeds || type == kSchemeDeficitNeeds)
     MOSSLR(rt, run.thresholds, crop.ID, crop.IMF, crop.NFASE, kReportOnly, run.ISAI, s.soil.IDADSO);
   // A long calendar is not listed in the report.
-  if (type == kSchemeFixedDates && run.irrigations.NREGPR < 7) MOSPRO(rt, run.irrigations, kReportOnly, run.ISAI);
+  // Each irrigation on the day the run gives it (a date counted on as the day it counts on to).
+  if (type == kSchemeFixedDates && run.irrigations.NREGPR < 7)
+    MOSPRO(rt, run.irrigations, kReportOnly, run.ISAI, &s.calendar, {crop.ID(1), crop.IMF(1)});
   if (type == kSchemeOptimalCalendar) MOSOPT(rt, run.irrigations, kReportOnly, run.ISAI);
   if (s.flags.IRESTR > 0) {
     int32_t IERR = 0;
