@@ -179,6 +179,7 @@ class Block {
       ENTER(rt_);
       return false;
     }
+    if (b_.given != nullptr) *b_.given = cal;
     if (cal.NREGPR > 0) {
       b_.NR_INI = cal.NDREGA(1);
       nameIrrigationsOutsideSeason(rt_, cal, b_.JULAN, b_.NFASE, b_.cal, {b_.ID(1), b_.IMF(1)});
@@ -280,6 +281,7 @@ class Block {
         return Typed::AgainTypeMenu;
       }
       if (toFile) commitScheme();
+      if (b_.given != nullptr) *b_.given = b_.calendar;
       clearThresholds();
       b_.IPAESQ = 1;
       int32_t back = 0;

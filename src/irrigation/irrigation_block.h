@@ -71,6 +71,9 @@ struct IRRIGATION_BLOCK {
   int32_t& IPARES;  // capillary rise) from a command file
   int32_t& IPAASC;
   RUN_ONLY_VALUES& runOnly;
+  // Where the block keeps a given calendar as read or typed, before the
+  // season leaves any out (none kept without it).
+  IRRIGATION_CALENDAR* given = nullptr;
 };
 
 // The irrigation options of the current crop. IERR 0 when the data are set;

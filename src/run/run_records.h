@@ -75,6 +75,10 @@ struct SIMULATION_RUN {
   SCHEME_HEADER scheme;
   SCHEME_THRESHOLDS thresholds;
   IRRIGATION_CALENDAR irrigations;
+  // The given calendar as it was read or typed, before a season left out the
+  // irrigations it does not take: a new balance of another year, crop or
+  // station places it on its own calendar, where it may take them.
+  IRRIGATION_CALENDAR givenIrrigations;
   WATER_RESTRICTIONS restrictions;
   int32_t NR_INI = 0;           // day number of the first given irrigation
   int32_t IPT = 0;              // 0: no capillary rise inside the season

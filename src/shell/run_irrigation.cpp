@@ -141,7 +141,8 @@ RunFlow askIrrigationOptions(Runtime& rt, RUN_STATE& s) {
                          f.IPAESQ,
                          f.IPARES,
                          f.IPAASC,
-                         run.runOnly};
+                         run.runOnly,
+                         &run.givenIrrigations};
   int32_t IERR = 0;
   BLMENU(rt, block, IERR);
   if (IERR != 0) return leaveRun(rt, s);
@@ -219,13 +220,30 @@ class IrrigationData {
   // A kept calendar keeps its dates. Their day numbers were counted on the
   // calendar of the run that read them; a new balance of another year (a leap
   // February) or of another station (another first month) counts on its own,
-  // or every irrigation would move by a day or more.
+  // or every irrigation would move by a day or more. It starts from the
+  // calendar as given: an irrigation the season before did not take (29/02
+  // the day before a sowing 1/03 in a leap year) may be one this season
+  // takes (1 March in a common year), and one it does not take is named, as
+  // a run that reads the file names it.
   void givenDatesOnThisCalendar() {
     if (type() != kSchemeFixedDates && type() != kSchemeOptimalCalendar) return;
     IRRIGATION_CALENDAR& cal = run_.irrigations;
+    if (run_.givenIrrigations.NREGPR > 0) cal = run_.givenIrrigations;
     const CALENDAR_START start{run_.crop.ID(1), run_.crop.IMF(1)};
     for (int32_t i = 1; i <= cal.NREGPR; ++i)
       cal.NDREGA(i) = placeDate(cal.IDPR(i), cal.IMPR(i), s_.calendar, start, listPlace(i, cal.NREGPR));
+    irrigationsOfTheSeason();
+  }
+
+  // The given irrigations the season takes: those no day of it takes are
+  // named, and those before its first day left out.
+  void irrigationsOfTheSeason() {
+    IRRIGATION_CALENDAR& cal = run_.irrigations;
+    if (cal.NREGPR <= 0) return;
+    const CROP_PARAMETERS& crop = run_.crop;
+    run_.NR_INI = cal.NDREGA(1);
+    nameIrrigationsOutsideSeason(rt_, cal, crop.JULAN, crop.NFASE, s_.calendar, {crop.ID(1), crop.IMF(1)});
+    if (run_.NR_INI < crop.JULAN(1)) TESTA_PRO(crop.JULAN, cal);
   }
 
   RunFlow readSchemeFile() {
@@ -254,10 +272,9 @@ class IrrigationData {
       cal.NREGPR = 0;
       if (IERR == 0 && (type() == kSchemeFixedDates || type() == kSchemeOptimalCalendar)) {
         LEPRO(rt_, kSchemeUnit, s_.calendar, cal, IERR, type(), nullptr, {crop.ID(1), crop.IMF(1)});
-        if (IERR == 0 && cal.NREGPR > 0) {
-          run_.NR_INI = cal.NDREGA(1);
-          nameIrrigationsOutsideSeason(rt_, cal, crop.JULAN, crop.NFASE, s_.calendar, {crop.ID(1), crop.IMF(1)});
-          if (run_.NR_INI < crop.JULAN(1)) TESTA_PRO(crop.JULAN, cal);
+        if (IERR == 0) {
+          run_.givenIrrigations = cal;
+          irrigationsOfTheSeason();
         }
       }
     }
