@@ -164,14 +164,10 @@ CropSoilFileWork::Step CropSoilFileWork::code(Runtime& rt) {
   }
 }
 
-void CropSoilFileWork::resetCalendar() {
-  const CALENDAR_CONSTANTS& aux = calendarConstants();
-  cal_.IDIAS = aux.IDIAUX;
-  cal_.IDEC = aux.IDEAUX;
-  cal_.MES = aux.MESAUX;
-  cal_.MESINI = 1;
-  cal_.MBIS = 2;
-}
+// No year and no crop are known yet: the calendar from January with 29
+// February, the one a file is read with, so that a date typed is one the
+// reader and a run of a year with that day take (29/02 as the first stage).
+void CropSoilFileWork::resetCalendar() { cal_ = datesCalendar({}); }
 
 // The crop calendar: the water year from the month the first stage date runs
 // in, February of 29 days (no year is known), as the crop dialogues count

@@ -41,10 +41,13 @@ bool isPmiCoding(float kc) { return kc < 0.0f && kc >= -static_cast<float>(kMaxP
 
 SEASON_STAGES seasonOf(const CROP_PARAMETERS& c) { return {c.JULAN, c.NFASE}; }
 
-// Two cut dates in a row that the crop reader refuses, because a year without
-// 29 February makes them one day: the reason is shown and the date asked again.
-bool leapDayPair(Runtime& rt, int32_t day1, int32_t month1, int32_t day2, int32_t month2) {
-  if (!oneDayWithoutLeapDay(day1, month1, day2, month2)) return false;
+// Two cut dates in a row that a year without 29 February makes one day, on
+// the calendar of such a year: the reason is shown and the date asked again.
+// With no year known (the calendar with 29 February) they are two days: a
+// run of a year without it refuses them, naming the year.
+bool leapDayPair(Runtime& rt, const CALENDAR_TABLES& cal, int32_t day1, int32_t month1, int32_t day2,
+                 int32_t month2) {
+  if (!yearWithoutLeapDay(cal) || !oneDayWithoutLeapDay(day1, month1, day2, month2)) return false;
   rt.units.write(kScreenUnit, "(/, 9X, 'ERRO ! ', A)", std::string(kKcLeapDayPair));
   return true;
 }
@@ -517,8 +520,8 @@ void MultiCutKcDialogue::askCuts(Runtime& rt, CROP_PARAMETERS& w, const CALENDAR
                          "dois cortes sucessivos é de 15 dias.', /, /)");
           continue;
         }
-        if ((K == 1 && leapDayPair(rt, w.ID(1), w.IMF(1), IDCORT_(K), IMCORT_(K))) ||
-            (K == NCORTE_ && leapDayPair(rt, IDCORT_(K), IMCORT_(K), w.ID(w.NFASE), w.IMF(w.NFASE))))
+        if ((K == 1 && leapDayPair(rt, cal, w.ID(1), w.IMF(1), IDCORT_(K), IMCORT_(K))) ||
+            (K == NCORTE_ && leapDayPair(rt, cal, IDCORT_(K), IMCORT_(K), w.ID(w.NFASE), w.IMF(w.NFASE))))
           continue;
         IDIJU0 = IDIJUL;
         ++K;

@@ -37,11 +37,6 @@ constexpr int32_t kMustExist = 2;
 constexpr int32_t kNewFileMode = 3;
 // The dialogues write nothing themselves: the file is written whole here.
 constexpr int32_t kKeepInMemory = 1;
-// No year is known in the work on the files: they are read and asked on
-// the calendar with 29 February, as the crop file is, so that a file holding
-// 29/02 is read as a run of a year with that day reads it.
-constexpr int32_t kNoYearKnown = kLeapStandInYear;
-
 constexpr const char* kStoredHeader = "(1X, 'VALORES ARMAZENADOS NO FICHEIRO:', /, 1X, A80)";
 // The first date of the first restriction period, asked again after a reply
 // that is not a date.
@@ -102,7 +97,10 @@ IrrigationFileWork::IrrigationFileWork()
       CODIGO(kCodeLength, ' '),
       code_(kCodeLength, ' ') {}
 
-void IrrigationFileWork::startCalendar() { MUDREF(1, cal_, kNoYearKnown); }
+// No year is known in the work on the files: they are read and asked on
+// the calendar with 29 February, as the crop file is, so that a file holding
+// 29/02 is read as a run of a year with that day reads it.
+void IrrigationFileWork::startCalendar() { cal_ = datesCalendar({}); }
 
 void IrrigationFileWork::clearCrop() {
   crop_.ID(1) = 0;
@@ -474,7 +472,7 @@ int32_t IrrigationFileWork::RESREG() {
   PERRES(rt, kRestrictionUnit, kind, work, cal_, RESTRICTION_SEASON{JULAN, 0}, IERR);
   if (kind == kRestrictionInterval || IERR != 0) return IERR;
   // The first period's start date sets the calendar: its month is month 1,
-  // and the periods lie within 365 days from there (February of 28 days).
+  // and the periods lie within a year from there, with 29 February.
   int32_t day = 0;
   int32_t month = 0;
   for (;;) {
@@ -484,7 +482,7 @@ int32_t IrrigationFileWork::RESREG() {
     int32_t d = 0;
     int32_t m = 0;
     const bool date = !trimBlanks(line).empty() && parseKeyboardDate(line, d, m) == 0 && m >= 1 && m <= 12 &&
-                      d >= 1 && d <= commonYearMonth(m);
+                      d >= 1 && d <= longestMonth(m);
     if (date) {
       day = d;
       month = m;
@@ -492,7 +490,7 @@ int32_t IrrigationFileWork::RESREG() {
     }
     rt.units.write(kScreenUnit, kStartPrompt);
   }
-  MUDREF(month, cal_, kNoYearKnown);
+  cal_ = datesCalendar({day, month});
   JULAN(1) = 0;
   JULAN(2) = kLongestYearDays;
   PERRES(rt, kRestrictionUnit, kind, work, cal_, RESTRICTION_SEASON{JULAN, 2, day, month}, IERR);
