@@ -5,6 +5,7 @@
 #include "common/records_soil.h"
 #include "common/screen.h"
 #include "irrigation/echo_lines.h"
+#include "irrigation/scheme_file.h"
 
 namespace zorval {
 
@@ -101,11 +102,8 @@ void MOSSLR(Runtime& rt, const SCHEME_THRESHOLDS& t, const FArray<int32_t, 6>& I
 void MOSPRO(Runtime& rt, const IRRIGATION_CALENDAR& calendar, int32_t screenFlag, int32_t reportFlag,
             const CALENDAR_TABLES* cal, CALENDAR_START start) {
   for (int32_t I = 1; I <= calendar.NREGPR; ++I) {
-    DayAndMonth shown{calendar.IDPR(I), calendar.IMPR(I)};
-    if (cal != nullptr) {
-      const DayAndMonth runsAs = placedDayRunsAs(calendar.NDREGA(I), *cal, start);
-      if (runsAs.month > 0) shown = runsAs;
-    }
+    const DayAndMonth shown =
+        cal != nullptr ? givenDayShown(calendar, I, *cal, start) : DayAndMonth{calendar.IDPR(I), calendar.IMPR(I)};
     // On the screen a page ends where the next line would meet the pause or
     // the question: the pause covers no line, whatever the rows above.
     if (screenFlag == 0 && rt.frame.textPosition().row >= kFirstRowBelowListing) {

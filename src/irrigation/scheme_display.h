@@ -41,8 +41,9 @@ void SUBIND(Runtime& rt, const STAGE_DATES& stages, int32_t screenFlag, int32_t 
 // pause nor the question after the listing covers a line; written to the
 // report only, a pause and a cleared screen after every 25 lines. With the
 // calendar `cal` the dates were placed on (NDREGA) each irrigation shows the
-// day it is given on (placedDayRunsAs: 30/02 that counts on to 1 March shows
-// 1/ 3), as the run gives it; without, the date as it was typed or stored.
+// day givenDayShown gives (30/02 that counts on to 1 March shows 1/ 3), as
+// the same file with that day written out; without, the date as it was
+// typed or stored.
 void MOSPRO(Runtime& rt, const IRRIGATION_CALENDAR& calendar, int32_t screenFlag, int32_t reportFlag,
             const CALENDAR_TABLES* cal = nullptr, CALENDAR_START start = {});
 

@@ -226,6 +226,14 @@ void TESTA_PRO(const FArray<int32_t, 6>& JULAN, IRRIGATION_CALENDAR& calendar) {
   }
 }
 
+DayAndMonth givenDayShown(const IRRIGATION_CALENDAR& calendar, int32_t i, const CALENDAR_TABLES& cal,
+                          CALENDAR_START start) {
+  const DayAndMonth written{calendar.IDPR(i), calendar.IMPR(i)};
+  if (written.month < 1 || written.month > 12 || written.day <= longestMonth(written.month)) return written;
+  const DayAndMonth runsAs = placedDayRunsAs(calendar.NDREGA(i), cal, start);
+  return runsAs.month > 0 ? runsAs : written;
+}
+
 void nameIrrigationsOutsideSeason(Runtime& rt, const IRRIGATION_CALENDAR& calendar, const FArray<int32_t, 6>& JULAN,
                                   int32_t NFASE, const CALENDAR_TABLES& cal, CALENDAR_START start) {
   if (NFASE < 2 || NFASE > 6) return;
@@ -237,10 +245,7 @@ void nameIrrigationsOutsideSeason(Runtime& rt, const IRRIGATION_CALENDAR& calend
     // The season ends at the start of its last day: an irrigation that day
     // is not given either.
     if (day >= JULAN(1) && day < JULAN(NFASE)) continue;
-    // The day the irrigation would be given on, as the counted-on line and
-    // the echo of the calendar name it: a date written so reads the same.
-    DayAndMonth given = placedDayRunsAs(day, cal, start);
-    if (given.month == 0) given = {calendar.IDPR(i), calendar.IMPR(i)};
+    const DayAndMonth given = givenDayShown(calendar, i, cal, start);
     const std::string line = "A rega de " + dayMonthText(given.day, given.month) +
                              " fica fora do período cultural (" + dayMonthText(first.day, first.month) + " a " +
                              dayMonthText(last.day, last.month) + "): não é aplicada";

@@ -63,14 +63,23 @@ void LEPRO(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, IRRIGATION_CAL
 // freed slots are zeroed.
 void TESTA_PRO(const FArray<int32_t, 6>& JULAN, IRRIGATION_CALENDAR& calendar);
 
+// The day a given irrigation of the calendar is shown on, once placed on
+// `cal` (its day number NDREGA): a date no year has (30/02, 31/04), which
+// its counted-on line names, is shown as the day it runs as
+// (placedDayRunsAs: the day it counts on to, or the calendar's end), as the
+// same file with that day written out shows it; a date of the calendar,
+// 29/02 included, as it is written.
+DayAndMonth givenDayShown(const IRRIGATION_CALENDAR& calendar, int32_t i, const CALENDAR_TABLES& cal,
+                          CALENDAR_START start);
+
 // Names on the screen, among the counted-on lines, each given irrigation
 // (NDREGA placed on `cal`) that no day of the season JULAN(1)..JULAN(NFASE)
 // takes, and which the balance therefore does not apply: 29/02 before a
 // crop sown 1/03 in a year with that day, a date after harvest. Waits for a
 // click when it named one. The crop's first stage date `start` gives the
-// season's dates the line shows; the irrigation is named by the day it runs
-// as (placedDayRunsAs), the one its counted-on line names: an irrigation on
-// 31/11 that counts on to 1 December is "A rega de 01/12", as one on 01/12.
+// season's dates the line shows; the irrigation is named by the day it is
+// shown on (givenDayShown): 31/11, counted on to 1 December, is "A rega de
+// 01/12", as one on 01/12.
 void nameIrrigationsOutsideSeason(Runtime& rt, const IRRIGATION_CALENDAR& calendar, const FArray<int32_t, 6>& JULAN,
                                   int32_t NFASE, const CALENDAR_TABLES& cal, CALENDAR_START start);
 

@@ -163,25 +163,29 @@ TEST_F(SchemeEcho, MosproShowsDepthsInMmAndFractionsInPercent) {
 // out is echoed. Crop sown 1/03 on a water year from March 1997 (February of
 // 28 days): day 1 is 1/03; 1/05 is 31 + 30 + 1 = 62, 15/06 is 31 + 30 + 31 +
 // 15 = 107; a later entry 30/02 lies past the calendar's last day (365,
-// 28/02), on 366. A typed or stored echo without its calendar shows the
-// dates as they stand.
+// 28/02), on 366, and so does 29/02, a day of the calendar of other years,
+// which no line counts on and which shows as it is written. A typed or
+// stored echo without its calendar shows the dates as they stand.
 TEST_F(SchemeEcho, MosproWithItsCalendarShowsTheDayEachIrrigationIsGivenOn) {
   CALENDAR_TABLES cal;
   MUDREF(3, cal, 1997);
   IRRIGATION_CALENDAR c;
-  c.NREGPR = 3;
+  c.NREGPR = 4;
   c.IDPR(1) = 31, c.IMPR(1) = 4, c.NDREGA(1) = 62, c.VOLUME(1) = 30;
   c.IDPR(2) = 15, c.IMPR(2) = 6, c.NDREGA(2) = 107, c.VOLUME(2) = 0.5f;
   c.IDPR(3) = 30, c.IMPR(3) = 2, c.NDREGA(3) = 366, c.VOLUME(3) = -1;
+  c.IDPR(4) = 29, c.IMPR(4) = 2, c.NDREGA(4) = 366, c.VOLUME(4) = 20;
   MOSPRO(rt_, c, 1, 1, &cal, {1, 3});
   MOSPRO(rt_, c, 1, 1);
   const std::vector<std::string> expected = {
       "      1ª rega --> dia  1/ 5 ------>   30.0 mm",
       "      2ª rega --> dia 15/ 6 ------>  50.00% da RU",
       "      3ª rega --> dia 28/ 2 ------> repõe a RU (não é rega)",
+      "      4ª rega --> dia 29/ 2 ------>   20.0 mm",
       "      1ª rega --> dia 31/ 4 ------>   30.0 mm",
       "      2ª rega --> dia 15/ 6 ------>  50.00% da RU",
       "      3ª rega --> dia 30/ 2 ------> repõe a RU (não é rega)",
+      "      4ª rega --> dia 29/ 2 ------>   20.0 mm",
   };
   EXPECT_EQ(report(), expected);
 }
@@ -189,7 +193,9 @@ TEST_F(SchemeEcho, MosproWithItsCalendarShowsTheDayEachIrrigationIsGivenOn) {
 // An irrigation the season does not take is named by the day it would be
 // given on: 30/02 after harvest runs as the calendar's end, 28/02, and is
 // one line with an irrigation written 28/02 (the season ends at the start of
-// its last day); 31/11 counted on to 1/12 before a sowing 31/12 is 01/12.
+// its last day), while 29/02 there, a date of the calendar of other years
+// that no line counts on, is named as written; 31/11 counted on to 1/12
+// before a sowing 31/12 is 01/12.
 // Season 1/03 (day 1) to 28/02 (day 365) on the water year from March 1997;
 // on a water year from December 1997, 1/12 is day 1 and the season runs
 // from 31/12 (day 31) to 30/11 (day 365).
@@ -199,10 +205,11 @@ TEST_F(SchemeEcho, IrrigationsOutsideTheSeasonAreNamedByTheDayTheyRunAs) {
   FArray<int32_t, 6> JULAN{};
   JULAN(1) = 1, JULAN(2) = 365;
   IRRIGATION_CALENDAR c;
-  c.NREGPR = 3;
+  c.NREGPR = 4;
   c.IDPR(1) = 15, c.IMPR(1) = 5, c.NDREGA(1) = 76;
   c.IDPR(2) = 28, c.IMPR(2) = 2, c.NDREGA(2) = 365;
   c.IDPR(3) = 30, c.IMPR(3) = 2, c.NDREGA(3) = 366;
+  c.IDPR(4) = 29, c.IMPR(4) = 2, c.NDREGA(4) = 366;
   frame_.expect("Click no mouse para continuar");
   frame_.click(10, 10);
   nameIrrigationsOutsideSeason(rt_, c, JULAN, 2, cal, {1, 3});
@@ -213,6 +220,7 @@ TEST_F(SchemeEcho, IrrigationsOutsideTheSeasonAreNamedByTheDayTheyRunAs) {
                           [&](const std::string& l) { return l.find(end) != std::string::npos; }),
             1);
   EXPECT_FALSE(screenShows("A rega de 30/02"));
+  EXPECT_TRUE(screenShows("A rega de 29/02 fica fora do período cultural (01/03 a 28/02): não é aplicada"));
   EXPECT_FALSE(screenShows("A rega de 15/05"));
 
   forgetCountedOn(rt_);
