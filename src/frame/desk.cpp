@@ -830,10 +830,12 @@ void Desk::settleTitles() {
   // The screen window first, where it lies, when it shows; else the first
   // child stays.
   // A maximised window fills the area where it lies in the order: the
-  // user's, it is no window to place.
+  // user's, it is no window to place. The screen window maximised stays
+  // first, filling the area, and the others keep off its title as off a
+  // normal one's.
   std::vector<int> group;
   for (int h : shown())
-    if (!windows_[h].maximised) group.push_back(h);
+    if (!windows_[h].maximised || h == screen_) group.push_back(h);
   std::vector<Box> boxes;
   for (int h : group) boxes.push_back(windows_[h].box);
   const std::vector<Box> out = settleBoxes(area_, boxes, titleHeight_);
