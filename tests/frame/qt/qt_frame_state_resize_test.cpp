@@ -359,29 +359,36 @@ TEST_F(QtFrameStateResize, TheKeyboardStaysInTheMinimisedScreenWindowWhenTheUser
   }
 }
 
-// The screen window maximised, a window the user put at 20,20 in an area of
-// 1260 x 881 in front of it; the frame's area made 600 x 440: in proportion
-// the window would lie at 10,10 (20 x 600 / 1260 = 9.5, 20 x 440 / 881 =
-// 9.99, rounded), over the top-left corner where a title lies; it moves off
-// it, inside the area, and the screen window stays maximised, filling it.
-TEST_F(QtFrameStateResize, AWindowInFrontOfTheMaximisedScreenWindowKeepsOffItsTitleAtANewFrameSize) {
-  QtFrame q;
-  ASSERT_TRUE(frameWaitingOnMenu(q, QSize(1260, 881)));
-  const int graph = test::openPicture(q, "Grafico", 300, 200);
-  programWaits(q);
-  QMdiSubWindow* sub = q.subWindow(graph);
-  sub->setGeometry(20, 20, 500, 400);
-  settleEvents();
-  q.subWindow(kScreenWindow)->showMaximized();
-  settleEvents();
-  pressTitleOf(sub);
-  ASSERT_GT(test::stackPlace(q, graph), test::stackPlace(q, kScreenWindow));
-  ASSERT_TRUE(frameWithArea(q, QSize(600, 440)));
-  const int titleHeight = q.desk().titleHeight();
-  ASSERT_GT(titleHeight, 10);
-  EXPECT_FALSE(sub->geometry().intersects(QRect(0, 0, kTitleWidth, titleHeight))) << boxText(sub->geometry());
-  EXPECT_TRUE(areaOf(q).contains(sub->geometry())) << boxText(sub->geometry());
-  expectFills(q, kScreenWindow, "the screen window");
+// A window maximised (the screen window, or a report with the screen window
+// minimised), a graph the user put at 20,20 in an area of 1260 x 881 in
+// front of it; the frame's area made 600 x 440: in proportion the graph
+// would lie at 10,10 (20 x 600 / 1260 = 9.5, 20 x 440 / 881 = 9.99,
+// rounded), over the top-left corner where a title lies; it moves off it,
+// inside the area, and the maximised window stays maximised, filling it.
+TEST_F(QtFrameStateResize, AWindowInFrontOfAMaximisedOneKeepsOffItsTitleAtANewFrameSize) {
+  for (bool screen : {true, false}) {
+    SCOPED_TRACE(screen ? "the screen window maximised" : "a report maximised");
+    QtFrame q;
+    ASSERT_TRUE(frameWaitingOnMenu(q, QSize(1260, 881)));
+    const int report = screen ? kScreenWindow : test::openPicture(q, "Relatorio", 300, 200);
+    const int graph = test::openPicture(q, "Grafico", 300, 200);
+    programWaits(q);
+    QMdiSubWindow* sub = q.subWindow(graph);
+    sub->setGeometry(20, 20, 500, 400);
+    settleEvents();
+    if (!screen) q.subWindow(kScreenWindow)->showMinimized();
+    settleEvents();
+    q.subWindow(report)->showMaximized();
+    settleEvents();
+    pressTitleOf(sub);
+    ASSERT_GT(test::stackPlace(q, graph), test::stackPlace(q, report));
+    ASSERT_TRUE(frameWithArea(q, QSize(600, 440)));
+    const int titleHeight = q.desk().titleHeight();
+    ASSERT_GT(titleHeight, 10);
+    EXPECT_FALSE(sub->geometry().intersects(QRect(0, 0, kTitleWidth, titleHeight))) << boxText(sub->geometry());
+    EXPECT_TRUE(areaOf(q).contains(sub->geometry())) << boxText(sub->geometry());
+    expectFills(q, report, "the maximised window");
+  }
 }
 
 // The user maximises the screen window and makes the frame's area 621 x
