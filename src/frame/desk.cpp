@@ -828,19 +828,24 @@ void Desk::settleTitles() {
     stack_.insert(stack_.begin(), screen_);
   }
   // The screen window first, where it lies, when it shows; else the first
-  // child stays.
-  // A maximised window fills the area where it lies in the order: the
-  // user's, it is no window to place.
-  std::vector<int> group;
-  for (int h : shown())
-    if (!windows_[h].maximised) group.push_back(h);
-  std::vector<Box> boxes;
-  for (int h : group) boxes.push_back(windows_[h].box);
-  const std::vector<Box> out = settleBoxes(area_, boxes, titleHeight_);
-  for (std::size_t k = 0; k < group.size(); ++k) {
-    Entry& e = windows_[group[k]];
-    e.squeezed = false;
-    e.box = out[k];
+  // child stays. A maximised window fills the area where it lies in the
+  // order: the user's, it is no window to place. It hides the windows behind
+  // it, and those in front of it keep off its title as off a normal one's:
+  // from it on, the windows are settled as a group of their own, it first.
+  std::vector<std::vector<int>> groups(1);
+  for (int h : shown()) {
+    if (windows_[h].maximised && !groups.back().empty()) groups.emplace_back();
+    groups.back().push_back(h);
+  }
+  for (const std::vector<int>& group : groups) {
+    std::vector<Box> boxes;
+    for (int h : group) boxes.push_back(windows_[h].box);
+    const std::vector<Box> out = settleBoxes(area_, boxes, titleHeight_);
+    for (std::size_t k = 0; k < group.size(); ++k) {
+      Entry& e = windows_[group[k]];
+      e.squeezed = false;
+      e.box = out[k];
+    }
   }
 }
 

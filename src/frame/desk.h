@@ -26,7 +26,8 @@
 //   line of the newest report), also once restored from minimised;
 // - at the end of the program and after the frame takes a new size, every
 //   title is in sight and the windows use the room the frame gives: a
-//   window the user maximised fills the area at every size, one not
+//   window the user maximised fills the area at every size (over the
+//   titles behind it, the windows in front of it off its own), one not
 //   maximised takes its place in proportion, once; at the end every window
 //   keeps its size where the area takes it, none maximised.
 // Where the area is too small for the question and a window beside it, the

@@ -183,6 +183,29 @@ TEST(Desk, AResizedFrameKeepsEveryTitleInsideAndInSight) {
   }
 }
 
+// The screen window or the report maximised, the graph in front of it at
+// 16,16 in the area of 1000 x 800; the area made 500 x 400: in proportion
+// the graph would lie at 8,8 (16 x 500 / 1000, 16 x 400 / 800), over the
+// maximised window's title (its first 120 x 20 pixels). It moves off it,
+// inside the area; the maximised window stays so, filling the area.
+TEST(Desk, AWindowInFrontOfAMaximisedOneKeepsOffItsTitleAtANewSize) {
+  for (bool screen : {true, false}) {
+    SCOPED_TRACE(screen ? "the screen window maximised" : "the report maximised");
+    RunDesk d;
+    const int maximised = screen ? kScreenWindow : d.report;
+    d.desk.userMove(d.graph, Box{16, 16, 400, 240});
+    d.desk.setMaximised(maximised, true);
+    const std::vector<int> stack = d.stack();
+    ASSERT_LT(std::find(stack.begin(), stack.end(), maximised), std::find(stack.begin(), stack.end(), d.graph));
+    d.desk.setArea(Box{0, 0, 500, 400});
+    const Box g = d.desk.box(d.graph);
+    EXPECT_FALSE(g.intersects(Box{0, 0, 120, kTitle})) << g.x << "," << g.y << " " << g.w << "x" << g.h;
+    EXPECT_TRUE(d.desk.area().contains(g));
+    EXPECT_TRUE(d.desk.maximised(maximised));
+    EXPECT_EQ(d.desk.box(maximised), (Box{0, 0, 500, 400}));
+  }
+}
+
 TEST(Desk, AViewScrollsToTheTextItWaitsOn) {
   struct Case {
     int view, at, top, bottom, expected;

@@ -110,6 +110,7 @@ void QtFrame::followUserActs() {
     // sight, once the area has settled. Meanwhile the area makes a
     // maximised window normal and maximised again at the new size, which is
     // not the user's.
+    lineUpMinimised();
     gui_->areaResizing = true;
     QTimer::singleShot(0, &gui_->bridge, [this] {
       gui_->areaResizing = false;
@@ -122,6 +123,27 @@ void QtFrame::followUserActs() {
     });
   };
   gui_->mdi->viewport()->installEventFilter(&gui_->acts);
+}
+
+// The row of minimised windows along the area's bottom edge, from its left,
+// in the order they were opened, as the area lines them up itself: at once,
+// where the area, while a window is maximised, waits a fifth of a second
+// after the last of its new sizes. Meanwhile a row left below a frame made
+// lower would give the area scroll bars, and every window a place in an
+// area a scroll bar narrower, for that fifth of a second.
+void QtFrame::lineUpMinimised() {
+  std::vector<QMdiSubWindow*> icons;
+  for (QMdiSubWindow* sub : gui_->mdi->subWindowList(QMdiArea::CreationOrder))
+    if (sub->isMinimized() && sub->isVisible()) icons.push_back(sub);
+  if (icons.empty()) return;
+  const QRect domain = gui_->mdi->viewport()->rect();
+  const int width = std::max(icons.front()->width(), 1), height = icons.front()->height();
+  const int columns = std::max(domain.width() / width, 1);
+  for (std::size_t k = 0; k < icons.size(); ++k) {
+    const int col = static_cast<int>(k) % columns, row = static_cast<int>(k) / columns;
+    const QRect at(col * width, domain.height() - height * (row + 1), icons[k]->width(), icons[k]->height());
+    if (icons[k]->geometry() != at) icons[k]->setGeometry(at);
+  }
 }
 
 // A press in the part of a view the drawing does not fill is a press in the

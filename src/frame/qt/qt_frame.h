@@ -178,6 +178,9 @@ class QtFrame : public Frame {
   bool askCloseBox(int exitCode, const std::string& what);
   QSize room() const;
   QSize outerSize(const Window& w, QSize inner) const;
+  // A sub-window's title bar and borders, across and down, in its normal
+  // state.
+  QSize chrome(const Window& w) const;
   // The screen window's width for its text, from column 1 to its last
   // written column (0: blank).
   int screenTextWidth() const;
@@ -222,6 +225,8 @@ class QtFrame : public Frame {
   void followUserActs();
   void followPressesBeside();
   void followActivation();
+  // The minimised windows lined up inside the area's new size.
+  void lineUpMinimised();
 
   std::unique_ptr<Gui> gui_;
   QThread* guiThread_ = nullptr;

@@ -4,6 +4,7 @@
 // the program waits on stays in sight; cascade and tile.
 #include "frame/qt/qt_frame.h"
 
+#include <QCoreApplication>
 #include <QLayout>
 #include <QScrollBar>
 #include <QStyle>
@@ -25,18 +26,36 @@ QSize QtFrame::room() const {
 // one side whole, the scroll bar of that side takes room across the other,
 // which gets it on top where the area has it, so that only one bar shows.
 QSize QtFrame::outerSize(const Window& w, QSize inner) const {
-  // A window not shown yet has the chrome of the screen window, which is.
-  auto screen = gui_->windows.find(kScreenWindow);
-  const Window& shown = w.revealed || screen == gui_->windows.end() ? w : *screen->second;
-  if (QLayout* layout = shown.sub->layout()) layout->activate();
-  const QSize chrome = shown.sub->size() - shown.scroll->size();
   const int border = 2 * w.scroll->frameWidth();
-  QSize outer = inner + chrome + QSize(border, border);
+  QSize outer = inner + chrome(w) + QSize(border, border);
   const QSize area = room();
   const int bar = w.scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   if (outer.height() > area.height()) outer.rwidth() += bar;
   if (outer.width() > area.width()) outer.rheight() += bar;
   return outer;
+}
+
+// Measured on a sub-window in its normal state: one minimised shows its title
+// bar alone, over a view that keeps its last size, and one maximised shows
+// neither borders nor, under a menu bar, its title bar. A window not shown
+// yet is measured on the screen window; when neither is normal, the last
+// measure stands.
+QSize QtFrame::chrome(const Window& w) const {
+  auto screen = gui_->windows.find(kScreenWindow);
+  const Window* screenWin = screen == gui_->windows.end() ? nullptr : screen->second.get();
+  for (const Window* m : {&w, screenWin}) {
+    if (!m || !m->revealed || m->sub->isMinimized() || m->sub->isMaximized()) continue;
+    if (QLayout* layout = m->sub->layout()) layout->activate();
+    gui_->chrome = m->sub->size() - m->scroll->size();
+    break;
+  }
+  if (gui_->chrome.isEmpty()) {
+    // Never measured: the style's title bar and borders.
+    const QStyle* style = gui_->mdi->style();
+    const int frame = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    gui_->chrome = QSize(2 * frame, style->pixelMetric(QStyle::PM_TitleBarHeight) + frame);
+  }
+  return gui_->chrome;
 }
 
 int QtFrame::screenTextWidth() const {
@@ -139,11 +158,13 @@ void QtFrame::placeAsDesk(bool reveal) {
 
 void QtFrame::giveKeyboard() {
   auto focused = gui_->windows.find(gui_->desk->active());
-  if (focused == gui_->windows.end() || !focused->second->revealed || focused->second->sub->isMinimized() ||
+  if (focused == gui_->windows.end() || !focused->second->revealed ||
       gui_->mdi->activeSubWindow() == focused->second->sub)
     return;
+  // Also to a window minimised (the screen window the user minimised keeps
+  // it while another is minimised or restored): it stays minimised.
   activateByProgram(focused->second->sub);
-  focused->second->view->setFocus();
+  if (!focused->second->sub->isMinimized()) focused->second->view->setFocus();
 }
 
 void QtFrame::activateByProgram(QMdiSubWindow* sub) {
@@ -168,6 +189,10 @@ void QtFrame::userRaise(int handle) {
 Box QtFrame::waitedText(const WaitOn& on) {
   Window& screen = win(kScreenWindow);
   if (screen.sub->isMinimized() || !screen.revealed) return Box{};
+  // A scroll area shows or hides its bars on a call it posts to itself once
+  // a bar's range changes (the window restored or given a new size): taken
+  // now, so that the view is measured with the bars it shows.
+  QCoreApplication::sendPostedEvents(screen.scroll, 0);
   const qt::Surface& surface = screen.surface;
   const TextPos at = surface.position();
   const int row = at.row, col = at.col;

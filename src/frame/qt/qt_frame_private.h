@@ -187,6 +187,8 @@ struct QtFrame::Gui {
   QtFrame::WaitOn wait;
   // The program scrolls a window (the user's scrolling is told apart).
   bool programScrolling = false;
+  // A sub-window's title bar and borders as last measured (see chrome()).
+  QSize chrome;
 };
 
 // Calls without a result do not wait for the GUI thread, which keeps a

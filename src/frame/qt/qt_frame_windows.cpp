@@ -134,8 +134,10 @@ void QtFrame::focusWindow(int w) {
     readDesk();
     gui_->desk->programFocus(w);
     applyDesk(false);
+    // A window the user minimised stays so: the screen window shows again
+    // at the wait, behind the others (see Desk::arrangeForWait), and a
+    // child only by the user.
     if (x.revealed) {
-      if (x.sub->isMinimized()) x.sub->showNormal();
       activateByProgram(x.sub);
       x.view->setFocus();
     }

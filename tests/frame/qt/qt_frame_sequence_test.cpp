@@ -37,7 +37,7 @@ namespace {
 class Replay {
  public:
   explicit Replay(uint32_t seed)
-      : seed_(seed), steps_(test::makeSteps(seed, test::kSequenceSteps, test::StepMix::Held)), rng_(seed ^ 0x9e3779b9u) {
+      : seed_(seed), steps_(test::makeSteps(seed, test::kSequenceSteps)), rng_(seed ^ 0x9e3779b9u) {
     q_.show();
     q_.mainWindow()->resize(1260, 900);
     QApplication::processEvents();
@@ -301,9 +301,7 @@ class Replay {
         break;
       }
       case test::StepKind::Minimise: {
-        // The held mix leaves the screen window's minimise to the desk's runs.
         const int h = userPick(s.pick);
-        if (h == kScreenWindow) break;
         q_.subWindow(acted_ = h)->showMinimized();
         break;
       }

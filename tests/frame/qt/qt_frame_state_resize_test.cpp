@@ -145,6 +145,14 @@ void expectAt(QtFrame& q, int win, const QRect& want, const char* what) {
   EXPECT_EQ(sub->geometry(), want) << what << ": " << boxText(sub->geometry()) << ", not " << boxText(want);
 }
 
+// The user's press on a window's title: it comes to the front.
+void pressTitleOf(QMdiSubWindow* sub) {
+  const QPoint title(std::min(sub->width() / 3, 60), 6);
+  QTest::mousePress(sub, Qt::LeftButton, Qt::NoModifier, title);
+  QTest::mouseRelease(sub, Qt::LeftButton, Qt::NoModifier, title);
+  QApplication::processEvents();
+}
+
 void expectFills(QtFrame& q, int win, const char* what) {
   QMdiSubWindow* sub = q.subWindow(win);
   EXPECT_TRUE(sub->isMaximized()) << what;
@@ -239,6 +247,213 @@ INSTANTIATE_TEST_SUITE_P(Table, StateThroughFrameChange, ::testing::ValuesIn(all
                              if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
                            return n;
                          });
+
+// --- The screen window minimised or maximised at the program's next step ----------
+
+// The frame with the program's menus, its area `area`, and a menu written on
+// the screen window from `row1` to `row2`, columns 1 to 26, at its wait.
+[[nodiscard]] bool frameWaitingOnMenu(QtFrame& q, QSize area, int row1 = 1, int row2 = 1) {
+  q.show();
+  addProgramMenus(q);
+  QApplication::processEvents();
+  if (!frameWithArea(q, area)) return false;
+  q.setActiveWindow(kScreenWindow);
+  for (int r = row1; r <= row2; ++r) {
+    q.setTextPosition(static_cast<int16_t>(r), 1);
+    q.outText(std::string(26, 'x'));
+  }
+  q.arrangeAsAtWait();
+  QApplication::processEvents();
+  return true;
+}
+
+// What the program does before each wait: the keyboard to the screen
+// window, then the wait.
+void programWaits(QtFrame& q) {
+  q.setActiveWindow(kScreenWindow);
+  q.focusWindow(kScreenWindow);
+  q.arrangeAsAtWait();
+  QApplication::processEvents();
+  QTest::qWait(30);
+}
+
+void settleEvents() {
+  QApplication::processEvents();
+  QTest::qWait(30);
+}
+
+// A graph of 400 x 300 pixels opened while the user has the screen window
+// minimised or maximised shows its drawing whole, without scroll bars, inside
+// the area: its title bar and borders are a normal window's, not those of
+// the screen window as it stands (minimised, a title bar over a view of its
+// old size; maximised, under the menu bar, neither).
+TEST_F(QtFrameStateResize, AWindowOpenedWhileTheScreenWindowIsMinimisedOrMaximisedShowsItsDrawingWhole) {
+  for (Shape shape : {Shape::Minimised, Shape::Maximised}) {
+    SCOPED_TRACE(shapeName(shape));
+    QtFrame q;
+    ASSERT_TRUE(frameWaitingOnMenu(q, QSize(1000, 700)));
+    QMdiSubWindow* screen = q.subWindow(kScreenWindow);
+    if (shape == Shape::Minimised) screen->showMinimized();
+    if (shape == Shape::Maximised) screen->showMaximized();
+    settleEvents();
+    const int graph = test::openPicture(q, "Grafico", 400, 300);
+    programWaits(q);
+    QMdiSubWindow* sub = q.subWindow(graph);
+    auto* scroll = qobject_cast<QScrollArea*>(sub->widget());
+    EXPECT_TRUE(sub->isVisible());
+    EXPECT_FALSE(sub->isMinimized());
+    EXPECT_TRUE(areaOf(q).contains(sub->geometry())) << boxText(sub->geometry());
+    EXPECT_EQ(scroll->viewport()->width(), 400) << boxText(sub->geometry());
+    EXPECT_EQ(scroll->viewport()->height(), 300) << boxText(sub->geometry());
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+  }
+}
+
+// The user brings the screen window in front of a graph lying at the top
+// right of the area (a press on its title), maximised or not, and minimises
+// it. The program gives it the keyboard and waits: it shows again behind
+// the graph, whose title the user sees, not in front of it as the keyboard
+// would raise it.
+TEST_F(QtFrameStateResize, TheScreenWindowMinimisedShowsAgainAtTheWaitBehindTheOthers) {
+  for (Shape shape : {Shape::Normal, Shape::Maximised}) {
+    SCOPED_TRACE(shapeName(shape));
+    QtFrame q;
+    ASSERT_TRUE(frameWaitingOnMenu(q, QSize(1000, 700)));
+    const int graph = test::openPicture(q, "Grafico", 400, 200);
+    programWaits(q);
+    QMdiSubWindow* screen = q.subWindow(kScreenWindow);
+    pressTitleOf(screen);
+    settleEvents();
+    ASSERT_GT(test::stackPlace(q, kScreenWindow), test::stackPlace(q, graph));
+    if (shape == Shape::Maximised) screen->showMaximized();
+    settleEvents();
+    screen->showMinimized();
+    settleEvents();
+    programWaits(q);
+    EXPECT_FALSE(screen->isMinimized());
+    EXPECT_LT(test::stackPlace(q, kScreenWindow), test::stackPlace(q, graph));
+  }
+}
+
+// The program waits with the screen window minimised by the user, the
+// keyboard in it; the user minimises a graph, then the other: the keyboard
+// stays in the screen window, which stays minimised, not in the graph just
+// minimised.
+TEST_F(QtFrameStateResize, TheKeyboardStaysInTheMinimisedScreenWindowWhenTheUserMinimisesAnother) {
+  QtFrame q;
+  ASSERT_TRUE(frameWaitingOnMenu(q, QSize(1000, 700)));
+  const int first = test::openPicture(q, "Grafico 1", 300, 200);
+  const int second = test::openPicture(q, "Grafico 2", 300, 200);
+  programWaits(q);
+  QMdiSubWindow* screen = q.subWindow(kScreenWindow);
+  screen->showMinimized();
+  settleEvents();
+  ASSERT_EQ(q.currentWindow(), kScreenWindow);
+  for (int graph : {first, second}) {
+    q.subWindow(graph)->showMinimized();
+    settleEvents();
+    EXPECT_TRUE(q.subWindow(graph)->isMinimized()) << graph;
+    EXPECT_TRUE(screen->isMinimized()) << graph;
+    EXPECT_EQ(q.currentWindow(), kScreenWindow) << "after window " << graph << " was minimised";
+  }
+}
+
+// A window maximised (the screen window, or a report with the screen window
+// minimised), a graph the user put at 20,20 in an area of 1260 x 881 in
+// front of it; the frame's area made 600 x 440: in proportion the graph
+// would lie at 10,10 (20 x 600 / 1260 = 9.5, 20 x 440 / 881 = 9.99,
+// rounded), over the top-left corner where a title lies; it moves off it,
+// inside the area, and the maximised window stays maximised, filling it.
+TEST_F(QtFrameStateResize, AWindowInFrontOfAMaximisedOneKeepsOffItsTitleAtANewFrameSize) {
+  for (bool screen : {true, false}) {
+    SCOPED_TRACE(screen ? "the screen window maximised" : "a report maximised");
+    QtFrame q;
+    ASSERT_TRUE(frameWaitingOnMenu(q, QSize(1260, 881)));
+    const int report = screen ? kScreenWindow : test::openPicture(q, "Relatorio", 300, 200);
+    const int graph = test::openPicture(q, "Grafico", 300, 200);
+    programWaits(q);
+    QMdiSubWindow* sub = q.subWindow(graph);
+    sub->setGeometry(20, 20, 500, 400);
+    settleEvents();
+    if (!screen) q.subWindow(kScreenWindow)->showMinimized();
+    settleEvents();
+    q.subWindow(report)->showMaximized();
+    settleEvents();
+    pressTitleOf(sub);
+    ASSERT_GT(test::stackPlace(q, graph), test::stackPlace(q, report));
+    ASSERT_TRUE(frameWithArea(q, QSize(600, 440)));
+    const int titleHeight = q.desk().titleHeight();
+    ASSERT_GT(titleHeight, 10);
+    EXPECT_FALSE(sub->geometry().intersects(QRect(0, 0, kTitleWidth, titleHeight))) << boxText(sub->geometry());
+    EXPECT_TRUE(areaOf(q).contains(sub->geometry())) << boxText(sub->geometry());
+    expectFills(q, report, "the maximised window");
+  }
+}
+
+// The user maximises the screen window and makes the frame's area 621 x
+// 459: the window is narrower than its text (800 pixels) and lower than its
+// menu (rows 8 to 37, 480 pixels). The user minimises it, and the program
+// waits on the menu.
+// Shown again, maximised, with a scroll bar across its foot, it shows the
+// menu's end: row 37 whole in its view, not cut by the bar.
+TEST_F(QtFrameStateResize, TheScreenWindowShownAgainMaximisedShowsTheEndOfItsMenuAboveItsScrollBar) {
+  QtFrame q;
+  ASSERT_TRUE(frameWaitingOnMenu(q, QSize(1000, 700), 8, 37));
+  QMdiSubWindow* screen = q.subWindow(kScreenWindow);
+  screen->showMaximized();
+  settleEvents();
+  ASSERT_TRUE(frameWithArea(q, QSize(621, 459)));
+  q.arrangeAsAtWait(true);
+  settleEvents();
+  screen->showMinimized();
+  settleEvents();
+  programWaits(q);
+  ASSERT_FALSE(screen->isMinimized());
+  auto* scroll = qobject_cast<QScrollArea*>(screen->widget());
+  ASSERT_TRUE(scroll->horizontalScrollBar()->isVisible());
+  qt::SurfaceView* view = q.view(kScreenWindow);
+  const QRect lastRow = view->cellInView(37, 1) | view->cellInView(37, 26);
+  const QRect seen(view->mapFrom(scroll->viewport(), QPoint(0, 0)), scroll->viewport()->size());
+  EXPECT_TRUE(seen.contains(lastRow)) << boxText(lastRow) << " not in " << boxText(seen);
+}
+
+// A graph minimised, the screen window maximised and a report in front of
+// it with the keyboard: the frame made smaller gives the area no scroll bar
+// at any moment, the graph's icon lies along its new foot at once, and the
+// screen window fills the whole area (the
+// area lines its icons up itself only a fifth of a second after its last new
+// size while a window is maximised; meanwhile an icon left below the foot
+// gave it scroll bars, and the windows an area a bar narrower).
+TEST_F(QtFrameStateResize, TheIconsOfMinimisedWindowsLieInsideTheAreaAtOnceAfterANewFrameSize) {
+  QtFrame q;
+  ASSERT_TRUE(frameWaitingOnMenu(q, QSize(1000, 700)));
+  const int graph = test::openPicture(q, "Grafico", 300, 200);
+  const int report = test::openPicture(q, "Relatorio", 300, 200);
+  programWaits(q);
+  q.subWindow(graph)->showMinimized();
+  settleEvents();
+  q.subWindow(kScreenWindow)->showMaximized();
+  settleEvents();
+  // The keyboard in the report, which is not maximised.
+  pressTitleOf(q.subWindow(report));
+  QTest::qWait(300);
+  ASSERT_EQ(q.currentWindow(), report);
+  QMdiArea* mdi = q.mdiArea();
+  const QSize frame = q.mainWindow()->size();
+  q.mainWindow()->resize(frame - QSize(200, 200));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return mdi->size() == QSize(800, 500); }, 3000))
+      << mdi->width() << "x" << mdi->height();
+  QApplication::processEvents();
+  EXPECT_EQ(mdi->viewport()->width(), 800);
+  EXPECT_EQ(mdi->viewport()->height(), 500);
+  EXPECT_FALSE(mdi->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(mdi->verticalScrollBar()->isVisible());
+  EXPECT_TRUE(areaOf(q).contains(q.subWindow(graph)->geometry())) << boxText(q.subWindow(graph)->geometry());
+  EXPECT_EQ(q.subWindow(graph)->geometry().bottom(), areaOf(q).bottom());
+  EXPECT_EQ(q.subWindow(kScreenWindow)->geometry(), QRect(0, 0, 800, 500))
+      << boxText(q.subWindow(kScreenWindow)->geometry());
+}
 
 // --- Through a run of the program ---------------------------------------------------
 
