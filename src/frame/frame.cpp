@@ -18,15 +18,6 @@ void throwArrayBound(long index, long bound, const char* dimension) {
                         " outside bounds 1.." + std::to_string(bound));
 }
 
-ClickEvent Frame::waitLeftClickOn(const ClickChoices& choices) {
-  struct Offer {
-    ClickChoices& held;
-    ~Offer() { held = ClickChoices{}; }
-  } offer{offered_};
-  offered_ = choices;
-  return waitLeftClick();
-}
-
 bool correctWindowConfig(WindowConfig& cfg) {
   bool ok = true;
   auto fix = [&](int32_t& v, int lo, int hi) {

@@ -146,11 +146,11 @@ class Frame {
 
   // --- Mouse -----------------------------------------------------------------
   // Waits for a left-button press in the active window.
-  virtual ClickEvent waitLeftClick() = 0;
+  ClickEvent waitLeftClick() { return waitClick(ClickChoices{}); }
   // The same, where only a press on `choices` answers (the caller ignores
   // the others): the frame keeps them in view, from their first character,
   // while it waits.
-  ClickEvent waitLeftClickOn(const ClickChoices& choices);
+  ClickEvent waitLeftClickOn(const ClickChoices& choices) { return waitClick(choices); }
 
   // --- Fonts -----------------------------------------------------------------
   virtual int initFonts() = 0;  // number of fonts, negative on failure
@@ -194,11 +194,9 @@ class Frame {
   virtual bool askClose(int exitCode) = 0;
 
  protected:
-  // The choices of the click waited on now; empty for a plain wait.
-  const ClickChoices& offeredChoices() const { return offered_; }
-
- private:
-  ClickChoices offered_;
+  // The click waits of each frame: a left-button press in the active
+  // window, with the cells it can choose (empty: anywhere) kept in view.
+  virtual ClickEvent waitClick(const ClickChoices& choices) = 0;
 };
 
 // The largest window a frame shows: each side, and the whole drawing area.

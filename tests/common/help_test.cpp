@@ -20,9 +20,11 @@ namespace {
 class PagingFrame : public ScriptFrame {
  public:
   std::vector<std::vector<std::string>> pauses;
-  ClickEvent waitLeftClick() override {
+
+ protected:
+  ClickEvent waitClick(const ClickChoices& choices) override {
     pauses.push_back(screenLines(activeWindow()));
-    return ScriptFrame::waitLeftClick();
+    return ScriptFrame::waitClick(choices);
   }
 };
 

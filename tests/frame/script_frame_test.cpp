@@ -511,6 +511,35 @@ TEST(ScriptFrameDesk, TheQuestionIsInSightFromItsFirstCharacter) {
   f.waitLeftClick();
 }
 
+// The choices of a click reach the wait that offers them, and that wait
+// alone, through every arrangement of it. Row 20 holds 84 dashes, "sim" at
+// columns 86-88 and "nao" at 92-94 (752 pixels); the frame made 600 x 500
+// while the program waits on the two words leaves the screen window a view
+// 600 - 2 x 4 = 592 wide: it scrolls across until the choices' last
+// character ends at its right edge, 752 - 592 = 160. The plain click wait
+// that follows shows the row from its first column.
+TEST(ScriptFrameDesk, TheChoicesOfAClickStayInSightUntilTheirWaitEnds) {
+  ScriptFrame f;
+  f.setDeskArea(1000, 700);
+  f.setTextPosition(20, 1);
+  f.outText(std::string(84, '-') + " sim   nao");
+  f.atWait([&] {
+    EXPECT_EQ(f.scrolledAcross(kScreenWindow), 0);  // the whole row in sight
+    f.setDeskArea(600, 500);
+    ASSERT_EQ(f.drawingBox(kScreenWindow).w, 592);
+    EXPECT_EQ(f.scrolledAcross(kScreenWindow), 160);
+  });
+  f.click(20, 87);
+  f.atWait([&] {
+    EXPECT_EQ(f.scrolledAcross(kScreenWindow), 0);
+    f.setDeskArea(620, 500);
+    EXPECT_EQ(f.scrolledAcross(kScreenWindow), 0);
+  });
+  f.click(20, 87);
+  f.waitLeftClickOn(ClickChoices{20, 86, 20, 94});
+  f.waitLeftClick();
+}
+
 // The user activates "Resultados" while the program waits: the windows the
 // program shows or arranges at that wait leave it the keyboard; the
 // program's own focus takes it back.

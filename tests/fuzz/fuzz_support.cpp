@@ -106,12 +106,12 @@ void fail(const char* target, const std::string& what) {
   std::abort();
 }
 
-ClickEvent AnsweringFrame::waitLeftClick() {
+ClickEvent AnsweringFrame::waitClick(const ClickChoices& choices) {
   if (pendingEvents() == 0 && answers_ > 0) {
     --answers_;
     click(1, 1);
   }
-  return ScriptFrame::waitLeftClick();
+  return ScriptFrame::waitClick(choices);
 }
 
 std::string AnsweringFrame::readLine(int win) {

@@ -53,8 +53,10 @@ inline void require(bool ok, const char* target, const std::string& what) {
 class AnsweringFrame : public ScriptFrame {
  public:
   explicit AnsweringFrame(int answers) : answers_(answers) {}
-  ClickEvent waitLeftClick() override;
   std::string readLine(int win) override;
+
+ protected:
+  ClickEvent waitClick(const ClickChoices& choices) override;
 
  private:
   int answers_;

@@ -129,7 +129,6 @@ class QtFrame : public Frame {
 
   void writeStream(int win, const std::string& text) override;
   std::string readLine(int win) override;
-  ClickEvent waitLeftClick() override;
 
   int initFonts() override;
   int selectFont(const std::string& options) override;
@@ -149,6 +148,9 @@ class QtFrame : public Frame {
   bool askClose(int exitCode) override;
   // As askClose, after the logic failed with an error it did not handle.
   bool askCloseAfterFailure(int exitCode, const std::string& what);
+
+ protected:
+  ClickEvent waitClick(const ClickChoices& choices) override;
 
  private:
   struct Window;

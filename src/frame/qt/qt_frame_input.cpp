@@ -50,10 +50,9 @@ std::string QtFrame::readLine(int w) {
   return line_;
 }
 
-ClickEvent QtFrame::waitLeftClick() {
+ClickEvent QtFrame::waitClick(const ClickChoices& choices) {
   if (QThread::currentThread() == guiThread_)
     throw std::logic_error("a click wait on the GUI thread would wait for ever");
-  const ClickChoices choices = offeredChoices();
   onGui([&] {
     refreshViews();
     gui_->wait = WaitOn{gui_->active, false, choices};

@@ -153,7 +153,7 @@ void ScriptFrame::appendMenuItem(int menu, const std::string& text, StockAction 
 
 void ScriptFrame::setDeskArea(int width, int height) {
   desk_.setArea(Box{0, 0, width, height});
-  if (waitingIn_ >= 0) arrangeForWait(waitingIn_, waitReading_, true);
+  if (wait_.win >= 0) arrangeForWait(wait_, true);
 }
 
 Box ScriptFrame::windowBox(int w) const {
@@ -222,24 +222,23 @@ int ScriptFrame::screenTextWidth() const {
 void ScriptFrame::userCascade() {
   desk_.setScreenTextWidth(screenTextWidth());
   desk_.cascade();
-  if (waitingIn_ >= 0) arrangeForWait(waitingIn_, waitReading_, true);
+  if (wait_.win >= 0) arrangeForWait(wait_, true);
 }
 
 void ScriptFrame::userTile() {
   desk_.setScreenTextWidth(screenTextWidth());
   desk_.tile();
-  if (waitingIn_ >= 0) arrangeForWait(waitingIn_, waitReading_, true);
+  if (wait_.win >= 0) arrangeForWait(wait_, true);
 }
 
 // The program waits: the text it waits on is kept clear of the child windows.
 // A child window it waits in comes to the front instead.
-void ScriptFrame::arrangeForWait(int w, bool reading, bool again) {
-  waitingIn_ = w;
-  waitReading_ = reading;
+void ScriptFrame::arrangeForWait(const WaitOn& on, bool again) {
+  wait_ = on;
   waitedText_ = Box{};
   // The desk looks for the text once it has shown the screen window (a new
   // wait restores it), in the view where it then lies.
-  desk_.arrangeForWait(w, again, [&] {
+  desk_.arrangeForWait(on.win, again, [&] {
     Window& screen = win(kScreenWindow);
     const TextPos at = screen.grid.position();
     const int row = at.row, col = at.col;
@@ -253,8 +252,8 @@ void ScriptFrame::arrangeForWait(int w, bool reading, bool again) {
     view.cellHeight = kCellHeight;
     const WaitedText found = findWaitedText(
         view, desk_.area(),
-        waitedSpan(screen.grid.rows(), [&](int r) { return screen.grid.rowText(r); }, reading ? &row : nullptr,
-                   reading ? &col : nullptr, offeredChoices()));
+        waitedSpan(screen.grid.rows(), [&](int r) { return screen.grid.rowText(r); }, on.reading ? &row : nullptr,
+                   on.reading ? &col : nullptr, on.choices));
     desk_.setScroll(kScreenWindow, found.scrollX, found.scrollY);
     waitedText_ = found.box;
     return found.box;
@@ -408,9 +407,9 @@ void ScriptFrame::writeStream(int w, const std::string& text) {
 
 std::string ScriptFrame::readLine(int w) {
   win(w);
-  arrangeForWait(w, true);
+  arrangeForWait(WaitOn{w, true, {}});
   ScriptEvent e = nextInput("a typed line");
-  waitingIn_ = -1;
+  wait_.win = -1;
   desk_.waitEnds();
   if (e.kind != ScriptEvent::Type)
     throw ScriptMismatch("the program waits for a typed line, the script has a click");
@@ -418,10 +417,10 @@ std::string ScriptFrame::readLine(int w) {
   return e.text;
 }
 
-ClickEvent ScriptFrame::waitLeftClick() {
-  arrangeForWait(active_, false);
+ClickEvent ScriptFrame::waitClick(const ClickChoices& choices) {
+  arrangeForWait(WaitOn{active_, false, choices});
   ScriptEvent e = nextInput("a click");
-  waitingIn_ = -1;
+  wait_.win = -1;
   desk_.waitEnds();
   switch (e.kind) {
     case ScriptEvent::ClickCell:

@@ -172,7 +172,6 @@ class ScriptFrame : public Frame {
 
   void writeStream(int win, const std::string& text) override;
   std::string readLine(int win) override;
-  ClickEvent waitLeftClick() override;
 
   int initFonts() override { return 4; }
   int selectFont(const std::string& options) override;
@@ -190,6 +189,9 @@ class ScriptFrame : public Frame {
   void remapPalette(const std::vector<Rgb>& colors) override;
 
   bool askClose(int exitCode) override;
+
+ protected:
+  ClickEvent waitClick(const ClickChoices& choices) override;
 
  private:
   struct Window {
@@ -216,9 +218,16 @@ class ScriptFrame : public Frame {
   // The desk's rules, the ones the desktop frame follows.
   Box outer(int width, int height) const;
   int screenTextWidth() const;
+  // What the program waits on: a line typed in a window, or a click in it
+  // with what the click can choose.
+  struct WaitOn {
+    int win = -1;  // -1: the program does not wait
+    bool reading = false;
+    ClickChoices choices;
+  };
   // `again`: the same wait, arranged anew after the user's cascade or tile
   // or a new frame size.
-  void arrangeForWait(int win, bool reading, bool again = false);
+  void arrangeForWait(const WaitOn& on, bool again = false);
 
   std::map<int, Window> windows_;
   int active_ = kScreenWindow;
@@ -234,9 +243,7 @@ class ScriptFrame : public Frame {
   int frameX_ = 0, frameY_ = 0;
   Desk desk_{Box{0, 0, 1240, 840}, kTitleHeight};
   Box waitedText_;
-  // The program waits in this window (-1: it does not wait).
-  int waitingIn_ = -1;
-  bool waitReading_ = false;
+  WaitOn wait_;
 };
 
 }  // namespace zorval
