@@ -655,16 +655,12 @@ void Desk::showForWait(int handle) {
   }
 }
 
-void Desk::arrangeForWait(int handle, const Box& keep, bool again) {
-  arrangeForWait(handle, again, [&keep] { return keep; });
+bool Desk::waitedTextShows(int handle) const {
+  return handle == screen_ && has(screen_) && !windows_.at(screen_).minimised;
 }
 
-void Desk::arrangeForWait(int handle, bool again, const std::function<Box()>& findText) {
-  // Shown before the text is looked for: the view it lies in is where the
-  // window shows. The user's minimising stands while the program waits.
-  if (!again) showForWait(handle);
-  const bool screenShows = handle == screen_ && has(screen_) && !windows_[screen_].minimised;
-  keep_ = screenShows && findText ? findText() : Box{};
+void Desk::arrangeForWait(int handle, const Box& keep) {
+  keep_ = waitedTextShows(handle) ? keep : Box{};
   waitingIn_ = handle;
   if (handle != screen_) {
     if (has(handle)) toFront(handle);

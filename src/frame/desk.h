@@ -202,27 +202,29 @@ class Desk {
   void programFocus(int handle);
   // The program shows a window from pixel row `y` of its drawing area.
   void programScroll(int handle, int y);
-  // The program waits in window `handle`. A new wait shows it first when the
-  // user has minimised it (the screen window behind the others, its title
-  // clear of theirs); `again` is the same wait arranged anew after the
-  // user's cascade, tile or a new frame size, where the user's minimising
-  // stands. Then, when the screen window waited in shows, `findText` finds
-  // the text waited on where the window now lies (see findWaitedText: the
-  // frame scrolls its view to the text and gives the text's box), which the
-  // windows in front of it are kept clear of (see placeForWait); the windows
-  // drawn anew since the last wait that lie behind it come just in front of
-  // it, in their order, and they alone: the others behind it keep their
-  // place, size and order there. None comes where it
-  // would lie over the screen window's title or the title of one left
-  // behind, or have its own under a window in front that keeps its place
-  // (the user's raise of the screen stands there), unless it lies over the
-  // question: it then moves beside it. A child window it waits in comes to
-  // the front and stays there while it waits. Every window is shown after
-  // it; none is new any more.
-  void arrangeForWait(int handle, bool again, const std::function<Box()>& findText);
-  // The same, the text waited on in the screen window at `keep` wherever it
-  // shows.
-  void arrangeForWait(int handle, const Box& keep, bool again = false);
+  // The program waits in window `handle`, in steps the frame takes, each a
+  // call to the desk. First a new wait shows the window when the user has
+  // minimised it (the screen window behind the others, its title clear of
+  // theirs); the same wait arranged anew after the user's cascade, tile or
+  // a new frame size skips this step: the user's minimising stands.
+  void showForWait(int handle);
+  // Then, when the text waited on shows (the screen window waited in, not
+  // minimised), the frame finds it where the window now lies (see findWaitedText: it scrolls its view
+  // to the text and gives the text's box).
+  bool waitedTextShows(int handle) const;
+  // Last the windows are arranged for the wait, the text at `keep` (taken
+  // only where the text shows), which the windows in front of it are kept
+  // clear of (see placeForWait). At a wait in the screen window, the
+  // windows drawn anew since the last wait that lie behind it come just in
+  // front of it, in their order, and they alone: the others behind it keep
+  // their place, size and order there. None comes where it would lie over
+  // the screen window's title or the title of one left behind, or have its
+  // own under a window in front that keeps its place (the user's raise of
+  // the screen stands there), unless it lies over the question: it then
+  // moves beside it. A child window it waits in comes to the front and
+  // stays there while it waits. Every window is shown after it; none is
+  // new any more.
+  void arrangeForWait(int handle, const Box& keep);
   // The program has its input: it no longer waits.
   void waitEnds() { waitingIn_ = -1; }
   int waitingIn() const { return waitingIn_; }
@@ -312,8 +314,6 @@ class Desk {
   // The window the user's cascade or tile brings to the front: the one the
   // program waits in, else the active one.
   int arrangedInFront() const;
-  // A new wait shows the window waited in when the user has minimised it.
-  void showForWait(int handle);
   // The screen window shown again behind the others, its title clear of
   // them.
   void showScreen();

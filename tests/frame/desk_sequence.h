@@ -680,14 +680,13 @@ class DeskSequence {
   }
   std::vector<int> children() const { return childWindows(desk_); }
   int userPick(uint32_t pick) const { return userPickOn(desk_, pick); }
+  // As the frames do: a new wait shows the window waited in, then the text
+  // is looked for where the window shows, then the windows are arranged.
   void wait(bool again) {
-    if (desk_.waitingIn() >= 0 && desk_.waitingIn() != kScreenWindow) {
-      desk_.arrangeForWait(desk_.waitingIn(), Box{}, again);
-      return;
-    }
-    // As the frames do: the desk shows the screen window at a new wait, then
-    // the text is looked for where the window shows.
-    desk_.arrangeForWait(kScreenWindow, again, [&] {
+    const int in = desk_.waitingIn() >= 0 ? desk_.waitingIn() : kScreenWindow;
+    if (!again) desk_.showForWait(in);
+    Box keep;
+    if (desk_.waitedTextShows(in)) {
       TextView view;
       view.viewport = viewport();
       view.scrollX = desk_.scrollX(kScreenWindow);
@@ -698,8 +697,9 @@ class DeskSequence {
           findWaitedText(view, desk_.area(),
                          CellSpan{.row1 = menu_.row1, .col1 = menu_.col1, .row2 = menu_.row2, .col2 = menu_.col2});
       desk_.setScroll(kScreenWindow, found.scrollX, found.scrollY);
-      return found.box;
-    });
+      keep = found.box;
+    }
+    desk_.arrangeForWait(in, keep);
   }
   Box outer(int w, int h) const { return Box{0, 0, w + 2 * kBorder, h + kTitle + kBorder}; }
   void draw(int h, const Step& s) {
@@ -758,6 +758,7 @@ class DeskSequence {
       case StepKind::Splash:
         splash_ = open("splash", s);
         desk_.programFocus(splash_);
+        desk_.showForWait(splash_);
         desk_.arrangeForWait(splash_, Box{});
         break;
       case StepKind::Raise:

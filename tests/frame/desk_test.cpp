@@ -17,6 +17,13 @@ namespace {
 const Box kArea{0, 0, 1000, 800};
 constexpr int kTitle = 20;
 
+// A new wait as the frames make it, the text waited on at `keep`: the
+// window waited in shown first, then the windows arranged for the wait.
+void waitAnew(Desk& d, int handle, const Box& keep) {
+  d.showForWait(handle);
+  d.arrangeForWait(handle, keep);
+}
+
 TEST(Desk, AWindowOverTheTextMovesToTheNearestPlaceBesideIt) {
   const Box keep{0, 0, 600, 400};
   struct Case {
@@ -84,7 +91,7 @@ struct RunDesk {
     desk.open(report, 600, 900);
     desk.open(graph, 400, 240);
     desk.programFocus(kScreenWindow);
-    desk.arrangeForWait(kScreenWindow, Box{});
+    waitAnew(desk, kScreenWindow, Box{});
   }
   std::vector<int> stack() const { return desk.stack(); }
 };
@@ -106,7 +113,7 @@ TEST(Desk, TheUserBringsTheScreenForwardTheProgramLeavesItBehind) {
   EXPECT_EQ(d.stack(), (std::vector<int>{d.report, d.graph, kScreenWindow}));
   // At the next wait nothing in front of the screen: nothing moves.
   const Box graphAt = d.desk.box(d.graph);
-  d.desk.arrangeForWait(kScreenWindow, Box{0, 0, 1000, 100});
+  waitAnew(d.desk, kScreenWindow, Box{0, 0, 1000, 100});
   EXPECT_EQ(d.desk.box(d.graph), graphAt);
   EXPECT_EQ(d.stack().back(), kScreenWindow);
   // The program draws the graph anew and gives the screen the focus back:
@@ -114,7 +121,7 @@ TEST(Desk, TheUserBringsTheScreenForwardTheProgramLeavesItBehind) {
   d.desk.drawAnew(d.graph);
   d.desk.programFocus(kScreenWindow);
   EXPECT_EQ(d.stack().back(), kScreenWindow);
-  d.desk.arrangeForWait(kScreenWindow, Box{0, 0, 1000, 100});
+  waitAnew(d.desk, kScreenWindow, Box{0, 0, 1000, 100});
   EXPECT_EQ(d.stack(), (std::vector<int>{d.report, kScreenWindow, d.graph}));
   // A child the program focuses comes to the front.
   d.desk.programFocus(d.report);
@@ -131,7 +138,7 @@ TEST(Desk, AMinimisedWindowStaysSoUntilItsEntryShowsIt) {
   d.desk.drawAnew(d.report);
   d.desk.programScroll(d.report, 1200);
   d.desk.programFocus(kScreenWindow);
-  d.desk.arrangeForWait(kScreenWindow, Box{0, 0, 1000, 800});  // the text fills the area
+  waitAnew(d.desk, kScreenWindow, Box{0, 0, 1000, 800});  // the text fills the area
   EXPECT_TRUE(d.desk.minimised(d.report));
   EXPECT_EQ(d.desk.box(d.report), (Box{400, 0, 600, 800}));
   d.desk.userRaise(d.report);
@@ -392,7 +399,7 @@ TEST(Desk, CascadeAndTileKeepTheScreenWindowsWidth) {
     for (int k = 1; k <= children; ++k) desk.open(k, 300, 200);
     if (narrowed) desk.userMove(kScreenWindow, Box{0, 0, 450, area.h});
     desk.programFocus(kScreenWindow);
-    desk.arrangeForWait(kScreenWindow, Box{});
+    waitAnew(desk, kScreenWindow, Box{});
     desk.setScreenTextWidth(560);
     if (tile) {
       desk.tile();
@@ -437,7 +444,7 @@ TEST(Desk, TheKeyboardGoesOnlyWhereTheUserOrTheProgramGivesIt) {
       {"the program draws a window anew", 0, false, [](Desk& d) { d.drawAnew(1); }, 0},
       {"the program closes the window that has it", 1, false, [](Desk& d) { d.close(1); }, 0},
       {"the program closes another", 1, true, [](Desk& d) { d.close(2); }, 1},
-      {"the program waits", 1, false, [](Desk& d) { d.arrangeForWait(0, Box{0, 0, 200, 100}); }, 1},
+      {"the program waits", 1, false, [](Desk& d) { waitAnew(d, 0, Box{0, 0, 200, 100}); }, 1},
       {"the user minimises the window that has it", 1, false, [](Desk& d) { d.setMinimised(1, true); }, 0},
       {"the user minimises another", 1, true, [](Desk& d) { d.setMinimised(2, true); }, 1},
   };
@@ -488,10 +495,10 @@ TEST(Desk, ARedrawMovesOnlyTheWindowDrawnAnew) {
     d.open(kFirstCrop, 400, 240, "batata");
     d.open(kSecondCrop, 400, 240, "feijao");
     d.programFocus(kScreenWindow);
-    d.arrangeForWait(kScreenWindow, question);
+    waitAnew(d, kScreenWindow, question);
     for (int h : c.order) d.userRaise(h);
     d.cascade();
-    d.arrangeForWait(kScreenWindow, question, true);
+    d.arrangeForWait(kScreenWindow, question);  // the same wait again
     std::vector<int> cascaded = c.order;
     cascaded.push_back(kScreenWindow);
     ASSERT_EQ(d.stack(), cascaded);
@@ -499,7 +506,7 @@ TEST(Desk, ARedrawMovesOnlyTheWindowDrawnAnew) {
 
     d.drawAnew(kBars);
     d.programFocus(kScreenWindow);
-    d.arrangeForWait(kScreenWindow, question);
+    waitAnew(d, kScreenWindow, question);
 
     std::vector<int> expected;
     for (int h : c.order)
@@ -564,20 +571,23 @@ TEST(Desk, ANewWaitShowsTheWindowWaitedInBeforeItsTextIsLookedFor) {
     Desk d(kArea, kTitle);
     d.openScreen(kScreenWindow);
     d.open(kChild, childAt.w, childAt.h, "child");
-    d.arrangeForWait(kScreenWindow, Box{});
+    waitAnew(d, kScreenWindow, Box{});
     d.userMove(kChild, childAt);  // the user's drag over the screen window's title
     d.userRaise(kScreenWindow);     // and the screen window in front
     if (c.minimisedBefore) d.setMinimised(c.waitIn, true);
-    int lookedFor = 0;
-    Box seenAt;
-    d.arrangeForWait(c.waitIn, c.again, [&] {
-      ++lookedFor;
+    // As the frames do: a new wait shows the window, the text is looked for
+    // where it then shows, and the windows are arranged.
+    if (!c.again) d.showForWait(c.waitIn);
+    EXPECT_EQ(d.minimised(c.waitIn), c.minimisedAfter) << "shown only after its text is looked for";
+    const bool lookedFor = d.waitedTextShows(c.waitIn);
+    EXPECT_EQ(lookedFor, c.textLookedFor);
+    if (lookedFor) {
       EXPECT_FALSE(d.minimised(kScreenWindow)) << "looked for in a minimised window";
-      seenAt = d.box(kScreenWindow);
-      return question;
-    });
+    }
+    const Box seenAt = d.box(kScreenWindow);
+    // A text given where none is looked for is no text to keep clear.
+    d.arrangeForWait(c.waitIn, question);
     EXPECT_EQ(d.minimised(c.waitIn), c.minimisedAfter);
-    EXPECT_EQ(lookedFor, c.textLookedFor ? 1 : 0);
     EXPECT_EQ(d.keep(), c.textLookedFor ? question : Box{});
     if (c.textLookedFor) {
       // Where the screen window lies after the wait is where it lay when
@@ -629,7 +639,7 @@ TEST(Desk, TheUsersTileBringsTheWindowWaitedInElseTheActiveOneToTheFront) {
       d.open(1, 300, 200, "a");
       d.open(2, 300, 200, "b");
       d.programFocus(kScreenWindow);
-      d.arrangeForWait(kScreenWindow, Box{0, 0, 200, 100});
+      waitAnew(d, kScreenWindow, Box{0, 0, 200, 100});
       c.before(d);
       const std::vector<int> order = d.stack();
       d.tile(raise);
@@ -660,12 +670,12 @@ TEST(Desk, ADraggedWindowStaysWhereTheUserPutsItOffTheQuestion) {
     Desk d(kArea, kTitle);
     d.openScreen(kScreenWindow);
     d.open(1, 300, 200, "a");
-    d.arrangeForWait(kScreenWindow, question);
+    waitAnew(d, kScreenWindow, question);
     d.userMove(1, c.dragged);
     EXPECT_EQ(d.box(1), c.dragged);
     d.waitEnds();
     d.programFocus(kScreenWindow);
-    d.arrangeForWait(kScreenWindow, question);
+    waitAnew(d, kScreenWindow, question);
     if (c.stays) {
       EXPECT_EQ(d.box(1), c.dragged);
     } else {

@@ -256,14 +256,20 @@ void QtFrame::applyScroll(int h) {
 void QtFrame::arrangeForWait(const WaitOn& on, bool again) {
   if (!gui_->windows.count(on.win)) return;
   readDesk();
-  gui_->desk->arrangeForWait(on.win, again, [&] {
+  Desk& desk = *gui_->desk;
+  // A new wait shows the window first; the text is then looked for where it
+  // shows.
+  if (!again) desk.showForWait(on.win);
+  Box keep;
+  if (desk.waitedTextShows(on.win)) {
     // Shown again by a new wait: restored in the area first, and laid out at
     // its place, so that its view is measured where it shows.
     Window& screen = win(kScreenWindow);
     if (screen.sub->isMinimized()) applyDesk(false);
     if (QLayout* layout = screen.sub->layout()) layout->activate();
-    return waitedText(on);
-  });
+    keep = waitedText(on);
+  }
+  desk.arrangeForWait(on.win, keep);
   applyDesk(true);
 }
 

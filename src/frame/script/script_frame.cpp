@@ -236,9 +236,10 @@ void ScriptFrame::userTile() {
 void ScriptFrame::arrangeForWait(const WaitOn& on, bool again) {
   wait_ = on;
   waitedText_ = Box{};
-  // The desk looks for the text once it has shown the screen window (a new
-  // wait restores it), in the view where it then lies.
-  desk_.arrangeForWait(on.win, again, [&] {
+  // A new wait shows the window first (it restores the screen window), and
+  // the text is looked for in the view where it then lies.
+  if (!again) desk_.showForWait(on.win);
+  if (desk_.waitedTextShows(on.win)) {
     Window& screen = win(kScreenWindow);
     const TextPos at = screen.grid.position();
     const int row = at.row, col = at.col;
@@ -256,8 +257,8 @@ void ScriptFrame::arrangeForWait(const WaitOn& on, bool again) {
                    on.reading ? &col : nullptr, on.choices));
     desk_.setScroll(kScreenWindow, found.scrollX, found.scrollY);
     waitedText_ = found.box;
-    return found.box;
-  });
+  }
+  desk_.arrangeForWait(on.win, waitedText_);
 }
 
 void ScriptFrame::tileWindows() {
