@@ -33,9 +33,11 @@ count_cases() {
     }' "build/$1/Testing/Temporary/LastTest.log"
 }
 
-# Sanitized test processes side by side slow one another down: on half the
-# cores (two at least) the debug tests take some 15 s longer than on three
-# quarters of them, for a sixth less CPU time.
+# Processes side by side slow one another down, and a machine with a virtual
+# processor's dear page faults counts it in their CPU time: on half the cores
+# (two at least) the debug tests take some 15 s longer than on three quarters
+# of them, for a sixth less CPU time, and a clean debug build takes 75 s
+# longer than on all of them (ninja's default), for a fifth less.
 jobs=$(( $(nproc) / 2 ))
 if [ "$jobs" -lt 2 ]; then jobs=2; fi
 
@@ -46,7 +48,7 @@ cmake --preset release >/dev/null
 wait "$configure"
 
 for preset in debug release; do
-  cmake --build --preset "$preset"
+  cmake --build --preset "$preset" -j "$jobs"
   status=0
   ctest --test-dir "build/$preset" --output-on-failure -j "$jobs" || status=$?
   count_cases "$preset"
