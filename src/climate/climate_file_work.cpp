@@ -87,7 +87,7 @@ bool isCode(const std::string& code, std::string_view answer) { return trimRight
 
 // Header values of a climate file, read free-form.
 template <typename... T>
-bool readHeaderLine(Runtime& rt, int unit, T&... values) {
+bool readGraphHeaderLine(Runtime& rt, int unit, T&... values) {
   return rt.units.readFree(unit, values...) == IoStatus::Ok;
 }
 
@@ -276,8 +276,8 @@ ClimateFileWork::Next ClimateFileWork::graphs(Runtime& rt, const std::string& na
   for (;;) {
     int32_t ITEMPO = 0, NANO = 0, NCL1 = 0, NCL2 = 0, IAN1 = 0;
     if (rt.units.open(kGraphFileUnit, name, FileStatus::Old) != IoStatus::Ok ||
-        !readHeaderLine(rt, kGraphFileUnit, ITEMPO) || !readHeaderLine(rt, kGraphFileUnit, NANO, NCL1, NCL2) ||
-        !readHeaderLine(rt, kGraphFileUnit, IAN1)) {
+        !readGraphHeaderLine(rt, kGraphFileUnit, ITEMPO) || !readGraphHeaderLine(rt, kGraphFileUnit, NANO, NCL1, NCL2) ||
+        !readGraphHeaderLine(rt, kGraphFileUnit, IAN1)) {
       // The file was read whole a moment ago; one that changed since is
       // left alone.
       rt.units.close(kGraphFileUnit);

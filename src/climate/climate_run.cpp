@@ -29,7 +29,7 @@ using FileHeader = CLIMATE_FILE_HEADER;
 
 // One free-form read of a header line, as the unit reads it.
 template <typename... T>
-IoStatus readHeaderLine(const NextRecord& next, T&... targets) {
+IoStatus nextHeaderLine(const NextRecord& next, T&... targets) {
   const InItem items[] = {InItem(targets)...};
   return readFreeRecords(items, next, DecimalComma::Point);
 }
@@ -37,9 +37,9 @@ IoStatus readHeaderLine(const NextRecord& next, T&... targets) {
 // Lines 1 to 3 of a climate file, one free-form read per line. Values that
 // would index the calendar tables are checked here, before anything uses them.
 bool readHeader(const NextRecord& next, FileHeader& h) {
-  if (readHeaderLine(next, h.IT) != IoStatus::Ok) return false;
-  if (readHeaderLine(next, h.NANO, h.NCL1, h.NCL2) != IoStatus::Ok) return false;
-  if (readHeaderLine(next, h.IAN) != IoStatus::Ok) return false;
+  if (nextHeaderLine(next, h.IT) != IoStatus::Ok) return false;
+  if (nextHeaderLine(next, h.NANO, h.NCL1, h.NCL2) != IoStatus::Ok) return false;
+  if (nextHeaderLine(next, h.IAN) != IoStatus::Ok) return false;
   const bool stepKnown = h.IT == kMonthlyStep || h.IT == kTenDayStep || h.IT == kDailyStep;
   const bool monthsKnown = h.NCL1 >= 1 && h.NCL1 <= 12 && h.NCL2 >= 1 && h.NCL2 <= 12;
   // Years of four digits and no more years than a climate series holds: the

@@ -15,7 +15,7 @@ struct Cell {
 
 Cell cellOf(const ClickEvent& e) { return {e.y / kCellHeight + 1, e.x / kCellWidth + 1}; }
 
-void writeAt(Runtime& rt, int32_t row, int32_t col, const std::string& text) {
+void writeMenuText(Runtime& rt, int32_t row, int32_t col, const std::string& text) {
   rt.frame.setTextPosition(static_cast<int16_t>(row), static_cast<int16_t>(col));
   rt.frame.outText(text);
 }
@@ -44,9 +44,9 @@ void MENUS(Runtime& rt, int32_t N, TextPosition origin, int32_t lastCol, const M
   if (N < 1 || N > static_cast<int32_t>(MenuLines::size()))
     throw std::invalid_argument("MENUS: a menu has 1 to 25 lines");
   rt.frame.setTextColor(kBlack);
-  for (int32_t k = 1; k <= N; ++k) writeAt(rt, R + k, C, fitField(LINHAS(k), 80));
+  for (int32_t k = 1; k <= N; ++k) writeMenuText(rt, R + k, C, fitField(LINHAS(k), 80));
   rt.frame.setTextColor(kDarkRed);
-  writeAt(rt, 28, 50, "click sobre a operação a escolher");
+  writeMenuText(rt, 28, 50, "click sobre a operação a escolher");
   rt.frame.setTextColor(kBlack);
 
   // The lines that can be chosen, kept in view while the menu waits.
@@ -81,16 +81,16 @@ void MOUSECLI(Runtime& rt, const std::string& LINHA, TextPosition at, ButtonSpan
   const std::string line = LINHA.substr(0, 80);
   const int32_t s1 = C + p1 - 1, e1 = C + p2 - 1, s2 = C + p3 - 1, e2 = C + p4 - 1;
 
-  writeAt(rt, row, C, positions(line, 1, p1 - 1));  // in the caller's colour
+  writeMenuText(rt, row, C, positions(line, 1, p1 - 1));  // in the caller's colour
   rt.frame.setTextColor(kBlue);
-  writeAt(rt, row, s1, positions(line, p1, p2));
+  writeMenuText(rt, row, s1, positions(line, p1, p2));
   rt.frame.setTextColor(kBlack);
-  writeAt(rt, row, e1 + 1, positions(line, p2 + 1, p3 - 1));
+  writeMenuText(rt, row, e1 + 1, positions(line, p2 + 1, p3 - 1));
   rt.frame.setTextColor(kBlue);
-  writeAt(rt, row, s2, positions(line, p3, p4));
+  writeMenuText(rt, row, s2, positions(line, p3, p4));
   rt.frame.setTextColor(kBlack);
   const std::string rest = positions(line, p4 + 1, 80);
-  if (!trimRight(rest).empty()) writeAt(rt, row, e2 + 1, rest);
+  if (!trimRight(rest).empty()) writeMenuText(rt, row, e2 + 1, rest);
   rt.frame.setTextPosition(static_cast<int16_t>(finalRow), static_cast<int16_t>(finalCol));
 
   for (;;) {
@@ -120,15 +120,15 @@ void MOUSECLIN(Runtime& rt, int32_t n, const std::string& LINHA, TextPosition at
   int32_t after = 0;  // the last position written
   for (int32_t i = 1; i <= n; ++i) {
     // The text before the first button keeps the caller's colour.
-    writeAt(rt, row, C + after, positions(line, after + 1, ICOL(i, 1) - 1));
+    writeMenuText(rt, row, C + after, positions(line, after + 1, ICOL(i, 1) - 1));
     rt.frame.setTextColor(kBlue);
-    writeAt(rt, row, C + ICOL(i, 1) - 1, positions(line, ICOL(i, 1), ICOL(i, 2)));
+    writeMenuText(rt, row, C + ICOL(i, 1) - 1, positions(line, ICOL(i, 1), ICOL(i, 2)));
     rt.frame.setTextColor(kBlack);
     after = ICOL(i, 2);
   }
   const auto lineEnd = static_cast<int32_t>(trimRight(line).size());
   if (lineEnd > after) {
-    writeAt(rt, row, C + after, positions(line, after + 1, lineEnd));
+    writeMenuText(rt, row, C + after, positions(line, after + 1, lineEnd));
     rt.frame.setTextPosition(static_cast<int16_t>(finalRow), static_cast<int16_t>(finalCol));
   }
 
@@ -173,10 +173,10 @@ void MOUSECLIK(Runtime& rt, const std::string& LINHA, int32_t row, int32_t C, in
   for (const Span& s : spans) {
     if (s.first - 1 > after) {
       rt.frame.setTextColor(kBlack);
-      writeAt(rt, row, C + after, positions(LINHA, after + 1, s.first - 1));
+      writeMenuText(rt, row, C + after, positions(LINHA, after + 1, s.first - 1));
     }
     rt.frame.setTextColor(kBlue);
-    writeAt(rt, row, C + s.first - 1, positions(LINHA, s.first, s.last));
+    writeMenuText(rt, row, C + s.first - 1, positions(LINHA, s.first, s.last));
     after = s.last;
   }
   if (after <= L - 2) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "common/numparse.h"
 #include "common/runtime.h"
 #include "common/screen.h"
 
@@ -23,9 +24,7 @@ char columnOf(std::string_view line, int column) {
   return static_cast<std::size_t>(column) <= line.size() ? line[static_cast<std::size_t>(column) - 1] : ' ';
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool isBlank(std::string_view text) {
+bool allBlank(std::string_view text) {
   for (char c : text)
     if (c != ' ') return false;
   return true;
@@ -58,7 +57,7 @@ int32_t LEDAT(std::string_view line, int32_t& day, int32_t& month) {
   // not dates, "/27/07" is.
   bool separated = false;
   for (int c = first + 1; c <= last; ++c)
-    if (!isDigit(columnOf(line, c))) separated = true;
+    if (!isDecimalDigit(columnOf(line, c))) separated = true;
   if (!separated) return kDateInvalid;
 
   // Non-digits separate; one or two digits make a number ("123/4" is 12 and
@@ -67,9 +66,9 @@ int32_t LEDAT(std::string_view line, int32_t& day, int32_t& month) {
   int values = 0;
   for (int c = 1; c <= kColumns && values < 2; ++c) {
     const char ch = columnOf(line, c);
-    if (!isDigit(ch)) continue;
+    if (!isDecimalDigit(ch)) continue;
     int32_t value = ch - '0';
-    if (c < kColumns && isDigit(columnOf(line, c + 1))) {
+    if (c < kColumns && isDecimalDigit(columnOf(line, c + 1))) {
       value = value * 10 + (columnOf(line, c + 1) - '0');
       ++c;
     }
@@ -317,7 +316,7 @@ std::string dayMonthText(int32_t day, int32_t month) {
 }
 
 int32_t parseKeyboardDate(std::string_view reply, int32_t& day, int32_t& month) {
-  if (isBlank(reply.substr(0, 80))) return kDateBlankReply;
+  if (allBlank(reply.substr(0, 80))) return kDateBlankReply;
   return LEDAT(reply, day, month);
 }
 
@@ -399,7 +398,7 @@ int32_t LE1ALINHA(std::string_view line, int32_t& ICULT, int32_t& NFASE, FArray<
   int letters = 0;
   for (int c = 1; c <= kColumns; ++c) {
     const char ch = columnOf(line, c);
-    if (isDigit(ch)) {
+    if (isDecimalDigit(ch)) {
       if (digits == 0) ICULT = ch - '0';
       if (digits == 1) NFASE = ch - '0';
       ++digits;

@@ -85,7 +85,7 @@ constexpr Rgb kMagenta{255, 0, 255};
 constexpr Rgb kLightGrey{192, 192, 192};
 const std::string kDashes(80, '-');
 
-void writeAt(Runtime& rt, int row, int col, const std::string& text, Rgb color) {
+void writeChooserText(Runtime& rt, int row, int col, const std::string& text, Rgb color) {
   rt.frame.setTextColor(color);
   rt.frame.setTextPosition(static_cast<int16_t>(row), static_cast<int16_t>(col));
   rt.frame.outText(text);
@@ -118,13 +118,13 @@ class Chooser {
       if (last >= list_.N) break;
     }
     IPOSY_ = pages_ == 1 ? K + 3 : kListFirstRow + kListRowsPerPage - 1;
-    writeAt(rt_, IPOSY_ + 1, 1, kDashes, kMagenta);
+    writeChooserText(rt_, IPOSY_ + 1, 1, kDashes, kMagenta);
     rt_.frame.setTextColor(entry_);
   }
 
   void turnTo(int32_t p) {
     for (int row = kListFirstRow; row < kListFirstRow + kListRowsPerPage; ++row)
-      writeAt(rt_, row, 1, std::string(80, ' '), kBlue);
+      writeChooserText(rt_, row, 1, std::string(80, ' '), kBlue);
     draw(p);
   }
 
@@ -143,11 +143,11 @@ class Chooser {
 
 // The first row of a chooser to pick from.
 void writePickRow(Runtime& rt) {
-  writeAt(rt, 1, 2, "click sobre o nome para escolher ou ", kMagenta);
-  writeAt(rt, 1, 38, "<aqui>", kBlue);
-  writeAt(rt, 1, 44, " para digitar o nome ou ", kMagenta);
-  writeAt(rt, 1, 68, "<aqui>", kBlue);
-  writeAt(rt, 1, 74, " para voltar", kMagenta);
+  writeChooserText(rt, 1, 2, "click sobre o nome para escolher ou ", kMagenta);
+  writeChooserText(rt, 1, 38, "<aqui>", kBlue);
+  writeChooserText(rt, 1, 44, " para digitar o nome ou ", kMagenta);
+  writeChooserText(rt, 1, 68, "<aqui>", kBlue);
+  writeChooserText(rt, 1, 74, " para voltar", kMagenta);
 }
 
 // Waits for the mouse on a chooser's page: a name is picked and then
@@ -157,7 +157,7 @@ void writePickRow(Runtime& rt) {
 void pickFromList(Runtime& rt, Chooser& chooser, const FILE_LIST& list, std::string_view label, Rgb entry,
                   std::string& CODIGO) {
   const int32_t labelRow = chooser.IPOSY() + 3;
-  writeAt(rt, labelRow, 1, fitField(label, 23), entry);
+  writeChooserText(rt, labelRow, 1, fitField(label, 23), entry);
   for (;;) {
     // The page row, the names and the label row can all be clicked.
     ClickEvent press = rt.frame.waitLeftClickOn(ClickChoices{1, 1, labelRow, 80});
@@ -188,7 +188,7 @@ void pickFromList(Runtime& rt, Chooser& chooser, const FILE_LIST& list, std::str
     }
     if (int32_t k = chooser.entryAt(row, col); k > 0) {
       CODIGO = fitField(list.FILS[static_cast<std::size_t>(k - 1)], kCodeLength);
-      writeAt(rt, labelRow, 24, fitField(trimRight(CODIGO), 57), entry);
+      writeChooserText(rt, labelRow, 24, fitField(trimRight(CODIGO), 57), entry);
       rt.frame.setTextPosition(static_cast<int16_t>(labelRow + 1), 1);
     }
   }
@@ -229,15 +229,15 @@ void FILATES(Runtime& rt, std::string_view pattern, std::string& CODIGO, std::st
   status = 0;
   SALTA(rt);
   Rgb entry = rt.frame.setTextColor(kGreen);
-  writeAt(rt, 2, 10, "Ficheiros do tipo", kGreen);
-  writeAt(rt, 2, 30, fitField(pattern, 8), kBlue);
-  writeAt(rt, 2, 40, "encontrados na directoria corrente", kGreen);
-  writeAt(rt, 3, 1, kDashes, kMagenta);
+  writeChooserText(rt, 2, 10, "Ficheiros do tipo", kGreen);
+  writeChooserText(rt, 2, 30, fitField(pattern, 8), kBlue);
+  writeChooserText(rt, 2, 40, "encontrados na directoria corrente", kGreen);
+  writeChooserText(rt, 3, 1, kDashes, kMagenta);
   rt.frame.setTextColor(kLightGrey);
   FILE_LIST list;
   GETFILES(rt, pattern, list, status, MAXSTRING, IPOSY);
   if (status == 1) {
-    writeAt(rt, 5, 1, kDashes, kLightGrey);
+    writeChooserText(rt, 5, 1, kDashes, kLightGrey);
     rt.frame.setTextColor(entry);
     if (mode == kChooserPick) rt.frame.setTextPosition(7, 1);
     return;
@@ -245,9 +245,9 @@ void FILATES(Runtime& rt, std::string_view pattern, std::string& CODIGO, std::st
 
   bool pick = mode == kChooserPick;
   if (pick) writePickRow(rt);
-  else writeAt(rt, 1, 4, "click no mouse para continuar", kMagenta);
+  else writeChooserText(rt, 1, 4, "click no mouse para continuar", kMagenta);
   Chooser chooser(rt, list, MAXSTRING, entry);
-  if (chooser.pages() > 1) writeAt(rt, 1, 1, "<pag anterior>    <pag seguinte>", kMagenta);
+  if (chooser.pages() > 1) writeChooserText(rt, 1, 1, "<pag anterior>    <pag seguinte>", kMagenta);
   chooser.draw(1);
   if (!pick) return;
   pickFromList(rt, chooser, list, label, entry, CODIGO);
@@ -260,8 +260,8 @@ void FILATES(Runtime& rt, std::string& CODIGO, std::string_view title, int32_t m
   std::string heading(trimRight(title));
   if (mode == kChooserPickDatabase) heading = "Ficheiro com a base de dados existentes na pasta corrente";
   if (mode == kChooserMadeFiles) heading = "Ficheiros criados a partir da base de dados";
-  writeAt(rt, 2, 10, heading, kGreen);
-  writeAt(rt, 3, 1, kDashes, kMagenta);
+  writeChooserText(rt, 2, 10, heading, kGreen);
+  writeChooserText(rt, 3, 1, kDashes, kMagenta);
 
   // The names one a record, as the list holds them, from where it stands.
   FILE_LIST list;
@@ -282,7 +282,7 @@ void FILATES(Runtime& rt, std::string& CODIGO, std::string_view title, int32_t m
   }
   if (pick) writePickRow(rt);
   Chooser chooser(rt, list, std::max(list.MAXSTRING, 1), entry);
-  if (pick && chooser.pages() > 1) writeAt(rt, 1, 1, "<pag anterior>    <pag seguinte>", kMagenta);
+  if (pick && chooser.pages() > 1) writeChooserText(rt, 1, 1, "<pag anterior>    <pag seguinte>", kMagenta);
   if (list.N > 0) chooser.draw(1);
   rt.frame.setTextColor(entry);
   if (!pick) {
@@ -295,10 +295,10 @@ void FILATES(Runtime& rt, std::string& CODIGO, std::string_view title, int32_t m
 void FILAS(Runtime& rt, std::string_view pattern) {
   SALTA(rt);
   Rgb entry = rt.frame.setTextColor(kGreen);
-  writeAt(rt, 2, 10, "Ficheiros com extensão", kGreen);
-  writeAt(rt, 2, 34, fitField(pattern, 5), kBlue);
-  writeAt(rt, 2, 40, "encontrados na directoria corrente", kGreen);
-  writeAt(rt, 3, 1, kDashes, kMagenta);
+  writeChooserText(rt, 2, 10, "Ficheiros com extensão", kGreen);
+  writeChooserText(rt, 2, 34, fitField(pattern, 5), kBlue);
+  writeChooserText(rt, 2, 40, "encontrados na directoria corrente", kGreen);
+  writeChooserText(rt, 3, 1, kDashes, kMagenta);
   rt.frame.setTextColor(kLightGrey);
 
   std::error_code ec;
@@ -314,7 +314,7 @@ void FILAS(Runtime& rt, std::string_view pattern) {
   if (ec || FILS.empty()) {
     rt.frame.setTextPosition(4, 1);
     rt.frame.outText(ec ? "ERRO!! NA ABERTURA DA DIRECTORIA" : "Não foram encontados ficheiros com a extensão indicada");
-    writeAt(rt, 5, 1, kDashes, kLightGrey);
+    writeChooserText(rt, 5, 1, kDashes, kLightGrey);
     rt.frame.setTextColor(entry);
     return;
   }
@@ -322,7 +322,7 @@ void FILAS(Runtime& rt, std::string_view pattern) {
   rt.frame.setTextColor(kBlue);
   int32_t K = 0, last = 0;
   while (K < kListRowsPerPage && last < static_cast<int32_t>(FILS.size())) WRFILS(rt, ++K, NUMCOL, MAXSTRING + 1, FILS, last);
-  writeAt(rt, K + kListFirstRow, 1, kDashes, kMagenta);
+  writeChooserText(rt, K + kListFirstRow, 1, kDashes, kMagenta);
   rt.frame.setTextColor(entry);
 }
 

@@ -10,8 +10,6 @@ namespace zorval {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 // Rewrites a real in the system's notation into the form std::from_chars
 // takes ("-12.5e3"); empty when the text is not a real.
 std::string normalizeReal(std::string_view t, int impliedDecimals) {
@@ -23,7 +21,7 @@ std::string normalizeReal(std::string_view t, int impliedDecimals) {
   }
   std::string intDigits, fracDigits;
   bool point = false;
-  while (i < t.size() && (isDigit(t[i]) || (t[i] == '.' && !point))) {
+  while (i < t.size() && (isDecimalDigit(t[i]) || (t[i] == '.' && !point))) {
     if (t[i] == '.')
       point = true;
     else
@@ -50,7 +48,7 @@ std::string normalizeReal(std::string_view t, int impliedDecimals) {
       ++i;
     }
     std::size_t start = i;
-    while (i < t.size() && isDigit(t[i])) exp += t[i++];
+    while (i < t.size() && isDecimalDigit(t[i])) exp += t[i++];
     if (i == start || i != t.size()) return {};
     out += exp;
   }
@@ -63,12 +61,12 @@ std::string normalizeReal(std::string_view t, int impliedDecimals) {
 bool isPlainDecimal(std::string_view t) {
   std::size_t i = !t.empty() && t[0] == '-' ? 1 : 0;
   const std::size_t intStart = i;
-  while (i < t.size() && isDigit(t[i])) ++i;
+  while (i < t.size() && isDecimalDigit(t[i])) ++i;
   if (i == intStart) return false;
   if (i == t.size()) return true;
   if (t[i] != '.') return false;
   const std::size_t fracStart = ++i;
-  while (i < t.size() && isDigit(t[i])) ++i;
+  while (i < t.size() && isDecimalDigit(t[i])) ++i;
   return i == t.size() && i > fracStart;
 }
 
@@ -85,7 +83,7 @@ bool shortDecimal(std::string_view t, float& value) {
   std::size_t i = negative ? 1 : 0;
   const std::size_t intStart = i;
   uint32_t digits = 0;
-  for (; i < t.size() && isDigit(t[i]); ++i) {
+  for (; i < t.size() && isDecimalDigit(t[i]); ++i) {
     digits = digits * 10 + static_cast<uint32_t>(t[i] - '0');
     if (digits > kExactInteger) return false;
   }
@@ -94,7 +92,7 @@ bool shortDecimal(std::string_view t, float& value) {
   if (i < t.size()) {
     if (t[i] != '.' || i + 1 == t.size()) return false;
     for (++i; i < t.size(); ++i) {
-      if (!isDigit(t[i]) || ++decimals > 10) return false;
+      if (!isDecimalDigit(t[i]) || ++decimals > 10) return false;
       digits = digits * 10 + static_cast<uint32_t>(t[i] - '0');
       if (digits > kExactInteger) return false;
     }
@@ -112,7 +110,7 @@ std::optional<int32_t> parseInt(std::string_view text) {
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) neg = text[i++] == '-';
   if (i == text.size()) return std::nullopt;
   for (std::size_t k = i; k < text.size(); ++k)
-    if (!isDigit(text[k])) return std::nullopt;
+    if (!isDecimalDigit(text[k])) return std::nullopt;
   // Leading zeros cannot overflow, but a string of them may be long.
   while (i + 1 < text.size() && text[i] == '0') ++i;
   if (text.size() - i > 11) return std::nullopt;

@@ -9,6 +9,9 @@
 
 namespace zorval {
 
+// A decimal digit, '0' to '9', whatever the locale and the sign of char.
+constexpr bool isDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+
 // An optional sign and decimal digits, nothing else (no blanks).
 std::optional<int32_t> parseInt(std::string_view text);
 

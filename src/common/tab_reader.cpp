@@ -8,12 +8,6 @@
 
 namespace zorval {
 
-namespace {
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-}  // namespace
-
 float DETETA_NUM(std::string_view cell) {
   if (cell.empty()) return 0.0f;
   std::size_t first = cell.find_first_not_of(' ');
@@ -24,7 +18,7 @@ float DETETA_NUM(std::string_view cell) {
   bool minus = number.front() == '-' && first == 0 && cell.size() > 1;
   int points = 0, digits = 0;
   for (std::size_t i = minus ? 1 : 0; i < number.size(); ++i) {
-    if (isDigit(number[i]))
+    if (isDecimalDigit(number[i]))
       ++digits;
     else if (number[i] == '.')
       ++points;

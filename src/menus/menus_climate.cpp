@@ -11,7 +11,7 @@ namespace zorval {
 namespace {
 
 // Options with a blank, unselectable line between them.
-struct MenuBuilder {
+struct SpacedMenuBuilder {
   MenuLines lines;
   MenuCodes codes;
   int32_t n = 0;
@@ -27,15 +27,15 @@ struct MenuBuilder {
   }
 };
 
-void title(Runtime& rt, int32_t row, int32_t col, const std::string& text) {
+void climateTitle(Runtime& rt, int32_t row, int32_t col, const std::string& text) {
   MENUT(rt, row, col, text, static_cast<int32_t>(text.size()), 1);
 }
 
 }  // namespace
 
 void M_ESCOLHE_OPCOES_METEO(Runtime& rt, int32_t& code) {
-  title(rt, 2, 9, "C1) CODIGO DA OPERAÇÃO A REALIZAR");
-  MenuBuilder m;
+  climateTitle(rt, 2, 9, "C1) CODIGO DA OPERAÇÃO A REALIZAR");
+  SpacedMenuBuilder m;
   m.add("Opção 1: Ficheiros da Evapotranspiração (formato ZORVAL)", 1);
   m.add("Opção 2: Ficheiros da Precipitação (formato ZORVAL)", 2);
   m.add("Opção 3: Converter ficheiros meteo com diferentes formatos e passo de tempo", 3);
@@ -46,8 +46,8 @@ void M_ESCOLHE_OPCOES_METEO(Runtime& rt, int32_t& code) {
 }
 
 void M_ESCOLHE_ALTERACOES_METEO(Runtime& rt, int32_t& code) {
-  title(rt, 2, 1, "K) ALTERAÇÃO DE UM FICHEIRO C/ DADOS METEOROLÓGICOS:");
-  MenuBuilder m;
+  climateTitle(rt, 2, 1, "K) ALTERAÇÃO DE UM FICHEIRO C/ DADOS METEOROLÓGICOS:");
+  SpacedMenuBuilder m;
   m.add("Opção 1: Corrige uma linha do ficheiro (dados do mesmo ano, decêndio ou dia)", 1);
   m.add("Opção 2: Introduz dados de anos anteriores ao ano inicial do ficheiro", 2);
   m.add("Opção 3: Acrescenta dados referentes aos anos seguintes do ficheiro", 3);
@@ -56,8 +56,8 @@ void M_ESCOLHE_ALTERACOES_METEO(Runtime& rt, int32_t& code) {
 }
 
 void M_ESCOLHE_OPCOES_CONVERSAO(Runtime& rt, int32_t& code) {
-  title(rt, 2, 9, "C2) CONVERSÃO DE FICHEIROS DE DADOS METEOROLÓGICOS (FORMATOS OU PASSO DE TEMPO)");
-  MenuBuilder m;
+  climateTitle(rt, 2, 9, "C2) CONVERSÃO DE FICHEIROS DE DADOS METEOROLÓGICOS (FORMATOS OU PASSO DE TEMPO)");
+  SpacedMenuBuilder m;
   m.add("Opção 1: Converter ficheiros meteor. com dados em colunas para o formato ZORVAL", 1);
   m.add("Opção 2: Converter ficheiros diários em mensais ou decendiais(formato ZORVAL)", 2);
   m.add("Opção 3: Converter ficheiro(s) em formato ZORVAL para uma ou duas colunas", 3);
@@ -66,10 +66,10 @@ void M_ESCOLHE_OPCOES_CONVERSAO(Runtime& rt, int32_t& code) {
 }
 
 void M_ESCOLHE_REPRESENTACAO_GRAFICA_METEO(Runtime& rt, int32_t& code) {
-  title(rt, 3, 1, "D1) GRÁFICO COM AS VARIÁVEIS METEOROLÓGICAS:");
+  climateTitle(rt, 3, 1, "D1) GRÁFICO COM AS VARIÁVEIS METEOROLÓGICAS:");
   const std::string hint = "ESCOLHA UMA OPÇÃO E CLIK NO MENU \"ver resultados\" PARA VER OS GRÁFICOS";
   MENUT(rt, 16, 1, hint, static_cast<int32_t>(hint.size()), 0);
-  MenuBuilder m;
+  SpacedMenuBuilder m;
   m.add("Opção 1: Representação gráfica: valores de um ano e da média", 1);
   // 24 blanks, so that the two "valores" stand one under the other.
   m.add("Opção 2:                        valores da média da série", 2);
@@ -80,7 +80,7 @@ void M_ESCOLHE_REPRESENTACAO_GRAFICA_METEO(Runtime& rt, int32_t& code) {
 void M_MENU_CALCULO_MIRTAL(Runtime& rt, int32_t& code) {
   SALTA(rt);
   MENUT(rt, 7, 9, "CÁLCULO DA EVAPOTRANSPIRAÇÃO DE REFERÊNCIA:", 43, 0);
-  MenuBuilder m;
+  SpacedMenuBuilder m;
   m.add("Opção 1: Ficheiros de dados com o formato ZORVAL", 1);
   m.add("Opção 2: Ficheiros de dados com as variáveis em colunas", 2);
   m.add("Opção 3: Cálculo da evapotranspiração de um dado dia", 3);
@@ -89,9 +89,9 @@ void M_MENU_CALCULO_MIRTAL(Runtime& rt, int32_t& code) {
 }
 
 void M_MENU_CONVERT_FILES(Runtime& rt, int32_t& code, int32_t mode) {
-  if (mode == 1) title(rt, 2, 9, "ESCOLHA DA VARIÀVEL DO FICHEIRO METEOROLÓGICO COM DADOS DIÁRIOS:");
-  if (mode == 2) title(rt, 2, 9, "ESCOLHA DA VARIÀVEL DO FICHEIRO METEOROLÓGICO QUE VAI CONVERTER:");
-  MenuBuilder m;
+  if (mode == 1) climateTitle(rt, 2, 9, "ESCOLHA DA VARIÀVEL DO FICHEIRO METEOROLÓGICO COM DADOS DIÁRIOS:");
+  if (mode == 2) climateTitle(rt, 2, 9, "ESCOLHA DA VARIÀVEL DO FICHEIRO METEOROLÓGICO QUE VAI CONVERTER:");
+  SpacedMenuBuilder m;
   m.add("Opção 1: ficheiros da evapotranspiração", 1);
   m.add("Opção 2: ficheiros da precipitação", 2);
   m.add("Opção 3: outro tpo de variável meteorológica", 3);

@@ -14,7 +14,7 @@ namespace zorval {
 namespace {
 
 // Lines and codes laid out from line 1, a blank unselectable line between options.
-struct MenuBuilder {
+struct LineMenuBuilder {
   MenuLines lines;
   MenuCodes codes;
   int32_t n = 0;
@@ -34,7 +34,7 @@ void M_ALTERACAO_PARAMETROS_CULTURAIS(Runtime& rt, int32_t& code, int32_t cutWor
   // The code table is the same with or without the Kc line; without it the
   // lines below the root depth carry codes one short of what they mean.
   const int32_t K = kcLine > 0 ? 2 : 0;
-  MenuBuilder m;
+  LineMenuBuilder m;
   m.add("Datas do ciclo vegetativo", 1);
   m.blank();
   m.add("Reserva facilmente utilizável", 2);
@@ -59,7 +59,7 @@ void M_ALTERACAO_PARAMETROS_CULTURAIS(Runtime& rt, int32_t& code, int32_t cutWor
 
 void M_TIPO_PARAMETROS_SOLO(Runtime& rt, int32_t& code) {
   constexpr int32_t kHelpCode = 4;
-  MenuBuilder m;
+  LineMenuBuilder m;
   m.add("Opção 1: Capacidade utilizável", 1);
   m.blank();
   m.add("Opção 2: Capacidade de campo e coeficiente de emurchecimento", 2);
@@ -81,7 +81,7 @@ void M_TIPO_PARAMETROS_SOLO(Runtime& rt, int32_t& code) {
 }
 
 void M_DEFINE_PASSO_TEMPO(Runtime& rt, int32_t& ITEMPO) {
-  MenuBuilder m;
+  LineMenuBuilder m;
   m.add("Opção 1: Mês", 1);
   m.blank();
   m.add("Opção 2: Decêndio", 2);
@@ -97,7 +97,7 @@ namespace {
 
 // An information page: its topics open their help texts and the page comes
 // back; "<continuar o programa>" leaves it.
-void informationPage(Runtime& rt, const char* title, const MenuBuilder& m, const char* const* topics) {
+void informationPage(Runtime& rt, const char* title, const LineMenuBuilder& m, const char* const* topics) {
   for (;;) {
     MENUT(rt, 2, 5, title, static_cast<int32_t>(std::string_view(title).size()), 1);
     int32_t code = 0;
@@ -111,7 +111,7 @@ void informationPage(Runtime& rt, const char* title, const MenuBuilder& m, const
 }  // namespace
 
 void M_INFORMA_PARAMETROS_CULTURAIS(Runtime& rt) {
-  MenuBuilder m;
+  LineMenuBuilder m;
   m.add("Os ficheiros culturais vão armazenar informação referente aos seguintes", -1);
   m.add("parâmetros da cultura     (Click sobre um tema para obter AJUDA)", -1);
   m.blank();
@@ -132,7 +132,7 @@ void M_INFORMA_PARAMETROS_CULTURAIS(Runtime& rt) {
 }
 
 void M_INFORMA_PARAMETROS_PEDOLOGICOS(Runtime& rt) {
-  MenuBuilder m;
+  LineMenuBuilder m;
   m.add("Os ficheiros dos solos vão armazenar informação referente aos seguintes", -1);
   m.add(" parâmetros pedológicos (Click sobre um tema para obter AJDA", -1);
   m.blank();
@@ -147,7 +147,7 @@ void M_INFORMA_PARAMETROS_PEDOLOGICOS(Runtime& rt) {
 
 void M_FICHEIRO_CULTURA_SOLO(Runtime& rt, int32_t mode, int32_t& code) {
   constexpr int32_t kCropHelp = 3, kSoilHelp = 4;
-  MenuBuilder m;
+  LineMenuBuilder m;
   m.add("Opção 1: Ficheiro característico da cultura", kFileKindCrop);
   m.blank();
   m.add("Opção 2: Ficheiro característico do solo", kFileKindSoil);
@@ -176,7 +176,7 @@ void M_FICHEIRO_CULTURA_SOLO(Runtime& rt, int32_t mode, int32_t& code) {
 void M_KC_TIPO1(Runtime& rt, int32_t IMUDA, int32_t& MENUCC) {
   // Not a code of the menu's callers: the help line shows the menu again.
   constexpr int32_t kHelpCode = 4;
-  MenuBuilder m;
+  LineMenuBuilder m;
   m.add("Opção 1: Coeficientes culturais por períodos do ciclo vegetativo", kKcMenuStagesOrCuts);
   m.blank();
   m.add("Opção 2: Coeficientes culturais por período de tempo (decêndio ou mês)", kKcMenuPerPeriod);
@@ -194,7 +194,7 @@ void M_KC_TIPO1(Runtime& rt, int32_t IMUDA, int32_t& MENUCC) {
 }
 
 void M_KC_TIPO2(Runtime& rt, int32_t IMUDA, int32_t& MENUCC) {
-  MenuBuilder m;
+  LineMenuBuilder m;
   m.add("Opção 1: Coeficientes culturais em função das datas dos cortes", kKcMenuStagesOrCuts);
   m.blank();
   m.add("Opção 2: Coeficientes culturais por período de tempo (decêndio ou mês)", kKcMenuPerPeriod);
@@ -209,7 +209,7 @@ void M_KC_TIPO2(Runtime& rt, int32_t IMUDA, int32_t& MENUCC) {
 }
 
 void M_KCINI_CULTURAS_C_FASEINICIAL(Runtime& rt, int32_t& LKCINI) {
-  MenuBuilder m;
+  LineMenuBuilder m;
   m.add("Opção 1: Kcini constante, fixado pelo utilizador", kKciniTyped);
   m.blank();
   m.add("Opção 2: Kcini constante, calculado em função do valores das variáveis a indicar", kKciniComputed);
@@ -223,7 +223,7 @@ void M_KCINI_CULTURAS_C_FASEINICIAL(Runtime& rt, int32_t& LKCINI) {
 }
 
 void M_TIPO_CULTURA(Runtime& rt, int32_t& ICULT) {
-  MenuBuilder m;
+  LineMenuBuilder m;
   m.add("Opção 1: Culturas anuais e pomares", 1);
   m.blank();
   m.add("Opção 2: Prados com vários cortes anuais", 2);
@@ -236,7 +236,7 @@ void M_TIPO_CULTURA(Runtime& rt, int32_t& ICULT) {
 }
 
 void M_ALTERA_DATAS_FASES(Runtime& rt, int32_t IMUDA, int32_t& IMD) {
-  MenuBuilder m;
+  LineMenuBuilder m;
   m.add("Escolha uma opção", -1);
   m.blank();
   m.add("Opção 1: Muda apenas as datas", kDatesChangeOnly);
@@ -251,7 +251,7 @@ void M_ALTERA_DATAS_FASES(Runtime& rt, int32_t IMUDA, int32_t& IMD) {
 }
 
 void M_KC_MES_DECENDIO(Runtime& rt, int32_t& code) {
-  MenuBuilder m;
+  LineMenuBuilder m;
   m.add("Opção 1: Mês", kKcStepMonth);
   m.blank();
   m.add("Opção 2: Decêndio", kKcStepTenDay);

@@ -14,12 +14,12 @@ namespace {
 constexpr int32_t kHelpCode = 4;
 
 // Lines laid out from row R + 1 and column C; the engine waits for the click.
-int32_t showMenu(Runtime& rt, std::initializer_list<MenuLine> lines, int32_t R, int32_t C, int32_t lastCol,
+int32_t showIrrigationMenu(Runtime& rt, std::initializer_list<MenuLine> lines, int32_t R, int32_t C, int32_t lastCol,
                  TextPosition leaveAt) {
   return showMenuLines(rt, lines, {R, C}, lastCol, leaveAt);
 }
 
-void title(Runtime& rt, int32_t row, int32_t col, const std::string& text, int32_t clear) {
+void irrigationTitle(Runtime& rt, int32_t row, int32_t col, const std::string& text, int32_t clear) {
   MENUT(rt, row, col, text, static_cast<int32_t>(text.size()), clear);
 }
 
@@ -32,11 +32,11 @@ void M_TIPO_FICHEIROS_ESQUEMA(Runtime& rt, int32_t IANPP, const std::string& COD
     rt.units.formatTo(header, "('ANO -->MEDIO CULTURA--> ', A45, ')')", fitField(CODCUL, 45));
   else
     rt.units.formatTo(header, "('ANO --> ', I4, ' CULTURA--> ', A45, ')')", IANPP, fitField(CODCUL, 45));
-  title(rt, 2, 7, header, 1);
-  title(rt, 4, 7, "U)  FICHEIRO DE DADOS PARA ARMAZENAR O ESQUEMA DE REGA:", 0);
+  irrigationTitle(rt, 2, 7, header, 1);
+  irrigationTitle(rt, 4, 7, "U)  FICHEIRO DE DADOS PARA ARMAZENAR O ESQUEMA DE REGA:", 0);
   constexpr TextPosition twoBelow{0, 0};
   if (ISEQUE == 1 && ISECUL > 1) {
-    code = showMenu(rt,
+    code = showIrrigationMenu(rt,
                     {{"Opção 1: Os valores já estão armazenados em ficheiro", 1},
                      {"", -1},
                      {"Opção 2: Guarda os novos valores num ficheiro", 2},
@@ -44,7 +44,7 @@ void M_TIPO_FICHEIROS_ESQUEMA(Runtime& rt, int32_t IANPP, const std::string& COD
                      {"Opção 3: Volta ao menu inicial", 0}},
                     6, 7, 67, twoBelow);
   } else if (IPAESQ == 1) {
-    code = showMenu(rt,
+    code = showIrrigationMenu(rt,
                     {{"Opção 1: Os valores já estão armazenados em ficheiro", 1},
                      {"", -1},
                      {"Opção 2: Guarda os novos valores num ficheiro", 2},
@@ -56,7 +56,7 @@ void M_TIPO_FICHEIROS_ESQUEMA(Runtime& rt, int32_t IANPP, const std::string& COD
                      {"Opção 5: Volta ao menu inicial", 0}},
                     6, 7, 67, twoBelow);
   } else {
-    code = showMenu(rt,
+    code = showIrrigationMenu(rt,
                     {{"Opção 1: Os valores já estão armazenados em ficheiro", 1},
                      {"", -1},
                      {"Opção 2: Guarda os novos valores num ficheiro", 2},
@@ -69,8 +69,8 @@ void M_TIPO_FICHEIROS_ESQUEMA(Runtime& rt, int32_t IANPP, const std::string& COD
 }
 
 void M_TIPO_ESQUEMA_REGA(Runtime& rt, int32_t& code) {
-  title(rt, 2, 2, "M)          ESCOLHA DO ESQUEMA DE REGA", 1);
-  code = showMenu(rt,
+  irrigationTitle(rt, 2, 2, "M)          ESCOLHA DO ESQUEMA DE REGA", 1);
+  code = showIrrigationMenu(rt,
                   {{"Opção 1: Esquema de rega visando o rendimento máximo", 1},
                    {"", -1},
                    {"Opção 2: Fixação da oportunidade e quantidade de rega", 2},
@@ -88,11 +88,11 @@ void M_TIPO_ESQUEMA_REGA(Runtime& rt, int32_t& code) {
 }
 
 void M_TIPO_FICHEIROS_RESTRICOES(Runtime& rt, int32_t IPARES, int32_t& code) {
-  title(rt, 2, 9, "V)   RESTRIÇÕES AO FORNECIMENTO DE AGUA PARA A REGA.", 1);
-  title(rt, 4, 9, "     DEFINIÇÃO: a) DE UM INTERVALO MINIMO ENTRE REGAS", 0);
-  title(rt, 5, 9, "                b) OU DE PERIODOS COM RESTRIÇÕES", 0);
+  irrigationTitle(rt, 2, 9, "V)   RESTRIÇÕES AO FORNECIMENTO DE AGUA PARA A REGA.", 1);
+  irrigationTitle(rt, 4, 9, "     DEFINIÇÃO: a) DE UM INTERVALO MINIMO ENTRE REGAS", 0);
+  irrigationTitle(rt, 5, 9, "                b) OU DE PERIODOS COM RESTRIÇÕES", 0);
   if (IPARES > 0) {
-    code = showMenu(rt,
+    code = showIrrigationMenu(rt,
                     {{"Opção 1: Não impõe qualquer restrição", 1},
                      {"", -1},
                      {"Opção 2: Impõe uma restrição", 2},
@@ -102,7 +102,7 @@ void M_TIPO_FICHEIROS_RESTRICOES(Runtime& rt, int32_t IPARES, int32_t& code) {
                      {"Opção 4: Volta ao menu anterior", 0}},
                     7, 9, 66, {1, 1});
   } else {
-    code = showMenu(rt,
+    code = showIrrigationMenu(rt,
                     {{"Opção 1: Não impõe qualquer restrição", 1},
                      {"", -1},
                      {"Opção 2: Impõe uma restrição", 2},
@@ -114,8 +114,8 @@ void M_TIPO_FICHEIROS_RESTRICOES(Runtime& rt, int32_t IPARES, int32_t& code) {
 
 void M_TIPO_RESTRICOES_EXISTENTE(Runtime& rt, int32_t& code) {
   for (;;) {
-    title(rt, 2, 9, "W)   FICHEIROS DE DADOS PARA ARMAZENAR ESTA RESTRIÇÃO", 1);
-    code = showMenu(rt,
+    irrigationTitle(rt, 2, 9, "W)   FICHEIROS DE DADOS PARA ARMAZENAR ESTA RESTRIÇÃO", 1);
+    code = showIrrigationMenu(rt,
                     {{"Opção 1: Impõe uma restrição já armazenada em ficheiro", 1},
                      {"", -1},
                      {"Opção 2: Guarda a nova restrição num ficheiro", 2},
@@ -133,8 +133,8 @@ void M_TIPO_RESTRICOES_EXISTENTE(Runtime& rt, int32_t& code) {
 }
 
 void M_TIPO_RESTRICAO(Runtime& rt, int32_t& code) {
-  title(rt, 2, 2, "ESCOLHA DO TIPO DE RESTRIÇÃO", 1);
-  code = showMenu(rt,
+  irrigationTitle(rt, 2, 2, "ESCOLHA DO TIPO DE RESTRIÇÃO", 1);
+  code = showIrrigationMenu(rt,
                   {{"Opção 1: Indicação de um intervalo mínimo entre regas durante certo período", 1},
                    {"", -1},
                    {"Opção 2: Indicação de um ou mais períodos de tempo em que a água é limitada", 2},
@@ -144,10 +144,10 @@ void M_TIPO_RESTRICAO(Runtime& rt, int32_t& code) {
 }
 
 void M_TIPO_FICHEIROS_ASCENSAO_CAPILAR(Runtime& rt, int32_t IPAASC, int32_t& code) {
-  title(rt, 2, 2, "X)ASCENSÃO CAPILAR A PARTIR DA TOALHA FREATICA", 1);
+  irrigationTitle(rt, 2, 2, "X)ASCENSÃO CAPILAR A PARTIR DA TOALHA FREATICA", 1);
   constexpr TextPosition twoBelow{0, 0};
   if (IPAASC > 0) {
-    code = showMenu(rt,
+    code = showIrrigationMenu(rt,
                     {{"Opção 1: Não considera a ascensão capilar", 1},
                      {"", -1},
                      {"Opção 2: Impõe novos valores do potencial de asc. capilar (G)", 2},
@@ -157,7 +157,7 @@ void M_TIPO_FICHEIROS_ASCENSAO_CAPILAR(Runtime& rt, int32_t IPAASC, int32_t& cod
                      {"Opção 4: Volta ao menu anterior", 0}},
                     4, 5, 65, twoBelow);
   } else {
-    code = showMenu(rt,
+    code = showIrrigationMenu(rt,
                     {{"Opção 1: Não considera a ascensão capilar", 1},
                      {"", -1},
                      {"Opção 2: Impõe novos valores do potencial de asc. capilar (G)", 2},
@@ -168,8 +168,8 @@ void M_TIPO_FICHEIROS_ASCENSAO_CAPILAR(Runtime& rt, int32_t IPAASC, int32_t& cod
 }
 
 void M_TIPO_ASCENSAO_CAPILAR_EXISTENTE(Runtime& rt, int32_t& code) {
-  title(rt, 2, 9, "Y) FICHEIROS DE DADOS DO POTENCIAL DE ASCENSÃO CAPILAR (G)", 1);
-  code = showMenu(rt,
+  irrigationTitle(rt, 2, 9, "Y) FICHEIROS DE DADOS DO POTENCIAL DE ASCENSÃO CAPILAR (G)", 1);
+  code = showIrrigationMenu(rt,
                   {{"Opção 1: Os valores de G já estão armazenados em ficheiro", 1},
                    {"", -1},
                    {"Opção 2: Guarda os novos valores de G num ficheiro", 2},
@@ -181,8 +181,8 @@ void M_TIPO_ASCENSAO_CAPILAR_EXISTENTE(Runtime& rt, int32_t& code) {
 }
 
 void M_ASCCAP_1(Runtime& rt, int32_t& code) {
-  title(rt, 2, 9, "INDICAÇÃO DOS VALORES DO POTENCIAL DE ASCENSAO CAPILAR (G)", 1);
-  code = showMenu(rt,
+  irrigationTitle(rt, 2, 9, "INDICAÇÃO DOS VALORES DO POTENCIAL DE ASCENSAO CAPILAR (G)", 1);
+  code = showIrrigationMenu(rt,
                   {{"Opção 1: Não considera a ascensão capilar", 1},
                    {"", -1},
                    {"Opção 2: G permanece constante durante o período de rega", 2},
@@ -194,9 +194,9 @@ void M_ASCCAP_1(Runtime& rt, int32_t& code) {
 }
 
 void M_ESCOLHE_OPORTUNIDADE_REGA(Runtime& rt, int32_t& code) {
-  title(rt, 3, 2, "M) ESQUEMA COM FIXAÇÃO DA OPORTUNIDADE E QUANTIDADE DE REGA:", 1);
-  title(rt, 5, 2, "M1)     DEFINIÇÃO DA OPORTUNIDADE DE REGA:", 0);
-  code = showMenu(rt,
+  irrigationTitle(rt, 3, 2, "M) ESQUEMA COM FIXAÇÃO DA OPORTUNIDADE E QUANTIDADE DE REGA:", 1);
+  irrigationTitle(rt, 5, 2, "M1)     DEFINIÇÃO DA OPORTUNIDADE DE REGA:", 0);
+  code = showIrrigationMenu(rt,
                   {{"A rega é efectuada a partir de:", -1},
                    {"", -1},
                    {"Opção 1: uma dada relação ETc/ETm", 1},
@@ -214,10 +214,10 @@ void M_ESCOLHE_OPORTUNIDADE_REGA(Runtime& rt, int32_t& code) {
 }
 
 void M_ESCOLHE_DOTACAO_REGA(Runtime& rt, int32_t selector, int32_t& code) {
-  title(rt, 2, 2, "M) ESQUEMA COM FIXAÇÃO DA OPORTUNIDADE E QUANTIDADE DE REGA:", 1);
-  title(rt, 4, 2, "M2)       DEFINIÇÃO DA QUANTIDADE DE REGA:", 0);
+  irrigationTitle(rt, 2, 2, "M) ESQUEMA COM FIXAÇÃO DA OPORTUNIDADE E QUANTIDADE DE REGA:", 1);
+  irrigationTitle(rt, 4, 2, "M2)       DEFINIÇÃO DA QUANTIDADE DE REGA:", 0);
   if (selector == 1) {
-    code = showMenu(rt,
+    code = showIrrigationMenu(rt,
                     {{"A rega termina quando:", -1},
                      {"", -1},
                      {"Opção 1: se preenche uma dada percentagem da R.U.", 1},
@@ -231,7 +231,7 @@ void M_ESCOLHE_DOTACAO_REGA(Runtime& rt, int32_t selector, int32_t& code) {
                      {"Opção 5: Volta ao menu anterior", 0}},
                     6, 2, 57, {1, 1});
   } else {
-    code = showMenu(rt,
+    code = showIrrigationMenu(rt,
                     {{"A rega termina quando:", -1},
                      {"", -1},
                      {"Opção 1: se preenche uma dada percentagem da R.U.", 1},
@@ -246,8 +246,8 @@ void M_ESCOLHE_DOTACAO_REGA(Runtime& rt, int32_t selector, int32_t& code) {
 }
 
 void M_TIPO_INDICACAO_DATAS_REGA(Runtime& rt, int32_t& code) {
-  title(rt, 2, 2, "N1)        INDICAÇÃO DAS DATAS DE REGA", 1);
-  code = showMenu(rt,
+  irrigationTitle(rt, 2, 2, "N1)        INDICAÇÃO DAS DATAS DE REGA", 1);
+  code = showIrrigationMenu(rt,
                   {{"Opção 1: Indicação da data da 1ª rega e de um intervalo constante", 1},
                    {"", -1},
                    {"Opção 2: Indicação da data de cada rega", 2},
@@ -257,8 +257,8 @@ void M_TIPO_INDICACAO_DATAS_REGA(Runtime& rt, int32_t& code) {
 }
 
 void M_TIPO_INDICACAO_VOLUMES_REGA(Runtime& rt, int32_t& code) {
-  title(rt, 2, 2, "N2)       DEFINIÇÃO DO VOLUME DAS REGAS", 1);
-  code = showMenu(rt,
+  irrigationTitle(rt, 2, 2, "N2)       DEFINIÇÃO DO VOLUME DAS REGAS", 1);
+  code = showIrrigationMenu(rt,
                   {{"Opção 1: Volume de cada rega calculado para se atingir uma % da R.U", 1},
                    {"", -1},
                    {"Opção 2: Indicação do volume de cada rega", 2},
@@ -268,8 +268,8 @@ void M_TIPO_INDICACAO_VOLUMES_REGA(Runtime& rt, int32_t& code) {
 }
 
 void M_TIPO_ESQUEMA_OPTIMIZACAO_REGA(Runtime& rt, int32_t& code) {
-  title(rt, 2, 2, "O)          OPTIMIZAÇÃO DO CALENDARIO DE REGA :", 1);
-  code = showMenu(rt,
+  irrigationTitle(rt, 2, 2, "O)          OPTIMIZAÇÃO DO CALENDARIO DE REGA :", 1);
+  code = showIrrigationMenu(rt,
                   {{"Opção 1: Volume idêntico para todas as regas", 1},
                    {"", -1},
                    {"Opção 2: Volume variando de rega para rega", 2},

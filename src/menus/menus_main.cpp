@@ -16,7 +16,7 @@ namespace {
 inline constexpr Rgb kMagenta{255, 0, 255};
 
 // Runs the menu engine on a list of lines.
-int32_t showMenu(Runtime& rt, std::initializer_list<MenuLine> lines, int32_t R, int32_t C, int32_t lastCol,
+int32_t showMainMenu(Runtime& rt, std::initializer_list<MenuLine> lines, int32_t R, int32_t C, int32_t lastCol,
                  int32_t finalRow, int32_t finalCol) {
   return showMenuLines(rt, lines, {R, C}, lastCol, {finalRow, finalCol});
 }
@@ -103,7 +103,7 @@ void M_MENU_INICIAL_ZORVAL(Runtime& rt, int32_t& MENUG, std::string& DIRET, std:
   rt.units.formatTo(sizeLine, "(\"Opção 6: Alterar o tamanho dos gráficos (atual:\", I4, \" x \", I4, \" pixeis)\")",
                     NXPIXEL, NYPIXEL);
   MENUT(rt, 25, 8, std::string(80, ' '), 80, 0);
-  MENUG = showMenu(rt,
+  MENUG = showMainMenu(rt,
                    {{"Opção 1: Trabalho com ficheiros de dados", kMainFileWork},
                     {"", -1},
                     {"Opção 2: Consulta dos dados de base do balanço hídrico", kMainBaseData},
@@ -124,7 +124,7 @@ void M_MENU_INICIAL_ZORVAL(Runtime& rt, int32_t& MENUG, std::string& DIRET, std:
 
 void M_TIPO_FICHEIRO(Runtime& rt, int32_t& MENUD) {
   MENUT(rt, 2, 9, "B)INDICAÇÃO DO TIPO DE FICHEIRO:", 32, 1);
-  MENUD = showMenu(rt,
+  MENUD = showMainMenu(rt,
                    {{"Opção 1A Ficheiros de dados agronómicos:", kFileTypeCropSoil},
                     {"         Criar ou ler: a) solos; b) culturas", kFileTypeCropSoil},
                     {"", -1},
@@ -140,7 +140,7 @@ void M_TIPO_FICHEIRO(Runtime& rt, int32_t& MENUD) {
 
 void M_DADOS_DE_BASE_DO_BALANCO(Runtime& rt, int32_t& MENU2) {
   MENUT(rt, 2, 9, "T) DADOS DE BASE PARA O BALANÇO HIDRICO", 39, 1);
-  MENU2 = showMenu(rt,
+  MENU2 = showMainMenu(rt,
                    {{"Opção 1: Parâmetros hidrológicos do solo e da cultura", kBaseDataParameters},
                     {"", -1},
                     {"Opção 2: Valores de Kc interpolados para os intervalos de tempo Pt", kBaseDataKc},
@@ -155,7 +155,7 @@ void M_DADOS_DE_BASE_DO_BALANCO(Runtime& rt, int32_t& MENU2) {
 
 void M_HUMIDADE_INICAL_SIM_NAO(Runtime& rt, int32_t& ISEBAL) {
   MENUT(rt, 8, 1, "ANÁLISE FREQUENCIAL DAS NECESSIDADES DE REGA", 44, 1);
-  ISEBAL = showMenu(rt,
+  ISEBAL = showMainMenu(rt,
                     {{"Pretende considerar a humidade inicial da 1ª cultura num dado ano", -1},
                      {"igual à que se verifica no final da última cultura do ano anterior ?", -1},
                      {"", -1},
@@ -167,7 +167,7 @@ void M_HUMIDADE_INICAL_SIM_NAO(Runtime& rt, int32_t& ISEBAL) {
 
 void M_ALTERA_1ELEMENTO_NOVOBAL(Runtime& rt, int32_t& IPABAL) {
   MENUT(rt, 2, 9, "Z) NOVO BALANÇO HIDRICO ALTERANDO APENAS UM DOS SEGUINTES ELEMENTOS:", 68, 1);
-  IPABAL = showMenu(rt,
+  IPABAL = showMainMenu(rt,
                     {{"Opção 1: Dados característicos da rega", kNewBalanceIrrigation},
                      {"", -1},
                      {"Opção 2: Ano", kNewBalanceYear},
@@ -195,7 +195,7 @@ void M_ALTERA_1ELEMENTO_NOVOBAL(Runtime& rt, int32_t& IPABAL) {
 
 void M_TECLADO_FICHEIROBATCH(Runtime& rt, int32_t& IBAT) {
   MENUT(rt, 3, 9, "S) IDENTIFICAÇÃO DOS CODIGOS DOS FICHEIROS DE DADOS", 51, 1);
-  IBAT = showMenu(rt,
+  IBAT = showMainMenu(rt,
                   {{"Opção 1: Códigos dos ficheiros introduzidos pelo teclado", 1},
                    {"", -1},
                    {"Opção 2: Códigos armazenados num ficheiro de comando", 2},
@@ -211,7 +211,7 @@ void M_REPRESENTACAO_GRAFICA(Runtime& rt, int32_t& MGRAF, int32_t IIANO, int32_t
   const std::string note1 = "ESCOLHA UMA OPÇÃO E DEPOIS PARA VER OS GRÁFICOS";
   const std::string note2 = "CLIK NO MENU \"ver resultados\" DA JANELA ZORVAL";
   if (IFANO == IIANO) {
-    MGRAF = showMenu(rt,
+    MGRAF = showMainMenu(rt,
                      {{"Opção 1: Representação gráfica das necessidades hídricas do ano", 1},
                       {"", -1},
                       {"Opção 2: Volta ao menu inicial", 0},
@@ -229,7 +229,7 @@ void M_REPRESENTACAO_GRAFICA(Runtime& rt, int32_t& MGRAF, int32_t IIANO, int32_t
     // The empty line of a run from typed codes shows nothing; a click on it
     // leaves the menu as "Opção 3: Volta ao menu inicial" does.
     const bool commandFile = IBATCH == kCommandFileCodes;
-    MGRAF = showMenu(rt,
+    MGRAF = showMainMenu(rt,
                      {{"Opção 1: Representação gráfica das necessidades hidricas num ano", 1},
                       {"", -1},
                       {"Opção 2:       \"          \"    da média da série", 2},

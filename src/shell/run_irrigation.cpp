@@ -28,7 +28,7 @@ namespace zorval {
 
 namespace {
 
-bool isNone(const std::string& code) {
+bool isNoCode(const std::string& code) {
   const std::string_view c = trimRight(code);
   return c == "N" || c == "n";
 }
@@ -281,8 +281,8 @@ class IrrigationData {
     rt_.units.close(kSchemeUnit);
     f_.IPAESQ = f_.IPAASC = f_.IPARES = 1;
     const bool global = type() == kSchemeGlobalNeeds;
-    f_.IRESTR = isNone(c_.CODRES) || global ? 0 : 1;
-    f_.IASCAP = isNone(c_.CODASC) || global ? 0 : 1;
+    f_.IRESTR = isNoCode(c_.CODRES) || global ? 0 : 1;
+    f_.IASCAP = isNoCode(c_.CODASC) || global ? 0 : 1;
     f_.IERR = IERR != 0 ? 1 : 0;
     return RunFlow::Go;
   }

@@ -24,12 +24,12 @@ namespace zorval {
 
 namespace {
 
-bool isNone(std::string_view code) {
+bool isNoReply(std::string_view code) {
   const std::string_view c = trimRight(code);
   return c == "N" || c == "n";
 }
 
-void title(Runtime& rt, int32_t row, const std::string& text, int32_t clear) {
+void balanceTitle(Runtime& rt, int32_t row, const std::string& text, int32_t clear) {
   MENUT(rt, row, 1, text, static_cast<int32_t>(text.size()), clear);
 }
 
@@ -44,15 +44,15 @@ void refuse(Runtime& rt) {
 // Whether crop k of the run took its scheme, restriction and capillary rise
 // from files that a command file can name.
 bool cropFromFiles(const RUN_STATE& s, int32_t k, const std::string& scheme) {
-  return !isNone(scheme) && s.run.runOnlyCrop(k) == 0;
+  return !isNoReply(scheme) && s.run.runOnlyCrop(k) == 0;
 }
 
 void closeRunFiles(Runtime& rt, RUN_STATE& s) { FECHA(rt, s.run.ISAI, s.flags.IRESTR, s.flags.IASCAP); }
 
 // The comment of the command file: at most 70 characters, on the line of its prompt.
 void askComment(Runtime& rt, FILE_CODE_SET& c) {
-  title(rt, 1, "Escreva um comentário (máx. 70 car.) para posterior entificação do ficheiro", 1);
-  title(rt, 2, "=====>", 0);
+  balanceTitle(rt, 1, "Escreva um comentário (máx. 70 car.) para posterior entificação do ficheiro", 1);
+  balanceTitle(rt, 2, "=====>", 0);
   std::string reply;
   if (rt.units.readRecord(kScreenUnit, reply) != IoStatus::Ok) reply.clear();
   c.comment = fitField(reply, kCommentLength);
@@ -201,7 +201,7 @@ class NewBalance {
     bool withTitle = true;
     for (;;) {
       if (withTitle) {
-        title(rt_, 2, "INDIQUE O CODIGO PARA IDENTIFICAÇÃO DO FICHEIRO DE DADOS:", 1);
+        balanceTitle(rt_, 2, "INDIQUE O CODIGO PARA IDENTIFICAÇÃO DO FICHEIRO DE DADOS:", 1);
         rt_.units.writeFree(kScreenUnit);
       }
       withTitle = true;
@@ -270,8 +270,8 @@ class NewBalance {
   // (false). The report of the old code is closed only once a new code is given.
   bool newOutputCode() {
     const std::string before = c_.CODFIC;
-    title(rt_, 2, "CRIAR UM FICHEIRO DE SAÍDA COM OS RESLTADOS DAÚLTIMA EXECUÇÃO DO PROGRAMA", 1);
-    title(rt_, 3, "(Escreva N se não quizer construir o ficheiro)", 0);
+    balanceTitle(rt_, 2, "CRIAR UM FICHEIRO DE SAÍDA COM OS RESLTADOS DAÚLTIMA EXECUÇÃO DO PROGRAMA", 1);
+    balanceTitle(rt_, 3, "(Escreva N se não quizer construir o ficheiro)", 0);
     c_.EXT = "SAI";
     c_.label = fitField(kNewOutputLabel, kPromptLabelLength);
     int32_t listFlag = 1;
@@ -282,7 +282,7 @@ class NewBalance {
       c_.CODFIC = before;
       return false;
     }
-    if (!isNone(before)) {
+    if (!isNoReply(before)) {
       rt_.units.close(kResultsReportUnit);
       rt_.units.close(kIrrigationListUnit);
     }
@@ -311,9 +311,9 @@ CommandFileWriting writeCommandFile(Runtime& rt, RUN_STATE& s) {
   // Each pass ends in a file written, declined or refused, or waits for the
   // user's next reply.
   for (;;) {
-    title(rt, 2, "CRIAR UM FICHEIRO DE COMANDO COM OS CODIGOS DA ULTIMA EXECUÇÃO DO PROGRAMA", 1);
-    title(rt, 3, "(Escreva N se não quizer construir o ficheiro.)", 0);
-    title(rt, 4, "Depois de inserir o nome do ficheiro pressione <ENTER> para continuar", 0);
+    balanceTitle(rt, 2, "CRIAR UM FICHEIRO DE COMANDO COM OS CODIGOS DA ULTIMA EXECUÇÃO DO PROGRAMA", 1);
+    balanceTitle(rt, 3, "(Escreva N se não quizer construir o ficheiro.)", 0);
+    balanceTitle(rt, 4, "Depois de inserir o nome do ficheiro pressione <ENTER> para continuar", 0);
     rt.units.writeFree(kScreenUnit);
     c.EXT = "REG";
     c.label = fitField(kCommandFileLabel, kPromptLabelLength);
@@ -323,7 +323,7 @@ CommandFileWriting writeCommandFile(Runtime& rt, RUN_STATE& s) {
     loop.IFLAG = listFlag;
     if (loop.IERRO == 2) continue;  // <NÃO>: another code
     const std::string_view reply = trimRight(c.CODREG);
-    if (isNone(reply)) return CommandFileWriting::Declined;
+    if (isNoReply(reply)) return CommandFileWriting::Declined;
     if (reply.empty() || reply == "0") continue;
     if (c.ISECUL == 1 && !cropFromFiles(s, 1, c.CODESQ)) {
       refuse(rt);

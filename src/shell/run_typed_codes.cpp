@@ -26,7 +26,7 @@ const std::vector<std::string> kListWords{"VARIAS", "varias"};
 
 enum class Step { Crop, CropAgain, Soil, SoilAgain, Et0, Et0Again, Rain, RainAgain, Output, Check, Done };
 
-void title(Runtime& rt, const char* text) {
+void codesTitle(Runtime& rt, const char* text) {
   MENUT(rt, 2, 1, text, static_cast<int32_t>(std::string(text).size()), 1);
 }
 
@@ -45,7 +45,7 @@ class TypedCodes {
         case Step::Crop:
         case Step::CropAgain: {
           if (step == Step::Crop) {
-            title(rt_, "INDIQUE OS SEGUINTES CODIGOS PARA IDENTIFICAÇÃO DOS FICHEIROS DE DADOS:");
+            codesTitle(rt_, "INDIQUE OS SEGUINTES CODIGOS PARA IDENTIFICAÇÃO DOS FICHEIROS DE DADOS:");
             rt_.units.write(kScreenUnit, "(/)");
           }
           const Answer a = ask(c_.CODCUL, kCropLabel, "CUL", step == Step::Crop ? -1 : 0, kListWords);
@@ -108,7 +108,7 @@ class TypedCodes {
         }
         case Step::Check: {
           if (!consultation_) {
-            title(rt_, "INDICOU OS SEGUINTES CODIGOS PARA IDENTIFICAÇÃO DOS FICHEIROS DE DADOS:");
+            codesTitle(rt_, "INDICOU OS SEGUINTES CODIGOS PARA IDENTIFICAÇÃO DOS FICHEIROS DE DADOS:");
             rt_.units.write(kScreenUnit, "(/)");
             echoCodes(5);
           }
@@ -211,7 +211,7 @@ class TypedCodes {
 
   // The title again, then the codes given so far.
   void echo(int32_t n) {
-    title(rt_, "INDIQUE OS SEGUINTES CODIGOS PARA IDENTIFICAÇÃO DOS FICHEIROS DE DADOS:");
+    codesTitle(rt_, "INDIQUE OS SEGUINTES CODIGOS PARA IDENTIFICAÇÃO DOS FICHEIROS DE DADOS:");
     rt_.units.write(kScreenUnit, "(/)");
     echoCodes(n);
   }
