@@ -7,7 +7,8 @@ keeps to itself then meet the other files' of its batch. Two entities of one
 name fail to compile, but a function of the same name with other parameters in
 another file is only one more overload: a call may silently pick it. So no
 name of internal linkage (a static function or variable, anything in an
-unnamed namespace) may be defined in two files of one library, and no file of
+unnamed namespace) may be defined in two files of one library or share its
+name with a function of external linkage of the program, and no file of
 src/ may have a `using namespace` or a `#define` at file scope.
 
 Usage: scripts/unity_names.py [BUILD_DIR]
@@ -90,6 +91,10 @@ def objects(build):
 
 def symbol_clashes(build):
     found = defaultdict(lambda: defaultdict(set))  # library -> name -> files
+    # Functions any file may call (external linkage, in a .cpp or inline in a
+    # header): a file's own function of one of their names, with other
+    # parameters, could take those calls in the other files of its batch.
+    external = set()
     every = list(objects(build))
     # A file a batched library compiles alone (SKIP_UNITY_BUILD_INCLUSION)
     # meets no other file; in a library built file by file, all count.
@@ -102,6 +107,12 @@ def symbol_clashes(build):
         out = subprocess.run(["nm", "-C", "-l", "--defined-only", obj], capture_output=True, text=True,
                              check=True).stdout
         for line in out.splitlines():
+            m = re.match(r"^[0-9a-f]+ ([TW]) (.*?)(\t.*)?$", line)
+            if m:
+                name = name_of(m.group(2))
+                if name and name.startswith("zorval::"):
+                    external.add(name)
+                continue
             m = re.match(r"^[0-9a-f]+ ([tdbr]) (.*)\t(.*):\d+$", line)
             if not m:
                 continue
@@ -119,6 +130,8 @@ def symbol_clashes(build):
         for name, files in sorted(found[library].items()):
             if len(files) > 1:
                 lines.append(f"{library}: {name} defined in {', '.join(sorted(files))}")
+            elif name in external:
+                lines.append(f"{library}: {name} of {next(iter(files))} has the name of a function of the program's")
     return lines
 
 

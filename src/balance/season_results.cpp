@@ -79,7 +79,7 @@ namespace {
 // one after it. x counts the days from the start of the season's first
 // period: the first bar starts at 0, each next one the days of the period
 // before it later.
-void requirementBars(SeasonRun& run, SeasonGraphTarget& target) {
+void seasonRequirementBars(SeasonRun& run, SeasonGraphTarget& target) {
   const CALENDAR_TABLES& cal = run.data.calendar;
   const DayAndMonth first = dateOf(cal, run.JULAN()(1));
   const DayAndMonth last = dateOf(cal, run.JULAN()(run.NFASE));
@@ -108,7 +108,7 @@ int32_t sequenceSoilWaterWindow(int32_t ISEC) { return kSequenceWindowsBase + 3 
 void seasonGraphs(SeasonRun& run) {
   if (run.call.ISEQUE != 0 || run.call.graphs == nullptr) return;
   SeasonGraphTarget& target = *run.call.graphs;
-  if (run.MENUGR == kSchemeGlobalNeeds) requirementBars(run, target);
+  if (run.MENUGR == kSchemeGlobalNeeds) seasonRequirementBars(run, target);
 
   const bool sequence = run.call.ISECUL > 1;
   const int32_t ISEC = run.call.ISEC;

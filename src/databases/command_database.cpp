@@ -31,7 +31,7 @@ constexpr int32_t kYearsLine = 8;
 
 // The value of the next line of the database; false when the line holds no
 // label (an empty line, the end of the file or a line that cannot be read).
-bool readValue(Runtime& rt, std::string& value) {
+bool readCommandValue(Runtime& rt, std::string& value) {
   FArray<float, kCommandCells> V{};
   FArray<std::string, kCommandCells> T{};
   int32_t status = kLineReadError, NF = 0;
@@ -57,7 +57,7 @@ void showTooManyCrops(Runtime& rt, const std::string& NOMBASE, const std::string
   ENTER(rt);
 }
 
-IoStatus writeCommandFile(Runtime& rt, int32_t unit, const std::vector<std::string>& records) {
+IoStatus writeCommandRecords(Runtime& rt, int32_t unit, const std::vector<std::string>& records) {
   for (const std::string& record : records)
     if (const IoStatus s = rt.units.write(unit, "(A100)", fitField(record, kValueLength)); s != IoStatus::Ok) return s;
   return IoStatus::Ok;
@@ -69,12 +69,12 @@ enum class Next { NextRecord, End };
 Next convertRecord(Runtime& rt, const std::string& NOMBASE, MADE_FILES& made) {
   std::vector<std::string> head(kHeadLines);
   for (std::string& value : head)
-    if (!readValue(rt, value)) return Next::End;
+    if (!readCommandValue(rt, value)) return Next::End;
   const std::string code(trimRight(head[kCodeLine - 1]));
   const int32_t NCUL = cropCount(head[kCropLine - 1]);
   std::vector<std::string> crops(static_cast<std::size_t>(NCUL * kLinesPerCrop));
   for (std::string& value : crops)
-    if (!readValue(rt, value)) return Next::End;
+    if (!readCommandValue(rt, value)) return Next::End;
   // A run takes three crops at most; the record is passed over whole.
   if (NCUL > kMostCrops) {
     showTooManyCrops(rt, NOMBASE, head[kCropLine - 1]);
@@ -90,7 +90,7 @@ Next convertRecord(Runtime& rt, const std::string& NOMBASE, MADE_FILES& made) {
   records.insert(records.end(), crops.begin(), crops.end());
   const std::string NOMFIC = LIMPAM(std::string_view(code).substr(0, kCodeLength), "REG");
   if (!writeDataFileWhole(rt, kCommandWriteUnit, NOMFIC,
-                          [&](int32_t unit) { return writeCommandFile(rt, unit, records); })) {
+                          [&](int32_t unit) { return writeCommandRecords(rt, unit, records); })) {
     showFileNotCreated(rt, NOMFIC);
     return Next::End;
   }

@@ -91,7 +91,7 @@ StationFault faultOf(IoStatus s, const std::string& name) {
 }
 
 // Reads records 1 to 26 from the open unit; the file is closed by the caller.
-std::optional<StationFault> readRecords(Runtime& rt, const std::string& name, int32_t unit, COLUMN_STATION_READ& st) {
+std::optional<StationFault> readColumnRecords(Runtime& rt, const std::string& name, int32_t unit, COLUMN_STATION_READ& st) {
   StationRecords in(rt, unit);
   std::string record;
   IoStatus s = IoStatus::Ok;
@@ -259,7 +259,7 @@ std::optional<StationFault> readColumnStationRecords(Runtime& rt, const std::str
     rt.units.close(unit);
     return StationFault{kMsgStationOpen, NOMEST};
   }
-  std::optional<StationFault> fault = readRecords(rt, NOMEST, unit, station);
+  std::optional<StationFault> fault = readColumnRecords(rt, NOMEST, unit, station);
   rt.units.close(unit);
   return fault;
 }

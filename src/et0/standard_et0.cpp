@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "climate/climate_matrix.h"
 #include "common/calendar.h"
 #include "common/error_catalogue.h"
 #include "common/file_names.h"
@@ -73,12 +74,6 @@ bool readHead(Runtime& rt, int32_t unit, int32_t place, FileHead& head) {
   if (rt.units.readRecord(unit, record) != IoStatus::Ok || rt.units.readFreeFrom(record, NAN1) != IoStatus::Ok)
     return false;
   return validStep(ITP) && NANO >= 1 && MESI >= 1 && MESI <= 12 && MESF >= 1 && MESF <= 12;
-}
-
-// Rows are read whole; a decimal comma is a point, so values are parted by
-// blanks and TABs only.
-void commasToPoints(std::string& line) {
-  if (line.find(',') != std::string::npos) std::replace(line.begin(), line.end(), ',', '.');
 }
 
 // Whether day L of calendar month M exists in `year` (rows of months and
