@@ -148,6 +148,25 @@ std::optional<float> parseReal(std::string_view text) {
   return toFloat(normalizeReal(text, 0));
 }
 
+bool isCellNumber(std::string_view cell) {
+  const std::size_t first = cell.find_first_not_of(' ');
+  if (first == std::string_view::npos) return false;
+  const std::size_t last = cell.find_last_not_of(' ');
+  const std::string_view number = cell.substr(first, last - first + 1);
+  // A minus counts only as the cell's own first character, and never alone.
+  const bool minus = number.front() == '-' && first == 0;
+  int points = 0, digits = 0;
+  for (std::size_t i = minus ? 1 : 0; i < number.size(); ++i) {
+    if (isDecimalDigit(number[i]))
+      ++digits;
+    else if (number[i] == '.')
+      ++points;
+    else
+      return false;
+  }
+  return digits > 0 && points <= 1;
+}
+
 static std::string withoutBlanks(std::string_view field) {
   std::string s;
   for (char c : field)

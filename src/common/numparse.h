@@ -21,6 +21,13 @@ std::optional<int32_t> parseInt(std::string_view text);
 std::optional<double> parseDouble(std::string_view text);
 std::optional<float> parseReal(std::string_view text);
 
+// Whether a cell of a table (a TAB-separated record) holds a number: blanks
+// around it left out, only digits with at most one point, a minus allowed as
+// the cell's very first character. A plus sign, an exponent ("1e30", "1D1"),
+// a blank or a minus inside ("15-25") make it no number. Every reader of
+// cells decides by this one rule.
+bool isCellNumber(std::string_view cell);
+
 // A numeric field of a formatted read: blanks are ignored, an all-blank field
 // is zero, and a real without a decimal point has `decimals` implied decimals
 // ("123" with 2 decimals is 1.23).

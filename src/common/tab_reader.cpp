@@ -10,23 +10,8 @@ namespace zorval {
 
 float DETETA_NUM(std::string_view cell) {
   if (cell.empty()) return 0.0f;
-  std::size_t first = cell.find_first_not_of(' ');
-  if (first == std::string_view::npos) return kCellNotNumber;
-  std::size_t last = cell.find_last_not_of(' ');
-  std::string_view number = cell.substr(first, last - first + 1);
-  // A minus counts only as the cell's own first character, and never alone.
-  bool minus = number.front() == '-' && first == 0 && cell.size() > 1;
-  int points = 0, digits = 0;
-  for (std::size_t i = minus ? 1 : 0; i < number.size(); ++i) {
-    if (isDecimalDigit(number[i]))
-      ++digits;
-    else if (number[i] == '.')
-      ++points;
-    else
-      return kCellNotNumber;
-  }
-  if (digits == 0 || points > 1) return kCellNotNumber;
-  std::optional<float> value = parseReal(number);
+  if (!isCellNumber(cell)) return kCellNotNumber;
+  std::optional<float> value = parseReal(trimBlanks(cell));
   return value ? *value : kCellNotNumber;
 }
 

@@ -48,8 +48,6 @@ struct Range {
 };
 constexpr Range kTmaxRange{0.0f, 50.0f};
 constexpr Range kTminRange{-30.0f, 30.0f};
-constexpr Range kHumMaxRange{10.0f, 100.0f};
-constexpr Range kHumMinRange{2.0f, 100.0f};
 constexpr Range kRadiationRange{0.0f, 5000000.0f};
 constexpr Range kWindRange{0.0f, 300.0f};
 constexpr const char* kNoRainNote = " Este período fica sem precipitação: -77 (sem valor) no ficheiro.";
@@ -345,27 +343,18 @@ float PeriodComputation::rainOf(int32_t year, int32_t NJ) {
 void PeriodComputation::reportHumidity(const HumidityDecision& h, const HumidityReadings& r, int32_t year,
                                        int32_t NJ) {
   auto label = [](HumidityReading reading) { return reading == HumidityReading::min ? "Humi.Min" : "Humi.Max"; };
-  // Readings used as read (a reading taken as 100 % is named already),
-  // against their plausible ranges.
+  // Readings used as read against their plausible ranges, as on every
+  // station's path.
   std::vector<std::string> doubts;
   HumidityReading firstDoubt = HumidityReading::maxOrMean;
   float firstDoubtValue = 0.0f;
-  auto check = [&](HumidityReading reading, float value, const Range& range) {
-    if (range.holds(value) || value > limits::kRelativeHumidity.highest) return;
+  for (const HumidityDoubt& x : humidityDoubts(h, r, tenDay_ ? kTenDayStep : kMonthlyStep)) {
     if (doubts.empty()) {
-      firstDoubt = reading;
-      firstDoubtValue = value;
+      firstDoubt = x.reading;
+      firstDoubtValue = x.read;
     }
-    char text[112];
-    std::snprintf(text, sizeof text, " %s lida: %.1f %%: fora de %g a %g %%; usada.",
-                  humidityReadingName(h, reading).c_str(), static_cast<double>(value), static_cast<double>(range.low),
-                  static_cast<double>(range.high));
-    doubts.push_back(text);
-  };
-  const bool maxUsed = h.equation == HumidityEquation::measuredPair ||
-                       h.equation == HumidityEquation::meanHumidity || h.equation == HumidityEquation::maxOnly;
-  if (maxUsed) check(HumidityReading::maxOrMean, r.maxRead, kHumMaxRange);
-  if (h.equation == HumidityEquation::measuredPair) check(HumidityReading::min, r.minRead, kHumMinRange);
+    doubts.push_back(x.line);
+  }
 
   if (!h.reported()) {
     // Only doubtful readings: the first in the heading, as every range check.

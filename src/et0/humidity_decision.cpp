@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "common/physical_limits.h"
+#include "common/records_calendar.h"
 #include "common/text_field.h"
 #include "et0/et0_methods.h"
 #include "et0/et0_report.h"
@@ -15,13 +16,23 @@ namespace zorval {
 
 namespace {
 
-// Below this a reading is 0 % (one decimal of %).
-constexpr float kLeastHumidityReading = 0.05f;
+// Below this a reading is one of 0 %: the least step a humidity sensor
+// resolves, 0.1 %.
+constexpr float kLeastHumidityReading = 0.1f;
+
+// Plausible humidities of a month or ten-day period: a reading outside is
+// named and used.
+struct HumidityRange {
+  float low, high;
+  bool holds(float v) const { return v >= low && v <= high; }
+};
+constexpr HumidityRange kPeriodMaxRange{10.0f, 100.0f};
+constexpr HumidityRange kPeriodMinRange{2.0f, 100.0f};
 
 // A reading as the report names it: the number as read, with one decimal or
 // as many more as it holds, so that it never passes for a limit it is not
-// (110.01 % is above the 110 % a sensor reads, 100.04 % above 100 %, 0.049 %
-// below the 0.05 % kept as a reading); the text of a cell that holds no
+// (110.01 % is above the 110 % a sensor reads, 100.04 % above 100 %, 0.099 %
+// below the 0.1 % kept as a reading); the text of a cell that holds no
 // number, as it stands.
 std::string readText(float value, const std::string& cell = {}) {
   if (std::isnan(value)) {
@@ -52,8 +63,8 @@ std::string readText(float value, const std::string& cell = {}) {
 std::optional<HumidityFault> missingReading(float read) {
   if (std::isnan(read)) return HumidityFault::noNumber;
   if (read < 0.0f) return HumidityFault::negative;
-  // A reading the report's one decimal shows as 0.0 % is one of 0 %: no
-  // sensor resolves less, and no air holds it.
+  // A reading below the 0.1 % a sensor resolves is one of 0 %, which no
+  // air holds.
   if (read < kLeastHumidityReading) return HumidityFault::zero;
   if (!(read <= limits::kHumidityReading.highest)) return HumidityFault::aboveSensor;
   return std::nullopt;
@@ -138,6 +149,25 @@ HumidityDecision decideHumidity(const HumidityReadings& r) {
   if (takenAs100(r.minRead)) add(d, HumidityReading::min, r.minRead, HumidityFault::takenAs100);
   d.equation = HumidityEquation::measuredPair;  // FAO-56 eq. 17
   return d;
+}
+
+std::vector<HumidityDoubt> humidityDoubts(const HumidityDecision& d, const HumidityReadings& r, int32_t ITEMPO) {
+  std::vector<HumidityDoubt> doubts;
+  if (ITEMPO != kMonthlyStep && ITEMPO != kTenDayStep) return doubts;
+  // Readings used as read (a reading taken as 100 % is named already).
+  auto check = [&](HumidityReading reading, float value, const HumidityRange& range) {
+    if (range.holds(value) || value > limits::kRelativeHumidity.highest) return;
+    char text[112];
+    std::snprintf(text, sizeof text, " %s lida: %.1f %%: fora de %g a %g %%; usada.",
+                  humidityReadingName(d, reading).c_str(), static_cast<double>(value), static_cast<double>(range.low),
+                  static_cast<double>(range.high));
+    doubts.push_back(HumidityDoubt{reading, value, text});
+  };
+  const bool maxUsed = d.equation == HumidityEquation::measuredPair ||
+                       d.equation == HumidityEquation::meanHumidity || d.equation == HumidityEquation::maxOnly;
+  if (maxUsed) check(HumidityReading::maxOrMean, r.maxRead, kPeriodMaxRange);
+  if (d.equation == HumidityEquation::measuredPair) check(HumidityReading::min, r.minRead, kPeriodMinRange);
+  return doubts;
 }
 
 std::string humidityReadingName(const HumidityDecision& d, HumidityReading reading) {

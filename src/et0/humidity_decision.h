@@ -7,9 +7,9 @@
 // The computations only report what this returns.
 //
 // A reading is missing when the cell holds no number, when it is negative
-// (-77, -999: the marks of no value), when it is 0 % or shows as 0.0 % with
-// one decimal (no air holds 0 % at dawn or as a daily mean, and loggers
-// write 0 for a reading they lack), or
+// (-77, -999: the marks of no value), when it is below 0.1 %, the least step
+// a humidity sensor resolves (no air holds 0 % at dawn or as a daily mean,
+// and loggers write 0 for a reading they lack: 0.05 % is such a 0), or
 // when it is above the 110 % that a sensor reads near saturation. A reading
 // from 100.5 % to 110 % is taken as 100 %. In place of a missing reading:
 // - RHmin missing beside an RHmax: ea = e0(Tmin) RHmax / 100 (FAO-56 eq. 18);
@@ -99,6 +99,18 @@ HumidityDecision decideHumidity(const HumidityReadings& r);
 // then what the day or period takes in its place. Empty when nothing is
 // reported.
 std::vector<std::string> humidityReportLines(const HumidityDecision& d);
+
+// A month's or a ten-day period's mean humidity below 10 %, or its minimum
+// below 2 %, is doubtful but possible: used, and named. The lines that name
+// the readings of `r` that `d` uses as read outside those ranges (none for
+// a day, whose humidity may fall that low), in the order RHmax (or the
+// mean), RHmin; `first` gets the reading named first.
+struct HumidityDoubt {
+  HumidityReading reading = HumidityReading::maxOrMean;
+  float read = 0.0f;
+  std::string line;
+};
+std::vector<HumidityDoubt> humidityDoubts(const HumidityDecision& d, const HumidityReadings& r, int32_t ITEMPO);
 
 // The label of the variable a daily report names.
 std::string humidityReportLabel(const HumidityDecision& d);

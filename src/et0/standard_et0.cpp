@@ -138,43 +138,55 @@ std::string slotText(Runtime& rt, int32_t IANO, int32_t M, int32_t L, int32_t IT
   return text;
 }
 
-// The report of a slot whose humidity was not used as read: the file or
-// files of the readings named, the slot (`when`), a line per reading and what
-// the slot takes; then the pause.
+// The report of a slot whose humidity was not used as read, or was used
+// though doubtful: the file or files of the readings named, the slot
+// (`when`), a line per reading and what the slot takes; then the pause.
 void showHumidityReport(Runtime& rt, const FArray<std::string, kStationFiles>& NOMFIC, const HumidityDecision& h,
-                        const std::string& when) {
+                        const std::vector<HumidityDoubt>& doubts, const std::string& when) {
   std::vector<int32_t> files;
   bool onlyTakenAs100 = h.count > 0, pair = false;
+  auto name = [&files](HumidityReading reading) {
+    const int32_t f = reading == HumidityReading::min ? kHumMinFile : kHumMaxFile;
+    if (std::find(files.begin(), files.end(), f) == files.end()) files.push_back(f);
+  };
   for (int32_t i = 0; i < h.count; ++i) {
     const HumidityReplaced& x = h.replaced[static_cast<std::size_t>(i)];
     if (x.why != HumidityFault::takenAs100) onlyTakenAs100 = false;
     if (x.why == HumidityFault::aboveMaximum) pair = true;
     if (x.why == HumidityFault::notUsed) continue;  // its file has its reading; the line names it
-    const int32_t f = x.reading == HumidityReading::min ? kHumMinFile : kHumMaxFile;
-    if (std::find(files.begin(), files.end(), f) == files.end()) files.push_back(f);
+    name(x.reading);
   }
+  for (const HumidityDoubt& x : doubts) name(x.reading);
   if (pair) files = {kHumMaxFile, kHumMinFile};
   if (files.empty()) files.push_back(kHumMaxFile);
+  std::sort(files.begin(), files.end());
   const char* where = files.size() > 1 ? " nos ficheiros:" : " no ficheiro:";
-  std::string title = pair             ? "ATENÇÃO ! Humidade relativa máxima menor que a mínima"
-                      : onlyTakenAs100 ? "ATENÇÃO ! Humidade relativa superior a 100 %"
-                                       : "ATENÇÃO ! Humidade relativa em falta";
+  std::string title = pair                ? "ATENÇÃO ! Humidade relativa máxima menor que a mínima"
+                      : !h.reported()     ? "ATENÇÃO ! Humidade relativa fora dos valores plausíveis"
+                      : onlyTakenAs100    ? "ATENÇÃO ! Humidade relativa superior a 100 %"
+                                          : "ATENÇÃO ! Humidade relativa em falta";
   SALTA(rt);
   rt.units.write(kScreenUnit, "(/, /, /, 1X, A)", title + where);
   for (int32_t f : files) rt.units.write(kScreenUnit, "(1X, A80)", shown80(NOMFIC(f)));
   rt.units.write(kScreenUnit, "(A)", when);
-  const std::vector<std::string> lines = humidityReportLines(h);
+  std::vector<std::string> lines = humidityReportLines(h);
+  // The doubtful readings after the readings replaced, before what the slot takes.
+  std::vector<std::string> doubtLines;
+  for (const HumidityDoubt& x : doubts) doubtLines.push_back(x.line);
+  lines.insert(lines.begin() + std::min<std::ptrdiff_t>(h.count, static_cast<std::ptrdiff_t>(lines.size())),
+               doubtLines.begin(), doubtLines.end());
   for (std::size_t i = 0; i < lines.size(); ++i) rt.units.write(kScreenUnit, i == 0 ? "(/, A)" : "(A)", lines[i]);
   ENTER(rt);
 }
 
 // The humidity of slot N of year K for ET0MON (HUMMAX, HUMMIN), decided with
-// every other station's; a slot whose readings were not all used as read is
-// reported once. Without a Tmin file no estimate exists: false, after the
-// report, and the slot keeps -77.
+// every other station's; a slot whose readings were not all used as read, or
+// a month's or ten-day period's used though doubtful, is reported once.
+// Without a Tmin file no estimate exists: false, after the report, and the
+// slot keeps -77.
 bool humidityOf(Runtime& rt, const FArray<std::string, kStationFiles>& NOMFIC, const STANDARD_ET0_DATA& data,
-                const STANDARD_ET0_STATION& st, int32_t N, int32_t K, float TEMA, float TEMI, const std::string& when,
-                Et0MonInput& in) {
+                const STANDARD_ET0_STATION& st, int32_t N, int32_t K, float TEMA, float TEMI, int32_t ITEMPO,
+                const std::string& when, Et0MonInput& in) {
   HumidityReadings r;
   r.maxColumn = st.IFALTA_HUM == 0;
   r.minColumn = r.maxColumn && st.IHUMMIN != 0;
@@ -184,7 +196,8 @@ bool humidityOf(Runtime& rt, const FArray<std::string, kStationFiles>& NOMFIC, c
   r.TMAX = TEMA;
   r.TMIN = TEMI;
   const HumidityDecision h = decideHumidity(r);
-  if (h.reported()) showHumidityReport(rt, NOMFIC, h, when);
+  const std::vector<HumidityDoubt> doubts = humidityDoubts(h, r, ITEMPO);
+  if (h.reported() || !doubts.empty()) showHumidityReport(rt, NOMFIC, h, doubts, when);
   if (h.equation == HumidityEquation::none) return false;
   in.HUMMAX = h.HUMMAX;
   in.HUMMIN = h.HUMMIN;
@@ -500,7 +513,7 @@ void EVAPAV_STANDARD(Runtime& rt, const FArray<std::string, kStationFiles>& NOMF
           }
           in.VENTO = st.IFALTA_VEN == 0 ? data.DADOS(kWindFile)(N, K) : st.RVENTO;
           in.IUNVEN = IUNI(kWindFile);
-          if (!humidityOf(rt, NOMFIC, data, st, N, K, TEMA, TEMI, slotText(rt, IANO, M, L, ITEMPO), in)) {
+          if (!humidityOf(rt, NOMFIC, data, st, N, K, TEMA, TEMI, ITEMPO, slotText(rt, IANO, M, L, ITEMPO), in)) {
             data.ET0(N, K) = kNoValue;
             continue;
           }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "climate/climate_matrix.h"
+#include "et0/et0_report.h"
 #include "column_station_fixture.h"
 #include "common/calendar.h"
 #include "common/text_field.h"
@@ -328,6 +329,54 @@ TEST_F(DailyColumns, MissingValuesTakeTheirEstimates) {
     EXPECT_EQ(cell("est_ET0.txt", 1, 5, 7), c.et0);
     EXPECT_EQ(cell("est_PRE.txt", 1, 5, 7), c.rain);
     // The next day is read in the station's own units again.
+    EXPECT_EQ(cell("est_ET0.txt", 1, 6, 7), "  3.88");
+  }
+}
+
+// A humidity cell is read by the rule every cell of the file is read by:
+// blanks around it left out, digits with at most one point, a minus only as
+// its first character. A plus sign, an exponent ("8.4D1", "1e2") or a minus
+// inside ("15-25") make it no number, named as it stands and taken as
+// missing, as the Tmax "+21.5" of the same file is refused; blanks around a
+// number, or a point at its end, leave the number. 5 July 2024 at Uccle by
+// hand (FAO-56, as in MissingValuesTakeTheirEstimates): both measured (84
+// and 63 %) ET0 3.88; RHmax missing, Tmin as the dew point (eq. 48), ea =
+// e0(12.3) = 1.431, ET0 3.85; RHmin missing, ea = 0.84 e0(12.3) = 1.202
+// (eq. 18), ET0 4.20.
+TEST_F(DailyColumns, HumidityCellsFollowTheCellRule) {
+  struct Case {
+    int column;  // 3 RH max, 4 RH min
+    const char* value;
+    const char* et0;
+    const char* named;  // the line naming the cell; empty: no report
+  } cases[] = {
+      {3, "+84", "  3.85", " HRmax lida: \"+84\" (não é um número): tomada como em falta."},
+      {3, "8.4D1", "  3.85", " HRmax lida: \"8.4D1\" (não é um número): tomada como em falta."},
+      {3, "1e2", "  3.85", " HRmax lida: \"1e2\" (não é um número): tomada como em falta."},
+      {3, "84-0", "  3.85", " HRmax lida: \"84-0\" (não é um número): tomada como em falta."},
+      {3, " -84", "  3.85", " HRmax lida: \"-84\" (não é um número): tomada como em falta."},
+      {4, "+63", "  4.20", " HRmin lida: \"+63\" (não é um número): tomada como em falta."},
+      {4, "6.3D1", "  4.20", " HRmin lida: \"6.3D1\" (não é um número): tomada como em falta."},
+      {4, "15-25", "  4.20", " HRmin lida: \"15-25\" (não é um número): tomada como em falta."},
+      {4, "6 3", "  4.20", " HRmin lida: \"6 3\" (não é um número): tomada como em falta."},
+      {3, " 84 ", "  3.88", ""},
+      {3, "84.", "  3.88", ""},
+      {4, "063", "  3.88", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.column == 3 ? "RH max " : "RH min ") + c.value);
+    auto cells = uccleCells("05/07/2024");
+    cells[static_cast<std::size_t>(c.column)] = c.value;
+    const bool reported = *c.named != '\0';
+    if (reported) {
+      frame_.expect(c.column == 3 ? " na variável: Humidade relativa máxima e mínima"
+                                  : " na variável: Humidade relativa mínima");
+      frame_.expect(" no dia: 05/07/2024");
+      frame_.expect(c.named);
+      frame_.expect(c.column == 3 ? kHumidityFromTminNote : kHumidityFromMaxNote);
+    }
+    ASSERT_EQ(run(DailyStation{}, uccleData(cells), reported ? 2 : 1), 0);
+    EXPECT_EQ(cell("est_ET0.txt", 1, 5, 7), c.et0);
     EXPECT_EQ(cell("est_ET0.txt", 1, 6, 7), "  3.88");
   }
 }
@@ -757,11 +806,11 @@ TEST_F(DailyColumns, HumidityAboveHundredIsTakenAsHundred) {
        " HRmax lida: 100.5 %: tomada como 100 %.", 3.70},
       {"RH min 101", 4, "101", " na variável: Humidade relativa máxima menor que a mínima",
        " HRmin lida: 101.0 % acima de HRmax lida: 84.0 %: par duvidoso.", 3.84},
-      // A number written with an exponent is named as the number it is,
-      // far above what a sensor reads; a word is no number and is named as
-      // it stands. The maximum missing, the day takes eq. 48 as above.
+      // A cell with an exponent holds no number by the cell rule, as a word
+      // does: named as it stands. The maximum missing, the day takes eq. 48
+      // as above.
       {"RH max 1e30", 3, "1e30", " na variável: Humidade relativa máxima e mínima",
-       " HRmax lida: 1e+30 %: nenhum sensor lê mais; tomada como em falta.", 3.84},
+       " HRmax lida: \"1e30\" (não é um número): tomada como em falta.", 3.84},
       {"RH max inf", 3, "inf", " na variável: Humidade relativa máxima e mínima",
        " HRmax lida: \"inf\" (não é um número): tomada como em falta.", 3.84},
   };

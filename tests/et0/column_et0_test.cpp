@@ -489,11 +489,24 @@ TEST_F(ColumnEt0, MissingHumidityOfAPeriodIsEstimated) {
       {"RH min 110.01", 8, "110,01", 5.89, 5.895,
        " HRmin lida: 110.01 %: nenhum sensor lê mais; tomada como em falta.",
        " HRmin em falta: ea = e°(Tmin) x HRmax/100 (HRmax à temperatura mínima)."},
-      // Numbers written with an exponent, named as the numbers they are:
-      // 1e30 % above any sensor, 1e-30 % the 0 % no air holds.
-      {"RH max 1e30", 4, "1e30", 5.38, 5.39, " HRmax lida: 1e+30 %: nenhum sensor lê mais; tomada como em falta.",
+      // Cells with an exponent or a plus sign hold no number by the cell
+      // rule every cell of the file is read by: named as they stand.
+      {"RH max 1e30", 4, "1e30", 5.38, 5.39, " HRmax lida: \"1e30\" (não é um número): tomada como em falta.",
        " Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho)."},
-      {"RH max 1e-30", 4, "1e-30", 5.38, 5.39, " HRmax lida: 1e-30 %: nenhum ar tem 0 %; tomada como em falta.",
+      {"RH max 1e-30", 4, "1e-30", 5.38, 5.39, " HRmax lida: \"1e-30\" (não é um número): tomada como em falta.",
+       " Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho)."},
+      {"RH max +80", 4, "+80", 5.38, 5.39, " HRmax lida: \"+80\" (não é um número): tomada como em falta.",
+       " Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho)."},
+      {"RH max 8D1", 4, "8D1", 5.38, 5.39, " HRmax lida: \"8D1\" (não é um número): tomada como em falta.",
+       " Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho)."},
+      {"RH min +49", 8, "+49", 5.89, 5.895, " HRmin lida: \"+49\" (não é um número): tomada como em falta.",
+       " HRmin em falta: ea = e°(Tmin) x HRmax/100 (HRmax à temperatura mínima)."},
+      {"RH min 4,9D1", 8, "4,9D1", 5.89, 5.895, " HRmin lida: \"4.9D1\" (não é um número): tomada como em falta.",
+       " HRmin em falta: ea = e°(Tmin) x HRmax/100 (HRmax à temperatura mínima)."},
+      {"RH min 15-25", 8, "15-25", 5.89, 5.895, " HRmin lida: \"15-25\" (não é um número): tomada como em falta.",
+       " HRmin em falta: ea = e°(Tmin) x HRmax/100 (HRmax à temperatura mínima)."},
+      // Below the 0.1 % a sensor resolves, a reading is one of 0 %.
+      {"RH max 0,05", 4, "0,05", 5.38, 5.39, " HRmax lida: 0.05 %: nenhum ar tem 0 %; tomada como em falta.",
        " Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho)."},
       // Cells that are no number, named as they stand.
       {"RH max nan", 4, "nan", 5.38, 5.39, " HRmax lida: \"nan\" (não é um número): tomada como em falta.",

@@ -171,20 +171,32 @@ TEST(HumidityDecision, ReportNamesEveryValueReplaced) {
       {"RHmax 1e30", true, true, 1e30f, 30, "Humidade relativa máxima e mínima",
        {" HRmax lida: 1e+30 %: nenhum sensor lê mais; tomada como em falta.",
         " HRmin lida: 30.0 %: sem HRmax não é usada.", kHumidityFromTminNote}},
-      // Named as read: 0.049 % is a 0 % reading, 0.05 % one kept, and
-      // neither passes for the other (nor 0.0499 for 0.05).
+      // Named as read: below the 0.1 % a sensor resolves a reading is one of
+      // 0 % (0.049, 0.05, 0.0999), and none passes for another or for the
+      // 0.1 % kept.
       {"RHmax 0.049", true, true, 0.049f, 30, "Humidade relativa máxima e mínima",
        {" HRmax lida: 0.049 %: nenhum ar tem 0 %; tomada como em falta.",
         " HRmin lida: 30.0 %: sem HRmax não é usada.", kHumidityFromTminNote}},
       {"RHmax 0.0499", true, true, 0.0499f, 30, "Humidade relativa máxima e mínima",
        {" HRmax lida: 0.0499 %: nenhum ar tem 0 %; tomada como em falta.",
         " HRmin lida: 30.0 %: sem HRmax não é usada.", kHumidityFromTminNote}},
+      {"RHmax 0.05", true, true, 0.05f, 30, "Humidade relativa máxima e mínima",
+       {" HRmax lida: 0.05 %: nenhum ar tem 0 %; tomada como em falta.",
+        " HRmin lida: 30.0 %: sem HRmax não é usada.", kHumidityFromTminNote}},
+      {"RHmax 0.0999", true, true, 0.0999f, 30, "Humidade relativa máxima e mínima",
+       {" HRmax lida: 0.0999 %: nenhum ar tem 0 %; tomada como em falta.",
+        " HRmin lida: 30.0 %: sem HRmax não é usada.", kHumidityFromTminNote}},
       {"RHmin 0.049", true, true, 80, 0.049f, "Humidade relativa mínima",
        {" HRmin lida: 0.049 %: nenhum ar tem 0 %; tomada como em falta.", kHumidityFromMaxNote}},
+      {"RHmin 0.05", true, true, 80, 0.05f, "Humidade relativa mínima",
+       {" HRmin lida: 0.05 %: nenhum ar tem 0 %; tomada como em falta.", kHumidityFromMaxNote}},
       {"mean 0.049", false, true, 0.049f, kBlank, "Humidade relativa média",
        {" HRméd lida: 0.049 %: nenhum ar tem 0 %; tomada como em falta.", kHumidityFromTminNote}},
-      {"RHmax 0.05 kept, below RHmin 30", true, true, 0.05f, 30, "Humidade relativa máxima menor que a mínima",
-       {" HRmin lida: 30.0 % acima de HRmax lida: 0.05 %: par duvidoso.", kHumidityFromTminNote}},
+      {"mean 0.05", false, true, 0.05f, kBlank, "Humidade relativa média",
+       {" HRméd lida: 0.05 %: nenhum ar tem 0 %; tomada como em falta.", kHumidityFromTminNote}},
+      {"RHmax 0.1 kept, below RHmin 30", true, true, 0.1f, 30, "Humidade relativa máxima menor que a mínima",
+       {" HRmin lida: 30.0 % acima de HRmax lida: 0.1 %: par duvidoso.", kHumidityFromTminNote}},
+      {"mean 0.1 kept", false, true, 0.1f, kBlank, "", {}},
       {"measured", true, true, 80, 30, "", {}},
   };
   for (const Case& c : cases) {
@@ -202,6 +214,47 @@ TEST(HumidityDecision, ReportNamesEveryValueReplaced) {
     if (*c.label) {
       EXPECT_EQ(humidityReportLabel(d), c.label);
     }
+  }
+}
+
+// A month's or ten-day period's reading used as read below its plausible
+// range (the mean or RHmax below 10 %, RHmin below 2 %) is named and used;
+// a day's is not: a desert day may fall that low. A reading taken as missing
+// or as 100 % is named by the decision already.
+TEST(HumidityDecision, DoubtfulReadingsOfAPeriodAreNamed) {
+  struct Case {
+    const char* what;
+    bool minColumn;
+    float maxRead, minRead;
+    int32_t ITEMPO;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"mean 5, monthly", false, 5, kBlank, 1, {" HRméd lida: 5.0 %: fora de 10 a 100 %; usada."}},
+      {"mean 5, ten-day", false, 5, kBlank, 3, {" HRméd lida: 5.0 %: fora de 10 a 100 %; usada."}},
+      {"mean 5, daily", false, 5, kBlank, 31, {}},
+      {"mean 0.1, monthly", false, 0.1f, kBlank, 1, {" HRméd lida: 0.1 %: fora de 10 a 100 %; usada."}},
+      {"mean 0.05, monthly: missing", false, 0.05f, kBlank, 1, {}},
+      {"mean 10, monthly", false, 10, kBlank, 1, {}},
+      {"pair 9 and 1", true, 9, 1, 1,
+       {" HRmax lida: 9.0 %: fora de 10 a 100 %; usada.", " HRmin lida: 1.0 %: fora de 2 a 100 %; usada."}},
+      {"pair 80 and 2", true, 80, 2, 1, {}},
+      {"RHmax 9, RHmin missing", true, 9, kBlank, 1, {" HRmax lida: 9.0 %: fora de 10 a 100 %; usada."}},
+      {"RHmax 105 as 100", false, 105, kBlank, 1, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HumidityReadings r;
+    r.maxColumn = true;
+    r.minColumn = c.minColumn;
+    r.withTmin = true;
+    r.maxRead = c.maxRead;
+    r.minRead = c.minRead;
+    r.TMAX = 34.0f;
+    r.TMIN = 16.0f;
+    const HumidityDecision d = decideHumidity(r);
+    std::vector<std::string> lines;
+    for (const HumidityDoubt& x : humidityDoubts(d, r, c.ITEMPO)) lines.push_back(x.line);
+    EXPECT_EQ(lines, c.lines);
   }
 }
 

@@ -297,6 +297,66 @@ TEST_F(StandardEt0, EvoraMeanHumidityOfZeroIsMissing) {
   EXPECT_EQ(cell("evora_ET0.txt", 2, 6), june);
 }
 
+// The standard station's humidity is decided as every station's: below the
+// 0.1 % a sensor resolves a reading is one of 0 % and missing, and a month's
+// mean humidity used below its plausible 10 % is named. Évora's May 2022 as
+// above (day 135, es 2.584, Rs 25.51, Rso 30.11, G 0.56, u2 3.333 m/s), by
+// hand with FAO-56:
+// - 0.05 % and 0.049 % missing, Tmin as the dew point (eq. 48): ea 1.517,
+//   ET0 5.47;
+// - 5 % ("+5" and " 5 ", read free-form as 5) used: ea = 0.05 es = 0.1292,
+//   Rnl = 0.7937 x (0.34 - 0.14 sqrt(0.1292)) x sigma T4 = 8.39, Rn 11.25,
+//   C.ra 2.246, C.ae 5.709, ET0 7.95;
+// - 0.1 % used: ea 0.0026, Rnl 9.64, Rn 10.00, C.ra 1.983, C.ae 6.003, ET0 7.99.
+TEST_F(StandardEt0, EvoraMeanHumidityByOneDecision) {
+  const std::filesystem::path examples = ZORVAL_EXAMPLES;
+  for (const char* name : {"evora_EVS.txt", "ev_tmax.txt", "ev_tmin.txt", "ev_vento.txt"})
+    std::filesystem::copy_file(examples / name, dir_ / name, std::filesystem::copy_options::overwrite_existing);
+  struct Case {
+    const char* value;
+    double et0;
+    const char* title;
+    const char* line;
+  } cases[] = {
+      {"0.05", 5.47, "ATENÇÃO ! Humidade relativa em falta no ficheiro:",
+       " HRméd lida: 0.05 %: nenhum ar tem 0 %; tomada como em falta."},
+      {"0.049", 5.47, "ATENÇÃO ! Humidade relativa em falta no ficheiro:",
+       " HRméd lida: 0.049 %: nenhum ar tem 0 %; tomada como em falta."},
+      {"+5", 7.95, "ATENÇÃO ! Humidade relativa fora dos valores plausíveis no ficheiro:",
+       " HRméd lida: 5.0 %: fora de 10 a 100 %; usada."},
+      {" 5 ", 7.95, "ATENÇÃO ! Humidade relativa fora dos valores plausíveis no ficheiro:",
+       " HRméd lida: 5.0 %: fora de 10 a 100 %; usada."},
+      {"0.1", 7.99, "ATENÇÃO ! Humidade relativa fora dos valores plausíveis no ficheiro:",
+       " HRméd lida: 0.1 %: fora de 10 a 100 %; usada."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    std::filesystem::copy_file(examples / "ev_hr.txt", dir_ / "ev_hr.txt",
+                               std::filesystem::copy_options::overwrite_existing);
+    auto hr = records("ev_hr.txt");
+    auto cells = cellsOf(hr.at(4));  // 2022
+    ASSERT_EQ(cells.at(4), " 55.00");
+    cells[4] = c.value;
+    std::string row;
+    for (const std::string& x : cells) row += x + "\t";
+    hr[4] = row;
+    writeFile("ev_hr.txt", hr);
+    removeEarlierOutputs("evora");
+    frame_.expect(c.title);
+    frame_.expect("ev_hr.txt");
+    frame_.expect("Ano nº 2022     mês  5");
+    frame_.expect(c.line);
+    frame_.click(10, 10);  // the report of May
+    frame_.click(10, 10);  // the file made
+    int32_t IERR = -1;
+    STANDARD_ET0_METHOD method{-1, -1, -1, -1, -1};
+    EVAPSTANDARD(rt_, "evora_EVS.txt", IERR, method);
+    EXPECT_EQ(IERR, 0);
+    EXPECT_EQ(frame_.pendingEvents(), 0u) << "pauses left unanswered";
+    EXPECT_NEAR(std::stod(cell("evora_ET0.txt", 2, 5)), c.et0, 0.02);
+  }
+}
+
 // --- A hand-computed monthly station ---------------------------------------------------------
 
 // FAO-56's monthly example: 13.73 N, 2 m, wind 2 m/s at 2 m (factor 1.0002);
