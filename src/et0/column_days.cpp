@@ -261,7 +261,7 @@ float DayComputation::et0Of(const std::string& date, float RAD, float RN) {
     float et0 = 0.0f;
     const Et0Status s = ET0HARG(TMAX, TMIN, RAD, kRs, et0);
     if (s != Et0Status::ok) {
-      showSlotWithoutEt0(rt_, s, when);
+      showSlotWithoutEt0(rt_, s, when, kDailyStep);
       return kNoDaySlot;
     }
     return keptEt0(rt_, et0, when, kDailyStep);
@@ -308,7 +308,7 @@ float DayComputation::et0Of(const std::string& date, float RAD, float RN) {
   // A day stores no heat worth counting: G = 0, FAO-56 eq. 42.
   const ColumnWeather w{TMAX, TMIN, T, ITEMP, HUMMAX, HUMMIN, VENTO, IUNVEN, CV, RADIAC, IUNRAD, RAD, RN, 0.0f};
   Et0MonTerms terms;
-  if (!columnEt0Terms(rt_, st_, w, when, terms)) return kNoDaySlot;
+  if (!columnEt0Terms(rt_, st_, w, when, kDailyStep, terms)) return kNoDaySlot;
   rt_.units.write(kEt0ReportUnit, "(1X, 'DIA:', A10)", date);
   return reportColumnEt0(rt_, terms, when, kDailyStep);
 }

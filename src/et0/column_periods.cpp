@@ -416,7 +416,7 @@ float PeriodComputation::et0Of(int32_t year, int32_t NJ, bool follows) {
     float ET0 = 0.0f;
     const Et0Status s = ET0HARG(TMAX, TMIN, RAD, st_.RKH, ET0);
     if (s != Et0Status::ok) {
-      showSlotWithoutEt0(rt_, s, when);
+      showSlotWithoutEt0(rt_, s, when, tenDay_ ? kTenDayStep : kMonthlyStep);
       return kNoValue;
     }
     return keptEt0(rt_, ET0, when, tenDay_ ? kTenDayStep : kMonthlyStep);
@@ -469,7 +469,7 @@ float PeriodComputation::et0Of(int32_t year, int32_t NJ, bool follows) {
   const float G = tenDay_ ? 0.0f : monthSoilHeatAfter(previousMean, T);
   const ColumnWeather w{TMAX, TMIN, T, ITEMP, HUMMAX, HUMMIN, VENTO, IUNVEN, CV, RADIAC, IUNRAD, RAD, RN, G};
   Et0MonTerms terms;
-  if (!columnEt0Terms(rt_, st_, w, when, terms)) return kNoValue;
+  if (!columnEt0Terms(rt_, st_, w, when, tenDay_ ? kTenDayStep : kMonthlyStep, terms)) return kNoValue;
   if (tenDay_)
     rt_.units.write(kEt0ReportUnit, "(1X, 'ANO:', I4, 4X, 'DEC:', I2)", year, NJ);
   else

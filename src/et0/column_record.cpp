@@ -26,7 +26,7 @@ HumidityReadings humidityReadingsOf(const Cells& cells, const FArray<int32_t, 8>
 }
 
 bool columnEt0Terms(Runtime& rt, const COLUMN_STATION_READ& st, const ColumnWeather& w, const std::string& when,
-                    Et0MonTerms& terms) {
+                    int32_t ITEMPO, Et0MonTerms& terms) {
   Et0MonInput in;
   CONVERT_UNIDADES_RADIACAO(w.IUNRAD, w.RADIAC, w.RN, in.IUNINS, in.RINS);
   in.CV = w.CV;
@@ -43,9 +43,10 @@ bool columnEt0Terms(Runtime& rt, const COLUMN_STATION_READ& st, const ColumnWeat
   in.RN = w.RN;
   in.ITEMP = w.ITEMP;
   Et0Coefficients coefs{st.C, st.D, st.A1, st.B1, st.A2, st.B2, kFao56Coefficients.albedo};
-  const Et0Status s = ET0MON(in, coefs, terms);
+  Et0MonTerms computed;
+  const Et0Status s = ET0MON(in, coefs, terms, &computed);
   if (s == Et0Status::ok) return true;
-  showSlotWithoutEt0(rt, s, when);
+  showSlotWithoutEt0(rt, s, when, ITEMPO, &computed);
   return false;
 }
 

@@ -63,11 +63,13 @@ struct ColumnWeather {
 // station gives (ICOL 3 Tmin, 4 RHmax or the mean, 5 RHmin) and their cells.
 HumidityReadings humidityReadingsOf(const Cells& cells, const FArray<int32_t, 8>& ICOL, float TMAX, float TMIN);
 
-// ET0MON on the weather `w` with the station's altitude and coefficients.
-// False when the method refuses it, which is shown on the screen with `when`
-// (the record's date or period); `terms` then holds nothing to use.
+// ET0MON on the weather `w` of a record of time step ITEMPO with the
+// station's altitude and coefficients. False when the method refuses it,
+// which is shown on the screen with `when` (the record's date or period), by
+// what was computed when the method refused the result; `terms` then holds
+// nothing to use.
 bool columnEt0Terms(Runtime& rt, const COLUMN_STATION_READ& st, const ColumnWeather& w, const std::string& when,
-                    Et0MonTerms& terms);
+                    int32_t ITEMPO, Et0MonTerms& terms);
 
 // The report block of `terms` after the heading line the caller wrote, and
 // the ET0 the record keeps (keptEt0): a negative one is shown with `when` and

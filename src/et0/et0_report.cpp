@@ -31,8 +31,9 @@ IoStatus writeEt0MonReport(Runtime& rt, int32_t unit, const Et0MonTerms& t) {
                         t.rso, t.rns, signedRnl, t.rn, t.g, t.cra, t.cae, t.et0);
 }
 
-std::vector<std::string> et0StatusMessage(Et0Status status) {
-  const std::string notComputed = "A evapotranspiração de referência deste dia não foi calculada.";
+std::vector<std::string> et0StatusMessage(Et0Status status, int32_t ITEMPO) {
+  const char* slot = ITEMPO == kMonthlyStep ? "deste mês" : ITEMPO == kTenDayStep ? "deste decêndio" : "deste dia";
+  const std::string notComputed = std::string("A evapotranspiração de referência ") + slot + " não foi calculada.";
   switch (status) {
     case Et0Status::ok: return {};
     case Et0Status::tminAboveTmax:
@@ -70,12 +71,23 @@ std::vector<std::string> et0StatusMessage(Et0Status status) {
 
 namespace {
 
-// The lines of a refusal from row 3, the first in red, then `detail`.
+// The lines of a refusal from row 3, the first in red, then `detail`. A
+// line wider than the window's 80 columns (a station's value of many
+// digits) goes on in the next row from its last blank that fits, so that
+// no figure is cut.
 void showRefusalLines(Runtime& rt, const std::vector<std::string>& lines, const std::string& detail) {
   int32_t row = 3;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string line = fitField(" " + lines[i], 80);
-    MENUT(rt, row++, 1, line, 80, i == 0 ? 1 : 0);
+    std::string rest = " " + lines[i];
+    int32_t clear = i == 0 ? 1 : 0;
+    while (rest.size() > 80) {
+      const std::size_t cut = rest.rfind(' ', 80);
+      if (cut == std::string::npos || cut == 0) break;
+      MENUT(rt, row++, 1, fitField(rest.substr(0, cut), 80), 80, clear);
+      clear = 0;
+      rest = rest.substr(cut);
+    }
+    MENUT(rt, row++, 1, fitField(rest, 80), 80, clear);
   }
   if (lines.empty()) SALTA(rt);
   if (!trimRight(detail).empty()) MENUT(rt, row, 1, detail, static_cast<int32_t>(detail.size()), 0);
@@ -127,8 +139,12 @@ void showComputedRefusal(Runtime& rt, Et0Status status, const Et0MonTerms& terms
   showRefusalLines(rt, computedRefusalMessage(status, terms), detail);
 }
 
-void showSlotWithoutEt0(Runtime& rt, Et0Status status, const std::string& when) {
-  showEt0Refusal(rt, status, when);
+void showSlotWithoutEt0(Runtime& rt, Et0Status status, const std::string& when, int32_t ITEMPO,
+                        const Et0MonTerms* computed) {
+  if (computed != nullptr && refusedForResult(status))
+    showComputedRefusal(rt, status, *computed, when);
+  else
+    showRefusalLines(rt, et0StatusMessage(status, ITEMPO), when);
   rt.units.write(kScreenUnit, "(/, A)", std::string(kSlotWithoutEt0));
   ENTER(rt);
 }

@@ -27,9 +27,10 @@ inline constexpr int32_t kEt0ReportUnit = 13;
 // the last write; a unit that is not open throws UnitNotOpen.
 IoStatus writeEt0MonReport(Runtime& rt, int32_t unit, const Et0MonTerms& terms);
 
-// The message lines (one or two) that tell why a method refused a day; empty
-// for Et0Status::ok.
-std::vector<std::string> et0StatusMessage(Et0Status status);
+// The message lines (one or two) that tell why a method refused a day, or
+// the month or ten-day period of time step ITEMPO (1 monthly, 3 ten-day,
+// anything else daily); empty for Et0Status::ok.
+std::vector<std::string> et0StatusMessage(Et0Status status, int32_t ITEMPO = 31);
 
 // Clears the window and shows the message of `status` in red from row 3, each
 // line after one blank, as the data-file errors are shown, then `detail` on
@@ -58,10 +59,14 @@ void showComputedRefusal(Runtime& rt, Et0Status status, const Et0MonTerms& terms
 // is not there, which every run refuses to take as a number.
 inline constexpr const char* kSlotWithoutEt0 = " Este dia/período fica sem ETo: -77 (sem valor) nos ficheiros.";
 
-// A day or period of a station computation that the method refused: the
-// reason (as showEt0Refusal), `when` (its date or period), the line above,
-// and the pause. The computation then goes on with the next one.
-void showSlotWithoutEt0(Runtime& rt, Et0Status status, const std::string& when);
+// A day or period of time step ITEMPO of a station computation that the
+// method refused: the reason (as showEt0Refusal), or, for a day or period
+// refused for what was computed from it (refusedForResult) whose terms are
+// in `computed`, what was computed and from what (as showComputedRefusal);
+// then `when` (its date or period), the line above, and the pause. The
+// computation then goes on with the next one.
+void showSlotWithoutEt0(Runtime& rt, Et0Status status, const std::string& when, int32_t ITEMPO,
+                        const Et0MonTerms* computed = nullptr);
 
 // A day or period of time step ITEMPO whose ET0 came out below 0 (dew on a
 // cold night: the crop draws no water from the soil, et0AsTaken): the note

@@ -478,6 +478,7 @@ void EVAPAV_STANDARD(Runtime& rt, const FArray<std::string, kStationFiles>& NOMF
         }
 
         float et0 = 0.0f;
+        Et0MonTerms computed;  // the terms of a slot refused for its result
         Et0Status status = Et0Status::ok;
         if (IHARGREAVES == 1) {
           status = ET0HARG(TEMA, TEMI, RAD, st.RKH, et0);
@@ -526,13 +527,13 @@ void EVAPAV_STANDARD(Runtime& rt, const FArray<std::string, kStationFiles>& NOMF
           in.ITEMP = st.ITMED == 0 ? 2 : 1;
           Et0Coefficients coefs = kFao56Coefficients;
           Et0MonTerms terms;
-          status = ET0MON(in, coefs, terms);
+          status = ET0MON(in, coefs, terms, &computed);
           if (status == Et0Status::ok) et0 = terms.et0;
         }
         if (status != Et0Status::ok) {
           // A slot whose values give no ET0 keeps the mark of no value; the
           // others go on.
-          showSlotWithoutEt0(rt, status, slotText(rt, IANO, M, L, ITEMPO));
+          showSlotWithoutEt0(rt, status, slotText(rt, IANO, M, L, ITEMPO), ITEMPO, &computed);
           data.ET0(N, K) = kNoValue;
           continue;
         }

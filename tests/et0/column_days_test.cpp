@@ -13,6 +13,7 @@
 #include "climate/climate_matrix.h"
 #include "et0/et0_report.h"
 #include "column_station_fixture.h"
+#include "et0_test_support.h"
 #include "common/calendar.h"
 #include "common/text_field.h"
 #include "et0/column_et0_driver.h"
@@ -379,6 +380,51 @@ TEST_F(DailyColumns, HumidityCellsFollowTheCellRule) {
     EXPECT_EQ(cell("est_ET0.txt", 1, 5, 7), c.et0);
     EXPECT_EQ(cell("est_ET0.txt", 1, 6, 7), "  3.88");
   }
+}
+
+// The lines that name what was computed for a hot dry dawn under a polar
+// sky: 65 N, sea level, no wind, 15 December 2023 (day 349), Tmax 60, Tmin
+// 40, RH 0.4 / 0.2 %, Rs 0.29 MJ/m2/dia measured. By hand (FAO-56, e0 =
+// 0.611 exp(17.27 T / (T + 237.3)), T + 273 in sigma T4, as the one-day
+// screen's case works it):
+//   Ra = 0.2933 (eqs. 21-25), Rso = 0.75 Ra = 0.2200 (eq. 37),
+//   f = 1.35 Rs/Rso - 0.35 = 1.4295 (Rs above the clear sky's Rso),
+//   e0(40) = 7.3780, e0(60) = 19.9396,
+//   ea = (7.3780 x 0.004 + 19.9396 x 0.002) / 2 = 0.0347 (eq. 17),
+//   emissivity 0.34 - 0.14 sqrt(ea) = 0.3139,
+//   sigma T4 = 4.903e-9 (333^4 + 313^4) / 2 = 53.6739,
+//   Rnl = 1.4295 x 0.3139 x 53.6739 = 24.0870 (eq. 39), Rns = 0.77 Rs = 0.2233,
+//   Rn = Rns - Rnl = -23.8637 (eq. 40),
+//   delta(50) = 4098 e0(50) / 287.3^2 = 0.6127, gamma = 0.0674 (eqs. 7, 8),
+//   u2 = 0, G = 0 (a day; a month whose neighbours the files do not hold):
+//   ETo = C.ra = 0.408 delta Rn / (delta + gamma) = -8.77 mm/dia, below the
+//   -8.16 (0.408 x 20) no day or period can pass; C.ae 0.
+// A monthly computation takes December's middle day, 334 + 15 = 349: the
+// same figures. The lines shown are read against these within 0.01 (the
+// last decimal of a figure worked to four places may round either way).
+const std::vector<std::string> kPolarDawnRefusal = {
+    " ERRO!!! ETo calculada = -8.77 mm/dia, abaixo do mínimo de -8.16 mm/dia",
+    " ETo = C.ra -8.77 (radiação) + C.ae 0.00 (vento e défice de saturação)",
+    " Rn = -23.86 MJ/m2/dia = Rns 0.22 - Rnl 24.09 (perda de onda longa)",
+    " Rs = 0.29 acima de Rso = 0.22 (céu limpo): f = 1.43 multiplica Rnl",
+    " de Tmax 60.00 e Tmin 40.00 °C, HRmax 0.40 e HRmin 0.20 %, U2 0.00 m/s"};
+
+// A day the method refuses for its result names what was computed, as the
+// one-day screen does, and the day keeps no ET0.
+TEST_F(DailyColumns, AResultNoDayCanHaveIsRefusedByWhatWasComputed) {
+  DailyStation st;
+  st.radiationCode = 3;  // Rs in MJ/m2/dia
+  st.latitude = "65.00";
+  st.altitude = "0";
+  st.anemometer = "2.00";
+  frame_.atWait([this] {
+    for (const std::string& line : kPolarDawnRefusal) EXPECT_TRUE(showsAsWorked(lines(), line, 0.011)) << line;
+    for (const std::string& l : lines()) EXPECT_EQ(l.find("deste dia"), std::string::npos) << l;
+  });
+  frame_.expect(" Dia: 15/12/2023");
+  frame_.expect(kSlotWithoutEt0);
+  ASSERT_EQ(run(st, {"Data", "15/12/2023\t60\t40\t0,4\t0,2\t0,29\t0\t0"}, 2), 0);
+  EXPECT_EQ(cell("est_ET0.txt", 1, 15, 12), "-77.00");
 }
 
 TEST_F(DailyColumns, EstimatedRadiationOfAStationWithKrsZero) {

@@ -430,7 +430,11 @@ TEST_F(ColumnEt0, OneBadCellInAMonthIsReportedAndTheFilesWritten) {
        "-77.00", "  45.5"},
       {"Tmin -77", 3, "-77", 1, "ERRO no coluna da: \"Temp.Mmi\"  ano: 2001   mes: 4   valor lido:   -77.0000",
        "-77.00", "  45.5"},
-      {"wind 99999", 6, "99999", 2, "ERRO!!! Velocidade do vento a 2 m superior a 100 m/s", "-77.00", "  45.5"},
+      // Refused for what was computed from it, named as such (u2 = 99999 x
+      // 1.00 m/s at 2 m), the line that does not fit the window going on in
+      // the next row.
+      {"wind 99999", 6, "99999", 2, " ERRO!!! U2 calculado = 99999.00 m/s (vento 99999.00 x Cv 1.00), acima de 100",
+       "-77.00", "  45.5"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

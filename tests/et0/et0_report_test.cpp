@@ -128,5 +128,30 @@ TEST(Et0Refusal, ShownInRedFromRowThree) {
   EXPECT_EQ(frame.pendingEvents(), 0u);  // no pause of its own
 }
 
+// A station's month or ten-day period refused by the method is named as
+// what it is, never as a day: the slot's line under the reason, on a
+// station computation's screen, with the line that the slot keeps no ET0.
+TEST(Et0Refusal, ASlotOfAStationIsNamedByItsTimeStep) {
+  struct Case {
+    int32_t ITEMPO;
+    const char* line;
+  } cases[] = {
+      {1, " A evapotranspiração de referência deste mês não foi calculada."},
+      {3, " A evapotranspiração de referência deste decêndio não foi calculada."},
+      {31, " A evapotranspiração de referência deste dia não foi calculada."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.ITEMPO);
+    ScriptFrame frame;
+    Runtime rt{frame};
+    frame.click(10, 10);
+    showSlotWithoutEt0(rt, Et0Status::sunshineAboveMaximum, " Ano: 2001   mês:  4", c.ITEMPO);
+    EXPECT_EQ(frame.rowText(kScreenWindow, 3), " ERRO!!! Insolação superior à duração máxima do dia (n/N > 1)");
+    EXPECT_EQ(frame.rowText(kScreenWindow, 4), c.line);
+    EXPECT_EQ(frame.rowText(kScreenWindow, 5), " Ano: 2001   mês:  4");
+    EXPECT_EQ(frame.pendingEvents(), 0u);
+  }
+}
+
 }  // namespace
 }  // namespace zorval

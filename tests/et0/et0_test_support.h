@@ -3,7 +3,10 @@
 // ten-day periods, the example files, fixed-width text and the file of the
 // standard station of Évora.
 
+#include <cctype>
+#include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -74,5 +77,37 @@ inline const std::vector<std::string> kEvoraRecords = {
     "== Coeficiente kRs no método de Hargreaves ==",
     "   0.170",
 };
+
+// Whether a line shown reads as a line worked by hand: the same words, and
+// each number within `tolerance` of the hand's (a figure worked to four
+// places may round to the other side of the last decimal shown).
+inline bool readsAsWorked(const std::string& shown, const std::string& hand, double tolerance) {
+  std::size_t i = 0, j = 0;
+  auto numberAt = [](const std::string& t, std::size_t at) {
+    return std::isdigit(static_cast<unsigned char>(t[at])) ||
+           (t[at] == '-' && at + 1 < t.size() && std::isdigit(static_cast<unsigned char>(t[at + 1])));
+  };
+  while (i < shown.size() && j < hand.size()) {
+    if (numberAt(shown, i) && numberAt(hand, j)) {
+      char* endShown = nullptr;
+      char* endHand = nullptr;
+      const double a = std::strtod(shown.c_str() + i, &endShown);
+      const double b = std::strtod(hand.c_str() + j, &endHand);
+      if (std::fabs(a - b) > tolerance) return false;
+      i = static_cast<std::size_t>(endShown - shown.c_str());
+      j = static_cast<std::size_t>(endHand - hand.c_str());
+      continue;
+    }
+    if (shown[i++] != hand[j++]) return false;
+  }
+  return i == shown.size() && j == hand.size();
+}
+
+// Whether one of `lines` reads as the line worked by hand.
+inline bool showsAsWorked(const std::vector<std::string>& lines, const std::string& hand, double tolerance) {
+  for (const std::string& l : lines)
+    if (readsAsWorked(l, hand, tolerance)) return true;
+  return false;
+}
 
 }  // namespace zorval

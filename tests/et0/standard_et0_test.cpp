@@ -13,6 +13,7 @@
 
 #include "climate/climate_matrix.h"
 #include "column_station_fixture.h"
+#include "et0_test_support.h"
 #include "common/calendar.h"
 #include "common/screen.h"
 #include "common/text_field.h"
@@ -459,8 +460,8 @@ TEST_F(MonthlyStation, ImpossibleMonthKeepsNoValueAndTheRestIsWritten) {
     const char* shown;
   } cases[] = {
       {"Tmin above Tmax", "tmin.txt", "35.0", "ERRO!!!! Temperatura mínima > temperatura máxima:"},
-      {"Tmax 99999", "tmax.txt", "99999", "ERRO!!! ETo calculada superior a 30 mm/dia"},
-      {"Tmax 6+02 (600)", "tmax.txt", "6+02", "ERRO!!! ETo calculada superior a 30 mm/dia"},
+      {"Tmax 99999", "tmax.txt", "99999", ", acima do máximo de 30 mm/dia"},
+      {"Tmax 6+02 (600)", "tmax.txt", "6+02", ", acima do máximo de 30 mm/dia"},
       {"n/N of 1.2 in a file of n/N", "sol.txt", "1.2", "ERRO!!! Insolação superior à duração máxima do dia"},
   };
   for (const Case& c : cases) {
@@ -502,6 +503,47 @@ TEST_F(MonthlyStation, ImpossibleMonthKeepsNoValueAndTheRestIsWritten) {
       EXPECT_NE(written.at(5), "-77.00") << c.what;
     }
   }
+}
+
+// A month the method refuses for its result names what was computed, as the
+// one-day screen does, and never calls the month a day: December 2023 of a
+// station at 65 N with the hot dry polar dawn of the daily columns' case
+// (Tmax 60, Tmin 40, RH 0.4 / 0.2 %, Rs 0.29 MJ/m2/dia, no wind at 2 m;
+// December alone, so G = 0), worked by hand there: ETo -8.77 mm/dia, Rn =
+// Rns 0.22 - Rnl 24.09, Rs 0.29 above Rso 0.22. Its humidities, below a
+// month's plausible ranges, are named first.
+TEST_F(MonthlyStation, AResultNoMonthCanHaveIsRefusedByWhatWasComputed) {
+  auto december = [](const char* first, const char* v) {
+    return std::vector<std::string>{first, "1 12 12", "2023", v};
+  };
+  writeFile("tmax.txt", december("1", "60"));
+  writeFile("tmin.txt", december("1", "40"));
+  writeFile("hrmax.txt", december("1", "0.4"));
+  writeFile("hrmin.txt", december("1", "0.2"));
+  writeFile("vento.txt", december("1 1", "0"));
+  writeFile("sol.txt", december("1 3", "0.29"));
+  Station st;
+  st.latitude = "65";
+  st.altitude = "0";
+  st.anemometer = "2";
+  frame_.expect(" HRmax lida: 0.4 %: fora de 10 a 100 %; usada.");
+  frame_.expect(" HRmin lida: 0.2 %: fora de 2 a 100 %; usada.");
+  frame_.click(10, 10);  // the humidity's pause
+  const std::vector<std::string> expected = {
+      " ERRO!!! ETo calculada = -8.77 mm/dia, abaixo do mínimo de -8.16 mm/dia",
+      " ETo = C.ra -8.77 (radiação) + C.ae 0.00 (vento e défice de saturação)",
+      " Rn = -23.86 MJ/m2/dia = Rns 0.22 - Rnl 24.09 (perda de onda longa)",
+      " Rs = 0.29 acima de Rso = 0.22 (céu limpo): f = 1.43 multiplica Rnl",
+      " de Tmax 60.00 e Tmin 40.00 °C, HRmax 0.40 e HRmin 0.20 %, U2 0.00 m/s"};
+  frame_.atWait([this, expected] {
+    for (const std::string& line : expected) EXPECT_TRUE(showsAsWorked(lines(), line, 0.011)) << line;
+    EXPECT_FALSE(shows("deste dia"));
+  });
+  frame_.expect("Ano nº 2023     mês 12");
+  frame_.expect("Este dia/período fica sem ETo: -77 (sem valor) nos ficheiros.");
+  frame_.click(10, 10);  // the refusal's pause
+  ASSERT_EQ(run(st), 0);
+  EXPECT_EQ(records("est_ET0.txt").at(3), "-77.00\t");
 }
 
 // A mean humidity a sensor reads near saturation in May (100.5 %, 101 %) is
