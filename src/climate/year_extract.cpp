@@ -1,5 +1,6 @@
 #include "climate/year_extract.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <span>
 
@@ -20,9 +21,36 @@ namespace fs = std::filesystem;
 
 constexpr int32_t kMaxRows = 51;
 using YearRows = FArray2<float, kMaxRows, 12>;
+// The decimals each value of a year block is written with in its source.
+using YearDecimals = FArray2<int32_t, kMaxRows, 12>;
 
-// One row of 12 values, taken whole and read with decimal commas as points.
-bool readRow(Runtime& rt, int unit, YearRows& rows, int32_t J) {
+// The most decimals a copy writes: beyond them a single-precision value
+// holds no more digits of its source.
+constexpr int32_t kMostCopyDecimals = 5;
+
+// The decimals of each of the first `n` values of a row (blanks or TABs
+// between them), after the point up to an exponent or the value's end.
+void countDecimals(const std::string& line, int32_t n, int32_t* decimals) {
+  std::size_t i = 0;
+  for (int32_t v = 0; v < n; ++v) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    int32_t d = 0;
+    bool point = false;
+    for (; i < line.size() && line[i] != ' ' && line[i] != '\t'; ++i) {
+      if (line[i] == '.')
+        point = true;
+      else if (point && line[i] >= '0' && line[i] <= '9')
+        ++d;
+      else if (point)
+        point = false;  // an exponent ends the decimals
+    }
+    decimals[v] = d;
+  }
+}
+
+// One row of 12 values, taken whole and read with decimal commas as points,
+// with the decimals each is written with.
+bool readRow(Runtime& rt, int unit, YearRows& rows, YearDecimals& decimals, int32_t J) {
   std::string line;
   if (rt.units.readRecord(unit, line) != IoStatus::Ok) return false;
   const std::size_t end = trimRight(line).size();
@@ -30,13 +58,18 @@ bool readRow(Runtime& rt, int unit, YearRows& rows, int32_t J) {
     if (line[i] == ',') line[i] = '.';
   float values[12] = {};
   if (rt.units.readFreeFrom(line, std::span<float>(values, 12)) != IoStatus::Ok) return false;
-  for (int32_t m = 1; m <= 12; ++m) rows(J, m) = values[m - 1];
+  int32_t d[12] = {};
+  countDecimals(line, 12, d);
+  for (int32_t m = 1; m <= 12; ++m) {
+    rows(J, m) = values[m - 1];
+    decimals(J, m) = d[m - 1];
+  }
   return true;
 }
 
-bool readYear(Runtime& rt, int unit, YearRows& rows, int32_t ITEMP) {
+bool readYear(Runtime& rt, int unit, YearRows& rows, YearDecimals& decimals, int32_t ITEMP) {
   for (int32_t J = 1; J <= ITEMP; ++J)
-    if (!readRow(rt, unit, rows, J)) return false;
+    if (!readRow(rt, unit, rows, decimals, J)) return false;
   return true;
 }
 
@@ -108,13 +141,18 @@ void NEWFIL(Runtime& rt, int32_t M1, int32_t M2, const EXTRACT_SOURCE& source, i
   rt.units.write(outputUnit, "(3I5)", ITEMP);
   rt.units.write(outputUnit, "(3I5)", copyYears, M1, M1 == 1 ? M1 + 11 : M1 - 1);
 
-  const char* rowLayout = et0 ? "(12F7.2)" : "(12F7.1)";
+  // Each row keeps the decimals of its source's values (ET0 two at least,
+  // rain one), so that a rain written with two decimals, as the program's
+  // own daily conversion writes it, is not rounded day by day: the season's
+  // rain is the source's sum.
+  const int32_t leastDecimals = et0 ? 2 : 1;
   YearRows VANT{}, V{};
+  YearDecimals DANT{}, D{};
   int32_t IAN = IAN1;
   for (int32_t K = 1; K <= NANO; ++K) {
     if (K < NANO) {
       if (K == 1 && ITEMP == kMonthlyStep) rt.units.write(outputUnit, "(3I5)", IAN1 + shift);
-      if (K == 1 && !readYear(rt, sourceUnit, VANT, ITEMP)) {
+      if (K == 1 && !readYear(rt, sourceUnit, VANT, DANT, ITEMP)) {
         IERR = 1;
         return;
       }
@@ -125,7 +163,7 @@ void NEWFIL(Runtime& rt, int32_t M1, int32_t M2, const EXTRACT_SOURCE& source, i
         }
         rt.units.write(outputUnit, "(3I5)", IAN - 1 + shift);
       }
-      if (!readYear(rt, sourceUnit, V, ITEMP)) {
+      if (!readYear(rt, sourceUnit, V, D, ITEMP)) {
         IERR = 1;
         return;
       }
@@ -135,13 +173,26 @@ void NEWFIL(Runtime& rt, int32_t M1, int32_t M2, const EXTRACT_SOURCE& source, i
     for (int32_t J = 1; J <= ITEMP; ++J) {
       FArray<float, 12> VECT{};
       int32_t n = 0;
-      for (int32_t m = P; m <= 12; ++m) VECT(++n) = VANT(J, m);
+      int32_t decimals = leastDecimals;
+      for (int32_t m = P; m <= 12; ++m) {
+        VECT(++n) = VANT(J, m);
+        decimals = std::max(decimals, DANT(J, m));
+      }
       // The source has no months after its last year: they are written as
       // slots without a value, never as measured zeros.
-      for (int32_t m = 1; m < P; ++m) VECT(++n) = K < NANO ? V(J, m) : kNoValue;
+      for (int32_t m = 1; m < P; ++m) {
+        VECT(++n) = K < NANO ? V(J, m) : kNoValue;
+        if (K < NANO) decimals = std::max(decimals, D(J, m));
+      }
+      decimals = std::min(decimals, kMostCopyDecimals);
+      // Seven columns a value at the least decimals, as the copies always
+      // had, one more for each further decimal.
+      const int32_t width = 7 + decimals - leastDecimals;
+      const std::string rowLayout = "(12F" + std::to_string(width) + "." + std::to_string(decimals) + ")";
       rt.units.write(outputUnit, rowLayout, VECT);
     }
     VANT = V;
+    DANT = D;
   }
   // A copy the disk would not take whole is no copy.
   if (rt.units.close(outputUnit) != IoStatus::Ok) IERR = kCopyNotWritten;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 
 #include "climate_fixture.h"
 #include "common/text_field.h"
@@ -180,4 +181,63 @@ TEST_F(ExtractTest, ACopyTheDiskCannotTakeLeavesTheEarlierCopies) {
   for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"NEWFILE_ET0.txt", "NEWFILE_PRE.txt", "a_ET0.txt", "a_PRE.txt"}));
+}
+
+// Rain held with two decimals, as the program's own daily conversion writes
+// it, keeps them in the copy: a daily file of 1995 and 1996 with 1.55 mm on
+// every day, cut for a crop from November to March, gives the season
+// November 1995 to March 1996 of 30 + 31 + 31 + 29 + 31 = 152 days, and by
+// hand 152 x 1.55 = 235.60 mm, the source's own sum of those days (one
+// decimal a day would give 1.5 or 1.6 a day, 228.0 or 243.2 mm). A file
+// written with one decimal is copied with one, as before.
+TEST_F(ExtractTest, ACopyKeepsTheDecimalsOfItsSource) {
+  auto daily = [](const char* et0, const char* rain, bool isRain) {
+    std::string text = "31\n2 1 12\n1995\n";
+    for (int y = 1995; y <= 1996; ++y) {
+      if (y == 1996) text += "1996\n";
+      for (int d = 1; d <= 31; ++d) {
+        for (int m = 1; m <= 12; ++m) {
+          const bool exists = d <= daysInMonth(m, y);
+          text.append(" ").append(!exists ? "-77" : isRain ? rain : et0);
+        }
+        text += "\n";
+      }
+    }
+    return text;
+  };
+  struct Case {
+    const char* rain;
+    const char* firstRow;  // 1 November 1995 and 1 December 1995, as the copy writes them
+    double season;         // November 1995 to March 1996 by hand
+  } cases[] = {
+      {"1.55", "    1.55    1.55", 152 * 1.55},
+      {"1,55", "    1.55    1.55", 152 * 1.55},
+      {"1.5", "    1.5    1.5", 152 * 1.5},
+      {"1.255", "    1.255    1.255", 152 * 1.255},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.rain);
+    write("d_ET0.txt", daily("2.05", c.rain, false));
+    write("d_PRE.txt", daily("2.05", c.rain, true));
+    extract("d_ET0.txt", "d_PRE.txt", 11, 3);
+    ASSERT_EQ(IERR, 0);
+    const std::vector<std::string> copy = lines("NEWFILE_PRE.txt");
+    ASSERT_GE(copy.size(), 3u + 31u);
+    EXPECT_EQ(trimBlanks(copy[2]), "1996");
+    EXPECT_EQ(copy[3].substr(0, std::string(c.firstRow).size()), c.firstRow);
+    // The season's days in the copy's first block: months 1 and 2 of its
+    // rows are November and December 1995, 3 to 5 January to March 1996.
+    double season = 0.0;
+    for (int d = 1; d <= 31; ++d) {
+      std::istringstream row(copy[static_cast<std::size_t>(2 + d)]);
+      for (int m = 1; m <= 5; ++m) {
+        double v = 0.0;
+        ASSERT_TRUE(static_cast<bool>(row >> v));
+        if (v != -77.0) season += v;
+      }
+    }
+    EXPECT_NEAR(season, c.season, 1e-6);
+    // ET0 keeps its two decimals.
+    EXPECT_EQ(lines("NEWFILE_ET0.txt")[3].substr(0, 14), "   2.05   2.05");
+  }
 }
