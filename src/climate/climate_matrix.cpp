@@ -291,9 +291,10 @@ void LEMET(Runtime& rt, const CLIMATE_FILE& file, const CLIMATE_YEAR_ASKED& aske
         }
         if (et0 && value != kNoValue && value < 0.0f) {
           if (blockUsed)
-            span.belowZero.note(value, [&] {
-              return " " + climateSlotText(ITEMPO, LI, month, calendarYearOf(cal, NCL1 + i, blockYear));
-            });
+            span.belowZero.note(
+                value,
+                [&] { return " " + climateSlotText(ITEMPO, LI, month, calendarYearOf(cal, NCL1 + i, blockYear)); },
+                k);
           value = et0AsTaken(value);
         }
         // A slot without a value stays -77 in the series: the run refuses a
@@ -336,19 +337,37 @@ void LEMET(Runtime& rt, const CLIMATE_FILE& file, const CLIMATE_YEAR_ASKED& aske
     rt.units.write(kClimateListingUnit, "(/, 1X, A)", std::string(kEt0MeansNote));
 }
 
+namespace {
+
+// Whether ACERTA drops slot k: month position m of the file takes 31 slots
+// from LVALI + (m - NCL1) x 31 + 1, and only the days the month lacks go (a
+// -77 on a day that exists is a missing value, and keeps its day).
+bool slotDropped(const FArray<float, 376>& V, int32_t k, int32_t LVALI, int32_t NCL1,
+                 const FArray<int32_t, 12>& IDIAS) {
+  const int32_t offset = k - LVALI - 1;
+  const int32_t day = offset % 31 + 1;
+  return day > IDIAS(NCL1 + offset / 31) && V(k) == kNoValue;
+}
+
+}  // namespace
+
 void ACERTA(FArray<float, 376>& V, int32_t LVALI, int32_t LVALF, int32_t NCL1, const FArray<int32_t, 12>& IDIAS) {
-  // Month position m of the file takes 31 slots from LVALI + (m - NCL1) x 31 + 1.
-  // Only the days the month lacks go: a -77 on a day that exists is a
-  // missing value, and keeps its day.
   int32_t kept = LVALI;
   for (int32_t k = LVALI + 1; k <= LVALF; ++k) {
-    const int32_t offset = k - LVALI - 1;
-    const int32_t day = offset % 31 + 1;
-    const bool dayLacking = day > IDIAS(NCL1 + offset / 31);
-    if (dayLacking && V(k) == kNoValue) continue;
+    if (slotDropped(V, k, LVALI, NCL1, IDIAS)) continue;
     V(++kept) = V(k);
   }
   for (int32_t j = kept + 1; j <= LVALF; ++j) V(j) = 0.0f;
+}
+
+void acertaPositions(const FArray<float, 376>& V, int32_t LVALI, int32_t LVALF, int32_t NCL1,
+                     const FArray<int32_t, 12>& IDIAS, std::vector<int32_t>& positions) {
+  std::vector<int32_t> to(static_cast<std::size_t>(std::max(LVALF, 0)) + 1, 0);
+  int32_t kept = LVALI;
+  for (int32_t k = LVALI + 1; k <= LVALF; ++k)
+    if (!slotDropped(V, k, LVALI, NCL1, IDIAS)) to[static_cast<std::size_t>(k)] = ++kept;
+  for (int32_t& p : positions)
+    p = p > LVALI && p <= LVALF ? to[static_cast<std::size_t>(p)] : 0;
 }
 
 std::string DEFNOM(int32_t ITEMPO) {

@@ -155,6 +155,12 @@ void LEMET(Runtime& rt, const CLIMATE_FILE& file, const CLIMATE_YEAR_ASKED& aske
 // exists is a missing value and stays in its day.
 void ACERTA(FArray<float, 376>& V, int32_t LVALI, int32_t LVALF, int32_t NCL1, const FArray<int32_t, 12>& IDIAS);
 
+// The places that ACERTA gives series slots `positions` (as LEMET stored
+// them in V, before ACERTA), in place; a slot it drops or that lies outside
+// the span becomes 0. V is the series before ACERTA.
+void acertaPositions(const FArray<float, 376>& V, int32_t LVALI, int32_t LVALF, int32_t NCL1,
+                     const FArray<int32_t, 12>& IDIAS, std::vector<int32_t>& positions);
+
 // Every comma up to the last non-blank character of a row becomes a point:
 // rows may be written with decimal commas.
 void commasToPoints(std::string& line);

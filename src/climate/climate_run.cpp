@@ -737,7 +737,9 @@ class ClimateCall {
       // Dew is taken as 0, but never unseen: a sign slip looks the same. A
       // run names each value once, however often it reads the file; a file
       // shown names them at every showing.
-      if (MENUEP_ == kRunBothFiles && out_.et0Named != nullptr)
+      if (MENUEP_ == kRunBothFiles && out_.et0Held != nullptr)
+        *out_.et0Held = ET0_BELOW_ZERO_HELD{et0FileKept(), et0Span_.belowZero, true};
+      else if (MENUEP_ == kRunBothFiles && out_.et0Named != nullptr)
         showEt0BelowZeroOncePerRun(rt_, kEt0BelowZeroFileTitle, et0FileKept(), et0Span_.belowZero, *out_.et0Named);
       else
         showEt0BelowZero(rt_, kEt0BelowZeroFileTitle, et0FileKept(), et0Span_.belowZero);
@@ -815,6 +817,9 @@ class ClimateCall {
       forgetKept();
       return kMissingDaysDiffer;
     }
+    // The values held below 0 take the places their days take in the series.
+    if (out_.et0Held != nullptr && out_.et0Held->held)
+      acertaPositions(series.ET0, LVALI(1), LVALF(1), series.NCE1, out_.cal.IDIAS, out_.et0Held->values.positions);
     ACERTA(series.ET0, LVALI(1), LVALF(1), series.NCE1, out_.cal.IDIAS);
     ACERTA(series.PRECIP, LVALI(2), LVALF(2), series.NCP1, out_.cal.IDIAS);
     keepForNextYear();

@@ -106,6 +106,10 @@ struct CLIMATE_READING {
   // each is named once in a run, however often the file is read. Null: a
   // reading names every value it meets.
   ET0_NAMED* et0Named = nullptr;
+  // A run's values below 0 of its ET0 file, held for the run to name those
+  // its season takes once it knows the season's periods. Null: a run names
+  // them as it reads them.
+  ET0_BELOW_ZERO_HELD* et0Held = nullptr;
 };
 
 // IESCR in modes kEt0FileAlone and kPrecipFileAlone: 1 shows a listing (and

@@ -86,4 +86,19 @@ void showEt0BelowZeroOncePerRun(Runtime& rt, const std::string& title, const std
   showEt0BelowZero(rt, title, fileName, fresh);
 }
 
+void showSeasonEt0BelowZero(Runtime& rt, const ET0_BELOW_ZERO_HELD& held, int32_t first1, int32_t last1,
+                            int32_t first2, int32_t last2, ET0_NAMED& named) {
+  if (!held.held) return;
+  ET0_BELOW_ZERO season;
+  season.ITEMPO = held.values.ITEMPO;
+  for (std::size_t i = 0; i < held.values.each.size(); ++i) {
+    const int32_t k = i < held.values.positions.size() ? held.values.positions[i] : 0;
+    if ((k >= first1 && k <= last1) || (k >= first2 && k <= last2)) {
+      const auto& v = held.values.each[i];
+      season.note(v.second, [&v] { return v.first; }, k);
+    }
+  }
+  showEt0BelowZeroOncePerRun(rt, kEt0BelowZeroFileTitle, held.fileName, season, named);
+}
+
 }  // namespace zorval

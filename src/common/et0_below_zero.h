@@ -29,6 +29,11 @@ std::string dewLine(int32_t ITEMPO);
 // "Mês 06/1995".
 std::string climateSlotText(int32_t ITEMPO, int32_t row, int32_t month, int32_t year);
 
+// The days or periods whose ET0 below 0 a run has named, by the text of the
+// day or period. It belongs to the run: a new run, or a new balance, starts
+// it empty and names them all again.
+using ET0_NAMED = std::set<std::string>;
+
 // The values below 0 met on one path: how many and the lowest with the text
 // of its day or period (the first met of equal lowest ones), and each value
 // with its day or period, for a run to name each once.
@@ -38,9 +43,11 @@ struct ET0_BELOW_ZERO {
   float lowest = 0.0f;
   std::string lowestWhen;
   std::vector<std::pair<std::string, float>> each;  // every value counted, in the order met
-  // Counts `value` when it lies below 0; `when()` gives its day or period.
+  std::vector<int32_t> positions;  // the place in its series of each value, where the reader gives it (else 0)
+  // Counts `value` when it lies below 0; `when()` gives its day or period,
+  // `position` its place in the series read.
   template <typename When>
-  void note(float value, When&& when) {
+  void note(float value, When&& when, int32_t position = 0) {
     if (!(value < 0.0f)) return;
     std::string at = when();
     if (count++ == 0 || value < lowest) {
@@ -48,8 +55,26 @@ struct ET0_BELOW_ZERO {
       lowestWhen = at;
     }
     each.emplace_back(std::move(at), value);
+    positions.push_back(position);
   }
 };
+
+// The values below 0 of a run's ET0 file, held from its reading until the
+// run knows the periods its season takes: a run names the values it reads
+// for its season, and no other (a year's block holds months the season
+// does not take). `positions` are the places of the values in the run's
+// series, one period each.
+struct ET0_BELOW_ZERO_HELD {
+  std::string fileName;  // the file named in the note
+  ET0_BELOW_ZERO values;
+  bool held = false;
+};
+
+// The note of a run's season: the held values whose periods lie in
+// first..last (each range a season's, the second empty when last < first),
+// named once per run (showEt0BelowZeroOncePerRun).
+void showSeasonEt0BelowZero(Runtime& rt, const ET0_BELOW_ZERO_HELD& held, int32_t first1, int32_t last1,
+                            int32_t first2, int32_t last2, ET0_NAMED& named);
 
 // The lines that name the values below 0 of `b`: for one value its day or
 // period, the value and that it is taken as 0.00; for more, their count and
@@ -67,10 +92,6 @@ inline constexpr const char* kNegativeEt0Title = " ATENÇÃO: ETo calculada nega
 // et0BelowZeroLines, and the pause. Nothing when `b` holds no value.
 void showEt0BelowZero(Runtime& rt, const std::string& title, const std::string& fileName, const ET0_BELOW_ZERO& b);
 
-// The days or periods whose ET0 below 0 a run has named, by the text of the
-// day or period. It belongs to the run: a new run, or a new balance, starts
-// it empty and names them all again.
-using ET0_NAMED = std::set<std::string>;
 
 // The note under what the screen already shows (a result), neither
 // clearing the window nor pausing: an empty row, `title`, then the lines of

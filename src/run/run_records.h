@@ -43,6 +43,7 @@ struct SIMULATION_RUN {
   CLIMATE_YEARS years;          // IANO, IAN1, IIANO, IFANO, ISEQUE, ITERMI
   CLIMATE_SERIES climate;
   CLIMATE_RUN_FILES climateFiles;  // the climate files held from one year of a series to the next
+  ET0_BELOW_ZERO_HELD et0Held;  // the values below 0 of the ET0 file last read, named for the season that takes them
   ET0_NAMED et0Named;           // the ET0 values below 0 the run has named; a new run or balance empties it
   int32_t IANK = 1;             // index of the current year, the row of CONSUM
   int32_t IPABAL = 0;           // element changed by the new-balance menu "Z)" (its codes in

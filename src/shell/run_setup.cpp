@@ -73,7 +73,18 @@ class SetUp {
     if (s_.calendar.MESINI + run_.climate.NCP2 - 1 < firstStageRunsAs(s_.calendar, {crop_.ID(1), crop_.IMF(1)}).month)
       return climateEndsBeforeCrop();
     if (RunFlow f = climateCoversSeason(); f != RunFlow::Go) return f;
+    nameSeasonEt0BelowZero();
     return RunFlow::Go;
+  }
+
+  // The ET0 values below 0 of the periods the season takes, each named once
+  // in the run, before the balance uses them as 0: a value of the file's
+  // year that the season does not take is not the run's.
+  void nameSeasonEt0BelowZero() {
+    const TIME_STEP& t = s_.timeStep;
+    const bool sequence = s_.codes.ISECUL > 1;
+    showSeasonEt0BelowZero(rt_, run_.et0Held, t.IPRINI, t.IPRFIM, sequence ? run_.IPRI : 1,
+                           sequence ? run_.IPRF : 0, run_.et0Named);
   }
 
   void kcAgain() { buildKc(); }
@@ -134,7 +145,7 @@ class SetUp {
     YEAR_CHOICE choice{c.CARACT, loop.IBATCH, consultation() || run_.IPABAL == kNewBalanceYear,
                        run_.commandFileName};
     CLIMATE_READING out{run_.years, s_.timeStep.ITEMPO, s_.calendar, run_.climate,
-                        loop.IREF,  &run_.climateFiles, &run_.et0Named};
+                        loop.IREF,  &run_.climateFiles, &run_.et0Named, &run_.et0Held};
     LEITUR(rt_, files, choice, out, IESCR, IERR);
     loop.ITERMI = run_.years.ITERMI;
     if (IERR == kYearsDeclined) return leaveRun(rt_, s_);  // "0" at the year prompt: the user's way back

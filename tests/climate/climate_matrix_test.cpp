@@ -107,6 +107,31 @@ TEST(AcertaTest, RemovesTheDaysMonthsLackAndKeepsMissingValuesInTheirDays) {
   EXPECT_EQ(v(63), 9.0f);
 }
 
+// The places of slots through ACERTA: each day keeps the place ACERTA gives
+// its value (the day of the year), a slot ACERTA drops or outside the span
+// has none. January and February 1995 as above: 10 January is day 10, 1
+// February day 32, 28 February day 59; 30 February is dropped.
+TEST(AcertaTest, PositionsFollowTheirDays) {
+  CALENDAR_TABLES common;
+  MUDREF(1, common, 1995);
+  FArray<float, 376> v{};
+  for (int d = 1; d <= 31; ++d) {
+    v(d) = 1.0f;
+    v(31 + d) = d <= 28 ? 2.0f : -77.0f;
+  }
+  v(10) = -77.0f;
+  std::vector<int32_t> positions{10, 31 + 1, 31 + 28, 31 + 30, 63};
+  acertaPositions(v, 0, 62, 1, common.IDIAS, positions);
+  EXPECT_EQ(positions, (std::vector<int32_t>{10, 32, 59, 0, 0}));
+  // The values ACERTA moves land on those places.
+  FArray<float, 376> w = v;
+  w(31 + 28) = 5.0f;
+  std::vector<int32_t> at{31 + 28};
+  acertaPositions(w, 0, 62, 1, common.IDIAS, at);
+  ACERTA(w, 0, 62, 1, common.IDIAS);
+  EXPECT_EQ(w(at[0]), 5.0f);
+}
+
 TEST_F(MatrixTest, MonthlyRainOfOneYearIsDividedByTheMonthLengths) {
   write("m_PRE.txt", kMonthlyRain);
   read("m_PRE.txt", 2, 1991, 1991);

@@ -483,11 +483,14 @@ TEST(CommandRunSeason, AnEt0BelowZeroIsNamedAndRunsAsTheSameFileWithZero) {
 
 // A season across the year's end reads the station's file, then its copy
 // from the crop's first month (October 2001 to March 2002 is the season of
-// 2002): each ET0 below 0 of the run is named once, under the date it has,
-// in a series once for each year that reads it; a new balance is a new run
-// and names them again. The monthly file holds November 2001 at -1.00,
-// January 2002 at -5.00 and January 2003 at -2.00. Each note names the
-// station's file, constante_ET0.txt, never the copy NEWFILE_ET0.txt.
+// 2002): the ET0 values below 0 that the season takes are named once in the
+// run, before the balance, in one note for the season (their count, the
+// lowest with its date), in a series once for each season that takes them;
+// a value of a year's block that no season of the run takes is not named;
+// a new balance is a new run and names them again. The monthly file holds
+// November 2001 at -1.00, January 2002 at -5.00 and January 2003 at -2.00.
+// Each note names the station's file, constante_ET0.txt, never the copy
+// NEWFILE_ET0.txt.
 TEST(CommandRunSeason, AnEt0BelowZeroIsNamedOnceInARunThatReadsTheFileTwice) {
   struct Case {
     const char* years;
@@ -495,17 +498,30 @@ TEST(CommandRunSeason, AnEt0BelowZeroIsNamedOnceInARunThatReadsTheFileTwice) {
     const char* leave;   // the option of that menu that goes back to the main menu
     bool newBalance;     // a new balance of the year 2002 first, from the menu that ends the run
     std::vector<std::pair<const char*, int>> named;  // how often each is named
+    std::vector<const char*> counts;                 // the count lines of the notes, in order
+    bool outside = false;  // June and December 2002 at -0.75 and -0.50 too: in the file's year, not the season's
   };
   const Case cases[] = {
-      // The file (Jan 2002), the block the copies are made on, the copy
-      // (Nov 2001 only: Jan 2002 was named).
-      {"2002", 3, "Opção 9", false, {{" Mês 01/2002", 1}, {" Mês 11/2001", 1}, {" Mês 01/2003", 0}, {" Mês 11/2002", 0}}},
-      // Then the copy's season of 2003 names its January.
-      {"2002-2003", 4, "Opção 3", false,
-       {{" Mês 01/2002", 1}, {" Mês 11/2001", 1}, {" Mês 01/2003", 1}, {" Mês 11/2002", 0}}},
+      // The copies are made (a pause), the season of 2002 names its two
+      // values, Jan 2002 the lowest; the file's block of 2002 read before
+      // the copies names nothing of its own.
+      {"2002", 2, "Opção 9", false, {{" Mês 01/2002", 1}, {" Mês 11/2001", 0}, {" Mês 01/2003", 0}, {" Mês 11/2002", 0}},
+       {" 2 valores abaixo de 0, cada um tomado como 0.00; o mais baixo:"}},
+      // Then the season of 2003 names its January.
+      {"2002-2003", 3, "Opção 3", false,
+       {{" Mês 01/2002", 1}, {" Mês 11/2001", 0}, {" Mês 01/2003", 1}, {" Mês 11/2002", 0}},
+       {" 2 valores abaixo de 0, cada um tomado como 0.00; o mais baixo:"}},
       // The new balance reads the copy again and names both of its values
-      // in one note, Jan 2002 the lowest.
-      {"2002", 3, "Opção 9", true, {{" Mês 01/2002", 2}, {" Mês 11/2001", 1}, {" Mês 01/2003", 0}}},
+      // in one note again, Jan 2002 the lowest.
+      {"2002", 2, "Opção 9", true, {{" Mês 01/2002", 2}, {" Mês 11/2001", 0}, {" Mês 01/2003", 0}},
+       {" 2 valores abaixo de 0, cada um tomado como 0.00; o mais baixo:",
+        " 2 valores abaixo de 0, cada um tomado como 0.00; o mais baixo:"}},
+      // Values of 2002 that the season of 2002 (October 2001 to March 2002)
+      // does not take, the block of 2002 read before the copies holding
+      // both and the copy's year holding June: neither is named nor counted.
+      {"2002", 2, "Opção 9", false,
+       {{" Mês 01/2002", 1}, {" Mês 11/2001", 0}, {" Mês 06/2002", 0}, {" Mês 12/2002", 0}},
+       {" 2 valores abaixo de 0, cada um tomado como 0.00; o mais baixo:"}, true},
   };
   const char* const title = " ATENÇÃO: ETo abaixo de 0 no ficheiro";
   for (const Case& c : cases) {
@@ -521,6 +537,10 @@ TEST(CommandRunSeason, AnEt0BelowZeroIsNamedOnceInARunThatReadsTheFileTwice) {
     set(0, 11, "  -1.00");
     set(1, 1, "  -5.00");
     set(2, 1, "  -2.00");
+    if (c.outside) {
+      set(1, 6, "  -0.75");
+      set(1, 12, "  -0.50");
+    }
     r.start.write("constante_ET0.txt", et0);
     std::string command = r.start.read("inverno_REG.txt");
     command.replace(command.find("\n2002\n"), 6, std::string("\n") + c.years + "\n");
@@ -555,6 +575,16 @@ TEST(CommandRunSeason, AnEt0BelowZeroIsNamedOnceInARunThatReadsTheFileTwice) {
       return times;
     };
     for (const auto& [when, times] : c.named) EXPECT_EQ(timesNamed(when), times) << when;
+    std::vector<std::string> counts;
+    const std::vector<std::string>* lastScreen = nullptr;
+    for (const std::vector<std::string>& screen : r.frame.shown) {
+      if (lastScreen && *lastScreen == screen) continue;
+      lastScreen = &screen;
+      if (std::find(screen.begin(), screen.end(), title) == screen.end()) continue;
+      for (const std::string& line : screen)
+        if (line.find(" valores abaixo de 0") != std::string::npos) counts.push_back(line);
+    }
+    EXPECT_EQ(counts, std::vector<std::string>(c.counts.begin(), c.counts.end()));
     // Every note sends the user to the station's own file, the one to
     // correct, also when the run reads its copy from the crop's first month.
     int notes = 0;
