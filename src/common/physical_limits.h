@@ -152,10 +152,16 @@ inline constexpr PhysicalLimit kNetRadiation{"Radiação líquida", "MJ/m2/dia",
                                              "mais perda do que o céu dá"};
 }  // namespace limits
 
-// The depth of water one MJ m-2 evaporates or condenses: 0.408 mm, 1 / lambda
-// with lambda = 2.45 MJ kg-1 (FAO-56 eq. 20). Penman-Monteith's radiation
-// term is written with it, and so is the most dew a day forms.
+// The latent heat of vaporisation, lambda = 2.45 MJ kg-1 (FAO-56 eq. 20): the
+// energy, in MJ m-2, that evaporates or condenses one millimetre of water.
+// The older methods divide a radiation by it.
+inline constexpr float kMJPerMmWater = 2.45f;
+// The depth of water one MJ m-2 evaporates or condenses: 1 / lambda, which
+// FAO-56 writes 0.408 mm. Penman-Monteith's radiation term is written with
+// it, and so is the most dew a day forms.
 inline constexpr float kMmWaterPerMJ = 0.408f;
+static_assert(kMmWaterPerMJ * kMJPerMmWater > 0.9995f && kMmWaterPerMJ * kMJPerMmWater < 1.0005f,
+              "0.408 mm per MJ is 1 / lambda as FAO-56 rounds it");
 
 namespace limits {
 

@@ -314,7 +314,7 @@ float DayComputation::et0Of(const std::string& date, float RAD, float RN) {
 }
 
 bool DayComputation::run(CLIMATE_MATRIX& ET0, CLIMATE_MATRIX& PRE, DAY_TEXT_TABLE& texts, COLUMN_SERIES& series) {
-  RLAT_ = st_.RRLAT * 3.1415927f / 180.0f;
+  RLAT_ = latitudeRadians(st_.RRLAT);
   const std::string trimmed(trimBlanks(NOMFIC_));
   if (trimmed.find('.') == std::string::npos) NOMFIC_ = fitField(trimmed + ".txt", kFileNameLength);
   if (rt_.units.open(kColumnDataUnit, NOMFIC_, FileStatus::Old) != IoStatus::Ok) {

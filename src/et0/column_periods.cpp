@@ -511,7 +511,7 @@ bool PeriodComputation::arrange(CLIMATE_MATRIX& ET0, CLIMATE_MATRIX& PRE, COLUMN
 }
 
 bool PeriodComputation::run(CLIMATE_MATRIX& ET0, CLIMATE_MATRIX& PRE, COLUMN_SERIES& series) {
-  RLAT_ = st_.RRLAT * 3.1415927f / 180.0f;
+  RLAT_ = latitudeRadians(st_.RRLAT);
   if (st_.IUNRAD == 0) {
     // Sunshine hours of the period: hours per day once divided.
     st_.IUNRAD = 1;

@@ -85,6 +85,11 @@ float maxHumidityOnlyHumidity(float TMAX, float TMIN, float HUMMAX);
 // rises (ws = 0, N = 0, RA = 0) nor sets (ws = pi, N = 24).
 void SOLDAV(float latitude, float& RA, float& N, int32_t day, int32_t method);
 
+// Pi as every solar routine and caller of the methods takes it, and a
+// latitude in decimal degrees (north positive) in the radians SOLDAV takes.
+inline constexpr float kPi = 3.1415927f;
+inline float latitudeRadians(float degrees) { return degrees * kPi / 180.0f; }
+
 // Turns the value RADIAC, given in radiation unit code IUNRAD (0 to 12), into
 // the radiation kind IUNINS and the value RINS that ET0MON takes. N is the
 // day's maximum sunshine duration, used by code 1 (sunshine hours) only.

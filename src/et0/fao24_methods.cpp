@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/physical_limits.h"
 #include "et0/et0_report.h"
 
 namespace zorval {
@@ -13,9 +14,6 @@ float fourthPower(float x) {
   const float x2 = x * x;
   return x2 * x2;
 }
-
-// A radiation of 2.45 MJ m-2 day-1 evaporates one millimetre of water a day.
-constexpr float kMJPerMm = 2.45f;
 
 }  // namespace
 
@@ -54,7 +52,7 @@ Et0PenTerms modifiedPenman(Et0PenArgs& args) {
     t.rs = (args.as + args.bs * args.RINS) * args.RA;
     x = args.RINS;
   } else {
-    args.RINS = args.RINS / kMJPerMm;
+    args.RINS = args.RINS / kMJPerMmWater;  // mm of water a day
     t.rs = args.IUNINS == 4 ? args.RINS : args.RINS / (1.0f - args.albedo);
     const float rso = (args.as + args.bs + 0.00002f * z) * args.RA;
     // Where the sun never rises there is no Rs / Rso; the sky is taken as

@@ -240,7 +240,7 @@ Answer dateAnswer(Runtime& rt, const std::string& reply, ONE_DAY_DATA& d, std::s
 // Returns why it cannot, empty when it can.
 std::string radiationImpossible(const ONE_DAY_DATA& d) {
   float RA = 0.0f, N = 0.0f;
-  SOLDAV(d.RLAT * 3.1415927f / 180.0f, RA, N, oneDayOfYear(d.IDIA, d.IMES, d.IANO), 1);
+  SOLDAV(latitudeRadians(d.RLAT), RA, N, oneDayOfYear(d.IDIA, d.IMES, d.IANO), 1);
   int32_t kind = 0;
   float value = 0.0f;
   CONVERT_UNIDADES_RADIACAO(d.IUNRAD, d.RADIAC, N, kind, value);
@@ -473,7 +473,7 @@ void ESCREV_1_DIA(Runtime& rt, const OneDayForm& VECTOR_LINHA, int32_t count, co
 }
 
 Et0Status CALCULO_1DIA(Runtime& rt, const ONE_DAY_DATA& day, float* et0, Et0MonTerms* refused) {
-  const float latitude = day.RLAT * 3.1415927f / 180.0f;
+  const float latitude = latitudeRadians(day.RLAT);
   float RA = 0.0f, N = 0.0f;
   SOLDAV(latitude, RA, N, oneDayOfYear(day.IDIA, day.IMES, day.IANO), 1);
 

@@ -11,8 +11,6 @@ namespace zorval {
 
 namespace {
 
-constexpr float kPi = 3.1415927f;
-
 // A radiation factor of 59 per day is one millimetre of water evaporated.
 constexpr float kFactorPerMm = 59.0f;
 

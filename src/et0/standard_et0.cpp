@@ -692,7 +692,7 @@ void EVAPSTANDARD(Runtime& rt, std::string NOMEST, int32_t& IERR, STANDARD_ET0_M
     rt.units.close(kStationUnit);
     return showValueError(rt, kMsgBadLatitude, TLAT, latRead);
   }
-  st.RLAT = TLAT * 3.1415927f / 180.0f;
+  st.RLAT = latitudeRadians(TLAT);
   const bool altRead = stationNumber(rt, st.ALTITUDE);
   if (!altRead || !(st.ALTITUDE >= kLowestAltitude && st.ALTITUDE <= kHighestAltitude)) {
     rt.units.close(kStationUnit);

@@ -22,6 +22,7 @@
 #include "common/et0_below_zero.h"
 #include "common/units.h"
 #include "et0/et0_methods.h"
+#include "et0/fao24_methods.h"
 #include "et0/et0_report.h"
 
 using namespace zorval;
@@ -300,19 +301,63 @@ namespace {
 
 // Each rule has one home that every path asks. By hand: 0.408 mm of water
 // per MJ m-2 (1 / 2.45, FAO-56 eq. 20) times the largest longwave loss, 20
-// MJ m-2 day-1, is the most dew a day forms, 8.16 mm, and Penman-Monteith's
-// radiation term is written with the same constant. The one-day screen's
-// wind speed takes 0 to 300 in the unit typed with it, named on the screen.
+// MJ m-2 day-1, is the most dew a day forms, 8.16 mm. The limit is built on
+// the net radiation's own limit and the constant; Penman-Monteith's
+// radiation term is written with the same constant (its radiation share,
+// taken back from what it computed, is 0.408 mm per MJ of Rn - G, not the
+// 0.40816 of 1 / 2.45); and the older methods turn a radiation into mm by
+// the same lambda, 2.45: 24.5 MJ of Rs is 10 mm. The one-day screen's wind
+// speed takes 0 to 300 in the unit typed with it, named on the screen.
 TEST(OneHomeForEachRule, TheLimitsTableAndTheMethodShareTheirConstants) {
-  struct Case {
+  EXPECT_NEAR(limits::kEt0.lowest, -8.16, 1e-6);
+  EXPECT_EQ(limits::kEt0.lowest, kMmWaterPerMJ * limits::kNetRadiation.lowest);
+
+  // Days of no wind (C.ae 0), a net radiation given and one from Rs, soil
+  // heat 0 and 1.5: C.ra (delta + gamma) / (delta (Rn - G)) is the constant.
+  struct Day {
     const char* what;
-    double got, expected;
-  };
-  const Case cases[] = {
-      {"the most dew a day forms", limits::kEt0.lowest, -8.16},
-      {"mm per MJ", kMmWaterPerMJ, 0.408},
-  };
-  for (const Case& c : cases) EXPECT_NEAR(c.got, c.expected, 1e-6) << c.what;
+    int32_t IUNINS;
+    float RINS, G;
+  } days[] = {{"Rn 12 given", 6, 12.0f, 0.0f}, {"Rn 12 given, G 1.5", 6, 12.0f, 1.5f}, {"Rs 20", 4, 20.0f, 0.0f}};
+  for (const Day& d : days) {
+    SCOPED_TRACE(d.what);
+    Et0MonInput in;
+    in.RA = 35.0f;
+    in.HUMMAX = 80.0f;
+    in.HUMMIN = 40.0f;
+    in.VENTO = 0.0f;
+    in.TEMP = 20.0f;
+    in.TMAX = 26.0f;
+    in.TMIN = 14.0f;
+    in.RN = 13.0f;
+    in.G = d.G;
+    in.IUNINS = d.IUNINS;
+    in.RINS = d.RINS;
+    Et0Coefficients k;
+    Et0MonTerms t;
+    ASSERT_EQ(ET0MON(in, k, t), Et0Status::ok);
+    EXPECT_EQ(t.cae, 0.0f);
+    const double share = static_cast<double>(t.cra) * (t.delta + t.gama) / (t.delta * (t.rn - d.G));
+    EXPECT_NEAR(share, 0.408, 2e-6);
+  }
+
+  // The modified Penman of the older methods: Rs 24.5 MJ m-2 day-1 given
+  // (kind 4) is 24.5 / 2.45 = 10 mm of water a day.
+  Et0PenArgs args;
+  args.RA = 16.0f;
+  args.HUM = 60.0f;
+  args.TEMP = 20.0f;
+  args.IUNINS = 4;
+  args.RINS = 24.5f;
+  args.as = 0.25f;
+  args.bs = 0.5f;
+  args.a1 = 0.34f;
+  args.b1 = 0.044f;
+  args.albedo = 0.25f;
+  args.fuConstant = 0.27f;
+  args.fuSlope = 0.01f;
+  (void)modifiedPenman(args);
+  EXPECT_NEAR(args.RINS, 10.0f, 1e-5f);
 
   struct Wind {
     int32_t IUNVEN;
