@@ -52,5 +52,11 @@ for preset in debug release; do
   status=0
   ctest --test-dir "build/$preset" --output-on-failure -j "$jobs" || status=$?
   count_cases "$preset"
+  if [ "$preset" = debug ] && [ "$status" -eq 0 ]; then
+    # The libraries compile their files in batches: no name of a file's own
+    # may meet another file's of its batch or hide the C library's
+    # (scripts/unity_names.py, its own check on two small files first).
+    python3 scripts/unity_names.py --self-test && python3 scripts/unity_names.py build/debug || status=$?
+  fi
   if [ "$status" -ne 0 ]; then exit "$status"; fi
 done

@@ -100,11 +100,11 @@ HumidityDecision decideHumidity(const HumidityReadings& r);
 // reported.
 std::vector<std::string> humidityReportLines(const HumidityDecision& d);
 
-// A month's or a ten-day period's mean humidity below 10 %, or its minimum
-// below 2 %, is doubtful but possible: used, and named. The lines that name
-// the readings of `r` that `d` uses as read outside those ranges (none for
-// a day, whose humidity may fall that low), in the order RHmax (or the
-// mean), RHmin; `first` gets the reading named first.
+// A month's or a ten-day period's maximum (or mean) humidity below 10 %, or
+// its minimum below 2 %, is doubtful but possible: used, and named. The
+// readings of `r` that `d` uses as read outside those ranges, each with the
+// line that names it, in the order RHmax (or the mean), RHmin; none for a
+// day (time step ITEMPO 31), whose humidity may fall that low.
 struct HumidityDoubt {
   HumidityReading reading = HumidityReading::maxOrMean;
   float read = 0.0f;
