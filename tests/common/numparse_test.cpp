@@ -39,6 +39,24 @@ TEST(NumParse, Reals) {
   EXPECT_EQ(parseIntField(" - 1 2"), -12);
 }
 
+// The cell rule of a table's cells: blanks around left out, digits with at
+// most one point, a minus only as the cell's very first character. A plus
+// sign, an exponent in any notation, a blank or a minus inside, a point or a
+// minus alone are no number, however a real of a formatted file would read.
+TEST(NumParse, CellNumbers) {
+  struct Case {
+    const char* cell;
+    bool number;
+  } cases[] = {
+      {"95", true},     {" 5 ", true},    {"5 ", true},     {"-5", true},    {".25", true},    {"1.", true},
+      {"007", true},    {"12.5", true},   {"+95", false},   {"+5", false},   {"1D1", false},   {"6D1", false},
+      {"1e30", false},  {"1E3", false},   {"15-25", false}, {"5-", false},   {" -5", false},   {"-", false},
+      {".", false},     {"1.2.3", false}, {"6 3", false},   {"", false},     {"   ", false},   {"abc", false},
+      {"-.5", true},    {"--5", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(isCellNumber(c.cell), c.number) << '"' << c.cell << '"';
+}
+
 TEST(TextField, PadCutCompareFold) {
   EXPECT_EQ(fitField("abc", 5), "abc  ");
   EXPECT_EQ(fitField("abcdef", 3), "abc");
