@@ -1,5 +1,6 @@
 #include "common/et0_below_zero.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "common/records_calendar.h"
@@ -15,6 +16,44 @@ std::string monthYear(int32_t month, int32_t year) {
   char text[24];
   std::snprintf(text, sizeof text, "%02d/%04d", month, year);
   return text;
+}
+
+// A value below 0 as the notes show it: two decimals, as the report block
+// shows ET0, and three for a value two would show as -0.00, so that it is
+// told from 0.
+std::string et0ValueText(float et0) {
+  char value[48];
+  const double v = et0;
+  std::snprintf(value, sizeof value, " ETo= %8.*f mm/dia", v > -0.005 ? 3 : 2, v);
+  return value;
+}
+
+// A note's lines stop above the row of the pause (29), one row free under
+// them; a note longer than that goes on on a new screen, under its title and
+// file again, after the pause.
+constexpr int16_t kFirstRowBelowNote = 28;
+
+void writeNoteHead(Runtime& rt, const std::string& title, const std::string& fileName) {
+  MENUT(rt, 3, 1, title, static_cast<int32_t>(title.size()), 1);
+  if (!trimRight(fileName).empty()) rt.units.write(kScreenUnit, "(/, 1X, A)", std::string(trimRight(fileName)));
+}
+
+// The note on cleared screens: the title, the file's name when not blank,
+// the lines from the row under them, as many screens as the lines take, and
+// the pause after each.
+void showNote(Runtime& rt, const std::string& title, const std::string& fileName,
+              const std::vector<std::string>& lines) {
+  writeNoteHead(rt, title, fileName);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    bool first = i == 0;
+    if (!first && rt.frame.textPosition().row >= kFirstRowBelowNote) {
+      ENTER(rt);
+      writeNoteHead(rt, title, fileName);
+      first = true;
+    }
+    rt.units.write(kScreenUnit, first ? "(/, A)" : "(A)", lines[i]);
+  }
+  ENTER(rt);
 }
 
 }  // namespace
@@ -35,18 +74,13 @@ std::string climateSlotText(int32_t ITEMPO, int32_t row, int32_t month, int32_t 
 std::vector<std::string> et0BelowZeroLines(const ET0_BELOW_ZERO& b) {
   std::vector<std::string> lines;
   if (b.count == 0) return lines;
-  // Two decimals, as the report block shows ET0; a value they would show as
-  // -0.00 with the decimals that tell it from 0.
-  char value[48];
-  const double lowest = b.lowest;
-  const int decimals = lowest > -0.005 ? 3 : 2;
-  std::snprintf(value, sizeof value, " ETo= %8.*f mm/dia", decimals, lowest);
+  const std::string value = et0ValueText(b.lowest);
   // A value whose day stands above the lines (the one-day screen) has no
   // line of its own for it.
   const bool when = !trimRight(b.lowestWhen).empty();
   if (b.count == 1) {
     if (when) lines.push_back(b.lowestWhen);
-    lines.push_back(std::string(value) + ": tomada como 0.00");
+    lines.push_back(value + ": tomada como 0.00");
   } else {
     lines.push_back(" " + std::to_string(b.count) + " valores abaixo de 0, cada um tomado como 0.00; o mais baixo:");
     if (when) lines.push_back(b.lowestWhen);
@@ -56,16 +90,19 @@ std::vector<std::string> et0BelowZeroLines(const ET0_BELOW_ZERO& b) {
   return lines;
 }
 
+std::vector<std::string> seasonEt0BelowZeroLines(const ET0_BELOW_ZERO& b) {
+  if (b.count < 2) return et0BelowZeroLines(b);
+  std::vector<std::string> lines;
+  lines.push_back(" " + std::to_string(b.count) + " valores abaixo de 0:");
+  for (const auto& [when, et0] : b.each) lines.push_back(when + "  " + et0ValueText(et0));
+  lines.push_back(" Cada um tomado como 0.00.");
+  lines.push_back(dewLine(b.ITEMPO));
+  return lines;
+}
+
 void showEt0BelowZero(Runtime& rt, const std::string& title, const std::string& fileName, const ET0_BELOW_ZERO& b) {
   if (b.count == 0) return;
-  MENUT(rt, 3, 1, title, static_cast<int32_t>(title.size()), 1);
-  // The lines start on the row under the title, or one row under the file's
-  // name.
-  const bool named = !trimRight(fileName).empty();
-  if (named) rt.units.write(kScreenUnit, "(/, 1X, A)", std::string(trimRight(fileName)));
-  const std::vector<std::string> lines = et0BelowZeroLines(b);
-  for (std::size_t i = 0; i < lines.size(); ++i) rt.units.write(kScreenUnit, i == 0 ? "(/, A)" : "(A)", lines[i]);
-  ENTER(rt);
+  showNote(rt, title, fileName, et0BelowZeroLines(b));
 }
 
 void writeEt0BelowZeroUnder(Runtime& rt, const std::string& title, const ET0_BELOW_ZERO& b) {
@@ -74,8 +111,10 @@ void writeEt0BelowZeroUnder(Runtime& rt, const std::string& title, const ET0_BEL
   for (const std::string& line : et0BelowZeroLines(b)) rt.units.write(kScreenUnit, "(A)", line);
 }
 
-void showEt0BelowZeroOncePerRun(Runtime& rt, const std::string& title, const std::string& fileName,
-                                const ET0_BELOW_ZERO& b, ET0_NAMED& named) {
+namespace {
+
+// The values of `b` not in `named` yet, which are then added to it.
+ET0_BELOW_ZERO notNamedYet(const ET0_BELOW_ZERO& b, ET0_NAMED& named) {
   ET0_BELOW_ZERO fresh;
   fresh.ITEMPO = b.ITEMPO;
   // A period is named by its place alone: the copy of a file holds its
@@ -83,22 +122,39 @@ void showEt0BelowZeroOncePerRun(Runtime& rt, const std::string& title, const std
   for (const auto& v : b.each)
     if (!named.contains(v.first)) fresh.note(v.second, [&v] { return v.first; });
   for (const auto& v : fresh.each) named.insert(v.first);
-  showEt0BelowZero(rt, title, fileName, fresh);
+  return fresh;
+}
+
+}  // namespace
+
+void showEt0BelowZeroOncePerRun(Runtime& rt, const std::string& title, const std::string& fileName,
+                                const ET0_BELOW_ZERO& b, ET0_NAMED& named) {
+  showEt0BelowZero(rt, title, fileName, notNamedYet(b, named));
 }
 
 void showSeasonEt0BelowZero(Runtime& rt, const ET0_BELOW_ZERO_HELD& held, int32_t first1, int32_t last1,
                             int32_t first2, int32_t last2, ET0_NAMED& named) {
   if (!held.held) return;
-  ET0_BELOW_ZERO season;
-  season.ITEMPO = held.values.ITEMPO;
+  // The values in the order of the season's periods: a daily file is read a
+  // day of every month at a time, and a season across the year's end starts
+  // in the middle of its file.
+  std::vector<std::pair<int32_t, std::size_t>> taken;  // place in the series, index in `each`
   for (std::size_t i = 0; i < held.values.each.size(); ++i) {
     const int32_t k = i < held.values.positions.size() ? held.values.positions[i] : 0;
-    if ((k >= first1 && k <= last1) || (k >= first2 && k <= last2)) {
-      const auto& v = held.values.each[i];
-      season.note(v.second, [&v] { return v.first; }, k);
-    }
+    if ((k >= first1 && k <= last1) || (k >= first2 && k <= last2)) taken.emplace_back(k, i);
   }
-  showEt0BelowZeroOncePerRun(rt, kEt0BelowZeroFileTitle, held.fileName, season, named);
+  std::stable_sort(taken.begin(), taken.end());
+  ET0_BELOW_ZERO season;
+  season.ITEMPO = held.values.ITEMPO;
+  for (const auto& [k, i] : taken) {
+    const auto& v = held.values.each[i];
+    season.note(v.second, [&v] { return v.first; }, k);
+  }
+  // Each value the season takes as 0 is named by its day or period, however
+  // many a cold winter holds.
+  const ET0_BELOW_ZERO fresh = notNamedYet(season, named);
+  if (fresh.count == 0) return;
+  showNote(rt, kEt0BelowZeroFileTitle, held.fileName, seasonEt0BelowZeroLines(fresh));
 }
 
 }  // namespace zorval

@@ -8,6 +8,7 @@
 // before a season is built on it. Each file names its values below 0 once,
 // before the run, the conversion or the listing goes on: how many, the lowest
 // with its date or period, and that each is taken as 0 as dew or hoar frost.
+// A run's season names each value it takes as 0, by its date or period.
 
 #include <cstdint>
 #include <set>
@@ -71,8 +72,11 @@ struct ET0_BELOW_ZERO_HELD {
 };
 
 // The note of a run's season: the held values whose periods lie in
-// first..last (each range a season's, the second empty when last < first),
-// named once per run (showEt0BelowZeroOncePerRun).
+// first..last (each range a season's, the second empty when last < first)
+// and not in `named` yet, which are then added to it: each named, in the
+// order of the season's periods (seasonEt0BelowZeroLines), on as many
+// screens as they take, with the pause after each, as showEt0BelowZero
+// shows a note.
 void showSeasonEt0BelowZero(Runtime& rt, const ET0_BELOW_ZERO_HELD& held, int32_t first1, int32_t last1,
                             int32_t first2, int32_t last2, ET0_NAMED& named);
 
@@ -83,13 +87,21 @@ void showSeasonEt0BelowZero(Runtime& rt, const ET0_BELOW_ZERO_HELD& held, int32_
 // stands above the lines) has no line.
 std::vector<std::string> et0BelowZeroLines(const ET0_BELOW_ZERO& b);
 
+// The lines of the note of a run's season, which names every value it takes
+// as 0: one value as et0BelowZeroLines names it; more, their count, then
+// each with its day or period and its value, in the order given, then
+// that each is taken as 0.00, then the dew line. Empty when there is none.
+std::vector<std::string> seasonEt0BelowZeroLines(const ET0_BELOW_ZERO& b);
+
 // The title of the note of a file, and of a value computed.
 inline constexpr const char* kEt0BelowZeroFileTitle = " ATENÇÃO: ETo abaixo de 0 no ficheiro";
 inline constexpr const char* kNegativeEt0Title = " ATENÇÃO: ETo calculada negativa";
 
 // The note on the screen: the window cleared, `title` in red on row 3, the
 // file's name on the next line when `fileName` is not blank, the lines of
-// et0BelowZeroLines, and the pause. Nothing when `b` holds no value.
+// et0BelowZeroLines, and the pause. Lines that reach the row above the
+// pause go on on a new screen under the title and file's name again, after
+// the pause. Nothing when `b` holds no value.
 void showEt0BelowZero(Runtime& rt, const std::string& title, const std::string& fileName, const ET0_BELOW_ZERO& b);
 
 

@@ -297,6 +297,40 @@ TEST(Et0BelowZeroNote, ManyValuesCountedWithTheLowest) {
   EXPECT_TRUE(et0BelowZeroLines(ET0_BELOW_ZERO{}).empty());
 }
 
+// The note of a run's season names every value it takes as 0, by its day or
+// period and with its value, never only the lowest: none, one (as every
+// note names one), and more at each time step, a value of -0.004 with the
+// third decimal that tells it from 0 (F8.3, "  -0.004"), in the order given.
+TEST(Et0BelowZeroNote, ASeasonNamesEveryValue) {
+  struct Case {
+    int32_t ITEMPO;
+    std::vector<std::pair<const char*, float>> values;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {31, {}, {}},
+      {1, {{" Mês 11/2001", -1.0f}},
+       {" Mês 11/2001", " ETo=    -1.00 mm/dia: tomada como 0.00",
+        " Orvalho ou geada: a relva não perde água; a ET0 do mês é 0."}},
+      {1, {{" Mês 11/2001", -1.0f}, {" Mês 01/2002", -5.0f}},
+       {" 2 valores abaixo de 0:", " Mês 11/2001   ETo=    -1.00 mm/dia", " Mês 01/2002   ETo=    -5.00 mm/dia",
+        " Cada um tomado como 0.00.", " Orvalho ou geada: a relva não perde água; a ET0 do mês é 0."}},
+      {3, {{" 3º decêndio de 12/2001", -0.004f}, {" 1º decêndio de 01/2002", -2.5f}, {" 2º decêndio de 01/2002", -0.3f}},
+       {" 3 valores abaixo de 0:", " 3º decêndio de 12/2001   ETo=   -0.004 mm/dia",
+        " 1º decêndio de 01/2002   ETo=    -2.50 mm/dia", " 2º decêndio de 01/2002   ETo=    -0.30 mm/dia",
+        " Cada um tomado como 0.00.", " Orvalho ou geada: a relva não perde água; a ET0 do decêndio é 0."}},
+      {31, {{" Dia 31/12/2001", -8.16f}, {" Dia 01/01/2002", -8.16f}},
+       {" 2 valores abaixo de 0:", " Dia 31/12/2001   ETo=    -8.16 mm/dia", " Dia 01/01/2002   ETo=    -8.16 mm/dia",
+        " Cada um tomado como 0.00.", " Orvalho ou geada: a relva não perde água; a ET0 do dia é 0."}},
+  };
+  for (const Case& c : cases) {
+    ET0_BELOW_ZERO b;
+    b.ITEMPO = c.ITEMPO;
+    for (const auto& [when, value] : c.values) b.note(value, [when] { return std::string(when); });
+    EXPECT_EQ(seasonEt0BelowZeroLines(b), c.lines);
+  }
+}
+
 namespace {
 
 // Each rule has one home that every path asks. By hand: 0.408 mm of water

@@ -483,67 +483,117 @@ TEST(CommandRunSeason, AnEt0BelowZeroIsNamedAndRunsAsTheSameFileWithZero) {
 
 // A season across the year's end reads the station's file, then its copy
 // from the crop's first month (October 2001 to March 2002 is the season of
-// 2002): the ET0 values below 0 that the season takes are named once in the
-// run, before the balance, in one note for the season (their count, the
-// lowest with its date), in a series once for each season that takes them;
-// a value of a year's block that no season of the run takes is not named;
-// a new balance is a new run and names them again. The monthly file holds
-// November 2001 at -1.00, January 2002 at -5.00 and January 2003 at -2.00.
-// Each note names the station's file, constante_ET0.txt, never the copy
-// NEWFILE_ET0.txt.
+// 2002): each ET0 value below 0 that the season takes is named, by its date
+// and with its value, once in the run, before the balance, in one note for
+// the season, in a series once for each season that takes it; a value of a
+// year's block that no season of the run takes is not named; a new balance
+// is a new run and names them again. The monthly file holds November 2001 at
+// -1.00, January 2002 at -5.00 and January 2003 at -2.00. Each note names the
+// station's file, never the copy NEWFILE_ET0.txt.
+//
+// A daily season names every day, on as many screens as the days take: the
+// daily file holds each day of December 2001 at -0.50 and 1 to 5 January 2002
+// at -1.00, 36 days of the season (31 + 5), and 15/09/2001, 15/04/2002 and
+// 15/12/2002 at -2.00, outside it. A screen holds the title on row 3, the
+// file on row 4, an empty row, then the note's lines on rows 6 to 27 above
+// the pause on row 29: 22 lines, the count and 21 days on the first screen,
+// the other 15 days, the line that each is taken as 0.00 and the dew line on
+// the second.
+//
+// ETm by hand (Kc 1.00, 5.0 mm a day, a day at 0 charging 0.01 mm): the
+// season of 2002 runs from day 274 of 2001 (01/10) to day 365 + 90 = 455
+// (31/03/2002), 181 days of the balance. The monthly one takes November (30
+// days) and January (31) as 0, 120 x 5.0 + 61 x 0.01 = 600.61 mm; the daily
+// one its 36 days, 145 x 5.0 + 36 x 0.01 = 725.36 mm.
 TEST(CommandRunSeason, AnEt0BelowZeroIsNamedOnceInARunThatReadsTheFileTwice) {
   struct Case {
     const char* years;
+    bool daily;          // the daily files, the daily values above; else the monthly ones
     int pauses;          // the clicks after <SIM>, up to the menu that ends the run
     const char* leave;   // the option of that menu that goes back to the main menu
     bool newBalance;     // a new balance of the year 2002 first, from the menu that ends the run
-    std::vector<std::pair<const char*, int>> named;  // how often each is named
+    std::vector<std::pair<std::string, int>> named;  // how often each is named
     std::vector<const char*> counts;                 // the count lines of the notes, in order
+    int screens;         // the screens that show a note
+    int notes;           // the notes among them (a note may take more than one screen)
+    const char* etm;     // the report's ETm line, worked by hand ("" unchecked)
     bool outside = false;  // June and December 2002 at -0.75 and -0.50 too: in the file's year, not the season's
   };
+  // The daily case: every day of December 2001 and 1 to 5 January 2002 once,
+  // the days outside the season never.
+  std::vector<std::pair<std::string, int>> days;
+  for (int d = 1; d <= 31; ++d) {
+    char when[24];
+    std::snprintf(when, sizeof when, " Dia %02d/12/2001", d);
+    days.emplace_back(when, 1);
+    if (d <= 5) {
+      std::snprintf(when, sizeof when, " Dia %02d/01/2002", d);
+      days.emplace_back(when, 1);
+    }
+  }
+  for (const char* when : {" Dia 15/09/2001", " Dia 15/04/2002", " Dia 15/12/2002", " Dia 06/01/2002"})
+    days.emplace_back(when, 0);
+  const char* const etm2002 = " Evapotranspiração máxima (ETm) = 600.6 mm\n";
   const Case cases[] = {
       // The copies are made (a pause), the season of 2002 names its two
-      // values, Jan 2002 the lowest; the file's block of 2002 read before
-      // the copies names nothing of its own.
-      {"2002", 2, "Opção 9", false, {{" Mês 01/2002", 1}, {" Mês 11/2001", 0}, {" Mês 01/2003", 0}, {" Mês 11/2002", 0}},
-       {" 2 valores abaixo de 0, cada um tomado como 0.00; o mais baixo:"}},
-      // Then the season of 2003 names its January.
-      {"2002-2003", 3, "Opção 3", false,
-       {{" Mês 01/2002", 1}, {" Mês 11/2001", 0}, {" Mês 01/2003", 1}, {" Mês 11/2002", 0}},
-       {" 2 valores abaixo de 0, cada um tomado como 0.00; o mais baixo:"}},
+      // values; the file's block of 2002 read before the copies names
+      // nothing of its own.
+      {"2002", false, 2, "Opção 9", false,
+       {{" Mês 11/2001", 1}, {" Mês 01/2002", 1}, {" Mês 01/2003", 0}, {" Mês 11/2002", 0}},
+       {" 2 valores abaixo de 0:"}, 1, 1, etm2002},
+      // Then the season of 2003 names its January, the one value of its
+      // note.
+      {"2002-2003", false, 3, "Opção 3", false,
+       {{" Mês 11/2001", 1}, {" Mês 01/2002", 1}, {" Mês 01/2003", 1}, {" Mês 11/2002", 0}},
+       {" 2 valores abaixo de 0:"}, 2, 2, ""},
       // The new balance reads the copy again and names both of its values
-      // in one note again, Jan 2002 the lowest.
-      {"2002", 2, "Opção 9", true, {{" Mês 01/2002", 2}, {" Mês 11/2001", 0}, {" Mês 01/2003", 0}},
-       {" 2 valores abaixo de 0, cada um tomado como 0.00; o mais baixo:",
-        " 2 valores abaixo de 0, cada um tomado como 0.00; o mais baixo:"}},
+      // in one note again.
+      {"2002", false, 2, "Opção 9", true, {{" Mês 11/2001", 2}, {" Mês 01/2002", 2}, {" Mês 01/2003", 0}},
+       {" 2 valores abaixo de 0:", " 2 valores abaixo de 0:"}, 2, 2, etm2002},
       // Values of 2002 that the season of 2002 (October 2001 to March 2002)
       // does not take, the block of 2002 read before the copies holding
       // both and the copy's year holding June: neither is named nor counted.
-      {"2002", 2, "Opção 9", false,
-       {{" Mês 01/2002", 1}, {" Mês 11/2001", 0}, {" Mês 06/2002", 0}, {" Mês 12/2002", 0}},
-       {" 2 valores abaixo de 0, cada um tomado como 0.00; o mais baixo:"}, true},
+      {"2002", false, 2, "Opção 9", false,
+       {{" Mês 11/2001", 1}, {" Mês 01/2002", 1}, {" Mês 06/2002", 0}, {" Mês 12/2002", 0}},
+       {" 2 valores abaixo de 0:"}, 1, 1, etm2002, true},
+      // 36 days, on two screens: the copies, then two pauses.
+      {"2002", true, 3, "Opção 9", false, days, {" 36 valores abaixo de 0:"}, 2, 1,
+       " Evapotranspiração máxima (ETm) = 725.4 mm\n"},
   };
   const char* const title = " ATENÇÃO: ETo abaixo de 0 no ficheiro";
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.years);
+    SCOPED_TRACE(std::string(c.years) + (c.daily ? " diário" : " mensal"));
     CommandRun r(kConstant);
-    std::string et0 = r.start.read("constante_ET0.txt");
-    // The rows of 2001, 2002 and 2003 follow the three header lines.
-    auto set = [&et0](int row, int month, const char* value) {
+    const std::string fileName = c.daily ? "constante_dia_ET0.txt" : "constante_ET0.txt";
+    std::string et0 = r.start.read(fileName);
+    // The cell of a month in line `line` of the file (from 0): 7 characters a month.
+    auto set = [&et0](int line, int month, const char* value) {
       std::size_t at = 0;
-      for (int line = 0; line < 3 + row; ++line) at = et0.find('\n', at) + 1;
+      for (int l = 0; l < line; ++l) at = et0.find('\n', at) + 1;
       et0.replace(at + static_cast<std::size_t>(7 * (month - 1)), 7, value);
     };
-    set(0, 11, "  -1.00");
-    set(1, 1, "  -5.00");
-    set(2, 1, "  -2.00");
-    if (c.outside) {
-      set(1, 6, "  -0.75");
-      set(1, 12, "  -0.50");
+    if (c.daily) {
+      // Three header lines, then a year's line and its 31 days for 2001, 2002, 2003.
+      auto day = [&set](int year, int month, int d, const char* value) { set(3 + (year - 2001) * 32 + d - 1, month, value); };
+      for (int d = 1; d <= 31; ++d) day(2001, 12, d, "  -0.50");
+      for (int d = 1; d <= 5; ++d) day(2002, 1, d, "  -1.00");
+      day(2001, 9, 15, "  -2.00");
+      day(2002, 4, 15, "  -2.00");
+      day(2002, 12, 15, "  -2.00");
+    } else {
+      // The rows of 2001, 2002 and 2003 follow the three header lines.
+      set(3, 11, "  -1.00");
+      set(4, 1, "  -5.00");
+      set(5, 1, "  -2.00");
+      if (c.outside) {
+        set(4, 6, "  -0.75");
+        set(4, 12, "  -0.50");
+      }
     }
-    r.start.write("constante_ET0.txt", et0);
+    r.start.write(fileName, et0);
     std::string command = r.start.read("inverno_REG.txt");
     command.replace(command.find("\n2002\n"), 6, std::string("\n") + c.years + "\n");
+    if (c.daily) command.replace(command.find("constante\nconstante\nN\n"), 22, "constante_dia\nconstante_dia\nN\n");
     r.start.write("serie_REG.txt", command);
     r.frame.keep = true;
     r.frame.click(5, 5);
@@ -561,41 +611,72 @@ TEST(CommandRunSeason, AnEt0BelowZeroIsNamedOnceInARunThatReadsTheFileTwice) {
     r.frame.clickText(c.leave);
     r.frame.clickText("Opção 7");
     ASSERT_EQ(runLogic(r.frame, [&r](Frame&) { r.program.run(); }, r.out), 0) << r.out.str();
-    // How often a line stands under the note's title, over the screens the
-    // run showed (a screen cleared twice over is counted once).
-    auto timesNamed = [&](const std::string& text) {
+    // The screens the run showed under the note's title (a screen cleared
+    // twice over is counted once).
+    std::vector<const std::vector<std::string>*> notes;
+    const std::vector<std::string>* last = nullptr;
+    for (const std::vector<std::string>& screen : r.frame.shown) {
+      if (last && *last == screen) continue;
+      last = &screen;
+      if (std::find(screen.begin(), screen.end(), title) != screen.end()) notes.push_back(&screen);
+    }
+    EXPECT_EQ(static_cast<int>(notes.size()), c.screens);
+    // How often a day or period is named: a line that holds it alone, or
+    // it and its value.
+    auto timesNamed = [&](const std::string& when) {
       int times = 0;
-      const std::vector<std::string>* last = nullptr;
-      for (const std::vector<std::string>& screen : r.frame.shown) {
-        if (last && *last == screen) continue;
-        last = &screen;
-        if (std::find(screen.begin(), screen.end(), title) == screen.end()) continue;
-        times += static_cast<int>(std::count(screen.begin(), screen.end(), text));
-      }
+      for (const auto* screen : notes)
+        for (const std::string& line : *screen) times += line == when || line.starts_with(when + "   ETo=");
       return times;
     };
     for (const auto& [when, times] : c.named) EXPECT_EQ(timesNamed(when), times) << when;
     std::vector<std::string> counts;
-    const std::vector<std::string>* lastScreen = nullptr;
-    for (const std::vector<std::string>& screen : r.frame.shown) {
-      if (lastScreen && *lastScreen == screen) continue;
-      lastScreen = &screen;
-      if (std::find(screen.begin(), screen.end(), title) == screen.end()) continue;
-      for (const std::string& line : screen)
+    for (const auto* screen : notes)
+      for (const std::string& line : *screen)
         if (line.find(" valores abaixo de 0") != std::string::npos) counts.push_back(line);
-    }
     EXPECT_EQ(counts, std::vector<std::string>(c.counts.begin(), c.counts.end()));
+    // Each note says that every value is taken as 0 (the one value of a note,
+    // on its line), then why, once, on its last screen.
+    const std::string dew = std::string(" Orvalho ou geada: a relva não perde água; a ET0 ") +
+                            (c.daily ? "do dia" : "do mês") + " é 0.";
+    int dews = 0;
+    for (const auto* screen : notes) {
+      const auto at = std::find(screen->begin(), screen->end(), dew);
+      if (at == screen->end()) continue;
+      ++dews;
+      EXPECT_TRUE(*(at - 1) == " Cada um tomado como 0.00." || (at - 1)->ends_with(" mm/dia: tomada como 0.00"))
+          << *(at - 1);
+    }
+    EXPECT_EQ(dews, c.notes);
+    if (c.daily) {
+      // The first screen: the count line, then 1 to 21 December, each with
+      // its value; the second: 22 to 31 December, then 1 to 5 January.
+      ASSERT_EQ(notes.size(), 2u);
+      const std::vector<std::string>& first = *notes[0];
+      const auto at = std::find(first.begin(), first.end(), std::string(" 36 valores abaixo de 0:"));
+      ASSERT_NE(at, first.end());
+      ASSERT_GE(first.end() - at, 22);
+      EXPECT_EQ(*(at + 1), " Dia 01/12/2001   ETo=    -0.50 mm/dia");
+      EXPECT_EQ(*(at + 21), " Dia 21/12/2001   ETo=    -0.50 mm/dia");
+      const std::vector<std::string>& second = *notes[1];
+      const auto from = std::find(second.begin(), second.end(), std::string(" Dia 22/12/2001   ETo=    -0.50 mm/dia"));
+      ASSERT_NE(from, second.end());
+      ASSERT_GE(second.end() - from, 17);
+      EXPECT_EQ(*(from + 9), " Dia 31/12/2001   ETo=    -0.50 mm/dia");
+      EXPECT_EQ(*(from + 10), " Dia 01/01/2002   ETo=    -1.00 mm/dia");
+      EXPECT_EQ(*(from + 14), " Dia 05/01/2002   ETo=    -1.00 mm/dia");
+    }
     // Every note sends the user to the station's own file, the one to
     // correct, also when the run reads its copy from the crop's first month.
-    int notes = 0;
-    for (const std::vector<std::string>& screen : r.frame.shown) {
-      const auto at = std::find(screen.begin(), screen.end(), title);
-      if (at == screen.end()) continue;
-      ++notes;
-      EXPECT_NE(std::find(at, screen.end(), std::string(" constante_ET0.txt")), screen.end());
-      for (const std::string& line : screen) EXPECT_EQ(line.find("NEWFILE"), std::string::npos) << line;
+    for (const auto* screen : notes) {
+      const auto at = std::find(screen->begin(), screen->end(), title);
+      EXPECT_NE(std::find(at, screen->end(), " " + fileName), screen->end());
+      for (const std::string& line : *screen) EXPECT_EQ(line.find("NEWFILE"), std::string::npos) << line;
     }
-    EXPECT_GT(notes, 0);
+    if (*c.etm != '\0') {
+      const std::string report = r.start.read("resultados_zorval_SAI.txt");
+      EXPECT_NE(report.find(c.etm), std::string::npos) << report;
+    }
   }
 }
 
