@@ -804,24 +804,34 @@ void Desk::setArea(const Box& area) {
 
 void Desk::programEnded(const Box& area) {
   waitEnds();
-  area_ = area;
-  // Whole where the area takes them: a window shrunk in proportion to a
-  // frame made a status line lower would show its picture behind scroll
-  // bars. A maximised one is restored, to its own place: its title shows
-  // with the others'.
+  // A maximised one is restored to its own place, as the user's restore
+  // puts it in the area the frame had (its title then shows with the
+  // others'); then every window is whole where the area now takes it: one
+  // shrunk in proportion to a frame made a status line lower would show
+  // its picture behind scroll bars.
   for (auto& [h, e] : windows_) {
-    e.box = e.maximised ? scaledGiven(e) : inside(e.box);
+    if (e.maximised) e.box = scaledGiven(e);
     e.maximised = false;
   }
+  area_ = area;
+  for (auto& [h, e] : windows_) e.box = inside(e.box);
   settleTitles();
   for (auto& [h, e] : windows_) give(e, e.box);
 }
 
 void Desk::settleTitles() {
-  // The windows behind the screen window come in front of it, in their order.
+  // The windows behind the screen window come in front of it, in their
+  // order, but a window the user maximised, and those it hides: it stays
+  // maximised behind the screen window, which keeps off its title. In front
+  // it would lie over the question, which wins over the user's maximising.
   if (has(screen_)) {
+    std::size_t at = 0;
+    for (std::size_t k = 0; k < stack_.size() && stack_[k] != screen_; ++k) {
+      const Entry& e = windows_[stack_[k]];
+      if (e.maximised && !e.minimised) at = k + 1;
+    }
     std::erase(stack_, screen_);
-    stack_.insert(stack_.begin(), screen_);
+    stack_.insert(stack_.begin() + static_cast<std::ptrdiff_t>(at), screen_);
   }
   // The screen window first, where it lies, when it shows; else the first
   // child stays. A maximised window fills the area where it lies in the

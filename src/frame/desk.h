@@ -27,9 +27,12 @@
 // - at the end of the program and after the frame takes a new size, every
 //   title is in sight and the windows use the room the frame gives: a
 //   window the user maximised fills the area at every size (over the
-//   titles behind it, the windows in front of it off its own), one not
-//   maximised takes its place in proportion, once; at the end every window
-//   keeps its size where the area takes it, none maximised.
+//   titles behind it, the windows in front of it off its own; behind the
+//   screen window it stays there), one not maximised takes its place in
+//   proportion, once; at the end every window keeps its size where the
+//   area takes it, none maximised (one maximised at its own place).
+// Only the user un-maximises a window, but where it lies over the question
+// waited on, in front of the screen window: the question wins.
 // Where the area is too small for the question and a window beside it, the
 // question wins: the window goes behind the screen window.
 
@@ -234,15 +237,16 @@ class Desk {
   // The program ended, its frame now showing `area` (a status line may
   // have taken some of it): every window keeps its size where the area
   // takes it, and lies inside it, every title in sight, the screen window
-  // behind the others; a maximised one is restored to its place. The
+  // behind the others; a maximised one is restored to its place, as the
+  // user's restore puts it in the area before, then kept whole as the others. The
   // program no longer waits, and the places found are the windows' own
   // from then on.
   void programEnded(const Box& area);
 
   // --- What the user (or the frame) does -----------------------------------------
   // The frame took a new size: each window takes the place it was given,
-  // scaled to the new area, the screen window behind the others; every
-  // title in sight. While the program waits, the frame arranges for the wait
+  // scaled to the new area, the screen window behind the others (but in
+  // front of a maximised window it lay in front of); every title in sight. While the program waits, the frame arranges for the wait
   // again.
   void setArea(const Box& area);
   // The user brings a window forward and activates it (a press on its title

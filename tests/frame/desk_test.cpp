@@ -213,6 +213,75 @@ TEST(Desk, AWindowInFrontOfAMaximisedOneKeepsOffItsTitleAtANewSize) {
   }
 }
 
+// The graph (given 600,20 400 x 240 in the area of 1000 x 800) maximised by
+// the user, or not, the screen window brought in front of it by its entry;
+// the program ends and its status line takes 22 pixels of the area's
+// height (1000 x 778). Every window ends at its own size, whole: the graph
+// restored at 600,20 400 x 240, as at a plain end, not shrunk in proportion
+// to the lower area (19 and 253: 20 x 778 / 800 = 19.45 and 260 x 778 / 800
+// = 252.85, rounded, 234 high); put by the user against the area's foot
+// (600,560), it moves up by the status line's 22 pixels, to 600,538.
+TEST(Desk, AMaximisedWindowEndsAtItsOwnSizeWhole) {
+  struct Case {
+    const char* name;
+    bool maximised;
+    Box put, expected;
+  };
+  const Case cases[] = {
+      {"maximised", true, {600, 20, 400, 240}, {600, 20, 400, 240}},
+      {"not maximised", false, {600, 20, 400, 240}, {600, 20, 400, 240}},
+      {"maximised, against the foot", true, {600, 560, 400, 240}, {600, 538, 400, 240}},
+      {"not maximised, against the foot", false, {600, 560, 400, 240}, {600, 538, 400, 240}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunDesk d;
+    d.desk.userMove(d.graph, c.put);
+    if (c.maximised) d.desk.setMaximised(d.graph, true);
+    d.desk.userRaise(kScreenWindow);
+    d.desk.programEnded(Box{0, 0, 1000, 778});
+    EXPECT_FALSE(d.desk.maximised(d.graph));
+    const Box g = d.desk.box(d.graph);
+    EXPECT_EQ(g, c.expected) << g.x << "," << g.y << " " << g.w << "x" << g.h;
+    EXPECT_EQ(d.stack().front(), kScreenWindow);
+  }
+}
+
+// The graph maximised by the user, the screen window brought in front of it
+// by its entry; the frame made 500 x 400 while the program waits, then given
+// back its 1000 x 800. The graph stays maximised, filling the area, behind
+// the screen window, which keeps off its title (its first 120 x 20 pixels):
+// the screen window, in proportion 0,0 500 x 400, moves one title lower
+// where it shows whole, 0,20 500 x 380 (the area's foot cuts it); back at
+// 1000 x 800, 0,20 1000 x 780. The report, behind the graph, stays behind
+// it. Brought in front, the graph would lie over the question, which would
+// win over the user's maximising.
+TEST(Desk, AMaximisedWindowBehindTheScreenWindowStaysMaximisedAtANewSize) {
+  RunDesk d;
+  d.desk.setMaximised(d.graph, true);
+  d.desk.userRaise(kScreenWindow);
+  ASSERT_EQ(d.stack(), (std::vector<int>{d.report, d.graph, kScreenWindow}));
+  const Box question{40, 200, 300, 16};
+  struct Size {
+    Box area, screen;
+  };
+  for (const Size& s : {Size{{0, 0, 500, 400}, {0, 20, 500, 380}}, Size{kArea, {0, 20, 1000, 780}}}) {
+    SCOPED_TRACE(std::to_string(s.area.w) + "x" + std::to_string(s.area.h));
+    d.desk.setArea(s.area);
+    d.desk.arrangeForWait(kScreenWindow, question);
+    EXPECT_TRUE(d.desk.maximised(d.graph));
+    EXPECT_EQ(d.desk.box(d.graph), s.area);
+    EXPECT_EQ(d.stack(), (std::vector<int>{d.report, d.graph, kScreenWindow}));
+    EXPECT_EQ(d.desk.box(kScreenWindow), s.screen);
+  }
+  // The user's raise brings it in front over the question; the next wait
+  // moves it beside the question, a normal window.
+  d.desk.userRaise(d.graph);
+  waitAnew(d.desk, kScreenWindow, question);
+  EXPECT_FALSE(d.desk.maximised(d.graph));
+  EXPECT_FALSE(d.desk.box(d.graph).intersects(question));
+}
+
 TEST(Desk, AViewScrollsToTheTextItWaitsOn) {
   struct Case {
     int view, at, top, bottom, expected;
