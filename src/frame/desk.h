@@ -327,8 +327,9 @@ class Desk {
   // The child window the program waits in, in front.
   void keepWaitedInFront();
   // The windows in front of the screen window kept off the question waited
-  // on and new ones off the titles (see placeForWait).
-  void placeInFront();
+  // on and new ones off the titles (see placeForWait); true when a
+  // maximised one lost its maximise to the question.
+  bool placeInFront();
   void give(Entry& e, const Box& b);
   // Where a window was given its place, in proportion to the area now.
   Box scaledGiven(const Entry& e) const;
@@ -336,6 +337,10 @@ class Desk {
   std::vector<int> shown() const;
   // Every child window in front of the screen window, every title in sight.
   void settleTitles();
+  // The windows of `order` (from the back to the front) settled off one
+  // another's titles, in groups from each maximised window and from the
+  // screen window on (see settleTitles).
+  void settleGroups(const std::vector<int>& order);
 
   // The width cascade and tile leave the screen window (see setScreenTextWidth).
   int screenWidthKept() const;
@@ -347,6 +352,9 @@ class Desk {
   int active_ = -1;
   int waitingIn_ = -1;
   Box keep_;
+  // The frame has taken a new size while the program waits, and the windows
+  // are to be arranged for the wait again.
+  bool resettle_ = false;
   std::map<int, Entry> windows_;
   std::vector<int> stack_;
   // Windows closed since the last wait, by name, and where they lay in the

@@ -248,31 +248,39 @@ TEST(Desk, AMaximisedWindowEndsAtItsOwnSizeWhole) {
 }
 
 // The graph maximised by the user, the screen window brought in front of it
-// by its entry; the frame made 500 x 400 while the program waits, then given
-// back its 1000 x 800. The graph stays maximised, filling the area, behind
-// the screen window, which keeps off its title (its first 120 x 20 pixels):
-// the screen window, in proportion 0,0 500 x 400, moves one title lower
-// where it shows whole, 0,20 500 x 380 (the area's foot cuts it); back at
-// 1000 x 800, 0,20 1000 x 780. The report, behind the graph, stays behind
-// it. Brought in front, the graph would lie over the question, which would
-// win over the user's maximising.
+// by its entry, and a window of 300 x 200 at 0,0 in front of the screen
+// window; the frame made 500 x 400 while the program waits, then given back
+// its 1000 x 800. The graph stays maximised, filling the area, behind the
+// screen window, which keeps its place in front of it, in proportion: 0,0
+// 500 x 400, then 0,0 1000 x 800 again. The window in front keeps off the
+// screen window's title (its first 120 x 20 pixels): in proportion at 0,0
+// 150 x 100, it moves the nearest way off that title, below it, to 0,20
+// (120,0 would be 120 pixels away); back at 1000 x 800 its place in
+// proportion, 0,0 300 x 200, lies over the title again, and it moves to
+// 0,20 300 x 200. The report, behind the graph, stays behind it.
+// Brought in front, the graph would lie over the question, which would win
+// over the user's maximising.
 TEST(Desk, AMaximisedWindowBehindTheScreenWindowStaysMaximisedAtANewSize) {
   RunDesk d;
+  const int front = 3;
   d.desk.setMaximised(d.graph, true);
   d.desk.userRaise(kScreenWindow);
-  ASSERT_EQ(d.stack(), (std::vector<int>{d.report, d.graph, kScreenWindow}));
-  const Box question{40, 200, 300, 16};
+  d.desk.open(front, 300, 200);
+  d.desk.userMove(front, Box{0, 0, 300, 200});
+  ASSERT_EQ(d.stack(), (std::vector<int>{d.report, d.graph, kScreenWindow, front}));
+  const Box question{40, 300, 300, 16};
   struct Size {
-    Box area, screen;
+    Box area, front;
   };
-  for (const Size& s : {Size{{0, 0, 500, 400}, {0, 20, 500, 380}}, Size{kArea, {0, 20, 1000, 780}}}) {
+  for (const Size& s : {Size{{0, 0, 500, 400}, {0, 20, 150, 100}}, Size{kArea, {0, 20, 300, 200}}}) {
     SCOPED_TRACE(std::to_string(s.area.w) + "x" + std::to_string(s.area.h));
     d.desk.setArea(s.area);
     d.desk.arrangeForWait(kScreenWindow, question);
     EXPECT_TRUE(d.desk.maximised(d.graph));
     EXPECT_EQ(d.desk.box(d.graph), s.area);
-    EXPECT_EQ(d.stack(), (std::vector<int>{d.report, d.graph, kScreenWindow}));
-    EXPECT_EQ(d.desk.box(kScreenWindow), s.screen);
+    EXPECT_EQ(d.stack(), (std::vector<int>{d.report, d.graph, kScreenWindow, front}));
+    EXPECT_EQ(d.desk.box(kScreenWindow), s.area);
+    EXPECT_EQ(d.desk.box(front), s.front);
   }
   // The user's raise brings it in front over the question; the next wait
   // moves it beside the question, a normal window.

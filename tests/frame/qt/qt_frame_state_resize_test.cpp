@@ -230,13 +230,10 @@ TEST_P(StateThroughFrameChange, KeepsItsStateAndTakesItsPlaceOnce) {
     QTest::qWait(20);
   }
   const QRect subjectWant = subject == kScreenWindow ? box.change->screen : box.change->child;
-  QRect otherWant = other == kScreenWindow ? box.change->screen : box.change->child;
+  const QRect otherWant = other == kScreenWindow ? box.change->screen : box.change->child;
+  // A maximised child stays so behind the screen window, which keeps its
+  // place in front of it.
   if (screenInFront && box.shape == Shape::Maximised) {
-    // The child stays maximised behind the screen window, which keeps off
-    // its title: it moves one title bar lower, where it shows whole (at
-    // each size its foot stays inside the area: 180, 540 and 360 high in
-    // areas 280, 840 and 560 high, a title bar of some 26 pixels).
-    otherWant.translate(0, q.desk().titleHeight());
     EXPECT_LT(test::stackPlace(q, child), test::stackPlace(q, kScreenWindow));
   }
   // The other window is a normal one: its place in proportion, once.
@@ -706,7 +703,8 @@ TEST_F(QtFrameStateResize, AGraphTheUserMaximisedEndsAtItsOwnSizeWhole) {
 // the program waits on its menu. Only the user un-maximises a window: the
 // graph stays maximised behind the screen window, filling the area at
 // every size, the frame's title naming it; the screen window stays in
-// front, off the graph's title, the whole question in sight.
+// front at its place in proportion (it filled the area: it fills it), the
+// whole question in sight.
 TEST_F(QtFrameStateResize, AGraphMaximisedBehindTheScreenWindowStaysMaximisedAtEveryFrameSize) {
   MenuRun run;
   runMenu(run, [&](QtFrame& q) {
@@ -729,8 +727,7 @@ TEST_F(QtFrameStateResize, AGraphMaximisedBehindTheScreenWindowStaysMaximisedAtE
       EXPECT_EQ(graph->geometry(), areaOf(q)) << boxText(graph->geometry()) << " in " << boxText(areaOf(q));
       EXPECT_EQ(q.mainWindow()->windowTitle(), title);
       EXPECT_GT(test::stackPlace(q, kScreenWindow), test::stackPlace(q, run.graphWin));
-      const QRect screen = q.subWindow(kScreenWindow)->geometry();
-      EXPECT_FALSE(screen.intersects(QRect(0, 0, kTitleWidth, q.desk().titleHeight()))) << boxText(screen);
+      EXPECT_EQ(q.subWindow(kScreenWindow)->geometry(), areaOf(q)) << boxText(q.subWindow(kScreenWindow)->geometry());
       EXPECT_TRUE(screenSeen(q).contains(menuQuestion(q)))
           << boxText(menuQuestion(q)) << " not in " << boxText(screenSeen(q));
     }
