@@ -220,26 +220,31 @@ TEST(Desk, AWindowInFrontOfAMaximisedOneKeepsOffItsTitleAtANewSize) {
 // restored at 600,20 400 x 240, as at a plain end, not shrunk in proportion
 // to the lower area (19 and 253: 20 x 778 / 800 = 19.45 and 260 x 778 / 800
 // = 252.85, rounded, 234 high); put by the user against the area's foot
-// (600,560), it moves up by the status line's 22 pixels, to 600,538.
+// (600,560), it moves up by the status line's 22 pixels, to 600,538. One
+// minimised there stays minimised, and is restored at 600,538 too, inside
+// the area, not at 600,560, its foot 22 pixels below the area's.
 TEST(Desk, AMaximisedWindowEndsAtItsOwnSizeWhole) {
   struct Case {
     const char* name;
-    bool maximised;
+    bool maximised, minimised;
     Box put, expected;
   };
   const Case cases[] = {
-      {"maximised", true, {600, 20, 400, 240}, {600, 20, 400, 240}},
-      {"not maximised", false, {600, 20, 400, 240}, {600, 20, 400, 240}},
-      {"maximised, against the foot", true, {600, 560, 400, 240}, {600, 538, 400, 240}},
-      {"not maximised, against the foot", false, {600, 560, 400, 240}, {600, 538, 400, 240}},
+      {"maximised", true, false, {600, 20, 400, 240}, {600, 20, 400, 240}},
+      {"not maximised", false, false, {600, 20, 400, 240}, {600, 20, 400, 240}},
+      {"maximised, against the foot", true, false, {600, 560, 400, 240}, {600, 538, 400, 240}},
+      {"not maximised, against the foot", false, false, {600, 560, 400, 240}, {600, 538, 400, 240}},
+      {"minimised, against the foot", false, true, {600, 560, 400, 240}, {600, 538, 400, 240}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RunDesk d;
     d.desk.userMove(d.graph, c.put);
     if (c.maximised) d.desk.setMaximised(d.graph, true);
+    if (c.minimised) d.desk.setMinimised(d.graph, true);
     d.desk.userRaise(kScreenWindow);
     d.desk.programEnded(Box{0, 0, 1000, 778});
+    EXPECT_EQ(d.desk.minimised(d.graph), c.minimised);
     EXPECT_FALSE(d.desk.maximised(d.graph));
     const Box g = d.desk.box(d.graph);
     EXPECT_EQ(g, c.expected) << g.x << "," << g.y << " " << g.w << "x" << g.h;

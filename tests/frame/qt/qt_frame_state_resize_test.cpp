@@ -367,6 +367,34 @@ TEST_F(QtFrameStateResize, TheScreenWindowMinimisedShowsAgainAtTheWaitBehindTheO
   }
 }
 
+// The user drags a graph over the question the program waits on (clear of
+// the screen window's title, which would move the screen window), then
+// minimises the screen window; the program waits anew. The screen window
+// shows again and its question is found where it now shows: the graph,
+// over it, moves off it.
+TEST_F(QtFrameStateResize, TheScreenWindowMinimisedShowsAgainWithItsQuestionUncovered) {
+  QtFrame q;
+  ASSERT_TRUE(frameWaitingOnMenu(q, QSize(1000, 700), 3, 3));
+  const int graph = test::openPicture(q, "Grafico", 400, 200);
+  programWaits(q);
+  QMdiSubWindow* sub = q.subWindow(graph);
+  sub->setGeometry(kTitleWidth + 10, 30, 400, 300);
+  settleEvents();
+  qt::SurfaceView* view = q.view(kScreenWindow);
+  const auto question = [&] {
+    const QRect cells = view->cellInView(3, 1) | view->cellInView(3, 26);
+    return QRect(view->mapTo(q.mdiArea()->viewport(), cells.topLeft()), cells.size());
+  };
+  ASSERT_TRUE(sub->geometry().intersects(question()));
+  ASSERT_FALSE(sub->geometry().intersects(QRect(0, 0, kTitleWidth, q.desk().titleHeight())));
+  q.subWindow(kScreenWindow)->showMinimized();
+  settleEvents();
+  programWaits(q);
+  ASSERT_FALSE(q.subWindow(kScreenWindow)->isMinimized());
+  EXPECT_FALSE(sub->geometry().intersects(question()))
+      << boxText(sub->geometry()) << " over " << boxText(question());
+}
+
 // The program waits with the screen window minimised by the user, the
 // keyboard in it; the user minimises a graph, then the other: the keyboard
 // stays in the screen window, which stays minimised, not in the graph just
