@@ -5,21 +5,37 @@
 # offscreen, for the offscreen platform is not a window system: what a user
 # sees on X is what these runs check. A machine without a display (CI, a
 # fresh Debian) needs only the package xvfb (scripts/install-deps.sh tests).
+#
+# With --wm first, the window manager openbox runs on that display too, as
+# it does for users: the frame then takes its place and size when the window
+# manager gives them, later than it asks for them (package openbox, also
+# installed by scripts/install-deps.sh tests). Both end with the command, and
+# with this script when it is stopped (a time-out).
 set -euo pipefail
-if ! command -v Xvfb >/dev/null; then
-  echo "on-xvfb.sh: Xvfb is not installed (scripts/install-deps.sh tests installs it)" >&2
-  exit 1
+wm=""
+if [ "${1:-}" = "--wm" ]; then
+  wm=openbox
+  shift
 fi
-dir=$(mktemp -d)
-xvfb=""
-finish() {
-  if [ -n "$xvfb" ]; then
-    kill "$xvfb" 2>/dev/null || true
-    wait "$xvfb" 2>/dev/null || true
+for tool in Xvfb $wm; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "on-xvfb.sh: $tool is not installed (scripts/install-deps.sh tests installs it)" >&2
+    exit 1
   fi
+done
+dir=$(mktemp -d)
+xvfb="" manager="" command=""
+finish() {
+  for pid in $command $manager $xvfb; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
   rm -rf "$dir"
 }
 trap finish EXIT
+trap 'exit 143' TERM
+trap 'exit 130' INT
+trap 'exit 129' HUP
 mkfifo "$dir/display"
 # Xvfb picks a free display and writes its number to the descriptor given.
 Xvfb -displayfd 3 -screen 0 1400x1000x24 -nolisten tcp 3>"$dir/display" 2>"$dir/log" &
@@ -29,5 +45,23 @@ if ! read -r -t 30 number <"$dir/display"; then
   cat "$dir/log" >&2
   exit 1
 fi
-export DISPLAY=":$number" QT_QPA_PLATFORM=xcb
-"$@"
+export DISPLAY=":$number"
+if [ -n "$wm" ]; then
+  # openbox runs its --startup command once it manages the display.
+  mkfifo "$dir/managing"
+  openbox --sm-disable --startup "sh -c 'echo managing >\"$dir/managing\"'" >"$dir/wm.log" 2>&1 &
+  manager=$!
+  if ! read -r -t 30 _ <"$dir/managing"; then
+    echo "on-xvfb.sh: openbox did not start:" >&2
+    cat "$dir/wm.log" >&2
+    exit 1
+  fi
+fi
+export QT_QPA_PLATFORM=xcb
+# In the background, so that a signal ends it and the servers at once.
+"$@" &
+command=$!
+status=0
+wait "$command" || status=$?
+command=""
+exit "$status"

@@ -675,7 +675,21 @@ void Desk::arrangeForWait(int handle, const Box& keep) {
     for (int h : behind) toFront(h);
     bringDrawnForward();
   }
-  placeInFront();
+  // After a new frame size the windows in front of a maximised window were
+  // settled off its title alone; where the question takes it from them
+  // (beside the question, or behind the screen window for want of room),
+  // the titles it hid are kept in sight too, and the question clear again.
+  if (placeInFront() && resettle_) {
+    std::vector<int> inFront;
+    bool front = !has(screen_) || windows_[screen_].minimised;
+    for (int h : shown()) {
+      front = front || h == screen_;
+      if (front) inFront.push_back(h);
+    }
+    settleGroups(inFront);
+    placeInFront();
+  }
+  resettle_ = false;
   for (auto& [h, e] : windows_) {
     e.isNew = false;
     e.drawn = false;
@@ -683,7 +697,8 @@ void Desk::arrangeForWait(int handle, const Box& keep) {
   closed_.clear();
 }
 
-void Desk::placeInFront() {
+bool Desk::placeInFront() {
+  bool unmaximised = false;
   std::vector<int> children;
   std::vector<DeskWindow> desk;
   std::vector<Box> hidden;
@@ -714,6 +729,7 @@ void Desk::placeInFront() {
       std::erase(stack_, children[k]);
       stack_.insert(stack_.begin(), children[k]);
       e.squeezed = true;
+      unmaximised = unmaximised || e.maximised;
     } else if (boxes[k] != e.box) {
       // A new window takes its first place; one shown moves off the question
       // for now, and a frame made larger again gives it back the place it
@@ -724,10 +740,12 @@ void Desk::placeInFront() {
         // A maximised one over the question is maximised no more: the
         // question wins.
         e.box = boxes[k];
+        unmaximised = unmaximised || e.maximised;
         e.maximised = false;
       }
     }
   }
+  return unmaximised;
 }
 
 std::vector<int> Desk::shown() const {
@@ -800,37 +818,58 @@ void Desk::setArea(const Box& area) {
   // maximised one fills the new area.
   for (auto& [h, e] : windows_) e.box = e.maximised ? area_ : scaledGiven(e);
   settleTitles();
+  // While the program waits, the frame arranges the windows for the wait
+  // again at once: part of this arrangement.
+  resettle_ = waitingIn_ >= 0;
 }
 
 void Desk::programEnded(const Box& area) {
   waitEnds();
-  area_ = area;
-  // Whole where the area takes them: a window shrunk in proportion to a
-  // frame made a status line lower would show its picture behind scroll
-  // bars. A maximised one is restored, to its own place: its title shows
-  // with the others'.
+  // A maximised one is restored to its own place, as the user's restore
+  // puts it in the area the frame had (its title then shows with the
+  // others'); then every window is whole where the area now takes it: one
+  // shrunk in proportion to a frame made a status line lower would show
+  // its picture behind scroll bars.
   for (auto& [h, e] : windows_) {
-    e.box = e.maximised ? scaledGiven(e) : inside(e.box);
+    if (e.maximised) e.box = scaledGiven(e);
     e.maximised = false;
   }
+  area_ = area;
+  for (auto& [h, e] : windows_) e.box = inside(e.box);
   settleTitles();
   for (auto& [h, e] : windows_) give(e, e.box);
 }
 
 void Desk::settleTitles() {
-  // The windows behind the screen window come in front of it, in their order.
+  // The windows behind the screen window come in front of it, in their
+  // order, but a window the user maximised, and those it hides: it stays
+  // maximised behind the screen window, which keeps its place in front of
+  // it (the frame's title names the maximised window). In front it would
+  // lie over the question, which wins over the user's maximising.
   if (has(screen_)) {
+    std::size_t at = 0;
+    for (std::size_t k = 0; k < stack_.size() && stack_[k] != screen_; ++k) {
+      const Entry& e = windows_[stack_[k]];
+      if (e.maximised && !e.minimised) at = k + 1;
+    }
     std::erase(stack_, screen_);
-    stack_.insert(stack_.begin(), screen_);
+    stack_.insert(stack_.begin() + static_cast<std::ptrdiff_t>(at), screen_);
   }
+  settleGroups(shown());
+}
+
+void Desk::settleGroups(const std::vector<int>& order) {
   // The screen window first, where it lies, when it shows; else the first
   // child stays. A maximised window fills the area where it lies in the
   // order: the user's, it is no window to place. It hides the windows behind
   // it, and those in front of it keep off its title as off a normal one's:
   // from it on, the windows are settled as a group of their own, it first.
+  // The screen window in front of one starts a group of its own, where it
+  // lies: the user brought it there, and the windows in front of it keep
+  // off its title.
   std::vector<std::vector<int>> groups(1);
-  for (int h : shown()) {
-    if (windows_[h].maximised && !groups.back().empty()) groups.emplace_back();
+  for (int h : order) {
+    if ((windows_[h].maximised || h == screen_) && !groups.back().empty()) groups.emplace_back();
     groups.back().push_back(h);
   }
   for (const std::vector<int>& group : groups) {

@@ -27,9 +27,12 @@
 // - at the end of the program and after the frame takes a new size, every
 //   title is in sight and the windows use the room the frame gives: a
 //   window the user maximised fills the area at every size (over the
-//   titles behind it, the windows in front of it off its own), one not
-//   maximised takes its place in proportion, once; at the end every window
-//   keeps its size where the area takes it, none maximised.
+//   titles behind it, the windows in front of it off its own; behind the
+//   screen window it stays there), one not maximised takes its place in
+//   proportion, once; at the end every window keeps its size where the
+//   area takes it, none maximised (one maximised at its own place).
+// Only the user un-maximises a window, but where it lies over the question
+// waited on, in front of the screen window: the question wins.
 // Where the area is too small for the question and a window beside it, the
 // question wins: the window goes behind the screen window.
 
@@ -234,15 +237,16 @@ class Desk {
   // The program ended, its frame now showing `area` (a status line may
   // have taken some of it): every window keeps its size where the area
   // takes it, and lies inside it, every title in sight, the screen window
-  // behind the others; a maximised one is restored to its place. The
+  // behind the others; a maximised one is restored to its place, as the
+  // user's restore puts it in the area before, then kept whole as the others. The
   // program no longer waits, and the places found are the windows' own
   // from then on.
   void programEnded(const Box& area);
 
   // --- What the user (or the frame) does -----------------------------------------
   // The frame took a new size: each window takes the place it was given,
-  // scaled to the new area, the screen window behind the others; every
-  // title in sight. While the program waits, the frame arranges for the wait
+  // scaled to the new area, the screen window behind the others (but in
+  // front of a maximised window it lay in front of); every title in sight. While the program waits, the frame arranges for the wait
   // again.
   void setArea(const Box& area);
   // The user brings a window forward and activates it (a press on its title
@@ -323,8 +327,9 @@ class Desk {
   // The child window the program waits in, in front.
   void keepWaitedInFront();
   // The windows in front of the screen window kept off the question waited
-  // on and new ones off the titles (see placeForWait).
-  void placeInFront();
+  // on and new ones off the titles (see placeForWait); true when a
+  // maximised one lost its maximise to the question.
+  bool placeInFront();
   void give(Entry& e, const Box& b);
   // Where a window was given its place, in proportion to the area now.
   Box scaledGiven(const Entry& e) const;
@@ -332,6 +337,10 @@ class Desk {
   std::vector<int> shown() const;
   // Every child window in front of the screen window, every title in sight.
   void settleTitles();
+  // The windows of `order` (from the back to the front) settled off one
+  // another's titles, in groups from each maximised window and from the
+  // screen window on (see settleTitles).
+  void settleGroups(const std::vector<int>& order);
 
   // The width cascade and tile leave the screen window (see setScreenTextWidth).
   int screenWidthKept() const;
@@ -343,6 +352,9 @@ class Desk {
   int active_ = -1;
   int waitingIn_ = -1;
   Box keep_;
+  // The frame has taken a new size while the program waits, and the windows
+  // are to be arranged for the wait again.
+  bool resettle_ = false;
   std::map<int, Entry> windows_;
   std::vector<int> stack_;
   // Windows closed since the last wait, by name, and where they lay in the

@@ -293,6 +293,11 @@ inline std::string Checker::titles(const Snapshot& s, bool strict) const {
     if (!s.shown(w) || s.squeezed.count(w)) continue;
     if (!s.area.contains(titleOf(s.box.at(w), s.titleHeight)))
       return "the title of window " + std::to_string(w) + " is out of the area";
+    // A window the user maximised hides the titles behind it; behind the
+    // screen window (the user's raise of it) its own title is the frame's.
+    if (std::any_of(s.maximised.begin(), s.maximised.end(), [&](int m) { return s.place(m) > s.place(w); }))
+      continue;
+    if (s.maximised.count(w) && s.shown(s.screen) && s.place(s.screen) > s.place(w)) continue;
     for (int v : s.stack) {
       if (!s.coversTitle(v, w)) continue;
       if (!strict && allowed_.count({v, w})) continue;
@@ -578,10 +583,24 @@ inline std::string Checker::check(const Step& step, const Snapshot& before, cons
 
   // The titles: after the user's own steps, what the user did stands.
   if (arranged) allowed_.clear();
+  // A title a maximised window hid shows again as it lay when that window no
+  // longer hides it (restored, minimised, closed or moved off the
+  // question): one under another window then is as the user left it.
+  if (!arranged)
+    for (int w : before.stack)
+      for (int v : before.stack) {
+        if (!before.coversTitle(v, w) || !now.box.count(v) || !now.box.count(w) || !now.coversTitle(v, w)) continue;
+        for (int m : before.maximised)
+          if (m != v && before.place(m) > before.place(w)) allowed_.insert({v, w});
+      }
   if (!program && !arranged && acted >= 0) userPairs(now, acted);
   if (std::string t = titles(now, arranged); !t.empty()) return t;
   if (k == StepKind::End && now.stack.front() != now.screen && now.shown(now.screen))
     return "at the end the screen window is not behind the others";
+  // The end gives every window its own place, none maximised, so that every
+  // title shows.
+  if (k == StepKind::End && !now.maximised.empty())
+    return "at the end window " + std::to_string(*now.maximised.begin()) + " is still maximised";
 
   // The question, at each wait and after each arrangement while waiting.
   if (program || arranged)
@@ -624,10 +643,6 @@ class DeskSequence {
       drawn_.clear();
       acted_ = -1;
       apply(s);
-      // Maximised as long as the window fills the area (the program moves a
-      // child off the question).
-      for (auto it = maximised_.begin(); it != maximised_.end();)
-        it = desk_.has(*it) && desk_.box(*it) == desk_.area() ? std::next(it) : maximised_.erase(it);
       done_.push_back(s.text());
       Snapshot now = snapshot();
       if (std::string why = checker_.check(s, before, now); !why.empty()) {
@@ -657,7 +672,7 @@ class DeskSequence {
       if (desk_.minimised(h)) s.minimised.insert(h);
       if (desk_.squeezed(h)) s.squeezed.insert(h);
       if (desk_.isNew(h)) s.isNew.insert(h);
-      if (maximised_.count(h) && !desk_.minimised(h)) s.maximised.insert(h);
+      if (desk_.maximised(h) && !desk_.minimised(h)) s.maximised.insert(h);
       if (h != kScreenWindow) s.scrollY[h] = desk_.scrollY(h);
     }
     s.active = desk_.active();
@@ -766,7 +781,7 @@ class DeskSequence {
         break;
       case StepKind::Drag: {
         const int h = userPick(s.pick);
-        if (desk_.minimised(h) || maximised_.count(h)) break;
+        if (desk_.minimised(h) || desk_.maximised(h)) break;
         acted_ = h;
         const Box a = desk_.area();
         Box b = desk_.box(h);
@@ -780,37 +795,25 @@ class DeskSequence {
         break;
       }
       case StepKind::Maximise: {
-        // A press on the window's title, where its maximise button is.
+        // A press on the window's title, where its maximise button is, then
+        // the button: the frame tells the desk the window's new state.
         const int h = userPick(s.pick);
         if (desk_.minimised(h)) break;
         desk_.userRaise(acted_ = h);
-        if (!maximised_.count(h)) normal_[h] = {desk_.box(h), desk_.area()};
-        desk_.userMove(h, desk_.area());
-        maximised_.insert(h);
+        desk_.setMaximised(h, true);
         break;
       }
       case StepKind::Minimise:
         desk_.setMinimised(acted_ = userPick(s.pick), true);
-        maximised_.erase(acted_);
         break;
       case StepKind::Restore: {
-        // Its restore button, on its title: shown again where it lay, or at
-        // its place before it was maximised (in proportion, in a frame of
-        // another size since), in front.
+        // Its restore button, on its title: shown again, in front, a normal
+        // window where it lay, or where the desk keeps its place from before
+        // it was maximised (in proportion to the area now).
         const int h = userPick(s.pick);
-        if (!desk_.minimised(h) && !maximised_.count(h)) break;
+        if (!desk_.minimised(h) && !desk_.maximised(h)) break;
         desk_.userRaise(acted_ = h);
-        if (maximised_.erase(h) && normal_.count(h)) {
-          const auto& [b, a] = normal_.at(h);
-          const Box now = desk_.area();
-          const auto scale = [](int v, int from, int to) { return from > 0 ? v * to / from : v; };
-          Box put{scale(b.x, a.w, now.w), scale(b.y, a.h, now.h), scale(b.w, a.w, now.w), scale(b.h, a.h, now.h)};
-          put.w = std::min(put.w, now.w);
-          put.h = std::min(put.h, now.h);
-          put.x = std::clamp(put.x, 0, now.w - put.w);
-          put.y = std::clamp(put.y, 0, now.h - put.h);
-          desk_.userMove(h, put);
-        }
+        desk_.setMaximised(h, false);
         break;
       }
       case StepKind::Activate:
@@ -832,13 +835,11 @@ class DeskSequence {
         }
         break;
       case StepKind::Cascade:
-        maximised_.clear();
         desk_.setScreenTextWidth(outer(menu_.col2 * kCellWidth, 0).w);
         desk_.cascade();
         if (desk_.waitingIn() >= 0) wait(true);
         break;
       case StepKind::Tile:
-        maximised_.clear();
         desk_.setScreenTextWidth(outer(menu_.col2 * kCellWidth, 0).w);
         desk_.tile();
         if (desk_.waitingIn() >= 0) wait(true);
@@ -876,9 +877,6 @@ class DeskSequence {
   std::string failure_;
   std::set<int> drawn_;
   int acted_ = -1;
-  // The windows the user maximised, and where each lay before, in what area.
-  std::set<int> maximised_;
-  std::map<int, std::pair<Box, Box>> normal_;
 };
 
 }  // namespace zorval::test

@@ -213,6 +213,88 @@ TEST(Desk, AWindowInFrontOfAMaximisedOneKeepsOffItsTitleAtANewSize) {
   }
 }
 
+// The graph (given 600,20 400 x 240 in the area of 1000 x 800) maximised by
+// the user, or not, the screen window brought in front of it by its entry;
+// the program ends and its status line takes 22 pixels of the area's
+// height (1000 x 778). Every window ends at its own size, whole: the graph
+// restored at 600,20 400 x 240, as at a plain end, not shrunk in proportion
+// to the lower area (19 and 253: 20 x 778 / 800 = 19.45 and 260 x 778 / 800
+// = 252.85, rounded, 234 high); put by the user against the area's foot
+// (600,560), it moves up by the status line's 22 pixels, to 600,538. One
+// minimised there stays minimised, and is restored at 600,538 too, inside
+// the area, not at 600,560, its foot 22 pixels below the area's.
+TEST(Desk, AMaximisedWindowEndsAtItsOwnSizeWhole) {
+  struct Case {
+    const char* name;
+    bool maximised, minimised;
+    Box put, expected;
+  };
+  const Case cases[] = {
+      {"maximised", true, false, {600, 20, 400, 240}, {600, 20, 400, 240}},
+      {"not maximised", false, false, {600, 20, 400, 240}, {600, 20, 400, 240}},
+      {"maximised, against the foot", true, false, {600, 560, 400, 240}, {600, 538, 400, 240}},
+      {"not maximised, against the foot", false, false, {600, 560, 400, 240}, {600, 538, 400, 240}},
+      {"minimised, against the foot", false, true, {600, 560, 400, 240}, {600, 538, 400, 240}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunDesk d;
+    d.desk.userMove(d.graph, c.put);
+    if (c.maximised) d.desk.setMaximised(d.graph, true);
+    if (c.minimised) d.desk.setMinimised(d.graph, true);
+    d.desk.userRaise(kScreenWindow);
+    d.desk.programEnded(Box{0, 0, 1000, 778});
+    EXPECT_EQ(d.desk.minimised(d.graph), c.minimised);
+    EXPECT_FALSE(d.desk.maximised(d.graph));
+    const Box g = d.desk.box(d.graph);
+    EXPECT_EQ(g, c.expected) << g.x << "," << g.y << " " << g.w << "x" << g.h;
+    EXPECT_EQ(d.stack().front(), kScreenWindow);
+  }
+}
+
+// The graph maximised by the user, the screen window brought in front of it
+// by its entry, and a window of 300 x 200 at 0,0 in front of the screen
+// window; the frame made 500 x 400 while the program waits, then given back
+// its 1000 x 800. The graph stays maximised, filling the area, behind the
+// screen window, which keeps its place in front of it, in proportion: 0,0
+// 500 x 400, then 0,0 1000 x 800 again. The window in front keeps off the
+// screen window's title (its first 120 x 20 pixels): in proportion at 0,0
+// 150 x 100, it moves the nearest way off that title, below it, to 0,20
+// (120,0 would be 120 pixels away); back at 1000 x 800 its place in
+// proportion, 0,0 300 x 200, lies over the title again, and it moves to
+// 0,20 300 x 200. The report, behind the graph, stays behind it.
+// Brought in front, the graph would lie over the question, which would win
+// over the user's maximising.
+TEST(Desk, AMaximisedWindowBehindTheScreenWindowStaysMaximisedAtANewSize) {
+  RunDesk d;
+  const int front = 3;
+  d.desk.setMaximised(d.graph, true);
+  d.desk.userRaise(kScreenWindow);
+  d.desk.open(front, 300, 200);
+  d.desk.userMove(front, Box{0, 0, 300, 200});
+  ASSERT_EQ(d.stack(), (std::vector<int>{d.report, d.graph, kScreenWindow, front}));
+  const Box question{40, 300, 300, 16};
+  struct Size {
+    Box area, front;
+  };
+  for (const Size& s : {Size{{0, 0, 500, 400}, {0, 20, 150, 100}}, Size{kArea, {0, 20, 300, 200}}}) {
+    SCOPED_TRACE(std::to_string(s.area.w) + "x" + std::to_string(s.area.h));
+    d.desk.setArea(s.area);
+    d.desk.arrangeForWait(kScreenWindow, question);
+    EXPECT_TRUE(d.desk.maximised(d.graph));
+    EXPECT_EQ(d.desk.box(d.graph), s.area);
+    EXPECT_EQ(d.stack(), (std::vector<int>{d.report, d.graph, kScreenWindow, front}));
+    EXPECT_EQ(d.desk.box(kScreenWindow), s.area);
+    EXPECT_EQ(d.desk.box(front), s.front);
+  }
+  // The user's raise brings it in front over the question; the next wait
+  // moves it beside the question, a normal window.
+  d.desk.userRaise(d.graph);
+  waitAnew(d.desk, kScreenWindow, question);
+  EXPECT_FALSE(d.desk.maximised(d.graph));
+  EXPECT_FALSE(d.desk.box(d.graph).intersects(question));
+}
+
 TEST(Desk, AViewScrollsToTheTextItWaitsOn) {
   struct Case {
     int view, at, top, bottom, expected;

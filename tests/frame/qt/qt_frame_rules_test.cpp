@@ -195,6 +195,57 @@ TEST_F(QtFrameRules, ARestoredWindowShowsFromTheRowItWasScrolledTo) {
   });
 }
 
+// The report, 2400 pixels tall, scrolled by the program to row 900; the user
+// minimises it, and the program, after the user's next click, scrolls it to
+// row 300 (the newest report's first line) without drawing it anew, and
+// waits. Restored by the user (its entry, its restore button), it shows from
+// row 300, where the program scrolled it while it was minimised: a view
+// minimised keeps its size and its bar, so nothing else takes it there.
+TEST_F(QtFrameRules, AWindowScrolledWhileMinimisedShowsFromThatRowOnceRestored) {
+  for (bool byEntry : {true, false}) {
+    SCOPED_TRACE(byEntry ? "its entry" : "its restore button");
+    std::atomic<int> waits{0};
+    test::RunDrawing run{.lastRow = 2, .question = false, .reportHeight = 2400, .reportFrom = 900,
+                         .withGraph = false};
+    auto logic = [&](Frame& f) {
+      f.appendMenuItem(3, "&Janela", StockAction::None);
+      f.setWindowListMenu(3);
+      test::drawRun(f, run);
+      for (;;) {
+        ++waits;
+        f.waitLeftClick();
+        f.scrollWindowTo(run.report, 300);
+        test::drawMenu(f, run);
+        test::backToScreen(f);
+      }
+    };
+    runWithChecks(logic, [&](QtFrame& q) {
+      q.mainWindow()->resize(1260, 900);
+      ASSERT_TRUE(waitsFor(q, QtFrame::Waiting::Click));
+      QTest::qWait(30);
+      QMdiSubWindow* sub = q.subWindow(run.report);
+      ASSERT_EQ(rowShown(q, run.report), 900);
+      sub->showMinimized();
+      QApplication::processEvents();
+      QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
+      ASSERT_TRUE(waitsFor(q, QtFrame::Waiting::Click, [&] { return waits == 2; }));
+      QTest::qWait(30);
+      ASSERT_TRUE(sub->isMinimized());
+      if (byEntry) {
+        ASSERT_NE(entryOf(q, QStringLiteral("Resultados")), nullptr);
+        entryOf(q, QStringLiteral("Resultados"))->trigger();
+      } else {
+        pressTitle(sub);
+        sub->showNormal();
+      }
+      QTest::qWait(50);
+      ASSERT_FALSE(sub->isMinimized());
+      EXPECT_EQ(rowShown(q, run.report), 300);
+      QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
+    });
+  }
+}
+
 // --- A press above the first row -----------------------------------------------------
 
 // Seventy lines written from row 1 push eleven into the rows scrolled off

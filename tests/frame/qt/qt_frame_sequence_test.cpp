@@ -25,6 +25,11 @@
 #include <string>
 #include <vector>
 
+#ifdef ZORVAL_TEST_XCB
+#include <QGuiApplication>
+#include <xcb/xcb.h>
+#endif
+
 #include "desk_sequence.h"
 #include "frame/qt/qt_frame.h"
 #include "frame/qt/surface_view.h"
@@ -34,23 +39,48 @@ using namespace zorval;
 
 namespace {
 
+// The size of the frame's window as the X server has it: under a window
+// manager, the size the window manager has given it, which Qt's own
+// geometry reports only once its notice has come (Qt takes the size asked
+// for at once). Elsewhere (offscreen, a build without libxcb) Qt's.
+QSize sizeOnTheServer(QWidget* window) {
+#ifdef ZORVAL_TEST_XCB
+  auto* x11 = QGuiApplication::platformName() == QLatin1String("xcb")
+                  ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
+                  : nullptr;
+  if (xcb_connection_t* c = x11 ? x11->connection() : nullptr) {
+    xcb_get_geometry_reply_t* r =
+        xcb_get_geometry_reply(c, xcb_get_geometry(c, static_cast<xcb_window_t>(window->winId())), nullptr);
+    if (r) {
+      const QSize size(r->width, r->height);
+      std::free(r);
+      return size;
+    }
+  }
+#endif
+  return window->size();
+}
+
 class Replay {
  public:
   explicit Replay(uint32_t seed)
       : seed_(seed), steps_(test::makeSteps(seed, test::kSequenceSteps)), rng_(seed ^ 0x9e3779b9u) {
     q_.show();
-    q_.mainWindow()->resize(1260, 900);
-    QApplication::processEvents();
+    // Shown by the window manager, where there is one, before it is given
+    // its size.
+    if (!QTest::qWaitForWindowExposed(q_.mainWindow(), 10000)) refused_ = "to show the frame";
     q_.appendMenuItem(3, "&Janela", StockAction::None);
     q_.setWindowListMenu(3);
+    QApplication::processEvents();
     // The menu bar takes its room from the area before the first step.
-    QTest::qWait(30);
+    frameTakes(QSize(1260, 900));
     q_.arrangeAsAtWait(true);
     QApplication::processEvents();
   }
 
   // Runs the steps; "" when the rules held after each.
   std::string run() {
+    if (!refused_.empty()) return "seed " + std::to_string(seed_) + ": the frame refused " + refused_ + "\n";
     test::Snapshot before = snapshot();
     for (const test::Step& s : steps_) {
       drawn_.clear();
@@ -170,11 +200,30 @@ class Replay {
       ++it;
     }
   }
+  // The frame made `frame` large, and the step done once it has that size
+  // and the desk the area it leaves: the window manager, where there is
+  // one, gives the size when it gets to it, and each notice of it counts
+  // (a later one would change the area in a later step). Never a fixed
+  // time: as long as that takes, up to ten seconds.
+  void frameTakes(QSize frame) {
+    QMainWindow* main = q_.mainWindow();
+    main->resize(frame);
+    const bool done = QTest::qWaitFor(
+        [&] {
+          if (sizeOnTheServer(main) != frame) return false;
+          // The notices sent before the server had the size are read.
+          QApplication::processEvents();
+          const QSize area = q_.mdiArea()->viewport()->size();
+          return main->size() == frame && q_.desk().area() == Box{0, 0, area.width(), area.height()};
+        },
+        10000);
+    if (!done && refused_.empty())
+      refused_ = "the size " + std::to_string(frame.width()) + " x " + std::to_string(frame.height()) +
+                 " (it has " + std::to_string(main->width()) + " x " + std::to_string(main->height()) + ")";
+  }
   // The frame at a new size, as the user drags its corner; the program waits.
   void resizeArea(QSize frame) {
-    q_.mainWindow()->resize(frame);
-    QApplication::processEvents();
-    QTest::qWait(20);
+    frameTakes(frame);
     wait(true);
   }
   void wait(bool again) {

@@ -9,10 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -74,7 +76,9 @@ QRect questionBox(QtFrame& q) {
 }
 
 enum class Shape { Normal, Maximised, Minimised };
-enum class Which { Screen, Child };
+// The screen window or a child; or a child with the screen window brought
+// in front of it by its entry under "Ver resultados".
+enum class Which { Screen, Child, ChildBehindScreen };
 enum class Change { Smaller, Larger, SmallerThenBack };
 
 const char* shapeName(Shape s) {
@@ -120,16 +124,20 @@ struct StateBox {
 };
 
 std::string boxName(const StateBox& b) {
-  return std::string(b.which == Which::Screen ? "screen window " : "child ") + shapeName(b.shape) + ", frame " +
-         b.change->name + (b.waiting ? ", program waiting" : ", program busy");
+  return std::string(b.which == Which::Screen ? "screen window " : "child ") + shapeName(b.shape) +
+         (b.which == Which::ChildBehindScreen ? ", screen window in front" : "") + ", frame " + b.change->name +
+         (b.waiting ? ", program waiting" : ", program busy");
 }
 
 std::vector<StateBox> allBoxes() {
   std::vector<StateBox> v;
   for (bool waiting : {false, true})
-    for (Which which : {Which::Screen, Which::Child})
+    for (Which which : {Which::Screen, Which::Child, Which::ChildBehindScreen})
       for (Shape shape : {Shape::Normal, Shape::Maximised, Shape::Minimised})
-        for (const FrameChange& c : kChanges) v.push_back({shape, which, &c, waiting});
+        for (const FrameChange& c : kChanges)
+          // A minimised child lies in the row of icons, in front of every
+          // window: none is in front of it.
+          if (which != Which::ChildBehindScreen || shape != Shape::Minimised) v.push_back({shape, which, &c, waiting});
   return v;
 }
 
@@ -150,6 +158,18 @@ void pressTitleOf(QMdiSubWindow* sub) {
   const QPoint title(std::min(sub->width() / 3, 60), 6);
   QTest::mousePress(sub, Qt::LeftButton, Qt::NoModifier, title);
   QTest::mouseRelease(sub, Qt::LeftButton, Qt::NoModifier, title);
+  QApplication::processEvents();
+}
+
+// The user's pick of entry `n` (from 1, the screen window) under "Ver
+// resultados": that window comes to the front.
+void raiseByEntry(QtFrame& q, int n) {
+  const QString entry = QStringLiteral("&%1 ").arg(n);
+  for (QAction* a : q.menu(4)->actions())
+    if (a->text().startsWith(entry)) {
+      a->trigger();
+      break;
+    }
   QApplication::processEvents();
 }
 
@@ -188,12 +208,18 @@ TEST_P(StateThroughFrameChange, KeepsItsStateAndTakesItsPlaceOnce) {
   ASSERT_EQ(q.subWindow(kScreenWindow)->geometry(), kScreenPut);
   ASSERT_EQ(q.subWindow(child)->geometry(), kChildPut);
   const int subject = box.which == Which::Screen ? kScreenWindow : child;
+  const bool screenInFront = box.which == Which::ChildBehindScreen;
   const int other = subject == kScreenWindow ? child : kScreenWindow;
   QMdiSubWindow* sub = q.subWindow(subject);
   if (box.shape == Shape::Maximised) sub->showMaximized();  // as a double click on its title does
   if (box.shape == Shape::Minimised) sub->showMinimized();
   QApplication::processEvents();
   QTest::qWait(20);
+  if (screenInFront) {
+    raiseByEntry(q, 1);
+    QTest::qWait(20);
+    ASSERT_GT(test::stackPlace(q, kScreenWindow), test::stackPlace(q, child));
+  }
 
   for (QSize area : box.change->areas) {
     ASSERT_TRUE(frameWithArea(q, area)) << boxText(areaOf(q)) << ", not " << area.width() << "x" << area.height();
@@ -205,6 +231,11 @@ TEST_P(StateThroughFrameChange, KeepsItsStateAndTakesItsPlaceOnce) {
   }
   const QRect subjectWant = subject == kScreenWindow ? box.change->screen : box.change->child;
   const QRect otherWant = other == kScreenWindow ? box.change->screen : box.change->child;
+  // A maximised child stays so behind the screen window, which keeps its
+  // place in front of it.
+  if (screenInFront && box.shape == Shape::Maximised) {
+    EXPECT_LT(test::stackPlace(q, child), test::stackPlace(q, kScreenWindow));
+  }
   // The other window is a normal one: its place in proportion, once.
   expectAt(q, other, otherWant, "the other window");
   switch (box.shape) {
@@ -212,7 +243,7 @@ TEST_P(StateThroughFrameChange, KeepsItsStateAndTakesItsPlaceOnce) {
       expectAt(q, subject, subjectWant, "the window");
       break;
     case Shape::Maximised:
-      if (box.waiting && subject == child) {
+      if (box.waiting && subject == child && !screenInFront) {
         // Over the question the program waits on, the question wins: the
         // child is maximised no more and lies beside it; once the frame is
         // back at the size the user put it in, where the user put it.
@@ -334,6 +365,34 @@ TEST_F(QtFrameStateResize, TheScreenWindowMinimisedShowsAgainAtTheWaitBehindTheO
     EXPECT_FALSE(screen->isMinimized());
     EXPECT_LT(test::stackPlace(q, kScreenWindow), test::stackPlace(q, graph));
   }
+}
+
+// The user drags a graph over the question the program waits on (clear of
+// the screen window's title, which would move the screen window), then
+// minimises the screen window; the program waits anew. The screen window
+// shows again and its question is found where it now shows: the graph,
+// over it, moves off it.
+TEST_F(QtFrameStateResize, TheScreenWindowMinimisedShowsAgainWithItsQuestionUncovered) {
+  QtFrame q;
+  ASSERT_TRUE(frameWaitingOnMenu(q, QSize(1000, 700), 3, 3));
+  const int graph = test::openPicture(q, "Grafico", 400, 200);
+  programWaits(q);
+  QMdiSubWindow* sub = q.subWindow(graph);
+  sub->setGeometry(kTitleWidth + 10, 30, 400, 300);
+  settleEvents();
+  qt::SurfaceView* view = q.view(kScreenWindow);
+  const auto question = [&] {
+    const QRect cells = view->cellInView(3, 1) | view->cellInView(3, 26);
+    return QRect(view->mapTo(q.mdiArea()->viewport(), cells.topLeft()), cells.size());
+  };
+  ASSERT_TRUE(sub->geometry().intersects(question()));
+  ASSERT_FALSE(sub->geometry().intersects(QRect(0, 0, kTitleWidth, q.desk().titleHeight())));
+  q.subWindow(kScreenWindow)->showMinimized();
+  settleEvents();
+  programWaits(q);
+  ASSERT_FALSE(q.subWindow(kScreenWindow)->isMinimized());
+  EXPECT_FALSE(sub->geometry().intersects(question()))
+      << boxText(sub->geometry()) << " over " << boxText(question());
 }
 
 // The program waits with the screen window minimised by the user, the
@@ -613,6 +672,94 @@ TEST_F(QtFrameStateResize, TheEndKeepsEveryWindowWhole) {
           EXPECT_TRUE(now.contains(q.subWindow(w)->geometry())) << w << ": " << boxText(q.subWindow(w)->geometry());
       },
       QMessageBox::No);
+}
+
+// The frame made `frame` large, as the user drags its corner, and the desk's
+// handling of the new size done: the area the sub-windows share reports it.
+[[nodiscard]] bool frameResized(QtFrame& q, QSize frame) {
+  q.mainWindow()->resize(frame);
+  return QTest::qWaitFor(
+      [&] {
+        const QRect area = areaOf(q);
+        return q.mainWindow()->size() == frame && q.desk().area() == Box{0, 0, area.width(), area.height()};
+      },
+      5000);
+}
+
+// The graph maximised by the user (a double click on its title), then the
+// screen window brought in front of it by its entry under "Ver resultados",
+// as the user does to answer the menu; the program ends and its window is
+// kept open. The graph ends at its own size, where it lay before it was
+// maximised, its drawing (400 x 215) whole without a scroll bar, as at a
+// plain end: not shrunk in proportion to the area the status line made
+// lower (to 237 pixels high from 243).
+TEST_F(QtFrameStateResize, AGraphTheUserMaximisedEndsAtItsOwnSizeWhole) {
+  MenuRun run;
+  runMenu(
+      run,
+      [&](QtFrame& q) {
+        ASSERT_TRUE(untilWait(q, run, 1));
+        QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
+        ASSERT_TRUE(untilWait(q, run, 2));
+        QTest::qWait(40);
+        QMdiSubWindow* graph = q.subWindow(run.graphWin);
+        const QRect before = graph->geometry();
+        graph->showMaximized();
+        QApplication::processEvents();
+        QTest::qWait(30);
+        raiseByEntry(q, 1);
+        QTest::qWait(30);
+        ASSERT_TRUE(graph->isMaximized());
+        ASSERT_GT(test::stackPlace(q, kScreenWindow), test::stackPlace(q, run.graphWin));
+        QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return q.mainWindow()->windowTitle().contains(QStringLiteral("terminado")); }, 10000));
+        QTest::qWait(60);
+        EXPECT_FALSE(graph->isMaximized());
+        EXPECT_EQ(graph->geometry(), before) << boxText(graph->geometry()) << ", was " << boxText(before);
+        auto* scroll = qobject_cast<QScrollArea*>(graph->widget());
+        EXPECT_EQ(scroll->viewport()->size(), QSize(400, 215));
+        EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+        EXPECT_TRUE(areaOf(q).contains(graph->geometry())) << boxText(graph->geometry());
+      },
+      QMessageBox::No);
+}
+
+// The graph maximised by the user, the screen window brought in front of it
+// by its entry; the frame made 777 x 972, 1390 x 960 and 1260 x 900 while
+// the program waits on its menu. Only the user un-maximises a window: the
+// graph stays maximised behind the screen window, filling the area at
+// every size, the frame's title naming it; the screen window stays in
+// front at its place in proportion (it filled the area: it fills it), the
+// whole question in sight.
+TEST_F(QtFrameStateResize, AGraphMaximisedBehindTheScreenWindowStaysMaximisedAtEveryFrameSize) {
+  MenuRun run;
+  runMenu(run, [&](QtFrame& q) {
+    ASSERT_TRUE(untilWait(q, run, 1));
+    QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
+    ASSERT_TRUE(untilWait(q, run, 2));
+    QTest::qWait(40);
+    QMdiSubWindow* graph = q.subWindow(run.graphWin);
+    graph->showMaximized();
+    QApplication::processEvents();
+    QTest::qWait(30);
+    raiseByEntry(q, 1);
+    QTest::qWait(30);
+    const QString title = q.mainWindow()->windowTitle();
+    for (QSize frame : {QSize(777, 972), QSize(1390, 960), QSize(1260, 900)}) {
+      SCOPED_TRACE(std::to_string(frame.width()) + "x" + std::to_string(frame.height()));
+      ASSERT_TRUE(frameResized(q, frame));
+      QTest::qWait(30);
+      EXPECT_TRUE(graph->isMaximized());
+      EXPECT_EQ(graph->geometry(), areaOf(q)) << boxText(graph->geometry()) << " in " << boxText(areaOf(q));
+      EXPECT_EQ(q.mainWindow()->windowTitle(), title);
+      EXPECT_GT(test::stackPlace(q, kScreenWindow), test::stackPlace(q, run.graphWin));
+      EXPECT_EQ(q.subWindow(kScreenWindow)->geometry(), areaOf(q)) << boxText(q.subWindow(kScreenWindow)->geometry());
+      EXPECT_TRUE(screenSeen(q).contains(menuQuestion(q)))
+          << boxText(menuQuestion(q)) << " not in " << boxText(screenSeen(q));
+    }
+  });
 }
 
 }  // namespace
