@@ -223,13 +223,16 @@ int32_t placeDate(int32_t day, int32_t month, const CALENDAR_TABLES& cal, CALEND
 }
 
 DatePlace cutPlace(int32_t day, int32_t month, int32_t k, int32_t n, const CALENDAR_TABLES& cal,
-                   CALENDAR_START start) {
+                   CALENDAR_START start, DayAndMonth harvest) {
   if (n != 1 || !isMonth(month)) return listPlace(k, n);
   const CALENDAR_TABLES own = datesCalendar(start, &cal);
   if (day <= monthLength(own, month)) return listPlace(k, n);
   const int32_t sowing = placeDate(start.day, start.month, own, start, DatePlace::FirstEntry);
-  return placeDate(day, month, own, start, DatePlace::FirstEntry) <= sowing ? DatePlace::LaterEntry
-                                                                              : DatePlace::FirstEntry;
+  if (placeDate(day, month, own, start, DatePlace::FirstEntry) > sowing) return DatePlace::FirstEntry;
+  const int32_t last = calendarLastDay(own, start);
+  const bool seasonToCalendarEnd =
+      placeListDate(harvest.day, harvest.month, own, start, DatePlace::LaterEntry) >= last;
+  return seasonToCalendarEnd ? DatePlace::LaterEntry : DatePlace::FirstEntry;
 }
 
 int32_t placeListDate(int32_t day, int32_t month, const CALENDAR_TABLES& cal, CALENDAR_START start, DatePlace place) {
@@ -291,6 +294,11 @@ CALENDAR_TABLES ownCalendar(CALENDAR_START start, bool withLeapDay) {
 
 bool calendarBuilt(const CALENDAR_TABLES& cal) { return yearLength(cal) > 0; }
 
+CALENDAR_TABLES ownCalendarOfYear(CALENDAR_START start, const CALENDAR_TABLES& year) {
+  const bool common = calendarBuilt(year) && year.MBIS >= 1 && year.MBIS <= 12 && year.IDIAS(year.MBIS) != 29;
+  return ownCalendar(start, !common);
+}
+
 CALENDAR_TABLES datesCalendar(CALENDAR_START start, const CALENDAR_TABLES* year) {
   if (year != nullptr && calendarBuilt(*year)) return *year;
   return ownCalendar(start, true);
@@ -302,9 +310,8 @@ bool stagesOnOneDay(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF,
   // The stages lie on the crop's own calendar, from the month its first
   // date runs in, with the February of the year run (29 days when that
   // calendar is not built yet: a year with every day).
-  const bool leap = yearLength(cal) <= 0 || cal.IDIAS(cal.MBIS) == 29;
   const CALENDAR_START start{ID(1), IMF(1)};
-  const CALENDAR_TABLES own = ownCalendar(start, leap);
+  const CALENDAR_TABLES own = ownCalendarOfYear(start, cal);
   return placeListDate(ID(k - 1), IMF(k - 1), own, start, listPlace(k - 1, n)) ==
          placeListDate(ID(k), IMF(k), own, start, listPlace(k, n));
 }
