@@ -225,7 +225,8 @@ int32_t placeDate(int32_t day, int32_t month, const CALENDAR_TABLES& cal, CALEND
 DatePlace cutPlace(int32_t day, int32_t month, int32_t k, int32_t n, const CALENDAR_TABLES& cal,
                    CALENDAR_START start, DayAndMonth harvest) {
   if (n != 1 || !isMonth(month)) return listPlace(k, n);
-  const CALENDAR_TABLES own = datesCalendar(start, &cal);
+  // On the crop's own calendar, where its harvest follows its sowing.
+  const CALENDAR_TABLES own = ownCalendarOfYear(start, cal);
   if (day <= monthLength(own, month)) return listPlace(k, n);
   const int32_t sowing = placeDate(start.day, start.month, own, start, DatePlace::FirstEntry);
   if (placeDate(day, month, own, start, DatePlace::FirstEntry) > sowing) return DatePlace::FirstEntry;
