@@ -217,6 +217,10 @@ CALENDAR_TABLES datesCalendar(CALENDAR_START start, const CALENDAR_TABLES* year 
 // Whether `cal` is built (its months have lengths).
 bool calendarBuilt(const CALENDAR_TABLES& cal);
 
+// The days of the water year of `cal`, the sum of its months: 366 with
+// 29 February, 365 without, 0 for a calendar not built.
+int32_t calendarYearLength(const CALENDAR_TABLES& cal);
+
 // Whether two stage dates, one after the other (entries k - 1 and k of the
 // list of n), fall on one day of `cal`, the calendar of the year run: 28/02
 // and 29/02 on a calendar from March, or 29/02 and 01/03, are two days in a

@@ -146,8 +146,12 @@ TEST(CountedOnTwins, ACountedOnDateRunsOrIsRefusedAsItsTwin) {
     // A run ends at the menu of a new balance, where the script runs dry.
     const int expected = c.status == 0 ? kScriptRanDry : c.status;
     ASSERT_EQ(r.run(c.code, c.steps), expected) << r.out.str();
-    if (c.etm != nullptr) EXPECT_NE(r.reportLine(std::string(c.code) + "_SAI.txt", c.etm), "") << c.etm;
-    if (c.reason != nullptr) EXPECT_NE(r.out.str().find(c.reason), std::string::npos) << r.out.str();
+    if (c.etm != nullptr) {
+      EXPECT_NE(r.reportLine(std::string(c.code) + "_SAI.txt", c.etm), "") << c.etm;
+    }
+    if (c.reason != nullptr) {
+      EXPECT_NE(r.out.str().find(c.reason), std::string::npos) << r.out.str();
+    }
   }
 }
 
