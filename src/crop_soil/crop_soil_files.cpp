@@ -174,7 +174,7 @@ CropRead checkKcValues(const CROP_PARAMETERS& crop, int32_t values) {
   return kCropOk;
 }
 
-CropRead readKcData(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal, bool& countedOn) {
+CropRead readKcData(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal, bool yearKnown, bool& countedOn) {
   if (crop.IESCCC == kKcPerPeriod) return kCropOk;
   if (crop.ICULT == kCropConstant) {
     if (rt.units.readFree(kCropUnit, crop.RKC(1), crop.RKC(2)) != IoStatus::Ok) return kUnreadable;
@@ -201,7 +201,9 @@ CropRead readKcData(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& c
   if (crop.IESCCC == kKcCuts) values = 4;
   if (rt.units.readFree(kCropUnit, slice(crop.RKC, 1, values)) != IoStatus::Ok) return kUnreadable;
   if (CropRead bad = checkKcValues(crop, values); bad.status != CropReadStatus::Ok) return bad;
-  if (std::string why = kcDateFault(crop, cal, 0); !why.empty()) return refused(std::move(why));
+  const auto kcFault = [&](const CALENDAR_TABLES& year) { return kcDateFault(crop, year, 0); };
+  if (std::string why = faultOfSomeYear(kcFault, yearKnown ? cal : CALENDAR_TABLES{}); !why.empty())
+    return refused(std::move(why));
   return kCropOk;
 }
 
@@ -219,7 +221,8 @@ CropRead checkStageValues(const CROP_PARAMETERS& crop) {
 }
 
 // `countedOn`: a date past its month's end was read, and its line shown.
-CropRead readCrop(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal, bool& countedOn) {
+// `yearKnown`: `cal` is the year run's calendar, not the file work's.
+CropRead readCrop(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal, bool yearKnown, bool& countedOn) {
   std::string header;
   if (rt.units.readRecord(kCropUnit, header) != IoStatus::Ok) return kUnreadable;
   if (header.size() > 80) header.resize(80);
@@ -235,7 +238,9 @@ CropRead readCrop(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal
     if (!readDate(rt, cal, crop.ID(i), crop.IMF(i), countedOn, i == 1 ? nullptr : &placing))
       return refused("A " + std::to_string(i) + "ª data das fases não é um dia e mês (dd/mm) que existam");
   }
-  if (std::string why = stageOrderFault(crop, cal, 0); !why.empty()) return refused(std::move(why));
+  const auto stageFault = [&](const CALENDAR_TABLES& year) { return stageOrderFault(crop, year, 0); };
+  if (std::string why = faultOfSomeYear(stageFault, yearKnown ? cal : CALENDAR_TABLES{}); !why.empty())
+    return refused(std::move(why));
   // The crop's own calendar has a 29 February; in a year without it that
   // date is the day after 28 February, as a day past its month's end is
   // always counted on into the next month.
@@ -249,7 +254,7 @@ CropRead readCrop(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal
   if (!kcCodeFitsKind(crop.ICULT, crop.IESCCC))
     return refused("Código de Kc " + std::to_string(crop.IESCCC) + " impossível numa cultura do tipo " +
                    std::to_string(crop.ICULT));
-  return readKcData(rt, crop, cal, countedOn);
+  return readKcData(rt, crop, cal, yearKnown, countedOn);
 }
 
 void closeCropUnlessPerPeriod(Runtime& rt, const CROP_PARAMETERS& crop) {
@@ -274,7 +279,7 @@ bool cropHalf(Runtime& rt, const CROP_SOIL_READ& read, const CALENDAR_TABLES& ca
     return false;
   }
   bool countedOn = false;
-  const CropRead result = readCrop(rt, crop, cal, countedOn);
+  const CropRead result = readCrop(rt, crop, cal, read.yearKnown, countedOn);
   if (result.status != CropReadStatus::Ok) {
     // The refusal has its own pause; the next file's lines start afresh.
     if (countedOn) dropCountedOnScreen(rt);
@@ -468,8 +473,20 @@ std::string stageOrderFault(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& 
 }
 
 std::string leapDayPairFault(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal, int32_t year) {
-  if (std::string why = stageOrderFault(crop, cal, year); !why.empty()) return why;
-  return kcDateFault(crop, cal, year);
+  return faultOfSomeYear(
+      [&](const CALENDAR_TABLES& c) {
+        if (std::string why = stageOrderFault(crop, c, year); !why.empty()) return why;
+        return kcDateFault(crop, c, year);
+      },
+      cal);
+}
+
+std::string faultOfSomeYear(const std::function<std::string(const CALENDAR_TABLES&)>& fault,
+                            const CALENDAR_TABLES& cal) {
+  if (calendarBuilt(cal)) return fault(cal);
+  std::string withLeapDay = fault(ownCalendar({}, true));
+  if (withLeapDay.empty() || fault(ownCalendar({}, false)).empty()) return {};
+  return withLeapDay;
 }
 
 FArray<int32_t, 6> cropCalendarDays(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& year) {

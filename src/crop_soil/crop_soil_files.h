@@ -10,6 +10,7 @@
 // layers, then one record per layer with its depths and water values.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "common/records_calendar.h"
@@ -81,6 +82,12 @@ std::string stageOrderFault(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& 
 // is checked with it; the reader checks the same in the year it reads in.
 std::string leapDayPairFault(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal, int32_t year = 0);
 
+// `fault` in the year of `cal`; with `cal` not built (no year run), empty
+// where it is empty in a year with 29 February or in one without it, and
+// otherwise the fault of the year with it.
+std::string faultOfSomeYear(const std::function<std::string(const CALENDAR_TABLES&)>& fault,
+                            const CALENDAR_TABLES& cal);
+
 // What LEFICS is asked to read (MENCUL), from which files, the codes its
 // messages name, and IESCR 1 to show the file read.
 struct CROP_SOIL_READ {
@@ -89,6 +96,9 @@ struct CROP_SOIL_READ {
   const std::string& CODSOL;
   const std::string& CODCUL;
   int32_t IESCR = 0;
+  // False for the file work, which reads a file with no year run: a crop
+  // is then read when some year, with 29 February or without it, runs it.
+  bool yearKnown = true;
 };
 
 // Reads the crop file NOMFIC(1) and/or the soil file NOMFIC(2) as MENCUL says.

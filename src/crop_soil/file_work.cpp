@@ -259,7 +259,7 @@ CropSoilFileWork::Step CropSoilFileWork::read(Runtime& rt) {
   int32_t IERR = 0;
   // Outside a run each reading names its counted-on dates again.
   forgetCountedOn(rt);
-  LEFICS(rt, {MENCUL, NOMFIC, CODSOL, CODCUL, IESCR}, cal_, crop_, soil_, IMUDA, IERR);
+  LEFICS(rt, {MENCUL, NOMFIC, CODSOL, CODCUL, IESCR, false}, cal_, crop_, soil_, IMUDA, IERR);
   if (IERR >= kCropUnreadable && IERR <= kSoilMissing) {
     closeIfOpen(rt, kCropUnit);
     closeIfOpen(rt, kSoilUnit);

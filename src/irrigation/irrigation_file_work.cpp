@@ -342,7 +342,7 @@ bool IrrigationFileWork::loadCrop(int32_t purpose, int32_t& IERR) {
   Runtime& rt = *rt_;
   const int32_t MENCUL = purpose == kCodesForThresholds ? kReadCropAndSoil : kReadCrop;
   int32_t IMUDA = 0;
-  LEFICS(rt, {MENCUL, NOMFIC, CODSOL, CODCUL, 0}, cal_, crop_, soil_, IMUDA, IERR);
+  LEFICS(rt, {MENCUL, NOMFIC, CODSOL, CODCUL, 0, false}, cal_, crop_, soil_, IMUDA, IERR);
   rt.units.close(kCropUnit);
   rt.units.close(kSoilUnit);
   if (IERR >= kCropUnreadable && IERR <= kSoilMissing) {
