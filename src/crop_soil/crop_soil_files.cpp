@@ -111,19 +111,6 @@ bool readDate(Runtime& rt, const CALENDAR_TABLES& cal, int32_t& day, int32_t& mo
   return true;
 }
 
-// A cut and the first or last stage date, 29/02 and 01/03 in a year
-// without 29 February, are one day.
-std::string cutsOnOneDay(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal, int32_t year) {
-  if (crop.IESCCC != kKcCuts || !yearWithoutLeapDay(cal)) return {};
-  std::vector<std::pair<int32_t, int32_t>> dates{{crop.ID(1), crop.IMF(1)}};
-  for (int32_t k = 1; k <= crop.NCORTE; ++k) dates.emplace_back(crop.IDCORT(k), crop.IMCORT(k));
-  dates.emplace_back(crop.ID(crop.NFASE), crop.IMF(crop.NFASE));
-  for (std::size_t k = 1; k < dates.size(); ++k)
-    if (oneDayWithoutLeapDay(dates[k - 1].first, dates[k - 1].second, dates[k].first, dates[k].second))
-      return kcOnOneDayText(dates[k - 1].first, dates[k - 1].second, dates[k].first, dates[k].second, year);
-  return {};
-}
-
 // Why the Kc points or the cuts cannot run in the year of `cal` (named
 // when `year` is given), on the crop's own calendar of that year: each lies
 // in the season, and they follow each other, as the Kc curve and the cuts
@@ -132,7 +119,10 @@ std::string cutsOnOneDay(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal
 // and 02/03 in 1997, where 30/02 counts on to 2 March) are refused as two
 // cuts written on that one day are: a cut is never dropped without a word.
 // Two Kc points on one day so lie there, and the Kc steps there. Empty
-// when they can run.
+// when they can run. A cut on the sowing day or the harvest day is one
+// day of the season, whether written so or counted on to it (a cut 01/03
+// of a crop sown 29/02 in a year without 29 February, as one of a crop
+// sown 01/03).
 std::string kcDateFault(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal, int32_t year) {
   if (crop.ICULT == kCropConstant || crop.IESCCC == kKcPerPeriod || crop.NCORTE <= 0) return {};
   const CALENDAR_TABLES own = cropCalendar(crop, cal);
@@ -156,8 +146,6 @@ std::string kcDateFault(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal,
       return kcOnOneDayText(crop.IDCORT(i), crop.IMCORT(i), crop.IDCORT(i + 1), crop.IMCORT(i + 1), year);
     return "Datas de Kc ou de corte iguais ou fora de ordem" + inYear(year);
   }
-  // Nor may a cut and the first or last stage date become one day.
-  if (std::string why = cutsOnOneDay(crop, cal, year); !why.empty()) return why;
   // The Kc curve of codes 1 and 2 ends on the last stage date, so that the
   // periods of the season never run past its last point.
   if (points && days.back() != stages(crop.NFASE))

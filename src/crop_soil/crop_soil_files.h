@@ -76,9 +76,9 @@ std::string stageOrderFault(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& 
 
 // The reason a crop cannot run in the year of `cal`: its stage dates
 // (stageOrderFault), or its Kc points or cuts, which lie in the season and
-// follow each other on the crop's own calendar of that year, two cuts (or a
-// cut and the first or the last stage date) on one day of it being refused;
-// empty when it can. `year`, when given, is named. Every year of a series
+// follow each other on the crop's own calendar of that year, two cuts on one
+// day of it being refused (a cut may lie on the sowing or the harvest day,
+// written so or counted on to it); empty when it can. `year`, when given, is named. Every year of a series
 // is checked with it; the reader checks the same in the year it reads in.
 std::string leapDayPairFault(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal, int32_t year = 0);
 
