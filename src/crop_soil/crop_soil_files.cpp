@@ -454,8 +454,8 @@ std::string stageOrderFault(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& 
     if (days(i) > days(i - 1)) continue;
     if (days(i) == days(i - 1) && yearWithoutLeapDay(cal) && withLeapDay(i) > withLeapDay(i - 1))
       return stagesOnOneDayText(crop.ID(i - 1), crop.IMF(i - 1), crop.ID(i), crop.IMF(i), year);
-    return "Datas das fases iguais ou fora de ordem" + inYear(year) + ": " + dayMonthText(crop.ID(i - 1), crop.IMF(i - 1)) +
-           " e " + dayMonthText(crop.ID(i), crop.IMF(i));
+    return "Datas das fases iguais ou fora de ordem" + inYear(year) + ": " +
+           dayMonthText(crop.ID(i - 1), crop.IMF(i - 1)) + " e " + dayMonthText(crop.ID(i), crop.IMF(i));
   }
   return {};
 }

@@ -283,8 +283,8 @@ void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR, std:
         dayMonthText(rise.IDASC(i - 1), rise.IMASC(i - 1)) + " e " + dayMonthText(rise.IDASC(i), rise.IMASC(i));
     // Written in order, one day in the year run: the reason says so.
     if (days[k] == days[k - 1] && withLeapDay[k] > withLeapDay[k - 1]) {
-      const std::string which =
-          yearRun > 0 ? "em " + std::to_string(yearRun) + ", um ano sem 29 de Fevereiro: " : "num ano sem 29 de Fevereiro: ";
+      const std::string which = yearRun > 0 ? "em " + std::to_string(yearRun) + ", um ano sem 29 de Fevereiro: "
+                                            : "num ano sem 29 de Fevereiro: ";
       return fail(IoStatus::Error, "Datas no mesmo dia " + which + pair);
     }
     return fail(IoStatus::Error, "Datas fora de ordem: " + pair);

@@ -313,7 +313,8 @@ TEST_F(Capillary, LeascaChecksTheOrderOnTheCropsCalendar) {
   }
   // With no year named (the file work of a year already built) the reason
   // says a year without 29 February; dates that fall back stay out of order.
-  for (const char* file : {"3\n15\t 1\t0.5\n28\t 2\t1.0\n29\t 2\t2.0\n", "3\n 1\t 3\t0.5\n 1\t 6\t1.0\n 1\t 5\t2.0\n"}) {
+  for (const char* file :
+       {"3\n15\t 1\t0.5\n28\t 2\t1.0\n29\t 2\t2.0\n", "3\n 1\t 3\t0.5\n 1\t 6\t1.0\n 1\t 5\t2.0\n"}) {
     SCOPED_TRACE(file);
     std::ofstream(path("m_ASC.txt"), std::ios::binary) << file;
     ASSERT_EQ(rt_.units.open(kCapillaryUnit, path("m_ASC.txt"), FileStatus::Old), IoStatus::Ok);
