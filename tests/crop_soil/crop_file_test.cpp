@@ -246,6 +246,47 @@ TEST_F(CropFile, ACountedOnDateIsReadOrRefusedAsItsTwin) {
   }
 }
 
+// The file work reads a file with no year run, on the calendar with 29
+// February: it reads a crop that some year runs, with 29 February or
+// without it, as a run of that year reads it. A crop sown 29/02 and
+// harvested 28/02 runs in 1997 (as the crop sown 1/03) and not in 1996,
+// where 29/02 comes after 28/02; a last cut 31/02 of a crop of 1/03
+// to 28/02 lies on 28/02, the calendar's last day and the harvest, in 1997,
+// and on 29/02, past the harvest, in 1996.
+TEST_F(CropFile, TheFileWorkReadsACropThatSomeYearRuns) {
+  const std::string sown29 = "    3    2   A   F\n29/02\n28/02\n50 50\n0.3 0.3\n0\n5\n1 1\n";
+  const std::string lastCut = "    2    2   A   F\n01/03\n28/02\n50 50\n0.2 0.4\n1\n3\n2\n15/04\n31/02\n"
+                              "0.9 0.9 0.5 1.1\n";
+  struct Case {
+    const char* name;
+    const std::string& file;
+    int32_t year;  // 0: the file work, no year run
+    bool read;
+  };
+  const Case cases[] = {
+      {"sown 29/02, the file work", sown29, 0, true},  {"sown 29/02, 1997", sown29, 1997, true},
+      {"sown 29/02, 1996", sown29, 1996, false},       {"last cut 31/02, the file work", lastCut, 0, true},
+      {"last cut 31/02, 1997", lastCut, 1997, true},   {"last cut 31/02, 1996", lastCut, 1996, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    put("ano_CUL.txt", c.file);
+    FILE_NAMES names;
+    names(1) = "ano_CUL.txt";
+    // The file work's calendar: from January, with 29 February.
+    CALENDAR_TABLES cal = datesCalendar({});
+    if (c.year != 0) MUDREF(1, cal, c.year);
+    forgetCountedOn(rt_);
+    // A pause under a counted-on line, or under a refusal.
+    const bool pauses = !c.read || c.file == lastCut;
+    if (pauses) frame_.click(1, 1);
+    int32_t IERR = -1;
+    LEFICS(rt_, {kReadCrop, names, "", "ano", 0, c.year != 0}, cal, crop_, soil_, IMUDA_, IERR);
+    EXPECT_EQ(IERR, c.read ? 0 : kCropUnreadable);
+    EXPECT_EQ(frame_.pendingEvents(), 0u);
+  }
+}
+
 // A stored day past its month's end is a date of the file (day 1 to 31, month
 // 1 to 12): the calendar counts it on, 31/09 being 1 October (day 274 of 2001
 // from 1 January: 273 days to the end of September), and one screen line names
