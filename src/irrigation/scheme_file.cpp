@@ -248,11 +248,11 @@ void nameIrrigationsOutsideSeason(Runtime& rt, const IRRIGATION_CALENDAR& calend
     // is not given either, though its date lies inside the season's dates.
     if (day >= JULAN(1) && day < JULAN(NFASE)) continue;
     const DayAndMonth given = givenDayShown(calendar, i, cal, start);
-    // A date counted on past the calendar's end runs as its last day, as
-    // its line says: on a season that ends there, the harvest day.
-    const bool countedOn = given.day != calendar.IDPR(i) || given.month != calendar.IMPR(i);
-    const bool onHarvestDay =
-        day == JULAN(NFASE) || (countedOn && given.day == last.day && given.month == last.month);
+    // A date counted on past the calendar's end (30/02, or 29/02 in a year
+    // without it, after a harvest 28/02) runs as its last day: on a season
+    // that ends there, the harvest day.
+    const int32_t calendarEnd = calendarLastDay(cal, start);
+    const bool onHarvestDay = day == JULAN(NFASE) || (day > calendarEnd && calendarEnd == JULAN(NFASE));
     const std::string line =
         "A rega de " + dayMonthText(given.day, given.month) +
         (onHarvestDay ? std::string(" cai no dia da colheita, que o período cultural não rega: ")

@@ -194,7 +194,8 @@ TEST_F(SchemeEcho, MosproWithItsCalendarShowsTheDayEachIrrigationIsGivenOn) {
 // given on: 30/02 after harvest runs as the calendar's end, 28/02, and is
 // one line with an irrigation written 28/02 (the season ends at the start of
 // its last day), while 29/02 there, a date of the calendar of other years
-// that no line counts on, is named as written; 31/11 counted on to 1/12
+// that no line counts on, is named as written, on the harvest day its
+// placing gives it, as 28/02 written out; 31/11 counted on to 1/12
 // before a sowing 31/12 is 01/12.
 // Season 1/03 (day 1) to 28/02 (day 365) on the water year from March 1997;
 // on a water year from December 1997, 1/12 is day 1 and the season runs
@@ -224,7 +225,7 @@ TEST_F(SchemeEcho, IrrigationsOutsideTheSeasonAreNamedByTheDayTheyRunAs) {
                           [&](const std::string& l) { return l.find(end) != std::string::npos; }),
             1);
   EXPECT_FALSE(screenShows("A rega de 30/02"));
-  EXPECT_TRUE(screenShows("A rega de 29/02 fica fora do período cultural (01/03 a 28/02): não é aplicada"));
+  EXPECT_TRUE(screenShows("A rega de 29/02 cai no dia da colheita, que o período cultural não rega: não é aplicada"));
   EXPECT_FALSE(screenShows("A rega de 15/05"));
 
   forgetCountedOn(rt_);
