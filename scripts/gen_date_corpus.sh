@@ -42,6 +42,8 @@ script() {
       printf 'click "Opção 2: Não"\n'
       for _ in 1 2 3 4; do printf 'click 1 1\n'; done
     fi
+    # a series names a date its season does not take in each year it holds for
+    if [ "$4" = series ]; then for _ in 1 2 3 4; do printf 'click 1 1\n'; done; fi
     if [ "$4" = series ]; then printf 'click "Opção 3: Volta ao menu inicial"\n'; else printf 'click "Opção 9"\n'; fi
     printf 'click "Opção 7"\n'
   } > "$1"

@@ -8,16 +8,30 @@
 #     (day, month and G on a line; the date on a line of its own), observed
 #     soil moisture
 #   x place of the date in its file: first, later, last or only entry of a
-#     list; start or end of a range (a restriction)
-#   x sowing: 1/03, 15/03, 1/05, 31/01, 31/12 on files from January; 1/10
-#     on files from October
+#     list; start or end of a range (a restriction); the second of three
+#     cuts, between the 1st of its month and the 1st (around1) or the 2nd
+#     (around2) of the next, where it may count on to its neighbour's day
+#   x sowing: 1/03, 15/03, 1/05, 31/01, 31/12, 29/02, 28/02, 15/02 on files
+#     from January; 1/10 on files from October; each harvested on its
+#     calendar's last day; and, for Kc points and a lone or first cut, 1/03
+#     harvested 31/10 and 1/05 harvested 30/09, before the calendar's end
+#     (written "1/3~31/10")
 #   x years: 1996, 1997, 2000, the series 1996-1999 (not for the
 #     observations, offered after each year's graphs)
 #   x date: 28/02 29/02 30/02 31/02 30/04 31/04 31/06 30/09 31/09 31/11
 #   x time step of the climate files: monthly, ten-day, daily
-# it writes the files of a run holding the date, runs zorval-script on them
-# and reads what the screen said of the date. Where a line says the date
-# "conta como" D, it writes the same files with D, runs them, and compares
+# it writes the files of a run holding the date and runs zorval-script on
+# them. From the table itself it works out the day D the date runs as, as
+# the calendar of each year and the placing of the date in its file give it
+# (a day past its month's end counted on into the next month, 29/02 in a
+# year without it too; one counted on past the calendar's end, where the
+# date follows another, on the calendar's last day; a lone cut counted on to
+# the sowing day or before it, on a crop whose season runs to the
+# calendar's last day, there too), not from the screen. Where D is another
+# day than the date, it writes the same files with D and runs them: where
+# one of the two runs is refused and the other runs, the combination fails;
+# where both run, a line on the screen that names the date must name D, and
+# it compares
 # what the two runs left (the reports and every other file written), their
 # last screens and the lines their text screen showed at any wait, byte for
 # byte, but for the lines that name the date counted on and for the date as
@@ -26,11 +40,11 @@
 # must not refuse a file that a run reads, and (over the whole table) not
 # read one that every run refuses.
 #
-# Combinations where no twin is run are counted apart: the run refused the
-# date (it stopped, or left the file out), no line named the date (a date
-# of the calendar, or 29/02 in a year without it, which the calendar counts
-# on without a line), or a series named a different day for different years
-# (no one file is their twin; each year is a combination of its own). The
+# Combinations where no twin is run are counted apart: the date is a day of
+# every year run (its refusal, if any, is the refusal of a date written
+# out), or a series runs it as different days in different years (no one
+# file is their twin; each year is a combination of its own). Where the
+# date and its twin are both refused, the combination passes. The
 # stages and the Kc points have no "only entry" (a crop has two stage dates
 # at least, a list of Kc points two points), and the interval restriction
 # has only the start and the end of its window (the periods of a
@@ -58,16 +72,88 @@ places_of() {
   case $1 in
     stage) places="first later last" ;;
     kcpt) places="first later last" ;;
+    cut) places="first later last only around1 around2" ;;
     res) places="first later last rstart rend" ;;
     int) places="rstart rend" ;;
     *) places="first later last only" ;;
   esac
 }
-sowings="1/3 15/3 1/5 31/1 31/12 1/10"
+sowings="1/3 15/3 1/5 31/1 31/12 1/10 29/2 28/2 15/2"
+# Crops harvested before their calendar's end: for the Kc points, and for a
+# lone or first cut.
+sowings_of() {  # sowings_of <reader> <place>
+  case $1:$2 in
+    kcpt:* | cut:first | cut:only) sows="$sowings 1/3~31/10 1/5~30/9" ;;
+    *) sows=$sowings ;;
+  esac
+}
 yearsets="1996 1997 2000 1996-1999"
 dates="28/2 29/2 30/2 31/2 30/4 31/4 31/6 30/9 31/9 31/11"
 steps="m x d"  # monthly, ten-day, daily
 stride=${ZORVAL_TWIN_STRIDE:-241}
+
+# The days of month $1 in year $2 (every year divisible by 4 has 29 February).
+month_days() {
+  case $1 in
+    2) if (($2 % 4 == 0)); then echo 29; else echo 28; fi ;;
+    4 | 6 | 9 | 11) echo 30 ;;
+    *) echo 31 ;;
+  esac
+}
+
+# The day the date x runs as in year y, as d/m into P, worked out from the
+# combination: x itself where it is a day of that year; otherwise the day it
+# counts on to in the next month, but where that is the first month of the
+# crop's calendar (the month its first stage date runs in) and the date
+# follows another in its file (a later or last entry, the end of a range),
+# it lies past the calendar's end, on its last day. A lone cut that counts
+# on to the sowing day or before it follows too, where the harvest is the
+# calendar's last day.
+placed_in_year() {  # placed_in_year <reader> <place> <sowing> <harvest> <year> <x d/m>
+  local reader=$1 place=$2 sow=$3 h=$4 y=$5 x=$6
+  local xd=${x%/*} xm=${x#*/} len cd cm first sd sm lm follows=0
+  len=$(month_days "$xm" "$y")
+  if ((xd <= len)); then P=$x; return; fi
+  cd=$((xd - len)) cm=$((xm % 12 + 1))
+  sd=${sow%/*} sm=${sow#*/}
+  if ((sd > $(month_days "$sm" "$y"))); then sd=$((sd - $(month_days "$sm" "$y"))) sm=$((sm % 12 + 1)); fi
+  first=$sm
+  [ "$reader:$place" = stage:first ] && first=$cm
+  lm=$(((first + 10) % 12 + 1))
+  case $reader:$place in
+    res:first | res:later) follows=0 ;;
+    *:later | *:last | *:rend | cut:around*) follows=1 ;;
+    cut:only)
+      if ((cm == first && cd <= sd)) && [ "$h" = "$(month_days "$lm" "$y")/$lm" ]; then follows=1; fi ;;
+  esac
+  if ((cm == first && follows)); then P=$(month_days "$lm" "$y")/$lm; else P=$cd/$cm; fi
+}
+
+# The day D the date runs as over the years of the combination, into D: the
+# date itself (every year has it), one day, or "per-year" where years differ.
+placed_day() {  # placed_day <reader> <place> <sowing token> <years> <x d/m>
+  local sow=${3%~*} h y first=""
+  harvest_of "$3"
+  h=$harvest
+  local ys=$4
+  case $ys in *-*) ys=$(seq -s ' ' "${4%-*}" "${4#*-}") ;; esac
+  D=""
+  for y in $ys; do
+    placed_in_year "$1" "$2" "$sow" "$h" "$y" "$5"
+    if [ -z "$first" ]; then first=$P; elif [ "$P" != "$first" ]; then D=per-year; return; fi
+  done
+  D=$first
+}
+
+# The harvest of a sowing token: the calendar's last day (the last day of
+# the month before the sowing), or the one written after "~".
+harvest_of() {  # harvest_of <sowing token>: sets harvest
+  case $1 in
+    *~*) harvest=${1#*~} ;;
+    1/3 | 15/3 | 29/2) harvest=28/2 ;; 1/5) harvest=30/4 ;; 31/1) harvest=31/12 ;; 31/12) harvest=30/11 ;;
+    1/10) harvest=30/9 ;; 28/2 | 15/2) harvest=31/1 ;;
+  esac
+}
 
 # A date as the program writes one, (I2,'/',I2), into the variable $1.
 stored() { printf -v "$1" '%2d/%2d' "${2%/*}" "${2#*/}"; }
@@ -142,13 +228,15 @@ spread() {  # spread <monthly file> <step 3|31> <ET0|PRE>
 # before (its calendar's last day), but where its own stage dates are the
 # reader. The other dates of a list are the 15th of the second, fifth and
 # eighth month of the season, and the harvest day after a later entry.
-write_case() {  # write_case <folder> <reader> <place> <sowing> <years> <date> <step>
-  local dir=$1 reader=$2 place=$3 s=$4 years=$5 x=$6 step=$7
+# The neighbours of the cuts around the date are those of the date of the
+# combination (`around`, the date itself when not given), in its twin too.
+write_case() {  # write_case <folder> <reader> <place> <sowing> <years> <date> <step> [<around>]
+  local dir=$1 reader=$2 place=$3 s=${4%~*} years=$5 x=$6 step=$7 around=${8:-$6}
   local h m1 m2 m3 cal=jan soil=franco scheme=pleno res=N asc=N d t list="" stages n g p r k
-  local month=${s#*/}
-  case $s in
-    1/3 | 15/3) h=28/2 ;; 1/5) h=30/4 ;; 31/1) h=31/12 ;; 31/12) h=30/11 ;; 1/10) h=30/9 cal=oct ;;
-  esac
+  local month=${s#*/} xm=${around#*/}
+  harvest_of "$4"
+  h=$harvest
+  [ "$s" = 1/10 ] && cal=oct
   m1=15/$(( (month + 1) % 12 + 1 )); m2=15/$(( (month + 4) % 12 + 1 )); m3=15/$(( (month + 7) % 12 + 1 ))
   mkdir -p "$dir"
   stages="$s $h"
@@ -175,7 +263,10 @@ write_case() {  # write_case <folder> <reader> <place> <sowing> <years> <date> <
       case $# in 1) kc="$kc   0.80\n" ;; *) kc="$kc   0.50   1.10   0.80\n" ;; esac ;;
     cut)
       crophead="    2    2   A   F   "
-      case $place in first) list="$x $m2" ;; last) list="$m1 $x" ;; esac
+      case $place in
+        first) list="$x $m2" ;; last) list="$m1 $x" ;;
+        around1) list="1/$xm $x 1/$((xm % 12 + 1))" ;; around2) list="1/$xm $x 2/$((xm % 12 + 1))" ;;
+      esac
       set -- $list
       kc=" 3\n $#\n"
       for d in $list; do stored t "$d"; kc="$kc$t\n"; done
@@ -395,7 +486,7 @@ one_case() {
   set -- $1
   IFS=' '
   reader=$1 place=$2 s=$3 years=$4 x=$5 step=$6
-  name="${reader}_${place}_${s/\//-}_${years}_${x/\//-}_${step}"
+  name="${reader}_${place}_${s//[\/~]/-}_${years}_${x/\//-}_${step}"
   dir=$work/cases/$name/doubt
   twin=$work/cases/$name/twin
   case $years in *-*) series=1 ;; esac
@@ -411,40 +502,52 @@ one_case() {
     file_work "$dir" "$reader"
   fi
   local what="$reader $place $s $years $x $step"
+  # the line under the first error message: its reason
+  local why="" named=${d// /,}
+  why=$(awk '/ERRO/ { e = 1; next } e && NF && !/^qq *$/ && !/_.*\.txt/ { sub(/^ +/, ""); print; exit }' "$dir/out.txt")
+  placed_day "$reader" "$place" "$s" "$years" "$x"
   if [ "$status" = 0 ] && [ "$fw" = " work=refuses" ]; then
     echo "work-refuses $what the run reads the file, the file work refuses it" > "$work/cases/$name/result"
-  elif [ "$status" != 0 ]; then
-    # the line under the first error message: its reason
-    local why
-    why=$(awk '/ERRO/ { e = 1; next } e && NF && !/^qq *$/ && !/_.*\.txt/ { sub(/^ +/, ""); print; exit }' "$dir/out.txt")
-    d=${d// /,}
-    echo "refused $what status=$status as=${d:-none}$fw why=${why:-?}" > "$work/cases/$name/result"
-  elif [ -z "$d" ]; then
-    echo "plain $what$fw" > "$work/cases/$name/result"
-  elif [ "$d" != "${d% *}" ]; then
-    # a series whose years count the date on to different days, each named:
-    # each year is a combination of its own
-    echo "per-year $what as=${d// /,}$fw" > "$work/cases/$name/result"
-  else
-    write_case "$twin" "$reader" "$place" "$s" "$years" "$d" "$step"
-    run_case "$twin" "$series" "$obs"
-    seen "$dir" "$x" "$d"
-    seen "$twin" "$d" "$d"
-    read -r status < "$twin/status"
+  elif [ "$D" = "$x" ]; then
+    # a day of every year run: no twin; a refusal is that of the date written out
     if [ "$status" != 0 ]; then
-      echo "twin-refused $what as=$d status=$status$fw" > "$work/cases/$name/result"
-    elif cmp -s "$dir/seen" "$twin/seen"; then
-      echo "same $what as=$d$fw" > "$work/cases/$name/result"
+      echo "refused $what status=$status$fw why=${why:-?}" > "$work/cases/$name/result"
     else
-      diff "$dir/seen" "$twin/seen" > "$work/cases/$name/seen.diff"
-      echo "differs $what as=$d$fw" > "$work/cases/$name/result"
+      echo "plain $what$fw" > "$work/cases/$name/result"
+    fi
+  elif [ "$D" = per-year ]; then
+    # a series whose years run the date as different days: each year is a
+    # combination of its own
+    echo "per-year $what status=$status named=${named:-none}$fw" > "$work/cases/$name/result"
+  elif [ -n "$d" ] && [ "$d" != "$D" ]; then
+    echo "misnamed $what as=$D named=$named status=$status$fw" > "$work/cases/$name/result"
+  else
+    local tstatus
+    write_case "$twin" "$reader" "$place" "$s" "$years" "$D" "$step" "$x"
+    run_case "$twin" "$series" "$obs"
+    read -r tstatus < "$twin/status"
+    if [ "$status" != 0 ] && [ "$tstatus" != 0 ]; then
+      echo "both-refused $what as=$D status=$status$fw why=${why:-?}" > "$work/cases/$name/result"
+    elif [ "$status" != 0 ]; then
+      echo "refused-twin-runs $what as=$D status=$status$fw why=${why:-?}" > "$work/cases/$name/result"
+    elif [ "$tstatus" != 0 ]; then
+      echo "twin-refused $what as=$D status=$tstatus$fw" > "$work/cases/$name/result"
+    else
+      seen "$dir" "$x" "$D"
+      seen "$twin" "$D" "$D"
+      if cmp -s "$dir/seen" "$twin/seen"; then
+        echo "same $what as=$D$fw" > "$work/cases/$name/result"
+      else
+        diff "$dir/seen" "$twin/seen" > "$work/cases/$name/seen.diff"
+        echo "differs $what as=$D$fw" > "$work/cases/$name/result"
+      fi
     fi
   fi
   # a case that holds no failure keeps only its verdict
   read -r status < "$work/cases/$name/result"
   [ "$all" = one ] && return
   case $status in
-    same* | plain* | refused* | per-year*) rm -rf "$dir" "$twin" "$work/cases/$name/work" ;;
+    same* | plain* | refused* | per-year* | both-refused*) rm -rf "$dir" "$twin" "$work/cases/$name/work" ;;
   esac
 }
 
@@ -487,7 +590,8 @@ i=0
 [ "$all" = one ] || for reader in $readers; do
   places_of "$reader"
   for place in $places; do
-    for s in $sowings; do
+    sowings_of "$reader" "$place"
+    for s in $sows; do
       for years in $yearsets; do
         for x in $dates; do
           for step in $steps; do
@@ -519,7 +623,8 @@ cat "$work"/cases/*/result > "$work/results.txt"
 if [ "$all" = 1 ]; then
   awk '{ key = $2 " " $3 " " $4 " " $6 }
        / work=/ { w = $0; sub(/.* work=/, "", w); work[key] = w }
-       $1 == "refused" { refused[key]++ } $1 != "refused" { ran[key]++ }
+       { stopped = $1 ~ /^(refused|both-refused|refused-twin-runs)$/ || ($1 == "per-year" && / status=[1-9]/) }
+       stopped { refused[key]++ } !stopped { ran[key]++ }
        END { for (k in work) if (work[k] == "reads" && !ran[k] && refused[k] >= 12)
                print "work-reads " k " every run refuses the file, the file work reads it" }' \
     "$work/results.txt" >> "$work/results.txt"
@@ -527,15 +632,19 @@ fi
 
 total=$(wc -l < "$work/table.txt")
 count() { grep -c "^$1 " "$work/results.txt"; }
-failures=$(grep -Ec '^(differs|twin-refused|work-refuses|work-reads) ' "$work/results.txt")
-grep -E '^(differs|twin-refused|work-refuses|work-reads) ' "$work/results.txt" | sort |
+failing='^(differs|twin-refused|refused-twin-runs|misnamed|work-refuses|work-reads) '
+failures=$(grep -Ec "$failing" "$work/results.txt")
+grep -E "$failing" "$work/results.txt" | sort |
   while read -r verdict reader place s years x step rest; do
-    n="${reader}_${place}_${s/\//-}_${years}_${x/\//-}_${step}"
+    n="${reader}_${place}_${s//[\/~]/-}_${years}_${x/\//-}_${step}"
     echo "FAILS: $verdict $reader $place $s $years $x $step $rest ($work/cases/$n)"
   done
 echo "$total combinations in $(( $(date +%s) - start )) s: $(count same) twins the same," \
-  "$(count differs) differ, $(count twin-refused) twins refused;" \
-  "skipped: $(count refused) dates refused, $(count plain) named by no line, $(count per-year) series naming a day a year;" \
+  "$(count both-refused) refused with their twins," \
+  "$(count differs) differ, $(count twin-refused) twins refused where the date runs," \
+  "$(count refused-twin-runs) refused where the twin runs, $(count misnamed) named as another day;" \
+  "no twin: $(count plain) days of every year run, $(count refused) of them refused," \
+  "$(count per-year) series running the date as a day a year;" \
   "file work: $(grep -c ' work=' "$work/results.txt") files read, $(count work-refuses) refused where a run reads," \
   "$(count work-reads) read where every run refuses"
 [ "$all" = one ] && cat "$work/results.txt" && echo "(kept in $work/cases)"

@@ -22,8 +22,6 @@ constexpr float kMissingDay = -77.0f;
 constexpr int32_t kMostYears = 70;
 constexpr int32_t kFirstYearAccepted = 1900;
 constexpr int32_t kLastYearAccepted = 3000;
-// A typed file's month headings are those of a year whose February has 29 days.
-constexpr int32_t kLeapYearForTables = kLeapStandInYear;
 
 // A new code for a file the user does not want written over: read whole and
 // checked as every code prompt checks it; "?" lists the codes of the kind.
@@ -207,7 +205,7 @@ void EVAPRE(Runtime& rt, int32_t MENUEP, const std::string& NOMFIC, const std::s
   int32_t NC2 = NCL2;
   if (NCL1 > 1) {
     if (IREF == 0) {
-      MUDREF(NCL1, cal, kLeapYearForTables);
+      MUDREF(NCL1, cal, kLeapStandInYear);  // the month headings of a year with 29 February
       const CALENDAR_CONSTANTS& aux = calendarConstants();
       for (int32_t i = 1; i <= 12; ++i) {
         int32_t k = NCL1 + i - 1;

@@ -46,10 +46,6 @@ constexpr int32_t kGraphOneYearShift = 2;
 // The unit of the file a bar graph is drawn from.
 constexpr int kGraphFileUnit = 3;
 
-// Calendar years handed to the calendar when only February's length matters.
-constexpr int32_t kLeapCalendarYear = kLeapStandInYear;
-constexpr int32_t kCommonCalendarYear = kCommonStandInYear;
-
 // The year the listing is read for: no file holds it, so the listing ends
 // with the mean of all years, read with a February of 29 days.
 constexpr int32_t kListingYear = 4;
@@ -322,13 +318,13 @@ ClimateFileWork::Next ClimateFileWork::graphs(Runtime& rt, const std::string& na
     // 29 days exactly when the mean holds a 29 February value.
     int32_t IANKO = NANPED != 0 ? NANPED : IAN1;
     if (MGRAF_ == kGraphMean) {
-      IANKO = kCommonCalendarYear;
+      IANKO = kCommonStandInYear;
       if (ITEMPO == kDailyStep) {
         CALENDAR_TABLES leap = cal_;
-        MUDREF(NCL1, leap, kLeapCalendarYear);
+        MUDREF(NCL1, leap, kLeapStandInYear);
         SOMADI(leap, ITEMPO);
         const int32_t slot = februarySlot(leap, NC1, NC2, 0);
-        if (slot > 0 && mean(slot) > -1.0f) IANKO = kLeapCalendarYear;
+        if (slot > 0 && mean(slot) > -1.0f) IANKO = kLeapStandInYear;
       }
     }
 

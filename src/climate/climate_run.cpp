@@ -21,10 +21,6 @@ namespace zorval {
 
 namespace {
 
-// Calendar years handed to MUDREF when only February's length matters.
-constexpr int32_t kLeapCalendarYear = kLeapStandInYear;
-constexpr int32_t kCommonCalendarYear = kCommonStandInYear;
-
 using FileHeader = CLIMATE_FILE_HEADER;
 
 // One free-form read of a header line, as the unit reads it.
@@ -168,7 +164,7 @@ void settleMeanFebruary(CALENDAR_TABLES& cal, int32_t NCI, CLIMATE_SERIES& s, FA
   if (bothHold) return;
   for (int i = 0; i < 2; ++i)
     if (febSlot[i] != 0) (*series[i])(febSlot[i]) = kNoValue;
-  MUDREF(NCI, cal, kCommonCalendarYear);
+  MUDREF(NCI, cal, kCommonStandInYear);
   SOMADI(cal, 31);
   for (int i = 0; i < 2; ++i) {
     int32_t newFirst = 0, newLast = 0, idif = 0;
@@ -379,7 +375,7 @@ class ClimateCall {
     if (withPrecip_) series.NCP2 = lastPosition(series.NCP1, p_.NCL1, p_.NCL2);
 
     if (out_.IREF == 0) {
-      MUDREF(NCI_, out_.cal, kLeapCalendarYear);
+      MUDREF(NCI_, out_.cal, kLeapStandInYear);
       const CALENDAR_CONSTANTS& aux = calendarConstants();
       for (int32_t i = 1; i <= 12; ++i) out_.cal.MES1(i) = aux.MES1UX(calendarMonth(NCI_, i));
       out_.IREF = 1;
@@ -717,7 +713,7 @@ class ClimateCall {
     CALENDAR_TABLES& cal = out_.cal;
     CLIMATE_SERIES& series = out_.series;
     int32_t calendarYear = out_.years.IANO;
-    if (meanYear_) calendarYear = out_.ITEMPO == kDailyStep ? kLeapCalendarYear : kCommonCalendarYear;
+    if (meanYear_) calendarYear = out_.ITEMPO == kDailyStep ? kLeapStandInYear : kCommonStandInYear;
     MUDREF(NCI_, cal, calendarYear);
     SOMADI(cal, out_.ITEMPO);
 

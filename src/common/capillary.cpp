@@ -47,7 +47,7 @@ void noRiseInSeason(CAPILLARY_RISE& rise) {
 
 std::vector<int32_t> datedRateDays(const CAPILLARY_RISE& rise, int32_t count, const CALENDAR_TABLES& cal,
                                    CALENDAR_START start, int32_t& firstDay) {
-  const int32_t yearLength = cal.IDIAS(cal.MBIS) == 29 ? kLongestYearDays : kCommonYearDays;
+  const int32_t yearLength = calendarYearLength(cal);
   auto dayOf = [&](int32_t k) { return placeListDate(rise.IDASC(k), rise.IMASC(k), cal, start, listPlace(k, count)); };
   firstDay = count >= 1 ? dayOf(1) : 0;
   std::vector<int32_t> days;
@@ -60,7 +60,7 @@ std::vector<int32_t> datedRateDays(const CAPILLARY_RISE& rise, int32_t count, co
 
 int32_t DEFASC(CAPILLARY_RISE& rise, const CALENDAR_TABLES& cal, const FArray<int32_t, 6>& JULAN,
                const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE) {
-  const int32_t yearLength = cal.IDIAS(cal.MBIS) == 29 ? kLongestYearDays : kCommonYearDays;
+  const int32_t yearLength = calendarYearLength(cal);
   // The dates lie on the crop's calendar: one counted on past its end (29/02
   // in a year without it, for a crop sown in March) lies on its last day, as
   // a Kc point does, and gives the rise a date on that day gives.

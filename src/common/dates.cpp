@@ -111,18 +111,12 @@ std::string shownLine(std::string_view line) {
   return first == std::string::npos ? std::string() : text.substr(first);
 }
 
-int32_t yearLength(const CALENDAR_TABLES& cal) {
-  int32_t days = 0;
-  for (int32_t i = 1; i <= 12; ++i) days += cal.IDIAS(i);
-  return days;
-}
-
 // The day a counted-on date runs as, for its line: the day it counts on to,
 // or, for a date placed past the calendar's end, that end.
 std::string runsAsText(int32_t day, int32_t month, int32_t length, const CALENDAR_TABLES& cal,
                        const DATE_PLACING* placing) {
   const std::string countedTo = dayMonthText(day - length, month % 12 + 1);
-  if (placing == nullptr || yearLength(cal) <= 0) return countedTo;
+  if (placing == nullptr || calendarYearLength(cal) <= 0) return countedTo;
   const int32_t last = calendarLastDay(cal, placing->start);
   if (placeDate(day, month, cal, placing->start, placing->place) <= last) return countedTo;
   const DayAndMonth end = dateOfPlacedDay(last, cal, placing->start);
@@ -223,13 +217,17 @@ int32_t placeDate(int32_t day, int32_t month, const CALENDAR_TABLES& cal, CALEND
 }
 
 DatePlace cutPlace(int32_t day, int32_t month, int32_t k, int32_t n, const CALENDAR_TABLES& cal,
-                   CALENDAR_START start) {
+                   CALENDAR_START start, DayAndMonth harvest) {
   if (n != 1 || !isMonth(month)) return listPlace(k, n);
-  const CALENDAR_TABLES own = datesCalendar(start, &cal);
+  // On the crop's own calendar, where its harvest follows its sowing.
+  const CALENDAR_TABLES own = ownCalendarOfYear(start, cal);
   if (day <= monthLength(own, month)) return listPlace(k, n);
   const int32_t sowing = placeDate(start.day, start.month, own, start, DatePlace::FirstEntry);
-  return placeDate(day, month, own, start, DatePlace::FirstEntry) <= sowing ? DatePlace::LaterEntry
-                                                                              : DatePlace::FirstEntry;
+  if (placeDate(day, month, own, start, DatePlace::FirstEntry) > sowing) return DatePlace::FirstEntry;
+  const int32_t last = calendarLastDay(own, start);
+  const bool seasonToCalendarEnd =
+      placeListDate(harvest.day, harvest.month, own, start, DatePlace::LaterEntry) >= last;
+  return seasonToCalendarEnd ? DatePlace::LaterEntry : DatePlace::FirstEntry;
 }
 
 int32_t placeListDate(int32_t day, int32_t month, const CALENDAR_TABLES& cal, CALENDAR_START start, DatePlace place) {
@@ -242,19 +240,19 @@ PLACED_RANGE placeRange(int32_t firstDay, int32_t firstMonth, int32_t lastDay, i
   // says: the range runs to the calendar's end, as one written so does.
   PLACED_RANGE range{placeDate(firstDay, firstMonth, cal, start, DatePlace::RangeStart),
                      placeListDate(lastDay, lastMonth, cal, start, DatePlace::RangeEnd)};
-  if (range.last < range.first) range.last += yearLength(cal);
+  if (range.last < range.first) range.last += calendarYearLength(cal);
   return range;
 }
 
 int32_t calendarLastDay(const CALENDAR_TABLES& cal, CALENDAR_START start) {
   // A calendar not yet built bounds no day.
-  if (yearLength(cal) <= 0) return std::numeric_limits<int32_t>::max();
-  return JULIAN(1, calendarFirstMonth(cal, start), cal) - 1 + yearLength(cal);
+  if (calendarYearLength(cal) <= 0) return std::numeric_limits<int32_t>::max();
+  return JULIAN(1, calendarFirstMonth(cal, start), cal) - 1 + calendarYearLength(cal);
 }
 
 DayAndMonth dateOfPlacedDay(int32_t dayNumber, const CALENDAR_TABLES& cal, CALENDAR_START start) {
   DayAndMonth d;
-  const int32_t year = yearLength(cal);
+  const int32_t year = calendarYearLength(cal);
   if (year <= 0 || dayNumber < 1 || dayNumber > calendarLastDay(cal, start) || dayNumber > 2 * year) return d;
   INVJUL(d.day, d.month, dayNumber > year ? dayNumber - year : dayNumber, cal);
   return d;
@@ -289,7 +287,18 @@ CALENDAR_TABLES ownCalendar(CALENDAR_START start, bool withLeapDay) {
   return own;
 }
 
-bool calendarBuilt(const CALENDAR_TABLES& cal) { return yearLength(cal) > 0; }
+int32_t calendarYearLength(const CALENDAR_TABLES& cal) {
+  int32_t days = 0;
+  for (int32_t i = 1; i <= 12; ++i) days += cal.IDIAS(i);
+  return days;
+}
+
+bool calendarBuilt(const CALENDAR_TABLES& cal) { return calendarYearLength(cal) > 0; }
+
+CALENDAR_TABLES ownCalendarOfYear(CALENDAR_START start, const CALENDAR_TABLES& year) {
+  const bool common = calendarBuilt(year) && year.MBIS >= 1 && year.MBIS <= 12 && year.IDIAS(year.MBIS) != 29;
+  return ownCalendar(start, !common);
+}
 
 CALENDAR_TABLES datesCalendar(CALENDAR_START start, const CALENDAR_TABLES* year) {
   if (year != nullptr && calendarBuilt(*year)) return *year;
@@ -302,9 +311,8 @@ bool stagesOnOneDay(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF,
   // The stages lie on the crop's own calendar, from the month its first
   // date runs in, with the February of the year run (29 days when that
   // calendar is not built yet: a year with every day).
-  const bool leap = yearLength(cal) <= 0 || cal.IDIAS(cal.MBIS) == 29;
   const CALENDAR_START start{ID(1), IMF(1)};
-  const CALENDAR_TABLES own = ownCalendar(start, leap);
+  const CALENDAR_TABLES own = ownCalendarOfYear(start, cal);
   return placeListDate(ID(k - 1), IMF(k - 1), own, start, listPlace(k - 1, n)) ==
          placeListDate(ID(k), IMF(k), own, start, listPlace(k, n));
 }

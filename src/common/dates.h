@@ -106,13 +106,18 @@ enum class DatePlace {
 DatePlace listPlace(int32_t k, int32_t n);
 
 // The place of cut k of a crop's n cuts (day/month), on the calendar `cal`
-// of the crop that begins at `start` (its sowing): as an entry of a list,
-// but a lone cut that a day past its month's end counts on to the sowing
-// day, or before it, would cut nothing there: it lies past the calendar's
-// end, on its last day (31/04 alone for a crop sown 1/05 cuts on 30/04). The
-// first of several cuts opens the list, as every first entry does.
+// of the crop that begins at `start` (its sowing) and ends at `harvest` (its
+// last stage date): as an entry of a list, but a lone cut that a day past
+// its month's end counts on to the sowing day, or before it, of a crop whose
+// season runs to the calendar's last day would cut nothing there: it lies
+// past the calendar's end, on that last day (31/04 alone for a lucerne sown
+// 1/05 and harvested 30/04 cuts on 30/04). Where the season ends before the
+// calendar does, the last day is no day of the season and the cut runs as
+// the day it counts on to (31/04 alone for a crop sown 1/05 and harvested
+// 30/09 cuts on 1/05, as a cut written 1/05). The first of several cuts
+// opens the list, as every first entry does.
 DatePlace cutPlace(int32_t day, int32_t month, int32_t k, int32_t n, const CALENDAR_TABLES& cal,
-                   CALENDAR_START start);
+                   CALENDAR_START start, DayAndMonth harvest);
 
 // Whether a date at `place` opens its file or its range.
 constexpr bool opensItsFile(DatePlace place) {
@@ -198,6 +203,11 @@ FArray<int32_t, 6> stageDays(const FArray<int32_t, 6>& ID, const FArray<int32_t,
 // made before the year run is known (or with only its February known).
 CALENDAR_TABLES ownCalendar(CALENDAR_START start, bool withLeapDay);
 
+// The crop's own calendar (beginning in the month `start` runs in) with the
+// February of the year of `year`: 29 days when that calendar is not built
+// (a year with every day).
+CALENDAR_TABLES ownCalendarOfYear(CALENDAR_START start, const CALENDAR_TABLES& year);
+
 // The calendar a file's dates are placed on, the one every caller builds:
 // the calendar of the year run (`year`) when it is built, and otherwise,
 // no year being known, the one with 29 February, beginning in the month the
@@ -206,6 +216,10 @@ CALENDAR_TABLES datesCalendar(CALENDAR_START start, const CALENDAR_TABLES* year 
 
 // Whether `cal` is built (its months have lengths).
 bool calendarBuilt(const CALENDAR_TABLES& cal);
+
+// The days of the water year of `cal`, the sum of its months: 366 with
+// 29 February, 365 without, 0 for a calendar not built.
+int32_t calendarYearLength(const CALENDAR_TABLES& cal);
 
 // Whether two stage dates, one after the other (entries k - 1 and k of the
 // list of n), fall on one day of `cal`, the calendar of the year run: 28/02

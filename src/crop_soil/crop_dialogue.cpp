@@ -31,9 +31,6 @@ constexpr float kMaxKy = 2.0f;
 // would come back as 0.
 bool deeperThanZeroInFile(float depth) { return std::llround(static_cast<double>(depth) * 100.0) > 0; }
 
-// The calendar of a crop has February of 29 days: any year divisible by 4.
-constexpr int32_t kCropYear = 0;
-
 bool asks(int32_t IMUDA, int32_t group) { return IMUDA == kCropCreate || IMUDA == group; }
 
 std::span<const float> firstValues(const FArray<float, 6>& a, int32_t n) { return slice(a, 1, n); }
@@ -80,7 +77,7 @@ void CropDialogue::run() {
   for (;;) {  // one try of the file, from its first record
     draft_.rewind();
     if (IMUDA_ == kCropCreate || IMUDA_ == kCropChangeDates) {
-      DATAS(rt_, IMUDA_, kCropYear, c_, cal_, IFLREF_);
+      DATAS(rt_, IMUDA_, c_, cal_, IFLREF_);
       if (c_.ICULT == 0) {
         draft_.rewind();
         return;

@@ -67,21 +67,29 @@ void adjustRootDepths(CROP_PARAMETERS& crop) {
   }
 }
 
-bool risesStrictly(const std::vector<int32_t>& days) {
-  for (std::size_t k = 1; k < days.size(); ++k)
-    if (days[k] <= days[k - 1]) return false;
+// Day numbers of the Kc points or cuts on `own`, a calendar of the crop.
+std::vector<int32_t> kcDays(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& own) {
+  const CALENDAR_START start{crop.ID(1), crop.IMF(1)};
+  std::vector<int32_t> days;
+  for (int32_t k = 1; k <= crop.NCORTE; ++k)
+    days.push_back(placeListDate(crop.IDCORT(k), crop.IMCORT(k), own, start, kcDatePlace(crop, k, own)));
+  return days;
+}
+
+// The stage dates' day numbers on the crop's own calendar with or without
+// 29 February.
+FArray<int32_t, 6> stagesOnOwnCalendar(const CROP_PARAMETERS& crop, bool withLeapDay) {
+  return stageDays(crop.ID, crop.IMF, crop.NFASE, ownCalendar({crop.ID(1), crop.IMF(1)}, withLeapDay));
+}
+
+bool stagesRise(const CROP_PARAMETERS& crop, const FArray<int32_t, 6>& days) {
+  for (int32_t i = 2; i <= crop.NFASE; ++i)
+    if (days(i) <= days(i - 1)) return false;
   return true;
 }
 
-// Day numbers of dated points on the crop's own calendar.
-std::vector<int32_t> daysOnCalendar(const CROP_PARAMETERS& crop, const FArray<int32_t, kMaxKcPoints>& day,
-                                    const FArray<int32_t, kMaxKcPoints>& month, int32_t n) {
-  const CALENDAR_TABLES own = cropCalendar(crop);
-  const CALENDAR_START start{crop.ID(1), crop.IMF(1)};
-  std::vector<int32_t> days;
-  for (int32_t k = 1; k <= n; ++k) days.push_back(placeListDate(day(k), month(k), own, start, kcDatePlace(crop, k, own)));
-  return days;
-}
+// " em 1997" for a year named, nothing otherwise.
+std::string inYear(int32_t year) { return year > 0 ? " em " + std::to_string(year) : std::string(); }
 
 // The fewest and most Kc points or cuts a Kc code may hold.
 int32_t fewestKcPoints(int32_t IESCCC) {
@@ -103,44 +111,47 @@ bool readDate(Runtime& rt, const CALENDAR_TABLES& cal, int32_t& day, int32_t& mo
   return true;
 }
 
-// Two cuts, or a cut and the first or last stage date, 29/02 and 01/03 in
-// a year without 29 February are one day. Kc points may: in such a year the
-// two points lie on one day and the Kc steps there.
-std::string cutsOnOneDay(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal, int32_t year = 0) {
-  if (crop.IESCCC == kKcStagePoints || crop.IESCCC == kKcGivenDays || !yearWithoutLeapDay(cal)) return {};
-  std::vector<std::pair<int32_t, int32_t>> dates{{crop.ID(1), crop.IMF(1)}};
-  for (int32_t k = 1; k <= crop.NCORTE; ++k) dates.emplace_back(crop.IDCORT(k), crop.IMCORT(k));
-  dates.emplace_back(crop.ID(crop.NFASE), crop.IMF(crop.NFASE));
-  for (std::size_t k = 1; k < dates.size(); ++k)
-    if (oneDayWithoutLeapDay(dates[k - 1].first, dates[k - 1].second, dates[k].first, dates[k].second)) {
-      if (year <= 0) return kKcLeapDayPair;
-      return "Datas de Kc ou de corte no mesmo dia em " + std::to_string(year) +
-             ", um ano sem 29 de Fevereiro: 29/02 e 01/03";
-    }
-  return {};
-}
-
-// The Kc points and the cuts lie in the season, counted on the crop's own
-// calendar; the Kc curve of codes 1 and 2 ends on the last stage date, so
-// that the periods of the season never run past its last point.
-CropRead checkKcDates(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal) {
-  const std::vector<int32_t> days = daysOnCalendar(crop, crop.IDCORT, crop.IMCORT, crop.NCORTE);
-  const FArray<int32_t, 6> stages = cropCalendarDays(crop);
+// Why the Kc points or the cuts cannot run in the year of `cal` (named
+// when `year` is given), on the crop's own calendar of that year: each lies
+// in the season, and they follow each other, as the Kc curve and the cuts
+// are walked in date order from the first stage date on. Two cuts that are
+// two days in a year with 29 February and one day in the year run (30/02
+// and 02/03 in 1997, where 30/02 counts on to 2 March) are refused as two
+// cuts written on that one day are: a cut is never dropped without a word.
+// Two Kc points on one day so lie there, and the Kc steps there. Empty
+// when they can run. A cut on the sowing day or the harvest day is one
+// day of the season, whether written so or counted on to it (a cut 01/03
+// of a crop sown 29/02 in a year without 29 February, as one of a crop
+// sown 01/03).
+std::string kcDateFault(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal, int32_t year) {
+  if (crop.ICULT == kCropConstant || crop.IESCCC == kKcPerPeriod || crop.NCORTE <= 0) return {};
+  const CALENDAR_TABLES own = cropCalendar(crop, cal);
+  const std::vector<int32_t> days = kcDays(crop, own);
+  const std::vector<int32_t> withLeapDay = kcDays(crop, ownCalendar({crop.ID(1), crop.IMF(1)}, true));
+  const FArray<int32_t, 6> stages = stageDays(crop.ID, crop.IMF, crop.NFASE, own);
   for (int32_t k = 1; k <= crop.NCORTE; ++k) {
     const int32_t day = days[static_cast<std::size_t>(k - 1)];
     if (day < stages(1) || day > stages(crop.NFASE))
-      return refused("Data de Kc ou de corte fora do período cultural: " + dayMonthText(crop.IDCORT(k), crop.IMCORT(k)));
+      return "Data de Kc ou de corte fora do período cultural" + inYear(year) + ": " +
+             dayMonthText(crop.IDCORT(k), crop.IMCORT(k));
   }
-  // The Kc curve and the cuts are walked in date order from the first stage date on.
-  if (!risesStrictly(days)) return refused("Datas de Kc ou de corte iguais ou fora de ordem");
-  // Nor may two cuts, or a cut and the first or last stage date, become one
-  // day in the year run, when it has no 29 February (leapDayPairFault).
-  if (std::string why = cutsOnOneDay(crop, cal); !why.empty()) return refused(std::move(why));
-  const bool curve = crop.IESCCC == kKcStagePoints || crop.IESCCC == kKcGivenDays;
-  if (curve && days.back() != stages(crop.NFASE))
-    return refused("O último Kc não está na última data das fases: " +
-                   dayMonthText(crop.IDCORT(crop.NCORTE), crop.IMCORT(crop.NCORTE)));
-  return kCropOk;
+  const bool points = crop.IESCCC == kKcStagePoints || crop.IESCCC == kKcGivenDays;
+  for (std::size_t k = 1; k < days.size(); ++k) {
+    if (days[k] > days[k - 1]) continue;
+    const bool oneDayOfThisYear =
+        days[k] == days[k - 1] && yearWithoutLeapDay(cal) && withLeapDay[k] > withLeapDay[k - 1];
+    if (oneDayOfThisYear && points) continue;
+    const int32_t i = static_cast<int32_t>(k);
+    if (oneDayOfThisYear)
+      return kcOnOneDayText(crop.IDCORT(i), crop.IMCORT(i), crop.IDCORT(i + 1), crop.IMCORT(i + 1), year);
+    return "Datas de Kc ou de corte iguais ou fora de ordem" + inYear(year);
+  }
+  // The Kc curve of codes 1 and 2 ends on the last stage date, so that the
+  // periods of the season never run past its last point.
+  if (points && days.back() != stages(crop.NFASE))
+    return "O último Kc não está na última data das fases" + inYear(year) + ": " +
+           dayMonthText(crop.IDCORT(crop.NCORTE), crop.IMCORT(crop.NCORTE));
+  return {};
 }
 
 // The Kc values read, each within what a crop can have (the automatic
@@ -151,7 +162,7 @@ CropRead checkKcValues(const CROP_PARAMETERS& crop, int32_t values) {
   return kCropOk;
 }
 
-CropRead readKcData(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal, bool& countedOn) {
+CropRead readKcData(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal, bool yearKnown, bool& countedOn) {
   if (crop.IESCCC == kKcPerPeriod) return kCropOk;
   if (crop.ICULT == kCropConstant) {
     if (rt.units.readFree(kCropUnit, crop.RKC(1), crop.RKC(2)) != IoStatus::Ok) return kUnreadable;
@@ -178,8 +189,10 @@ CropRead readKcData(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& c
   if (crop.IESCCC == kKcCuts) values = 4;
   if (rt.units.readFree(kCropUnit, slice(crop.RKC, 1, values)) != IoStatus::Ok) return kUnreadable;
   if (CropRead bad = checkKcValues(crop, values); bad.status != CropReadStatus::Ok) return bad;
-  if (crop.NCORTE == 0) return kCropOk;
-  return checkKcDates(crop, cal);
+  const auto kcFault = [&](const CALENDAR_TABLES& year) { return kcDateFault(crop, year, 0); };
+  if (std::string why = faultOfSomeYear(kcFault, yearKnown ? cal : CALENDAR_TABLES{}); !why.empty())
+    return refused(std::move(why));
+  return kCropOk;
 }
 
 CropRead checkStageValues(const CROP_PARAMETERS& crop) {
@@ -196,7 +209,8 @@ CropRead checkStageValues(const CROP_PARAMETERS& crop) {
 }
 
 // `countedOn`: a date past its month's end was read, and its line shown.
-CropRead readCrop(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal, bool& countedOn) {
+// `yearKnown`: `cal` is the year run's calendar, not the file work's.
+CropRead readCrop(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal, bool yearKnown, bool& countedOn) {
   std::string header;
   if (rt.units.readRecord(kCropUnit, header) != IoStatus::Ok) return kUnreadable;
   if (header.size() > 80) header.resize(80);
@@ -212,14 +226,9 @@ CropRead readCrop(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal
     if (!readDate(rt, cal, crop.ID(i), crop.IMF(i), countedOn, i == 1 ? nullptr : &placing))
       return refused("A " + std::to_string(i) + "ª data das fases não é um dia e mês (dd/mm) que existam");
   }
-  const FArray<int32_t, 6> own = cropCalendarDays(crop);
-  for (int32_t i = 2; i <= crop.NFASE; ++i) {
-    if (own(i) <= own(i - 1))
-      return refused("Datas das fases iguais ou fora de ordem: " + dayMonthText(crop.ID(i - 1), crop.IMF(i - 1)) + " e " +
-                     dayMonthText(crop.ID(i), crop.IMF(i)));
-    if (stagesOnOneDay(crop.ID, crop.IMF, i, crop.NFASE, cal))
-      return refused(stagesOnOneDayText(crop.ID(i - 1), crop.IMF(i - 1), crop.ID(i), crop.IMF(i)));
-  }
+  const auto stageFault = [&](const CALENDAR_TABLES& year) { return stageOrderFault(crop, year, 0); };
+  if (std::string why = faultOfSomeYear(stageFault, yearKnown ? cal : CALENDAR_TABLES{}); !why.empty())
+    return refused(std::move(why));
   // The crop's own calendar has a 29 February; in a year without it that
   // date is the day after 28 February, as a day past its month's end is
   // always counted on into the next month.
@@ -233,7 +242,7 @@ CropRead readCrop(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal
   if (!kcCodeFitsKind(crop.ICULT, crop.IESCCC))
     return refused("Código de Kc " + std::to_string(crop.IESCCC) + " impossível numa cultura do tipo " +
                    std::to_string(crop.ICULT));
-  return readKcData(rt, crop, cal, countedOn);
+  return readKcData(rt, crop, cal, yearKnown, countedOn);
 }
 
 void closeCropUnlessPerPeriod(Runtime& rt, const CROP_PARAMETERS& crop) {
@@ -258,7 +267,7 @@ bool cropHalf(Runtime& rt, const CROP_SOIL_READ& read, const CALENDAR_TABLES& ca
     return false;
   }
   bool countedOn = false;
-  const CropRead result = readCrop(rt, crop, cal, countedOn);
+  const CropRead result = readCrop(rt, crop, cal, read.yearKnown, countedOn);
   if (result.status != CropReadStatus::Ok) {
     // The refusal has its own pause; the next file's lines start afresh.
     if (countedOn) dropCountedOnScreen(rt);
@@ -410,10 +419,15 @@ std::string rootZoneWithoutWater(const CROP_PARAMETERS& crop, const SOIL_PROFILE
   return {};
 }
 
-CALENDAR_TABLES cropCalendar(const CROP_PARAMETERS& crop) {
-  // The calendar begins in the month the first stage date runs in: 31/09 is
-  // 1 October.
-  return ownCalendar({crop.ID(1), crop.IMF(1)}, true);
+CALENDAR_TABLES cropCalendar(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& year) {
+  const CALENDAR_START start{crop.ID(1), crop.IMF(1)};
+  if (calendarBuilt(year)) return ownCalendarOfYear(start, year);
+  // No year known: the year with every day, unless the stage dates follow
+  // each other only in a year without 29 February (a sowing 29/02 runs as
+  // 1/03 there, and a harvest 28/02 ends that season).
+  const bool withLeapDay = stagesRise(crop, stagesOnOwnCalendar(crop, true)) ||
+                           !stagesRise(crop, stagesOnOwnCalendar(crop, false));
+  return ownCalendar(start, withLeapDay);
 }
 
 std::string stagesOnOneDayText(int32_t day1, int32_t month1, int32_t day2, int32_t month2, int32_t year) {
@@ -422,20 +436,49 @@ std::string stagesOnOneDayText(int32_t day1, int32_t month1, int32_t day2, int32
   return "Datas das fases no mesmo dia " + which + dayMonthText(day1, month1) + " e " + dayMonthText(day2, month2);
 }
 
+std::string kcOnOneDayText(int32_t day1, int32_t month1, int32_t day2, int32_t month2, int32_t year) {
+  const std::string which =
+      year > 0 ? "em " + std::to_string(year) + ", um ano sem 29 de Fevereiro: " : "num ano sem 29 de Fevereiro: ";
+  return "Datas de Kc ou de corte no mesmo dia " + which + dayMonthText(day1, month1) + " e " +
+         dayMonthText(day2, month2);
+}
+
 bool yearWithoutLeapDay(const CALENDAR_TABLES& cal) {
   return calendarBuilt(cal) && cal.MBIS >= 1 && cal.MBIS <= 12 && cal.IDIAS(cal.MBIS) != 29;
 }
 
-std::string leapDayPairFault(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal, int32_t year) {
-  for (int32_t i = 2; i <= crop.NFASE; ++i)
-    if (stagesOnOneDay(crop.ID, crop.IMF, i, crop.NFASE, cal))
+std::string stageOrderFault(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal, int32_t year) {
+  const FArray<int32_t, 6> days = cropCalendarDays(crop, cal);
+  const FArray<int32_t, 6> withLeapDay = stagesOnOwnCalendar(crop, true);
+  for (int32_t i = 2; i <= crop.NFASE; ++i) {
+    if (days(i) > days(i - 1)) continue;
+    if (days(i) == days(i - 1) && yearWithoutLeapDay(cal) && withLeapDay(i) > withLeapDay(i - 1))
       return stagesOnOneDayText(crop.ID(i - 1), crop.IMF(i - 1), crop.ID(i), crop.IMF(i), year);
-  if (crop.ICULT == kCropConstant || crop.IESCCC == kKcPerPeriod || crop.NCORTE <= 0) return {};
-  return cutsOnOneDay(crop, cal, year);
+    return "Datas das fases iguais ou fora de ordem" + inYear(year) + ": " +
+           dayMonthText(crop.ID(i - 1), crop.IMF(i - 1)) + " e " + dayMonthText(crop.ID(i), crop.IMF(i));
+  }
+  return {};
 }
 
-FArray<int32_t, 6> cropCalendarDays(const CROP_PARAMETERS& crop) {
-  return stageDays(crop.ID, crop.IMF, crop.NFASE, cropCalendar(crop));
+std::string leapDayPairFault(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal, int32_t year) {
+  return faultOfSomeYear(
+      [&](const CALENDAR_TABLES& c) {
+        if (std::string why = stageOrderFault(crop, c, year); !why.empty()) return why;
+        return kcDateFault(crop, c, year);
+      },
+      cal);
+}
+
+std::string faultOfSomeYear(const std::function<std::string(const CALENDAR_TABLES&)>& fault,
+                            const CALENDAR_TABLES& cal) {
+  if (calendarBuilt(cal)) return fault(cal);
+  std::string withLeapDay = fault(ownCalendar({}, true));
+  if (withLeapDay.empty() || fault(ownCalendar({}, false)).empty()) return {};
+  return withLeapDay;
+}
+
+FArray<int32_t, 6> cropCalendarDays(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& year) {
+  return stageDays(crop.ID, crop.IMF, crop.NFASE, cropCalendar(crop, year));
 }
 
 bool hasAutomaticInitialKc(const CROP_PARAMETERS& crop) {

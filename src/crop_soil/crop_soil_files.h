@@ -10,6 +10,7 @@
 // layers, then one record per layer with its depths and water values.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "common/records_calendar.h"
@@ -55,6 +56,9 @@ inline bool oneDayWithoutLeapDay(int32_t day1, int32_t month1, int32_t day2, int
 // 29/02 and 01/03, in a year without 29 February.
 // With `year` given (a year of a series) the reason names it.
 std::string stagesOnOneDayText(int32_t day1, int32_t month1, int32_t day2, int32_t month2, int32_t year = 0);
+// The same for two cuts, or a cut and a stage date (29/02 and 01/03, or
+// 30/02 and 02/03 where 30/02 counts on to 2 March).
+std::string kcOnOneDayText(int32_t day1, int32_t month1, int32_t day2, int32_t month2, int32_t year = 0);
 inline constexpr const char* kKcLeapDayPair =
     "Datas de Kc ou de corte no mesmo dia num ano sem 29 de Fevereiro: 29/02 e 01/03";
 
@@ -63,11 +67,26 @@ inline constexpr const char* kKcLeapDayPair =
 // every day).
 bool yearWithoutLeapDay(const CALENDAR_TABLES& cal);
 
-// The reason a crop cannot run in the year of `cal`: two stage dates, one
-// after the other, on one day of it (stagesOnOneDay), or two cuts (or a cut
-// and the first or the last stage date) 29/02 and 01/03 in a year without
-// 29 February; empty when it can. `year`, when given, is named.
+// Why the stage dates cannot run in the year of `cal` (named when `year`
+// is given): they follow each other on the crop's own calendar of that
+// year (cropCalendar), a sowing 29/02 opening it as 1 March in a year
+// without 29 February; two that are two days in a year with it and one in
+// the year run (stagesOnOneDay) say so. Empty when they can.
+std::string stageOrderFault(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal, int32_t year = 0);
+
+// The reason a crop cannot run in the year of `cal`: its stage dates
+// (stageOrderFault), or its Kc points or cuts, which lie in the season and
+// follow each other on the crop's own calendar of that year, two cuts on one
+// day of it being refused (a cut may lie on the sowing or the harvest day,
+// written so or counted on to it); empty when it can. `year`, when given, is named. Every year of a series
+// is checked with it; the reader checks the same in the year it reads in.
 std::string leapDayPairFault(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal, int32_t year = 0);
+
+// `fault` in the year of `cal`; with `cal` not built (no year run), empty
+// where it is empty in a year with 29 February or in one without it, and
+// otherwise the fault of the year with it.
+std::string faultOfSomeYear(const std::function<std::string(const CALENDAR_TABLES&)>& fault,
+                            const CALENDAR_TABLES& cal);
 
 // What LEFICS is asked to read (MENCUL), from which files, the codes its
 // messages name, and IESCR 1 to show the file read.
@@ -77,6 +96,9 @@ struct CROP_SOIL_READ {
   const std::string& CODSOL;
   const std::string& CODCUL;
   int32_t IESCR = 0;
+  // False for the file work, which reads a file with no year run: a crop
+  // is then read when some year, with 29 February or without it, runs it.
+  bool yearKnown = true;
 };
 
 // Reads the crop file NOMFIC(1) and/or the soil file NOMFIC(2) as MENCUL says.
@@ -106,11 +128,14 @@ void LECCPT(Runtime& rt, int32_t& ITEMPO, int32_t NC1, int32_t NC2, FArray<float
             int32_t& IERRCC);
 
 // The crop's own calendar: the water year that starts in the month the first
-// stage date runs in (31/09 runs in October), February of 29 days.
-CALENDAR_TABLES cropCalendar(const CROP_PARAMETERS& crop);
+// stage date runs in (31/09 runs in October), with the February of the year
+// of `year` (ownCalendarOfYear). No year known (`year` not built), February
+// has 29 days, unless the stage dates follow each other only in a year
+// without 29 February (a sowing 29/02 and a harvest 28/02).
+CALENDAR_TABLES cropCalendar(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& year = CALENDAR_TABLES{});
 
 // The stage dates as day numbers of the crop's own calendar.
-FArray<int32_t, 6> cropCalendarDays(const CROP_PARAMETERS& crop);
+FArray<int32_t, 6> cropCalendarDays(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& year = CALENDAR_TABLES{});
 
 // The automatic initial-stage Kc is coded in the crop file by a negative first
 // Kc value (codes 1 and 2): RKC(1) = -Pmi, RKC(2) = Ndc.

@@ -170,10 +170,11 @@ CropSoilFileWork::Step CropSoilFileWork::code(Runtime& rt) {
 void CropSoilFileWork::resetCalendar() { cal_ = datesCalendar({}); }
 
 // The crop calendar: the water year from the month the first stage date runs
-// in, February of 29 days (no year is known), as the crop dialogues count
-// their dates and as the crop reader places them.
+// in, February of 29 days (no year is known) unless the crop's dates follow
+// each other only in a year without it, as the crop dialogues count their
+// dates and as the crop reader places them.
 void CropSoilFileWork::rotateCalendar(bool dayNumbersAgain) {
-  cal_ = datesCalendar({crop_.ID(1), crop_.IMF(1)});
+  cal_ = cropCalendar(crop_);
   IFLREF = 1;
   if (dayNumbersAgain)
     crop_.JULAN = stageDays(crop_.ID, crop_.IMF, crop_.NFASE, cal_);
@@ -259,7 +260,7 @@ CropSoilFileWork::Step CropSoilFileWork::read(Runtime& rt) {
   int32_t IERR = 0;
   // Outside a run each reading names its counted-on dates again.
   forgetCountedOn(rt);
-  LEFICS(rt, {MENCUL, NOMFIC, CODSOL, CODCUL, IESCR}, cal_, crop_, soil_, IMUDA, IERR);
+  LEFICS(rt, {MENCUL, NOMFIC, CODSOL, CODCUL, IESCR, false}, cal_, crop_, soil_, IMUDA, IERR);
   if (IERR >= kCropUnreadable && IERR <= kSoilMissing) {
     closeIfOpen(rt, kCropUnit);
     closeIfOpen(rt, kSoilUnit);

@@ -66,7 +66,7 @@ void DCPRAD(const TIME_STEP& step, const CROP_PARAMETERS& crop, const CALENDAR_T
   const CALENDAR_START start{crop.ID(1), crop.IMF(1)};
   for (int32_t k = 1; k <= cuts; ++k)
     LDIA(k) = placeListDate(crop.IDCORT(k), crop.IMCORT(k), cal, start,
-                            cutPlace(crop.IDCORT(k), crop.IMCORT(k), k, cuts, cal, start));
+                            kcDatePlace(crop, k, cal));
   const int32_t firstDay = crop.JULAN(1);
 
   if (step.ITEMPO >= kDailyStep) {

@@ -49,7 +49,8 @@ struct CROP_PARAMETERS {
 // `cal`: the first Kc point opens the curve; a cut is placed by cutPlace.
 inline DatePlace kcDatePlace(const CROP_PARAMETERS& crop, int32_t k, const CALENDAR_TABLES& cal) {
   return crop.IESCCC == kKcCuts
-             ? cutPlace(crop.IDCORT(k), crop.IMCORT(k), k, crop.NCORTE, cal, {crop.ID(1), crop.IMF(1)})
+             ? cutPlace(crop.IDCORT(k), crop.IMCORT(k), k, crop.NCORTE, cal, {crop.ID(1), crop.IMF(1)},
+                        {crop.ID(crop.NFASE), crop.IMF(crop.NFASE)})
              : listPlace(k, crop.NCORTE);
 }
 

@@ -30,9 +30,8 @@ std::string_view trimmed(std::string_view s) {
 // stage.
 class StageDates {
  public:
-  StageDates(Runtime& rt, int32_t& IMUDA, int32_t IANO, CROP_PARAMETERS& crop, CALENDAR_TABLES& cal,
-             int32_t& IFLREF)
-      : rt_(rt), IMUDA_(IMUDA), IANO_(IANO), c_(crop), cal_(cal), IFLREF_(IFLREF) {}
+  StageDates(Runtime& rt, int32_t& IMUDA, CROP_PARAMETERS& crop, CALENDAR_TABLES& cal, int32_t& IFLREF)
+      : rt_(rt), IMUDA_(IMUDA), c_(crop), cal_(cal), IFLREF_(IFLREF) {}
 
   void run();
 
@@ -51,7 +50,6 @@ class StageDates {
 
   Runtime& rt_;
   int32_t& IMUDA_;
-  const int32_t IANO_;
   CROP_PARAMETERS& c_;
   CALENDAR_TABLES& cal_;
   int32_t& IFLREF_;
@@ -119,11 +117,17 @@ StageDates::Pass StageDates::datesPass() {
       continue;
     }
     if (r == Reply::Date) {
-      MUDREF(c_.IMF(1), cal_, IANO_);
+      // The crop's own calendar, from the month of date A, with every day:
+      // the calendar its file is read on with no year known. As a rotation
+      // of the calendar, it leaves the period sums and the month names as
+      // they were.
+      CALENDAR_TABLES own = datesCalendar({c_.ID(1), c_.IMF(1)});
+      own.ISOMA = cal_.ISOMA;
+      own.MES1 = cal_.MES1;
+      cal_ = own;
       IFLREF_ = 1;
       if (IMUDA_ == 0) c_.NFASE = 1;
-      for (int32_t i = 1; i <= c_.NFASE; ++i) c_.JULAN(i) = JULIAN(c_.ID(i), c_.IMF(i), cal_);
-      cal_.IDIAS(cal_.MBIS) = 29;
+      c_.JULAN = stageDays(c_.ID, c_.IMF, c_.NFASE, cal_);
     }
     break;
   }
@@ -310,9 +314,8 @@ StageDates::Reply StageDates::MUDDAT() {
 
 }  // namespace
 
-void DATAS(Runtime& rt, int32_t& IMUDA, int32_t IANO, CROP_PARAMETERS& crop, CALENDAR_TABLES& cal,
-           int32_t& IFLREF) {
-  StageDates(rt, IMUDA, IANO, crop, cal, IFLREF).run();
+void DATAS(Runtime& rt, int32_t& IMUDA, CROP_PARAMETERS& crop, CALENDAR_TABLES& cal, int32_t& IFLREF) {
+  StageDates(rt, IMUDA, crop, cal, IFLREF).run();
 }
 
 }  // namespace zorval

@@ -22,10 +22,10 @@ namespace zorval {
 // or went on with the dates given (option 3). ICULT 0 when the user left the
 // kind menu; otherwise FASE(1) is "A", the letters rise from A to F, the day
 // numbers JULAN rise strictly on the calendar `cal`, and NFASE is at least 2
-// (2 for kinds 2 and 3). The calendar is rotated, with IANO (a year divisible
-// by 4) and IFLREF set to 1, whenever date A is typed; a date A kept with
-// ENTER leaves it as it was.
-void DATAS(Runtime& rt, int32_t& IMUDA, int32_t IANO, CROP_PARAMETERS& crop, CALENDAR_TABLES& cal,
-           int32_t& IFLREF);
+// (2 for kinds 2 and 3). The calendar becomes the crop's own calendar with
+// 29 February, from the month of date A (datesCalendar), and IFLREF is set
+// to 1, whenever date A is typed; a date A kept with ENTER leaves it as it
+// was.
+void DATAS(Runtime& rt, int32_t& IMUDA, CROP_PARAMETERS& crop, CALENDAR_TABLES& cal, int32_t& IFLREF);
 
 }  // namespace zorval

@@ -188,7 +188,7 @@ void PERASC(Runtime& rt, int32_t unit, int32_t& IERR, const CALENDAR_TABLES& cal
 }
 
 void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR, std::string* reason,
-            const CALENDAR_TABLES* cal, CALENDAR_START cropStart) {
+            const CALENDAR_TABLES* cal, CALENDAR_START cropStart, int32_t yearRun) {
   IERR = 0;
   if (reason) reason->clear();
   bool countedOn = false;
@@ -274,10 +274,20 @@ void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR, std:
   // Kc points are: a date earlier than the one before it would make the
   // curve run backwards. The list may cross the turn of the year once.
   const std::vector<int32_t> days = orderDays(rise, count, cal, cropStart);
+  // With no year known the dates lie on a year with 29 February.
+  const std::vector<int32_t> withLeapDay = orderDays(rise, count, nullptr, cropStart);
   for (int32_t i = 2; i <= count; ++i) {
-    if (days[static_cast<std::size_t>(i - 1)] > days[static_cast<std::size_t>(i - 2)]) continue;
-    return fail(IoStatus::Error, "Datas fora de ordem: " + dayMonthText(rise.IDASC(i - 1), rise.IMASC(i - 1)) +
-                                     " e " + dayMonthText(rise.IDASC(i), rise.IMASC(i)));
+    const auto k = static_cast<std::size_t>(i - 1);
+    if (days[k] > days[k - 1]) continue;
+    const std::string pair =
+        dayMonthText(rise.IDASC(i - 1), rise.IMASC(i - 1)) + " e " + dayMonthText(rise.IDASC(i), rise.IMASC(i));
+    // Written in order, one day in the year run: the reason says so.
+    if (days[k] == days[k - 1] && withLeapDay[k] > withLeapDay[k - 1]) {
+      const std::string which = yearRun > 0 ? "em " + std::to_string(yearRun) + ", um ano sem 29 de Fevereiro: "
+                                            : "num ano sem 29 de Fevereiro: ";
+      return fail(IoStatus::Error, "Datas no mesmo dia " + which + pair);
+    }
+    return fail(IoStatus::Error, "Datas fora de ordem: " + pair);
   }
   // The lines of dates counted on stay in sight until they have been read.
   if (countedOn) pauseForCountedOn(rt);

@@ -55,9 +55,12 @@ void PERASC(Runtime& rt, int32_t unit, int32_t& IERR, const CALENDAR_TABLES& cal
 // (placeDate) on the calendar that begins at the first of them, so that
 // 31/04 after 1/05 is the end of that calendar; their lines name the day
 // each runs as on the calendar that begins at `cropStart` (the crop's first
-// stage date, when known).
+// stage date, when known). Dates that follow each other in a year with 29
+// February but fall on one day of the year of `cal` (28/02 and 29/02 on a
+// calendar from March, 29/02 and 01/03) are refused with that reason, which
+// names `year` when given, as the stage dates and the cuts are.
 void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR, std::string* why = nullptr,
-            const CALENDAR_TABLES* cal = nullptr, CALENDAR_START cropStart = {});
+            const CALENDAR_TABLES* cal = nullptr, CALENDAR_START cropStart = {}, int32_t year = 0);
 
 // Shows the constant G or the dated values.
 void MOSASC(Runtime& rt, const CAPILLARY_RISE& rise, int32_t screenFlag, int32_t reportFlag);

@@ -342,7 +342,7 @@ bool IrrigationFileWork::loadCrop(int32_t purpose, int32_t& IERR) {
   Runtime& rt = *rt_;
   const int32_t MENCUL = purpose == kCodesForThresholds ? kReadCropAndSoil : kReadCrop;
   int32_t IMUDA = 0;
-  LEFICS(rt, {MENCUL, NOMFIC, CODSOL, CODCUL, 0}, cal_, crop_, soil_, IMUDA, IERR);
+  LEFICS(rt, {MENCUL, NOMFIC, CODSOL, CODCUL, 0, false}, cal_, crop_, soil_, IMUDA, IERR);
   rt.units.close(kCropUnit);
   rt.units.close(kSoilUnit);
   if (IERR >= kCropUnreadable && IERR <= kSoilMissing) {
@@ -354,8 +354,10 @@ bool IrrigationFileWork::loadCrop(int32_t purpose, int32_t& IERR) {
     PARCUS(crop_.NFASE, soil_, crop_.PROFRA, crop_.RENDOP, limits_);
   else
     limits_ = STAGE_WATER_LIMITS{};
-  // The calendar of the dialogues starts in the month of the first stage date.
-  cal_ = datesCalendar({crop_.ID(1), crop_.IMF(1)});
+  // The calendar of the dialogues is the crop's own: from the month its
+  // first stage date runs in, with 29 February unless its dates follow each
+  // other only in a year without it (a sowing 29/02 harvested 28/02).
+  cal_ = cropCalendar(crop_);
   crop_.JULAN = stageDays(crop_.ID, crop_.IMF, crop_.NFASE, cal_);
   return true;
 }

@@ -235,20 +235,30 @@ DayAndMonth givenDayShown(const IRRIGATION_CALENDAR& calendar, int32_t i, const 
 }
 
 void nameIrrigationsOutsideSeason(Runtime& rt, const IRRIGATION_CALENDAR& calendar, const FArray<int32_t, 6>& JULAN,
-                                  int32_t NFASE, const CALENDAR_TABLES& cal, CALENDAR_START start) {
+                                  int32_t NFASE, const CALENDAR_TABLES& cal, CALENDAR_START start,
+                                  int32_t seriesYear) {
   if (NFASE < 2 || NFASE > 6) return;
   const DayAndMonth first = dateOfPlacedDay(JULAN(1), cal, start);
   const DayAndMonth last = dateOfPlacedDay(JULAN(NFASE), cal, start);
+  const std::string notGiven = seriesYear > 0 ? "não é aplicada em " + std::to_string(seriesYear) : "não é aplicada";
   bool named = false;
   for (int32_t i = 1; i <= calendar.NREGPR && i <= kMaxGivenIrrigations; ++i) {
     const int32_t day = calendar.NDREGA(i);
     // The season ends at the start of its last day: an irrigation that day
-    // is not given either.
+    // is not given either, though its date lies inside the season's dates.
     if (day >= JULAN(1) && day < JULAN(NFASE)) continue;
     const DayAndMonth given = givenDayShown(calendar, i, cal, start);
-    const std::string line = "A rega de " + dayMonthText(given.day, given.month) +
-                             " fica fora do período cultural (" + dayMonthText(first.day, first.month) + " a " +
-                             dayMonthText(last.day, last.month) + "): não é aplicada";
+    // A date counted on past the calendar's end (30/02, or 29/02 in a year
+    // without it, after a harvest 28/02) runs as its last day: on a season
+    // that ends there, the harvest day.
+    const int32_t calendarEnd = calendarLastDay(cal, start);
+    const bool onHarvestDay = day == JULAN(NFASE) || (day > calendarEnd && calendarEnd == JULAN(NFASE));
+    const std::string line =
+        "A rega de " + dayMonthText(given.day, given.month) +
+        (onHarvestDay ? std::string(" cai no dia da colheita, que o período cultural não rega: ")
+                             : " fica fora do período cultural (" + dayMonthText(first.day, first.month) + " a " +
+                                   dayMonthText(last.day, last.month) + "): ") +
+        notGiven;
     named = showCountedOnLine(rt, line) || named;
   }
   if (named) pauseForCountedOn(rt);

@@ -79,9 +79,14 @@ DayAndMonth givenDayShown(const IRRIGATION_CALENDAR& calendar, int32_t i, const 
 // click when it named one. The crop's first stage date `start` gives the
 // season's dates the line shows; the irrigation is named by the day it is
 // shown on (givenDayShown): 31/11, counted on to 1 December, is "A rega de
-// 01/12", as one on 01/12.
+// 01/12", as one on 01/12. An irrigation on the harvest day lies inside
+// the dates the season is written with, but the season ends at the start of
+// that day: its line says it falls on the harvest day, which the season
+// does not water. In a series (`seriesYear` the year run, 0 for a single
+// year) each line names its year, and is shown in each year it holds for.
 void nameIrrigationsOutsideSeason(Runtime& rt, const IRRIGATION_CALENDAR& calendar, const FArray<int32_t, 6>& JULAN,
-                                  int32_t NFASE, const CALENDAR_TABLES& cal, CALENDAR_START start);
+                                  int32_t NFASE, const CALENDAR_TABLES& cal, CALENDAR_START start,
+                                  int32_t seriesYear = 0);
 
 // Writes the type-2 block: NFASE, MENUOP, the threshold of each interval
 // (none for criterion 5), MENUDT and the value of the depth rule.

@@ -242,7 +242,11 @@ class IrrigationData {
     if (cal.NREGPR <= 0) return;
     const CROP_PARAMETERS& crop = run_.crop;
     run_.NR_INI = cal.NDREGA(1);
-    nameIrrigationsOutsideSeason(rt_, cal, crop.JULAN, crop.NFASE, s_.calendar, {crop.ID(1), crop.IMF(1)});
+    // A series names the year each line holds for.
+    const CLIMATE_YEARS& years = run_.years;
+    const int32_t seriesYear = years.IFANO > years.IIANO ? years.IANO : 0;
+    nameIrrigationsOutsideSeason(rt_, cal, crop.JULAN, crop.NFASE, s_.calendar, {crop.ID(1), crop.IMF(1)},
+                                 seriesYear);
     if (run_.NR_INI < crop.JULAN(1)) TESTA_PRO(crop.JULAN, cal);
   }
 
@@ -347,7 +351,8 @@ class IrrigationData {
         return stopRun(rt_, s_, kStopCapillaryMissing);
     }
     int32_t IERR = 0;
-    LEASCA(rt_, kCapillaryUnit, rise, IERR, nullptr, &s_.calendar, {run_.crop.ID(1), run_.crop.IMF(1)});
+    LEASCA(rt_, kCapillaryUnit, rise, IERR, nullptr, &s_.calendar, {run_.crop.ID(1), run_.crop.IMF(1)},
+           meanYear(c_.CARACT) ? 0 : run_.years.IANO);
     if (IERR != 0) {
       f_.IPAASC = 0;
       irrigationOptionsAfterReadError(rt_, s_);

@@ -528,22 +528,38 @@ TEST(PlaceDate, OpeningPlacesCountOnToTheCalendarsFirstDays) {
   EXPECT_EQ(listPlace(1, 4), DatePlace::FirstEntry);
   EXPECT_EQ(listPlace(2, 4), DatePlace::LaterEntry);
   EXPECT_EQ(listPlace(4, 4), DatePlace::LaterEntry);
-  // A lone cut 31/04 of a crop sown 1/05 would cut on the sowing day: it
-  // lies on the calendar's last day, 30/04 (365 in 1997). The first of
-  // several cuts opens the list (31/04 cuts on 1/05, as a cut written 1/05);
-  // a lone 31/02 of a crop sown 1/03 in 1996 counts on to 2/03 (day 2),
-  // after the sowing day, and cuts there.
+  // A lone cut 31/04 of a lucerne sown 1/05 and harvested 30/04 would cut
+  // on the sowing day: its season runs to the calendar's last day, 30/04
+  // (365 in 1997), and the cut lies there. The first of several cuts opens
+  // the list (31/04 cuts on 1/05, as a cut written 1/05); a lone 31/02 of a
+  // crop sown 1/03 in 1996 counts on to 2/03 (day 2), after the sowing day,
+  // and cuts there. A crop whose season ends before the calendar does (sown
+  // 1/05, harvested 30/09; sown 1/03, harvested 31/10) has no season day on
+  // the calendar's last day: a lone cut counted on to its sowing day cuts
+  // there, as the cut written so (31/04 on 1/05, day 1; 30/02 of 1996 on
+  // 1/03, day 1).
   CALENDAR_TABLES may;
   MUDREF(5, may, 1997);
-  EXPECT_EQ(cutPlace(31, 4, 1, 1, may, {1, 5}), DatePlace::LaterEntry);
-  EXPECT_EQ(placeListDate(31, 4, may, {1, 5}, cutPlace(31, 4, 1, 1, may, {1, 5})), 365);
-  EXPECT_EQ(cutPlace(31, 4, 1, 2, may, {1, 5}), DatePlace::FirstEntry);
-  EXPECT_EQ(cutPlace(31, 4, 2, 2, may, {1, 5}), DatePlace::LaterEntry);
-  EXPECT_EQ(cutPlace(15, 6, 1, 1, may, {1, 5}), DatePlace::FirstEntry);
+  const DayAndMonth wholeYear{30, 4};
+  EXPECT_EQ(cutPlace(31, 4, 1, 1, may, {1, 5}, wholeYear), DatePlace::LaterEntry);
+  EXPECT_EQ(placeListDate(31, 4, may, {1, 5}, cutPlace(31, 4, 1, 1, may, {1, 5}, wholeYear)), 365);
+  EXPECT_EQ(cutPlace(31, 4, 1, 2, may, {1, 5}, wholeYear), DatePlace::FirstEntry);
+  EXPECT_EQ(cutPlace(31, 4, 2, 2, may, {1, 5}, wholeYear), DatePlace::LaterEntry);
+  EXPECT_EQ(cutPlace(15, 6, 1, 1, may, {1, 5}, wholeYear), DatePlace::FirstEntry);
+  EXPECT_EQ(cutPlace(31, 4, 1, 1, may, {1, 5}, {30, 9}), DatePlace::FirstEntry);
+  EXPECT_EQ(placeListDate(31, 4, may, {1, 5}, cutPlace(31, 4, 1, 1, may, {1, 5}, {30, 9})), 1);
   CALENDAR_TABLES march;
   MUDREF(3, march, 1996);
-  EXPECT_EQ(cutPlace(31, 2, 1, 1, march, {1, 3}), DatePlace::FirstEntry);
-  EXPECT_EQ(placeListDate(31, 2, march, {1, 3}, cutPlace(31, 2, 1, 1, march, {1, 3})), 2);
+  EXPECT_EQ(cutPlace(31, 2, 1, 1, march, {1, 3}, {28, 2}), DatePlace::FirstEntry);
+  EXPECT_EQ(placeListDate(31, 2, march, {1, 3}, cutPlace(31, 2, 1, 1, march, {1, 3}, {28, 2})), 2);
+  EXPECT_EQ(cutPlace(30, 2, 1, 1, march, {1, 3}, {31, 10}), DatePlace::FirstEntry);
+  EXPECT_EQ(placeListDate(30, 2, march, {1, 3}, cutPlace(30, 2, 1, 1, march, {1, 3}, {31, 10})), 1);
+  // 30/02 in 1996 is the sowing day, 1/03: a crop harvested 29/02 runs to
+  // the calendar's last day (366) and the lone cut lies there; one
+  // harvested 28/02 (day 365) ends before it and cuts on 1/03.
+  EXPECT_EQ(cutPlace(30, 2, 1, 1, march, {1, 3}, {29, 2}), DatePlace::LaterEntry);
+  EXPECT_EQ(placeListDate(30, 2, march, {1, 3}, cutPlace(30, 2, 1, 1, march, {1, 3}, {29, 2})), 366);
+  EXPECT_EQ(placeListDate(30, 2, march, {1, 3}, cutPlace(30, 2, 1, 1, march, {1, 3}, {28, 2})), 1);
 }
 
 // A range's start and end, placed as their places say, the end a year on

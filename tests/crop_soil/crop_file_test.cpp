@@ -207,6 +207,86 @@ TEST_F(CropFile, CutsOn29FebruaryAnd1MarchRunInAYearWith29February) {
             "Datas de Kc ou de corte no mesmo dia em 1997, um ano sem 29 de Fevereiro: 29/02 e 01/03");
 }
 
+// A date and its twin, the file with the day it runs as written out, get one
+// answer in the year run: read, or refused (with the reason), both. A cut
+// may lie on the sowing day (it is a day of the season) whether written so
+// or counted on to it; two cuts on one day are refused, written so or
+// counted on to it. On the calendar of 1997 from January: a sowing 29/02
+// runs as 1/03, day 31 + 28 + 1 = 60; 30/02 as 2/03, day 61.
+TEST_F(CropFile, ACountedOnDateIsReadOrRefusedAsItsTwin) {
+  // A cut crop from `sowing` to 30/09 with `cuts` (two dates).
+  auto crop = [](const std::string& sowing, const std::string& cuts) {
+    return "    2    2   A   F\n" + sowing + "\n30/09\n50 50\n0.2 0.4\n1\n3\n2\n" + cuts + "0.9 0.9 0.5 1.1\n";
+  };
+  struct Case {
+    const char* name;
+    std::string file;
+    const char* why;  // nullptr: read
+  };
+  const Case cases[] = {
+      {"sowing 29/02, a cut 01/03", crop("29/02", "01/03\n01/06\n"), nullptr},
+      {"its twin, sowing 01/03, a cut 01/03", crop("01/03", "01/03\n01/06\n"), nullptr},
+      {"sowing 01/03, cuts 30/02 and 02/03", crop("01/03", "30/02\n02/03\n"),
+       "Datas de Kc ou de corte no mesmo dia num ano sem 29 de Fevereiro: 30/02 e 02/03"},
+      {"its twin, cuts 02/03 and 02/03", crop("01/03", "02/03\n02/03\n"),
+       "Datas de Kc ou de corte iguais ou fora de ordem"},
+  };
+  MUDREF(1, cal_, 1997);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    put("gemea_CUL.txt", c.file);
+    if (c.why == nullptr) {
+      ASSERT_EQ(readCrop("gemea"), 0);
+      continue;
+    }
+    frame_.click(1, 1);  // the refusal's pause
+    EXPECT_EQ(readCrop("gemea"), kCropUnreadable);
+    EXPECT_EQ(row(6), std::string(" ") + c.why);
+    EXPECT_EQ(frame_.pendingEvents(), 0u);
+  }
+}
+
+// The file work reads a file with no year run, on the calendar with 29
+// February: it reads a crop that some year runs, with 29 February or
+// without it, as a run of that year reads it. A crop sown 29/02 and
+// harvested 28/02 runs in 1997 (as the crop sown 1/03) and not in 1996,
+// where 29/02 comes after 28/02; a last cut 31/02 of a crop of 1/03
+// to 28/02 lies on 28/02, the calendar's last day and the harvest, in 1997,
+// and on 29/02, past the harvest, in 1996.
+TEST_F(CropFile, TheFileWorkReadsACropThatSomeYearRuns) {
+  const std::string sown29 = "    3    2   A   F\n29/02\n28/02\n50 50\n0.3 0.3\n0\n5\n1 1\n";
+  const std::string lastCut = "    2    2   A   F\n01/03\n28/02\n50 50\n0.2 0.4\n1\n3\n2\n15/04\n31/02\n"
+                              "0.9 0.9 0.5 1.1\n";
+  struct Case {
+    const char* name;
+    const std::string& file;
+    int32_t year;  // 0: the file work, no year run
+    bool read;
+  };
+  const Case cases[] = {
+      {"sown 29/02, the file work", sown29, 0, true},  {"sown 29/02, 1997", sown29, 1997, true},
+      {"sown 29/02, 1996", sown29, 1996, false},       {"last cut 31/02, the file work", lastCut, 0, true},
+      {"last cut 31/02, 1997", lastCut, 1997, true},   {"last cut 31/02, 1996", lastCut, 1996, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    put("ano_CUL.txt", c.file);
+    FILE_NAMES names;
+    names(1) = "ano_CUL.txt";
+    // The file work's calendar: from January, with 29 February.
+    CALENDAR_TABLES cal = datesCalendar({});
+    if (c.year != 0) MUDREF(1, cal, c.year);
+    forgetCountedOn(rt_);
+    // A pause under a counted-on line, or under a refusal.
+    const bool pauses = !c.read || c.file == lastCut;
+    if (pauses) frame_.click(1, 1);
+    int32_t IERR = -1;
+    LEFICS(rt_, {kReadCrop, names, "", "ano", 0, c.year != 0}, cal, crop_, soil_, IMUDA_, IERR);
+    EXPECT_EQ(IERR, c.read ? 0 : kCropUnreadable);
+    EXPECT_EQ(frame_.pendingEvents(), 0u);
+  }
+}
+
 // A stored day past its month's end is a date of the file (day 1 to 31, month
 // 1 to 12): the calendar counts it on, 31/09 being 1 October (day 274 of 2001
 // from 1 January: 273 days to the end of September), and one screen line names
@@ -377,8 +457,8 @@ TEST_F(CropFile, ValuesNoSeasonCanUseAreRefusedByName) {
       {"equal stage dates", "    1    2   A   F\n10/05\n10/05\n50 50\n0.2 0.4\n1\n2\n2\n10/05\n10/05\n1 1\n",
        "Datas das fases iguais ou fora de ordem: 10/05 e 10/05"},
       {"32 April", "    1    2   A   F\n01/04\n32/04\n", "A 2ª data das fases não é um dia e mês (dd/mm) que existam"},
-      {"a cut on 01/03 after the start 29/02", "    2    2   A   F\n29/02\n30/09\n50 50\n0.2 0.4\n1\n3\n2\n01/03\n"
-                                                "01/06\n0.9 0.9 0.5 1.1\n",
+      {"cuts 29/02 and 01/03", "    2    2   A   F\n01/01\n30/09\n50 50\n0.2 0.4\n1\n3\n2\n29/02\n01/03\n"
+                                "0.9 0.9 0.5 1.1\n",
        "Datas de Kc ou de corte no mesmo dia num ano sem 29 de Fevereiro: 29/02 e 01/03"},
       {"no month", "    1    2   A   F\n15/\n20/09\n",
        "A 1ª data das fases não é um dia e mês (dd/mm) que existam"},

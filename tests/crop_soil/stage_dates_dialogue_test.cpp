@@ -32,7 +32,7 @@ class StageDatesDialogue : public CropFileWork {
   int32_t run(int32_t IMUDA, const Script& steps) {
     script(steps);
     IFLREF_ = 0;
-    DATAS(rt_, IMUDA, 0, crop_, cal_, IFLREF_);
+    DATAS(rt_, IMUDA, crop_, cal_, IFLREF_);
     EXPECT_EQ(frame_.pendingEvents(), 0u);
     return IMUDA;
   }

@@ -276,6 +276,9 @@ TEST_F(Capillary, LeascaNamesTheDatesOutOfOrder) {
 // would run as 1 March, day 45 after 15/01). In 1996 29/02 is day 366.
 // With no year known (the file work), the calendar has 29 February: the
 // rates 1/03, 28/02, 29/02 are days 0, 364, 365 and are read.
+// The file is written in order: its refusal gives the reason the stage
+// dates and the cuts give, a year without 29 February, and names the year
+// run when one is given (a run names it; a year of 0 is none named).
 TEST_F(Capillary, LeascaChecksTheOrderOnTheCropsCalendar) {
   struct Case {
     const char* file;
@@ -299,12 +302,32 @@ TEST_F(Capillary, LeascaChecksTheOrderOnTheCropsCalendar) {
     CAPILLARY_RISE rise;
     int32_t IERR = -1;
     forgetCountedOn(rt_);
-    LEASCA(rt_, kCapillaryUnit, rise, IERR, nullptr, c.year != 0 ? &year : nullptr, {1, 3});
+    LEASCA(rt_, kCapillaryUnit, rise, IERR, nullptr, c.year != 0 ? &year : nullptr, {1, 3}, c.year);
     rt_.units.close(kCapillaryUnit);
     EXPECT_EQ(IERR, c.IERR);
     if (c.IERR == 1) {
-      EXPECT_TRUE(frame_.showsText(kScreenWindow, "Datas fora de ordem: 28/02 e 29/02"));
+      EXPECT_TRUE(frame_.showsText(kScreenWindow,
+                                   "Datas no mesmo dia em 1997, um ano sem 29 de Fevereiro: 28/02 e 29/02"));
+      EXPECT_FALSE(frame_.showsText(kScreenWindow, "Datas fora de ordem"));
     }
+  }
+  // With no year named (the file work of a year already built) the reason
+  // says a year without 29 February; dates that fall back stay out of order.
+  for (const char* file :
+       {"3\n15\t 1\t0.5\n28\t 2\t1.0\n29\t 2\t2.0\n", "3\n 1\t 3\t0.5\n 1\t 6\t1.0\n 1\t 5\t2.0\n"}) {
+    SCOPED_TRACE(file);
+    std::ofstream(path("m_ASC.txt"), std::ios::binary) << file;
+    ASSERT_EQ(rt_.units.open(kCapillaryUnit, path("m_ASC.txt"), FileStatus::Old), IoStatus::Ok);
+    CALENDAR_TABLES year;
+    MUDREF(3, year, 1997);
+    CAPILLARY_RISE rise;
+    std::string why;
+    int32_t IERR = -1;
+    LEASCA(rt_, kCapillaryUnit, rise, IERR, &why, &year, {1, 3});
+    rt_.units.close(kCapillaryUnit);
+    EXPECT_EQ(IERR, 1);
+    EXPECT_EQ(why, file[3] == '5' ? "Datas no mesmo dia num ano sem 29 de Fevereiro: 28/02 e 29/02"
+                                  : "Datas fora de ordem: 01/06 e 01/05");
   }
 }
 

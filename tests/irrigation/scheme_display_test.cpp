@@ -194,7 +194,8 @@ TEST_F(SchemeEcho, MosproWithItsCalendarShowsTheDayEachIrrigationIsGivenOn) {
 // given on: 30/02 after harvest runs as the calendar's end, 28/02, and is
 // one line with an irrigation written 28/02 (the season ends at the start of
 // its last day), while 29/02 there, a date of the calendar of other years
-// that no line counts on, is named as written; 31/11 counted on to 1/12
+// that no line counts on, is named as written, on the harvest day its
+// placing gives it, as 28/02 written out; 31/11 counted on to 1/12
 // before a sowing 31/12 is 01/12.
 // Season 1/03 (day 1) to 28/02 (day 365) on the water year from March 1997;
 // on a water year from December 1997, 1/12 is day 1 and the season runs
@@ -214,13 +215,17 @@ TEST_F(SchemeEcho, IrrigationsOutsideTheSeasonAreNamedByTheDayTheyRunAs) {
   frame_.click(10, 10);
   nameIrrigationsOutsideSeason(rt_, c, JULAN, 2, cal, {1, 3});
   EXPECT_EQ(frame_.pendingEvents(), 0u);
-  const std::string end = "A rega de 28/02 fica fora do período cultural (01/03 a 28/02): não é aplicada";
+  // 28/02 is the harvest day (365), inside the dates written but not
+  // watered: the season ends at its start. 30/02, counted on past the
+  // calendar's end, runs as its last day, 28/02, and gets that line too.
+  const std::string end = "A rega de 28/02 cai no dia da colheita, que o período cultural não rega: "
+                          "não é aplicada";
   const std::vector<std::string> lines = frame_.screenLines(kScreenWindow);
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                           [&](const std::string& l) { return l.find(end) != std::string::npos; }),
             1);
   EXPECT_FALSE(screenShows("A rega de 30/02"));
-  EXPECT_TRUE(screenShows("A rega de 29/02 fica fora do período cultural (01/03 a 28/02): não é aplicada"));
+  EXPECT_TRUE(screenShows("A rega de 29/02 cai no dia da colheita, que o período cultural não rega: não é aplicada"));
   EXPECT_FALSE(screenShows("A rega de 15/05"));
 
   forgetCountedOn(rt_);
@@ -233,6 +238,51 @@ TEST_F(SchemeEcho, IrrigationsOutsideTheSeasonAreNamedByTheDayTheyRunAs) {
   nameIrrigationsOutsideSeason(rt_, c, JULAN, 2, cal, {31, 12});
   EXPECT_TRUE(screenShows("A rega de 01/12 fica fora do período cultural (31/12 a 30/11): não é aplicada"));
   EXPECT_FALSE(screenShows("31/11"));
+}
+
+// The line of an irrigation the season does not water, by where its day
+// lies: before the sowing, on the harvest day (inside the dates written,
+// but the season ends at its start), after the harvest; in a series each
+// line names its year. Season 1/03 to 31/10 on the water year from January
+// 1997: 1/03 is day 31 + 28 + 1 = 60, 31/10 is 273 + 31 = 304 (January to
+// September 273 days), 28/02 is 59 and 1/11 is 305; 15/05 (135) is watered.
+TEST_F(SchemeEcho, AnIrrigationNoSeasonDayTakesIsNamed) {
+  CALENDAR_TABLES cal;
+  MUDREF(1, cal, 1997);
+  FArray<int32_t, 6> JULAN{};
+  JULAN(1) = 60, JULAN(2) = 304;
+  struct Case {
+    int32_t day, month, number, seriesYear;
+    const char* line;  // nullptr: no line
+  };
+  const Case cases[] = {
+      {15, 5, 135, 0, nullptr},
+      {1, 3, 60, 0, nullptr},
+      {31, 10, 304, 0, "A rega de 31/10 cai no dia da colheita, que o período cultural não rega: não é aplicada"},
+      {28, 2, 59, 0, "A rega de 28/02 fica fora do período cultural (01/03 a 31/10): não é aplicada"},
+      {1, 11, 305, 0, "A rega de 01/11 fica fora do período cultural (01/03 a 31/10): não é aplicada"},
+      {31, 10, 304, 1996,
+       "A rega de 31/10 cai no dia da colheita, que o período cultural não rega: não é aplicada em 1996"},
+      {1, 11, 305, 1997, "A rega de 01/11 fica fora do período cultural (01/03 a 31/10): não é aplicada em 1997"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.day) + "/" + std::to_string(c.month) + " " + std::to_string(c.seriesYear));
+    forgetCountedOn(rt_);
+    frame_.clearScreen(false);
+    IRRIGATION_CALENDAR given;
+    given.NREGPR = 1;
+    given.IDPR(1) = c.day, given.IMPR(1) = c.month, given.NDREGA(1) = c.number;
+    if (c.line != nullptr) {
+      frame_.expect("Click no mouse para continuar");
+      frame_.click(10, 10);
+    }
+    nameIrrigationsOutsideSeason(rt_, given, JULAN, 2, cal, {1, 3}, c.seriesYear);
+    EXPECT_EQ(frame_.pendingEvents(), 0u);
+    if (c.line != nullptr)
+      EXPECT_TRUE(screenShows(c.line));
+    else
+      EXPECT_FALSE(screenShows("A rega de"));
+  }
 }
 
 // On the screen a page ends above the question's row (28) and the pause's

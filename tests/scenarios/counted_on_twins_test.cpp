@@ -1,0 +1,219 @@
+// Whole runs from command files of stored dates that the calendar counts on
+// (a day past its month's end, 29/02 in a year without it), each beside its
+// twin, the file with the day it runs as written out: a date and its twin
+// get one answer, the same report or the same refusal, and the screen says
+// why. The fixture `datas_gemeas` holds Beja's monthly files (1995-2004),
+// the soil franco and the schemes pleno (maximum yield, full at the start)
+// and sequeiro (no irrigation).
+//
+// The ETm figures by hand, on the monthly step. ET0 (mm/day), Beja:
+//   1996: 0.98 1.70 2.40 3.21 4.72 6.32 6.70 5.88 4.82 2.55 1.50 0.96
+//   1997: 0.93 1.48 2.50 3.61 4.31 5.89 6.78 5.85 4.44 2.56 1.28 0.94
+// A crop of cuts (Kc 0.90 at the start, 0.95 at the end, 0.40 after a cut,
+// 1.05 at a cut) has a broken line of Kc from the day before its sowing
+// (day S - 1, 0.90) up to the cut (day C, 1.05), then from 0.40 on day C to
+// 0.95 on the harvest day H. Each month takes the mean of that line over
+// its days (the trapezoid of each piece), and ETm adds mean Kc x ET0 x the
+// season's days of the month, the season ending at the start of day H.
+// - Sown 1/03, harvested 31/10, 1997 (calendar from January: S = 60, H =
+//   304), cut 2/03 (C = 61): March (59..90) (0.90 + 1.05) / 2 x 2 + (0.40 +
+//   0.4656) / 2 x 29 = 14.50, x 2.50 = 36.25; April (90..120) the mean of
+//   0.4656 and 0.5335 x 30 x 3.61 = 54.11; and so on to October (273..304,
+//   30 season days) (0.8798 + 0.95) / 2 x 30 x 2.56 = 70.27: 751.36 mm.
+// - The same crop in 1996 (S = 61, H = 305): the cut on the sowing day,
+//   1/03 (C = 61), gives 767.53 mm; the cut on 2/03 (C = 62), 767.70 mm.
+// - Sown 1/05, harvested 30/09, 1997 (S = 121, H = 273), cut on the sowing
+//   day (C = 121): 561.64 mm.
+// - Relvado sown 1/03 and harvested 28/02, Kc 0.95 throughout, 1997: the
+//   files copied from March give March 1996 to February 1997, every month
+//   whole but February, 27 season days: 0.95 x (2.40 x 31 + 3.21 x 30 +
+//   4.72 x 31 + 6.32 x 30 + 6.70 x 31 + 5.88 x 31 + 4.82 x 30 + 2.55 x 31 +
+//   1.50 x 30 + 0.96 x 31 + 0.93 x 31 + 1.48 x 27) = 0.95 x 1263.80 =
+//   1200.61 mm.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "frame/script/script_frame.h"
+#include "frame/script/script_runner.h"
+#include "shell/main_program.h"
+#include "shell/startup.h"
+#include "temp_folder.h"
+
+using namespace zorval;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kTwinFixture = std::string(ZORVAL_FIXTURES_DIR) + "/datas_gemeas";
+
+// One run of the program on a copy of the fixture: the command file `code`,
+// then `steps` (script lines); the exit status, the windows printed and the
+// report left.
+struct TwinRun {
+  test::TempStartFolder start;
+  std::ostringstream out;
+  int status = -1;
+
+  // Each step: "pause" clicks through a pause, "expect TEXT" waits for a
+  // text on the screen, "click TEXT" clicks on one.
+  int run(const std::string& code, const std::vector<std::string>& steps) {
+    fs::copy(kTwinFixture, start.path(), fs::copy_options::recursive);
+    ScriptFrame frame;
+    frame.click(5, 5);
+    frame.clickText("Opção 3");
+    frame.clickText("Opção 2: Códigos armazenados num ficheiro de comando");
+    frame.clickText("<aqui>");
+    frame.type(code);
+    frame.clickText("<SIM>");
+    for (const std::string& s : steps) {
+      if (s == "pause")
+        frame.click(1, 1);
+      else if (s.starts_with("expect "))
+        frame.expect(s.substr(7));
+      else if (s.starts_with("click "))
+        frame.clickText(s.substr(6));
+    }
+    status = runLogic(frame, [](Frame& f) {
+      INITIALSETTINGS(f);
+      runZorval(f);
+    }, out);
+    return status;
+  }
+  // The report's line holding `what`, or empty.
+  std::string reportLine(const std::string& name, const std::string& what) const {
+    std::istringstream in(start.read(name));
+    for (std::string line; std::getline(in, line);)
+      if (line.find(what) != std::string::npos) return line;
+    return {};
+  }
+};
+
+const std::string kPause = "pause";
+const std::string kMenuZ = "expect Z) NOVO BALANÇO HIDRICO ALTERANDO APENAS UM DOS SEGUINTES ELEMENTOS:";
+const std::string kIncompatible = "expect ATENÇÃO! DADOS METEOROLOGICOS E CULTURAIS INCOMPATIVEIS";
+std::string expectText(const std::string& text) { return "expect " + text; }
+
+struct TwinCase {
+  const char* name;
+  const char* code;                // command file
+  std::vector<std::string> steps;  // after <SIM>: the lines each pause shows, the clicks
+  int status;                      // 0 for a run that reaches the menu of a new balance
+  const char* etm;                 // the report's ETm line, for a run
+  const char* reason;              // the refusal's reason, for a stop
+};
+
+// Each counted-on date beside its twin, with the figures worked by hand
+// above: a lone cut counted on runs as the day it counts on to where the
+// calendar's last day is no day of the season; a counted-on cut that lands
+// on the next cut is refused as its twin, two cuts on one day, is; a sowing
+// 29/02 runs as its 1/03 twin in a year without 29 February.
+TEST(CountedOnTwins, ACountedOnDateRunsOrIsRefusedAsItsTwin) {
+  const std::string cut30to02 = "A data 30/02 do ficheiro da cultura não existe: conta como 02/03";
+  const std::string cut30to01 = "A data 30/02 do ficheiro da cultura não existe: conta como 01/03";
+  const std::string cut31to01 = "A data 31/04 do ficheiro da cultura não existe: conta como 01/05";
+  const TwinCase cases[] = {
+      // A lone cut 30/02 of a crop sown 1/03 and harvested 31/10: 2/03 in 1997.
+      {"lone cut 30/02, 1997", "a97", {expectText(cut30to02), kPause, kMenuZ}, 0, "(ETm) = 751.4 mm", nullptr},
+      {"its twin 2/03, 1997", "b97", {kMenuZ}, 0, "(ETm) = 751.4 mm", nullptr},
+      // In 1996 30/02 is 1/03, the sowing day, where the cut lies.
+      {"lone cut 30/02, 1996", "a96", {expectText(cut30to01), kPause, kMenuZ}, 0, "(ETm) = 767.5 mm", nullptr},
+      {"its twin 1/03, 1996", "b96", {kMenuZ}, 0, "(ETm) = 767.5 mm", nullptr},
+      {"a cut 2/03, 1996", "e96", {kMenuZ}, 0, "(ETm) = 767.7 mm", nullptr},
+      // A lone cut 31/04 of a crop sown 1/05 and harvested 30/09 cuts on 1/05.
+      {"lone cut 31/04, 1997", "m97", {expectText(cut31to01), kPause, kMenuZ}, 0, "(ETm) = 561.6 mm", nullptr},
+      {"its twin 1/05, 1997", "n97", {kMenuZ}, 0, "(ETm) = 561.6 mm", nullptr},
+      // Cuts 30/02, 2/03, 15/07 of a crop of 1/03 to 28/02: in 1997 30/02
+      // is 2/03, the next cut's day, refused as its twin is.
+      {"cuts 30/02, 2/03, 15/07, 1997", "t97", {kPause}, 14, nullptr,
+       "Datas de Kc ou de corte no mesmo dia num ano sem 29 de Fevereiro: 30/02 e 02/03"},
+      {"its twin 2/03, 2/03, 15/07, 1997", "u97", {kPause}, 14, nullptr,
+       "Datas de Kc ou de corte iguais ou fora de ordem"},
+      // A sowing 29/02 and a harvest 28/02 run in 1997 as the 1/03 sowing.
+      {"sowing 29/02, 1997", "s97", {kIncompatible, kPause, kMenuZ}, 0, "(ETm) =1200.6 mm", nullptr},
+      {"its twin 1/03, 1997", "v97", {kIncompatible, kPause, kMenuZ}, 0, "(ETm) =1200.6 mm", nullptr},
+      // In 1996 29/02 is its own day, after 28/02.
+      {"sowing 29/02, 1996", "s96", {kPause}, 14, nullptr, "Datas das fases iguais ou fora de ordem: 29/02 e 28/02"},
+  };
+  for (const TwinCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TwinRun r;
+    // A run ends at the menu of a new balance, where the script runs dry.
+    const int expected = c.status == 0 ? kScriptRanDry : c.status;
+    ASSERT_EQ(r.run(c.code, c.steps), expected) << r.out.str();
+    if (c.etm != nullptr) {
+      EXPECT_NE(r.reportLine(std::string(c.code) + "_SAI.txt", c.etm), "") << c.etm;
+    }
+    if (c.reason != nullptr) {
+      EXPECT_NE(r.out.str().find(c.reason), std::string::npos) << r.out.str();
+    }
+  }
+}
+
+// A capillary-rise file 15/01, 28/02, 29/02, written in order, for relvado
+// of 1/03 to 28/02: in 1997 28/02 and 29/02 are one day, the calendar's
+// last, and the file is refused with the reason the stage dates and the
+// cuts give, naming the year; in 1996 it runs, the rise on the report.
+TEST(CountedOnTwins, ACapillaryFileOnOneDayInTheYearRunNamesTheYear) {
+  {
+    TwinRun r;
+    r.run("k97", {kIncompatible, kPause,
+                  expectText("Datas no mesmo dia em 1997, um ano sem 29 de Fevereiro: 28/02 e 29/02"), kPause,
+                  expectText("U)  FICHEIRO DE DADOS PARA ARMAZENAR O ESQUEMA DE REGA:")});
+    EXPECT_EQ(r.status, kScriptRanDry) << r.out.str();
+    EXPECT_EQ(r.out.str().find("Datas fora de ordem"), std::string::npos);
+  }
+  TwinRun r;
+  ASSERT_EQ(r.run("k96", {kIncompatible, kPause, kMenuZ}), kScriptRanDry) << r.out.str();
+  EXPECT_NE(r.reportLine("k96_SAI.txt", "capilar durante o per"), "");
+}
+
+// An irrigation on the harvest day (31/10, relvado of 1/03 to 31/10): its
+// date lies inside the dates the season is written with, but the season
+// ends at the start of that day. Its line says it falls on the harvest day;
+// in a series the line names each year it holds for.
+TEST(CountedOnTwins, AnIrrigationOnTheHarvestDayIsNamedAsSuch) {
+  const std::string line = "A rega de 31/10 cai no dia da colheita, que o período cultural não rega: não é aplicada";
+  {
+    TwinRun r;
+    ASSERT_EQ(r.run("h97", {expectText(line), kPause, kMenuZ}), kScriptRanDry) << r.out.str();
+    EXPECT_EQ(r.out.str().find("fica fora do período cultural"), std::string::npos);
+  }
+  TwinRun r;
+  ASSERT_EQ(r.run("hs", {expectText(line + " em 1996"), kPause, expectText(line + " em 1997"), kPause,
+                         expectText("D1) GRÁFICO COM AS NECESSIDADES DECENDIAIS")}),
+            kScriptRanDry)
+      << r.out.str();
+}
+
+// An irrigation no season day takes is named: 29/02 for relvado sown 1/03,
+// in 1996 the day before the sowing; in 1997 it is 1 March, the sowing
+// day, and is given.
+TEST(CountedOnTwins, AnIrrigationNoSeasonDayTakesIsNamed) {
+  const std::string line = "A rega de 29/02 fica fora do período cultural (01/03 a 31/10): não é aplicada";
+  {
+    TwinRun r;
+    ASSERT_EQ(r.run("g96", {expectText(line), kPause, kMenuZ}), kScriptRanDry) << r.out.str();
+  }
+  TwinRun r;
+  ASSERT_EQ(r.run("g97", {kMenuZ}), kScriptRanDry) << r.out.str();
+  EXPECT_EQ(r.out.str().find("A rega de 29/02"), std::string::npos);
+}
+
+// A series stops at the first year its crop cannot run in, and names it:
+// stage dates 28/02 then 29/02 (relvado of 1/03) are two days in 1996 and
+// one in 1997.
+TEST(CountedOnTwins, ASeriesNamesTheYearItStopsAt) {
+  TwinRun r;
+  r.run("bs", {kIncompatible, kPause, "click Opção 2: Não",
+               expectText("Datas das fases no mesmo dia em 1997, um ano sem 29 de Fevereiro: 28/02 e 29/02"),
+               kPause});
+  EXPECT_EQ(r.status, 14) << r.out.str();
+}
+
+}  // namespace
