@@ -189,8 +189,7 @@ CropRead readKcData(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& c
   if (crop.IESCCC == kKcCuts) values = 4;
   if (rt.units.readFree(kCropUnit, slice(crop.RKC, 1, values)) != IoStatus::Ok) return kUnreadable;
   if (CropRead bad = checkKcValues(crop, values); bad.status != CropReadStatus::Ok) return bad;
-  const auto kcFault = [&](const CALENDAR_TABLES& year) { return kcDateFault(crop, year, 0); };
-  if (std::string why = faultOfSomeYear(kcFault, yearKnown ? cal : CALENDAR_TABLES{}); !why.empty())
+  if (std::string why = kcDatesFault(crop, yearKnown ? cal : CALENDAR_TABLES{}); !why.empty())
     return refused(std::move(why));
   return kCropOk;
 }
@@ -458,6 +457,10 @@ std::string stageOrderFault(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& 
            dayMonthText(crop.ID(i - 1), crop.IMF(i - 1)) + " e " + dayMonthText(crop.ID(i), crop.IMF(i));
   }
   return {};
+}
+
+std::string kcDatesFault(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal) {
+  return faultOfSomeYear([&](const CALENDAR_TABLES& c) { return kcDateFault(crop, c, 0); }, cal);
 }
 
 std::string leapDayPairFault(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal, int32_t year) {

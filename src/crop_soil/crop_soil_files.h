@@ -45,12 +45,6 @@ inline constexpr int32_t kSoilMissing = 4;
 inline constexpr int32_t kChangeCropUnreadable = 7;
 inline constexpr int32_t kChangeSoil = 8;
 
-// 29 February and then 1 March: one day in a year without 29 February, so
-// no two dates of a crop, one after the other, may be these two.
-inline bool oneDayWithoutLeapDay(int32_t day1, int32_t month1, int32_t day2, int32_t month2) {
-  return day1 == 29 && month1 == 2 && day2 == 1 && month2 == 3;
-}
-
 // The reason a pair of stage dates on one day of the year run
 // (stagesOnOneDay) is refused: 28/02 and 29/02 on a calendar from March, or
 // 29/02 and 01/03, in a year without 29 February.
@@ -59,8 +53,6 @@ std::string stagesOnOneDayText(int32_t day1, int32_t month1, int32_t day2, int32
 // The same for two cuts, or a cut and a stage date (29/02 and 01/03, or
 // 30/02 and 02/03 where 30/02 counts on to 2 March).
 std::string kcOnOneDayText(int32_t day1, int32_t month1, int32_t day2, int32_t month2, int32_t year = 0);
-inline constexpr const char* kKcLeapDayPair =
-    "Datas de Kc ou de corte no mesmo dia num ano sem 29 de Fevereiro: 29/02 e 01/03";
 
 // Whether `cal` is the calendar of a year run without 29 February (a
 // calendar not built is no year: a file read before its year is known has
@@ -73,6 +65,12 @@ bool yearWithoutLeapDay(const CALENDAR_TABLES& cal);
 // without 29 February; two that are two days in a year with it and one in
 // the year run (stagesOnOneDay) say so. Empty when they can.
 std::string stageOrderFault(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal, int32_t year = 0);
+
+// Why the Kc points or the cuts of `crop` cannot run in the year of `cal`
+// (with `cal` not built, as faultOfSomeYear gives it); empty when they can.
+// The reader of the crop file and the dialogues that type the dates both ask
+// it, so that a date typed is taken exactly when the same date read is.
+std::string kcDatesFault(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal);
 
 // The reason a crop cannot run in the year of `cal`: its stage dates
 // (stageOrderFault), or its Kc points or cuts, which lie in the season and

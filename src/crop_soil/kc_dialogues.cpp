@@ -41,14 +41,21 @@ bool isPmiCoding(float kc) { return kc < 0.0f && kc >= -static_cast<float>(kMaxP
 
 SEASON_STAGES seasonOf(const CROP_PARAMETERS& c) { return {c.JULAN, c.NFASE}; }
 
-// Two cut dates in a row that a year without 29 February makes one day, on
-// the calendar of such a year: the reason is shown and the date asked again.
-// With no year known (the calendar with 29 February) they are two days: a
-// run of a year without it refuses them, naming the year.
-bool leapDayPair(Runtime& rt, const CALENDAR_TABLES& cal, int32_t day1, int32_t month1, int32_t day2,
-                 int32_t month2) {
-  if (!yearWithoutLeapDay(cal) || !oneDayWithoutLeapDay(day1, month1, day2, month2)) return false;
-  rt.units.write(kScreenUnit, "(/, 9X, 'ERRO ! ', A)", std::string(kKcLeapDayPair));
+// Why the first `typed` cut dates of `w` cannot run in the year of `cal`,
+// asked as the reader of the crop file asks it: a cut may lie on the sowing
+// day, whether typed so or on the day a sowing 29/02 counts on to in a year
+// without it. The reason is shown and the date asked again; empty when the
+// dates can run.
+bool cutsRefused(Runtime& rt, const CROP_PARAMETERS& w, const CALENDAR_TABLES& cal, int32_t typed,
+                 const FArray<int32_t, kMaxKcPoints>& day, const FArray<int32_t, kMaxKcPoints>& month) {
+  CROP_PARAMETERS cuts = w;
+  cuts.IESCCC = kKcCuts;
+  cuts.NCORTE = typed;
+  cuts.IDCORT = day;
+  cuts.IMCORT = month;
+  const std::string why = kcDatesFault(cuts, cal);
+  if (why.empty()) return false;
+  rt.units.write(kScreenUnit, "(/, 9X, 'ERRO ! ', A)", why);
   return true;
 }
 
@@ -520,9 +527,7 @@ void MultiCutKcDialogue::askCuts(Runtime& rt, CROP_PARAMETERS& w, const CALENDAR
                          "dois cortes sucessivos é de 15 dias.', /, /)");
           continue;
         }
-        if ((K == 1 && leapDayPair(rt, cal, w.ID(1), w.IMF(1), IDCORT_(K), IMCORT_(K))) ||
-            (K == NCORTE_ && leapDayPair(rt, cal, IDCORT_(K), IMCORT_(K), w.ID(w.NFASE), w.IMF(w.NFASE))))
-          continue;
+        if (cutsRefused(rt, w, cal, K, IDCORT_, IMCORT_)) continue;
         IDIJU0 = IDIJUL;
         ++K;
       }

@@ -14,6 +14,7 @@ using zorval::test::kKcKeep;
 using zorval::test::kPickGivenDays;
 using zorval::test::operator+;
 using zorval::test::Script;
+using zorval::test::StageDate;
 
 namespace {
 
@@ -170,3 +171,33 @@ TEST_F(CutKc, CutCountPromptBytes) {
 }
 
 }  // namespace
+
+// A cut typed on the sowing day is taken as the reader of the crop file takes
+// the same date read: a cut 01/03 of a meadow sown 29/02 and harvested 30/09
+// lies on the sowing day in 1997, where 29/02 counts on to 1 March, as it
+// does on a meadow sown 01/03; in 2000 it is the day after the sowing. Each
+// is written, and the file read back in its year holds the one cut.
+TEST_F(CutKc, ACutOnTheSowingDayIsTakenAsTheReaderTakesIt) {
+  struct Case {
+    StageDate sowing;
+    int32_t year;
+  };
+  for (const Case c : {Case{{'A', 29, 2}, 1997}, Case{{'A', 1, 3}, 1997}, Case{{'A', 29, 2}, 2000}}) {
+    SCOPED_TRACE(std::to_string(c.sowing.day) + "/" + std::to_string(c.sowing.month) + " in " +
+                 std::to_string(c.year));
+    crop(kCropMeadow, {c.sowing, {'F', 30, 9}});
+    // The run's calendar, from the month the sowing runs in: March in 1997.
+    const int32_t first = c.year == 1997 ? 3 : c.sowing.month;
+    MUDREF(first, cal_, c.year);
+    crop_.JULAN(1) = c.year == 1997 ? JULIAN(1, 3, cal_) : JULIAN(c.sowing.day, c.sowing.month, cal_);
+    crop_.JULAN(2) = JULIAN(30, 9, cal_);
+    MultiCutKcDialogue fresh;
+    script(Script{kCuts, "type:1", "type:01/03"} + kFourKc);
+    int32_t IMUDA = 0;
+    fresh.CFPRAD(rt_, *draft_, crop_, cal_, IMUDA);
+    EXPECT_EQ(frame_.pendingEvents(), 0u);
+    EXPECT_EQ(section(), (std::vector<std::string>{freeRecord(3), freeRecord(1), " 1/ 3", kFourKcRecord}));
+    const CROP_PARAMETERS read = readBack();
+    EXPECT_EQ(read.NCORTE, 1);
+  }
+}
