@@ -424,7 +424,10 @@ counted_as() {  # counted_as <folder> <date d/m>: sets `d` to the days named, bl
 # status, every file it wrote (not the inputs), the last screen of every
 # window and the lines that the text screen showed at any wait; but the
 # lines naming a date counted on, with the date as its files hold it written
-# as the day it counts as.
+# as the day it counts as. The lines shown are a set, taken once the date is
+# written as that day: a line the program gives once for each date written
+# (an irrigation 29/02 and one 28/02, both on the harvest day of 1997) is
+# the one line that its twin, with 28/02 written twice, gives.
 seen() {  # seen <folder> <date d/m> <day it counts as d/m>
   local dir=$1 a b c e f files=() status
   stored a "$2"; stored b "$3"; twodigit c "$2"; twodigit e "$3"
@@ -472,7 +475,7 @@ seen() {  # seen <folder> <date d/m> <day it counts as d/m>
         put(kept[i], "", screen)
       }
       print "=== screen lines"
-      for (line in shown) put(line, "sort", 1)
+      for (line in shown) put(line, "sort -u", 1)
     }' "${files[@]}" out.txt > seen; cd "$OLDPWD"; }
 }
 
