@@ -50,13 +50,17 @@
 # has only the start and the end of its window (the periods of a
 # restriction file are a list: first, later, last).
 #
-# Usage: twin_dates.sh [-a] [-c COMBINATION]... [-j JOBS] [-k DIR] ZORVAL_SCRIPT
+# Usage: twin_dates.sh [-a] [-c COMBINATION]... [-l FILE] [-s] [-j JOBS] [-k DIR] ZORVAL_SCRIPT
 #   -a       the whole table (also with ZORVAL_TWIN_ALL=1); otherwise a fixed
 #            sample of it, the same on every machine: every 241st combination
 #            (every Nth with ZORVAL_TWIN_STRIDE=N)
 #   -c COMB  this combination only, its folders kept (reader:place:sowing:
 #            years:date:step, as in "cut:only:1/10:1996-1999:30/2:d"; steps
 #            m monthly, x ten-day, d daily); -c may be given again
+#   -l FILE  the combinations of FILE, one a line, as the sample runs them
+#   -s       the run of each date only, no twin and no file work: the
+#            verdict is "ran" or "stopped" with its exit status, to set the
+#            table run by one build beside the same run by another
 #   -j JOBS  runs side by side (default 4; a run mostly waits)
 #   -k DIR   work in DIR and keep it (default: a temporary folder, removed
 #            when every combination passes)
@@ -498,6 +502,12 @@ one_case() {
   write_case "$dir" "$reader" "$place" "$s" "$years" "$x" "$step"
   run_case "$dir" "$series" "$obs"
   read -r status < "$dir/status"
+  if [ "${status_only:-0}" = 1 ]; then
+    if [ "$status" = 0 ]; then d=ran; else d=stopped; fi
+    echo "$d $reader $place $s $years $x $step status=$status" > "$work/cases/$name/result"
+    rm -rf "$dir"
+    return
+  fi
   counted_as "$dir" "$x"
   # The file work reads the file without a year: once per file of the
   # table (the monthly 1996 case), and in every case of the sample.
@@ -568,11 +578,15 @@ all=${ZORVAL_TWIN_ALL:-0}
 jobs=4
 keep=""
 only=()
-usage="usage: twin_dates.sh [-a] [-c COMBINATION]... [-j JOBS] [-k DIR] ZORVAL_SCRIPT"
-while getopts "ac:j:k:" opt; do
+list=""
+export status_only=0
+usage="usage: twin_dates.sh [-a] [-c COMBINATION]... [-l FILE] [-s] [-j JOBS] [-k DIR] ZORVAL_SCRIPT"
+while getopts "ac:l:sj:k:" opt; do
   case $opt in
     a) all=1 ;;
     c) only+=("$OPTARG") all=one ;;
+    l) list=$(realpath "$OPTARG") ;;
+    s) status_only=1 ;;
     j) jobs=$OPTARG ;;
     k) keep=$OPTARG ;;
     *) echo "$usage" >&2; exit 2 ;;
@@ -590,7 +604,11 @@ make_climate "$climate"
 # The table, in a fixed order; the sample takes every 97th combination.
 i=0
 [ "$all" = one ] && printf '%s\n' "${only[@]}" > "$work/table.txt"
-[ "$all" = one ] || for reader in $readers; do
+if [ -n "$list" ] && [ "$all" != one ]; then
+  all=0 stride=1
+  grep -v '^ *$' "$list" > "$work/table.txt" || { echo "no combination in $list" >&2; exit 2; }
+fi
+[ "$all" = one ] || [ -n "$list" ] || for reader in $readers; do
   places_of "$reader"
   for place in $places; do
     sowings_of "$reader" "$place"
@@ -642,14 +660,18 @@ grep -E "$failing" "$work/results.txt" | sort |
     n="${reader}_${place}_${s//[\/~]/-}_${years}_${x/\//-}_${step}"
     echo "FAILS: $verdict $reader $place $s $years $x $step $rest ($work/cases/$n)"
   done
-echo "$total combinations in $(( $(date +%s) - start )) s: $(count same) twins the same," \
-  "$(count both-refused) refused with their twins," \
-  "$(count differs) differ, $(count twin-refused) twins refused where the date runs," \
-  "$(count refused-twin-runs) refused where the twin runs, $(count misnamed) named as another day;" \
-  "no twin: $(count plain) days of every year run, $(count refused) of them refused," \
-  "$(count per-year) series running the date as a day a year;" \
-  "file work: $(grep -c ' work=' "$work/results.txt") files read, $(count work-refuses) refused where a run reads," \
-  "$(count work-reads) read where every run refuses"
+if [ "$status_only" = 1 ]; then
+  echo "$total combinations in $(( $(date +%s) - start )) s, each date run once: $(count ran) ran, $(count stopped) stopped"
+else
+  echo "$total combinations in $(( $(date +%s) - start )) s: $(count same) twins the same," \
+    "$(count both-refused) refused with their twins," \
+    "$(count differs) differ, $(count twin-refused) twins refused where the date runs," \
+    "$(count refused-twin-runs) refused where the twin runs, $(count misnamed) named as another day;" \
+    "no twin: $(count plain) days of every year run, $(count refused) of them refused," \
+    "$(count per-year) series running the date as a day a year;" \
+    "file work: $(grep -c ' work=' "$work/results.txt") files read, $(count work-refuses) refused where a run reads," \
+    "$(count work-reads) read where every run refuses"
+fi
 [ "$all" = one ] && cat "$work/results.txt" && echo "(kept in $work/cases)"
 if [ "$failures" = 0 ] && [ -z "$keep" ] && [ "$all" != one ]; then rm -rf "$work"; fi
 [ "$failures" = 0 ]
