@@ -44,8 +44,9 @@ SEASON_STAGES seasonOf(const CROP_PARAMETERS& c) { return {c.JULAN, c.NFASE}; }
 // Why the first `typed` cut dates of `w` cannot run in the year of `cal`,
 // asked as the reader of the crop file asks it: a cut may lie on the sowing
 // day, whether typed so or on the day a sowing 29/02 counts on to in a year
-// without it. The reason is shown and the date asked again; empty when the
-// dates can run.
+// without it. True when they cannot: the reason is shown and the date asked
+// again. A typed date is a day of the calendar in use, so the first cuts
+// are placed as they are once the list is whole.
 bool cutsRefused(Runtime& rt, const CROP_PARAMETERS& w, const CALENDAR_TABLES& cal, int32_t typed,
                  const FArray<int32_t, kMaxKcPoints>& day, const FArray<int32_t, kMaxKcPoints>& month) {
   CROP_PARAMETERS cuts = w;
