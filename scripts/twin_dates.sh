@@ -636,7 +636,8 @@ else
 fi
 start=$(date +%s)
 xargs -a "$work/order.txt" -n 8 -P "$jobs" "$self" --cases "$work" "$exe" "$all"
-cat "$work"/cases/*/result > "$work/results.txt"
+# (the whole table has too many folders for one command line)
+find "$work/cases" -name result -exec cat {} + > "$work/results.txt"
 
 # Over the whole table, the file work must refuse a file only where a run of
 # it refuses it and read it only where some run reads it (a file without a
