@@ -142,12 +142,7 @@ struct CommandRun {
   }
 
   int run(const std::string& code) {
-    frame.click(5, 5);
-    frame.clickText("Opção 3");
-    frame.clickText("Opção 2: Códigos armazenados num ficheiro de comando");
-    frame.clickText("<aqui>");
-    frame.type(code);
-    frame.clickText("<SIM>");
+    test::startCommandFile(frame, code);
     frame.clickText("Opção 9");
     frame.clickText("Opção 7");
     status = runLogic(frame, [this](Frame&) { program.run(); }, out);

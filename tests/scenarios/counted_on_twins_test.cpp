@@ -42,6 +42,7 @@
 #include "frame/script/script_runner.h"
 #include "shell/main_program.h"
 #include "shell/startup.h"
+#include "scenario_support.h"
 #include "temp_folder.h"
 
 using namespace zorval;
@@ -65,12 +66,7 @@ struct TwinRun {
   int run(const std::string& code, const std::vector<std::string>& steps) {
     fs::copy(kTwinFixture, start.path(), fs::copy_options::recursive);
     ScriptFrame frame;
-    frame.click(5, 5);
-    frame.clickText("Opção 3");
-    frame.clickText("Opção 2: Códigos armazenados num ficheiro de comando");
-    frame.clickText("<aqui>");
-    frame.type(code);
-    frame.clickText("<SIM>");
+    test::startCommandFile(frame, code);
     for (const std::string& s : steps) {
       if (s == "pause")
         frame.click(1, 1);

@@ -65,12 +65,7 @@ struct SeriesRun {
   }
 
   void begin(const std::string& code) {
-    frame.click(5, 5);
-    frame.clickText("Opção 3");
-    frame.clickText("Opção 2: Códigos armazenados num ficheiro de comando");
-    frame.clickText("<aqui>");
-    frame.type(code);
-    frame.clickText("<SIM>");
+    test::startCommandFile(frame, code);
   }
   void end() {
     frame.expect("A) MENU INICIAL");
