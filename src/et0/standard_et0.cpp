@@ -142,7 +142,8 @@ std::string slotText(Runtime& rt, int32_t IANO, int32_t M, int32_t L, int32_t IT
 // though doubtful: the file or files of the readings named, the slot
 // (`when`), a line per reading and what the slot takes; then the pause.
 void showHumidityReport(Runtime& rt, const FArray<std::string, kStationFiles>& NOMFIC, const HumidityDecision& h,
-                        const std::vector<HumidityDoubt>& doubts, const std::string& when) {
+                        const HumidityReadings& r, const std::string& when) {
+  const std::vector<HumidityDoubt> doubts = humidityDoubts(h, r);
   std::vector<int32_t> files;
   bool onlyTakenAs100 = h.count > 0, pair = false;
   auto name = [&files](HumidityReading reading) {
@@ -169,24 +170,19 @@ void showHumidityReport(Runtime& rt, const FArray<std::string, kStationFiles>& N
   rt.units.write(kScreenUnit, "(/, /, /, 1X, A)", title + where);
   for (int32_t f : files) rt.units.write(kScreenUnit, "(1X, A80)", shown80(NOMFIC(f)));
   rt.units.write(kScreenUnit, "(A)", when);
-  std::vector<std::string> lines = humidityReportLines(h);
-  // The doubtful readings after the readings replaced, before what the slot takes.
-  std::vector<std::string> doubtLines;
-  for (const HumidityDoubt& x : doubts) doubtLines.push_back(x.line);
-  lines.insert(lines.begin() + std::min<std::ptrdiff_t>(h.count, static_cast<std::ptrdiff_t>(lines.size())),
-               doubtLines.begin(), doubtLines.end());
+  const std::vector<std::string> lines = humidityNoteLines(h, r);
   for (std::size_t i = 0; i < lines.size(); ++i) rt.units.write(kScreenUnit, i == 0 ? "(/, A)" : "(A)", lines[i]);
   ENTER(rt);
 }
 
 // The humidity of slot N of year K for ET0MON (HUMMAX, HUMMIN), decided with
 // every other station's; a slot whose readings were not all used as read, or
-// a month's or ten-day period's used though doubtful, is reported once.
+// a reading used though doubtful, is reported once.
 // Without a Tmin file no estimate exists: false, after the report, and the
 // slot keeps -77.
 bool humidityOf(Runtime& rt, const FArray<std::string, kStationFiles>& NOMFIC, const STANDARD_ET0_DATA& data,
-                const STANDARD_ET0_STATION& st, int32_t N, int32_t K, float TEMA, float TEMI, int32_t ITEMPO,
-                const std::string& when, Et0MonInput& in) {
+                const STANDARD_ET0_STATION& st, int32_t N, int32_t K, float TEMA, float TEMI,
+                const std::string& when, Et0MonInput& in, std::string& named) {
   HumidityReadings r;
   r.maxColumn = st.IFALTA_HUM == 0;
   r.minColumn = r.maxColumn && st.IHUMMIN != 0;
@@ -196,9 +192,9 @@ bool humidityOf(Runtime& rt, const FArray<std::string, kStationFiles>& NOMFIC, c
   r.TMAX = TEMA;
   r.TMIN = TEMI;
   const HumidityDecision h = decideHumidity(r);
-  const std::vector<HumidityDoubt> doubts = humidityDoubts(h, r, ITEMPO);
-  if (h.reported() || !doubts.empty()) showHumidityReport(rt, NOMFIC, h, doubts, when);
+  if (!humidityNoteLines(h, r).empty()) showHumidityReport(rt, NOMFIC, h, r, when);
   if (h.equation == HumidityEquation::none) return false;
+  named = humidityInputText(h);
   in.HUMMAX = h.HUMMAX;
   in.HUMMIN = h.HUMMIN;
   return true;
@@ -479,6 +475,7 @@ void EVAPAV_STANDARD(Runtime& rt, const FArray<std::string, kStationFiles>& NOMF
 
         float et0 = 0.0f;
         Et0MonTerms computed;  // the terms of a slot refused for its result
+        std::string humidityNamed;  // the humidity it was computed with, named as what it is
         Et0Status status = Et0Status::ok;
         if (IHARGREAVES == 1) {
           status = ET0HARG(TEMA, TEMI, RAD, st.RKH, et0);
@@ -514,7 +511,8 @@ void EVAPAV_STANDARD(Runtime& rt, const FArray<std::string, kStationFiles>& NOMF
           }
           in.VENTO = st.IFALTA_VEN == 0 ? data.DADOS(kWindFile)(N, K) : st.RVENTO;
           in.IUNVEN = IUNI(kWindFile);
-          if (!humidityOf(rt, NOMFIC, data, st, N, K, TEMA, TEMI, ITEMPO, slotText(rt, IANO, M, L, ITEMPO), in)) {
+          if (!humidityOf(rt, NOMFIC, data, st, N, K, TEMA, TEMI, slotText(rt, IANO, M, L, ITEMPO), in,
+                          humidityNamed)) {
             data.ET0(N, K) = kNoValue;
             continue;
           }
@@ -533,7 +531,7 @@ void EVAPAV_STANDARD(Runtime& rt, const FArray<std::string, kStationFiles>& NOMF
         if (status != Et0Status::ok) {
           // A slot whose values give no ET0 keeps the mark of no value; the
           // others go on.
-          showSlotWithoutEt0(rt, status, slotText(rt, IANO, M, L, ITEMPO), ITEMPO, &computed);
+          showSlotWithoutEt0(rt, status, slotText(rt, IANO, M, L, ITEMPO), ITEMPO, &computed, humidityNamed);
           data.ET0(N, K) = kNoValue;
           continue;
         }

@@ -217,10 +217,11 @@ TEST(HumidityDecision, ReportNamesEveryValueReplaced) {
   }
 }
 
-// A month's or ten-day period's reading used as read below its plausible
-// range (the mean or RHmax below 10 %, RHmin below 2 %) is named and used;
-// a day's is not: a desert day may fall that low. A reading taken as missing
-// or as 100 % is named by the decision already.
+// A reading used as read below its plausible range (the mean or RHmax below
+// 10 %, RHmin below 2 %) is named, with its own decimals, and used: one
+// decision whatever the time step (ITEMPO names the path the case stands
+// for). A reading taken as missing or as 100 % is named by the decision
+// already.
 TEST(HumidityDecision, DoubtfulReadingsOfAPeriodAreNamed) {
   struct Case {
     const char* what;
@@ -231,7 +232,13 @@ TEST(HumidityDecision, DoubtfulReadingsOfAPeriodAreNamed) {
   } cases[] = {
       {"mean 5, monthly", false, 5, kBlank, 1, {" HRméd lida: 5.0 %: fora de 10 a 100 %; usada."}},
       {"mean 5, ten-day", false, 5, kBlank, 3, {" HRméd lida: 5.0 %: fora de 10 a 100 %; usada."}},
-      {"mean 5, daily", false, 5, kBlank, 31, {}},
+      {"mean 5, daily: one decision on every time step", false, 5, kBlank, 31,
+       {" HRméd lida: 5.0 %: fora de 10 a 100 %; usada."}},
+      {"mean 9.96, monthly: its own decimals, no 10.0", false, 9.96f, kBlank, 1,
+       {" HRméd lida: 9.96 %: fora de 10 a 100 %; usada."}},
+      {"pair 9.99 and 1.99, daily", true, 9.99f, 1.99f, 31,
+       {" HRmax lida: 9.99 %: fora de 10 a 100 %; usada.", " HRmin lida: 1.99 %: fora de 2 a 100 %; usada."}},
+      {"pair 80 and 0.1, daily", true, 80, 0.1f, 31, {" HRmin lida: 0.1 %: fora de 2 a 100 %; usada."}},
       {"mean 0.1, monthly", false, 0.1f, kBlank, 1, {" HRméd lida: 0.1 %: fora de 10 a 100 %; usada."}},
       {"mean 0.05, monthly: missing", false, 0.05f, kBlank, 1, {}},
       {"mean 10, monthly", false, 10, kBlank, 1, {}},
@@ -253,7 +260,7 @@ TEST(HumidityDecision, DoubtfulReadingsOfAPeriodAreNamed) {
     r.TMIN = 16.0f;
     const HumidityDecision d = decideHumidity(r);
     std::vector<std::string> lines;
-    for (const HumidityDoubt& x : humidityDoubts(d, r, c.ITEMPO)) lines.push_back(x.line);
+    for (const HumidityDoubt& x : humidityDoubts(d, r)) lines.push_back(x.line);
     EXPECT_EQ(lines, c.lines);
   }
 }
