@@ -362,9 +362,8 @@ void PeriodComputation::reportHumidity(const HumidityDecision& h, const Humidity
     return;
   }
   // Only doubtful readings: the first in the heading, as every range check,
-  // the others under it.
-  const std::vector<std::string> others(lines.begin() + 1, lines.end());
-  SUBERR(rt_, label(doubts.front().reading), year, NJ, doubts.front().read, others);
+  // and every one under it in the words of every path.
+  SUBERR(rt_, label(doubts.front().reading), year, NJ, doubts.front().read, lines);
 }
 
 float PeriodComputation::et0Of(int32_t year, int32_t NJ, bool follows) {
