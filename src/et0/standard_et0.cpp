@@ -17,6 +17,7 @@
 #include "et0/et0_methods.h"
 #include "et0/et0_report.h"
 #include "et0/humidity_decision.h"
+#include "et0/radiation_decision.h"
 #include "et0/station_outputs.h"
 
 namespace zorval {
@@ -124,6 +125,18 @@ void showSlotWithoutValue(Runtime& rt, const std::string& name, const std::strin
   rt.units.write(kScreenUnit, "(/, /, /, 1X, 'ATENÇÃO ! Valor em falta (-77) no ficheiro:', /, 1X, A80, /, A)",
                  shown80(name), when);
   rt.units.write(kScreenUnit, "(/, A)", std::string(kSlotWithoutEt0));
+  ENTER(rt);
+}
+
+// The report of a slot whose radiation was not used as read, or was used
+// though doubtful: the file, the slot (`when`), the lines of the decision;
+// then the pause.
+void showRadiationReport(Runtime& rt, const std::string& name, const std::vector<std::string>& lines,
+                         const std::string& when) {
+  SALTA(rt);
+  rt.units.write(kScreenUnit, "(/, /, /, 1X, 'ATENÇÃO ! Radiação no ficheiro:', /, 1X, A80, /, A)", shown80(name),
+                 when);
+  for (std::size_t i = 0; i < lines.size(); ++i) rt.units.write(kScreenUnit, i == 0 ? "(/, A)" : "(A)", lines[i]);
   ENTER(rt);
 }
 
@@ -419,7 +432,7 @@ void EVAPAV_STANDARD(Runtime& rt, const FArray<std::string, kStationFiles>& NOMF
   if (st.ITMED == 0) used.push_back(kTminFile);
   // A humidity a file leaves without value is estimated (humidityOf).
   if (st.IFALTA_VEN == 0) used.push_back(kWindFile);
-  if (st.IFALTA_RAD == 0) used.push_back(kRadiationFile);
+  // A radiation a file leaves without value is estimated (radiationOf).
 
   // The temperature files' months, for the soil heat flux of monthly data.
   int32_t tFirst = data.heads.IMESI(kTmaxFile), tLast = data.heads.IMESF(kTmaxFile);
@@ -484,15 +497,38 @@ void EVAPAV_STANDARD(Runtime& rt, const FArray<std::string, kStationFiles>& NOMF
           in.CV = CV;
           in.RA = RAD;
           if (st.IFALTA_RAD == 0) {
+            // The slot's radiation, decided with every other station's: a
+            // reading missing (-77, negative) takes eq. 50, and is named.
             int32_t code = IUNI(kRadiationFile);
-            float value = data.DADOS(kRadiationFile)(N, K);
+            RadiationReadings rad;
+            rad.column = true;
+            rad.read = data.DADOS(kRadiationFile)(N, K);
+            rad.net = netRadiationCode(code);
             // Totals of the period are brought to one day first.
             if (code == 0 || code == 12) {
-              value /= static_cast<float>(periodDays(ITEMPO, M, L, IANO));
+              rad.perDay = static_cast<float>(periodDays(ITEMPO, M, L, IANO));
               code = code == 0 ? 1 : 6;
             }
-            CONVERT_UNIDADES_RADIACAO(code, value, RN, in.IUNINS, in.RINS);
-            if (IUNI(kRadiationFile) == 1 && in.RINS > 1.0f) {
+            rad.withTmin = st.ITMED == 0;
+            rad.TMAX = TEMA;
+            rad.TMIN = TEMI;
+            rad.RA = RAD;
+            rad.kRs = st.RKH;
+            const RadiationDecision radiation = decideRadiation(rad);
+            if (radiation.reported())
+              showRadiationReport(rt, NOMFIC(kRadiationFile), radiationNoteLines(radiation, rad),
+                                  slotText(rt, IANO, M, L, ITEMPO));
+            if (radiation.equation == RadiationEquation::none) {
+              data.ET0(N, K) = kNoValue;
+              continue;
+            }
+            if (radiation.equation == RadiationEquation::temperatures) {
+              in.RINS = radiation.RADIAC;
+              in.IUNINS = 4;
+            } else {
+              CONVERT_UNIDADES_RADIACAO(code, radiation.RADIAC, RN, in.IUNINS, in.RINS);
+            }
+            if (radiation.equation == RadiationEquation::asRead && IUNI(kRadiationFile) == 1 && in.RINS > 1.0f) {
               SALTA(rt);
               rt.units.write(kScreenUnit,
                              "(/, /, 'ERRO no ficheiro da radiação. O valor da insolação relativa indicado: ', F5.1, "

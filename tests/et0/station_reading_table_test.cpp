@@ -218,6 +218,12 @@ TEST_F(StationReadingTable, EachReadingDecidedOnceOnEveryPath) {
        handEt0(kMiddle, eaPair(90, 33), handRsOfTemperatures(kMiddle))},
       {"Rs -60", Path::tenDay, "90", "33", "-60", {" Radiação lida: -60.0: tomada como em falta.", kRsMissing},
        handEt0(kMiddle, eaPair(90, 33), handRsOfTemperatures(kMiddle))},
+      {"Rs -60", Path::standard, "90", "33", "-60", {" Radiação lida: -60.0: tomada como em falta.", kRsMissing},
+       handEt0(kMiddle, eaPair(90, 33), handRsOfTemperatures(kMiddle))},
+      {"Rs -77", Path::standard, "90", "33", "-77", {" Radiação lida: -77.0: tomada como em falta.", kRsMissing},
+       handEt0(kMiddle, eaPair(90, 33), handRsOfTemperatures(kMiddle))},
+      {"Rs blank", Path::daily, "90", "33", "", {" Radiação lida: branco: tomada como em falta.", kRsMissing},
+       handEt0(kDay, eaPair(90, 33), handRsOfTemperatures(kDay))},
       // Item 1: an RHmin of 0.1 % is doubtful and used, named alike on every path.
       {"RHmin 0.1", Path::daily, "90", "0.1", "19.68", {" HRmin lida: 0.1 %: fora de 2 a 100 %; usada."},
        handEt0(kDay, eaPair(90, 0.1), 19.68)},
