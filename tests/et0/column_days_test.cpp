@@ -442,6 +442,35 @@ TEST_F(DailyColumns, AResultNoDayCanHaveIsRefusedByWhatWasComputed) {
   EXPECT_EQ(cell("est_ET0.txt", 1, 15, 12), "-77.00");
 }
 
+// The same dawn read as RH 1 and 0 %: the 0 is missing, and the day takes
+// ea = e0(Tmin) x RHmax / 100 (eq. 18) = 7.3780 x 0.01 = 0.0738, emissivity
+// 0.34 - 0.14 sqrt(0.0738) = 0.3020, Rnl = 1.4295 x 0.3020 x 53.6739 =
+// 23.17, Rn = 0.2233 - 23.17 = -22.95, ETo = 0.408 x 0.6127 x -22.95 /
+// (0.6127 + 0.0674) = -8.43 mm/dia, below -8.16: refused. Its line of what
+// was computed from what names the humidity as what it is, the RHmax read
+// with its own decimals and the estimate of the missing RHmin, never a
+// derived value called HRmax (0.76) or HRméd.
+TEST_F(DailyColumns, ARefusalNamesTheHumidityAsWhatItIs) {
+  DailyStation st;
+  st.radiationCode = 3;
+  st.latitude = "65.00";
+  st.altitude = "0";
+  st.anemometer = "2.00";
+  frame_.expect(" HRmin lida: 0.0 %: nenhum ar tem 0 %; tomada como em falta.");
+  frame_.click(10, 10);
+  frame_.atWait([this] {
+    std::string screen;
+    for (const std::string& l : lines()) screen += l + " ";
+    EXPECT_TRUE(showsAsWorked(lines(), " ERRO!!! ETo calculada = -8.43 mm/dia, abaixo do mínimo de -8.16 mm/dia", 0.011));
+    EXPECT_NE(screen.find("°C, HRmax 1.0 % (HRmin em falta: ea = e°(Tmin) x"), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("HRméd"), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("0.76"), std::string::npos) << screen;
+  });
+  frame_.expect(kSlotWithoutEt0);
+  ASSERT_EQ(run(st, {"Data", "15/12/2023\t60\t40\t1\t0\t0,29\t0\t0"}, 2), 0);
+  EXPECT_EQ(cell("est_ET0.txt", 1, 15, 12), "-77.00");
+}
+
 TEST_F(DailyColumns, EstimatedRadiationOfAStationWithKrsZero) {
   // Rs = 0.17 sqrt(21.5 - 12.3) 41.09 = 21.19 MJ/m2/day, in the day line as
   // the value used.
