@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "common/physical_limits.h"
-#include "common/records_calendar.h"
 #include "common/text_field.h"
 #include "et0/et0_methods.h"
 #include "et0/et0_report.h"

@@ -13,7 +13,7 @@ namespace {
 // named and used.
 constexpr float kMostRadiationRead = 5000000.0f;
 
-std::string fixedText(float value, int decimals) {
+std::string decimalsText(float value, int decimals) {
   char text[48];
   std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
   return text;
@@ -43,7 +43,7 @@ std::vector<std::string> radiationNoteLines(const RadiationDecision& d, const Ra
   const std::string head = " Radiação lida: " + readingText(r.read, r.text, nullptr);
   if (d.doubtful) {
     lines.push_back(" Radiação lida: " + readingText(d.RADIAC, r.text, nullptr) + ": fora de 0 a " +
-                    fixedText(kMostRadiationRead, 0) + "; usada.");
+                    decimalsText(kMostRadiationRead, 0) + "; usada.");
     return lines;
   }
   lines.push_back(head + ": tomada como em falta.");
@@ -53,8 +53,8 @@ std::vector<std::string> radiationNoteLines(const RadiationDecision& d, const Ra
     return lines;
   }
   lines.push_back(" Radiação em falta: Rs = kRs x raiz(Tmax - Tmin) x Ra (FAO-56, eq. 50):");
-  lines.push_back(" Rs = " + fixedText(r.kRs, 2) + " x raiz(" + fixedText(r.TMAX, 1) + " - " + fixedText(r.TMIN, 1) +
-                  ") x " + fixedText(r.RA, 2) + " = " + fixedText(d.RADIAC, 2) + " MJ/m2/dia.");
+  lines.push_back(" Rs = " + decimalsText(r.kRs, 2) + " x raiz(" + decimalsText(r.TMAX, 1) + " - " + decimalsText(r.TMIN, 1) +
+                  ") x " + decimalsText(r.RA, 2) + " = " + decimalsText(d.RADIAC, 2) + " MJ/m2/dia.");
   return lines;
 }
 
