@@ -141,22 +141,27 @@ void showClimateReadError(Runtime& rt, int32_t ITEMPO, const std::string& fileNa
 
 void showDaysDropped(Runtime& rt, const std::vector<FILE_DAYS_DROPPED>& files) {
   if (std::all_of(files.begin(), files.end(), [](const FILE_DAYS_DROPPED& f) { return f.days.empty(); })) return;
-  constexpr std::size_t kShown = 12;  // lines a screen has room for, per file
-  SALTA(rt);
-  rt.units.write(kScreenUnit, "(/, 1X, 'AVISO ! Valores em dias que não existem no calendário: não são usados', /)");
+  // Every day is named, on as many screens as the days take: a value on a
+  // day that does not exist may be the one the user meant for the next.
+  std::vector<std::string> lines;
   for (const FILE_DAYS_DROPPED& f : files) {
-    const std::vector<DAY_THAT_DOES_NOT_EXIST>& days = f.days;
-    if (days.empty()) continue;
-    rt.units.write(kScreenUnit, "(1X, 'Ficheiro ', A)", std::string(trimRight(f.name)));
-    for (std::size_t i = 0; i < days.size() && i < kShown; ++i) {
+    if (f.days.empty()) continue;
+    lines.push_back(" Ficheiro " + std::string(trimRight(f.name)));
+    for (const DAY_THAT_DOES_NOT_EXIST& d : f.days) {
       char date[32];
-      std::snprintf(date, sizeof date, "%02d/%02d/%04d", days[i].day, days[i].month, days[i].year);
-      rt.units.write(kScreenUnit, "(5X, A, ' ==> ', F8.2)", std::string(date), days[i].value);
+      std::snprintf(date, sizeof date, "%02d/%02d/%04d", d.day, d.month, d.year);
+      std::string line;
+      rt.units.formatTo(line, "(5X, A, ' ==> ', F8.2)", std::string(date), d.value);
+      lines.push_back(line);
     }
-    if (days.size() > kShown)
-      rt.units.write(kScreenUnit, "(5X, '... e mais ', I5, ' valores')", static_cast<int32_t>(days.size() - kShown));
   }
-  ENTER(rt);
+  showPaged(rt,
+            [&rt] {
+              SALTA(rt);
+              rt.units.write(kScreenUnit,
+                             "(/, 1X, 'AVISO ! Valores em dias que não existem no calendário: não são usados')");
+            },
+            lines);
 }
 
 void LVAL(int32_t ITP, int32_t NCL1, int32_t NCL2, int32_t& LVALI, int32_t& LVALF, const FArray<int32_t, 36>& ISOMA,

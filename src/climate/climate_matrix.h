@@ -113,7 +113,8 @@ struct FILE_DAYS_DROPPED {
 
 // The values of days that do not exist, file by file, under the warning that
 // they are not used, on a cleared screen, and the pause; nothing when no file
-// holds one. At most a screenful of days per file, then their count.
+// holds one. Every day is named, on as many screens as the days take
+// (showPaged), each under the warning again.
 void showDaysDropped(Runtime& rt, const std::vector<FILE_DAYS_DROPPED>& files);
 
 // The slots a file fills in a series, as LVAL gives them, the values of

@@ -332,35 +332,16 @@ void convertedRecords(Runtime& rt, const MATRIX_BLOCKS& in, const DAILY_CONVERSI
 // Every period with days that hold no value, before the file is announced:
 // a sum or a mean that lacks days must never pass for a whole one. Each
 // period is named first, with the value it was given and how many days it
-// lacks, so that none is left out for want of room; then the days, date by
-// date, as far as a screenful goes, and the count of the days not shown.
+// lacks; then the days, date by date; all of them, on as many screens as
+// they take.
 void showMissingDays(Runtime& rt, const std::vector<PERIOD_WITH_MISSING_DAYS>& gaps, int32_t IFLAG) {
   if (gaps.empty()) return;
-  constexpr int32_t kShownLines = 18;
   constexpr std::size_t kDatesPerLine = 6;
-  SALTA(rt);
-  const Rgb kept = rt.frame.setTextColor(kRed);
-  rt.units.write(kScreenUnit, "(/, 1X, A)", std::string("ATENÇÃO ! Dias sem valor nos dados diários:"));
-  rt.frame.setTextColor(kept);
-  rt.units.write(kScreenUnit, "(1X, A, /)",
-                 std::string(IFLAG == kMeanOfDays ? "a média de cada período é a dos dias com valor"
-                                                  : "a soma de um período com dias sem valor fica sem valor (-77)"));
   auto days = [](std::size_t n) { return std::to_string(n) + (n == 1 ? " dia" : " dias"); };
-  int32_t lines = 0;
-  // The periods; when even they do not all fit, the count of the others.
-  std::size_t periodsShown = 0;
+  std::vector<std::string> lines;
   for (const PERIOD_WITH_MISSING_DAYS& g : gaps) {
-    if (lines + 1 >= kShownLines && periodsShown + 1 < gaps.size()) break;
     const std::string result = g.withoutValue ? "sem valor (-77)" : "média de " + days(static_cast<std::size_t>(g.daysTaken));
-    rt.units.write(kScreenUnit, "(1X, A, A, A, A, A)", g.period, std::string(": "), result, std::string("; "),
-                   days(g.days.size()) + " sem valor");
-    ++lines;
-    ++periodsShown;
-  }
-  if (periodsShown < gaps.size()) {
-    rt.units.write(kScreenUnit, "(1X, '... e mais ', I5, ' períodos com dias sem valor')",
-                   static_cast<int32_t>(gaps.size() - periodsShown));
-    ++lines;
+    lines.push_back(" " + g.period + ": " + result + "; " + days(g.days.size()) + " sem valor");
   }
   // The days, in the order of the calendar.
   std::vector<std::string> dates;
@@ -370,20 +351,25 @@ void showMissingDays(Runtime& rt, const std::vector<PERIOD_WITH_MISSING_DAYS>& g
       std::snprintf(date, sizeof date, "%02d/%02d/%04d", day, g.month, g.year);
       dates.emplace_back(date);
     }
-  std::size_t shown = 0;
-  if (lines + 2 < kShownLines) {
-    rt.units.write(kScreenUnit, "(/, 1X, A)", std::string("Dias sem valor:"));
-    lines += 2;
-    for (; shown < dates.size() && lines < kShownLines; ++lines) {
-      std::string line;
-      for (std::size_t k = 0; k < kDatesPerLine && shown < dates.size(); ++k, ++shown)
-        line += (k == 0 ? "" : "  ") + dates[shown];
-      rt.units.write(kScreenUnit, "(5X, A)", line);
-    }
+  lines.emplace_back();
+  lines.emplace_back(" Dias sem valor:");
+  for (std::size_t shown = 0; shown < dates.size();) {
+    std::string line(5, ' ');
+    for (std::size_t k = 0; k < kDatesPerLine && shown < dates.size(); ++k, ++shown)
+      line += (k == 0 ? "" : "  ") + dates[shown];
+    lines.push_back(line);
   }
-  if (shown < dates.size())
-    rt.units.write(kScreenUnit, "(/, 5X, '... e mais ', I5, ' dias sem valor')", static_cast<int32_t>(dates.size() - shown));
-  ENTER(rt);
+  showPaged(rt,
+            [&rt, IFLAG] {
+              SALTA(rt);
+              const Rgb kept = rt.frame.setTextColor(kRed);
+              rt.units.write(kScreenUnit, "(/, 1X, A)", std::string("ATENÇÃO ! Dias sem valor nos dados diários:"));
+              rt.frame.setTextColor(kept);
+              rt.units.write(kScreenUnit, "(1X, A)",
+                             std::string(IFLAG == kMeanOfDays ? "a média de cada período é a dos dias com valor"
+                                                              : "a soma de um período com dias sem valor fica sem valor (-77)"));
+            },
+            lines);
 }
 
 void convert(Runtime& rt, const DAILY_CONVERSION& c) {

@@ -28,11 +28,6 @@ std::string et0ValueText(float et0) {
   return value;
 }
 
-// A note's lines stop above the row of the pause (29), one row free under
-// them; a note longer than that goes on on a new screen, under its title and
-// file again, after the pause.
-constexpr int16_t kFirstRowBelowNote = 28;
-
 void writeNoteHead(Runtime& rt, const std::string& title, const std::string& fileName) {
   MENUT(rt, 3, 1, title, static_cast<int32_t>(title.size()), 1);
   if (!trimRight(fileName).empty()) rt.units.write(kScreenUnit, "(/, 1X, A)", std::string(trimRight(fileName)));
@@ -43,17 +38,7 @@ void writeNoteHead(Runtime& rt, const std::string& title, const std::string& fil
 // the pause after each.
 void showNote(Runtime& rt, const std::string& title, const std::string& fileName,
               const std::vector<std::string>& lines) {
-  writeNoteHead(rt, title, fileName);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    bool first = i == 0;
-    if (!first && rt.frame.textPosition().row >= kFirstRowBelowNote) {
-      ENTER(rt);
-      writeNoteHead(rt, title, fileName);
-      first = true;
-    }
-    rt.units.write(kScreenUnit, first ? "(/, A)" : "(A)", lines[i]);
-  }
-  ENTER(rt);
+  showPaged(rt, [&] { writeNoteHead(rt, title, fileName); }, lines);
 }
 
 }  // namespace

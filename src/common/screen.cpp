@@ -17,10 +17,26 @@ void SALTAD(Runtime& rt) {
 
 void ENTER(Runtime& rt) {
   Rgb previous = rt.frame.setTextColor(kDarkRed);
-  rt.frame.setTextPosition(29, 45);
+  rt.frame.setTextPosition(kPauseRow, 45);
   rt.frame.outText("Click no mouse para continuar");
   rt.frame.waitLeftClick();
   rt.frame.setTextColor(previous);
+}
+
+bool screenFull(Runtime& rt) { return rt.frame.textPosition().row >= kRowAbovePause; }
+
+void showPaged(Runtime& rt, const std::function<void()>& head, const std::vector<std::string>& lines) {
+  head();
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    bool first = i == 0;
+    if (!first && screenFull(rt)) {
+      ENTER(rt);
+      head();
+      first = true;
+    }
+    rt.units.write(kScreenUnit, first ? "(/, A)" : "(A)", lines[i]);
+  }
+  ENTER(rt);
 }
 
 void MENUT(Runtime& rt, int32_t row, int32_t col, const std::string& text, int32_t /*length*/, int32_t clear) {

@@ -8,7 +8,9 @@
 // text colour puts back the colour that was in force when it was called.
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "common/run_units.h"
 #include "common/runtime.h"
@@ -24,9 +26,25 @@ void SALTAS(Runtime& rt);
 // Four empty lines on the screen unit.
 void SALTAD(Runtime& rt);
 
-// The pause: "Click no mouse para continuar" in dark red at row 29, column 45,
-// then a wait for a left click anywhere in the active window.
+// The row of the pause. A screen's lines keep above it with one row free
+// (that of a yes/no question): no line reaches kRowAbovePause.
+inline constexpr int16_t kPauseRow = 29;
+inline constexpr int16_t kRowAbovePause = kPauseRow - 1;
+
+// The pause: "Click no mouse para continuar" in dark red at row kPauseRow,
+// column 45, then a wait for a left click anywhere in the active window.
 void ENTER(Runtime& rt);
+
+// Whether the next line written on the screen would reach the row above the
+// pause: a listing then pauses and goes on on a new screen.
+bool screenFull(Runtime& rt);
+
+// Lines that may be longer than a screen, on as many screens as they take:
+// `head` clears the window and writes what stands above the lines (it is
+// called again on every new screen, after the pause), then the lines, the
+// first after one empty row; a screen ends where the next line would reach
+// the row above the pause. The last screen ends with the pause too.
+void showPaged(Runtime& rt, const std::function<void()>& head, const std::vector<std::string>& lines);
 
 // One title or message line in red at (row, col), every character of `text`
 // written, trailing blanks included. `clear` not 0 clears the window first.

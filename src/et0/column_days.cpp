@@ -13,6 +13,7 @@
 #include "et0/et0_methods.h"
 #include "et0/et0_report.h"
 #include "et0/humidity_decision.h"
+#include "et0/radiation_decision.h"
 
 namespace zorval {
 
@@ -268,27 +269,44 @@ float DayComputation::et0Of(const std::string& date, float RAD, float RN) {
   }
 
   // The day's humidity, decided with every other station's; a reading that
-  // is not used as read is reported once, on the day's report.
-  const HumidityDecision humidity = decideHumidity(humidityReadingsOf(cells_, col, TMAX, TMIN));
-  if (humidity.reported())
-    ERRO_LE_DIA(rt_, NOMFIC_, humidityReportLabel(humidity), date, humidityReportLines(humidity));
+  // is not used as read, or is used though doubtful, is reported once, on the
+  // day's report.
+  const HumidityReadings readings = humidityReadingsOf(cells_, col, TMAX, TMIN);
+  const HumidityDecision humidity = decideHumidity(readings);
+  const std::vector<std::string> humidityLines = humidityNoteLines(humidity, readings);
+  if (!humidityLines.empty())
+    ERRO_LE_DIA(rt_, NOMFIC_, humidityReportLabel(humidity, !humidityDoubts(humidity, readings).empty()), date,
+                humidityLines);
   if (humidity.equation == HumidityEquation::none) return kNoDaySlot;
   const float HUMMAX = humidity.HUMMAX, HUMMIN = humidity.HUMMIN;
   used_.HUMMAX = HUMMAX;
   used_.HUMMIN = HUMMIN;
 
-  int32_t IUNRAD = st_.IUNRAD;
-  float RADIAC = 0.0f;
-  if (usable(col(6)) && cells_.value(col(6)) >= 0.0f) {
-    RADIAC = scaled(col(6), 1000000.0f);
-  } else if (withTmin) {
-    // Rs = kRs sqrt(Tmax - Tmin) Ra, FAO-56 eq. 50, for this day only.
-    RADIAC = kRs * std::sqrt(TMAX - TMIN) * RAD;
-    IUNRAD = kEstimatedRadiationCode;
-  } else {
-    ERRO_LE_DIA(rt_, NOMFIC_, "Radiação (sem Tmin não há estimativa)", date, kSlotWithoutEt0);
-    return kNoDaySlot;
+  // The day's radiation, decided with every other station's: a reading that
+  // is missing takes eq. 50 for this day only, and is named.
+  RadiationReadings rad;
+  rad.column = col(6) > 0;
+  if (rad.column) {
+    rad.read = usable(col(6)) ? scaled(col(6), 1000000.0f) : kNoNumberRead;
+    rad.text = cells_.text(col(6));
+    rad.net = netRadiationCode(st_.IUNRAD);
   }
+  rad.withTmin = withTmin;
+  rad.TMAX = TMAX;
+  rad.TMIN = TMIN;
+  rad.RA = RAD;
+  rad.kRs = kRs;
+  const RadiationDecision radiation = decideRadiation(rad);
+  const bool noRadiation = radiation.equation == RadiationEquation::none;
+  const char* radiationLabel = noRadiation ? "Radiação (sem Tmin não há estimativa)" : "Radiação";
+  if (radiation.reported())
+    ERRO_LE_DIA(rt_, NOMFIC_, radiationLabel, date, radiationNoteLines(radiation, rad));
+  else if (noRadiation)
+    ERRO_LE_DIA(rt_, NOMFIC_, radiationLabel, date, kSlotWithoutEt0);
+  if (noRadiation) return kNoDaySlot;
+  const int32_t IUNRAD =
+      radiation.equation == RadiationEquation::temperatures ? kEstimatedRadiationCode : st_.IUNRAD;
+  const float RADIAC = radiation.RADIAC;
   used_.RADIAC = RADIAC;
 
   // A missing speed is 2 m/s measured at 2 m: no height factor.
@@ -306,7 +324,8 @@ float DayComputation::et0Of(const std::string& date, float RAD, float RN) {
   used_.VENTO = VENTO;
 
   // A day stores no heat worth counting: G = 0, FAO-56 eq. 42.
-  const ColumnWeather w{TMAX, TMIN, T, ITEMP, HUMMAX, HUMMIN, VENTO, IUNVEN, CV, RADIAC, IUNRAD, RAD, RN, 0.0f};
+  const ColumnWeather w{TMAX,   TMIN,  T,   ITEMP, HUMMAX, HUMMIN, VENTO, IUNVEN,
+                        CV,     RADIAC, IUNRAD, RAD, RN,  0.0f, humidityInputText(humidity)};
   Et0MonTerms terms;
   if (!columnEt0Terms(rt_, st_, w, when, kDailyStep, terms)) return kNoDaySlot;
   rt_.units.write(kEt0ReportUnit, "(1X, 'DIA:', A10)", date);

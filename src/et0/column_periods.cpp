@@ -15,6 +15,7 @@
 #include "et0/et0_methods.h"
 #include "et0/et0_report.h"
 #include "et0/humidity_decision.h"
+#include "et0/radiation_decision.h"
 
 namespace zorval {
 
@@ -48,7 +49,6 @@ struct Range {
 };
 constexpr Range kTmaxRange{0.0f, 50.0f};
 constexpr Range kTminRange{-30.0f, 30.0f};
-constexpr Range kRadiationRange{0.0f, 5000000.0f};
 constexpr Range kWindRange{0.0f, 300.0f};
 constexpr const char* kNoRainNote = " Este período fica sem precipitação: -77 (sem valor) no ficheiro.";
 
@@ -82,13 +82,17 @@ void showDataFileMessage(Runtime& rt, std::string_view layout, const std::string
 }
 
 void SUBERR(Runtime& rt, const std::string& VARIAV, int32_t IANO, int32_t NJ, float VALOR,
-            const std::vector<std::string>& lines) {
+            const std::vector<std::string>& lines, const std::string& cell) {
   const std::string title = "DETECTADO ERRO NOS DADOS:";
   MENUT(rt, 4, 1, title, static_cast<int32_t>(title.size()), 1);
   const std::string label = fitField(VARIAV, 8);
-  // Only a cell that holds no number is blank; any number read is named,
-  // -9999 and -99999 too, in a wider field when F10.4 cannot hold it.
-  if (std::isnan(VALOR)) {
+  // Only a cell that holds no number is blank, or named by its text as it
+  // stands ("+5", "15-25"); any number read is named, -9999 and -99999 too,
+  // in a wider field when F10.4 cannot hold it.
+  if (std::isnan(VALOR) && !trimBlanks(cell).empty()) {
+    rt.units.write(kScreenUnit, "(/, /, /, 'ERRO no coluna de: \"', A8, '\"  ano: ', I4, '   mes:', I2, '   valor lido: ', A)",
+                   label, IANO, NJ, "\"" + std::string(trimBlanks(cell).substr(0, 20)) + "\"");
+  } else if (std::isnan(VALOR)) {
     rt.units.write(kScreenUnit, "(/, /, /, 'ERRO no coluna de: \"', A8, '\"  ano: ', I4, '   mes:', I2, '   valor lido: branco')",
                    label, IANO, NJ);
   } else if (VALOR > -10000.0f && VALOR < 100000.0f) {
@@ -343,34 +347,23 @@ float PeriodComputation::rainOf(int32_t year, int32_t NJ) {
 void PeriodComputation::reportHumidity(const HumidityDecision& h, const HumidityReadings& r, int32_t year,
                                        int32_t NJ) {
   auto label = [](HumidityReading reading) { return reading == HumidityReading::min ? "Humi.Min" : "Humi.Max"; };
-  // Readings used as read against their plausible ranges, as on every
-  // station's path.
-  std::vector<std::string> doubts;
-  HumidityReading firstDoubt = HumidityReading::maxOrMean;
-  float firstDoubtValue = 0.0f;
-  for (const HumidityDoubt& x : humidityDoubts(h, r, tenDay_ ? kTenDayStep : kMonthlyStep)) {
-    if (doubts.empty()) {
-      firstDoubt = x.reading;
-      firstDoubtValue = x.read;
-    }
-    doubts.push_back(x.line);
-  }
-
-  if (!h.reported()) {
-    // Only doubtful readings: the first in the heading, as every range check.
-    if (!doubts.empty()) {
-      const std::vector<std::string> others(doubts.begin() + 1, doubts.end());
-      SUBERR(rt_, label(firstDoubt), year, NJ, firstDoubtValue, others);
-    }
+  const std::vector<std::string> lines = humidityNoteLines(h, r);
+  if (lines.empty()) return;
+  if (h.count > 0) {
+    // The first reading not used as read in the heading, by its cell's text
+    // where it holds no number; the note names it again, with the others.
+    const HumidityReplaced& first = h.replaced[0];
+    SUBERR(rt_, label(first.reading), year, NJ, first.read, lines, first.text);
     return;
   }
-  std::vector<std::string> lines = humidityReportLines(h);
-  // The doubtful readings after the readings replaced, before what the period takes.
-  lines.insert(lines.begin() + h.count, doubts.begin(), doubts.end());
-  if (h.count > 0)
-    SUBERR(rt_, label(h.replaced[0].reading), year, NJ, h.replaced[0].read, lines);
-  else
+  const std::vector<HumidityDoubt> doubts = humidityDoubts(h, r);
+  if (h.reported() || doubts.empty()) {
     SUBERR(rt_, "Humi.Max", year, NJ, kNoNumberRead, lines);
+    return;
+  }
+  // Only doubtful readings: the first in the heading, as every range check,
+  // and every one under it in the words of every path.
+  SUBERR(rt_, label(doubts.front().reading), year, NJ, doubts.front().read, lines);
 }
 
 float PeriodComputation::et0Of(int32_t year, int32_t NJ, bool follows) {
@@ -432,23 +425,41 @@ float PeriodComputation::et0Of(int32_t year, int32_t NJ, bool follows) {
   const float HUMMAX = humidity.HUMMAX, HUMMIN = humidity.HUMMIN;
 
   const int32_t days = tenDay_ ? DIASDEC(NJ) : DIASMES(NJ);
-  float RADIAC = 0.0f;
-  int32_t IUNRAD = st_.IUNRAD;
-  if (col(6) > 0) {
-    if (!numberCell(col(6), "radiação", year, NJ, RADIAC)) return kNoValue;
+  // The period's radiation, decided with every other station's: a reading
+  // that is missing takes eq. 50 for this period only, and is named; one
+  // used though doubtful is named, and the Enter key asked, as the program
+  // has always asked here.
+  RadiationReadings rad;
+  rad.column = col(6) > 0;
+  if (rad.column) {
+    rad.read = cells_.reading(col(6));
+    rad.text = cells_.text(col(6));
+    rad.net = netRadiationCode(st_.IUNRAD);
     // Radiation and sunshine of the whole period, per day of it.
-    if (IUNRAD == kLastRadiationCode) RADIAC /= static_cast<float>(days);
-    if (!kRadiationRange.holds(RADIAC)) {
-      SUBERR(rt_, "radiação", year, NJ, RADIAC);
-      waitForEnterKey(rt_);  // as the program has always asked here
-    }
+    if (st_.IUNRAD == kLastRadiationCode) rad.perDay = static_cast<float>(days);
+  }
+  rad.withTmin = col(3) > 0;
+  rad.TMAX = TMAX;
+  rad.TMIN = TMIN;
+  rad.RA = RAD;
+  // kRs 0 (a station file made by hand) is the interior-region value.
+  rad.kRs = st_.RKH == 0.0f ? kDefaultKrs : st_.RKH;
+  const RadiationDecision radiation = decideRadiation(rad);
+  if (radiation.reported()) {
+    SUBERR(rt_, "radiação", year, NJ, radiation.doubtful ? radiation.RADIAC : rad.read,
+           radiationNoteLines(radiation, rad), rad.text);
+    if (radiation.doubtful) waitForEnterKey(rt_);
+  }
+  if (radiation.equation == RadiationEquation::none) return kNoValue;
+  float RADIAC = radiation.RADIAC;
+  int32_t IUNRAD = st_.IUNRAD;
+  if (radiation.equation == RadiationEquation::asRead) {
     if (hoursOfPeriod_) RADIAC /= static_cast<float>(days);
   } else {
-    // Rs = kRs sqrt(Tmax - Tmin) Ra, FAO-56 eq. 50.
-    if (st_.RKH == 0.0f) st_.RKH = kDefaultKrs;
-    RADIAC = st_.RKH * std::sqrt(TMAX - TMIN) * RAD;
+    // Rs = kRs sqrt(Tmax - Tmin) Ra, FAO-56 eq. 50: MJ m-2 day-1.
     IUNRAD = 3;
-    st_.IUNRAD = 3;
+    if (st_.RKH == 0.0f) st_.RKH = kDefaultKrs;
+    if (!rad.column) st_.IUNRAD = 3;
   }
 
   // Without a wind column no wind is measured: FAO-56's 2 m/s at 2 m, as on
@@ -467,7 +478,8 @@ float PeriodComputation::et0Of(int32_t year, int32_t NJ, bool follows) {
   // A month's G from the month before it (FAO-56 eq. 44); a ten-day period
   // stores no heat worth counting.
   const float G = tenDay_ ? 0.0f : monthSoilHeatAfter(previousMean, T);
-  const ColumnWeather w{TMAX, TMIN, T, ITEMP, HUMMAX, HUMMIN, VENTO, IUNVEN, CV, RADIAC, IUNRAD, RAD, RN, G};
+  const ColumnWeather w{TMAX, TMIN, T,   ITEMP, HUMMAX, HUMMIN, VENTO, IUNVEN,
+                        CV,   RADIAC, IUNRAD, RAD, RN,  G,      humidityInputText(humidity)};
   Et0MonTerms terms;
   if (!columnEt0Terms(rt_, st_, w, when, tenDay_ ? kTenDayStep : kMonthlyStep, terms)) return kNoValue;
   if (tenDay_)

@@ -58,19 +58,20 @@ inline constexpr const char* kEnterKeyLine = "Carregue em Enter para continuar";
 
 // Reports a value out of its plausible range, or a cell that holds no number
 // (VALOR kNoNumberRead, shown as "branco"; any number read is shown as read,
-// -9999 too),
+// -9999 too; the overload with lines names such a cell by its text, `cell`,
+// where it is not blank),
 // of period NJ of year IANO; clears the window, writes `note` and `note2`
 // under the report when given (what was read, what becomes of the period),
 // and waits for a click.
 void SUBERR(Runtime& rt, const std::string& VARIAV, int32_t IANO, int32_t NJ, float VALOR,
             const char* note = nullptr, const char* note2 = nullptr);
 
-// The month of an abbreviation "Jan." to "Dez." (compared blank-padded):
-// NJ = 1..12 and IFLAG = 0 on a match; otherwise IFLAG = 1, NJ untouched.
 // The same report with the lines under it, one a row, as many as given.
 void SUBERR(Runtime& rt, const std::string& VARIAV, int32_t IANO, int32_t NJ, float VALOR,
-            const std::vector<std::string>& lines);
+            const std::vector<std::string>& lines, const std::string& cell = {});
 
+// The month of an abbreviation "Jan." to "Dez." (compared blank-padded):
+// NJ = 1..12 and IFLAG = 0 on a match; otherwise IFLAG = 1, NJ untouched.
 void SELETMES(const std::string& text, int32_t& NJ, int32_t& IFLAG);
 
 // The data record K that cannot be used, with the data file's name; the

@@ -46,7 +46,7 @@ bool columnEt0Terms(Runtime& rt, const COLUMN_STATION_READ& st, const ColumnWeat
   Et0MonTerms computed;
   const Et0Status s = ET0MON(in, coefs, terms, &computed);
   if (s == Et0Status::ok) return true;
-  showSlotWithoutEt0(rt, s, when, ITEMPO, &computed);
+  showSlotWithoutEt0(rt, s, when, ITEMPO, &computed, w.humidity);
   return false;
 }
 

@@ -57,6 +57,7 @@ struct ColumnWeather {
   float RA = 0.0f;        // extraterrestrial radiation
   float RN = 0.0f;        // maximum sunshine duration N (hours)
   float G = 0.0f;         // soil heat flux density
+  std::string humidity;   // the humidity named as what it is (humidityInputText)
 };
 
 // The humidity readings of a record for decideHumidity: the columns the

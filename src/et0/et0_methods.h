@@ -85,10 +85,13 @@ float maxHumidityOnlyHumidity(float TMAX, float TMIN, float HUMMAX);
 // rises (ws = 0, N = 0, RA = 0) nor sets (ws = pi, N = 24).
 void SOLDAV(float latitude, float& RA, float& N, int32_t day, int32_t method);
 
-// Pi as every solar routine and caller of the methods takes it, and a
-// latitude in decimal degrees (north positive) in the radians SOLDAV takes.
+// Pi as every solar routine and caller of the methods takes it, an angle in
+// degrees in radians and back, and a latitude in decimal degrees (north
+// positive) in the radians SOLDAV takes.
 inline constexpr float kPi = 3.1415927f;
-inline float latitudeRadians(float degrees) { return degrees * kPi / 180.0f; }
+inline float degreesToRadians(float degrees) { return degrees * kPi / 180.0f; }
+inline float radiansToDegrees(float radians) { return radians * 180.0f / kPi; }
+inline float latitudeRadians(float degrees) { return degreesToRadians(degrees); }
 
 // Turns the value RADIAC, given in radiation unit code IUNRAD (0 to 12), into
 // the radiation kind IUNINS and the value RINS that ET0MON takes. N is the

@@ -5,6 +5,7 @@
 #include "common/records_calendar.h"
 #include "common/screen.h"
 #include "common/text_field.h"
+#include "et0/humidity_decision.h"
 
 namespace zorval {
 
@@ -105,7 +106,7 @@ void showEt0Refusal(Runtime& rt, Et0Status status, const std::string& detail) {
   showRefusalLines(rt, et0StatusMessage(status), detail);
 }
 
-std::vector<std::string> computedRefusalMessage(Et0Status status, const Et0MonTerms& t) {
+std::vector<std::string> computedRefusalMessage(Et0Status status, const Et0MonTerms& t, const std::string& humidity) {
   std::vector<std::string> lines;
   const std::string et0 = "ETo calculada = " + fixed2(t.et0) + " " + limits::kEt0.unit;
   if (status == Et0Status::et0BelowDew)
@@ -130,19 +131,24 @@ std::vector<std::string> computedRefusalMessage(Et0Status status, const Et0MonTe
       lines.push_back("Rs = " + fixed2(t.rs) + " acima de Rso = " + fixed2(t.rso) + " (céu limpo): f = " +
                       fixed2(t.cloudiness) + " multiplica Rnl");
   }
-  lines.push_back("de Tmax " + fixed2(t.tmax) + " e Tmin " + fixed2(t.tmin) + " °C, HRmax " + fixed2(t.hummax) +
-                  " e HRmin " + fixed2(t.hummin) + " %, U2 " + fixed2(t.u2) + " m/s");
+  std::string named = humidity;
+  if (named.empty())
+    named = t.hummin == 0.0f ? "HRméd " + readingText(t.hummax, {}, "%")
+                             : "HRmax " + readingText(t.hummax, {}, nullptr) + " e HRmin " + readingText(t.hummin, {}, "%");
+  lines.push_back("de Tmax " + fixed2(t.tmax) + " e Tmin " + fixed2(t.tmin) + " °C, " + named + ", U2 " + fixed2(t.u2) +
+                  " m/s");
   return lines;
 }
 
-void showComputedRefusal(Runtime& rt, Et0Status status, const Et0MonTerms& terms, const std::string& detail) {
-  showRefusalLines(rt, computedRefusalMessage(status, terms), detail);
+void showComputedRefusal(Runtime& rt, Et0Status status, const Et0MonTerms& terms, const std::string& detail,
+                         const std::string& humidity) {
+  showRefusalLines(rt, computedRefusalMessage(status, terms, humidity), detail);
 }
 
 void showSlotWithoutEt0(Runtime& rt, Et0Status status, const std::string& when, int32_t ITEMPO,
-                        const Et0MonTerms* computed) {
+                        const Et0MonTerms* computed, const std::string& humidity) {
   if (computed != nullptr && refusedForResult(status))
-    showComputedRefusal(rt, status, *computed, when);
+    showComputedRefusal(rt, status, *computed, when, humidity);
   else
     showRefusalLines(rt, et0StatusMessage(status, ITEMPO), when);
   rt.units.write(kScreenUnit, "(/, A)", std::string(kSlotWithoutEt0));

@@ -47,12 +47,17 @@ inline bool refusedForResult(Et0Status s) {
 // what was computed and from what: the value and its limit, the radiation and
 // aerodynamic shares of the ET0, the net radiation with its short- and
 // longwave parts (and an Rs above the clear-sky Rso, which swells the
-// longwave loss), the temperatures, humidities and wind at 2 m.
-std::vector<std::string> computedRefusalMessage(Et0Status status, const Et0MonTerms& terms);
+// longwave loss), the temperatures, humidities and wind at 2 m. The
+// humidity is named as what it is: `humidity` where the caller knows what
+// stands behind it (humidityInputText), else the values ET0MON took with
+// their own decimals, a minimum of 0 making the maximum the mean humidity.
+std::vector<std::string> computedRefusalMessage(Et0Status status, const Et0MonTerms& terms,
+                                                const std::string& humidity = {});
 
 // The same lines shown as showEt0Refusal shows its message, then `detail`;
 // no pause.
-void showComputedRefusal(Runtime& rt, Et0Status status, const Et0MonTerms& terms, const std::string& detail);
+void showComputedRefusal(Runtime& rt, Et0Status status, const Et0MonTerms& terms, const std::string& detail,
+                         const std::string& humidity = {});
 
 // The line that tells, under the report of an impossible value, that its day
 // or period keeps no ET0: the files hold -77 there, the mark of a value that
@@ -66,7 +71,7 @@ inline constexpr const char* kSlotWithoutEt0 = " Este dia/período fica sem ETo:
 // then `when` (its date or period), the line above, and the pause. The
 // computation then goes on with the next one.
 void showSlotWithoutEt0(Runtime& rt, Et0Status status, const std::string& when, int32_t ITEMPO,
-                        const Et0MonTerms* computed = nullptr);
+                        const Et0MonTerms* computed = nullptr, const std::string& humidity = {});
 
 // A day or period of time step ITEMPO whose ET0 came out below 0 (dew on a
 // cold night: the crop draws no water from the soil, et0AsTaken): the note

@@ -1,13 +1,14 @@
 #include "et0/humidity_decision.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
 
 #include "common/physical_limits.h"
-#include "common/records_calendar.h"
 #include "common/text_field.h"
 #include "et0/et0_methods.h"
 #include "et0/et0_report.h"
@@ -29,12 +30,10 @@ struct HumidityRange {
 constexpr HumidityRange kPeriodMaxRange{10.0f, 100.0f};
 constexpr HumidityRange kPeriodMinRange{2.0f, 100.0f};
 
-// A reading as the report names it: the number as read, with one decimal or
-// as many more as it holds, so that it never passes for a limit it is not
-// (110.01 % is above the 110 % a sensor reads, 100.04 % above 100 %, 0.099 %
-// below the 0.1 % kept as a reading); the text of a cell that holds no
-// number, as it stands.
-std::string readText(float value, const std::string& cell = {}) {
+}  // namespace
+
+std::string readingText(float value, const std::string& cell, const char* unit) {
+  const std::string after = unit != nullptr && *unit != '\0' ? std::string(" ") + unit : std::string();
   if (std::isnan(value)) {
     // A cell's first 20 characters name it within the report's line.
     const std::string_view text = trimBlanks(cell).substr(0, 20);
@@ -46,17 +45,26 @@ std::string readText(float value, const std::string& cell = {}) {
   }
   char text[48];
   // A number too large or too small for the decimals, as the number it is.
-  if (!(std::fabs(value) < 1.0e6f) || (value != 0.0f && std::fabs(value) < 1.0e-3f)) {
-    std::snprintf(text, sizeof text, "%g %%", static_cast<double>(value));
-    return text;
+  if (!(std::fabs(value) < 1.0e12f) || (value != 0.0f && std::fabs(value) < 1.0e-3f)) {
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+    return text + after;
   }
   // The fewest decimals, one at least, that read back as the reading itself:
-  // no text then passes for a limit the reading is not.
+  // no text then passes for a limit the reading is not (9.96 % is no 10.0 %).
   for (int decimals = 1;; ++decimals) {
-    std::snprintf(text, sizeof text, "%.*f %%", decimals, static_cast<double>(value));
-    if (std::strtof(text, nullptr) == value || decimals == 9) return text;
+    std::snprintf(text, sizeof text, "%.*f", decimals, static_cast<double>(value));
+    if (std::strtof(text, nullptr) == value || decimals == 9) return text + after;
   }
 }
+
+namespace {
+
+// A humidity reading as the report names it: the number as read, with one
+// decimal or as many more as it holds, so that it never passes for a limit it
+// is not (110.01 % is above the 110 % a sensor reads, 100.04 % above 100 %,
+// 0.099 % below the 0.1 % kept as a reading); the text of a cell that holds
+// no number, as it stands.
+std::string readText(float value, const std::string& cell = {}) { return readingText(value, cell, "%"); }
 
 // Why a reading is missing; nothing when it is used (a reading of 100.5 to
 // 110 % as 100 %).
@@ -151,17 +159,16 @@ HumidityDecision decideHumidity(const HumidityReadings& r) {
   return d;
 }
 
-std::vector<HumidityDoubt> humidityDoubts(const HumidityDecision& d, const HumidityReadings& r, int32_t ITEMPO) {
+std::vector<HumidityDoubt> humidityDoubts(const HumidityDecision& d, const HumidityReadings& r) {
   std::vector<HumidityDoubt> doubts;
-  if (ITEMPO != kMonthlyStep && ITEMPO != kTenDayStep) return doubts;
   // Readings used as read (a reading taken as 100 % is named already).
   auto check = [&](HumidityReading reading, float value, const HumidityRange& range) {
     if (range.holds(value) || value > limits::kRelativeHumidity.highest) return;
-    char text[112];
-    std::snprintf(text, sizeof text, " %s lida: %.1f %%: fora de %g a %g %%; usada.",
-                  humidityReadingName(d, reading).c_str(), static_cast<double>(value), static_cast<double>(range.low),
+    char limitsText[64];
+    std::snprintf(limitsText, sizeof limitsText, ": fora de %g a %g %%; usada.", static_cast<double>(range.low),
                   static_cast<double>(range.high));
-    doubts.push_back(HumidityDoubt{reading, value, text});
+    doubts.push_back(
+        HumidityDoubt{reading, value, " " + humidityReadingName(d, reading) + " lida: " + readText(value) + limitsText});
   };
   const bool maxUsed = d.equation == HumidityEquation::measuredPair ||
                        d.equation == HumidityEquation::meanHumidity || d.equation == HumidityEquation::maxOnly;
@@ -170,12 +177,39 @@ std::vector<HumidityDoubt> humidityDoubts(const HumidityDecision& d, const Humid
   return doubts;
 }
 
+std::vector<std::string> humidityNoteLines(const HumidityDecision& d, const HumidityReadings& r) {
+  std::vector<std::string> lines = humidityReportLines(d);
+  std::vector<std::string> doubtLines;
+  for (const HumidityDoubt& x : humidityDoubts(d, r)) doubtLines.push_back(x.line);
+  // The doubtful readings after the readings replaced, before what the day
+  // or period takes.
+  const auto at = std::min<std::ptrdiff_t>(d.count, static_cast<std::ptrdiff_t>(lines.size()));
+  lines.insert(lines.begin() + at, doubtLines.begin(), doubtLines.end());
+  return lines;
+}
+
+std::string humidityInputText(const HumidityDecision& d) {
+  switch (d.equation) {
+    case HumidityEquation::measuredPair:
+      return "HRmax " + readingText(d.HUMMAX, {}, nullptr) + " e HRmin " + readText(d.HUMMIN);
+    case HumidityEquation::meanHumidity: return "HRméd " + readText(d.HUMMAX);
+    case HumidityEquation::maxOnly:
+      return "HRmax " + readText(std::fmin(d.maxRead, limits::kRelativeHumidity.highest)) +
+             " (HRmin em falta: ea = e°(Tmin) x HRmax/100)";
+    case HumidityEquation::dewPointTmin: return "humidade em falta: ea = e°(Tmin)";
+    case HumidityEquation::none: break;
+  }
+  return "sem humidade";
+}
+
 std::string humidityReadingName(const HumidityDecision& d, HumidityReading reading) {
   if (reading == HumidityReading::min) return "HRmin";
   return d.meanStation ? "HRméd" : "HRmax";
 }
 
-std::string humidityReportLabel(const HumidityDecision& d) {
+std::string humidityReportLabel(const HumidityDecision& d, bool doubtful) {
+  if (d.count == 0 && d.equation != HumidityEquation::none && doubtful)
+    return "Humidade relativa fora dos valores plausíveis";
   if (d.count == 0) return "Humidade relativa (sem Tmin não há estimativa)";
   if (d.replaced[0].why == HumidityFault::aboveMaximum) return "Humidade relativa máxima menor que a mínima";
   if (d.count == 2) return "Humidade relativa máxima e mínima";

@@ -100,20 +100,38 @@ HumidityDecision decideHumidity(const HumidityReadings& r);
 // reported.
 std::vector<std::string> humidityReportLines(const HumidityDecision& d);
 
-// A month's or a ten-day period's maximum (or mean) humidity below 10 %, or
-// its minimum below 2 %, is doubtful but possible: used, and named. The
-// readings of `r` that `d` uses as read outside those ranges, each with the
-// line that names it, in the order RHmax (or the mean), RHmin; none for a
-// day (time step ITEMPO 31), whose humidity may fall that low.
+// A maximum (or mean) humidity below 10 %, or a minimum below 2 %, is
+// doubtful but possible: used, and named, on every path and time step (a
+// day, a ten-day period, a month; read from a file or typed). The readings
+// of `r` that `d` uses as read outside those ranges, each with the line that
+// names it (the value with its own decimals), in the order RHmax (or the
+// mean), RHmin.
 struct HumidityDoubt {
   HumidityReading reading = HumidityReading::maxOrMean;
   float read = 0.0f;
   std::string line;
 };
-std::vector<HumidityDoubt> humidityDoubts(const HumidityDecision& d, const HumidityReadings& r, int32_t ITEMPO);
+std::vector<HumidityDoubt> humidityDoubts(const HumidityDecision& d, const HumidityReadings& r);
 
-// The label of the variable a daily report names.
-std::string humidityReportLabel(const HumidityDecision& d);
+// The whole note of a day's or period's humidity, as every path shows it:
+// the readings not used as read, the readings used though doubtful, then
+// what the day or period takes. Empty when there is nothing to name.
+std::vector<std::string> humidityNoteLines(const HumidityDecision& d, const HumidityReadings& r);
+
+// The humidity that ET0MON took, named as what it is, for the line of a
+// refusal that says what was computed from what: the readings used as read
+// with their own decimals ("HRmax 84.0 e HRmin 63.0 %", "HRméd 0.1 %"), or
+// what stands for a reading that was missing.
+std::string humidityInputText(const HumidityDecision& d);
+
+// A reading's number with the fewest decimals, one at least, that read back
+// as the reading itself, then `unit` after a blank when it is not empty; the
+// text of a cell that holds no number, quoted, or "branco" for a blank one.
+std::string readingText(float value, const std::string& cell, const char* unit);
+
+// The label of the variable a daily report names; `doubtful`: the note
+// names readings used though doubtful.
+std::string humidityReportLabel(const HumidityDecision& d, bool doubtful = false);
 
 // The short name of a reading in the report lines: HRmax, HRmin, HRméd.
 std::string humidityReadingName(const HumidityDecision& d, HumidityReading reading);

@@ -461,6 +461,19 @@ void showResult(Runtime& rt, const std::string& date) {
 
 }  // namespace
 
+HumidityReadings typedHumidity(const ONE_DAY_DATA& day) {
+  HumidityReadings r;
+  r.maxColumn = true;
+  // HRmin 0 makes HRmax the day's mean humidity.
+  r.minColumn = day.HUMMIN != 0.0f;
+  r.withTmin = true;
+  r.maxRead = day.HUMMAX;
+  if (r.minColumn) r.minRead = day.HUMMIN;
+  r.TMAX = day.TMAX;
+  r.TMIN = day.TMIN;
+  return r;
+}
+
 int32_t oneDayOfYear(int32_t IDIA, int32_t IMES, int32_t IANO) {
   int32_t day = IDIA;
   for (int32_t m = 1; m < IMES; ++m) day += daysInMonth(m, IANO);
@@ -530,6 +543,14 @@ void EVAP1DIA(Runtime& rt, int32_t& IERR) {
         ONE_DAY_DATA computed = day;
         // The 2 m/s stand for a wind at 2 m.
         if (computed.ANEM == 0.0f) computed.ANEM = kReferenceWindHeight;
+        // The humidity typed is decided as a reading of a station's file is:
+        // one below the 0.1 % a sensor resolves is missing, and the day
+        // takes what a station's day takes in its place; a doubtful one is
+        // used. Either is named under the result.
+        const HumidityReadings typed = typedHumidity(day);
+        const HumidityDecision humidity = decideHumidity(typed);
+        computed.HUMMAX = humidity.HUMMAX;
+        computed.HUMMIN = humidity.HUMMIN;
         float et0 = 0.0f;
         Et0MonTerms refused;
         const Et0Status status = CALCULO_1DIA(rt, computed, &et0, &refused);
@@ -540,9 +561,12 @@ void EVAP1DIA(Runtime& rt, int32_t& IERR) {
             rt.units.write(kScreenUnit, "(/, A, /, 1X, 'ETo= ', F8.2, ' mm/dia: verifique os dados e as unidades')",
                            doubtfulEt0Title(), et0);
           // HRmin 0: the day's humidity is the mean one, as ET0MON takes it.
-          if (day.HUMMIN == 0.0f)
+          if (humidity.equation == HumidityEquation::meanHumidity)
             rt.units.write(kScreenUnit, "(/, 1X, 'HRmin 0: HRmax (', A, ' %) tomada como a humidade relativa média.')",
                            limitValueText(day.HUMMAX));
+          const std::vector<std::string> note = humidityNoteLines(humidity, typed);
+          for (std::size_t i = 0; i < note.size(); ++i)
+            rt.units.write(kScreenUnit, i == 0 ? "(/, A)" : "(A)", note[i]);
           writeNegativeEt0UnderResult(rt, et0);
           break;
         }
@@ -551,7 +575,8 @@ void EVAP1DIA(Runtime& rt, int32_t& IERR) {
         // -99 walks back to the one to correct.
         if (refusedForResult(status)) {
           showComputedRefusal(rt, status, refused,
-                              " Os valores escritos ficam no formulário: corrija o que estiver errado.");
+                              " Os valores escritos ficam no formulário: corrija o que estiver errado.",
+                              humidityInputText(humidity));
         } else {
           const std::string detail =
               status == Et0Status::windHeightTooLow ? std::string(trimRight(form(3))) : std::string();

@@ -8,6 +8,7 @@
 
 #include "common/runtime.h"
 #include "et0/et0_methods.h"
+#include "et0/humidity_decision.h"
 #include "frame/farray.h"
 
 namespace zorval {
@@ -53,6 +54,10 @@ void ESCREV_1_DIA(Runtime& rt, const OneDayForm& VECTOR_LINHA, int32_t count, co
 // receives the day's ET0; `refused`, when given, the terms of a day refused
 // for its result (refusedForResult).
 Et0Status CALCULO_1DIA(Runtime& rt, const ONE_DAY_DATA& day, float* et0 = nullptr, Et0MonTerms* refused = nullptr);
+
+// The humidity typed as the readings decideHumidity takes: HRmax, and HRmin
+// unless it is 0, which makes HRmax the mean humidity of the day.
+HumidityReadings typedHumidity(const ONE_DAY_DATA& day);
 
 // Day of the year of a date, February of 29 days in years divisible by 4.
 int32_t oneDayOfYear(int32_t IDIA, int32_t IMES, int32_t IANO);

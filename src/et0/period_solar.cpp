@@ -29,10 +29,10 @@ SolarDay periodDay(int32_t J, float latitude, float S) {
                         0.1665f * std::sin(3.0f * g) - 0.00392f * std::cos(4.0f * g) +
                         0.00072f * std::sin(4.0f * g) - 0.00051f * std::cos(5.0f * g) -
                         0.00225f * std::sin(5.0f * g) + 0.00442f * std::cos(6.0f * g);
-  const float delta = degrees * kPi / 180.0f;
+  const float delta = degreesToRadians(degrees);
   const float ws = sunsetHourAngle(latitude, delta);
   SolarDay day;
-  day.length = 2.0f * (ws * 180.0f / kPi) / 15.0f;
+  day.length = 2.0f * radiansToDegrees(ws) / 15.0f;  // 15 degrees an hour
   // ws sin(phi) sin(delta) + cos(phi) cos(delta) sin(ws) is sin(phi) sin(delta)
   // (ws - tan ws) wherever cos ws = -tan(phi) tan(delta) holds, and unlike it
   // keeps a value where ws is 90 degrees (the equator, the equinoxes). At the

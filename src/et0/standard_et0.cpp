@@ -17,6 +17,7 @@
 #include "et0/et0_methods.h"
 #include "et0/et0_report.h"
 #include "et0/humidity_decision.h"
+#include "et0/radiation_decision.h"
 #include "et0/station_outputs.h"
 
 namespace zorval {
@@ -127,6 +128,18 @@ void showSlotWithoutValue(Runtime& rt, const std::string& name, const std::strin
   ENTER(rt);
 }
 
+// The report of a slot whose radiation was not used as read, or was used
+// though doubtful: the file, the slot (`when`), the lines of the decision;
+// then the pause.
+void showRadiationReport(Runtime& rt, const std::string& name, const std::vector<std::string>& lines,
+                         const std::string& when) {
+  SALTA(rt);
+  rt.units.write(kScreenUnit, "(/, /, /, 1X, 'ATENÇÃO ! Radiação no ficheiro:', /, 1X, A80, /, A)", shown80(name),
+                 when);
+  for (std::size_t i = 0; i < lines.size(); ++i) rt.units.write(kScreenUnit, i == 0 ? "(/, A)" : "(A)", lines[i]);
+  ENTER(rt);
+}
+
 // The year, month and (below a month) the period or day of a slot, for the
 // reports of the computation.
 std::string slotText(Runtime& rt, int32_t IANO, int32_t M, int32_t L, int32_t ITEMPO) {
@@ -142,7 +155,8 @@ std::string slotText(Runtime& rt, int32_t IANO, int32_t M, int32_t L, int32_t IT
 // though doubtful: the file or files of the readings named, the slot
 // (`when`), a line per reading and what the slot takes; then the pause.
 void showHumidityReport(Runtime& rt, const FArray<std::string, kStationFiles>& NOMFIC, const HumidityDecision& h,
-                        const std::vector<HumidityDoubt>& doubts, const std::string& when) {
+                        const HumidityReadings& r, const std::string& when) {
+  const std::vector<HumidityDoubt> doubts = humidityDoubts(h, r);
   std::vector<int32_t> files;
   bool onlyTakenAs100 = h.count > 0, pair = false;
   auto name = [&files](HumidityReading reading) {
@@ -169,24 +183,19 @@ void showHumidityReport(Runtime& rt, const FArray<std::string, kStationFiles>& N
   rt.units.write(kScreenUnit, "(/, /, /, 1X, A)", title + where);
   for (int32_t f : files) rt.units.write(kScreenUnit, "(1X, A80)", shown80(NOMFIC(f)));
   rt.units.write(kScreenUnit, "(A)", when);
-  std::vector<std::string> lines = humidityReportLines(h);
-  // The doubtful readings after the readings replaced, before what the slot takes.
-  std::vector<std::string> doubtLines;
-  for (const HumidityDoubt& x : doubts) doubtLines.push_back(x.line);
-  lines.insert(lines.begin() + std::min<std::ptrdiff_t>(h.count, static_cast<std::ptrdiff_t>(lines.size())),
-               doubtLines.begin(), doubtLines.end());
+  const std::vector<std::string> lines = humidityNoteLines(h, r);
   for (std::size_t i = 0; i < lines.size(); ++i) rt.units.write(kScreenUnit, i == 0 ? "(/, A)" : "(A)", lines[i]);
   ENTER(rt);
 }
 
 // The humidity of slot N of year K for ET0MON (HUMMAX, HUMMIN), decided with
 // every other station's; a slot whose readings were not all used as read, or
-// a month's or ten-day period's used though doubtful, is reported once.
+// a reading used though doubtful, is reported once.
 // Without a Tmin file no estimate exists: false, after the report, and the
 // slot keeps -77.
 bool humidityOf(Runtime& rt, const FArray<std::string, kStationFiles>& NOMFIC, const STANDARD_ET0_DATA& data,
-                const STANDARD_ET0_STATION& st, int32_t N, int32_t K, float TEMA, float TEMI, int32_t ITEMPO,
-                const std::string& when, Et0MonInput& in) {
+                const STANDARD_ET0_STATION& st, int32_t N, int32_t K, float TEMA, float TEMI,
+                const std::string& when, Et0MonInput& in, std::string& named) {
   HumidityReadings r;
   r.maxColumn = st.IFALTA_HUM == 0;
   r.minColumn = r.maxColumn && st.IHUMMIN != 0;
@@ -196,9 +205,9 @@ bool humidityOf(Runtime& rt, const FArray<std::string, kStationFiles>& NOMFIC, c
   r.TMAX = TEMA;
   r.TMIN = TEMI;
   const HumidityDecision h = decideHumidity(r);
-  const std::vector<HumidityDoubt> doubts = humidityDoubts(h, r, ITEMPO);
-  if (h.reported() || !doubts.empty()) showHumidityReport(rt, NOMFIC, h, doubts, when);
+  if (!humidityNoteLines(h, r).empty()) showHumidityReport(rt, NOMFIC, h, r, when);
   if (h.equation == HumidityEquation::none) return false;
+  named = humidityInputText(h);
   in.HUMMAX = h.HUMMAX;
   in.HUMMIN = h.HUMMIN;
   return true;
@@ -423,7 +432,7 @@ void EVAPAV_STANDARD(Runtime& rt, const FArray<std::string, kStationFiles>& NOMF
   if (st.ITMED == 0) used.push_back(kTminFile);
   // A humidity a file leaves without value is estimated (humidityOf).
   if (st.IFALTA_VEN == 0) used.push_back(kWindFile);
-  if (st.IFALTA_RAD == 0) used.push_back(kRadiationFile);
+  // A radiation a file leaves without value is estimated (radiationOf).
 
   // The temperature files' months, for the soil heat flux of monthly data.
   int32_t tFirst = data.heads.IMESI(kTmaxFile), tLast = data.heads.IMESF(kTmaxFile);
@@ -479,6 +488,7 @@ void EVAPAV_STANDARD(Runtime& rt, const FArray<std::string, kStationFiles>& NOMF
 
         float et0 = 0.0f;
         Et0MonTerms computed;  // the terms of a slot refused for its result
+        std::string humidityNamed;  // the humidity it was computed with, named as what it is
         Et0Status status = Et0Status::ok;
         if (IHARGREAVES == 1) {
           status = ET0HARG(TEMA, TEMI, RAD, st.RKH, et0);
@@ -487,15 +497,38 @@ void EVAPAV_STANDARD(Runtime& rt, const FArray<std::string, kStationFiles>& NOMF
           in.CV = CV;
           in.RA = RAD;
           if (st.IFALTA_RAD == 0) {
+            // The slot's radiation, decided with every other station's: a
+            // reading missing (-77, negative) takes eq. 50, and is named.
             int32_t code = IUNI(kRadiationFile);
-            float value = data.DADOS(kRadiationFile)(N, K);
+            RadiationReadings rad;
+            rad.column = true;
+            rad.read = data.DADOS(kRadiationFile)(N, K);
+            rad.net = netRadiationCode(code);
             // Totals of the period are brought to one day first.
             if (code == 0 || code == 12) {
-              value /= static_cast<float>(periodDays(ITEMPO, M, L, IANO));
+              rad.perDay = static_cast<float>(periodDays(ITEMPO, M, L, IANO));
               code = code == 0 ? 1 : 6;
             }
-            CONVERT_UNIDADES_RADIACAO(code, value, RN, in.IUNINS, in.RINS);
-            if (IUNI(kRadiationFile) == 1 && in.RINS > 1.0f) {
+            rad.withTmin = st.ITMED == 0;
+            rad.TMAX = TEMA;
+            rad.TMIN = TEMI;
+            rad.RA = RAD;
+            rad.kRs = st.RKH;
+            const RadiationDecision radiation = decideRadiation(rad);
+            if (radiation.reported())
+              showRadiationReport(rt, NOMFIC(kRadiationFile), radiationNoteLines(radiation, rad),
+                                  slotText(rt, IANO, M, L, ITEMPO));
+            if (radiation.equation == RadiationEquation::none) {
+              data.ET0(N, K) = kNoValue;
+              continue;
+            }
+            if (radiation.equation == RadiationEquation::temperatures) {
+              in.RINS = radiation.RADIAC;
+              in.IUNINS = 4;
+            } else {
+              CONVERT_UNIDADES_RADIACAO(code, radiation.RADIAC, RN, in.IUNINS, in.RINS);
+            }
+            if (radiation.equation == RadiationEquation::asRead && IUNI(kRadiationFile) == 1 && in.RINS > 1.0f) {
               SALTA(rt);
               rt.units.write(kScreenUnit,
                              "(/, /, 'ERRO no ficheiro da radiação. O valor da insolação relativa indicado: ', F5.1, "
@@ -514,7 +547,8 @@ void EVAPAV_STANDARD(Runtime& rt, const FArray<std::string, kStationFiles>& NOMF
           }
           in.VENTO = st.IFALTA_VEN == 0 ? data.DADOS(kWindFile)(N, K) : st.RVENTO;
           in.IUNVEN = IUNI(kWindFile);
-          if (!humidityOf(rt, NOMFIC, data, st, N, K, TEMA, TEMI, ITEMPO, slotText(rt, IANO, M, L, ITEMPO), in)) {
+          if (!humidityOf(rt, NOMFIC, data, st, N, K, TEMA, TEMI, slotText(rt, IANO, M, L, ITEMPO), in,
+                          humidityNamed)) {
             data.ET0(N, K) = kNoValue;
             continue;
           }
@@ -533,7 +567,7 @@ void EVAPAV_STANDARD(Runtime& rt, const FArray<std::string, kStationFiles>& NOMF
         if (status != Et0Status::ok) {
           // A slot whose values give no ET0 keeps the mark of no value; the
           // others go on.
-          showSlotWithoutEt0(rt, status, slotText(rt, IANO, M, L, ITEMPO), ITEMPO, &computed);
+          showSlotWithoutEt0(rt, status, slotText(rt, IANO, M, L, ITEMPO), ITEMPO, &computed, humidityNamed);
           data.ET0(N, K) = kNoValue;
           continue;
         }

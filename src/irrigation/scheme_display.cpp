@@ -12,9 +12,6 @@ namespace zorval {
 namespace {
 
 constexpr int32_t kLinesPerScreen = 25;
-// The listing on the screen keeps above the row of the yes/no question (28)
-// and that of the pause (29), whatever stands above it.
-constexpr int16_t kFirstRowBelowListing = 28;
 
 constexpr const char* kRefillLine = "(5X, I2, 'ª rega --> dia ', I2, '/', I2, ' ------> repõe a RU (não é rega)')";
 
@@ -106,7 +103,7 @@ void MOSPRO(Runtime& rt, const IRRIGATION_CALENDAR& calendar, int32_t screenFlag
         cal != nullptr ? givenDayShown(calendar, I, *cal, start) : DayAndMonth{calendar.IDPR(I), calendar.IMPR(I)};
     // On the screen a page ends where the next line would meet the pause or
     // the question: the pause covers no line, whatever the rows above.
-    if (screenFlag == 0 && rt.frame.textPosition().row >= kFirstRowBelowListing) {
+    if (screenFlag == 0 && screenFull(rt)) {
       ENTER(rt);
       SALTA(rt);
     }

@@ -752,3 +752,50 @@ TEST_F(MatrixTest, TheBlockReaderNamesTheLineOfAShortRowToo) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every value on a day that does not exist is named, file by file, on as
+// many screens as they take, each under the warning again: a value on 31
+// April may be the one meant for 1 May. Thirty days of an ET0 file (31 April,
+// 30 February and 31 June of 15 years) and five of a rain file: the
+// warning on row 2, then from row 4, one empty row between, 24 lines to a
+// screen (rows 4 to 27, the row above the pause left free): the file's
+// name and 23 days; the second screen the other 7 days, the rain file's
+// name and its 5 days. Nothing is counted instead of named.
+TEST_F(MatrixTest, EveryDayThatDoesNotExistIsNamedOverScreens) {
+  FILE_DAYS_DROPPED et0{"muitos_ET0.txt", {}};
+  for (int32_t y = 2001; y <= 2010; ++y) {
+    et0.days.push_back({31, 4, y, 3.25f});
+    et0.days.push_back({30, 2, y, 1.5f});
+    et0.days.push_back({31, 6, y, 6.0f});
+  }
+  FILE_DAYS_DROPPED rain{"chuva_PRE.txt", {}};
+  for (int32_t y = 2001; y <= 2005; ++y) rain.days.push_back({31, 9, y, 12.5f});
+  std::vector<std::string> shown;
+  int warnings = 0;
+  auto look = [this, &shown, &warnings] {
+    for (int r = 1; r <= 28; ++r) {
+      const std::string line = frame.rowText(frame.activeWindow(), r);
+      if (line == " AVISO ! Valores em dias que não existem no calendário: não são usados") ++warnings;
+      if (line.rfind(" Ficheiro ", 0) == 0 || line.find(" ==> ") != std::string::npos) shown.push_back(line);
+      EXPECT_EQ(line.find("e mais"), std::string::npos) << line;
+    }
+  };
+  frame.atWait(look);
+  frame.click(5, 5);
+  frame.atWait(look);
+  frame.click(5, 5);
+  showDaysDropped(rt, {et0, rain});
+  EXPECT_EQ(frame.pendingEvents(), 0u);
+  EXPECT_EQ(warnings, 2);
+  ASSERT_EQ(shown.size(), 37u);
+  EXPECT_EQ(shown[0], " Ficheiro muitos_ET0.txt");
+  EXPECT_EQ(shown[1], "     31/04/2001 ==>     3.25");
+  EXPECT_EQ(shown[23], "     30/02/2008 ==>     1.50");  // the last of the first screen
+  EXPECT_EQ(shown[30], "     31/06/2010 ==>     6.00");
+  EXPECT_EQ(shown[31], " Ficheiro chuva_PRE.txt");
+  EXPECT_EQ(shown[36], "     31/09/2005 ==>    12.50");
+}
+
+}  // namespace

@@ -752,15 +752,17 @@ TEST_F(DailyConversionOfTheExamples, ValueOnADayTheMonthLacksNamed) {
   }
 }
 
-// A year without a measured day: the months are named with their dates up to
-// a screenful, January (31 dates), February (28) and the first 12 days of
-// March in 16 lines, then the count of the other 365 - 71 = 294 days.
+// Periods and days without a value are all named, on as many screens as they
+// take, each screen under the note's title, the pause after each: no day is
+// left out for want of room.
 TEST_F(DailyConversion, EveryPeriodWithoutAValueIsNamedBeforeItsDays) {
   // A station whose records start on 15/03/2003, with a blank rain cell on
   // 10/04: its months of 2003 summed. January, February, March (1 to 14) and
   // April (the 10th) lack days and become -77; each is named first, with the
-  // days it lacks. Then the 31 + 28 + 14 + 1 = 74 days: 12 lines of six
-  // (1/01 to 13/03, 72 days) fit under the 4 months, and 2 are counted.
+  // days it lacks. Then the 31 + 28 + 14 + 1 = 74 days, six to a line: 13
+  // lines, the last "14/03/2003  10/04/2003". Under the title (rows 2 and 3)
+  // and one empty row, 4 periods, an empty row, "Dias sem valor:" and the
+  // 13 lines take rows 5 to 23: one screen.
   write("tarde_PRE.txt", dailyFile(1, 12, {2003}, [](int d, int m, int) {
           return m < 3 || (m == 3 && d < 15) || (m == 4 && d == 10) ? -99.0f : 1.0f;
         }));
@@ -772,9 +774,9 @@ TEST_F(DailyConversion, EveryPeriodWithoutAValueIsNamedBeforeItsDays) {
   frame.expect(" Mês 04/2003: sem valor (-77); 1 dia sem valor");
   frame.expect("     01/01/2003  02/01/2003  03/01/2003  04/01/2003  05/01/2003  06/01/2003");
   frame.expect("     08/03/2003  09/03/2003  10/03/2003  11/03/2003  12/03/2003  13/03/2003");
-  frame.expect("     ... e mais     2 dias sem valor");
+  frame.expect("     14/03/2003  10/04/2003");
   frame.atWait([this] {
-    EXPECT_FALSE(screenShows("14/03/2003"));
+    EXPECT_FALSE(screenShows("e mais"));
     EXPECT_FALSE(screenShows("Mês 05/2003"));
   });
   pause();
@@ -786,24 +788,48 @@ TEST_F(DailyConversion, EveryPeriodWithoutAValueIsNamedBeforeItsDays) {
   EXPECT_EQ(out[3].substr(0, 55), "     -77.0\t     -77.0\t     -77.0\t     -77.0\t      31.0\t");
 }
 
-TEST_F(DailyConversion, DaysWithoutAValueBeyondAScreenfulCounted) {
+TEST_F(DailyConversion, DaysWithoutAValueBeyondAScreenfulArePaged) {
   write("nd_PRE.txt", dailyFile(1, 12, {2003}, [](int, int, int) { return -99.0f; }));
   pickRain("nd");
   answer("nm", 2, 2);
   // Every month is named, with the days it lacks (2003: 365 days, none with
-  // a value); then the days, six to a line, from 1 January while the screen
-  // has room (4 lines: 24 days), and the count of the other 365 - 24 = 341.
+  // a value); then the days, six to a line: 61 lines, the last of 5 days.
+  // The first screen: the 12 months on rows 5 to 16, an empty row, "Dias sem
+  // valor:" on row 18, and the days from row 19 to row 27, the last above
+  // the row left free over the pause: 9 lines. Every further screen: its
+  // title again and lines from row 5 to 27, 23 lines: 23 + 23 + 6 = 52 more.
+  // Four screens, each with the title; every day named once, in order.
+  std::vector<std::string> days;
+  int titles = 0;
+  auto look = [this, &days, &titles] {
+    titles += screenShows("ATENÇÃO ! Dias sem valor nos dados diários:") ? 1 : 0;
+    EXPECT_FALSE(screenShows("e mais"));
+    for (int r = 1; r <= 30; ++r) {
+      const std::string line = frame.rowText(frame.activeWindow(), r);
+      if (line.rfind("     ", 0) != 0 || line.find("/2003") == std::string::npos) continue;
+      for (std::size_t at = 5; at + 10 <= line.size(); at += 12) days.push_back(line.substr(at, 10));
+    }
+  };
   frame.expect(" Mês 01/2003: sem valor (-77); 31 dias sem valor");
-  frame.expect(" Mês 02/2003: sem valor (-77); 28 dias sem valor");
-  frame.expect(" Mês 04/2003: sem valor (-77); 30 dias sem valor");
   frame.expect(" Mês 12/2003: sem valor (-77); 31 dias sem valor");
   frame.expect("     01/01/2003  02/01/2003  03/01/2003  04/01/2003  05/01/2003  06/01/2003");
-  frame.expect("     19/01/2003  20/01/2003  21/01/2003  22/01/2003  23/01/2003  24/01/2003");
-  frame.expect("     ... e mais   341 dias sem valor");
-  frame.atWait([this] { EXPECT_FALSE(screenShows("25/01/2003")); });
-  pause();
+  frame.expect("     18/02/2003  19/02/2003  20/02/2003  21/02/2003  22/02/2003  23/02/2003");
+  for (int screen = 1; screen <= 4; ++screen) {
+    frame.atWait(look);
+    pause();
+  }
+  frame.expect("FOI CRIADO O FICHEIRO COM DADOS MENSAIS");
   pause();
   run();
+  EXPECT_EQ(titles, 4);
+  ASSERT_EQ(days.size(), 365u);
+  EXPECT_EQ(days.front(), "01/01/2003");
+  EXPECT_EQ(days[53], "23/02/2003");  // the last of the first screen
+  EXPECT_EQ(days.back(), "31/12/2003");
+  for (std::size_t i = 1; i < days.size(); ++i) {
+    const auto key = [](const std::string& d) { return d.substr(3, 2) + d.substr(0, 2); };
+    EXPECT_LT(key(days[i - 1]), key(days[i])) << days[i];
+  }
   const std::vector<std::string> out = lines("nm_PRE.txt");
   ASSERT_EQ(out.size(), 4u);
   EXPECT_EQ(out[3].substr(0, 22), "     -77.0\t     -77.0\t");

@@ -284,6 +284,8 @@ TEST_F(DailyColumns, MissingValuesTakeTheirEstimates) {
   // - minimum humidity missing (empty, a word, negative, 0 %): ea from the
   //   maximum at the minimum temperature, FAO-56 eq. 18, ea = 0.84 e0(12.3)
   //   = 0.84 x 1.431 = 1.202, Rn 13.02, ET0 4.20, after the report of the day.
+  // A radiation missing is named, as a humidity is, with its estimate:
+  // Ra of day 187 at 50.80 N is 41.09 (FAO-56 eqs. 21-25).
   struct Case {
     const char* what;
     int column;  // 0-based cell of the record
@@ -292,11 +294,13 @@ TEST_F(DailyColumns, MissingValuesTakeTheirEstimates) {
     const char* et0;
     const char* rain;
     int reports = 0;
+    const char* radiationRead = "";  // the line that names a missing radiation
   };
   const Case cases[] = {
-      {"radiation -999", 5, "-999", "0.17", "  3.79", "   0.0"},
-      {"radiation empty", 5, "", "0.17", "  3.79", "   0.0"},
-      {"radiation a word", 5, "n/d", "0.17", "  3.79", "   0.0"},
+      {"radiation -999", 5, "-999", "0.17", "  3.79", "   0.0", 1, " Radiação lida: -999.0: tomada como em falta."},
+      {"radiation empty", 5, "", "0.17", "  3.79", "   0.0", 1, " Radiação lida: branco: tomada como em falta."},
+      {"radiation a word", 5, "n/d", "0.17", "  3.79", "   0.0", 1,
+       " Radiação lida: \"n/d\" (não é um número): tomada como em falta."},
       {"wind 150 km/h", 6, "150", "0.17", "  3.87", "   0.0"},
       {"wind empty", 6, "", "0.17", "  3.87", "   0.0"},
       {"wind -1", 6, "-1", "0.17", "  3.87", "   0.0"},
@@ -307,7 +311,8 @@ TEST_F(DailyColumns, MissingValuesTakeTheirEstimates) {
       {"RH min empty", 4, "", "0.17", "  4.20", "   0.0", 1},
       {"RH min a word", 4, "n/d", "0.17", "  4.20", "   0.0", 1},
       {"RH min 0", 4, "0", "0.17", "  4.20", "   0.0", 1},
-      {"kRs 0, radiation -999", 5, "-999", "0.00", "  3.79", "   0.0"},
+      {"kRs 0, radiation -999", 5, "-999", "0.00", "  3.79", "   0.0", 1,
+       " Radiação lida: -999.0: tomada como em falta."},
       {"rain 12,5", 7, "12,5", "0.17", "  3.88", "  12.5"},
   };
   for (const Case& c : cases) {
@@ -316,7 +321,13 @@ TEST_F(DailyColumns, MissingValuesTakeTheirEstimates) {
     st.krs = c.krs;
     auto cells = uccleCells("05/07/2024");
     cells[static_cast<std::size_t>(c.column)] = c.value;
-    if (c.reports > 0 && c.column == 4) {
+    if (c.reports > 0 && c.column == 5) {
+      frame_.expect(" na variável: Radiação");
+      frame_.expect(" no dia: 05/07/2024");
+      frame_.expect(c.radiationRead);
+      frame_.expect(" Radiação em falta: Rs = kRs x raiz(Tmax - Tmin) x Ra (FAO-56, eq. 50):");
+      frame_.expect(" Rs = 0.17 x raiz(21.5 - 12.3) x 41.09 = 21.19 MJ/m2/dia.");
+    } else if (c.reports > 0 && c.column == 4) {
       frame_.expect(" na variável: Humidade relativa mínima");
       frame_.expect(" no dia: 05/07/2024");
       frame_.expect(" HRmin em falta: ea = e°(Tmin) x HRmax/100 (HRmax à temperatura mínima).");
@@ -407,7 +418,7 @@ const std::vector<std::string> kPolarDawnRefusal = {
     " ETo = C.ra -8.77 (radiação) + C.ae 0.00 (vento e défice de saturação)",
     " Rn = -23.86 MJ/m2/dia = Rns 0.22 - Rnl 24.09 (perda de onda longa)",
     " Rs = 0.29 acima de Rso = 0.22 (céu limpo): f = 1.43 multiplica Rnl",
-    " de Tmax 60.00 e Tmin 40.00 °C, HRmax 0.40 e HRmin 0.20 %, U2 0.00 m/s"};
+    " de Tmax 60.00 e Tmin 40.00 °C, HRmax 0.4 e HRmin 0.2 %, U2 0.00 m/s"};
 
 // A day the method refuses for its result names what was computed, as the
 // one-day screen does, and the day keeps no ET0.
@@ -417,6 +428,10 @@ TEST_F(DailyColumns, AResultNoDayCanHaveIsRefusedByWhatWasComputed) {
   st.latitude = "65.00";
   st.altitude = "0";
   st.anemometer = "2.00";
+  // The humidities, used though doubtful, are named first.
+  frame_.expect(" HRmax lida: 0.4 %: fora de 10 a 100 %; usada.");
+  frame_.expect(" HRmin lida: 0.2 %: fora de 2 a 100 %; usada.");
+  frame_.click(10, 10);
   frame_.atWait([this] {
     for (const std::string& line : kPolarDawnRefusal) EXPECT_TRUE(showsAsWorked(lines(), line, 0.011)) << line;
     for (const std::string& l : lines()) EXPECT_EQ(l.find("deste dia"), std::string::npos) << l;
@@ -424,6 +439,35 @@ TEST_F(DailyColumns, AResultNoDayCanHaveIsRefusedByWhatWasComputed) {
   frame_.expect(" Dia: 15/12/2023");
   frame_.expect(kSlotWithoutEt0);
   ASSERT_EQ(run(st, {"Data", "15/12/2023\t60\t40\t0,4\t0,2\t0,29\t0\t0"}, 2), 0);
+  EXPECT_EQ(cell("est_ET0.txt", 1, 15, 12), "-77.00");
+}
+
+// The same dawn read as RH 1 and 0 %: the 0 is missing, and the day takes
+// ea = e0(Tmin) x RHmax / 100 (eq. 18) = 7.3780 x 0.01 = 0.0738, emissivity
+// 0.34 - 0.14 sqrt(0.0738) = 0.3020, Rnl = 1.4295 x 0.3020 x 53.6739 =
+// 23.17, Rn = 0.2233 - 23.17 = -22.95, ETo = 0.408 x 0.6127 x -22.95 /
+// (0.6127 + 0.0674) = -8.43 mm/dia, below -8.16: refused. Its line of what
+// was computed from what names the humidity as what it is, the RHmax read
+// with its own decimals and the estimate of the missing RHmin, never a
+// derived value called HRmax (0.76) or HRméd.
+TEST_F(DailyColumns, ARefusalNamesTheHumidityAsWhatItIs) {
+  DailyStation st;
+  st.radiationCode = 3;
+  st.latitude = "65.00";
+  st.altitude = "0";
+  st.anemometer = "2.00";
+  frame_.expect(" HRmin lida: 0.0 %: nenhum ar tem 0 %; tomada como em falta.");
+  frame_.click(10, 10);
+  frame_.atWait([this] {
+    std::string screen;
+    for (const std::string& l : lines()) screen += l + " ";
+    EXPECT_TRUE(showsAsWorked(lines(), " ERRO!!! ETo calculada = -8.43 mm/dia, abaixo do mínimo de -8.16 mm/dia", 0.011));
+    EXPECT_NE(screen.find("°C, HRmax 1.0 % (HRmin em falta: ea = e°(Tmin) x"), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("HRméd"), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("0.76"), std::string::npos) << screen;
+  });
+  frame_.expect(kSlotWithoutEt0);
+  ASSERT_EQ(run(st, {"Data", "15/12/2023\t60\t40\t1\t0\t0,29\t0\t0"}, 2), 0);
   EXPECT_EQ(cell("est_ET0.txt", 1, 15, 12), "-77.00");
 }
 

@@ -517,7 +517,16 @@ TEST_F(ColumnEt0, MissingHumidityOfAPeriodIsEstimated) {
        " Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho)."},
       {"RH min inf", 8, "inf", 5.89, 5.895, " HRmin lida: \"inf\" (não é um número): tomada como em falta.",
        " HRmin em falta: ea = e°(Tmin) x HRmax/100 (HRmax à temperatura mínima)."},
-      {"RH max a word", 4, "n/d", 5.38, 5.39, "valor lido: branco",
+      // The heading names the cell as it stands too, never as a blank.
+      {"RH max a word", 4, "n/d", 5.38, 5.39, "valor lido: \"n/d\"",
+       " Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho)."},
+      {"RH max +5, the heading", 4, "+5", 5.38, 5.39, "valor lido: \"+5\"",
+       " Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho)."},
+      {"RH max 6D1, the heading", 4, "6D1", 5.38, 5.39, "valor lido: \"6D1\"",
+       " Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho)."},
+      {"RH min 15-25, the heading", 8, "15-25", 5.89, 5.895, "valor lido: \"15-25\"",
+       " HRmin em falta: ea = e°(Tmin) x HRmax/100 (HRmax à temperatura mínima)."},
+      {"RH max blank", 4, "", 5.38, 5.39, "valor lido: branco",
        " Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho)."},
       {"RH max 111", 4, "111", 5.38, 5.39, " HRmax lida: 111.0 %: nenhum sensor lê mais; tomada como em falta.",
        " Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho)."},
@@ -1051,24 +1060,47 @@ TEST_F(ColumnEt0, TmaxInColumnEighty) {
   EXPECT_EQ(monthlyRow(records("est_ET0.txt"))[0], "  1.53");
 }
 
-TEST_F(ColumnEt0, RadiationOutOfRangeAlsoWaitsForEnter) {
+// A radiation of a month is decided as a day's is: a negative Rs (-1) is
+// missing, named and replaced by FAO-56 eq. 50 for that month alone, which
+// then runs as a station without radiation runs; a reading above 5000000 in
+// its unit is doubtful, named, used, and the Enter key asked, as the program
+// has always asked there. January at 13.73 N (day 15), by hand (FAO-56 eqs.
+// 21-25): dr 1.03191, delta -0.37021, ws 1.47577, Ra = 37.586 x 1.03191 x
+// (1.47577 x 0.23735 x -0.36183 + 0.97143 x 0.93225 x 0.99549) = 30.05;
+// Rs = 0.17 sqrt(33.9 - 24.5) 30.05 = 15.66.
+TEST_F(ColumnEt0, RadiationOfAPeriodIsDecidedAsADaysIs) {
   ColumnStation st = bangkok();
   st.radiationCode = 3;  // Rs in MJ/m2/day
-  auto d = bangkokData();
-  for (std::size_t i = 1; i < d.size(); ++i) {
-    auto c = cellsOf(d[i]);
-    c[5] = i == 1 ? "-1" : "20";
-    d[i] = joinTabs(c);
-  }
+  auto withJanuary = [](const char* rs) {
+    auto d = bangkokData();
+    for (std::size_t i = 1; i < d.size(); ++i) {
+      auto c = cellsOf(d[i]);
+      c[5] = i == 1 ? rs : "20";
+      d[i] = joinTabs(c);
+    }
+    return d;
+  };
   frame_.expect("ERRO no coluna da: \"radiação\"  ano: 2001   mes: 1   valor lido:    -1.0000");
+  frame_.expect(" Radiação lida: -1.0: tomada como em falta.");
+  frame_.expect(" Radiação em falta: Rs = kRs x raiz(Tmax - Tmin) x Ra (FAO-56, eq. 50):");
+  frame_.expect(" Rs = 0.17 x raiz(33.9 - 24.5) x 30.05 = 15.66 MJ/m2/dia.");
+  ASSERT_EQ(run(st, withJanuary("-1"), 2), 0);
+  const std::string estimated = monthlyRow(records("bangkok_ET0.txt"))[0];
+  EXPECT_NE(estimated, "-77.00");
+  // January written without its radiation: eq. 50 too, so the same ET0.
+  ASSERT_EQ(run(st, withJanuary(""), 2), 0);
+  EXPECT_EQ(monthlyRow(records("bangkok_ET0.txt"))[0], estimated);
+
+  frame_.expect("ERRO no coluna da: \"radiação\"  ano: 2001   mes: 1");
+  frame_.expect(" Radiação lida: 6000001.0: fora de 0 a 5000000; usada.");
   frame_.click(10, 10);
   // The pause's line says what is awaited after the click.
   frame_.expect("Carregue em Enter para continuar");
   frame_.type("");
-  // A negative radiation gives no ET0: January keeps -77.
-  frame_.expect("ERRO!!! Radiação ou insolação negativa");
+  // Used, it is more than the sky's Ra: January keeps -77.
+  frame_.expect("ERRO!!! Radiação superior à radiação extraterrestre (Ra)");
   frame_.click(10, 10);
-  EXPECT_EQ(run(st, d), 0);
+  EXPECT_EQ(run(st, withJanuary("6000001")), 0);
   EXPECT_EQ(monthlyRow(records("bangkok_ET0.txt"))[0], "-77.00");
 }
 

@@ -217,10 +217,11 @@ TEST(HumidityDecision, ReportNamesEveryValueReplaced) {
   }
 }
 
-// A month's or ten-day period's reading used as read below its plausible
-// range (the mean or RHmax below 10 %, RHmin below 2 %) is named and used;
-// a day's is not: a desert day may fall that low. A reading taken as missing
-// or as 100 % is named by the decision already.
+// A reading used as read below its plausible range (the mean or RHmax below
+// 10 %, RHmin below 2 %) is named, with its own decimals, and used: one
+// decision whatever the time step (ITEMPO names the path the case stands
+// for). A reading taken as missing or as 100 % is named by the decision
+// already.
 TEST(HumidityDecision, DoubtfulReadingsOfAPeriodAreNamed) {
   struct Case {
     const char* what;
@@ -231,7 +232,13 @@ TEST(HumidityDecision, DoubtfulReadingsOfAPeriodAreNamed) {
   } cases[] = {
       {"mean 5, monthly", false, 5, kBlank, 1, {" HRméd lida: 5.0 %: fora de 10 a 100 %; usada."}},
       {"mean 5, ten-day", false, 5, kBlank, 3, {" HRméd lida: 5.0 %: fora de 10 a 100 %; usada."}},
-      {"mean 5, daily", false, 5, kBlank, 31, {}},
+      {"mean 5, daily: one decision on every time step", false, 5, kBlank, 31,
+       {" HRméd lida: 5.0 %: fora de 10 a 100 %; usada."}},
+      {"mean 9.96, monthly: its own decimals, no 10.0", false, 9.96f, kBlank, 1,
+       {" HRméd lida: 9.96 %: fora de 10 a 100 %; usada."}},
+      {"pair 9.99 and 1.99, daily", true, 9.99f, 1.99f, 31,
+       {" HRmax lida: 9.99 %: fora de 10 a 100 %; usada.", " HRmin lida: 1.99 %: fora de 2 a 100 %; usada."}},
+      {"pair 80 and 0.1, daily", true, 80, 0.1f, 31, {" HRmin lida: 0.1 %: fora de 2 a 100 %; usada."}},
       {"mean 0.1, monthly", false, 0.1f, kBlank, 1, {" HRméd lida: 0.1 %: fora de 10 a 100 %; usada."}},
       {"mean 0.05, monthly: missing", false, 0.05f, kBlank, 1, {}},
       {"mean 10, monthly", false, 10, kBlank, 1, {}},
@@ -253,9 +260,58 @@ TEST(HumidityDecision, DoubtfulReadingsOfAPeriodAreNamed) {
     r.TMIN = 16.0f;
     const HumidityDecision d = decideHumidity(r);
     std::vector<std::string> lines;
-    for (const HumidityDoubt& x : humidityDoubts(d, r, c.ITEMPO)) lines.push_back(x.line);
+    for (const HumidityDoubt& x : humidityDoubts(d, r)) lines.push_back(x.line);
     EXPECT_EQ(lines, c.lines);
   }
+}
+
+// A refusal's line of what was computed from what names the humidity as what
+// it is: a derived humidity is no HRmax. Readings 1 and 0 % give RHmax 1.0 %
+// with eq. 18 (the 0 is missing), a mean station's 0.1 % is its mean, two
+// missing readings give Tmin as the dew point; each value with its own
+// decimals, never a 0.76 or a 0.10 that was not read.
+TEST(HumidityDecision, ARefusalNamesTheHumidityAsWhatItIs) {
+  struct Case {
+    const char* what;
+    bool minColumn;
+    float maxRead, minRead;
+    const char* named;
+  } cases[] = {
+      {"pair 84 and 63", true, 84, 63, "HRmax 84.0 e HRmin 63.0 %"},
+      {"pair 0.4 and 0.2", true, 0.4f, 0.2f, "HRmax 0.4 e HRmin 0.2 %"},
+      {"readings 1 and 0", true, 1, 0, "HRmax 1.0 % (HRmin em falta: ea = e°(Tmin) x HRmax/100)"},
+      {"mean 0.1", false, 0.1f, kBlank, "HRméd 0.1 %"},
+      {"mean 9.96", false, 9.96f, kBlank, "HRméd 9.96 %"},
+      {"both missing", true, kBlank, kBlank, "humidade em falta: ea = e°(Tmin)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HumidityReadings r;
+    r.maxColumn = true;
+    r.minColumn = c.minColumn;
+    r.withTmin = true;
+    r.maxRead = c.maxRead;
+    r.minRead = c.minRead;
+    r.TMAX = 0.0f;
+    r.TMIN = -2.0f;
+    const std::string named = humidityInputText(decideHumidity(r));
+    EXPECT_EQ(named, c.named);
+    Et0MonTerms t;
+    t.et0 = -9.0f;
+    const std::vector<std::string> lines = computedRefusalMessage(Et0Status::et0BelowDew, t, named);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find(std::string("°C, ") + c.named + ", U2"), std::string::npos) << lines.back();
+  }
+  // Without a decision (the terms alone): a minimum of 0 makes the maximum
+  // the mean, with its own decimals.
+  Et0MonTerms t;
+  t.hummax = 0.1f;
+  t.hummin = 0.0f;
+  EXPECT_NE(computedRefusalMessage(Et0Status::et0BelowDew, t).back().find("°C, HRméd 0.1 %, U2"), std::string::npos);
+  t.hummax = 84.0f;
+  t.hummin = 63.0f;
+  EXPECT_NE(computedRefusalMessage(Et0Status::et0BelowDew, t).back().find("°C, HRmax 84.0 e HRmin 63.0 %, U2"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -308,3 +308,21 @@ TEST(SolarRoutines, PolarDayAndNightAtThePoles) {
 
 }  // namespace
 }  // namespace zorval
+
+namespace zorval {
+namespace {
+
+// Degrees and radians have one home beside the latitude's: a right angle is
+// pi / 2, a radian 57.2958 degrees, and the hours of a day from its sunset
+// angle (15 degrees an hour, FAO-56 eq. 34: N = 24 ws / pi) 12 at the
+// equinox's 90 degrees.
+TEST(PeriodSolarAngles, DegreesAndRadiansOfOneHome) {
+  EXPECT_FLOAT_EQ(degreesToRadians(90.0f), 1.5707964f);
+  EXPECT_NEAR(radiansToDegrees(1.0f), 57.2958f, 1e-4);
+  EXPECT_FLOAT_EQ(latitudeRadians(38.88f), degreesToRadians(38.88f));
+  EXPECT_NEAR(2.0f * radiansToDegrees(degreesToRadians(90.0f)) / 15.0f, 12.0f, 1e-5);
+  for (float d : {-66.5f, -1.0f, 0.0f, 23.45f, 89.9f}) EXPECT_NEAR(radiansToDegrees(degreesToRadians(d)), d, 1e-4);
+}
+
+}  // namespace
+}  // namespace zorval

@@ -582,8 +582,9 @@ TEST_F(MonthlyStation, MissingValueIsReportedAndKeepsNoValue) {
   writeFiles(false);
   ASSERT_EQ(run(station()), 0);
   const auto unchanged = cellsOf(records("est_ET0.txt").at(3));
-  // A humidity the file leaves without value is estimated: HumidityMissingInAFile.
-  for (const char* file : {"tmax.txt", "tmin.txt", "vento.txt", "sol.txt"}) {
+  // A humidity the file leaves without value is estimated: HumidityMissingInAFile;
+  // so is a radiation, by eq. 50: StationReadingTable's "Rs -77, standard".
+  for (const char* file : {"tmax.txt", "tmin.txt", "vento.txt"}) {
     SCOPED_TRACE(file);
     writeFiles(false);
     auto f = records(file);

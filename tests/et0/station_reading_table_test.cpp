@@ -1,0 +1,275 @@
+// One decision for every station reading, on every path: the day of Elvas,
+// 17 September 2023, with one reading changed at a time, read by the daily
+// column station, the monthly and ten-day column stations, the standard
+// station and the one-day screen. Each row names the reading, the path, the
+// line that names the reading on the screen and the ET0 worked by hand,
+// FAO-56 Penman-Monteith with FAO-56's own fallback where the reading is
+// missing (below, in handEt0).
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "column_station_fixture.h"
+#include "et0/column_et0_driver.h"
+#include "et0/one_day_screen.h"
+#include "et0/standard_et0.h"
+#include "et0_test_support.h"
+
+namespace zorval {
+namespace {
+
+// --- FAO-56 by hand -----------------------------------------------------------
+// The day: Tmax 30.2, Tmin 14.1, RH 90 and 33 %, Rs 19.68 MJ/m2/day, wind
+// 12 km/h at 2 m (u2 = 12 / 3.6 = 3.333 m/s), 38.88 N, 208 m, G 0.
+constexpr double kTmax = 30.2, kTmin = 14.1, kLat = 38.88, kZ = 208.0, kU2 = 12.0 / 3.6;
+
+double e0(double t) { return 0.6108 * std::exp(17.27 * t / (t + 237.3)); }  // eq. 11
+
+// Ra of day J at the latitude (eqs. 21 to 25).
+double handRa(int J) {
+  const double pi = 3.14159265358979;
+  const double phi = kLat * pi / 180.0;
+  const double dr = 1.0 + 0.033 * std::cos(2.0 * pi * J / 365.0);            // eq. 23
+  const double delta = 0.409 * std::sin(2.0 * pi * J / 365.0 - 1.39);        // eq. 24
+  const double ws = std::acos(-std::tan(phi) * std::tan(delta));             // eq. 25
+  return 24.0 * 60.0 / pi * 0.0820 * dr *
+         (ws * std::sin(phi) * std::sin(delta) + std::cos(phi) * std::cos(delta) * std::sin(ws));  // eq. 21
+}
+
+// Rs from the temperatures where the radiation is missing (eq. 50, kRs 0.17).
+double handRsOfTemperatures(int J) { return 0.17 * std::sqrt(kTmax - kTmin) * handRa(J); }
+
+// ea from RHmax and RHmin (eq. 17), from the mean (eq. 19), from Tmin as the
+// dew point where the humidity is missing (eq. 48).
+double eaPair(double rhmax, double rhmin) { return (e0(kTmin) * rhmax + e0(kTmax) * rhmin) / 200.0; }
+double eaMean(double rhmean) { return (e0(kTmax) + e0(kTmin)) / 2.0 * rhmean / 100.0; }
+double eaDewPointTmin() { return e0(kTmin); }
+
+// ET0 of day J (eq. 6) from ea and Rs.
+double handEt0(int J, double ea, double rs) {
+  const double P = 101.3 * std::pow((293.0 - 0.0065 * kZ) / 293.0, 5.26);  // eq. 7
+  const double gamma = 0.665e-3 * P;                                      // eq. 8
+  const double T = (kTmax + kTmin) / 2.0;                                 // eq. 9
+  const double es = (e0(kTmax) + e0(kTmin)) / 2.0;                        // eq. 12
+  const double delta = 4098.0 * e0(T) / ((T + 237.3) * (T + 237.3));     // eq. 13
+  const double rso = (0.75 + 2e-5 * kZ) * handRa(J);                      // eq. 37
+  const double rns = 0.77 * rs;                                           // eq. 38
+  const double sigmaT4 = 4.903e-9 * (std::pow(kTmax + 273.16, 4) + std::pow(kTmin + 273.16, 4)) / 2.0;
+  const double rnl = sigmaT4 * (0.34 - 0.14 * std::sqrt(ea)) * (1.35 * std::fmin(rs / rso, 1.0) - 0.35);  // eq. 39
+  const double rn = rns - rnl;                                            // eq. 40
+  return (0.408 * delta * rn + gamma * 900.0 / (T + 273.0) * kU2 * (es - ea)) / (delta + gamma * (1.0 + 0.34 * kU2));
+}
+
+// The day of the year of each path: the daily ones take 17 September (260);
+// a month takes its middle day, a ten-day period its fifth (both 243 + 15 =
+// 258 for September and its second period).
+constexpr int kDay = 260, kMiddle = 258;
+
+enum class Path { daily, monthly, tenDay, standard, typed };
+
+const char* pathName(Path p) {
+  switch (p) {
+    case Path::daily: return "daily";
+    case Path::monthly: return "monthly";
+    case Path::tenDay: return "ten-day";
+    case Path::standard: return "standard";
+    case Path::typed: return "typed";
+  }
+  return "";
+}
+
+struct Row {
+  const char* reading;
+  Path path;
+  const char* hrmax;  // the cells as written (typed: as typed)
+  const char* hrmin;  // "n": the station gives the mean humidity alone
+  const char* rs;
+  std::vector<std::string> shown;  // the lines that name the readings
+  double et0;                      // by hand
+};
+
+class StationReadingTable : public ColumnStationFolder {
+ protected:
+  // The reports of a run, clicked through; the lines of each collected.
+  std::vector<std::string> seen_;
+  void collectAt(int waits) {
+    for (int i = 0; i < waits; ++i) {
+      frame_.atWait([this] {
+        for (const std::string& l : lines()) seen_.push_back(l);
+      });
+      frame_.click(10, 10);
+    }
+  }
+  int reportsOf(const Row& r) const { return static_cast<int>(r.shown.size() > 0 ? 1 : 0); }
+
+  double runDaily(const Row& r) {
+    std::filesystem::copy_file(example("elvas_EVC.txt"), dir_ / "elvas_EVC.txt",
+                               std::filesystem::copy_options::overwrite_existing);
+    writeFile("elvas_diarios.txt", {"Data\tTmax\tTmin\tHRmax\tHRmin\tRs\tVento\tPrec",
+                                    std::string("17/09/2023\t30,2\t14.1\t") + r.hrmax + "\t" + r.hrmin + "\t" + r.rs +
+                                        "\t12.0\t0.0"});
+    removeEarlierOutputs("elvas");
+    collectAt(reportCount_ + 1);  // the reports and the closing screen
+    int32_t IERR = -1;
+    EVAPCOLUNAS(rt_, "elvas_EVC.txt", IERR);
+    EXPECT_EQ(IERR, 0);
+    // Day 17 of September: row 17, column 9 of year 1.
+    const auto recs = records("elvas_ET0.txt");
+    return std::stod(cellsOf(recs.at(3 + 16).substr(1)).at(8));
+  }
+
+  double runPeriods(const Row& r, bool tenDay) {
+    const bool mean = std::string(r.hrmin) == "n";
+    std::vector<std::string> st{"==nome", "dados.txt", "==tipo", tenDay ? " 3" : " 2", "==linhas", " 1",
+                                "==colunas", mean ? " 1 2 3 4 5 0 6 7 8" : " 1 2 3 4 5 9 6 7 8",
+                                "==datas", " 1", "==rad 1", "==rad 2", "==rad 3", " 3", "==vento", " 2",
+                                "==saida", "per", "==lat", "  38.88", "==alt", "  208.00", "==anem", "  2.00",
+                                "==krs", "  0.17"};
+    writeFile("st_EVC.txt", st);
+    // Every period the same day, so that no period stores heat (G 0); the
+    // second ten-day period of September (26), or September, as the row
+    // writes it. Rs 10 elsewhere: no winter sky gives 19.68.
+    std::vector<std::string> d{"Ano\tPer\tTmax\tTmin\tHRmax\tRs\tVento\tPrec\tHRmin"};
+    const int periods = tenDay ? 36 : 12, changed = tenDay ? 26 : 9;
+    for (int p = 1; p <= periods; ++p) {
+      const bool it = p == changed;
+      d.push_back(joinTabs({"2023", std::to_string(p), "30.2", "14.1", it ? r.hrmax : "90", it ? r.rs : "10", "12",
+                            "0", it ? (mean ? "" : r.hrmin) : "33"}));
+    }
+    writeFile("dados.txt", d);
+    removeEarlierOutputs("per");
+    collectAt(reportCount_ + 1);
+    int32_t IERR = -1;
+    EVAPCOLUNAS(rt_, "st_EVC.txt", IERR);
+    EXPECT_EQ(IERR, 0);
+    const auto recs = records("per_ET0.txt");
+    // September: column 9 of the year's row; period 26: row 2, column 9.
+    const std::string row = recs.at(tenDay ? 4 : 3);
+    return std::stod(cellsOf(row.substr(1)).at(8));
+  }
+
+  double runStandard(const Row& r) {
+    const bool mean = std::string(r.hrmin) == "n";
+    auto file = [](const std::string& head, const std::string& sept, const std::string& rest) {
+      std::string row;
+      for (int m = 1; m <= 12; ++m) row += (m > 1 ? "\t" : "") + (m == 9 ? sept : rest);
+      return std::vector<std::string>{head, "1 1 12", "2023", row};
+    };
+    writeFile("tmax.txt", file("1", "30.2", "30.2"));
+    writeFile("tmin.txt", file("1", "14.1", "14.1"));
+    writeFile("hrmax.txt", file("1", r.hrmax, "90"));
+    if (!mean) writeFile("hrmin.txt", file("1", r.hrmin, "33"));
+    writeFile("vento.txt", file("1 2", "12", "12"));
+    writeFile("sol.txt", file("1 3", r.rs, "10"));
+    writeFile("st_EVS.txt", {"Elvas", "==nomes", "tmax", "tmin", "hrmax", mean ? "n" : "hrmin", "vento", "sol",
+                             "==codigo", "std", "==lat", "38.88", "==alt", "208", "==anem", "2", "==krs", "0.17"});
+    removeEarlierOutputs("std");
+    collectAt(reportCount_ + 1);
+    int32_t IERR = -1;
+    STANDARD_ET0_METHOD method{-1, -1, -1, -1, -1};
+    EVAPSTANDARD(rt_, "st_EVS.txt", IERR, method);
+    EXPECT_EQ(IERR, 0);
+    return std::stod(cellsOf(records("std_ET0.txt").at(3)).at(8));
+  }
+
+  double runTyped(const Row& r) {
+    for (const char* reply : {"38.88", "208", "2", "17-09-2023", "30.2", "14.1", r.hrmax, r.hrmin, "2", "12", "3",
+                              r.rs})
+      frame_.type(reply);
+    frame_.click(28, 11);  // <SIM>
+    int32_t IERR = 0;
+    EXPECT_THROW(EVAP1DIA(rt_, IERR), ScriptExhausted);  // the result, and its question
+    for (const std::string& l : lines()) seen_.push_back(l);
+    for (const std::string& l : lines()) {
+      const std::size_t at = l.find("ETo=");
+      if (at != std::string::npos && l.find("C.ra") != std::string::npos) return std::stod(l.substr(at + 4));
+    }
+    ADD_FAILURE() << "no result";
+    return 0.0;
+  }
+
+  double run(const Row& r) {
+    reportCount_ = reportsOf(r);
+    switch (r.path) {
+      case Path::daily: return runDaily(r);
+      case Path::monthly: return runPeriods(r, false);
+      case Path::tenDay: return runPeriods(r, true);
+      case Path::standard: return runStandard(r);
+      case Path::typed: return runTyped(r);
+    }
+    return 0.0;
+  }
+  int reportCount_ = 0;
+};
+
+const std::string kRsMissing = " Radiação em falta: Rs = kRs x raiz(Tmax - Tmin) x Ra (FAO-56, eq. 50):";
+
+TEST_F(StationReadingTable, EachReadingDecidedOnceOnEveryPath) {
+  const Row rows[] = {
+      // Item 1: a radiation written -60 is missing on every path, named, and
+      // the day or period takes eq. 50.
+      {"Rs -60", Path::daily, "90", "33", "-60", {" Radiação lida: -60.0: tomada como em falta.", kRsMissing},
+       handEt0(kDay, eaPair(90, 33), handRsOfTemperatures(kDay))},
+      {"Rs -60", Path::monthly, "90", "33", "-60", {" Radiação lida: -60.0: tomada como em falta.", kRsMissing},
+       handEt0(kMiddle, eaPair(90, 33), handRsOfTemperatures(kMiddle))},
+      {"Rs -60", Path::tenDay, "90", "33", "-60", {" Radiação lida: -60.0: tomada como em falta.", kRsMissing},
+       handEt0(kMiddle, eaPair(90, 33), handRsOfTemperatures(kMiddle))},
+      {"Rs -60", Path::standard, "90", "33", "-60", {" Radiação lida: -60.0: tomada como em falta.", kRsMissing},
+       handEt0(kMiddle, eaPair(90, 33), handRsOfTemperatures(kMiddle))},
+      {"Rs -77", Path::standard, "90", "33", "-77", {" Radiação lida: -77.0: tomada como em falta.", kRsMissing},
+       handEt0(kMiddle, eaPair(90, 33), handRsOfTemperatures(kMiddle))},
+      {"Rs blank", Path::daily, "90", "33", "", {" Radiação lida: branco: tomada como em falta.", kRsMissing},
+       handEt0(kDay, eaPair(90, 33), handRsOfTemperatures(kDay))},
+      // Item 1: an RHmin of 0.1 % is doubtful and used, named alike on every path.
+      {"RHmin 0.1", Path::daily, "90", "0.1", "19.68", {" HRmin lida: 0.1 %: fora de 2 a 100 %; usada."},
+       handEt0(kDay, eaPair(90, 0.1), 19.68)},
+      {"RHmin 0.1", Path::monthly, "90", "0.1", "19.68", {" HRmin lida: 0.1 %: fora de 2 a 100 %; usada."},
+       handEt0(kMiddle, eaPair(90, 0.1), 19.68)},
+      {"RHmin 0.1", Path::tenDay, "90", "0.1", "19.68", {" HRmin lida: 0.1 %: fora de 2 a 100 %; usada."},
+       handEt0(kMiddle, eaPair(90, 0.1), 19.68)},
+      {"RHmin 0.1", Path::standard, "90", "0.1", "19.68", {" HRmin lida: 0.1 %: fora de 2 a 100 %; usada."},
+       handEt0(kMiddle, eaPair(90, 0.1), 19.68)},
+      {"RHmin 0.1", Path::typed, "90", "0.1", "19.68", {" HRmin lida: 0.1 %: fora de 2 a 100 %; usada."},
+       handEt0(kDay, eaPair(90, 0.1), 19.68)},
+      // Item 2: a typed HRmax of 0.05 % (HRmin 0: the mean) is missing, as a
+      // file's reading is, and the day takes Tmin as the dew point.
+      {"RHmean 0.05", Path::typed, "0.05", "0", "19.68",
+       {" HRméd lida: 0.05 %: nenhum ar tem 0 %; tomada como em falta.",
+        " Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho)."},
+       handEt0(kDay, eaDewPointTmin(), 19.68)},
+      {"RHmean 0.05", Path::daily, "0.05", "", "19.68",
+       {" HRmax lida: 0.05 %: nenhum ar tem 0 %; tomada como em falta."},
+       handEt0(kDay, eaDewPointTmin(), 19.68)},
+      // Item 3: a cell that holds no number is named by its text in the
+      // heading and in the note; a doubtful reading with its own decimals.
+      {"RHmean \"+5\"", Path::monthly, "+5", "n", "19.68",
+       {"valor lido: \"+5\"", " HRméd lida: \"+5\" (não é um número): tomada como em falta."},
+       handEt0(kMiddle, eaDewPointTmin(), 19.68)},
+      {"RHmean \"15-25\"", Path::tenDay, "15-25", "n", "19.68",
+       {"valor lido: \"15-25\"", " HRméd lida: \"15-25\" (não é um número): tomada como em falta."},
+       handEt0(kMiddle, eaDewPointTmin(), 19.68)},
+      {"RHmean 9.96", Path::standard, "9.96", "n", "19.68", {" HRméd lida: 9.96 %: fora de 10 a 100 %; usada."},
+       handEt0(kMiddle, eaMean(9.96), 19.68)},
+      {"RHmean 9.99", Path::monthly, "9.99", "n", "19.68", {" HRméd lida: 9.99 %: fora de 10 a 100 %; usada."},
+       handEt0(kMiddle, eaMean(9.99), 19.68)},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(std::string(r.reading) + ", " + pathName(r.path));
+    seen_.clear();
+    const double et0 = run(r);
+    EXPECT_EQ(frame_.pendingEvents(), 0u) << "pauses left unanswered";
+    for (const std::string& line : r.shown) {
+      bool found = false;
+      for (const std::string& l : seen_) found = found || l.find(trimmed(line)) != std::string::npos;
+      EXPECT_TRUE(found) << line;
+    }
+    EXPECT_NEAR(et0, r.et0, 0.02);
+  }
+}
+
+}  // namespace
+}  // namespace zorval
