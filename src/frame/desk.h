@@ -137,8 +137,8 @@ Box titleOf(const Box& b, int titleHeight);
 // window, which stays). A window over `keep` moves beside it (to the right,
 // below, left or above, wherever most of it shows and no title is covered),
 // shrunk to the room there when it does not fit; a new window lying over the
-// title bar of one placed before it moves the same way. The others stay. A
-// window left with no room gets an empty box: it goes behind the screen.
+// title bar of one placed before it moves the same way. The others stay. A window left with no room gets an
+// empty box: it goes behind the screen.
 // `behind`: the windows behind the screen window, whose titles are kept
 // clear too, for when they come forward.
 std::vector<Box> placeForWait(const Box& area, const Box& keep, const Box& base,
@@ -167,6 +167,13 @@ std::vector<Box> settleBoxes(const Box& area, const std::vector<Box>& windows, i
 // shows rows `top` to `bottom` of what it holds: the bottom (where a question
 // ends) when not all of it fits, as little a move as may be otherwise.
 int scrollToShow(int viewHeight, int scrolledTo, int top, int bottom);
+
+// Why the windows are arranged for a wait (see Desk::arrangeForWait).
+enum class WaitArrangement {
+  NewWait,    // the program waits anew
+  Again,      // the same wait, after the user's cascade or tile
+  AtNewSize,  // the same wait, after the frame took a new size (Desk::setArea)
+};
 
 // The desk of a frame: its child windows, where they lie and in what order,
 // which one has the keyboard, and the rules that place them. Both frames
@@ -227,7 +234,13 @@ class Desk {
   // moves beside it. A child window it waits in comes to the front and
   // stays there while it waits. Every window is shown after it; none is
   // new any more.
-  void arrangeForWait(int handle, const Box& keep);
+  // The same wait arranged again at a new frame size (`AtNewSize`, right
+  // after setArea) does one thing more: where the question takes the
+  // maximise of a window in front of the screen window (beside the
+  // question, or behind the screen window for want of room), the titles
+  // that window hid show again, and the windows setArea settled off its
+  // title alone are settled again, every title in sight, the question clear.
+  void arrangeForWait(int handle, const Box& keep, WaitArrangement why = WaitArrangement::NewWait);
   // The program has its input: it no longer waits.
   void waitEnds() { waitingIn_ = -1; }
   int waitingIn() const { return waitingIn_; }
@@ -246,9 +259,11 @@ class Desk {
   // --- What the user (or the frame) does -----------------------------------------
   // The frame took a new size: each window takes the place it was given,
   // scaled to the new area, the screen window behind the others (but in
-  // front of a maximised window it lay in front of); every title in sight. While the program waits, the frame arranges for the wait
-  // again.
-  void setArea(const Box& area);
+  // front of a maximised window it lay in front of); every title in sight.
+  // While the program waits, the frame then arranges for the wait again, at
+  // the new size (arrangeForWait with `AtNewSize`). False, and nothing
+  // moves, when the area had that size already.
+  bool setArea(const Box& area);
   // The user brings a window forward and activates it (a press on its title
   // or its content, its entry in the window list): it comes to the front,
   // the screen window too, and a minimised one is restored.
@@ -327,9 +342,15 @@ class Desk {
   // The child window the program waits in, in front.
   void keepWaitedInFront();
   // The windows in front of the screen window kept off the question waited
-  // on and new ones off the titles (see placeForWait); true when a
-  // maximised one lost its maximise to the question.
+  // on and new ones off the titles (see placeForWait); a maximised one over
+  // the question moves beside it, or behind the screen window, still
+  // maximised, where there is no room. True when a maximised one so gave way
+  // to the question.
   bool placeInFront();
+  // After placeInFront at a new frame size, where a maximised window gave
+  // way (see arrangeForWait): the windows in front of the screen window
+  // settled again off every title, then kept off the question.
+  void settleWhatTheMaximiseHid();
   void give(Entry& e, const Box& b);
   // Where a window was given its place, in proportion to the area now.
   Box scaledGiven(const Entry& e) const;
@@ -352,9 +373,6 @@ class Desk {
   int active_ = -1;
   int waitingIn_ = -1;
   Box keep_;
-  // The frame has taken a new size while the program waits, and the windows
-  // are to be arranged for the wait again.
-  bool resettle_ = false;
   std::map<int, Entry> windows_;
   std::vector<int> stack_;
   // Windows closed since the last wait, by name, and where they lay in the

@@ -280,7 +280,7 @@ TEST(Desk, AMaximisedWindowBehindTheScreenWindowStaysMaximisedAtANewSize) {
   for (const Size& s : {Size{{0, 0, 500, 400}, {0, 20, 150, 100}}, Size{kArea, {0, 20, 300, 200}}}) {
     SCOPED_TRACE(std::to_string(s.area.w) + "x" + std::to_string(s.area.h));
     d.desk.setArea(s.area);
-    d.desk.arrangeForWait(kScreenWindow, question);
+    d.desk.arrangeForWait(kScreenWindow, question, WaitArrangement::AtNewSize);
     EXPECT_TRUE(d.desk.maximised(d.graph));
     EXPECT_EQ(d.desk.box(d.graph), s.area);
     EXPECT_EQ(d.stack(), (std::vector<int>{d.report, d.graph, kScreenWindow, front}));

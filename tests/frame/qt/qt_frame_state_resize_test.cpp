@@ -24,6 +24,7 @@
 #include <atomic>
 #include <functional>
 #include <cctype>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -225,7 +226,7 @@ TEST_P(StateThroughFrameChange, KeepsItsStateAndTakesItsPlaceOnce) {
     ASSERT_TRUE(frameWithArea(q, area)) << boxText(areaOf(q)) << ", not " << area.width() << "x" << area.height();
     // While the program waits, the frame arranges the windows for the wait
     // again once it has its new size.
-    if (box.waiting) q.arrangeAsAtWait(true);
+    if (box.waiting) q.arrangeAsAtWait(WaitArrangement::AtNewSize);
     QApplication::processEvents();
     QTest::qWait(20);
   }
@@ -463,7 +464,7 @@ TEST_F(QtFrameStateResize, TheScreenWindowShownAgainMaximisedShowsTheEndOfItsMen
   screen->showMaximized();
   settleEvents();
   ASSERT_TRUE(frameWithArea(q, QSize(621, 459)));
-  q.arrangeAsAtWait(true);
+  q.arrangeAsAtWait(WaitArrangement::AtNewSize);
   settleEvents();
   screen->showMinimized();
   settleEvents();
@@ -686,10 +687,34 @@ TEST_F(QtFrameStateResize, TheEndKeepsEveryWindowWhole) {
       5000);
 }
 
-// The graph maximised by the user (a double click on its title), then the
-// screen window brought in front of it by its entry under "Ver resultados",
-// as the user does to answer the menu; the program ends and its window is
-// kept open. The graph ends at its own size, where it lay before it was
+// The run to its second wait, where the graph shows; the user maximises the
+// graph (a double click on its title), then brings the screen window in
+// front of it by its entry under "Ver resultados", as the user does to
+// answer the menu. The graph, or null where the run did not get there (a
+// failure is then reported); `before`: where it lay before the maximise.
+QMdiSubWindow* graphMaximisedBehindTheScreenWindow(QtFrame& q, const MenuRun& run, QRect* before = nullptr) {
+  const auto reached = [&](int wait) {
+    const bool ok = untilWait(q, run, wait);
+    EXPECT_TRUE(ok) << "the run's wait " << wait;
+    return ok;
+  };
+  if (!reached(1)) return nullptr;
+  QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
+  if (!reached(2)) return nullptr;
+  QTest::qWait(40);
+  QMdiSubWindow* graph = q.subWindow(run.graphWin);
+  if (before) *before = graph->geometry();
+  graph->showMaximized();
+  QApplication::processEvents();
+  QTest::qWait(30);
+  raiseByEntry(q, 1);
+  QTest::qWait(30);
+  return graph;
+}
+
+// The graph maximised by the user, then the screen window brought in front
+// of it by its entry (graphMaximisedBehindTheScreenWindow); the program
+// ends and its window is kept open. The graph ends at its own size, where it lay before it was
 // maximised, its drawing (400 x 215) whole without a scroll bar, as at a
 // plain end: not shrunk in proportion to the area the status line made
 // lower (to 237 pixels high from 243).
@@ -698,17 +723,9 @@ TEST_F(QtFrameStateResize, AGraphTheUserMaximisedEndsAtItsOwnSizeWhole) {
   runMenu(
       run,
       [&](QtFrame& q) {
-        ASSERT_TRUE(untilWait(q, run, 1));
-        QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
-        ASSERT_TRUE(untilWait(q, run, 2));
-        QTest::qWait(40);
-        QMdiSubWindow* graph = q.subWindow(run.graphWin);
-        const QRect before = graph->geometry();
-        graph->showMaximized();
-        QApplication::processEvents();
-        QTest::qWait(30);
-        raiseByEntry(q, 1);
-        QTest::qWait(30);
+        QRect before;
+        QMdiSubWindow* graph = graphMaximisedBehindTheScreenWindow(q, run, &before);
+        ASSERT_NE(graph, nullptr);
         ASSERT_TRUE(graph->isMaximized());
         ASSERT_GT(test::stackPlace(q, kScreenWindow), test::stackPlace(q, run.graphWin));
         QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
@@ -727,8 +744,9 @@ TEST_F(QtFrameStateResize, AGraphTheUserMaximisedEndsAtItsOwnSizeWhole) {
 }
 
 // The graph maximised by the user, the screen window brought in front of it
-// by its entry; the frame made 777 x 972, 1390 x 960 and 1260 x 900 while
-// the program waits on its menu. Only the user un-maximises a window: the
+// by its entry (graphMaximisedBehindTheScreenWindow); the frame made 777 x
+// 972, 1390 x 960 and 1260 x 900 while the program waits on its menu. Only
+// the user un-maximises a window: the
 // graph stays maximised behind the screen window, filling the area at
 // every size, the frame's title naming it; the screen window stays in
 // front at its place in proportion (it filled the area: it fills it), the
@@ -736,16 +754,8 @@ TEST_F(QtFrameStateResize, AGraphTheUserMaximisedEndsAtItsOwnSizeWhole) {
 TEST_F(QtFrameStateResize, AGraphMaximisedBehindTheScreenWindowStaysMaximisedAtEveryFrameSize) {
   MenuRun run;
   runMenu(run, [&](QtFrame& q) {
-    ASSERT_TRUE(untilWait(q, run, 1));
-    QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
-    ASSERT_TRUE(untilWait(q, run, 2));
-    QTest::qWait(40);
-    QMdiSubWindow* graph = q.subWindow(run.graphWin);
-    graph->showMaximized();
-    QApplication::processEvents();
-    QTest::qWait(30);
-    raiseByEntry(q, 1);
-    QTest::qWait(30);
+    QMdiSubWindow* graph = graphMaximisedBehindTheScreenWindow(q, run);
+    ASSERT_NE(graph, nullptr);
     const QString title = q.mainWindow()->windowTitle();
     for (QSize frame : {QSize(777, 972), QSize(1390, 960), QSize(1260, 900)}) {
       SCOPED_TRACE(std::to_string(frame.width()) + "x" + std::to_string(frame.height()));
