@@ -228,16 +228,18 @@ std::vector<Box> placeForWait(const Box& area, const Box& keep, const Box& base,
       placed.push_back(b);
       continue;
     }
+    // Where it moves from, and at what size.
+    const Box& from = dw.own.empty() ? b : dw.own;
     Candidate best;
     if (keeping) {
-      tryRegion(Box{keep.right(), area.y, area.right() - keep.right(), area.h}, b, placed, titles, front, titleHeight,
-                best);
-      tryRegion(Box{area.x, keep.bottom(), area.w, area.bottom() - keep.bottom()}, b, placed, titles, front,
+      tryRegion(Box{keep.right(), area.y, area.right() - keep.right(), area.h}, from, placed, titles, front,
                 titleHeight, best);
-      tryRegion(Box{area.x, area.y, keep.x - area.x, area.h}, b, placed, titles, front, titleHeight, best);
-      tryRegion(Box{area.x, area.y, area.w, keep.y - area.y}, b, placed, titles, front, titleHeight, best);
+      tryRegion(Box{area.x, keep.bottom(), area.w, area.bottom() - keep.bottom()}, from, placed, titles, front,
+                titleHeight, best);
+      tryRegion(Box{area.x, area.y, keep.x - area.x, area.h}, from, placed, titles, front, titleHeight, best);
+      tryRegion(Box{area.x, area.y, area.w, keep.y - area.y}, from, placed, titles, front, titleHeight, best);
     } else {
-      tryRegion(area, b, placed, titles, front, titleHeight, best);
+      tryRegion(area, from, placed, titles, front, titleHeight, best);
     }
     if (best.box.empty()) {
       out.push_back(Box{});
@@ -720,7 +722,10 @@ bool Desk::placeInFront() {
       continue;
     }
     children.push_back(h);
-    desk.push_back({windows_[h].box, windows_[h].isNew});
+    const Entry& e = windows_[h];
+    // A maximised one moved off the question takes its own box back, as
+    // the user's restore gives it, not the whole room beside the question.
+    desk.push_back({e.box, e.isNew, e.maximised ? scaledGiven(e) : Box{}});
   }
   const Box base = !has(screen_) || windows_.at(screen_).minimised ? Box{} : windows_.at(screen_).box;
   const std::vector<Box> boxes = placeForWait(area_, keep_, base, desk, titleHeight_, hidden);

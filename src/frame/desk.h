@@ -120,6 +120,10 @@ WaitedText findWaitedText(const TextView& view, const Box& area, const CellSpan&
 struct DeskWindow {
   Box box;             // the whole window, title bar and borders included
   bool isNew = false;  // not shown yet, so free to be placed
+  // Moved off the question, it takes this size and starts from this place
+  // (empty: its box): a maximised window gives the area up for its own box,
+  // as a restore gives it.
+  Box own = {};
 };
 
 // The smallest window worth putting beside the text: a window squeezed
@@ -136,8 +140,9 @@ Box titleOf(const Box& b, int titleHeight);
 // `windows` from the back to the front, in front of `base` (the screen
 // window, which stays). A window over `keep` moves beside it (to the right,
 // below, left or above, wherever most of it shows and no title is covered),
-// shrunk to the room there when it does not fit; a new window lying over the
-// title bar of one placed before it moves the same way. The others stay. A window left with no room gets an
+// shrunk to the room there when it does not fit (from its `own` box where it
+// has one); a new window lying over the title bar of one placed before it
+// moves the same way. The others stay. A window left with no room gets an
 // empty box: it goes behind the screen.
 // `behind`: the windows behind the screen window, whose titles are kept
 // clear too, for when they come forward.
@@ -343,9 +348,9 @@ class Desk {
   void keepWaitedInFront();
   // The windows in front of the screen window kept off the question waited
   // on and new ones off the titles (see placeForWait); a maximised one over
-  // the question moves beside it, or behind the screen window, still
-  // maximised, where there is no room. True when a maximised one so gave way
-  // to the question.
+  // the question moves beside it at its own size, restored, or behind the
+  // screen window, still maximised, where there is no room. True when a
+  // maximised one so gave way to the question.
   bool placeInFront();
   // After placeInFront at a new frame size, where a maximised window gave
   // way (see arrangeForWait): the windows in front of the screen window

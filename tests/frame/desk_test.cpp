@@ -295,6 +295,49 @@ TEST(Desk, AMaximisedWindowBehindTheScreenWindowStaysMaximisedAtANewSize) {
   EXPECT_FALSE(d.desk.box(d.graph).intersects(question));
 }
 
+// The graph (given 600,20 400 x 240) maximised by the user, the screen
+// window brought in front of it by its entry, and a new run (a new year):
+// the report (400,0 600 x 800) and the graph drawn anew, the question at
+// 40,0 700 x 400. Both come in front of the screen window over the
+// question and move beside it. The report: 260 x 800 shows on the right
+// (x 740-1000), 600 x 400 below it (y 400-800), nearest at 400,400. The
+// graph gives up its maximise at its own size, as a restore gives it, not
+// the whole room below the question (1000 x 380, from under the report's
+// title, over the report's lower half): on the right 260 x 240 shows of it,
+// below it all of it, 400 x 240, and of the places there (x 0, 120, 520 or
+// 600; y 400, 420 or 560) 0,400 covers nothing of the report and lies on
+// no title (120,400 lies on the report's title at 400-520 x 400-420), and
+// is the nearest of those (980 pixels from 600,20; 0,420 is 1000, 0,560
+// 1140). The frame then made 800 x 640 while the program waits, the
+// question at 32,0 560 x 320: the graph keeps its own size in proportion,
+// 320 x 192 (400 x 240 x 0.8), not that of a window made 1000 x 380.
+TEST(Desk, AMaximisedGraphDrawnAnewBesideTheQuestionTakesBackItsOwnSize) {
+  RunDesk d;
+  d.desk.userRaise(d.graph);
+  d.desk.setMaximised(d.graph, true);
+  d.desk.userRaise(kScreenWindow);
+  ASSERT_EQ(d.stack(), (std::vector<int>{d.report, d.graph, kScreenWindow}));
+  d.desk.waitEnds();
+  d.desk.drawAnew(d.report);
+  d.desk.drawAnew(d.graph);
+  d.desk.programFocus(kScreenWindow);
+  const Box question{40, 0, 700, 400};
+  waitAnew(d.desk, kScreenWindow, question);
+  EXPECT_EQ(d.stack(), (std::vector<int>{kScreenWindow, d.report, d.graph}));
+  EXPECT_EQ(d.desk.box(d.report), (Box{400, 400, 600, 400}));
+  EXPECT_FALSE(d.desk.maximised(d.graph));
+  const Box g = d.desk.box(d.graph);
+  EXPECT_EQ(g, (Box{0, 400, 400, 240})) << g.x << "," << g.y << " " << g.w << "x" << g.h;
+
+  d.desk.setArea(Box{0, 0, 800, 640});
+  d.desk.arrangeForWait(kScreenWindow, Box{32, 0, 560, 320}, WaitArrangement::AtNewSize);
+  const Box at = d.desk.box(d.graph);
+  EXPECT_FALSE(d.desk.maximised(d.graph));
+  EXPECT_EQ(at.w, 320);
+  EXPECT_EQ(at.h, 192);
+  EXPECT_FALSE(at.intersects(Box{32, 0, 560, 320})) << at.x << "," << at.y;
+}
+
 TEST(Desk, AViewScrollsToTheTextItWaitsOn) {
   struct Case {
     int view, at, top, bottom, expected;

@@ -773,3 +773,52 @@ TEST_F(QtFrameStateResize, AGraphMaximisedBehindTheScreenWindowStaysMaximisedAtE
 }
 
 }  // namespace
+
+namespace {
+
+// The graph maximised by the user, the screen window brought in front of it
+// by its entry (graphMaximisedBehindTheScreenWindow), and a new run (a new
+// year): the program draws the graph anew and waits on its menu again. The
+// graph comes in front of the screen window over the question and gives up
+// its maximise: a normal window beside the question at its own size, where
+// it lay before the maximise (beside the question already, at the wait that
+// showed it), as the user's restore puts it; not as large as the whole room
+// beside the question, over the windows there. At a new frame size (777 x
+// 972) it keeps its own size in proportion: the edges of the box it was
+// given, scaled by the area's widths and heights, as the user saw it.
+TEST_F(QtFrameStateResize, AGraphMaximisedThenDrawnAnewBesideTheQuestionTakesBackItsOwnSize) {
+  MenuRun run;
+  run.waits = 3;
+  runMenu(run, [&](QtFrame& q) {
+    QRect before;
+    QMdiSubWindow* graph = graphMaximisedBehindTheScreenWindow(q, run, &before);
+    ASSERT_NE(graph, nullptr);
+    ASSERT_TRUE(graph->isMaximized());
+    const QRect areaBefore = areaOf(q);
+    ASSERT_FALSE(before.intersects(menuQuestion(q))) << boxText(before);
+    QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
+    ASSERT_TRUE(untilWait(q, run, 3));
+    QTest::qWait(60);
+    EXPECT_FALSE(graph->isMaximized());
+    EXPECT_EQ(graph->geometry(), before) << boxText(graph->geometry()) << ", was " << boxText(before) << " in "
+                                         << boxText(areaOf(q));
+    EXPECT_FALSE(graph->geometry().intersects(menuQuestion(q))) << boxText(graph->geometry());
+    EXPECT_TRUE(screenSeen(q).contains(menuQuestion(q)));
+
+    ASSERT_TRUE(frameResized(q, QSize(777, 972)));
+    QTest::qWait(40);
+    const QRect area = areaOf(q);
+    const auto scaled = [](int v, int from, int to) {
+      return static_cast<int>(std::lround(static_cast<double>(v) * to / from));
+    };
+    EXPECT_FALSE(graph->isMaximized());
+    EXPECT_EQ(graph->width(), scaled(before.right() + 1, areaBefore.width(), area.width()) -
+                                  scaled(before.left(), areaBefore.width(), area.width()))
+        << boxText(graph->geometry()) << " in " << boxText(area);
+    EXPECT_EQ(graph->height(), scaled(before.bottom() + 1, areaBefore.height(), area.height()) -
+                                   scaled(before.top(), areaBefore.height(), area.height()))
+        << boxText(graph->geometry()) << " in " << boxText(area);
+  });
+}
+
+}  // namespace
