@@ -338,6 +338,98 @@ TEST(Desk, AMaximisedGraphDrawnAnewBesideTheQuestionTakesBackItsOwnSize) {
   EXPECT_FALSE(at.intersects(Box{32, 0, 560, 320})) << at.x << "," << at.y;
 }
 
+// A maximised window in front of the screen window, over the question, the
+// report behind it and a window in front of it; the frame made 500 x 400
+// (half of 1000 x 800) while the program waits. setArea gives each its
+// place in proportion and settles the window in front of the maximised one
+// off its title alone: the maximised window hides the report's title, which
+// the window in front lies over. The question, found at the new size, then
+// takes the maximise: the maximised window moves beside the question, or,
+// where there is no room, behind the screen window; either way the report's
+// title shows, and the window over it is settled off it, then kept off the
+// question.
+// - moved off: the report given 0,80 500 x 300 (0,40 250 x 150 in
+//   proportion, its title 0-120 x 40-60), the window in front 120,60 400 x
+//   200 (60,30 200 x 100: over that title), the maximised one given 640,400
+//   320 x 200 (320,200 160 x 100); the question at 0,250 300 x 16. The
+//   maximised one takes its own box, clear of the question, as a restore
+//   gives it. Settled off the report's title, the window in front goes where
+//   it covers neither the report nor the other, on no title, nearest:
+//   60,190 (160 pixels away; 250,30 and 60,220 are 190), which lies over
+//   the question (y 250-266); kept off it, it goes below it, 60,266, as near
+//   as may be (76 pixels; beside it on the right, 300,300, is 350).
+// - squeezed: the report given 900,0 100 x 800 (450,0 50 x 400), the window
+//   in front one title lower, 900,20 100 x 400 (450,10 50 x 200: over the
+//   report's title, 450-500 x 0-20); the question at 0,60 450 x 300 leaves
+//   no room of 160 x 100 beside it (50 wide on the right, 40 high below, 60
+//   above): the maximised one goes behind the screen window, maximised.
+//   Settled off the report's title, the window in front goes where it
+//   covers the report least, on no title, nearest: 120,10 (330 pixels
+//   away; 0,20 is 460, and 450,200 covers the report), over the question;
+//   kept off it, with no room beside it, it goes behind the screen window.
+TEST(Desk, AMaximisedWindowGivingWayToTheQuestionAtANewSizeShowsTheTitlesItHid) {
+  enum { kReport = 1, kMaximised = 2, kFront = 3 };
+  struct Case {
+    const char* what;
+    Box report, maximised, front, question;
+    // Expected at 500 x 400.
+    bool stillMaximised;
+    Box maximisedAt, frontAt;
+    std::vector<int> stack;
+    bool frontSqueezed;
+  };
+  const Case cases[] = {
+      {"moved off", {0, 80, 500, 300}, {640, 400, 320, 200}, {120, 60, 400, 200}, {0, 250, 300, 16},
+       false, {320, 200, 160, 100}, {60, 266, 200, 100},
+       {kScreenWindow, kReport, kMaximised, kFront}, false},
+      {"squeezed", {900, 0, 100, 800}, {500, 400, 400, 240}, {900, 20, 100, 400}, {0, 60, 450, 300},
+       true, {0, 0, 500, 400}, {120, 10, 50, 200},
+       {kFront, kMaximised, kScreenWindow, kReport}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Desk d(kArea, kTitle);
+    d.openScreen(kScreenWindow);
+    d.open(kReport, 300, 200, "Resultados");
+    d.open(kMaximised, 300, 200, "grafico");
+    d.open(kFront, 300, 200, "barras");
+    d.programFocus(kScreenWindow);
+    waitAnew(d, kScreenWindow, Box{});
+    d.userMove(kReport, c.report);
+    d.userMove(kMaximised, c.maximised);
+    d.userMove(kFront, c.front);
+    d.userRaise(kMaximised);
+    d.setMaximised(kMaximised, true);
+    d.userRaise(kFront);
+    ASSERT_EQ(d.stack(), (std::vector<int>{kScreenWindow, kReport, kMaximised, kFront}));
+
+    const Box half{0, 0, 500, 400};
+    ASSERT_TRUE(d.setArea(half));
+    const Box reportTitle = titleOf(d.box(kReport), kTitle);
+    ASSERT_TRUE(d.box(kFront).intersects(reportTitle)) << "the maximised window hides the title it lies over";
+    d.arrangeForWait(kScreenWindow, c.question, WaitArrangement::AtNewSize);
+
+    EXPECT_EQ(d.maximised(kMaximised), c.stillMaximised);
+    EXPECT_EQ(d.box(kMaximised), c.maximisedAt);
+    EXPECT_EQ(d.box(kReport), (Box{c.report.x / 2, c.report.y / 2, c.report.w / 2, c.report.h / 2}));
+    const Box f = d.box(kFront);
+    EXPECT_EQ(f, c.frontAt) << f.x << "," << f.y << " " << f.w << "x" << f.h;
+    EXPECT_EQ(d.squeezed(kFront), c.frontSqueezed);
+    EXPECT_EQ(d.stack(), c.stack);
+    // The titles it hid in sight, the question clear: nothing in front of
+    // the screen window lies over either.
+    const std::vector<int> stack = d.stack();
+    const auto screenAt = std::find(stack.begin(), stack.end(), kScreenWindow);
+    for (auto k = screenAt + 1; k != stack.end(); ++k) {
+      EXPECT_FALSE(d.box(*k).intersects(c.question)) << "window " << *k << " over the question";
+      for (auto j = k + 1; j != stack.end(); ++j) {
+        EXPECT_FALSE(d.box(*j).intersects(titleOf(d.box(*k), kTitle))) << "window " << *j << " over the title of "
+                                                                         << *k;
+      }
+    }
+  }
+}
+
 TEST(Desk, AViewScrollsToTheTextItWaitsOn) {
   struct Case {
     int view, at, top, bottom, expected;
