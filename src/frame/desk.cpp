@@ -474,6 +474,7 @@ void Desk::setMaximised(int handle, bool maximised) {
   if (it == windows_.end() || it->second.maximised == maximised) return;
   Entry& e = it->second;
   e.maximised = maximised;
+  // The user's size, whether or not the window was raised first.
   e.squeezed = false;
   e.box = maximised ? area_ : scaledGiven(e);
 }

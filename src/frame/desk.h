@@ -281,7 +281,11 @@ class Desk {
   // fills the area at every size the frame takes, until the user restores
   // it or a rule gives it a place of its own (the cascade, the tile, a new
   // wait's question under it); restored, it lies where it was given its
-  // place, in proportion to the area now.
+  // place, in proportion to the area now. Either way it is no longer "behind
+  // for want of room" (squeezed) from then on, wherever it lies in the
+  // stack: the user has chosen its size, and it is kept off the question at
+  // the next wait as any other window. The frames raise it first
+  // (userRaise, which clears that too), but this does not count on it.
   void setMaximised(int handle, bool maximised);
   // The user minimises or restores a window; the keyboard leaves one
   // minimised for the screen window.

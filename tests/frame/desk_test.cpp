@@ -430,6 +430,31 @@ TEST(Desk, AMaximisedWindowGivingWayToTheQuestionAtANewSizeShowsTheTitlesItHid) 
   }
 }
 
+// A window sent behind the screen window for want of room beside the
+// question (the question at 0,0 900 x 750 leaves 100 pixels on the right
+// and 50 below) is maximised, or maximised and restored, by the user
+// without being raised first: it is no longer taken as sent behind for
+// want of room, whichever way it ends, whether or not a frame raised it.
+TEST(Desk, AWindowMaximisedOrRestoredIsNoLongerBehindForWantOfRoom) {
+  for (bool restored : {false, true}) {
+    SCOPED_TRACE(restored ? "maximised and restored" : "maximised");
+    Desk d(kArea, kTitle);
+    d.openScreen(kScreenWindow);
+    d.open(1, 300, 200, "grafico");
+    d.programFocus(kScreenWindow);
+    waitAnew(d, kScreenWindow, Box{0, 0, 900, 750});
+    ASSERT_TRUE(d.squeezed(1));
+    ASSERT_EQ(d.stack().front(), 1);
+    d.setMaximised(1, true);
+    if (restored) d.setMaximised(1, false);
+    EXPECT_FALSE(d.squeezed(1));
+    EXPECT_EQ(d.maximised(1), !restored);
+    // Its own place when restored: where it was opened, at the top right
+    // (700,0 300 x 200), the area's size unchanged.
+    EXPECT_EQ(d.box(1), restored ? (Box{700, 0, 300, 200}) : kArea);
+  }
+}
+
 TEST(Desk, AViewScrollsToTheTextItWaitsOn) {
   struct Case {
     int view, at, top, bottom, expected;
