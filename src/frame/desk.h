@@ -32,7 +32,9 @@
 //   proportion, once; at the end every window keeps its size where the
 //   area takes it, none maximised (one maximised at its own place).
 // Only the user un-maximises a window, but where it lies over the question
-// waited on, in front of the screen window: the question wins.
+// waited on, in front of the screen window: the question wins, and the
+// window takes its own box back, as the user's restore gives it, beside the
+// question.
 // Where the area is too small for the question and a window beside it, the
 // question wins: the window goes behind the screen window.
 
