@@ -228,16 +228,18 @@ std::vector<Box> placeForWait(const Box& area, const Box& keep, const Box& base,
       placed.push_back(b);
       continue;
     }
+    // Where it moves from, and at what size.
+    const Box& from = dw.own.empty() ? b : dw.own;
     Candidate best;
     if (keeping) {
-      tryRegion(Box{keep.right(), area.y, area.right() - keep.right(), area.h}, b, placed, titles, front, titleHeight,
-                best);
-      tryRegion(Box{area.x, keep.bottom(), area.w, area.bottom() - keep.bottom()}, b, placed, titles, front,
+      tryRegion(Box{keep.right(), area.y, area.right() - keep.right(), area.h}, from, placed, titles, front,
                 titleHeight, best);
-      tryRegion(Box{area.x, area.y, keep.x - area.x, area.h}, b, placed, titles, front, titleHeight, best);
-      tryRegion(Box{area.x, area.y, area.w, keep.y - area.y}, b, placed, titles, front, titleHeight, best);
+      tryRegion(Box{area.x, keep.bottom(), area.w, area.bottom() - keep.bottom()}, from, placed, titles, front,
+                titleHeight, best);
+      tryRegion(Box{area.x, area.y, keep.x - area.x, area.h}, from, placed, titles, front, titleHeight, best);
+      tryRegion(Box{area.x, area.y, area.w, keep.y - area.y}, from, placed, titles, front, titleHeight, best);
     } else {
-      tryRegion(area, b, placed, titles, front, titleHeight, best);
+      tryRegion(area, from, placed, titles, front, titleHeight, best);
     }
     if (best.box.empty()) {
       out.push_back(Box{});
@@ -472,6 +474,7 @@ void Desk::setMaximised(int handle, bool maximised) {
   if (it == windows_.end() || it->second.maximised == maximised) return;
   Entry& e = it->second;
   e.maximised = maximised;
+  // The user's size, whether or not the window was raised first.
   e.squeezed = false;
   e.box = maximised ? area_ : scaledGiven(e);
 }
@@ -659,7 +662,7 @@ bool Desk::waitedTextShows(int handle) const {
   return handle == screen_ && has(screen_) && !windows_.at(screen_).minimised;
 }
 
-void Desk::arrangeForWait(int handle, const Box& keep) {
+void Desk::arrangeForWait(int handle, const Box& keep, WaitArrangement why) {
   keep_ = waitedTextShows(handle) ? keep : Box{};
   waitingIn_ = handle;
   if (handle != screen_) {
@@ -675,21 +678,8 @@ void Desk::arrangeForWait(int handle, const Box& keep) {
     for (int h : behind) toFront(h);
     bringDrawnForward();
   }
-  // After a new frame size the windows in front of a maximised window were
-  // settled off its title alone; where the question takes it from them
-  // (beside the question, or behind the screen window for want of room),
-  // the titles it hid are kept in sight too, and the question clear again.
-  if (placeInFront() && resettle_) {
-    std::vector<int> inFront;
-    bool front = !has(screen_) || windows_[screen_].minimised;
-    for (int h : shown()) {
-      front = front || h == screen_;
-      if (front) inFront.push_back(h);
-    }
-    settleGroups(inFront);
-    placeInFront();
-  }
-  resettle_ = false;
+  const bool maximiseGaveWay = placeInFront();
+  if (why == WaitArrangement::AtNewSize && maximiseGaveWay) settleWhatTheMaximiseHid();
   for (auto& [h, e] : windows_) {
     e.isNew = false;
     e.drawn = false;
@@ -697,8 +687,25 @@ void Desk::arrangeForWait(int handle, const Box& keep) {
   closed_.clear();
 }
 
+void Desk::settleWhatTheMaximiseHid() {
+  // setArea settled the windows in front of a maximised window off its
+  // title alone: it hid the titles behind it. The question has taken it
+  // from them (beside the question, or behind the screen window for want of
+  // room), and those titles show: the windows from the screen window on are
+  // settled again, every title in sight, and then kept off the question
+  // again (the settling may have put one over it).
+  std::vector<int> inFront;
+  bool front = !has(screen_) || windows_[screen_].minimised;
+  for (int h : shown()) {
+    front = front || h == screen_;
+    if (front) inFront.push_back(h);
+  }
+  settleGroups(inFront);
+  placeInFront();
+}
+
 bool Desk::placeInFront() {
-  bool unmaximised = false;
+  bool gaveWay = false;
   std::vector<int> children;
   std::vector<DeskWindow> desk;
   std::vector<Box> hidden;
@@ -716,7 +723,10 @@ bool Desk::placeInFront() {
       continue;
     }
     children.push_back(h);
-    desk.push_back({windows_[h].box, windows_[h].isNew});
+    const Entry& e = windows_[h];
+    // A maximised one moved off the question takes its own box back, as
+    // the user's restore gives it, not the whole room beside the question.
+    desk.push_back({e.box, e.isNew, e.maximised ? scaledGiven(e) : Box{}});
   }
   const Box base = !has(screen_) || windows_.at(screen_).minimised ? Box{} : windows_.at(screen_).box;
   const std::vector<Box> boxes = placeForWait(area_, keep_, base, desk, titleHeight_, hidden);
@@ -725,11 +735,12 @@ bool Desk::placeInFront() {
     if (boxes[k].empty()) {
       // The window the program waits in stays where it is.
       if (children[k] == waitingIn_) continue;
-      // No room beside the text: behind the screen window.
+      // No room beside the text: behind the screen window (one maximised
+      // stays so there).
       std::erase(stack_, children[k]);
       stack_.insert(stack_.begin(), children[k]);
       e.squeezed = true;
-      unmaximised = unmaximised || e.maximised;
+      gaveWay = gaveWay || e.maximised;
     } else if (boxes[k] != e.box) {
       // A new window takes its first place; one shown moves off the question
       // for now, and a frame made larger again gives it back the place it
@@ -740,12 +751,12 @@ bool Desk::placeInFront() {
         // A maximised one over the question is maximised no more: the
         // question wins.
         e.box = boxes[k];
-        unmaximised = unmaximised || e.maximised;
+        gaveWay = gaveWay || e.maximised;
         e.maximised = false;
       }
     }
   }
-  return unmaximised;
+  return gaveWay;
 }
 
 std::vector<int> Desk::shown() const {
@@ -809,18 +820,16 @@ void Desk::tile(bool raise) {
   if (has(inFront) && !windows_[inFront].minimised) toFront(inFront);
 }
 
-void Desk::setArea(const Box& area) {
+bool Desk::setArea(const Box& area) {
   const Box was = area_;
   area_ = area;
-  if (area == was) return;
+  if (area == was) return false;
   // Each window where it was given its place, in proportion to the new
   // area: shrunk with a smaller frame, grown back with a larger one. A
   // maximised one fills the new area.
   for (auto& [h, e] : windows_) e.box = e.maximised ? area_ : scaledGiven(e);
   settleTitles();
-  // While the program waits, the frame arranges the windows for the wait
-  // again at once: part of this arrangement.
-  resettle_ = waitingIn_ >= 0;
+  return true;
 }
 
 void Desk::programEnded(const Box& area) {

@@ -32,7 +32,9 @@
 //   proportion, once; at the end every window keeps its size where the
 //   area takes it, none maximised (one maximised at its own place).
 // Only the user un-maximises a window, but where it lies over the question
-// waited on, in front of the screen window: the question wins.
+// waited on, in front of the screen window: the question wins, and the
+// window takes its own box back, as the user's restore gives it, beside the
+// question.
 // Where the area is too small for the question and a window beside it, the
 // question wins: the window goes behind the screen window.
 
@@ -120,6 +122,10 @@ WaitedText findWaitedText(const TextView& view, const Box& area, const CellSpan&
 struct DeskWindow {
   Box box;             // the whole window, title bar and borders included
   bool isNew = false;  // not shown yet, so free to be placed
+  // Moved off the question, it takes this size and starts from this place
+  // (empty: its box): a maximised window gives the area up for its own box,
+  // as a restore gives it.
+  Box own = {};
 };
 
 // The smallest window worth putting beside the text: a window squeezed
@@ -136,9 +142,10 @@ Box titleOf(const Box& b, int titleHeight);
 // `windows` from the back to the front, in front of `base` (the screen
 // window, which stays). A window over `keep` moves beside it (to the right,
 // below, left or above, wherever most of it shows and no title is covered),
-// shrunk to the room there when it does not fit; a new window lying over the
-// title bar of one placed before it moves the same way. The others stay. A
-// window left with no room gets an empty box: it goes behind the screen.
+// shrunk to the room there when it does not fit (from its `own` box where it
+// has one); a new window lying over the title bar of one placed before it
+// moves the same way. The others stay. A window left with no room gets an
+// empty box: it goes behind the screen.
 // `behind`: the windows behind the screen window, whose titles are kept
 // clear too, for when they come forward.
 std::vector<Box> placeForWait(const Box& area, const Box& keep, const Box& base,
@@ -167,6 +174,13 @@ std::vector<Box> settleBoxes(const Box& area, const std::vector<Box>& windows, i
 // shows rows `top` to `bottom` of what it holds: the bottom (where a question
 // ends) when not all of it fits, as little a move as may be otherwise.
 int scrollToShow(int viewHeight, int scrolledTo, int top, int bottom);
+
+// Why the windows are arranged for a wait (see Desk::arrangeForWait).
+enum class WaitArrangement {
+  NewWait,    // the program waits anew
+  Again,      // the same wait, after the user's cascade or tile
+  AtNewSize,  // the same wait, after the frame took a new size (Desk::setArea)
+};
 
 // The desk of a frame: its child windows, where they lie and in what order,
 // which one has the keyboard, and the rules that place them. Both frames
@@ -227,7 +241,13 @@ class Desk {
   // moves beside it. A child window it waits in comes to the front and
   // stays there while it waits. Every window is shown after it; none is
   // new any more.
-  void arrangeForWait(int handle, const Box& keep);
+  // The same wait arranged again at a new frame size (`AtNewSize`, right
+  // after setArea) does one thing more: where the question takes the
+  // maximise of a window in front of the screen window (beside the
+  // question, or behind the screen window for want of room), the titles
+  // that window hid show again, and the windows setArea settled off its
+  // title alone are settled again, every title in sight, the question clear.
+  void arrangeForWait(int handle, const Box& keep, WaitArrangement why = WaitArrangement::NewWait);
   // The program has its input: it no longer waits.
   void waitEnds() { waitingIn_ = -1; }
   int waitingIn() const { return waitingIn_; }
@@ -246,9 +266,11 @@ class Desk {
   // --- What the user (or the frame) does -----------------------------------------
   // The frame took a new size: each window takes the place it was given,
   // scaled to the new area, the screen window behind the others (but in
-  // front of a maximised window it lay in front of); every title in sight. While the program waits, the frame arranges for the wait
-  // again.
-  void setArea(const Box& area);
+  // front of a maximised window it lay in front of); every title in sight.
+  // While the program waits, the frame then arranges for the wait again, at
+  // the new size (arrangeForWait with `AtNewSize`). False, and nothing
+  // moves, when the area had that size already.
+  bool setArea(const Box& area);
   // The user brings a window forward and activates it (a press on its title
   // or its content, its entry in the window list): it comes to the front,
   // the screen window too, and a minimised one is restored.
@@ -261,7 +283,11 @@ class Desk {
   // fills the area at every size the frame takes, until the user restores
   // it or a rule gives it a place of its own (the cascade, the tile, a new
   // wait's question under it); restored, it lies where it was given its
-  // place, in proportion to the area now.
+  // place, in proportion to the area now. Either way it is no longer "behind
+  // for want of room" (squeezed) from then on, wherever it lies in the
+  // stack: the user has chosen its size, and it is kept off the question at
+  // the next wait as any other window. The frames raise it first
+  // (userRaise, which clears that too), but this does not count on it.
   void setMaximised(int handle, bool maximised);
   // The user minimises or restores a window; the keyboard leaves one
   // minimised for the screen window.
@@ -327,9 +353,15 @@ class Desk {
   // The child window the program waits in, in front.
   void keepWaitedInFront();
   // The windows in front of the screen window kept off the question waited
-  // on and new ones off the titles (see placeForWait); true when a
-  // maximised one lost its maximise to the question.
+  // on and new ones off the titles (see placeForWait); a maximised one over
+  // the question moves beside it at its own size, restored, or behind the
+  // screen window, still maximised, where there is no room. True when a
+  // maximised one so gave way to the question.
   bool placeInFront();
+  // After placeInFront at a new frame size, where a maximised window gave
+  // way (see arrangeForWait): the windows in front of the screen window
+  // settled again off every title, then kept off the question.
+  void settleWhatTheMaximiseHid();
   void give(Entry& e, const Box& b);
   // Where a window was given its place, in proportion to the area now.
   Box scaledGiven(const Entry& e) const;
@@ -352,9 +384,6 @@ class Desk {
   int active_ = -1;
   int waitingIn_ = -1;
   Box keep_;
-  // The frame has taken a new size while the program waits, and the windows
-  // are to be arranged for the wait again.
-  bool resettle_ = false;
   std::map<int, Entry> windows_;
   std::vector<int> stack_;
   // Windows closed since the last wait, by name, and where they lay in the

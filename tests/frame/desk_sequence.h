@@ -697,9 +697,9 @@ class DeskSequence {
   int userPick(uint32_t pick) const { return userPickOn(desk_, pick); }
   // As the frames do: a new wait shows the window waited in, then the text
   // is looked for where the window shows, then the windows are arranged.
-  void wait(bool again) {
+  void wait(WaitArrangement why) {
     const int in = desk_.waitingIn() >= 0 ? desk_.waitingIn() : kScreenWindow;
-    if (!again) desk_.showForWait(in);
+    if (why == WaitArrangement::NewWait) desk_.showForWait(in);
     Box keep;
     if (desk_.waitedTextShows(in)) {
       TextView view;
@@ -714,7 +714,13 @@ class DeskSequence {
       desk_.setScroll(kScreenWindow, found.scrollX, found.scrollY);
       keep = found.box;
     }
-    desk_.arrangeForWait(in, keep);
+    desk_.arrangeForWait(in, keep, why);
+  }
+  // The frame at a new size, as the user drags its corner; a wait arranged
+  // again at once.
+  void newFrameSize(const Box& area) {
+    const bool newSize = desk_.setArea(area);
+    if (desk_.waitingIn() >= 0) wait(newSize ? WaitArrangement::AtNewSize : WaitArrangement::Again);
   }
   Box outer(int w, int h) const { return Box{0, 0, w + 2 * kBorder, h + kTitle + kBorder}; }
   void draw(int h, const Step& s) {
@@ -837,21 +843,17 @@ class DeskSequence {
       case StepKind::Cascade:
         desk_.setScreenTextWidth(outer(menu_.col2 * kCellWidth, 0).w);
         desk_.cascade();
-        if (desk_.waitingIn() >= 0) wait(true);
+        if (desk_.waitingIn() >= 0) wait(WaitArrangement::Again);
         break;
       case StepKind::Tile:
         desk_.setScreenTextWidth(outer(menu_.col2 * kCellWidth, 0).w);
         desk_.tile();
-        if (desk_.waitingIn() >= 0) wait(true);
+        if (desk_.waitingIn() >= 0) wait(WaitArrangement::Again);
         break;
       case StepKind::Resize: {
         const Box was = desk_.area();
-        desk_.setArea(Box{0, 0, s.a, s.b});
-        if (desk_.waitingIn() >= 0) wait(true);
-        if (s.c) {
-          desk_.setArea(was);
-          if (desk_.waitingIn() >= 0) wait(true);
-        }
+        newFrameSize(Box{0, 0, s.a, s.b});
+        if (s.c) newFrameSize(was);
         break;
       }
       case StepKind::End:
@@ -860,7 +862,7 @@ class DeskSequence {
     }
     if (byProgram(s.kind) && s.kind != StepKind::Splash) {
       desk_.programFocus(kScreenWindow);
-      wait(false);
+      wait(WaitArrangement::NewWait);
     }
   }
 

@@ -280,7 +280,7 @@ TEST(Desk, AMaximisedWindowBehindTheScreenWindowStaysMaximisedAtANewSize) {
   for (const Size& s : {Size{{0, 0, 500, 400}, {0, 20, 150, 100}}, Size{kArea, {0, 20, 300, 200}}}) {
     SCOPED_TRACE(std::to_string(s.area.w) + "x" + std::to_string(s.area.h));
     d.desk.setArea(s.area);
-    d.desk.arrangeForWait(kScreenWindow, question);
+    d.desk.arrangeForWait(kScreenWindow, question, WaitArrangement::AtNewSize);
     EXPECT_TRUE(d.desk.maximised(d.graph));
     EXPECT_EQ(d.desk.box(d.graph), s.area);
     EXPECT_EQ(d.stack(), (std::vector<int>{d.report, d.graph, kScreenWindow, front}));
@@ -293,6 +293,166 @@ TEST(Desk, AMaximisedWindowBehindTheScreenWindowStaysMaximisedAtANewSize) {
   waitAnew(d.desk, kScreenWindow, question);
   EXPECT_FALSE(d.desk.maximised(d.graph));
   EXPECT_FALSE(d.desk.box(d.graph).intersects(question));
+}
+
+// The graph (given 600,20 400 x 240) maximised by the user, the screen
+// window brought in front of it by its entry, and a new run (a new year):
+// the report (400,0 600 x 800) and the graph drawn anew, the question at
+// 40,0 700 x 400. Both come in front of the screen window over the
+// question and move beside it. The report: 260 x 800 shows on the right
+// (x 740-1000), 600 x 400 below it (y 400-800), nearest at 400,400. The
+// graph gives up its maximise at its own size, as a restore gives it, not
+// the whole room below the question (1000 x 380, from under the report's
+// title, over the report's lower half): on the right 260 x 240 shows of it,
+// below it all of it, 400 x 240, and of the places there (x 0, 120, 520 or
+// 600; y 400, 420 or 560) 0,400 covers nothing of the report and lies on
+// no title (120,400 lies on the report's title at 400-520 x 400-420), and
+// is the nearest of those (980 pixels from 600,20; 0,420 is 1000, 0,560
+// 1140). The frame then made 800 x 640 while the program waits, the
+// question at 32,0 560 x 320: the graph keeps its own size in proportion,
+// 320 x 192 (400 x 240 x 0.8), not that of a window made 1000 x 380.
+TEST(Desk, AMaximisedGraphDrawnAnewBesideTheQuestionTakesBackItsOwnSize) {
+  RunDesk d;
+  d.desk.userRaise(d.graph);
+  d.desk.setMaximised(d.graph, true);
+  d.desk.userRaise(kScreenWindow);
+  ASSERT_EQ(d.stack(), (std::vector<int>{d.report, d.graph, kScreenWindow}));
+  d.desk.waitEnds();
+  d.desk.drawAnew(d.report);
+  d.desk.drawAnew(d.graph);
+  d.desk.programFocus(kScreenWindow);
+  const Box question{40, 0, 700, 400};
+  waitAnew(d.desk, kScreenWindow, question);
+  EXPECT_EQ(d.stack(), (std::vector<int>{kScreenWindow, d.report, d.graph}));
+  EXPECT_EQ(d.desk.box(d.report), (Box{400, 400, 600, 400}));
+  EXPECT_FALSE(d.desk.maximised(d.graph));
+  const Box g = d.desk.box(d.graph);
+  EXPECT_EQ(g, (Box{0, 400, 400, 240})) << g.x << "," << g.y << " " << g.w << "x" << g.h;
+
+  d.desk.setArea(Box{0, 0, 800, 640});
+  d.desk.arrangeForWait(kScreenWindow, Box{32, 0, 560, 320}, WaitArrangement::AtNewSize);
+  const Box at = d.desk.box(d.graph);
+  EXPECT_FALSE(d.desk.maximised(d.graph));
+  EXPECT_EQ(at.w, 320);
+  EXPECT_EQ(at.h, 192);
+  EXPECT_FALSE(at.intersects(Box{32, 0, 560, 320})) << at.x << "," << at.y;
+}
+
+// A maximised window in front of the screen window, over the question, the
+// report behind it and a window in front of it; the frame made 500 x 400
+// (half of 1000 x 800) while the program waits. setArea gives each its
+// place in proportion and settles the window in front of the maximised one
+// off its title alone: the maximised window hides the report's title, which
+// the window in front lies over. The question, found at the new size, then
+// takes the maximise: the maximised window moves beside the question, or,
+// where there is no room, behind the screen window; either way the report's
+// title shows, and the window over it is settled off it, then kept off the
+// question.
+// - moved off: the report given 0,80 500 x 300 (0,40 250 x 150 in
+//   proportion, its title 0-120 x 40-60), the window in front 120,60 400 x
+//   200 (60,30 200 x 100: over that title), the maximised one given 640,400
+//   320 x 200 (320,200 160 x 100); the question at 0,250 300 x 16. The
+//   maximised one takes its own box, clear of the question, as a restore
+//   gives it. Settled off the report's title, the window in front goes where
+//   it covers neither the report nor the other, on no title, nearest:
+//   60,190 (160 pixels away; 250,30 and 60,220 are 190), which lies over
+//   the question (y 250-266); kept off it, it goes below it, 60,266, as near
+//   as may be (76 pixels; beside it on the right, 300,300, is 350).
+// - squeezed: the report given 900,0 100 x 800 (450,0 50 x 400), the window
+//   in front one title lower, 900,20 100 x 400 (450,10 50 x 200: over the
+//   report's title, 450-500 x 0-20); the question at 0,60 450 x 300 leaves
+//   no room of 160 x 100 beside it (50 wide on the right, 40 high below, 60
+//   above): the maximised one goes behind the screen window, maximised.
+//   Settled off the report's title, the window in front goes where it
+//   covers the report least, on no title, nearest: 120,10 (330 pixels
+//   away; 0,20 is 460, and 450,200 covers the report), over the question;
+//   kept off it, with no room beside it, it goes behind the screen window.
+TEST(Desk, AMaximisedWindowGivingWayToTheQuestionAtANewSizeShowsTheTitlesItHid) {
+  enum { kReport = 1, kMaximised = 2, kFront = 3 };
+  struct Case {
+    const char* what;
+    Box report, maximised, front, question;
+    // Expected at 500 x 400.
+    bool stillMaximised;
+    Box maximisedAt, frontAt;
+    std::vector<int> stack;
+    bool frontSqueezed;
+  };
+  const Case cases[] = {
+      {"moved off", {0, 80, 500, 300}, {640, 400, 320, 200}, {120, 60, 400, 200}, {0, 250, 300, 16},
+       false, {320, 200, 160, 100}, {60, 266, 200, 100},
+       {kScreenWindow, kReport, kMaximised, kFront}, false},
+      {"squeezed", {900, 0, 100, 800}, {500, 400, 400, 240}, {900, 20, 100, 400}, {0, 60, 450, 300},
+       true, {0, 0, 500, 400}, {120, 10, 50, 200},
+       {kFront, kMaximised, kScreenWindow, kReport}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Desk d(kArea, kTitle);
+    d.openScreen(kScreenWindow);
+    d.open(kReport, 300, 200, "Resultados");
+    d.open(kMaximised, 300, 200, "grafico");
+    d.open(kFront, 300, 200, "barras");
+    d.programFocus(kScreenWindow);
+    waitAnew(d, kScreenWindow, Box{});
+    d.userMove(kReport, c.report);
+    d.userMove(kMaximised, c.maximised);
+    d.userMove(kFront, c.front);
+    d.userRaise(kMaximised);
+    d.setMaximised(kMaximised, true);
+    d.userRaise(kFront);
+    ASSERT_EQ(d.stack(), (std::vector<int>{kScreenWindow, kReport, kMaximised, kFront}));
+
+    const Box half{0, 0, 500, 400};
+    ASSERT_TRUE(d.setArea(half));
+    const Box reportTitle = titleOf(d.box(kReport), kTitle);
+    ASSERT_TRUE(d.box(kFront).intersects(reportTitle)) << "the maximised window hides the title it lies over";
+    d.arrangeForWait(kScreenWindow, c.question, WaitArrangement::AtNewSize);
+
+    EXPECT_EQ(d.maximised(kMaximised), c.stillMaximised);
+    EXPECT_EQ(d.box(kMaximised), c.maximisedAt);
+    EXPECT_EQ(d.box(kReport), (Box{c.report.x / 2, c.report.y / 2, c.report.w / 2, c.report.h / 2}));
+    const Box f = d.box(kFront);
+    EXPECT_EQ(f, c.frontAt) << f.x << "," << f.y << " " << f.w << "x" << f.h;
+    EXPECT_EQ(d.squeezed(kFront), c.frontSqueezed);
+    EXPECT_EQ(d.stack(), c.stack);
+    // The titles it hid in sight, the question clear: nothing in front of
+    // the screen window lies over either.
+    const std::vector<int> stack = d.stack();
+    const auto screenAt = std::find(stack.begin(), stack.end(), kScreenWindow);
+    for (auto k = screenAt + 1; k != stack.end(); ++k) {
+      EXPECT_FALSE(d.box(*k).intersects(c.question)) << "window " << *k << " over the question";
+      for (auto j = k + 1; j != stack.end(); ++j) {
+        EXPECT_FALSE(d.box(*j).intersects(titleOf(d.box(*k), kTitle))) << "window " << *j << " over the title of "
+                                                                         << *k;
+      }
+    }
+  }
+}
+
+// A window sent behind the screen window for want of room beside the
+// question (the question at 0,0 900 x 750 leaves 100 pixels on the right
+// and 50 below) is maximised, or maximised and restored, by the user
+// without being raised first: it is no longer taken as sent behind for
+// want of room, whichever way it ends, whether or not a frame raised it.
+TEST(Desk, AWindowMaximisedOrRestoredIsNoLongerBehindForWantOfRoom) {
+  for (bool restored : {false, true}) {
+    SCOPED_TRACE(restored ? "maximised and restored" : "maximised");
+    Desk d(kArea, kTitle);
+    d.openScreen(kScreenWindow);
+    d.open(1, 300, 200, "grafico");
+    d.programFocus(kScreenWindow);
+    waitAnew(d, kScreenWindow, Box{0, 0, 900, 750});
+    ASSERT_TRUE(d.squeezed(1));
+    ASSERT_EQ(d.stack().front(), 1);
+    d.setMaximised(1, true);
+    if (restored) d.setMaximised(1, false);
+    EXPECT_FALSE(d.squeezed(1));
+    EXPECT_EQ(d.maximised(1), !restored);
+    // Its own place when restored: where it was opened, at the top right
+    // (700,0 300 x 200), the area's size unchanged.
+    EXPECT_EQ(d.box(1), restored ? (Box{700, 0, 300, 200}) : kArea);
+  }
 }
 
 TEST(Desk, AViewScrollsToTheTextItWaitsOn) {

@@ -119,7 +119,7 @@ void QtFrame::followUserActs() {
       readDesk();
       gui_->desk->setArea(area);
       applyDesk(false);
-      afterUserArranged();
+      afterUserArranged(WaitArrangement::AtNewSize);
     });
   };
   gui_->mdi->viewport()->installEventFilter(&gui_->acts);

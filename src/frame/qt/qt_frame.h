@@ -95,8 +95,9 @@ class QtFrame : public Frame {
   void runStockAction(StockAction action);
   // What a wait does to the windows, without waiting: the text of the
   // active window kept clear, the windows opened since placed and shown;
-  // `again`: as after the user's cascade or tile or a new frame size.
-  void arrangeAsAtWait(bool again = false);
+  // `why`: a new wait, or the same wait again as after the user's cascade
+  // or tile or at a new frame size.
+  void arrangeAsAtWait(WaitArrangement why = WaitArrangement::NewWait);
   // The desk's rules as they stand (where the windows are to lie).
   const Desk& desk() const;
 
@@ -209,7 +210,9 @@ class QtFrame : public Frame {
     bool reading = false;
     ClickChoices choices;
   };
-  void arrangeForWait(const WaitOn& on, bool again = false);
+  // `why`: a new wait, or the same wait arranged anew after the user's
+  // cascade or tile or at a new frame size.
+  void arrangeForWait(const WaitOn& on, WaitArrangement why = WaitArrangement::NewWait);
   // Shows a window from the row the desk has for it, now and once laid out.
   void applyScroll(int handle);
   // The same now, as far as the view reaches.
@@ -217,7 +220,9 @@ class QtFrame : public Frame {
   // Scrolls the screen window to the text it waits on and returns where that
   // text shows, in the area's pixels.
   Box waitedText(const WaitOn& on);
-  void afterUserArranged();
+  // While the program waits, its wait arranged anew after the user's
+  // cascade or tile (`Again`) or at a new frame size (`AtNewSize`).
+  void afterUserArranged(WaitArrangement why);
   void cascadeNow();
   void tileNow();
   void refreshLive() const;

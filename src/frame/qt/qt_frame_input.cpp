@@ -57,11 +57,18 @@ ClickEvent QtFrame::waitClick(const ClickChoices& choices) {
     refreshViews();
     gui_->wait = WaitOn{gui_->active, false, choices};
     arrangeForWait(gui_->wait);
+    // Waiting from the arrangement on, in the same turn of the GUI thread:
+    // a new frame size that comes before the logic thread sleeps arranges
+    // this wait again, as it does a line read's.
+    std::lock_guard lk(mu_);
+    waiting_ = Waiting::Click;
+    inputReady_ = false;
   });
   std::unique_lock lk(mu_);
-  if (closed_) throw FrameClosed();
-  waiting_ = Waiting::Click;
-  inputReady_ = false;
+  if (closed_) {
+    waiting_ = Waiting::Nothing;
+    throw FrameClosed();
+  }
   cv_.wait(lk, [&] { return inputReady_ || closed_; });
   waiting_ = Waiting::Nothing;
   if (!inputReady_) throw FrameClosed();

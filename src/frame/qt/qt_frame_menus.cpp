@@ -214,11 +214,11 @@ void QtFrame::runStockAction(StockAction action) {
     }
     case StockAction::Cascade:
       cascadeNow();
-      afterUserArranged();
+      afterUserArranged(WaitArrangement::Again);
       break;
     case StockAction::Tile:
       tileNow();
-      afterUserArranged();
+      afterUserArranged(WaitArrangement::Again);
       break;
     case StockAction::WindowList: {
       QMenu list;

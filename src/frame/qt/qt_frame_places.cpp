@@ -253,13 +253,13 @@ void QtFrame::applyScroll(int h) {
 // The program waits: the text it waits on is kept clear of the child windows
 // (the desk's rules); the windows opened since are shown, placed. A child
 // window it waits in comes to the front instead.
-void QtFrame::arrangeForWait(const WaitOn& on, bool again) {
+void QtFrame::arrangeForWait(const WaitOn& on, WaitArrangement why) {
   if (!gui_->windows.count(on.win)) return;
   readDesk();
   Desk& desk = *gui_->desk;
   // A new wait shows the window first; the text is then looked for where it
   // shows.
-  if (!again) desk.showForWait(on.win);
+  if (why == WaitArrangement::NewWait) desk.showForWait(on.win);
   Box keep;
   if (desk.waitedTextShows(on.win)) {
     // Shown again by a new wait: restored in the area first, and laid out at
@@ -269,28 +269,28 @@ void QtFrame::arrangeForWait(const WaitOn& on, bool again) {
     if (QLayout* layout = screen.sub->layout()) layout->activate();
     keep = waitedText(on);
   }
-  desk.arrangeForWait(on.win, keep);
+  desk.arrangeForWait(on.win, keep, why);
   applyDesk(true);
 }
 
-void QtFrame::arrangeAsAtWait(bool again) {
+void QtFrame::arrangeAsAtWait(WaitArrangement why) {
   refreshViews();
   // As a plain click wait in the active window; the wait in progress, if
   // any, stays the one arranged again later.
-  arrangeForWait(WaitOn{gui_->active, false, {}}, again);
+  arrangeForWait(WaitOn{gui_->active, false, {}}, why);
 }
 
 const Desk& QtFrame::desk() const { return *gui_->desk; }
 
-// After the user's cascade or tile, while the program waits: its question in
-// sight at once.
-void QtFrame::afterUserArranged() {
+// After the user's cascade or tile, or a new frame size, while the program
+// waits: its question in sight at once.
+void QtFrame::afterUserArranged(WaitArrangement why) {
   bool waiting;
   {
     std::lock_guard lk(mu_);
     waiting = waiting_ != Waiting::Nothing && !inputReady_;
   }
-  if (waiting && gui_->wait.win >= 0) arrangeForWait(gui_->wait, true);
+  if (waiting && gui_->wait.win >= 0) arrangeForWait(gui_->wait, why);
 }
 
 // Each window one title bar lower and to the right of the one behind it, so

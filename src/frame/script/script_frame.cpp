@@ -152,8 +152,8 @@ void ScriptFrame::appendMenuItem(int menu, const std::string& text, StockAction 
 // --- The desk ---------------------------------------------------------------------------
 
 void ScriptFrame::setDeskArea(int width, int height) {
-  desk_.setArea(Box{0, 0, width, height});
-  if (wait_.win >= 0) arrangeForWait(wait_, true);
+  const bool newSize = desk_.setArea(Box{0, 0, width, height});
+  if (wait_.win >= 0) arrangeForWait(wait_, newSize ? WaitArrangement::AtNewSize : WaitArrangement::Again);
 }
 
 Box ScriptFrame::windowBox(int w) const {
@@ -222,23 +222,23 @@ int ScriptFrame::screenTextWidth() const {
 void ScriptFrame::userCascade() {
   desk_.setScreenTextWidth(screenTextWidth());
   desk_.cascade();
-  if (wait_.win >= 0) arrangeForWait(wait_, true);
+  if (wait_.win >= 0) arrangeForWait(wait_, WaitArrangement::Again);
 }
 
 void ScriptFrame::userTile() {
   desk_.setScreenTextWidth(screenTextWidth());
   desk_.tile();
-  if (wait_.win >= 0) arrangeForWait(wait_, true);
+  if (wait_.win >= 0) arrangeForWait(wait_, WaitArrangement::Again);
 }
 
 // The program waits: the text it waits on is kept clear of the child windows.
 // A child window it waits in comes to the front instead.
-void ScriptFrame::arrangeForWait(const WaitOn& on, bool again) {
+void ScriptFrame::arrangeForWait(const WaitOn& on, WaitArrangement why) {
   wait_ = on;
   waitedText_ = Box{};
   // A new wait shows the window first (it restores the screen window), and
   // the text is looked for in the view where it then lies.
-  if (!again) desk_.showForWait(on.win);
+  if (why == WaitArrangement::NewWait) desk_.showForWait(on.win);
   if (desk_.waitedTextShows(on.win)) {
     Window& screen = win(kScreenWindow);
     const TextPos at = screen.grid.position();
@@ -258,7 +258,7 @@ void ScriptFrame::arrangeForWait(const WaitOn& on, bool again) {
     desk_.setScroll(kScreenWindow, found.scrollX, found.scrollY);
     waitedText_ = found.box;
   }
-  desk_.arrangeForWait(on.win, waitedText_);
+  desk_.arrangeForWait(on.win, waitedText_, why);
 }
 
 void ScriptFrame::tileWindows() {

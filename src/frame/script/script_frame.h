@@ -225,9 +225,9 @@ class ScriptFrame : public Frame {
     bool reading = false;
     ClickChoices choices;
   };
-  // `again`: the same wait, arranged anew after the user's cascade or tile
-  // or a new frame size.
-  void arrangeForWait(const WaitOn& on, bool again = false);
+  // `why`: a new wait, or the same wait arranged anew after the user's
+  // cascade or tile or at a new frame size.
+  void arrangeForWait(const WaitOn& on, WaitArrangement why = WaitArrangement::NewWait);
 
   std::map<int, Window> windows_;
   int active_ = kScreenWindow;

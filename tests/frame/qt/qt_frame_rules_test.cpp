@@ -119,32 +119,47 @@ using test::openPicture;
 // --- A window restored ---------------------------------------------------------------
 
 // The report, 2400 pixels tall, scrolled by the program to row 900; the
-// program then waits again and again without drawing it. However the user
-// restores it once minimised (its entry under the window list, the restore
-// button on its title, the window's own menu from the keyboard, which
-// presses nothing), and whether the program has waited in between, it shows
-// from row 900; once the user has scrolled it to row 300, from row 300.
-TEST_F(QtFrameRules, ARestoredWindowShowsFromTheRowItWasScrolledTo) {
-  std::atomic<int> waits{0};
+// program then waits for a click again and again, doing `afterClick` after
+// each click before it draws its menu anew. `waits` counts its waits.
+struct TallReportRun {
   test::RunDrawing run{.lastRow = 2, .question = false, .reportHeight = 2400, .reportFrom = 900,
                        .withGraph = false};
-  auto logic = [&](Frame& f) {
+  std::atomic<int> waits{0};
+  std::function<void(Frame&)> afterClick;
+  void logic(Frame& f) {
     f.appendMenuItem(3, "&Janela", StockAction::None);
     f.setWindowListMenu(3);
     test::drawRun(f, run);
     for (;;) {
       ++waits;
       f.waitLeftClick();
+      if (afterClick) afterClick(f);
       test::drawMenu(f, run);
       test::backToScreen(f);
     }
-  };
-  enum class Way { Entry, Button, KeyboardMenu };
-  runWithChecks(logic, [&](QtFrame& q) {
+  }
+  // The frame made 1260 x 900 and the program at its first wait.
+  [[nodiscard]] bool firstWait(QtFrame& q) {
     q.mainWindow()->resize(1260, 900);
-    ASSERT_TRUE(waitsFor(q, QtFrame::Waiting::Click));
+    if (!waitsFor(q, QtFrame::Waiting::Click)) return false;
     QTest::qWait(30);
-    const int report = run.report;
+    return true;
+  }
+};
+
+// The report, 2400 pixels tall, scrolled by the program to row 900; the
+// program then waits again and again without drawing it. However the user
+// restores it once minimised (its entry under the window list, the restore
+// button on its title, the window's own menu from the keyboard, which
+// presses nothing), and whether the program has waited in between, it shows
+// from row 900; once the user has scrolled it to row 300, from row 300.
+TEST_F(QtFrameRules, ARestoredWindowShowsFromTheRowItWasScrolledTo) {
+  TallReportRun tall;
+  std::atomic<int>& waits = tall.waits;
+  enum class Way { Entry, Button, KeyboardMenu };
+  runWithChecks([&](Frame& f) { tall.logic(f); }, [&](QtFrame& q) {
+    ASSERT_TRUE(tall.firstWait(q));
+    const int report = tall.run.report;
     QMdiSubWindow* sub = q.subWindow(report);
     ASSERT_EQ(rowShown(q, report), 900) << "the program's scroll";
     int expected = 900;
@@ -204,25 +219,12 @@ TEST_F(QtFrameRules, ARestoredWindowShowsFromTheRowItWasScrolledTo) {
 TEST_F(QtFrameRules, AWindowScrolledWhileMinimisedShowsFromThatRowOnceRestored) {
   for (bool byEntry : {true, false}) {
     SCOPED_TRACE(byEntry ? "its entry" : "its restore button");
-    std::atomic<int> waits{0};
-    test::RunDrawing run{.lastRow = 2, .question = false, .reportHeight = 2400, .reportFrom = 900,
-                         .withGraph = false};
-    auto logic = [&](Frame& f) {
-      f.appendMenuItem(3, "&Janela", StockAction::None);
-      f.setWindowListMenu(3);
-      test::drawRun(f, run);
-      for (;;) {
-        ++waits;
-        f.waitLeftClick();
-        f.scrollWindowTo(run.report, 300);
-        test::drawMenu(f, run);
-        test::backToScreen(f);
-      }
-    };
-    runWithChecks(logic, [&](QtFrame& q) {
-      q.mainWindow()->resize(1260, 900);
-      ASSERT_TRUE(waitsFor(q, QtFrame::Waiting::Click));
-      QTest::qWait(30);
+    TallReportRun tall;
+    std::atomic<int>& waits = tall.waits;
+    const test::RunDrawing& run = tall.run;
+    tall.afterClick = [&](Frame& f) { f.scrollWindowTo(tall.run.report, 300); };
+    runWithChecks([&](Frame& f) { tall.logic(f); }, [&](QtFrame& q) {
+      ASSERT_TRUE(tall.firstWait(q));
       QMdiSubWindow* sub = q.subWindow(run.report);
       ASSERT_EQ(rowShown(q, run.report), 900);
       sub->showMinimized();

@@ -74,7 +74,7 @@ class Replay {
     QApplication::processEvents();
     // The menu bar takes its room from the area before the first step.
     frameTakes(QSize(1260, 900));
-    q_.arrangeAsAtWait(true);
+    q_.arrangeAsAtWait(WaitArrangement::Again);
     QApplication::processEvents();
   }
 
@@ -223,12 +223,13 @@ class Replay {
   }
   // The frame at a new size, as the user drags its corner; the program waits.
   void resizeArea(QSize frame) {
+    const Box was = q_.desk().area();
     frameTakes(frame);
-    wait(true);
+    wait(q_.desk().area() != was ? WaitArrangement::AtNewSize : WaitArrangement::Again);
   }
-  void wait(bool again) {
+  void wait(WaitArrangement why) {
     QApplication::processEvents();
-    q_.arrangeAsAtWait(again);
+    q_.arrangeAsAtWait(why);
     QApplication::processEvents();
   }
   // The user's pick in the window list: entries are "&N title".
@@ -283,7 +284,7 @@ class Replay {
         splash_ = open("splash", s);
         q_.setActiveWindow(splash_);
         q_.focusWindow(splash_);
-        wait(false);
+        wait(WaitArrangement::NewWait);
         break;
       case test::StepKind::Redraw:
         if (any >= 0) draw(any, s);
@@ -367,11 +368,11 @@ class Replay {
       }
       case test::StepKind::Cascade:
         q_.runStockAction(StockAction::Cascade);
-        wait(true);
+        wait(WaitArrangement::Again);
         break;
       case test::StepKind::Tile:
         q_.runStockAction(StockAction::Tile);
-        wait(true);
+        wait(WaitArrangement::Again);
         break;
       case test::StepKind::Resize: {
         const QSize area = q_.mdiArea()->viewport()->size();
@@ -395,7 +396,7 @@ class Replay {
       writeMenu();
       q_.setActiveWindow(kScreenWindow);
       q_.focusWindow(kScreenWindow);
-      wait(false);
+      wait(WaitArrangement::NewWait);
     }
   }
 

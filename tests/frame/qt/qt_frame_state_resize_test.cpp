@@ -24,6 +24,7 @@
 #include <atomic>
 #include <functional>
 #include <cctype>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -225,7 +226,7 @@ TEST_P(StateThroughFrameChange, KeepsItsStateAndTakesItsPlaceOnce) {
     ASSERT_TRUE(frameWithArea(q, area)) << boxText(areaOf(q)) << ", not " << area.width() << "x" << area.height();
     // While the program waits, the frame arranges the windows for the wait
     // again once it has its new size.
-    if (box.waiting) q.arrangeAsAtWait(true);
+    if (box.waiting) q.arrangeAsAtWait(WaitArrangement::AtNewSize);
     QApplication::processEvents();
     QTest::qWait(20);
   }
@@ -463,7 +464,7 @@ TEST_F(QtFrameStateResize, TheScreenWindowShownAgainMaximisedShowsTheEndOfItsMen
   screen->showMaximized();
   settleEvents();
   ASSERT_TRUE(frameWithArea(q, QSize(621, 459)));
-  q.arrangeAsAtWait(true);
+  q.arrangeAsAtWait(WaitArrangement::AtNewSize);
   settleEvents();
   screen->showMinimized();
   settleEvents();
@@ -686,10 +687,34 @@ TEST_F(QtFrameStateResize, TheEndKeepsEveryWindowWhole) {
       5000);
 }
 
-// The graph maximised by the user (a double click on its title), then the
-// screen window brought in front of it by its entry under "Ver resultados",
-// as the user does to answer the menu; the program ends and its window is
-// kept open. The graph ends at its own size, where it lay before it was
+// The run to its second wait, where the graph shows; the user maximises the
+// graph (a double click on its title), then brings the screen window in
+// front of it by its entry under "Ver resultados", as the user does to
+// answer the menu. The graph, or null where the run did not get there (a
+// failure is then reported); `before`: where it lay before the maximise.
+QMdiSubWindow* graphMaximisedBehindTheScreenWindow(QtFrame& q, const MenuRun& run, QRect* before = nullptr) {
+  const auto reached = [&](int wait) {
+    const bool ok = untilWait(q, run, wait);
+    EXPECT_TRUE(ok) << "the run's wait " << wait;
+    return ok;
+  };
+  if (!reached(1)) return nullptr;
+  QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
+  if (!reached(2)) return nullptr;
+  QTest::qWait(40);
+  QMdiSubWindow* graph = q.subWindow(run.graphWin);
+  if (before) *before = graph->geometry();
+  graph->showMaximized();
+  QApplication::processEvents();
+  QTest::qWait(30);
+  raiseByEntry(q, 1);
+  QTest::qWait(30);
+  return graph;
+}
+
+// The graph maximised by the user, then the screen window brought in front
+// of it by its entry (graphMaximisedBehindTheScreenWindow); the program
+// ends and its window is kept open. The graph ends at its own size, where it lay before it was
 // maximised, its drawing (400 x 215) whole without a scroll bar, as at a
 // plain end: not shrunk in proportion to the area the status line made
 // lower (to 237 pixels high from 243).
@@ -698,17 +723,9 @@ TEST_F(QtFrameStateResize, AGraphTheUserMaximisedEndsAtItsOwnSizeWhole) {
   runMenu(
       run,
       [&](QtFrame& q) {
-        ASSERT_TRUE(untilWait(q, run, 1));
-        QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
-        ASSERT_TRUE(untilWait(q, run, 2));
-        QTest::qWait(40);
-        QMdiSubWindow* graph = q.subWindow(run.graphWin);
-        const QRect before = graph->geometry();
-        graph->showMaximized();
-        QApplication::processEvents();
-        QTest::qWait(30);
-        raiseByEntry(q, 1);
-        QTest::qWait(30);
+        QRect before;
+        QMdiSubWindow* graph = graphMaximisedBehindTheScreenWindow(q, run, &before);
+        ASSERT_NE(graph, nullptr);
         ASSERT_TRUE(graph->isMaximized());
         ASSERT_GT(test::stackPlace(q, kScreenWindow), test::stackPlace(q, run.graphWin));
         QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
@@ -727,8 +744,9 @@ TEST_F(QtFrameStateResize, AGraphTheUserMaximisedEndsAtItsOwnSizeWhole) {
 }
 
 // The graph maximised by the user, the screen window brought in front of it
-// by its entry; the frame made 777 x 972, 1390 x 960 and 1260 x 900 while
-// the program waits on its menu. Only the user un-maximises a window: the
+// by its entry (graphMaximisedBehindTheScreenWindow); the frame made 777 x
+// 972, 1390 x 960 and 1260 x 900 while the program waits on its menu. Only
+// the user un-maximises a window: the
 // graph stays maximised behind the screen window, filling the area at
 // every size, the frame's title naming it; the screen window stays in
 // front at its place in proportion (it filled the area: it fills it), the
@@ -736,16 +754,8 @@ TEST_F(QtFrameStateResize, AGraphTheUserMaximisedEndsAtItsOwnSizeWhole) {
 TEST_F(QtFrameStateResize, AGraphMaximisedBehindTheScreenWindowStaysMaximisedAtEveryFrameSize) {
   MenuRun run;
   runMenu(run, [&](QtFrame& q) {
-    ASSERT_TRUE(untilWait(q, run, 1));
-    QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
-    ASSERT_TRUE(untilWait(q, run, 2));
-    QTest::qWait(40);
-    QMdiSubWindow* graph = q.subWindow(run.graphWin);
-    graph->showMaximized();
-    QApplication::processEvents();
-    QTest::qWait(30);
-    raiseByEntry(q, 1);
-    QTest::qWait(30);
+    QMdiSubWindow* graph = graphMaximisedBehindTheScreenWindow(q, run);
+    ASSERT_NE(graph, nullptr);
     const QString title = q.mainWindow()->windowTitle();
     for (QSize frame : {QSize(777, 972), QSize(1390, 960), QSize(1260, 900)}) {
       SCOPED_TRACE(std::to_string(frame.width()) + "x" + std::to_string(frame.height()));
@@ -760,6 +770,189 @@ TEST_F(QtFrameStateResize, AGraphMaximisedBehindTheScreenWindowStaysMaximisedAtE
           << boxText(menuQuestion(q)) << " not in " << boxText(screenSeen(q));
     }
   });
+}
+
+}  // namespace
+
+namespace {
+
+// The graph maximised by the user, the screen window brought in front of it
+// by its entry (graphMaximisedBehindTheScreenWindow), and a new run (a new
+// year): the program draws the graph anew and waits on its menu again. The
+// graph comes in front of the screen window over the question and gives up
+// its maximise: a normal window beside the question at its own size, where
+// it lay before the maximise (beside the question already, at the wait that
+// showed it), as the user's restore puts it; not as large as the whole room
+// beside the question, over the windows there. At a new frame size (777 x
+// 972) it keeps its own size in proportion: the edges of the box it was
+// given, scaled by the area's widths and heights, as the user saw it.
+TEST_F(QtFrameStateResize, AGraphMaximisedThenDrawnAnewBesideTheQuestionTakesBackItsOwnSize) {
+  MenuRun run;
+  run.waits = 3;
+  runMenu(run, [&](QtFrame& q) {
+    QRect before;
+    QMdiSubWindow* graph = graphMaximisedBehindTheScreenWindow(q, run, &before);
+    ASSERT_NE(graph, nullptr);
+    ASSERT_TRUE(graph->isMaximized());
+    const QRect areaBefore = areaOf(q);
+    ASSERT_FALSE(before.intersects(menuQuestion(q))) << boxText(before);
+    QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
+    ASSERT_TRUE(untilWait(q, run, 3));
+    QTest::qWait(60);
+    EXPECT_FALSE(graph->isMaximized());
+    EXPECT_EQ(graph->geometry(), before) << boxText(graph->geometry()) << ", was " << boxText(before) << " in "
+                                         << boxText(areaOf(q));
+    EXPECT_FALSE(graph->geometry().intersects(menuQuestion(q))) << boxText(graph->geometry());
+    EXPECT_TRUE(screenSeen(q).contains(menuQuestion(q)));
+
+    ASSERT_TRUE(frameResized(q, QSize(777, 972)));
+    QTest::qWait(40);
+    const QRect area = areaOf(q);
+    const auto scaled = [](int v, int from, int to) {
+      return static_cast<int>(std::lround(static_cast<double>(v) * to / from));
+    };
+    EXPECT_FALSE(graph->isMaximized());
+    EXPECT_EQ(graph->width(), scaled(before.right() + 1, areaBefore.width(), area.width()) -
+                                  scaled(before.left(), areaBefore.width(), area.width()))
+        << boxText(graph->geometry()) << " in " << boxText(area);
+    EXPECT_EQ(graph->height(), scaled(before.bottom() + 1, areaBefore.height(), area.height()) -
+                                   scaled(before.top(), areaBefore.height(), area.height()))
+        << boxText(graph->geometry()) << " in " << boxText(area);
+  });
+}
+
+}  // namespace
+
+namespace {
+
+// A program that writes a block of text on the screen window (rows `row1`
+// to `row2`, columns 1 to `cols`), opens three windows of its own (a
+// report, a graph, bars) and waits for a click: the text waited on is the
+// whole block.
+struct BlockRun {
+  int row1 = 1, row2 = 1, cols = 33;
+  std::atomic<int> waited{0};
+  int report = -1, graph = -1, bars = -1;
+  void logic(Frame& f) {
+    f.appendMenuItem(1, "&Ficheiro", StockAction::None);
+    f.appendMenuItem(3, "&Janela", StockAction::None);
+    f.appendMenuItem(4, "&Ver resultados", StockAction::None);
+    f.setWindowListMenu(4);
+    f.setActiveWindow(kScreenWindow);
+    for (int r = row1; r <= row2; ++r) {
+      f.setTextPosition(static_cast<int16_t>(r), 1);
+      f.outText(std::string(static_cast<std::size_t>(cols), 'x'));
+    }
+    report = test::openPicture(f, "Resultados", 300, 200);
+    graph = test::openPicture(f, "Balanco hidrico (mm)", 300, 200);
+    bars = test::openPicture(f, "Barras", 300, 200);
+    test::backToScreen(f);
+    ++waited;
+    f.waitLeftClick();
+  }
+};
+
+// The graph maximised by the user in front of the screen window, the
+// report behind it and the bars in front of it, the user's places given at
+// a frame area of 1000 x 700; the frame then made as large as gives an area
+// of 500 x 350, half of it, while the program waits. At the new size each
+// window takes its place in proportion and the bars keep off the
+// maximised graph's title alone: the graph hides the report's title, which
+// the bars lie over. The question then takes the graph's maximise, and the
+// report's title shows: the bars move off it, and off the question.
+// - moved off: the question one line, row 13 (in view at both sizes); the
+//   report at 0,80 500 x 260 (0,40 250 x 130 at half the size), the bars
+//   over its title, 120,60 400 x 220 (60,30 200 x 110), the graph given
+//   640,380 340 x 220 (320,190 170 x 110), clear of the question, where it
+//   goes back as a normal window. Kept off the report's title, the bars go
+//   where they cover neither window, nearest: just below the report
+//   (60,170), over the question, and must be moved off it again.
+// - squeezed: the question a block of rows 3 to 18 and 44 columns (352 x
+//   256 pixels from the view's corner, 5 pixels into the area across),
+//   which at half the size leaves no room of 160 x 100 beside it (143
+//   pixels on the right): the graph goes behind the screen window,
+//   maximised. The report at 716,0 284 x 700 (358,0 142 x 350), beside the
+//   block, the bars over its title, 716,24 284 x 320 (358,12 142 x 160).
+//   Kept off the report's title, the bars go where they cover the report
+//   least, over the question, and must then go behind the screen window
+//   too, for want of room.
+TEST_F(QtFrameStateResize, AMaximisedWindowGivingWayToTheQuestionAtANewFrameSizeShowsTheTitlesItHid) {
+  struct Case {
+    const char* what;
+    int row1, row2, cols;
+    QRect report, graph, bars;
+    bool squeezed;
+  };
+  const Case cases[] = {
+      {"moved off", 13, 13, 33, QRect(0, 80, 500, 260), QRect(640, 380, 340, 220), QRect(120, 60, 400, 220), false},
+      {"squeezed", 3, 18, 44, QRect(716, 0, 284, 700), QRect(500, 400, 400, 240), QRect(716, 24, 284, 320), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BlockRun run;
+    run.row1 = c.row1;
+    run.row2 = c.row2;
+    run.cols = c.cols;
+    const auto frame = [](Frame& f) {
+      static_cast<QtFrame&>(f).mainWindow()->resize(1260, 900);
+      return true;
+    };
+    runQtFrame(0, nullptr, frame, [&](Frame& f) { run.logic(f); }, [&](QtFrame& q) {
+      EndAnswer end(QMessageBox::Yes);
+      const auto checks = [&] {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return run.waited == 1 && q.waitingFor() == QtFrame::Waiting::Click; },
+                                    10000));
+        ASSERT_TRUE(frameWithArea(q, QSize(1000, 700)));
+        QMdiSubWindow* report = q.subWindow(run.report);
+        QMdiSubWindow* graph = q.subWindow(run.graph);
+        QMdiSubWindow* bars = q.subWindow(run.bars);
+        // The user's places, then the graph maximised and the bars brought
+        // in front of it.
+        report->setGeometry(c.report);
+        graph->setGeometry(c.graph);
+        bars->setGeometry(c.bars);
+        settleEvents();
+        pressTitleOf(graph);
+        graph->showMaximized();
+        settleEvents();
+        pressTitleOf(bars);
+        settleEvents();
+        ASSERT_LT(test::stackPlace(q, run.report), test::stackPlace(q, run.graph));
+        ASSERT_LT(test::stackPlace(q, run.graph), test::stackPlace(q, run.bars));
+        ASSERT_LT(test::stackPlace(q, kScreenWindow), test::stackPlace(q, run.report));
+
+        // The area at its new size, and the desk's handling of it done.
+        ASSERT_TRUE(frameWithArea(q, QSize(500, 350)));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return q.desk().area() == Box{0, 0, 500, 350}; }, 5000));
+        settleEvents();
+        qt::SurfaceView* view = q.view(kScreenWindow);
+        const QRect cells = view->cellInView(c.row1, 1) | view->cellInView(c.row2, c.cols);
+        const QRect question(view->mapTo(q.mdiArea()->viewport(), cells.topLeft()), cells.size());
+        const int titleHeight = q.desk().titleHeight();
+        EXPECT_EQ(graph->isMaximized(), c.squeezed);
+        EXPECT_EQ(test::stackPlace(q, run.graph) < test::stackPlace(q, kScreenWindow), c.squeezed);
+        // Every window in front of the screen window off the question and
+        // off the titles of those behind it: the report's above all.
+        const auto subs = test::stackingOf(q);
+        for (int k = test::stackPlace(q, kScreenWindow) + 1; k < static_cast<int>(subs.size()); ++k) {
+          const QRect at = subs[k]->geometry();
+          const std::string name = subs[k]->windowTitle().toStdString();
+          EXPECT_FALSE(at.intersects(question)) << name << " at " << boxText(at) << " over " << boxText(question);
+          const QRect title(at.topLeft(), QSize(std::min(at.width(), kTitleWidth), titleHeight));
+          for (int j = k + 1; j < static_cast<int>(subs.size()); ++j)
+            EXPECT_FALSE(subs[j]->geometry().intersects(title))
+                << subs[j]->windowTitle().toStdString() << " at " << boxText(subs[j]->geometry())
+                << " over the title of " << name << " at " << boxText(at);
+        }
+        QScrollArea* scroll = qobject_cast<QScrollArea*>(q.subWindow(kScreenWindow)->widget());
+        const QRect seen(scroll->viewport()->mapTo(q.mdiArea()->viewport(), QPoint(0, 0)),
+                         scroll->viewport()->size());
+        EXPECT_TRUE(seen.contains(question)) << boxText(question) << " not in " << boxText(seen);
+      };
+      checks();
+      if (!q.isClosed()) q.closeFrame();
+    });
+  }
 }
 
 }  // namespace
