@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "common/numparse.h"
 #include "common/runtime.h"
@@ -115,7 +117,7 @@ std::string shownLine(std::string_view line) {
 // or, for a date placed past the calendar's end, that end.
 std::string runsAsText(int32_t day, int32_t month, int32_t length, const CALENDAR_TABLES& cal,
                        const DATE_PLACING* placing) {
-  const std::string countedTo = dayMonthText(day - length, month % 12 + 1);
+  const std::string countedTo = dayMonthText(day - length, wrapMonth(month + 1));
   if (placing == nullptr || calendarYearLength(cal) <= 0) return countedTo;
   const int32_t last = calendarLastDay(cal, placing->start);
   if (placeDate(day, month, cal, placing->start, placing->place) <= last) return countedTo;
@@ -125,6 +127,15 @@ std::string runsAsText(int32_t day, int32_t month, int32_t length, const CALENDA
 
 }  // namespace
 
+int32_t storedMonthLength(int32_t month, const CALENDAR_TABLES& cal) {
+  const bool februaryKnown = cal.MBIS >= 1 && cal.MBIS <= 12 && cal.IDIAS(cal.MBIS) > 0;
+  return month == 2 && februaryKnown ? cal.IDIAS(cal.MBIS) : longestMonth(month);
+}
+
+bool storedDateCountsOn(int32_t day, int32_t month, const CALENDAR_TABLES& cal) {
+  return month >= 1 && month <= 12 && day > storedMonthLength(month, cal);
+}
+
 STORED_DATE readStoredDate(Runtime& rt, int32_t day, int32_t month, const CALENDAR_TABLES& cal,
                            std::string_view fileWhat, const DATE_PLACING* placing) {
   STORED_DATE out;
@@ -133,10 +144,11 @@ STORED_DATE readStoredDate(Runtime& rt, int32_t day, int32_t month, const CALEND
     out.why = dayMonthText(day, month) + " não é uma data (dia 1 a 31, mês 1 a 12)";
     return out;
   }
-  if (day <= longestMonth(month)) return out;
+  // 29/02 in a year without it is counted on and named as 30/02 or 31/04
+  // is: the calendar of the year has no such day.
+  const int32_t length = storedMonthLength(month, cal);
+  if (day <= length) return out;
   if (fileWhat.empty()) return out;
-  const bool februaryKnown = cal.MBIS >= 1 && cal.MBIS <= 12 && cal.IDIAS(cal.MBIS) > 0;
-  const int32_t length = month == 2 && februaryKnown ? cal.IDIAS(cal.MBIS) : longestMonth(month);
   const std::string line = "A data " + dayMonthText(day, month) + " " + std::string(fileWhat) +
                            " não existe: conta como " + runsAsText(day, month, length, cal, placing);
   out.countedOn = showCountedOnLine(rt, line);
@@ -212,7 +224,13 @@ int32_t placeDate(int32_t day, int32_t month, const CALENDAR_TABLES& cal, CALEND
   // A calendar not yet built has no month ends to count on from.
   if (length <= 0 || day <= length) return JULIAN(day, month, cal);
   const int32_t next = wrapMonth(month + 1);
-  if (opensItsFile(place) || next != calendarFirstMonth(cal, start)) return JULIAN(day - length, next, cal);
+  // A calendar whose start is itself counted on (a sowing 29/02 that runs as
+  // 1 March in a year without it) begins in the month after the one the
+  // start is written in: a later date written in that month after the start
+  // (a Kc point 30/02) follows the start, as the day it counts on to.
+  const bool afterStartInItsMonth = month == start.month && day > start.day;
+  if (opensItsFile(place) || next != calendarFirstMonth(cal, start) || afterStartInItsMonth)
+    return JULIAN(day - length, next, cal);
   return calendarLastDay(cal, start) + 1;
 }
 
@@ -295,9 +313,34 @@ int32_t calendarYearLength(const CALENDAR_TABLES& cal) {
 
 bool calendarBuilt(const CALENDAR_TABLES& cal) { return calendarYearLength(cal) > 0; }
 
+bool yearWithoutLeapDay(const CALENDAR_TABLES& cal) {
+  return calendarBuilt(cal) && cal.MBIS >= 1 && cal.MBIS <= 12 && cal.IDIAS(cal.MBIS) != 29;
+}
+
 CALENDAR_TABLES ownCalendarOfYear(CALENDAR_START start, const CALENDAR_TABLES& year) {
-  const bool common = calendarBuilt(year) && year.MBIS >= 1 && year.MBIS <= 12 && year.IDIAS(year.MBIS) != 29;
-  return ownCalendar(start, !common);
+  return ownCalendar(start, !yearWithoutLeapDay(year));
+}
+
+std::string withoutLeapDayText(int32_t year) {
+  return year > 0 ? "em " + std::to_string(year) + ", um ano sem 29 de Fevereiro" : "num ano sem 29 de Fevereiro";
+}
+
+std::string onOneDayText(std::string_view what, int32_t day1, int32_t month1, int32_t day2, int32_t month2,
+                         int32_t year) {
+  return std::string(what) + " no mesmo dia " + withoutLeapDayText(year) + ": " + dayMonthText(day1, month1) +
+         " e " + dayMonthText(day2, month2);
+}
+
+LIST_ORDER_FAULT listOrderFault(const std::vector<int32_t>& days, const std::vector<int32_t>& withLeapDay) {
+  LIST_ORDER_FAULT fault;
+  for (std::size_t k = 1; k < days.size(); ++k) {
+    if (days[k] > days[k - 1]) continue;
+    fault.entry = static_cast<int32_t>(k + 1);
+    fault.oneDayWithoutLeapDay =
+        days[k] == days[k - 1] && k < withLeapDay.size() && withLeapDay[k] > withLeapDay[k - 1];
+    return fault;
+  }
+  return fault;
 }
 
 CALENDAR_TABLES datesCalendar(CALENDAR_START start, const CALENDAR_TABLES* year) {

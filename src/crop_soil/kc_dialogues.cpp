@@ -60,6 +60,27 @@ bool cutsRefused(Runtime& rt, const CROP_PARAMETERS& w, const CALENDAR_TABLES& c
   return true;
 }
 
+// Why the start point, the first `typed` dated points of `p` and the end
+// point cannot run in the year of `cal`, asked as the reader of the crop
+// file asks it (kcDatesFault): true when they cannot; the reason is shown
+// and the date asked again.
+bool pointsRefused(Runtime& rt, const CROP_PARAMETERS& s, const CALENDAR_TABLES& cal, int32_t typed,
+                   const KC_POINTS& p) {
+  CROP_PARAMETERS points = s;
+  points.IESCCC = kKcGivenDays;
+  points.NCORTE = typed + 2;
+  for (int32_t k = 1; k <= typed + 1; ++k) {
+    points.IDCORT(k) = p.IDCORT(k);
+    points.IMCORT(k) = p.IMCORT(k);
+  }
+  points.IDCORT(typed + 2) = s.ID(s.NFASE);
+  points.IMCORT(typed + 2) = s.IMF(s.NFASE);
+  const std::string why = kcDatesFault(points, cal);
+  if (why.empty()) return false;
+  rt.units.write(kScreenUnit, "(/, 9X, 'ERRO ! ', A)", why);
+  return true;
+}
+
 // Placed as the run places the crop's points: a point counted on past the
 // crop calendar's end lies on its last day.
 int32_t dayNumberOfPoint(const CROP_PARAMETERS& c, int32_t k, const CALENDAR_TABLES& cal) {
@@ -177,9 +198,12 @@ Given givenDaysPass(Runtime& rt, const CROP_PARAMETERS& s, const CALENDAR_TABLES
         rt.units.write(kScreenUnit, "(/, /, 9X, 'ERRO ! Já indicou o Kc para o final do período ', /, /)");
         continue;
       }
-      // 29/02 then 01/03 is a Kc point on each day in a leap year and a
-      // step of the Kc on 1 March in any other: both run.
       if (IDIJUL <= (k == 1 ? 0 : accepted(k - 1))) continue;
+      // The points so far, between the start and the end of the period, as
+      // the reader of the crop file takes them: 29/02 then 01/03 is a point
+      // on each day in a year with 29 February, and two points on one day
+      // in any other, which the calendar in use (a year run) refuses.
+      if (pointsRefused(rt, s, cal, k, p)) continue;
       bool backToDate = false;
       for (;;) {
         rt.units.write(kScreenUnit, "(10X, 'valor de Kc ====> ', $)");

@@ -288,20 +288,23 @@ StageDates::Reply StageDates::MUDDAT() {
       refused = true;
       continue;
     }
-    c_.JULAN(NCONT_) = JULIAN(ID1, IMF1, cal_);
-    if (NCONT_ > 1 && c_.JULAN(NCONT_) <= c_.JULAN(NCONT_ - 1)) {
-      refused = true;
-      continue;
-    }
     // Without 29 February the two dates may be one day: refused in a year
-    // without it, the year of the calendar in use.
+    // without it, the year of the calendar in use (the crop's own calendar
+    // of a crop that runs only in such a year, in the file work: a stage
+    // 01/03 typed after a sowing 29/02 that runs as 1 March there), with
+    // the reason, before the plain order below would refuse it unsaid.
     FArray<int32_t, 6> days = c_.ID;
     FArray<int32_t, 6> months = c_.IMF;
     days(NCONT_) = ID1;
     months(NCONT_) = IMF1;
     if (NCONT_ > 1 && stagesOnOneDay(days, months, NCONT_, std::max(c_.NFASE, NCONT_), cal_)) {
       rt_.units.write(kScreenUnit, "(/, 1X, 'ERRO ! ', A)",
-                      stagesOnOneDayText(c_.ID(NCONT_ - 1), c_.IMF(NCONT_ - 1), ID1, IMF1));
+                      onOneDayText("Datas das fases", c_.ID(NCONT_ - 1), c_.IMF(NCONT_ - 1), ID1, IMF1));
+      refused = true;
+      continue;
+    }
+    c_.JULAN(NCONT_) = JULIAN(ID1, IMF1, cal_);
+    if (NCONT_ > 1 && c_.JULAN(NCONT_) <= c_.JULAN(NCONT_ - 1)) {
       refused = true;
       continue;
     }
