@@ -348,18 +348,6 @@ CALENDAR_TABLES datesCalendar(CALENDAR_START start, const CALENDAR_TABLES* year)
   return ownCalendar(start, true);
 }
 
-bool stagesOnOneDay(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t k, int32_t n,
-                    const CALENDAR_TABLES& cal) {
-  if (k < 2 || k > std::min(n, 6)) return false;
-  // The stages lie on the crop's own calendar, from the month its first
-  // date runs in, with the February of the year run (29 days when that
-  // calendar is not built yet: a year with every day).
-  const CALENDAR_START start{ID(1), IMF(1)};
-  const CALENDAR_TABLES own = ownCalendarOfYear(start, cal);
-  return placeListDate(ID(k - 1), IMF(k - 1), own, start, listPlace(k - 1, n)) ==
-         placeListDate(ID(k), IMF(k), own, start, listPlace(k, n));
-}
-
 std::string dayMonthText(int32_t day, int32_t month) {
   char text[32];
   std::snprintf(text, sizeof text, "%02d/%02d", day, month);

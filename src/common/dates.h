@@ -266,13 +266,6 @@ bool calendarBuilt(const CALENDAR_TABLES& cal);
 // 29 February, 365 without, 0 for a calendar not built.
 int32_t calendarYearLength(const CALENDAR_TABLES& cal);
 
-// Whether two stage dates, one after the other (entries k - 1 and k of the
-// list of n), fall on one day of `cal`, the calendar of the year run: 28/02
-// and 29/02 on a calendar from March, or 29/02 and 01/03, are two days in a
-// year with 29 February and one in a year without it.
-bool stagesOnOneDay(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t k, int32_t n,
-                    const CALENDAR_TABLES& cal);
-
 // A day and a month as messages write them: "05/06", two digits each.
 std::string dayMonthText(int32_t day, int32_t month);
 

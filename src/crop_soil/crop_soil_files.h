@@ -54,9 +54,10 @@ std::string stageOrderFault(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& 
 
 // Why the Kc points or the cuts of `crop` cannot run in the year of `cal`,
 // or, with `cal` not built, in any year (faultOfSomeYear); empty when they
-// can. The reader of the crop file, the cut dialogue and the dialogue of Kc
-// on given days all ask it, so that a date typed is taken exactly when the
-// same date read is.
+// can. The reader of the crop file asks it, and so does every year of a
+// series (leapDayPairFault). The dialogues that type the dates take only
+// days of the calendar in use, in the season and in order, which it takes
+// in a year of that calendar's February.
 std::string kcDatesFault(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal);
 
 // The reason a crop cannot run in the year of `cal`: its stage dates

@@ -248,8 +248,9 @@ TEST_F(CropFile, ACountedOnDateIsReadOrRefusedAsItsTwin) {
       const bool counted = c.file.find("\n29/02\n") != std::string::npos;
       if (counted) frame_.click(1, 1);
       ASSERT_EQ(readCrop("gemea"), 0);
-      if (counted)
+      if (counted) {
         EXPECT_TRUE(frame_.showsText(kScreenWindow, "A data 29/02 do ficheiro da cultura não existe: conta como 01/03"));
+      }
       EXPECT_EQ(frame_.pendingEvents(), 0u);
       continue;
     }
@@ -670,10 +671,11 @@ TEST_F(CropFile, LecCptRefusesKcNoCropHasWithTheValue) {
 namespace {
 
 // Two stage dates one after the other that a year without 29 February puts on
-// one day, on the calendar that begins at the first stage date; in a year with
-// it they are two days. By hand: from January or October, 29/02 runs as 01/03
-// in 1997; from March, 29/02 lies past the calendar's last day, 28/02, and is
-// that day. In 1996 every pair is two days.
+// one day, on the calendar that begins at the first stage date, are refused
+// with the reason that says so; in a year with it they are two days, and the
+// stages run. By hand: from January or October, 29/02 runs as 01/03 in 1997;
+// from March, 29/02 lies past the calendar's last day, 28/02, and is that
+// day. In 1996 every pair is two days.
 TEST(StagesOnOneDay, OnlyInAYearWithout29February) {
   struct Case {
     int32_t firstDay, firstMonth, day1, month1, day2, month2;
@@ -689,14 +691,16 @@ TEST(StagesOnOneDay, OnlyInAYearWithout29February) {
     for (const Case& c : cases) {
       SCOPED_TRACE(dayMonthText(c.firstDay, c.firstMonth) + ": " + dayMonthText(c.day1, c.month1) + " " +
                    dayMonthText(c.day2, c.month2) + " in " + std::to_string(year));
-      FArray<int32_t, 6> ID{}, IMF{};
-      ID(1) = c.firstDay;
-      IMF(1) = c.firstMonth;
-      ID(2) = c.day1;
-      IMF(2) = c.month1;
-      ID(3) = c.day2;
-      IMF(3) = c.month2;
-      EXPECT_EQ(stagesOnOneDay(ID, IMF, 3, 3, cal), c.oneDay && year == 1997);
+      CROP_PARAMETERS crop;
+      crop.NFASE = 3;
+      crop.ID(1) = c.firstDay;
+      crop.IMF(1) = c.firstMonth;
+      crop.ID(2) = c.day1;
+      crop.IMF(2) = c.month1;
+      crop.ID(3) = c.day2;
+      crop.IMF(3) = c.month2;
+      EXPECT_EQ(stageOrderFault(crop, cal),
+                c.oneDay && year == 1997 ? onOneDayText("Datas das fases", c.day1, c.month1, c.day2, c.month2) : "");
     }
   }
   // One text for every list that names a year without 29 February: stage

@@ -308,8 +308,9 @@ TEST_F(Capillary, LeascaChecksTheOrderOnTheListsCalendar) {
     LEASCA(rt_, kCapillaryUnit, rise, IERR, nullptr, c.year != 0 ? &year : nullptr, c.year);
     rt_.units.close(kCapillaryUnit);
     EXPECT_EQ(IERR, c.IERR);
-    if (c.named)
+    if (c.named) {
       EXPECT_TRUE(frame_.showsText(kScreenWindow, "A data 29/02 da ascensão capilar não existe: conta como 01/03"));
+    }
     if (c.IERR == 1) {
       EXPECT_TRUE(frame_.showsText(kScreenWindow,
                                    "Datas no mesmo dia em 1997, um ano sem 29 de Fevereiro: 28/02 e 29/02"));
