@@ -504,6 +504,14 @@ TEST(PlaceDate, OpeningPlacesCountOnToTheCalendarsFirstDays) {
       {10, 1997, {1, 10}, 31, 9, 1, 366},    {10, 1997, {31, 9}, 31, 9, 1, 366},
       {3, 1997, {1, 3}, 28, 2, 337 + 28, 337 + 28},
       {3, 1997, {1, 3}, 31, 4, 31 + 30 + 1, 31 + 30 + 1},
+      // A start counted on itself (a sowing 29/02 runs as 1/03 in 1997, the
+      // calendar from March): a later date written in February after it
+      // follows it, as the day it counts on to (30/02 is 2/03, day 2; 31/02
+      // is 3/03, day 3); the start's own date after it, 29/02, ends a whole
+      // year, past the last day; in 1996 29/02 is a day and 30/02 is 1/03.
+      {3, 1997, {29, 2}, 30, 2, 2, 2},       {3, 1997, {29, 2}, 31, 2, 3, 3},
+      {3, 1997, {29, 2}, 29, 2, 1, 366},     {3, 1996, {29, 2}, 30, 2, 1, 1},
+      {5, 1997, {31, 4}, 31, 4, 1, 366},
   };
   for (const Case& c : cases) {
     CALENDAR_TABLES cal;
@@ -682,3 +690,35 @@ TEST(CountedOnLines, OncePerRunAndAsManyAsFit) {
   forgetCountedOn(rt);
   EXPECT_TRUE(readStoredDate(rt, 31, 4, cal, "do esquema de rega").countedOn);
 }
+
+namespace {
+
+// The first entry of a list that does not follow the one before it, and
+// whether the two are one day only without 29 February: day numbers of the
+// year run beside those of a year with 29 February. Written in order and
+// two days there, one day here: the pair that a year without it joins
+// (29/02 and 01/03 in 1997: days 60 and 60, in 1996 60 and 61).
+TEST(ListOrderFault, EntriesThatMeetOnlyWithout29February) {
+  struct Case {
+    const char* name;
+    std::vector<int32_t> days, withLeapDay;
+    int32_t entry;
+    bool oneDay;
+  } cases[] = {
+      {"in order", {15, 60, 61, 273}, {15, 60, 61, 273}, 0, false},
+      {"29/02 and 01/03 in 1997", {15, 60, 60, 273}, {15, 60, 61, 274}, 3, true},
+      {"01/03 written twice", {15, 60, 60, 273}, {15, 61, 61, 274}, 3, false},
+      {"out of order", {15, 90, 60, 273}, {15, 91, 61, 274}, 3, false},
+      {"equal in both years after a pair", {15, 60, 61, 61}, {15, 60, 61, 61}, 4, false},
+      {"a year with 29 February passes its own days", {15, 60, 60}, {15, 60, 60}, 3, false},
+      {"one entry", {15}, {15}, 0, false},
+      {"none", {}, {}, 0, false},
+  };
+  for (const Case& c : cases) {
+    const LIST_ORDER_FAULT fault = listOrderFault(c.days, c.withLeapDay);
+    EXPECT_EQ(fault.entry, c.entry) << c.name;
+    EXPECT_EQ(fault.oneDayWithoutLeapDay, c.oneDay) << c.name;
+  }
+}
+
+}  // namespace
