@@ -213,6 +213,17 @@ bool isMonth(int32_t month) { return month >= 1 && month <= 12; }
 
 DatePlace listPlace(int32_t k, int32_t /*n*/) { return k <= 1 ? DatePlace::FirstEntry : DatePlace::LaterEntry; }
 
+DatePlace followingPlace(int32_t day, int32_t month, int32_t k, int32_t previous, const CALENDAR_TABLES& cal,
+                         CALENDAR_START start) {
+  if (k <= 1) return DatePlace::FirstEntry;
+  const int32_t countedTo = placeDate(day, month, cal, start, DatePlace::FirstEntry);
+  if (countedTo == placeDate(day, month, cal, start, DatePlace::LaterEntry)) return DatePlace::LaterEntry;
+  // Written in the month of a start that is itself counted on, after it,
+  // and after the entry before it once counted on.
+  const bool afterStartInItsMonth = month == start.month && day > start.day;
+  return afterStartInItsMonth && countedTo > previous ? DatePlace::FirstEntry : DatePlace::LaterEntry;
+}
+
 int32_t calendarFirstMonth(const CALENDAR_TABLES& cal, CALENDAR_START start) {
   if (!isMonth(start.month)) return cal.MESINI;
   return start.day > monthLength(cal, start.month) ? wrapMonth(start.month + 1) : start.month;
@@ -224,13 +235,7 @@ int32_t placeDate(int32_t day, int32_t month, const CALENDAR_TABLES& cal, CALEND
   // A calendar not yet built has no month ends to count on from.
   if (length <= 0 || day <= length) return JULIAN(day, month, cal);
   const int32_t next = wrapMonth(month + 1);
-  // A calendar whose start is itself counted on (a sowing 29/02 that runs as
-  // 1 March in a year without it) begins in the month after the one the
-  // start is written in: a later date written in that month after the start
-  // (a Kc point 30/02) follows the start, as the day it counts on to.
-  const bool afterStartInItsMonth = month == start.month && day > start.day;
-  if (opensItsFile(place) || next != calendarFirstMonth(cal, start) || afterStartInItsMonth)
-    return JULIAN(day - length, next, cal);
+  if (opensItsFile(place) || next != calendarFirstMonth(cal, start)) return JULIAN(day - length, next, cal);
   return calendarLastDay(cal, start) + 1;
 }
 

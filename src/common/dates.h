@@ -116,6 +116,19 @@ enum class DatePlace {
 // list of one entry too), every other follows.
 DatePlace listPlace(int32_t k, int32_t n);
 
+// The place of entry k (2 or later) of a list whose entry before it lies on
+// day `previous` (placed on `cal`, from `start`): a later entry never comes
+// before an earlier one, so a date counted on into the calendar's first
+// days lies past its last day (30/02 after 1/03 for a crop sown 1/03 ends
+// its year), unless it is written in the month of a start that is itself
+// counted on, after that start, and the day it counts on to comes after
+// the entry before it: it then runs as that day, as a date that opens its
+// list does (a Kc point 30/02 after a point 29/02 of a crop sown 29/02, 2/03
+// after 1/03 in 1997; a cut 31/02 after 15/04 of that crop still lies past
+// the end). Any other date is a later entry. The first entry opens its list.
+DatePlace followingPlace(int32_t day, int32_t month, int32_t k, int32_t previous, const CALENDAR_TABLES& cal,
+                         CALENDAR_START start);
+
 // The place of cut k of a crop's n cuts (day/month), on the calendar `cal`
 // of the crop that begins at `start` (its sowing) and ends at `harvest` (its
 // last stage date): as an entry of a list, but a lone cut that a day past
@@ -151,10 +164,7 @@ struct DATE_PLACING {
 // it opens its file or a range (a restriction from 29/02 on a calendar from
 // March starts on 1 March); just after the calendar's last day otherwise (a
 // range ending 29/02 runs to 28 February, an irrigation there comes after
-// harvest). A calendar whose start is itself counted on (a sowing 29/02 of
-// a year without it begins the calendar on 1 March) has a later date written
-// in the start's month after the start (30/02) follow it, on the day it
-// counts on to (2 March). A calendar that begins after the water year's first month ends
+// harvest). A calendar that begins after the water year's first month ends
 // in the next water year: its last days are numbered on from the water
 // year's end.
 int32_t placeDate(int32_t day, int32_t month, const CALENDAR_TABLES& cal, CALENDAR_START start, DatePlace place);

@@ -504,13 +504,6 @@ TEST(PlaceDate, OpeningPlacesCountOnToTheCalendarsFirstDays) {
       {10, 1997, {1, 10}, 31, 9, 1, 366},    {10, 1997, {31, 9}, 31, 9, 1, 366},
       {3, 1997, {1, 3}, 28, 2, 337 + 28, 337 + 28},
       {3, 1997, {1, 3}, 31, 4, 31 + 30 + 1, 31 + 30 + 1},
-      // A start counted on itself (a sowing 29/02 runs as 1/03 in 1997, the
-      // calendar from March): a later date written in February after it
-      // follows it, as the day it counts on to (30/02 is 2/03, day 2; 31/02
-      // is 3/03, day 3); the start's own date after it, 29/02, ends a whole
-      // year, past the last day; in 1996 29/02 is a day and 30/02 is 1/03.
-      {3, 1997, {29, 2}, 30, 2, 2, 2},       {3, 1997, {29, 2}, 31, 2, 3, 3},
-      {3, 1997, {29, 2}, 29, 2, 1, 366},     {3, 1996, {29, 2}, 30, 2, 1, 1},
       {5, 1997, {31, 4}, 31, 4, 1, 366},
   };
   for (const Case& c : cases) {
@@ -718,6 +711,41 @@ TEST(ListOrderFault, EntriesThatMeetOnlyWithout29February) {
     const LIST_ORDER_FAULT fault = listOrderFault(c.days, c.withLeapDay);
     EXPECT_EQ(fault.entry, c.entry) << c.name;
     EXPECT_EQ(fault.oneDayWithoutLeapDay, c.oneDay) << c.name;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A later entry follows the one before it. On files from March 1997 (day 1
+// is 1/03, day 365 is 28/02) for a crop sown 29/02, which runs as 1/03: a
+// point 30/02 after one on the sowing day (day 1) runs as 2/03, day 2; a cut
+// 31/02 after 15/04 (day 46) would come before it as 3/03 and lies past the
+// calendar's end, 366; 29/02 after 28/02 (day 365) too, and 29/02, the
+// sowing's own date, after the sowing day. For a crop sown 1/03, 30/02
+// after 1/03 ends the year (366): February is not the sowing's month. A
+// date that counts on to the same day either way (31/04, 1/05, day 62) or
+// is no counted-on date (15/06) is a later entry; the first entry opens
+// its list.
+TEST(FollowingPlace, ALaterEntryFollowsTheOneBeforeIt) {
+  CALENDAR_TABLES cal;
+  MUDREF(3, cal, 1997);
+  struct Case {
+    CALENDAR_START start;
+    int32_t day, month, k, previous;
+    DatePlace place;
+    int32_t placed;
+  } cases[] = {
+      {{29, 2}, 30, 2, 2, 1, DatePlace::FirstEntry, 2},   {{29, 2}, 31, 2, 3, 46, DatePlace::LaterEntry, 366},
+      {{29, 2}, 29, 2, 3, 365, DatePlace::LaterEntry, 366}, {{29, 2}, 29, 2, 2, 1, DatePlace::LaterEntry, 366},
+      {{1, 3}, 30, 2, 2, 1, DatePlace::LaterEntry, 366},   {{29, 2}, 31, 4, 2, 1, DatePlace::LaterEntry, 62},
+      {{29, 2}, 15, 6, 2, 1, DatePlace::LaterEntry, 107},  {{29, 2}, 30, 2, 1, 0, DatePlace::FirstEntry, 2},
+  };
+  for (const Case& c : cases) {
+    const DatePlace place = followingPlace(c.day, c.month, c.k, c.previous, cal, c.start);
+    EXPECT_EQ(place, c.place) << c.day << "/" << c.month << " after day " << c.previous;
+    EXPECT_EQ(placeDate(c.day, c.month, cal, c.start, place), c.placed) << c.day << "/" << c.month;
   }
 }
 
