@@ -254,6 +254,7 @@ TEST(CountedOnTwins, TwentyNinthOfFebruaryAndEntriesMeetingByCountingOnAnswerAsT
   const std::string given29 = "A data 29/02 do esquema de rega não existe: conta como 01/03";
   const std::string given30 = "A data 30/02 do esquema de rega não existe: conta como 02/03";
   const char* sameOrder = "Datas de Kc ou de corte iguais ou fora de ordem";
+  const std::string cut31toEnd = "A data 31/02 do ficheiro da cultura não existe: conta como o fim do calendário, 28/02";
   const TwinPair pairs[] = {
       // Item: Kc points 15/02, 29/02, 01/03, 30/09: two points on 1/03.
       {"Kc points 29/02 and 01/03", "ip97", {kPause}, "ip97t", {kPause}, 14,
@@ -278,6 +279,11 @@ TEST(CountedOnTwins, TwentyNinthOfFebruaryAndEntriesMeetingByCountingOnAnswerAsT
       // Sown 29/02 with a point 30/02: 1/03 and 2/03, as sown 1/03 with 2/03.
       {"sown 29/02, a Kc point 30/02", "iu97", {expectText(kc29), expectText(kc30), kPause, kMenuZ}, "iu97t",
        {kMenuZ}, 0, nullptr, nullptr, "(ETm) = 901.0 mm"},
+      // Sown 29/02 and harvested 28/02, cuts 15/04 and 31/02: 31/02 follows
+      // 15/04, at the calendar's end, 28/02, as the same cuts with 28/02.
+      {"sown 29/02, cuts 15/04 and 31/02", "iv97",
+       {expectText(kc29), expectText(cut31toEnd), kPause, kIncompatible, kPause, kMenuZ},
+       "iv97t", {expectText(kc29), kPause, kIncompatible, kPause, kMenuZ}, 0, nullptr, nullptr, nullptr},
       // Capillary rates 15/01, 28/02, 29/02 (or 30/02) on relvado of 1/03 to 31/10.
       {"capillary rate 29/02 after 28/02", "if29", {expectText(rise29), kPause, kMenuZ}, "if01", {kMenuZ}, 0,
        nullptr, nullptr, "de rega ------>  130.0 mm"},
