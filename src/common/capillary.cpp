@@ -45,6 +45,8 @@ void noRiseInSeason(CAPILLARY_RISE& rise) {
 
 }  // namespace
 
+CALENDAR_START rateListStart(const CAPILLARY_RISE& rise) { return {rise.IDASC(1), rise.IMASC(1)}; }
+
 std::vector<int32_t> datedRateDays(const CAPILLARY_RISE& rise, int32_t count, const CALENDAR_TABLES& cal,
                                    CALENDAR_START start, int32_t& firstDay) {
   const int32_t yearLength = calendarYearLength(cal);
@@ -61,10 +63,12 @@ std::vector<int32_t> datedRateDays(const CAPILLARY_RISE& rise, int32_t count, co
 int32_t DEFASC(CAPILLARY_RISE& rise, const CALENDAR_TABLES& cal, const FArray<int32_t, 6>& JULAN,
                const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE) {
   const int32_t yearLength = calendarYearLength(cal);
-  // The dates lie on the crop's calendar: one counted on past its end (29/02
-  // in a year without it, for a crop sown in March) lies on its last day, as
-  // a Kc point does, and gives the rise a date on that day gives.
-  const CALENDAR_START start{ID(1), IMF(1)};
+  // The dates lie on the list's own calendar, from its first rate, as the
+  // reader checked their order: one counted on past its end (29/02 in a year
+  // without it after a first rate 1/03) lies on its last day, as a Kc point
+  // does, and gives the rise a date on that day gives; 29/02 after 15/01 is
+  // 1 March, as a rate written 01/03.
+  const CALENDAR_START start = rateListStart(rise);
   int32_t firstDated = 0;
   const std::vector<int32_t> placed = datedRateDays(rise, rise.NDIAC, cal, start, firstDated);
   // From here on each rate carries the date it runs as (30/02 counted on to

@@ -12,9 +12,17 @@
 
 namespace zorval {
 
+// The start of the calendar a list of dated rates is placed on: its first
+// rate. The rates may begin before the crop's season (a rate 15/01 for a
+// crop sown 1/03), and follow each other from there, across the turn of
+// the year once: a rate 29/02 after 15/01 in a year without it is 1 March,
+// as a rate written 01/03, and one 29/02 after 1/03 lies on the calendar's
+// last day, 28/02.
+CALENDAR_START rateListStart(const CAPILLARY_RISE& rise);
+
 // The day of each of the first `count` dated rates of `rise`, counted from
-// the first of them, on the calendar `cal` of the crop that begins at
-// `start`: each date placed as a stored date of a list (placeDate), one
+// the first of them, on the calendar `cal` of the list that begins at
+// `start` (rateListStart): each date placed as a stored date of a list (placeDate), one
 // counted on past the calendar's end on its last day, as a Kc point is; a
 // list that crosses the start of the water year goes on behind the year's
 // end. `firstDay` takes the first rate's day number on `cal`.
@@ -26,8 +34,9 @@ std::vector<int32_t> datedRateDays(const CAPILLARY_RISE& rise, int32_t count, co
 // the season stay, the ends take the rate on the stage date, a value
 // interpolated between the dated rates around it, or 0 where the data do not
 // reach that end. ID/IMF are the stage dates whose day numbers are JULAN.
-// A date the calendar counts on is first written as the date it runs as
-// (30/02 of 1997 as 2/03, 31/04 after 1/05 of a crop sown 1/05 as 30/04), so
+// A date the calendar counts on is first written as the date it runs as on
+// the list's calendar (rateListStart: 30/02 of 1997 after 15/01 as 2/03,
+// 31/04 after 1/05 as 30/04), so
 // that the fitted list, its echo and the rise are those of the file with
 // that date written out.
 // Returns IPT: 1 when the list now covers the season, 0 when no dated rate

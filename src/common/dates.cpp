@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "common/numparse.h"
 #include "common/runtime.h"
@@ -115,7 +117,7 @@ std::string shownLine(std::string_view line) {
 // or, for a date placed past the calendar's end, that end.
 std::string runsAsText(int32_t day, int32_t month, int32_t length, const CALENDAR_TABLES& cal,
                        const DATE_PLACING* placing) {
-  const std::string countedTo = dayMonthText(day - length, month % 12 + 1);
+  const std::string countedTo = dayMonthText(day - length, wrapMonth(month + 1));
   if (placing == nullptr || calendarYearLength(cal) <= 0) return countedTo;
   const int32_t last = calendarLastDay(cal, placing->start);
   if (placeDate(day, month, cal, placing->start, placing->place) <= last) return countedTo;
@@ -125,6 +127,15 @@ std::string runsAsText(int32_t day, int32_t month, int32_t length, const CALENDA
 
 }  // namespace
 
+int32_t storedMonthLength(int32_t month, const CALENDAR_TABLES& cal) {
+  const bool februaryKnown = cal.MBIS >= 1 && cal.MBIS <= 12 && cal.IDIAS(cal.MBIS) > 0;
+  return month == 2 && februaryKnown ? cal.IDIAS(cal.MBIS) : longestMonth(month);
+}
+
+bool storedDateCountsOn(int32_t day, int32_t month, const CALENDAR_TABLES& cal) {
+  return month >= 1 && month <= 12 && day > storedMonthLength(month, cal);
+}
+
 STORED_DATE readStoredDate(Runtime& rt, int32_t day, int32_t month, const CALENDAR_TABLES& cal,
                            std::string_view fileWhat, const DATE_PLACING* placing) {
   STORED_DATE out;
@@ -133,10 +144,11 @@ STORED_DATE readStoredDate(Runtime& rt, int32_t day, int32_t month, const CALEND
     out.why = dayMonthText(day, month) + " não é uma data (dia 1 a 31, mês 1 a 12)";
     return out;
   }
-  if (day <= longestMonth(month)) return out;
+  // 29/02 in a year without it is counted on and named as 30/02 or 31/04
+  // is: the calendar of the year has no such day.
+  const int32_t length = storedMonthLength(month, cal);
+  if (day <= length) return out;
   if (fileWhat.empty()) return out;
-  const bool februaryKnown = cal.MBIS >= 1 && cal.MBIS <= 12 && cal.IDIAS(cal.MBIS) > 0;
-  const int32_t length = month == 2 && februaryKnown ? cal.IDIAS(cal.MBIS) : longestMonth(month);
   const std::string line = "A data " + dayMonthText(day, month) + " " + std::string(fileWhat) +
                            " não existe: conta como " + runsAsText(day, month, length, cal, placing);
   out.countedOn = showCountedOnLine(rt, line);
@@ -200,6 +212,17 @@ bool isMonth(int32_t month) { return month >= 1 && month <= 12; }
 }  // namespace
 
 DatePlace listPlace(int32_t k, int32_t /*n*/) { return k <= 1 ? DatePlace::FirstEntry : DatePlace::LaterEntry; }
+
+DatePlace followingPlace(int32_t day, int32_t month, int32_t k, int32_t previous, const CALENDAR_TABLES& cal,
+                         CALENDAR_START start) {
+  if (k <= 1) return DatePlace::FirstEntry;
+  const int32_t countedTo = placeDate(day, month, cal, start, DatePlace::FirstEntry);
+  if (countedTo == placeDate(day, month, cal, start, DatePlace::LaterEntry)) return DatePlace::LaterEntry;
+  // Written in the month of a start that is itself counted on, after it,
+  // and after the entry before it once counted on.
+  const bool afterStartInItsMonth = month == start.month && day > start.day;
+  return afterStartInItsMonth && countedTo > previous ? DatePlace::FirstEntry : DatePlace::LaterEntry;
+}
 
 int32_t calendarFirstMonth(const CALENDAR_TABLES& cal, CALENDAR_START start) {
   if (!isMonth(start.month)) return cal.MESINI;
@@ -295,26 +318,39 @@ int32_t calendarYearLength(const CALENDAR_TABLES& cal) {
 
 bool calendarBuilt(const CALENDAR_TABLES& cal) { return calendarYearLength(cal) > 0; }
 
+bool yearWithoutLeapDay(const CALENDAR_TABLES& cal) {
+  return calendarBuilt(cal) && cal.MBIS >= 1 && cal.MBIS <= 12 && cal.IDIAS(cal.MBIS) != 29;
+}
+
 CALENDAR_TABLES ownCalendarOfYear(CALENDAR_START start, const CALENDAR_TABLES& year) {
-  const bool common = calendarBuilt(year) && year.MBIS >= 1 && year.MBIS <= 12 && year.IDIAS(year.MBIS) != 29;
-  return ownCalendar(start, !common);
+  return ownCalendar(start, !yearWithoutLeapDay(year));
+}
+
+std::string withoutLeapDayText(int32_t year) {
+  return year > 0 ? "em " + std::to_string(year) + ", um ano sem 29 de Fevereiro" : "num ano sem 29 de Fevereiro";
+}
+
+std::string onOneDayText(std::string_view what, int32_t day1, int32_t month1, int32_t day2, int32_t month2,
+                         int32_t year) {
+  return std::string(what) + " no mesmo dia " + withoutLeapDayText(year) + ": " + dayMonthText(day1, month1) +
+         " e " + dayMonthText(day2, month2);
+}
+
+LIST_ORDER_FAULT listOrderFault(const std::vector<int32_t>& days, const std::vector<int32_t>& withLeapDay) {
+  LIST_ORDER_FAULT fault;
+  for (std::size_t k = 1; k < days.size(); ++k) {
+    if (days[k] > days[k - 1]) continue;
+    fault.entry = static_cast<int32_t>(k + 1);
+    fault.oneDayWithoutLeapDay =
+        days[k] == days[k - 1] && k < withLeapDay.size() && withLeapDay[k] > withLeapDay[k - 1];
+    return fault;
+  }
+  return fault;
 }
 
 CALENDAR_TABLES datesCalendar(CALENDAR_START start, const CALENDAR_TABLES* year) {
   if (year != nullptr && calendarBuilt(*year)) return *year;
   return ownCalendar(start, true);
-}
-
-bool stagesOnOneDay(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t k, int32_t n,
-                    const CALENDAR_TABLES& cal) {
-  if (k < 2 || k > std::min(n, 6)) return false;
-  // The stages lie on the crop's own calendar, from the month its first
-  // date runs in, with the February of the year run (29 days when that
-  // calendar is not built yet: a year with every day).
-  const CALENDAR_START start{ID(1), IMF(1)};
-  const CALENDAR_TABLES own = ownCalendarOfYear(start, cal);
-  return placeListDate(ID(k - 1), IMF(k - 1), own, start, listPlace(k - 1, n)) ==
-         placeListDate(ID(k), IMF(k), own, start, listPlace(k, n));
 }
 
 std::string dayMonthText(int32_t day, int32_t month) {

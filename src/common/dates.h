@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/calendar.h"
 #include "common/records_calendar.h"
@@ -47,8 +48,9 @@ struct STORED_DATE {
 // (COUNTED_ON_LINES), as many as the screen holds; `countedOn` is set when
 // one was shown or left for want of room: the reader then calls
 // pauseForCountedOn once the file is read, so that the lines stay in sight.
-// 29/02 is a day of every year: in a year without it the calendar counts it
-// on to 1 March, without a line, as it does a crop date.
+// 29/02 in a year without it (February's length taken from `cal` when it
+// is built) is counted on and named alike: it runs as 1 March, or as the
+// calendar's end where it is placed past it.
 // A layout that holds the day and the month as numbers gives them as read;
 // they are taken alike.
 // With `placing` given the line names the day the date is placed on
@@ -58,6 +60,15 @@ STORED_DATE readStoredDate(Runtime& rt, std::string_view line, const CALENDAR_TA
                            int32_t& day, int32_t& month, const DATE_PLACING* placing = nullptr);
 STORED_DATE readStoredDate(Runtime& rt, int32_t day, int32_t month, const CALENDAR_TABLES& cal,
                            std::string_view fileWhat, const DATE_PLACING* placing = nullptr);
+
+// The length of `month` a stored date is counted on from: February's of
+// `cal` when it is built, the longest of the month otherwise (29 days for
+// February: a file read with no year known has every day).
+int32_t storedMonthLength(int32_t month, const CALENDAR_TABLES& cal);
+
+// Whether a stored date is counted on in the calendar `cal`: a day past its
+// month's end there (30/02, 31/04, or 29/02 in a year without it).
+bool storedDateCountsOn(int32_t day, int32_t month, const CALENDAR_TABLES& cal);
 
 // Shows `line` among the counted-on lines of the run (once a run, as many as
 // the screen holds), for a date a reader takes otherwise than as written;
@@ -104,6 +115,19 @@ enum class DatePlace {
 // The place of entry k of a list of n dates: the first opens the list (a
 // list of one entry too), every other follows.
 DatePlace listPlace(int32_t k, int32_t n);
+
+// The place of entry k (2 or later) of a list whose entry before it lies on
+// day `previous` (placed on `cal`, from `start`): a later entry never comes
+// before an earlier one, so a date counted on into the calendar's first
+// days lies past its last day (30/02 after 1/03 for a crop sown 1/03 ends
+// its year), unless it is written in the month of a start that is itself
+// counted on, after that start, and the day it counts on to comes after
+// the entry before it: it then runs as that day, as a date that opens its
+// list does (a Kc point 30/02 after a point 29/02 of a crop sown 29/02, 2/03
+// after 1/03 in 1997; a cut 31/02 after 15/04 of that crop still lies past
+// the end). Any other date is a later entry. The first entry opens its list.
+DatePlace followingPlace(int32_t day, int32_t month, int32_t k, int32_t previous, const CALENDAR_TABLES& cal,
+                         CALENDAR_START start);
 
 // The place of cut k of a crop's n cuts (day/month), on the calendar `cal`
 // of the crop that begins at `start` (its sowing) and ends at `harvest` (its
@@ -214,19 +238,43 @@ CALENDAR_TABLES ownCalendarOfYear(CALENDAR_START start, const CALENDAR_TABLES& y
 // crop's first stage date runs in (`start`; none: January).
 CALENDAR_TABLES datesCalendar(CALENDAR_START start, const CALENDAR_TABLES* year = nullptr);
 
+// Whether `cal` is the calendar of a year run without 29 February (a
+// calendar not built is no year: a file read before its year is known has
+// every day).
+bool yearWithoutLeapDay(const CALENDAR_TABLES& cal);
+
+// The words that name a year without 29 February in a refusal that holds
+// only there: "em 1997, um ano sem 29 de Fevereiro" with the year given,
+// "num ano sem 29 de Fevereiro" without it.
+std::string withoutLeapDayText(int32_t year);
+
+// The refusal of two entries of a dated list (`what`: "Datas das fases",
+// "Datas de Kc ou de corte", "Datas") that lie on one day of a year without
+// 29 February and on two days of a year with it (listOrderFault).
+std::string onOneDayText(std::string_view what, int32_t day1, int32_t month1, int32_t day2, int32_t month2,
+                         int32_t year = 0);
+
+// The first entry of a dated list that does not follow the one before it:
+// `days` are the entries' day numbers in the year run, `withLeapDay` the same
+// in a year with 29 February. `entry` is its place (2 to n; 0 when every
+// entry follows), and `oneDayWithoutLeapDay` is set when the two lie on one
+// day of the year run and on two days of a year with 29 February: written
+// in order, only the calendar joins them (29/02 and 01/03, 30/02 and 02/03
+// in 1997). Stage dates, Kc points, cuts and capillary rates all ask it, so
+// that entries counted on to one day are refused as entries written on it
+// are, with the reason that names the year.
+struct LIST_ORDER_FAULT {
+  int32_t entry = 0;
+  bool oneDayWithoutLeapDay = false;
+};
+LIST_ORDER_FAULT listOrderFault(const std::vector<int32_t>& days, const std::vector<int32_t>& withLeapDay);
+
 // Whether `cal` is built (its months have lengths).
 bool calendarBuilt(const CALENDAR_TABLES& cal);
 
 // The days of the water year of `cal`, the sum of its months: 366 with
 // 29 February, 365 without, 0 for a calendar not built.
 int32_t calendarYearLength(const CALENDAR_TABLES& cal);
-
-// Whether two stage dates, one after the other (entries k - 1 and k of the
-// list of n), fall on one day of `cal`, the calendar of the year run: 28/02
-// and 29/02 on a calendar from March, or 29/02 and 01/03, are two days in a
-// year with 29 February and one in a year without it.
-bool stagesOnOneDay(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t k, int32_t n,
-                    const CALENDAR_TABLES& cal);
 
 // A day and a month as messages write them: "05/06", two digits each.
 std::string dayMonthText(int32_t day, int32_t month);

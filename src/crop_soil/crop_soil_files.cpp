@@ -114,16 +114,16 @@ bool readDate(Runtime& rt, const CALENDAR_TABLES& cal, int32_t& day, int32_t& mo
 // Why the Kc points or the cuts cannot run in the year of `cal` (named
 // when `year` is given), on the crop's own calendar of that year: each lies
 // in the season, and they follow each other, as the Kc curve and the cuts
-// are walked in date order from the first stage date on. Two cuts that are
-// two days in a year with 29 February and one day in the year run (30/02
-// and 02/03 in 1997, where 30/02 counts on to 2 March) are refused as two
-// cuts written on that one day are: a cut is never dropped without a word.
-// Two Kc points on one day so lie there, and the Kc steps there. Empty
-// when they can run. A cut on the sowing day or the harvest day is one
-// day of the season, whether written so or counted on to it (a cut 01/03
-// of a crop sown 29/02 in a year without 29 February, as one of a crop
-// sown 01/03).
-std::string kcDateFault(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal, int32_t year) {
+// are walked in date order from the first stage date on. Two that are two
+// days in a year with 29 February and one day in the year run (30/02 and
+// 02/03 in 1997, where 30/02 counts on to 2 March; 29/02 and 01/03) are
+// refused as two written on that one day are, with the reason that names a
+// year without 29 February (listOrderFault): a cut is never dropped, nor a
+// Kc point lost under another on its day, without a word. Empty when they
+// can run. A cut on the sowing day or the harvest day is one day of the
+// season, whether written so or counted on to it (a cut 01/03 of a crop
+// sown 29/02 in a year without 29 February, as one of a crop sown 01/03).
+std::string kcDatesInYearFault(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal, int32_t year) {
   if (crop.ICULT == kCropConstant || crop.IESCCC == kKcPerPeriod || crop.NCORTE <= 0) return {};
   const CALENDAR_TABLES own = cropCalendar(crop, cal);
   const std::vector<int32_t> days = kcDays(crop, own);
@@ -136,14 +136,12 @@ std::string kcDateFault(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal,
              dayMonthText(crop.IDCORT(k), crop.IMCORT(k));
   }
   const bool points = crop.IESCCC == kKcStagePoints || crop.IESCCC == kKcGivenDays;
-  for (std::size_t k = 1; k < days.size(); ++k) {
-    if (days[k] > days[k - 1]) continue;
-    const bool oneDayOfThisYear =
-        days[k] == days[k - 1] && yearWithoutLeapDay(cal) && withLeapDay[k] > withLeapDay[k - 1];
-    if (oneDayOfThisYear && points) continue;
-    const int32_t i = static_cast<int32_t>(k);
-    if (oneDayOfThisYear)
-      return kcOnOneDayText(crop.IDCORT(i), crop.IMCORT(i), crop.IDCORT(i + 1), crop.IMCORT(i + 1), year);
+  if (const LIST_ORDER_FAULT order = listOrderFault(days, yearWithoutLeapDay(cal) ? withLeapDay : days);
+      order.entry > 0) {
+    const int32_t i = order.entry;
+    if (order.oneDayWithoutLeapDay)
+      return onOneDayText("Datas de Kc ou de corte", crop.IDCORT(i - 1), crop.IMCORT(i - 1), crop.IDCORT(i),
+                          crop.IMCORT(i), year);
     return "Datas de Kc ou de corte iguais ou fora de ordem" + inYear(year);
   }
   // The Kc curve of codes 1 and 2 ends on the last stage date, so that the
@@ -154,6 +152,18 @@ std::string kcDateFault(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal,
   return {};
 }
 
+// The year to name in a refusal of the year of `cal`: `year` when a year of
+// the other February answers the same crop otherwise (it runs there, or is
+// refused for another reason: the refusal holds only in some years), none
+// when the refusal is the same in every year.
+int32_t yearToName(const std::function<std::string(const CALENDAR_TABLES&)>& fault, const CALENDAR_TABLES& cal,
+                   int32_t year) {
+  if (year <= 0 || !calendarBuilt(cal) || cal.MBIS < 1 || cal.MBIS > 12) return 0;
+  CALENDAR_TABLES other = cal;
+  other.IDIAS(cal.MBIS) = yearWithoutLeapDay(cal) ? 29 : 28;
+  return fault(other) != fault(cal) ? year : 0;
+}
+
 // The Kc values read, each within what a crop can have (the automatic
 // initial-stage Kc keeps its two parameters in the first two places).
 CropRead checkKcValues(const CROP_PARAMETERS& crop, int32_t values) {
@@ -162,7 +172,8 @@ CropRead checkKcValues(const CROP_PARAMETERS& crop, int32_t values) {
   return kCropOk;
 }
 
-CropRead readKcData(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal, bool yearKnown, bool& countedOn) {
+CropRead readKcData(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal, bool yearKnown, int32_t year,
+                    bool& countedOn) {
   if (crop.IESCCC == kKcPerPeriod) return kCropOk;
   if (crop.ICULT == kCropConstant) {
     if (rt.units.readFree(kCropUnit, crop.RKC(1), crop.RKC(2)) != IoStatus::Ok) return kUnreadable;
@@ -189,8 +200,12 @@ CropRead readKcData(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& c
   if (crop.IESCCC == kKcCuts) values = 4;
   if (rt.units.readFree(kCropUnit, slice(crop.RKC, 1, values)) != IoStatus::Ok) return kUnreadable;
   if (CropRead bad = checkKcValues(crop, values); bad.status != CropReadStatus::Ok) return bad;
-  if (std::string why = kcDatesFault(crop, yearKnown ? cal : CALENDAR_TABLES{}); !why.empty())
+  if (std::string why = kcDatesFault(crop, yearKnown ? cal : CALENDAR_TABLES{}); !why.empty()) {
+    const auto inYearOf = [&](const CALENDAR_TABLES& c) { return kcDatesInYearFault(crop, c, 0); };
+    if (const int32_t named = yearKnown ? yearToName(inYearOf, cal, year) : 0; named > 0)
+      why = kcDatesInYearFault(crop, cal, named);
     return refused(std::move(why));
+  }
   return kCropOk;
 }
 
@@ -208,8 +223,10 @@ CropRead checkStageValues(const CROP_PARAMETERS& crop) {
 }
 
 // `countedOn`: a date past its month's end was read, and its line shown.
-// `yearKnown`: `cal` is the year run's calendar, not the file work's.
-CropRead readCrop(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal, bool yearKnown, bool& countedOn) {
+// `yearKnown`: `cal` is the year run's calendar, not the file work's; `year`,
+// its number, named in a refusal that holds only in some years.
+CropRead readCrop(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal, bool yearKnown, int32_t year,
+                  bool& countedOn) {
   std::string header;
   if (rt.units.readRecord(kCropUnit, header) != IoStatus::Ok) return kUnreadable;
   if (header.size() > 80) header.resize(80);
@@ -225,9 +242,12 @@ CropRead readCrop(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal
     if (!readDate(rt, cal, crop.ID(i), crop.IMF(i), countedOn, i == 1 ? nullptr : &placing))
       return refused("A " + std::to_string(i) + "ª data das fases não é um dia e mês (dd/mm) que existam");
   }
-  const auto stageFault = [&](const CALENDAR_TABLES& year) { return stageOrderFault(crop, year, 0); };
-  if (std::string why = faultOfSomeYear(stageFault, yearKnown ? cal : CALENDAR_TABLES{}); !why.empty())
+  const auto stageFault = [&](const CALENDAR_TABLES& c) { return stageOrderFault(crop, c, 0); };
+  if (std::string why = faultOfSomeYear(stageFault, yearKnown ? cal : CALENDAR_TABLES{}); !why.empty()) {
+    if (const int32_t named = yearKnown ? yearToName(stageFault, cal, year) : 0; named > 0)
+      why = stageOrderFault(crop, cal, named);
     return refused(std::move(why));
+  }
   // The crop's own calendar has a 29 February; in a year without it that
   // date is the day after 28 February, as a day past its month's end is
   // always counted on into the next month.
@@ -241,7 +261,7 @@ CropRead readCrop(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal
   if (!kcCodeFitsKind(crop.ICULT, crop.IESCCC))
     return refused("Código de Kc " + std::to_string(crop.IESCCC) + " impossível numa cultura do tipo " +
                    std::to_string(crop.ICULT));
-  return readKcData(rt, crop, cal, yearKnown, countedOn);
+  return readKcData(rt, crop, cal, yearKnown, year, countedOn);
 }
 
 void closeCropUnlessPerPeriod(Runtime& rt, const CROP_PARAMETERS& crop) {
@@ -266,7 +286,7 @@ bool cropHalf(Runtime& rt, const CROP_SOIL_READ& read, const CALENDAR_TABLES& ca
     return false;
   }
   bool countedOn = false;
-  const CropRead result = readCrop(rt, crop, cal, read.yearKnown, countedOn);
+  const CropRead result = readCrop(rt, crop, cal, read.yearKnown, read.year, countedOn);
   if (result.status != CropReadStatus::Ok) {
     // The refusal has its own pause; the next file's lines start afresh.
     if (countedOn) dropCountedOnScreen(rt);
@@ -429,45 +449,32 @@ CALENDAR_TABLES cropCalendar(const CROP_PARAMETERS& crop, const CALENDAR_TABLES&
   return ownCalendar(start, withLeapDay);
 }
 
-std::string stagesOnOneDayText(int32_t day1, int32_t month1, int32_t day2, int32_t month2, int32_t year) {
-  const std::string which =
-      year > 0 ? "em " + std::to_string(year) + ", um ano sem 29 de Fevereiro: " : "num ano sem 29 de Fevereiro: ";
-  return "Datas das fases no mesmo dia " + which + dayMonthText(day1, month1) + " e " + dayMonthText(day2, month2);
-}
-
-std::string kcOnOneDayText(int32_t day1, int32_t month1, int32_t day2, int32_t month2, int32_t year) {
-  const std::string which =
-      year > 0 ? "em " + std::to_string(year) + ", um ano sem 29 de Fevereiro: " : "num ano sem 29 de Fevereiro: ";
-  return "Datas de Kc ou de corte no mesmo dia " + which + dayMonthText(day1, month1) + " e " +
-         dayMonthText(day2, month2);
-}
-
-bool yearWithoutLeapDay(const CALENDAR_TABLES& cal) {
-  return calendarBuilt(cal) && cal.MBIS >= 1 && cal.MBIS <= 12 && cal.IDIAS(cal.MBIS) != 29;
-}
-
 std::string stageOrderFault(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal, int32_t year) {
-  const FArray<int32_t, 6> days = cropCalendarDays(crop, cal);
-  const FArray<int32_t, 6> withLeapDay = stagesOnOwnCalendar(crop, true);
-  for (int32_t i = 2; i <= crop.NFASE; ++i) {
-    if (days(i) > days(i - 1)) continue;
-    if (days(i) == days(i - 1) && yearWithoutLeapDay(cal) && withLeapDay(i) > withLeapDay(i - 1))
-      return stagesOnOneDayText(crop.ID(i - 1), crop.IMF(i - 1), crop.ID(i), crop.IMF(i), year);
-    return "Datas das fases iguais ou fora de ordem" + inYear(year) + ": " +
-           dayMonthText(crop.ID(i - 1), crop.IMF(i - 1)) + " e " + dayMonthText(crop.ID(i), crop.IMF(i));
+  const FArray<int32_t, 6> thisYear = cropCalendarDays(crop, cal);
+  const FArray<int32_t, 6> leap = stagesOnOwnCalendar(crop, true);
+  std::vector<int32_t> days, withLeapDay;
+  for (int32_t i = 1; i <= crop.NFASE; ++i) {
+    days.push_back(thisYear(i));
+    withLeapDay.push_back(yearWithoutLeapDay(cal) ? leap(i) : thisYear(i));
   }
-  return {};
+  const LIST_ORDER_FAULT order = listOrderFault(days, withLeapDay);
+  if (order.entry == 0) return {};
+  const int32_t i = order.entry;
+  if (order.oneDayWithoutLeapDay)
+    return onOneDayText("Datas das fases", crop.ID(i - 1), crop.IMF(i - 1), crop.ID(i), crop.IMF(i), year);
+  return "Datas das fases iguais ou fora de ordem" + inYear(year) + ": " +
+         dayMonthText(crop.ID(i - 1), crop.IMF(i - 1)) + " e " + dayMonthText(crop.ID(i), crop.IMF(i));
 }
 
 std::string kcDatesFault(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal) {
-  return faultOfSomeYear([&](const CALENDAR_TABLES& c) { return kcDateFault(crop, c, 0); }, cal);
+  return faultOfSomeYear([&](const CALENDAR_TABLES& c) { return kcDatesInYearFault(crop, c, 0); }, cal);
 }
 
 std::string leapDayPairFault(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal, int32_t year) {
   return faultOfSomeYear(
       [&](const CALENDAR_TABLES& c) {
         if (std::string why = stageOrderFault(crop, c, year); !why.empty()) return why;
-        return kcDateFault(crop, c, year);
+        return kcDatesInYearFault(crop, c, year);
       },
       cal);
 }

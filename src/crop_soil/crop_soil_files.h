@@ -45,39 +45,29 @@ inline constexpr int32_t kSoilMissing = 4;
 inline constexpr int32_t kChangeCropUnreadable = 7;
 inline constexpr int32_t kChangeSoil = 8;
 
-// The reason a pair of stage dates on one day of the year run
-// (stagesOnOneDay) is refused: 28/02 and 29/02 on a calendar from March, or
-// 29/02 and 01/03, in a year without 29 February.
-// With `year` given (a year of a series) the reason names it.
-std::string stagesOnOneDayText(int32_t day1, int32_t month1, int32_t day2, int32_t month2, int32_t year = 0);
-// The same for two cuts, or a cut and a stage date (29/02 and 01/03, or
-// 30/02 and 02/03 where 30/02 counts on to 2 March).
-std::string kcOnOneDayText(int32_t day1, int32_t month1, int32_t day2, int32_t month2, int32_t year = 0);
-
-// Whether `cal` is the calendar of a year run without 29 February (a
-// calendar not built is no year: a file read before its year is known has
-// every day).
-bool yearWithoutLeapDay(const CALENDAR_TABLES& cal);
-
 // Why the stage dates cannot run in the year of `cal` (named when `year`
 // is given): they follow each other on the crop's own calendar of that
 // year (cropCalendar), a sowing 29/02 opening it as 1 March in a year
 // without 29 February; two that are two days in a year with it and one in
-// the year run (stagesOnOneDay) say so. Empty when they can.
+// the year run say so (listOrderFault, onOneDayText). Empty when they can.
 std::string stageOrderFault(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal, int32_t year = 0);
 
-// Why the Kc points or the cuts of `crop` cannot run in the year of `cal`
-// (with `cal` not built, as faultOfSomeYear gives it); empty when they can.
-// The reader of the crop file and the dialogues that type the dates both ask
-// it, so that a date typed is taken exactly when the same date read is.
+// Why the Kc points or the cuts of `crop` cannot run in the year of `cal`,
+// or, with `cal` not built, in any year (faultOfSomeYear); empty when they
+// can. The reader of the crop file asks it, and so does every year of a
+// series (leapDayPairFault). The dialogues that type the dates take only
+// days of the calendar in use, in the season and in order, which it takes
+// in a year of that calendar's February.
 std::string kcDatesFault(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal);
 
 // The reason a crop cannot run in the year of `cal`: its stage dates
 // (stageOrderFault), or its Kc points or cuts, which lie in the season and
-// follow each other on the crop's own calendar of that year, two cuts on one
-// day of it being refused (a cut may lie on the sowing or the harvest day,
-// written so or counted on to it); empty when it can. `year`, when given, is named. Every year of a series
-// is checked with it; the reader checks the same in the year it reads in.
+// follow each other on the crop's own calendar of that year, two on one day
+// of it being refused (a cut may lie on the sowing or the harvest day,
+// written so or counted on to it); empty when it can. `year`, when given, is
+// named. Every year of a series after the first is checked with it; the
+// reader checks the same in the year it reads in, and names the year where
+// the refusal holds only in years of its February.
 std::string leapDayPairFault(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal, int32_t year = 0);
 
 // `fault` in the year of `cal`; with `cal` not built (no year run), empty
@@ -97,6 +87,9 @@ struct CROP_SOIL_READ {
   // False for the file work, which reads a file with no year run: a crop
   // is then read when some year, with 29 February or without it, runs it.
   bool yearKnown = true;
+  // The year run (0: none, or the mean year), named in a refusal that holds
+  // only in years of its February (stages 29/02 and 28/02 in 1996).
+  int32_t year = 0;
 };
 
 // Reads the crop file NOMFIC(1) and/or the soil file NOMFIC(2) as MENCUL says.

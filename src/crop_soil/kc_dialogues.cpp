@@ -41,25 +41,6 @@ bool isPmiCoding(float kc) { return kc < 0.0f && kc >= -static_cast<float>(kMaxP
 
 SEASON_STAGES seasonOf(const CROP_PARAMETERS& c) { return {c.JULAN, c.NFASE}; }
 
-// Why the first `typed` cut dates of `w` cannot run in the year of `cal`,
-// asked as the reader of the crop file asks it: a cut may lie on the sowing
-// day, whether typed so or on the day a sowing 29/02 counts on to in a year
-// without it. True when they cannot: the reason is shown and the date asked
-// again. A typed date is a day of the calendar in use, so the first cuts
-// are placed as they are once the list is whole.
-bool cutsRefused(Runtime& rt, const CROP_PARAMETERS& w, const CALENDAR_TABLES& cal, int32_t typed,
-                 const FArray<int32_t, kMaxKcPoints>& day, const FArray<int32_t, kMaxKcPoints>& month) {
-  CROP_PARAMETERS cuts = w;
-  cuts.IESCCC = kKcCuts;
-  cuts.NCORTE = typed;
-  cuts.IDCORT = day;
-  cuts.IMCORT = month;
-  const std::string why = kcDatesFault(cuts, cal);
-  if (why.empty()) return false;
-  rt.units.write(kScreenUnit, "(/, 9X, 'ERRO ! ', A)", why);
-  return true;
-}
-
 // Placed as the run places the crop's points: a point counted on past the
 // crop calendar's end lies on its last day.
 int32_t dayNumberOfPoint(const CROP_PARAMETERS& c, int32_t k, const CALENDAR_TABLES& cal) {
@@ -177,8 +158,11 @@ Given givenDaysPass(Runtime& rt, const CROP_PARAMETERS& s, const CALENDAR_TABLES
         rt.units.write(kScreenUnit, "(/, /, 9X, 'ERRO ! Já indicou o Kc para o final do período ', /, /)");
         continue;
       }
-      // 29/02 then 01/03 is a Kc point on each day in a leap year and a
-      // step of the Kc on 1 March in any other: both run.
+      // A typed date is a day of the calendar in use, after the one before
+      // it: the reader takes the points so typed in a year of that
+      // calendar's February (29/02 then 01/03 typed with no year run are
+      // two days, and a run of a year without 29 February refuses them as
+      // one, naming the year).
       if (IDIJUL <= (k == 1 ? 0 : accepted(k - 1))) continue;
       bool backToDate = false;
       for (;;) {
@@ -528,7 +512,12 @@ void MultiCutKcDialogue::askCuts(Runtime& rt, CROP_PARAMETERS& w, const CALENDAR
                          "dois cortes sucessivos é de 15 dias.', /, /)");
           continue;
         }
-        if (cutsRefused(rt, w, cal, K, IDCORT_, IMCORT_)) continue;
+        // A cut so typed is a day of the calendar in use, in the season and
+        // 15 days or more after the one before: the reader of the crop file
+        // takes such cuts (kcDatesFault) in a year of that calendar's
+        // February, on the sowing day too, whether typed 01/03 after a
+        // sowing 29/02 on a calendar without 29 February or on one sown
+        // 01/03; no typed cut is refused there that these checks take.
         IDIJU0 = IDIJUL;
         ++K;
       }

@@ -35,7 +35,11 @@ void loadPointDays(const DATED_POINTS& points, const CALENDAR_TABLES& cal, POINT
   days.count = points.NCORTE;
   for (int32_t k = 1; k <= points.NCORTE; ++k) {
     const auto i = static_cast<std::size_t>(k - 1);
-    days.JULAN(k) = placeListDate(points.IDCORT[i], points.IMCORT[i], cal, points.start, listPlace(k, points.NCORTE));
+    // A later point follows the one before it, as the reader placed it.
+    const DatePlace place = k <= 1 ? listPlace(k, points.NCORTE)
+                                   : followingPlace(points.IDCORT[i], points.IMCORT[i], k, days.JULAN(k - 1), cal,
+                                                    points.start);
+    days.JULAN(k) = placeListDate(points.IDCORT[i], points.IMCORT[i], cal, points.start, place);
     days.RKC(k) = points.RKC[i];
   }
 }

@@ -46,12 +46,22 @@ struct CROP_PARAMETERS {
 };
 
 // The place of the crop's Kc point or cut k in its list, on the calendar
-// `cal`: the first Kc point opens the curve; a cut is placed by cutPlace.
+// `cal`: the first Kc point opens the curve; a lone cut is placed by
+// cutPlace; a later point or cut follows the one before it (followingPlace).
 inline DatePlace kcDatePlace(const CROP_PARAMETERS& crop, int32_t k, const CALENDAR_TABLES& cal) {
-  return crop.IESCCC == kKcCuts
-             ? cutPlace(crop.IDCORT(k), crop.IMCORT(k), k, crop.NCORTE, cal, {crop.ID(1), crop.IMF(1)},
-                        {crop.ID(crop.NFASE), crop.IMF(crop.NFASE)})
-             : listPlace(k, crop.NCORTE);
+  const CALENDAR_START start{crop.ID(1), crop.IMF(1)};
+  if (crop.IESCCC == kKcCuts && crop.NCORTE == 1)
+    return cutPlace(crop.IDCORT(k), crop.IMCORT(k), k, crop.NCORTE, cal, start,
+                    {crop.ID(crop.NFASE), crop.IMF(crop.NFASE)});
+  if (k <= 1) return listPlace(k, crop.NCORTE);
+  // A later one follows the one before it (followingPlace), placed first
+  // only where the date could lie at either end of the calendar.
+  if (placeDate(crop.IDCORT(k), crop.IMCORT(k), cal, start, DatePlace::FirstEntry) ==
+      placeDate(crop.IDCORT(k), crop.IMCORT(k), cal, start, DatePlace::LaterEntry))
+    return DatePlace::LaterEntry;
+  const int32_t previous =
+      placeListDate(crop.IDCORT(k - 1), crop.IMCORT(k - 1), cal, start, kcDatePlace(crop, k - 1, cal));
+  return followingPlace(crop.IDCORT(k), crop.IMCORT(k), k, previous, cal, start);
 }
 
 }  // namespace zorval

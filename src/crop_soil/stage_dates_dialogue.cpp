@@ -288,20 +288,12 @@ StageDates::Reply StageDates::MUDDAT() {
       refused = true;
       continue;
     }
+    // The dates taken are days of the calendar in use, in order on it: two
+    // that a year of its February puts on one day are refused here as
+    // dates out of order (the reader names such a pair where a year run
+    // without 29 February meets it, stageOrderFault).
     c_.JULAN(NCONT_) = JULIAN(ID1, IMF1, cal_);
     if (NCONT_ > 1 && c_.JULAN(NCONT_) <= c_.JULAN(NCONT_ - 1)) {
-      refused = true;
-      continue;
-    }
-    // Without 29 February the two dates may be one day: refused in a year
-    // without it, the year of the calendar in use.
-    FArray<int32_t, 6> days = c_.ID;
-    FArray<int32_t, 6> months = c_.IMF;
-    days(NCONT_) = ID1;
-    months(NCONT_) = IMF1;
-    if (NCONT_ > 1 && stagesOnOneDay(days, months, NCONT_, std::max(c_.NFASE, NCONT_), cal_)) {
-      rt_.units.write(kScreenUnit, "(/, 1X, 'ERRO ! ', A)",
-                      stagesOnOneDayText(c_.ID(NCONT_ - 1), c_.IMF(NCONT_ - 1), ID1, IMF1));
       refused = true;
       continue;
     }

@@ -43,16 +43,11 @@ int32_t daysAfter(int32_t d0, int32_t m0, int32_t d, int32_t m) {
 }
 
 // The days of the dated rates for their order, counted from the first as a
-// run counts them (datedRateDays), on the calendar the run spreads them
-// over: the one that begins at the crop's first stage date when the crop is
-// known (at the first rate otherwise), of the year run when it is known,
-// else with 29 February. So a file is read exactly when a run of its crop
-// takes it, whatever the month of its first rate.
-std::vector<int32_t> orderDays(const CAPILLARY_RISE& rise, int32_t count, const CALENDAR_TABLES* cal,
-                               CALENDAR_START cropStart) {
-  const CALENDAR_START start = cropStart.day >= 1 && cropStart.month >= 1 && cropStart.month <= 12
-                                   ? cropStart
-                                   : CALENDAR_START{rise.IDASC(1), rise.IMASC(1)};
+// run counts them (datedRateDays, on the calendar that begins at the first
+// rate), of the year run when it is known, else with 29 February. So a file
+// is read exactly when a run of its crop takes it.
+std::vector<int32_t> orderDays(const CAPILLARY_RISE& rise, int32_t count, const CALENDAR_TABLES* cal) {
+  const CALENDAR_START start = rateListStart(rise);
   int32_t firstDay = 0;
   return datedRateDays(rise, count, datesCalendar(start, cal), start, firstDay);
 }
@@ -188,7 +183,7 @@ void PERASC(Runtime& rt, int32_t unit, int32_t& IERR, const CALENDAR_TABLES& cal
 }
 
 void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR, std::string* reason,
-            const CALENDAR_TABLES* cal, CALENDAR_START cropStart, int32_t yearRun) {
+            const CALENDAR_TABLES* cal, int32_t yearRun) {
   IERR = 0;
   if (reason) reason->clear();
   bool countedOn = false;
@@ -238,9 +233,10 @@ void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR, std:
 
   for (int32_t i = 1; i <= count; ++i) {
     const std::string entry = std::to_string(i) + "º valor";
-    // The line names the day a date runs as on the crop's calendar, which
-    // the rates are spread over.
-    const DATE_PLACING placing{cropStart, listPlace(i, count)};
+    // The line names the day a date runs as on the calendar of the list,
+    // which begins at its first rate (the rates may begin before the crop's
+    // season, and a rate 29/02 after one 15/01 runs as 1 March there).
+    const DATE_PLACING placing{i == 1 ? CALENDAR_START{} : rateListStart(rise), listPlace(i, count)};
     std::string line;
     if (IoStatus read = rt.units.readRecord(unit, line); read != IoStatus::Ok) return unread(read, entry);
     // A date record has its separator third: a day in two columns ("27/07",
@@ -273,21 +269,17 @@ void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR, std:
   // The rates are spread over the season in the order of their dates, as
   // Kc points are: a date earlier than the one before it would make the
   // curve run backwards. The list may cross the turn of the year once.
-  const std::vector<int32_t> days = orderDays(rise, count, cal, cropStart);
+  const std::vector<int32_t> days = orderDays(rise, count, cal);
   // With no year known the dates lie on a year with 29 February.
-  const std::vector<int32_t> withLeapDay = orderDays(rise, count, nullptr, cropStart);
-  for (int32_t i = 2; i <= count; ++i) {
-    const auto k = static_cast<std::size_t>(i - 1);
-    if (days[k] > days[k - 1]) continue;
-    const std::string pair =
-        dayMonthText(rise.IDASC(i - 1), rise.IMASC(i - 1)) + " e " + dayMonthText(rise.IDASC(i), rise.IMASC(i));
+  const std::vector<int32_t> withLeapDay = orderDays(rise, count, nullptr);
+  if (const LIST_ORDER_FAULT order = listOrderFault(days, withLeapDay); order.entry > 0) {
+    const int32_t i = order.entry;
     // Written in order, one day in the year run: the reason says so.
-    if (days[k] == days[k - 1] && withLeapDay[k] > withLeapDay[k - 1]) {
-      const std::string which = yearRun > 0 ? "em " + std::to_string(yearRun) + ", um ano sem 29 de Fevereiro: "
-                                            : "num ano sem 29 de Fevereiro: ";
-      return fail(IoStatus::Error, "Datas no mesmo dia " + which + pair);
-    }
-    return fail(IoStatus::Error, "Datas fora de ordem: " + pair);
+    if (order.oneDayWithoutLeapDay)
+      return fail(IoStatus::Error,
+                  onOneDayText("Datas", rise.IDASC(i - 1), rise.IMASC(i - 1), rise.IDASC(i), rise.IMASC(i), yearRun));
+    return fail(IoStatus::Error, "Datas fora de ordem: " + dayMonthText(rise.IDASC(i - 1), rise.IMASC(i - 1)) +
+                                     " e " + dayMonthText(rise.IDASC(i), rise.IMASC(i)));
   }
   // The lines of dates counted on stay in sight until they have been read.
   if (countedOn) pauseForCountedOn(rt);

@@ -53,14 +53,15 @@ void PERASC(Runtime& rt, int32_t unit, int32_t& IERR, const CALENDAR_TABLES& cal
 // caller that shows its own message over the reader's.
 // The order of the dates is checked with the dates placed as a list
 // (placeDate) on the calendar that begins at the first of them, so that
-// 31/04 after 1/05 is the end of that calendar; their lines name the day
-// each runs as on the calendar that begins at `cropStart` (the crop's first
-// stage date, when known). Dates that follow each other in a year with 29
-// February but fall on one day of the year of `cal` (28/02 and 29/02 on a
-// calendar from March, 29/02 and 01/03) are refused with that reason, which
-// names `year` when given, as the stage dates and the cuts are.
+// 31/04 after 1/05 is the end of that calendar, and 29/02 after 15/01 in a
+// year without it is 1 March, as a rate written 01/03; their lines name the
+// day each runs as on that calendar, the one the run spreads the rates over
+// (DEFASC). Dates that follow each other in a year with 29 February but fall
+// on one day of the year of `cal` (28/02 and 29/02 on a calendar from March,
+// 29/02 and 01/03) are refused with that reason, which names `year` when
+// given, as the stage dates, the Kc points and the cuts are (listOrderFault).
 void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR, std::string* why = nullptr,
-            const CALENDAR_TABLES* cal = nullptr, CALENDAR_START cropStart = {}, int32_t year = 0);
+            const CALENDAR_TABLES* cal = nullptr, int32_t year = 0);
 
 // Shows the constant G or the dated values.
 void MOSASC(Runtime& rt, const CAPILLARY_RISE& rise, int32_t screenFlag, int32_t reportFlag);

@@ -509,7 +509,7 @@ IrrigationFileWork::Pass IrrigationFileWork::readCapillary(const std::string& na
   // No year is known: a date counted on is named, and the order checked,
   // on the calendar with 29 February (30/02 is 1 March), as the crop file's.
   forgetCountedOn(rt);
-  LEASCA(rt, kCapillaryUnit, rise_, IERR, &why_, nullptr, {crop_.ID(1), crop_.IMF(1)});
+  LEASCA(rt, kCapillaryUnit, rise_, IERR, &why_, nullptr);
   rt.units.close(kCapillaryUnit);
   if (IERR != 0) {
     SALTA(rt);

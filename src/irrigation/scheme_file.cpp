@@ -229,7 +229,8 @@ void TESTA_PRO(const FArray<int32_t, 6>& JULAN, IRRIGATION_CALENDAR& calendar) {
 DayAndMonth givenDayShown(const IRRIGATION_CALENDAR& calendar, int32_t i, const CALENDAR_TABLES& cal,
                           CALENDAR_START start) {
   const DayAndMonth written{calendar.IDPR(i), calendar.IMPR(i)};
-  if (written.month < 1 || written.month > 12 || written.day <= longestMonth(written.month)) return written;
+  // 29/02 in a year without it is counted on as 30/02 is: shown as 1/ 3.
+  if (!storedDateCountsOn(written.day, written.month, cal)) return written;
   const DayAndMonth runsAs = placedDayRunsAs(calendar.NDREGA(i), cal, start);
   return runsAs.month > 0 ? runsAs : written;
 }

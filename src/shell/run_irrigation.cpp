@@ -100,11 +100,6 @@ bool openDataFile(Runtime& rt, int unit, std::string& code, const char* type, co
   }
 }
 
-bool meanYear(const std::string& CARACT) {
-  const std::string_view y = trimBlanks(CARACT);
-  return y == "medio" || y == "MEDIO" || y == "mean" || y == "MEAN";
-}
-
 // The irrigation options asked on the screen. Their first menu's way back
 // returns to the main menu with the run's files closed.
 RunFlow askIrrigationOptions(Runtime& rt, RUN_STATE& s) {
@@ -351,8 +346,7 @@ class IrrigationData {
         return stopRun(rt_, s_, kStopCapillaryMissing);
     }
     int32_t IERR = 0;
-    LEASCA(rt_, kCapillaryUnit, rise, IERR, nullptr, &s_.calendar, {run_.crop.ID(1), run_.crop.IMF(1)},
-           meanYear(c_.CARACT) ? 0 : run_.years.IANO);
+    LEASCA(rt_, kCapillaryUnit, rise, IERR, nullptr, &s_.calendar, meanYear(c_.CARACT) ? 0 : run_.years.IANO);
     if (IERR != 0) {
       f_.IPAASC = 0;
       irrigationOptionsAfterReadError(rt_, s_);
@@ -390,6 +384,11 @@ class IrrigationData {
 };
 
 }  // namespace
+
+bool meanYear(const std::string& CARACT) {
+  const std::string_view y = trimBlanks(CARACT);
+  return y == "medio" || y == "MEDIO" || y == "mean" || y == "MEAN";
+}
 
 int32_t ITODOS_OF(std::string_view CODFIC) {
   const std::string_view c = trimRight(CODFIC);

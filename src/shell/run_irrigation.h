@@ -32,6 +32,10 @@ int32_t ITODOS_OF(std::string_view CODFIC);
 // "n" or blank, the code itself otherwise (98 characters).
 std::string resultsCode(const std::string& CODFIC);
 
+// Whether the years field asks for the mean year ("medio"), which is no year
+// a message can name.
+bool meanYear(const std::string& CARACT);
+
 // The results report of a run (unit 10) on the output code, when the run is
 // new or changed its output file: ITODOS, ISAI = 1, CODFIC. A report that
 // cannot be created is reported by name; the run then goes back to the main

@@ -20,6 +20,7 @@
 #include "crop_soil/kc_daily.h"
 #include "crop_soil/kc_period.h"
 #include "menus/menus_main.h"
+#include "shell/run_irrigation.h"
 
 namespace zorval {
 
@@ -164,7 +165,10 @@ class SetUp {
     FILE_CODE_SET& c = s_.codes;
     if (run_.typedKc == 0) {
       int32_t IMUDA = 0, IERR = 0;
-      LEFICS(rt_, {kReadCrop, c.NOMFIC, c.CODSOL, c.CODCUL, 0}, s_.calendar, crop_, s_.soil, IMUDA, IERR);
+      // The year is named in a refusal that holds only in years of its
+      // February, as the later years of a series name theirs.
+      LEFICS(rt_, {kReadCrop, c.NOMFIC, c.CODSOL, c.CODCUL, 0, true, meanYear(c.CARACT) ? 0 : run_.years.IANO},
+             s_.calendar, crop_, s_.soil, IMUDA, IERR);
       run_.VOLPREINI = 0;
       run_.DIASPREINI = 0;
       run_.cropVOLPREINI = 0;

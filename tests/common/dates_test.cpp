@@ -504,6 +504,7 @@ TEST(PlaceDate, OpeningPlacesCountOnToTheCalendarsFirstDays) {
       {10, 1997, {1, 10}, 31, 9, 1, 366},    {10, 1997, {31, 9}, 31, 9, 1, 366},
       {3, 1997, {1, 3}, 28, 2, 337 + 28, 337 + 28},
       {3, 1997, {1, 3}, 31, 4, 31 + 30 + 1, 31 + 30 + 1},
+      {5, 1997, {31, 4}, 31, 4, 1, 366},
   };
   for (const Case& c : cases) {
     CALENDAR_TABLES cal;
@@ -682,3 +683,70 @@ TEST(CountedOnLines, OncePerRunAndAsManyAsFit) {
   forgetCountedOn(rt);
   EXPECT_TRUE(readStoredDate(rt, 31, 4, cal, "do esquema de rega").countedOn);
 }
+
+namespace {
+
+// The first entry of a list that does not follow the one before it, and
+// whether the two are one day only without 29 February: day numbers of the
+// year run beside those of a year with 29 February. Written in order and
+// two days there, one day here: the pair that a year without it joins
+// (29/02 and 01/03 in 1997: days 60 and 60, in 1996 60 and 61).
+TEST(ListOrderFault, EntriesThatMeetOnlyWithout29February) {
+  struct Case {
+    const char* name;
+    std::vector<int32_t> days, withLeapDay;
+    int32_t entry;
+    bool oneDay;
+  } cases[] = {
+      {"in order", {15, 60, 61, 273}, {15, 60, 61, 273}, 0, false},
+      {"29/02 and 01/03 in 1997", {15, 60, 60, 273}, {15, 60, 61, 274}, 3, true},
+      {"01/03 written twice", {15, 60, 60, 273}, {15, 61, 61, 274}, 3, false},
+      {"out of order", {15, 90, 60, 273}, {15, 91, 61, 274}, 3, false},
+      {"equal in both years after a pair", {15, 60, 61, 61}, {15, 60, 61, 61}, 4, false},
+      {"a year with 29 February passes its own days", {15, 60, 60}, {15, 60, 60}, 3, false},
+      {"one entry", {15}, {15}, 0, false},
+      {"none", {}, {}, 0, false},
+  };
+  for (const Case& c : cases) {
+    const LIST_ORDER_FAULT fault = listOrderFault(c.days, c.withLeapDay);
+    EXPECT_EQ(fault.entry, c.entry) << c.name;
+    EXPECT_EQ(fault.oneDayWithoutLeapDay, c.oneDay) << c.name;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A later entry follows the one before it. On files from March 1997 (day 1
+// is 1/03, day 365 is 28/02) for a crop sown 29/02, which runs as 1/03: a
+// point 30/02 after one on the sowing day (day 1) runs as 2/03, day 2; a cut
+// 31/02 after 15/04 (day 46) would come before it as 3/03 and lies past the
+// calendar's end, 366; 29/02 after 28/02 (day 365) too, and 29/02, the
+// sowing's own date, after the sowing day. For a crop sown 1/03, 30/02
+// after 1/03 ends the year (366): February is not the sowing's month. A
+// date that counts on to the same day either way (31/04, 1/05, day 62) or
+// is no counted-on date (15/06) is a later entry; the first entry opens
+// its list.
+TEST(FollowingPlace, ALaterEntryFollowsTheOneBeforeIt) {
+  CALENDAR_TABLES cal;
+  MUDREF(3, cal, 1997);
+  struct Case {
+    CALENDAR_START start;
+    int32_t day, month, k, previous;
+    DatePlace place;
+    int32_t placed;
+  } cases[] = {
+      {{29, 2}, 30, 2, 2, 1, DatePlace::FirstEntry, 2},   {{29, 2}, 31, 2, 3, 46, DatePlace::LaterEntry, 366},
+      {{29, 2}, 29, 2, 3, 365, DatePlace::LaterEntry, 366}, {{29, 2}, 29, 2, 2, 1, DatePlace::LaterEntry, 366},
+      {{1, 3}, 30, 2, 2, 1, DatePlace::LaterEntry, 366},   {{29, 2}, 31, 4, 2, 1, DatePlace::LaterEntry, 62},
+      {{29, 2}, 15, 6, 2, 1, DatePlace::LaterEntry, 107},  {{29, 2}, 30, 2, 1, 0, DatePlace::FirstEntry, 2},
+  };
+  for (const Case& c : cases) {
+    const DatePlace place = followingPlace(c.day, c.month, c.k, c.previous, cal, c.start);
+    EXPECT_EQ(place, c.place) << c.day << "/" << c.month << " after day " << c.previous;
+    EXPECT_EQ(placeDate(c.day, c.month, cal, c.start, place), c.placed) << c.day << "/" << c.month;
+  }
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/dates.h"
+#include "common/screen.h"
 #include "crop_soil/crop_soil_files.h"
 #include "crop_soil_fixture.h"
 
@@ -158,16 +159,23 @@ TEST_F(CropFile, GivenDaysAcrossTheYearEndRiseOnTheCropsOwnCalendar) {
 }
 
 // A stage date of 29 February, which the crop's own calendar has, is read in
-// every year: in 2001 (the calendar from January) it is the day after
-// 28 February, day 31 + 28 + 1 = 60; in 2000 it is day 60 and 1 March day 61.
-TEST_F(CropFile, TwentyNinthOfFebruaryIsADayOfEveryYear) {
+// every year: in 2001 (the calendar from January) it is counted on to the
+// day after 28 February, day 31 + 28 + 1 = 60, and named as every date
+// counted on is; in 2000 it is day 60 and 1 March day 61, unnamed.
+TEST_F(CropFile, TwentyNinthOfFebruaryIsReadInEveryYearAndNamedWhereItIsCountedOn) {
   put("fev_CUL.txt", "    3    2   A   F   \n01/02\n29/02\n50 50\n0.3 0.3\n0\n5\n1.0 1.0\n");
   struct Case {
     int32_t year, first, last;
   };
+  const std::string line = "A data 29/02 do ficheiro da cultura não existe: conta como 01/03";
   for (const Case c : {Case{2001, 32, 60}, Case{2000, 32, 60}}) {
     MUDREF(1, cal_, c.year);
+    forgetCountedOn(rt_);
+    SALTA(rt_);
+    if (c.year == 2001) frame_.click(1, 1);  // the line waits for a click
     ASSERT_EQ(readCrop("fev"), 0) << c.year;
+    EXPECT_EQ(frame_.showsText(kScreenWindow, line), c.year == 2001) << c.year;
+    EXPECT_EQ(frame_.pendingEvents(), 0u);
     EXPECT_EQ(crop_.JULAN(1), c.first) << c.year;
     EXPECT_EQ(crop_.JULAN(2), c.last) << c.year;
     EXPECT_EQ(JULIAN(1, 3, cal_), c.year == 2000 ? 61 : 60);
@@ -236,7 +244,14 @@ TEST_F(CropFile, ACountedOnDateIsReadOrRefusedAsItsTwin) {
     SCOPED_TRACE(c.name);
     put("gemea_CUL.txt", c.file);
     if (c.why == nullptr) {
+      // The sowing 29/02 is counted on, and its line waits for a click.
+      const bool counted = c.file.find("\n29/02\n") != std::string::npos;
+      if (counted) frame_.click(1, 1);
       ASSERT_EQ(readCrop("gemea"), 0);
+      if (counted) {
+        EXPECT_TRUE(frame_.showsText(kScreenWindow, "A data 29/02 do ficheiro da cultura não existe: conta como 01/03"));
+      }
+      EXPECT_EQ(frame_.pendingEvents(), 0u);
       continue;
     }
     frame_.click(1, 1);  // the refusal's pause
@@ -278,7 +293,7 @@ TEST_F(CropFile, TheFileWorkReadsACropThatSomeYearRuns) {
     if (c.year != 0) MUDREF(1, cal, c.year);
     forgetCountedOn(rt_);
     // A pause under a counted-on line, or under a refusal.
-    const bool pauses = !c.read || c.file == lastCut;
+    const bool pauses = !c.read || c.file == lastCut || (c.file == sown29 && c.year == 1997);
     if (pauses) frame_.click(1, 1);
     int32_t IERR = -1;
     LEFICS(rt_, {kReadCrop, names, "", "ano", 0, c.year != 0}, cal, crop_, soil_, IMUDA_, IERR);
@@ -656,10 +671,11 @@ TEST_F(CropFile, LecCptRefusesKcNoCropHasWithTheValue) {
 namespace {
 
 // Two stage dates one after the other that a year without 29 February puts on
-// one day, on the calendar that begins at the first stage date; in a year with
-// it they are two days. By hand: from January or October, 29/02 runs as 01/03
-// in 1997; from March, 29/02 lies past the calendar's last day, 28/02, and is
-// that day. In 1996 every pair is two days.
+// one day, on the calendar that begins at the first stage date, are refused
+// with the reason that says so; in a year with it they are two days, and the
+// stages run. By hand: from January or October, 29/02 runs as 01/03 in 1997;
+// from March, 29/02 lies past the calendar's last day, 28/02, and is that
+// day. In 1996 every pair is two days.
 TEST(StagesOnOneDay, OnlyInAYearWithout29February) {
   struct Case {
     int32_t firstDay, firstMonth, day1, month1, day2, month2;
@@ -675,17 +691,26 @@ TEST(StagesOnOneDay, OnlyInAYearWithout29February) {
     for (const Case& c : cases) {
       SCOPED_TRACE(dayMonthText(c.firstDay, c.firstMonth) + ": " + dayMonthText(c.day1, c.month1) + " " +
                    dayMonthText(c.day2, c.month2) + " in " + std::to_string(year));
-      FArray<int32_t, 6> ID{}, IMF{};
-      ID(1) = c.firstDay;
-      IMF(1) = c.firstMonth;
-      ID(2) = c.day1;
-      IMF(2) = c.month1;
-      ID(3) = c.day2;
-      IMF(3) = c.month2;
-      EXPECT_EQ(stagesOnOneDay(ID, IMF, 3, 3, cal), c.oneDay && year == 1997);
+      CROP_PARAMETERS crop;
+      crop.NFASE = 3;
+      crop.ID(1) = c.firstDay;
+      crop.IMF(1) = c.firstMonth;
+      crop.ID(2) = c.day1;
+      crop.IMF(2) = c.month1;
+      crop.ID(3) = c.day2;
+      crop.IMF(3) = c.month2;
+      EXPECT_EQ(stageOrderFault(crop, cal),
+                c.oneDay && year == 1997 ? onOneDayText("Datas das fases", c.day1, c.month1, c.day2, c.month2) : "");
     }
   }
-  EXPECT_EQ(stagesOnOneDayText(28, 2, 29, 2), "Datas das fases no mesmo dia num ano sem 29 de Fevereiro: 28/02 e 29/02");
+  // One text for every list that names a year without 29 February: stage
+  // dates, Kc points and cuts, capillary rates.
+  EXPECT_EQ(onOneDayText("Datas das fases", 28, 2, 29, 2),
+            "Datas das fases no mesmo dia num ano sem 29 de Fevereiro: 28/02 e 29/02");
+  EXPECT_EQ(onOneDayText("Datas", 28, 2, 29, 2, 1997),
+            "Datas no mesmo dia em 1997, um ano sem 29 de Fevereiro: 28/02 e 29/02");
+  EXPECT_EQ(withoutLeapDayText(2001), "em 2001, um ano sem 29 de Fevereiro");
+  EXPECT_EQ(withoutLeapDayText(0), "num ano sem 29 de Fevereiro");
 }
 
 }  // namespace

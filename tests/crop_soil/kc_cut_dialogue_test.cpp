@@ -197,7 +197,10 @@ TEST_F(CutKc, ACutOnTheSowingDayIsTakenAsTheReaderTakesIt) {
     fresh.CFPRAD(rt_, *draft_, crop_, cal_, IMUDA);
     EXPECT_EQ(frame_.pendingEvents(), 0u);
     EXPECT_EQ(section(), (std::vector<std::string>{freeRecord(3), freeRecord(1), " 1/ 3", kFourKcRecord}));
+    // The sowing 29/02 read back in 1997 is counted on, and its line waits.
+    if (c.year == 1997 && c.sowing.day == 29) frame_.click(1, 1);
     const CROP_PARAMETERS read = readBack();
     EXPECT_EQ(read.NCORTE, 1);
+    EXPECT_EQ(frame_.pendingEvents(), 0u);
   }
 }

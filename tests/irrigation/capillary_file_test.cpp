@@ -267,31 +267,33 @@ TEST_F(Capillary, LeascaNamesTheDatesOutOfOrder) {
 }
 
 // The order of the rates is checked on the calendar a run spreads them
-// over: the one that begins at the crop's first stage date, of the year run
-// when known, else with 29 February. For a crop sown 1/03 on files from
-// March, 1997: 15/01 is day 321, 28/02 day 365, and 29/02, counted on past
-// the calendar's end, lies on its last day, 365 too: two rates on one day,
-// refused, as the run takes them (whatever the month of the first rate:
-// counted from 15/01 itself the calendar would begin in January and 29/02
-// would run as 1 March, day 45 after 15/01). In 1996 29/02 is day 366.
-// With no year known (the file work), the calendar has 29 February: the
-// rates 1/03, 28/02, 29/02 are days 0, 364, 365 and are read.
+// over: the one that begins at the list's first rate (the rates may begin
+// before the crop's season), of the year run when known, else with
+// 29 February. On files from March, 1997 (the water year's day 1 is 1/03):
+// 15/01 is day 321, 28/02 day 365, and 29/02, counted on to 1 March in the
+// calendar from January that 15/01 begins, is day 1, 45 days after 15/01 as
+// the list counts them: read, as its twin 15/01, 28/02, 01/03 is. A list
+// from 1/03 begins its calendar in March: 29/02 after 28/02 counts on past
+// that calendar's end and lies on its last day, 28/02, day 365: two rates
+// on one day, refused, as its twin 1/03, 28/02, 28/02 is (out of order). In
+// 1996 29/02 is day 366 and each list is read. With no year known (the file
+// work), the calendar has 29 February: every list is read.
 // The file is written in order: its refusal gives the reason the stage
 // dates and the cuts give, a year without 29 February, and names the year
 // run when one is given (a run names it; a year of 0 is none named).
-TEST_F(Capillary, LeascaChecksTheOrderOnTheCropsCalendar) {
+TEST_F(Capillary, LeascaChecksTheOrderOnTheListsCalendar) {
   struct Case {
     const char* file;
     int32_t year;  // 0: no year known
     int32_t IERR;
+    bool named = false;  // 29/02 named as counted on, and read: a pause
   };
+  const char* fromJanuary = "3\n15\t 1\t0.5\n28\t 2\t1.0\n29\t 2\t2.0\n";
+  const char* fromJanuaryTwin = "3\n15\t 1\t0.5\n28\t 2\t1.0\n 1\t 3\t2.0\n";
+  const char* fromMarch = " 3\n 1\t 3\t0.5\n28\t 2\t1.0\n29\t 2\t2.0\n";
   const Case cases[] = {
-      {"3\n15\t 1\t0.5\n28\t 2\t1.0\n29\t 2\t2.0\n", 1997, 1},
-      {"3\n15\t 1\t0.5\n28\t 2\t1.0\n29\t 2\t2.0\n", 1996, 0},
-      {"3\n15\t 1\t0.5\n28\t 2\t1.0\n29\t 2\t2.0\n", 0, 0},
-      {" 3\n 1\t 3\t0.5\n28\t 2\t1.0\n29\t 2\t2.0\n", 1997, 1},
-      {" 3\n 1\t 3\t0.5\n28\t 2\t1.0\n29\t 2\t2.0\n", 1996, 0},
-      {" 3\n 1\t 3\t0.5\n28\t 2\t1.0\n29\t 2\t2.0\n", 0, 0},
+      {fromJanuary, 1997, 0, true}, {fromJanuaryTwin, 1997, 0}, {fromJanuary, 1996, 0}, {fromJanuary, 0, 0},
+      {fromMarch, 1997, 1},         {fromMarch, 1996, 0},       {fromMarch, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " in " + std::to_string(c.year));
@@ -302,9 +304,13 @@ TEST_F(Capillary, LeascaChecksTheOrderOnTheCropsCalendar) {
     CAPILLARY_RISE rise;
     int32_t IERR = -1;
     forgetCountedOn(rt_);
-    LEASCA(rt_, kCapillaryUnit, rise, IERR, nullptr, c.year != 0 ? &year : nullptr, {1, 3}, c.year);
+    if (c.named) frame_.click(1, 1);  // the pause after the counted-on line
+    LEASCA(rt_, kCapillaryUnit, rise, IERR, nullptr, c.year != 0 ? &year : nullptr, c.year);
     rt_.units.close(kCapillaryUnit);
     EXPECT_EQ(IERR, c.IERR);
+    if (c.named) {
+      EXPECT_TRUE(frame_.showsText(kScreenWindow, "A data 29/02 da ascensão capilar não existe: conta como 01/03"));
+    }
     if (c.IERR == 1) {
       EXPECT_TRUE(frame_.showsText(kScreenWindow,
                                    "Datas no mesmo dia em 1997, um ano sem 29 de Fevereiro: 28/02 e 29/02"));
@@ -313,8 +319,7 @@ TEST_F(Capillary, LeascaChecksTheOrderOnTheCropsCalendar) {
   }
   // With no year named (the file work of a year already built) the reason
   // says a year without 29 February; dates that fall back stay out of order.
-  for (const char* file :
-       {"3\n15\t 1\t0.5\n28\t 2\t1.0\n29\t 2\t2.0\n", "3\n 1\t 3\t0.5\n 1\t 6\t1.0\n 1\t 5\t2.0\n"}) {
+  for (const char* file : {fromMarch, "3\n 1\t 3\t0.5\n 1\t 6\t1.0\n 1\t 5\t2.0\n"}) {
     SCOPED_TRACE(file);
     std::ofstream(path("m_ASC.txt"), std::ios::binary) << file;
     ASSERT_EQ(rt_.units.open(kCapillaryUnit, path("m_ASC.txt"), FileStatus::Old), IoStatus::Ok);
@@ -323,11 +328,11 @@ TEST_F(Capillary, LeascaChecksTheOrderOnTheCropsCalendar) {
     CAPILLARY_RISE rise;
     std::string why;
     int32_t IERR = -1;
-    LEASCA(rt_, kCapillaryUnit, rise, IERR, &why, &year, {1, 3});
+    LEASCA(rt_, kCapillaryUnit, rise, IERR, &why, &year);
     rt_.units.close(kCapillaryUnit);
     EXPECT_EQ(IERR, 1);
-    EXPECT_EQ(why, file[3] == '5' ? "Datas no mesmo dia num ano sem 29 de Fevereiro: 28/02 e 29/02"
-                                  : "Datas fora de ordem: 01/06 e 01/05");
+    EXPECT_EQ(why, file == fromMarch ? "Datas no mesmo dia num ano sem 29 de Fevereiro: 28/02 e 29/02"
+                                     : "Datas fora de ordem: 01/06 e 01/05");
   }
 }
 

@@ -163,9 +163,9 @@ TEST_F(SchemeEcho, MosproShowsDepthsInMmAndFractionsInPercent) {
 // out is echoed. Crop sown 1/03 on a water year from March 1997 (February of
 // 28 days): day 1 is 1/03; 1/05 is 31 + 30 + 1 = 62, 15/06 is 31 + 30 + 31 +
 // 15 = 107; a later entry 30/02 lies past the calendar's last day (365,
-// 28/02), on 366, and so does 29/02, a day of the calendar of other years,
-// which no line counts on and which shows as it is written. A typed or
-// stored echo without its calendar shows the dates as they stand.
+// 28/02), on 366, and so does 29/02, counted on in this year as 30/02 is,
+// and shown as that day, 28/02, the day its line names. A typed or stored
+// echo without its calendar shows the dates as they stand.
 TEST_F(SchemeEcho, MosproWithItsCalendarShowsTheDayEachIrrigationIsGivenOn) {
   CALENDAR_TABLES cal;
   MUDREF(3, cal, 1997);
@@ -181,7 +181,7 @@ TEST_F(SchemeEcho, MosproWithItsCalendarShowsTheDayEachIrrigationIsGivenOn) {
       "      1ª rega --> dia  1/ 5 ------>   30.0 mm",
       "      2ª rega --> dia 15/ 6 ------>  50.00% da RU",
       "      3ª rega --> dia 28/ 2 ------> repõe a RU (não é rega)",
-      "      4ª rega --> dia 29/ 2 ------>   20.0 mm",
+      "      4ª rega --> dia 28/ 2 ------>   20.0 mm",
       "      1ª rega --> dia 31/ 4 ------>   30.0 mm",
       "      2ª rega --> dia 15/ 6 ------>  50.00% da RU",
       "      3ª rega --> dia 30/ 2 ------> repõe a RU (não é rega)",
@@ -193,9 +193,8 @@ TEST_F(SchemeEcho, MosproWithItsCalendarShowsTheDayEachIrrigationIsGivenOn) {
 // An irrigation the season does not take is named by the day it would be
 // given on: 30/02 after harvest runs as the calendar's end, 28/02, and is
 // one line with an irrigation written 28/02 (the season ends at the start of
-// its last day), while 29/02 there, a date of the calendar of other years
-// that no line counts on, is named as written, on the harvest day its
-// placing gives it, as 28/02 written out; 31/11 counted on to 1/12
+// its last day), and so is 29/02 there, counted on in this year as 30/02
+// is, as 28/02 written out; 31/11 counted on to 1/12
 // before a sowing 31/12 is 01/12.
 // Season 1/03 (day 1) to 28/02 (day 365) on the water year from March 1997;
 // on a water year from December 1997, 1/12 is day 1 and the season runs
@@ -225,7 +224,7 @@ TEST_F(SchemeEcho, IrrigationsOutsideTheSeasonAreNamedByTheDayTheyRunAs) {
                           [&](const std::string& l) { return l.find(end) != std::string::npos; }),
             1);
   EXPECT_FALSE(screenShows("A rega de 30/02"));
-  EXPECT_TRUE(screenShows("A rega de 29/02 cai no dia da colheita, que o período cultural não rega: não é aplicada"));
+  EXPECT_FALSE(screenShows("A rega de 29/02"));
   EXPECT_FALSE(screenShows("A rega de 15/05"));
 
   forgetCountedOn(rt_);

@@ -113,6 +113,7 @@ TEST(CountedOnTwins, ACountedOnDateRunsOrIsRefusedAsItsTwin) {
   const std::string cut30to02 = "A data 30/02 do ficheiro da cultura não existe: conta como 02/03";
   const std::string cut30to01 = "A data 30/02 do ficheiro da cultura não existe: conta como 01/03";
   const std::string cut31to01 = "A data 31/04 do ficheiro da cultura não existe: conta como 01/05";
+  const std::string sown29 = "A data 29/02 do ficheiro da cultura não existe: conta como 01/03";
   const TwinCase cases[] = {
       // A lone cut 30/02 of a crop sown 1/03 and harvested 31/10: 2/03 in 1997.
       {"lone cut 30/02, 1997", "a97", {expectText(cut30to02), kPause, kMenuZ}, 0, "(ETm) = 751.4 mm", nullptr},
@@ -127,14 +128,17 @@ TEST(CountedOnTwins, ACountedOnDateRunsOrIsRefusedAsItsTwin) {
       // Cuts 30/02, 2/03, 15/07 of a crop of 1/03 to 28/02: in 1997 30/02
       // is 2/03, the next cut's day, refused as its twin is.
       {"cuts 30/02, 2/03, 15/07, 1997", "t97", {kPause}, 14, nullptr,
-       "Datas de Kc ou de corte no mesmo dia num ano sem 29 de Fevereiro: 30/02 e 02/03"},
+       "Datas de Kc ou de corte no mesmo dia em 1997, um ano sem 29 de Fevereiro: 30/02 e 02/03"},
       {"its twin 2/03, 2/03, 15/07, 1997", "u97", {kPause}, 14, nullptr,
        "Datas de Kc ou de corte iguais ou fora de ordem"},
       // A sowing 29/02 and a harvest 28/02 run in 1997 as the 1/03 sowing.
-      {"sowing 29/02, 1997", "s97", {kIncompatible, kPause, kMenuZ}, 0, "(ETm) =1200.6 mm", nullptr},
+      {"sowing 29/02, 1997", "s97", {expectText(sown29), kPause, kIncompatible, kPause, kMenuZ}, 0,
+       "(ETm) =1200.6 mm", nullptr},
       {"its twin 1/03, 1997", "v97", {kIncompatible, kPause, kMenuZ}, 0, "(ETm) =1200.6 mm", nullptr},
-      // In 1996 29/02 is its own day, after 28/02.
-      {"sowing 29/02, 1996", "s96", {kPause}, 14, nullptr, "Datas das fases iguais ou fora de ordem: 29/02 e 28/02"},
+      // In 1996 29/02 is its own day, after 28/02: refused in that year,
+      // which the reason names.
+      {"sowing 29/02, 1996", "s96", {kPause}, 14, nullptr,
+       "Datas das fases iguais ou fora de ordem em 1996: 29/02 e 28/02"},
   };
   for (const TwinCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -151,10 +155,11 @@ TEST(CountedOnTwins, ACountedOnDateRunsOrIsRefusedAsItsTwin) {
   }
 }
 
-// A capillary-rise file 15/01, 28/02, 29/02, written in order, for relvado
-// of 1/03 to 28/02: in 1997 28/02 and 29/02 are one day, the calendar's
-// last, and the file is refused with the reason the stage dates and the
-// cuts give, naming the year; in 1996 it runs, the rise on the report.
+// A capillary-rise file 1/03, 28/02, 29/02, written in order, for relvado
+// of 1/03 to 28/02: in 1997 28/02 and 29/02 are one day, the last of the
+// calendar the list's first rate begins, and the file is refused with the
+// reason the stage dates and the cuts give, naming the year; in 1996 it
+// runs, the rise on the report.
 TEST(CountedOnTwins, ACapillaryFileOnOneDayInTheYearRunNamesTheYear) {
   {
     TwinRun r;
@@ -167,6 +172,142 @@ TEST(CountedOnTwins, ACapillaryFileOnOneDayInTheYearRunNamesTheYear) {
   TwinRun r;
   ASSERT_EQ(r.run("k96", {kIncompatible, kPause, kMenuZ}), kScriptRanDry) << r.out.str();
   EXPECT_NE(r.reportLine("k96_SAI.txt", "capilar durante o per"), "");
+}
+
+// A pair of runs: a file with a date the calendar counts on, and its twin,
+// the same file with the day it runs as written out. Both end alike: both
+// reach the menu of a new balance with the same report lines, or both are
+// refused, each with its reason.
+struct TwinPair {
+  const char* name;
+  const char* code;
+  std::vector<std::string> steps;  // after <SIM>
+  const char* twin;
+  std::vector<std::string> twinSteps;
+  int status;                      // of both: 0 for runs that reach the menu of a new balance
+  const char* reason;              // the refusal's reason
+  const char* twinReason;
+  const char* figure;              // a report line the pair shares, worked by hand or given by the twin
+};
+
+// The report's lines that must match between a run and its twin: ETm, the
+// capillary rise, the irrigation echo and the irrigation table.
+const char* const kTwinLines[] = {"(ETm) =", "capilar durante o per", "rega --> dia", "\xAA rega  "};
+
+// What a run of a pair leaves to compare: its status, its screens and the
+// report's lines of kTwinLines. Each run starts folder of its own, one at a
+// time (a start folder is the working folder while it lives).
+struct PairRun {
+  int status = -1;
+  std::string screens;
+  std::vector<std::string> lines;
+  std::string figureLine;
+};
+
+PairRun runOne(const char* code, const std::vector<std::string>& steps, const char* figure) {
+  TwinRun r;
+  PairRun out;
+  out.status = r.run(code, steps);
+  out.screens = r.out.str();
+  const std::string report = std::string(code) + "_SAI.txt";
+  for (const char* what : kTwinLines) out.lines.push_back(r.reportLine(report, what));
+  if (figure != nullptr) out.figureLine = r.reportLine(report, figure);
+  return out;
+}
+
+void checkPair(const TwinPair& c) {
+  SCOPED_TRACE(c.name);
+  const int expected = c.status == 0 ? kScriptRanDry : c.status;
+  const PairRun r = runOne(c.code, c.steps, c.figure);
+  const PairRun t = runOne(c.twin, c.twinSteps, c.figure);
+  ASSERT_EQ(r.status, expected) << r.screens;
+  ASSERT_EQ(t.status, expected) << t.screens;
+  if (c.status == 0) {
+    EXPECT_EQ(r.lines, t.lines);
+    if (c.figure != nullptr) {
+      EXPECT_NE(r.figureLine, "") << c.figure;
+      EXPECT_NE(t.figureLine, "") << c.figure;
+    }
+    return;
+  }
+  EXPECT_NE(r.screens.find(c.reason), std::string::npos) << r.screens;
+  EXPECT_NE(t.screens.find(c.twinReason), std::string::npos) << t.screens;
+}
+
+// 29/02 in a year without it is counted on as every other date is, named on
+// the screen, placed by the same rules and answered in every reader as
+// 01/03 written out (or as the day its placing gives, the calendar's end,
+// written out), refusals included; a Kc point counted on to a crop sown
+// 29/02 (30/02) runs as its twin; entries that meet by counting on are
+// refused with the reason that names the year, as their twins written on
+// one day are refused. Beja, 1997 unless named; the twins' figures: a Kc
+// crop of 1/03 to 30/09 with points 1/03, 2/03, 1/06, 30/09 gives 901.0 mm,
+// relvado of 1/03 to 28/02 1200.6 mm (the hand figure of 1200.61 at the
+// top), and the capillary rise of relvado (1/03 to 31/10, rain-fed) from
+// rates 15/01 0.5, 28/02 1.0 and then 1/03 2.0: 130.0 mm; 2/03 2.0: 130.4 mm;
+// 1/03 2.0 and 15/06 1.0: 121.0 mm.
+TEST(CountedOnTwins, TwentyNinthOfFebruaryAndEntriesMeetingByCountingOnAnswerAsTheirTwins) {
+  const std::string kc29 = "A data 29/02 do ficheiro da cultura não existe: conta como 01/03";
+  const std::string kc30 = "A data 30/02 do ficheiro da cultura não existe: conta como 02/03";
+  const std::string rise29 = "A data 29/02 da ascensão capilar não existe: conta como 01/03";
+  const std::string rise30 = "A data 30/02 da ascensão capilar não existe: conta como 02/03";
+  const std::string given29 = "A data 29/02 do esquema de rega não existe: conta como 01/03";
+  const std::string given30 = "A data 30/02 do esquema de rega não existe: conta como 02/03";
+  const char* sameOrder = "Datas de Kc ou de corte iguais ou fora de ordem";
+  const std::string cut31toEnd = "A data 31/02 do ficheiro da cultura não existe: conta como o fim do calendário, 28/02";
+  const TwinPair pairs[] = {
+      // Item: Kc points 15/02, 29/02, 01/03, 30/09: two points on 1/03.
+      {"Kc points 29/02 and 01/03", "ip97", {kPause}, "ip97t", {kPause}, 14,
+       "Datas de Kc ou de corte no mesmo dia em 1997, um ano sem 29 de Fevereiro: 29/02 e 01/03", sameOrder,
+       nullptr},
+      // Sown 29/02 with points 29/02 and 01/03: the start point and the next on 1/03.
+      {"sown 29/02, Kc points 29/02 and 01/03", "iq97", {kPause}, "iq97t", {kPause}, 14,
+       "Datas de Kc ou de corte no mesmo dia em 1997, um ano sem 29 de Fevereiro: 29/02 e 01/03", sameOrder,
+       nullptr},
+      // 1/03 to 29/02 with points 28/02 and 29/02: 29/02 at the calendar's end, 28/02.
+      {"harvest 29/02, Kc points 28/02 and 29/02", "ir97", {kPause}, "ir97t", {kPause}, 14,
+       "Datas de Kc ou de corte no mesmo dia em 1997, um ano sem 29 de Fevereiro: 28/02 e 29/02", sameOrder,
+       nullptr},
+      // Kc points 15/01, 30/02, 02/03, 31/12: 30/02 counted on to 2/03.
+      {"Kc points 30/02 and 02/03", "is97", {kPause}, "is97t", {kPause}, 14,
+       "Datas de Kc ou de corte no mesmo dia em 1997, um ano sem 29 de Fevereiro: 30/02 e 02/03", sameOrder,
+       nullptr},
+      // 1/03 to 28/02 with points 15/04, 28/02, 31/02: 31/02 at the calendar's end.
+      {"Kc points 28/02 and 31/02", "it97", {kPause}, "it97t", {kPause}, 14,
+       "Datas de Kc ou de corte no mesmo dia em 1997, um ano sem 29 de Fevereiro: 28/02 e 31/02", sameOrder,
+       nullptr},
+      // Sown 29/02 with a point 30/02: 1/03 and 2/03, as sown 1/03 with 2/03.
+      {"sown 29/02, a Kc point 30/02", "iu97", {expectText(kc29), expectText(kc30), kPause, kMenuZ}, "iu97t",
+       {kMenuZ}, 0, nullptr, nullptr, "(ETm) = 901.0 mm"},
+      // Sown 29/02 and harvested 28/02, cuts 15/04 and 31/02: 31/02 follows
+      // 15/04, at the calendar's end, 28/02, as the same cuts with 28/02.
+      {"sown 29/02, cuts 15/04 and 31/02", "iv97",
+       {expectText(kc29), expectText(cut31toEnd), kPause, kIncompatible, kPause, kMenuZ},
+       "iv97t", {expectText(kc29), kPause, kIncompatible, kPause, kMenuZ}, 0, nullptr, nullptr, nullptr},
+      // Capillary rates 15/01, 28/02, 29/02 (or 30/02) on relvado of 1/03 to 31/10.
+      {"capillary rate 29/02 after 28/02", "if29", {expectText(rise29), kPause, kMenuZ}, "if01", {kMenuZ}, 0,
+       nullptr, nullptr, "de rega ------>  130.0 mm"},
+      {"capillary rate 30/02 after 28/02", "if30", {expectText(rise30), kPause, kMenuZ}, "if02", {kMenuZ}, 0,
+       nullptr, nullptr, "de rega ------>  130.4 mm"},
+      {"capillary rate 29/02 before 15/06", "ig29", {expectText(rise29), kPause, kMenuZ}, "ig01", {kMenuZ}, 0,
+       nullptr, nullptr, "de rega ------>  121.0 mm"},
+      // A scheme of given dates 29/02 (or 30/02) and 15/06 on relvado of 1/03 to 28/02.
+      {"given irrigation 29/02", "ie29", {kIncompatible, kPause, expectText(given29), kPause, kMenuZ}, "ie01",
+       {kIncompatible, kPause, kMenuZ}, 0, nullptr, nullptr, "rega --> dia  1/ 3 ------>   40.0 mm"},
+      {"given irrigation 30/02", "ie30", {kIncompatible, kPause, expectText(given30), kPause, kMenuZ}, "ie02",
+       {kIncompatible, kPause, kMenuZ}, 0, nullptr, nullptr, "rega --> dia  2/ 3 ------>   40.0 mm"},
+  };
+  for (const TwinPair& c : pairs) checkPair(c);
+}
+
+// A refusal that holds only in some years names the year: a crop sown 29/02
+// and harvested 28/02 in a series 1996-1999 stops in 1996, where 29/02 comes
+// after 28/02, and says so (it runs in 1997, as its 1/03 twin).
+TEST(CountedOnTwins, ARefusalOfSomeYearsNamesTheYear) {
+  TwinRun r;
+  EXPECT_EQ(r.run("iss", {kPause}), 14) << r.out.str();
+  EXPECT_NE(r.out.str().find("Datas das fases iguais ou fora de ordem em 1996: 29/02 e 28/02"), std::string::npos)
+      << r.out.str();
 }
 
 // An irrigation on the harvest day (31/10, relvado of 1/03 to 31/10): its
@@ -189,7 +330,7 @@ TEST(CountedOnTwins, AnIrrigationOnTheHarvestDayIsNamedAsSuch) {
 
 // An irrigation no season day takes is named: 29/02 for relvado sown 1/03,
 // in 1996 the day before the sowing; in 1997 it is 1 March, the sowing
-// day, and is given.
+// day, and is given, its line naming it as counted on.
 TEST(CountedOnTwins, AnIrrigationNoSeasonDayTakesIsNamed) {
   const std::string line = "A rega de 29/02 fica fora do período cultural (01/03 a 31/10): não é aplicada";
   {
@@ -197,7 +338,9 @@ TEST(CountedOnTwins, AnIrrigationNoSeasonDayTakesIsNamed) {
     ASSERT_EQ(r.run("g96", {expectText(line), kPause, kMenuZ}), kScriptRanDry) << r.out.str();
   }
   TwinRun r;
-  ASSERT_EQ(r.run("g97", {kMenuZ}), kScriptRanDry) << r.out.str();
+  ASSERT_EQ(r.run("g97", {expectText("A data 29/02 do esquema de rega não existe: conta como 01/03"), kPause, kMenuZ}),
+            kScriptRanDry)
+      << r.out.str();
   EXPECT_EQ(r.out.str().find("A rega de 29/02"), std::string::npos);
 }
 
