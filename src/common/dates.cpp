@@ -144,15 +144,21 @@ STORED_DATE readStoredDate(Runtime& rt, int32_t day, int32_t month, const CALEND
     out.why = dayMonthText(day, month) + " não é uma data (dia 1 a 31, mês 1 a 12)";
     return out;
   }
+  if (fileWhat.empty()) return out;
+  const std::string line = countedOnText(day, month, cal, fileWhat, placing);
+  if (!line.empty()) out.countedOn = showCountedOnLine(rt, line);
+  return out;
+}
+
+std::string countedOnText(int32_t day, int32_t month, const CALENDAR_TABLES& cal, std::string_view fileWhat,
+                          const DATE_PLACING* placing) {
   // 29/02 in a year without it is counted on and named as 30/02 or 31/04
   // is: the calendar of the year has no such day.
+  if (month < 1 || month > 12) return {};
   const int32_t length = storedMonthLength(month, cal);
-  if (day <= length) return out;
-  if (fileWhat.empty()) return out;
-  const std::string line = "A data " + dayMonthText(day, month) + " " + std::string(fileWhat) +
-                           " não existe: conta como " + runsAsText(day, month, length, cal, placing);
-  out.countedOn = showCountedOnLine(rt, line);
-  return out;
+  if (day <= length) return {};
+  return "A data " + dayMonthText(day, month) + " " + std::string(fileWhat) + " não existe: conta como " +
+         runsAsText(day, month, length, cal, placing);
 }
 
 bool showCountedOnLine(Runtime& rt, const std::string& line) {

@@ -61,6 +61,13 @@ STORED_DATE readStoredDate(Runtime& rt, std::string_view line, const CALENDAR_TA
 STORED_DATE readStoredDate(Runtime& rt, int32_t day, int32_t month, const CALENDAR_TABLES& cal,
                            std::string_view fileWhat, const DATE_PLACING* placing = nullptr);
 
+// The line that names a stored date counted on in the calendar `cal` (as
+// readStoredDate shows it: "A data 30/02 do ficheiro da cultura não existe:
+// conta como 01/03"), or empty for a day of its month there. A dialogue
+// that keeps a date its file holds names it with the same words.
+std::string countedOnText(int32_t day, int32_t month, const CALENDAR_TABLES& cal, std::string_view fileWhat,
+                          const DATE_PLACING* placing = nullptr);
+
 // The length of `month` a stored date is counted on from: February's of
 // `cal` when it is built, the longest of the month otherwise (29 days for
 // February: a file read with no year known has every day).
