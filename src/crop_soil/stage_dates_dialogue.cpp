@@ -210,14 +210,17 @@ void StageDates::nameCountedOn(int32_t day, int32_t month) {
 // The calendar the dates taken run on is the crop's own, the one its file
 // is read on (cropCalendar): with every day, unless the dates follow each
 // other only in a year without 29 February. The Kc and cut dialogues count
-// their dates on it. As a rotation of the calendar, it leaves the period
-// sums and the month names as they were.
+// their dates on it. A calendar that already is that one is left as it was
+// (dates kept rebuild nothing); another is rotated to it, which leaves the
+// period sums and the month names as they were.
 void StageDates::settleCalendar() {
   CALENDAR_TABLES own = cropCalendar(c_);
-  own.ISOMA = cal_.ISOMA;
-  own.MES1 = cal_.MES1;
-  cal_ = own;
-  IFLREF_ = 1;
+  if (own.MESINI != cal_.MESINI || own.IDIAS != cal_.IDIAS || own.IDEC != cal_.IDEC) {
+    own.ISOMA = cal_.ISOMA;
+    own.MES1 = cal_.MES1;
+    cal_ = own;
+    IFLREF_ = 1;
+  }
   c_.JULAN = stageDays(c_.ID, c_.IMF, c_.NFASE, cal_);
 }
 
