@@ -443,6 +443,44 @@ TEST(CountedOnTwins, ASowingOf29FebruaryKeptInTheFileWorkRunsAsItsTwin) {
   EXPECT_EQ(t.reportLine("v97_SAI.txt", "(ETm) ="), r.reportLine("s97_SAI.txt", "(ETm) ="));
 }
 
+// Relvado created in the file work with the irrigation period typed from
+// 29/02 to 28/02, the other values as rv29's: the dialogue takes the pair
+// its reader takes, and a run of 1997 reads the file saved as rv29, the
+// twin of v97: 1200.6 mm (the hand figure of 1200.61 at the top).
+TEST(CountedOnTwins, ACropCreatedFrom29FebruaryTo28FebruaryRunsAsItsTwin) {
+  const std::string sown29 = "A data 29/02 do ficheiro da cultura não existe: conta como 01/03";
+  TwinRun r;
+  r.prepare();
+  r.start.write("n97_REG.txt", "Sementeira 29/02 criada\nn29\nfranco\nbeja\nbeja\nn97\n1997\npleno\nN\nN\n");
+  std::vector<std::string> steps = {"click Opção 1",
+                                    "click Opção 1A Ficheiros de dados agronómicos:",
+                                    "click Opção 1: Ficheiro característico da cultura",
+                                    "click <criar ficheiro>",
+                                    "type n29",
+                                    "click <SIM>",
+                                    "click Opção 3",
+                                    "type 29/02",
+                                    "expect F --> Final do período de rega =================>",
+                                    "type 28/02",
+                                    "expect Fracção facilm/ utilizável, p (% ) =====>",
+                                    "type 40",
+                                    "type 0.3",
+                                    "type 0",
+                                    "type 0.95",
+                                    "click <SIM>",
+                                    expectText(sown29),
+                                    kPause};
+  append(steps, kSavedToMainMenu);
+  append(steps, {"click Opção 3", "click Opção 2: Códigos armazenados num ficheiro de comando", "click <aqui>",
+                 "type n97", "click <SIM>", expectText(sown29), kPause, kIncompatible, kPause, kMenuZ});
+  ASSERT_EQ(r.runFromMenu(steps), kScriptRanDry) << r.out.str();
+  const std::vector<std::string> created = r.records("n29_CUL.txt");
+  ASSERT_GE(created.size(), 3u);
+  EXPECT_EQ(created[1], "29/ 2");
+  EXPECT_EQ(created[2], "28/ 2");
+  EXPECT_NE(r.reportLine("n97_SAI.txt", "(ETm) =1200.6 mm"), "");
+}
+
 // The stage dates of a crop of constant Kc (kind 3: the irrigation period
 // A to F), changed in the file work, each pair kept with ENTER or typed
 // anew: every pair its reader takes with no year run (in some year, with
