@@ -417,10 +417,12 @@ void LEDATAS(Runtime& rt, int32_t unit, int32_t& day, int32_t& month, int32_t& s
 }
 
 void LEDIME(Runtime& rt, int32_t& day, int32_t& month, int32_t& status, int32_t& dayNumber,
-            const CALENDAR_TABLES& cal, const SEASON_STAGES& season, int32_t screenFlag) {
+            const CALENDAR_TABLES& cal, const SEASON_STAGES& season, int32_t screenFlag,
+            std::string_view heldWhat) {
   const FArray<int32_t, 6>& JULAN = season.JULAN;
   const int32_t NFASE = season.NFASE;
   status = kDateValid;
+  bool kept = false;
   if (screenFlag == 1) {
     int32_t read = kDateValid;
     int32_t endFlag = 0;
@@ -434,6 +436,16 @@ void LEDIME(Runtime& rt, int32_t& day, int32_t& month, int32_t& status, int32_t&
       status = kDateEndOfDates;
       return;
     }
+    kept = read == kDateBlankReply;
+  }
+  // A held date its file holds, counted on by the calendar, is kept as the
+  // day it counts on to (JULIAN counts a day past its month's end on), as
+  // its reader took it, and the screen says so.
+  if (kept && !heldWhat.empty() && day <= 31 && storedDateCountsOn(day, month, cal)) {
+    rt.units.write(kScreenUnit, "(/, 1X, A)", countedOnText(day, month, cal, heldWhat));
+    dayNumber = JULIAN(day, month, cal);
+    status = VPERID(rt, dayNumber, JULAN, NFASE, cal, screenFlag);
+    return;
   }
   if (!existsInWaterYear(day, month, cal)) {
     status = kDateInvalid;

@@ -314,8 +314,14 @@ struct SEASON_STAGES {
 // of the dates). A date that exists gets its day number, even when it lies
 // outside the season; then the status is 1 and, with the screen flag 1, the
 // warning of VPERID is on the screen.
+// With `heldWhat` given (the file a held date comes from, such as "do
+// ficheiro da cultura"), a held date kept with a blank reply that the
+// calendar counts on (30/02, 31/04: a date its file holds and its reader
+// takes) is kept as the day it counts on to, and named on the screen with
+// the reader's words (countedOnText); a date typed must still exist.
 void LEDIME(Runtime& rt, int32_t& day, int32_t& month, int32_t& status, int32_t& dayNumber,
-            const CALENDAR_TABLES& cal, const SEASON_STAGES& season, int32_t screenFlag);
+            const CALENDAR_TABLES& cal, const SEASON_STAGES& season, int32_t screenFlag,
+            std::string_view heldWhat = {});
 
 // A season date typed as a reply, validated: a blank reply keeps the caller's
 // day and month and validates them again, and gives 2 when the caller's day

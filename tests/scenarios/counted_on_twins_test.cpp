@@ -481,6 +481,67 @@ TEST(CountedOnTwins, ACropCreatedFrom29FebruaryTo28FebruaryRunsAsItsTwin) {
   EXPECT_NE(r.reportLine("n97_SAI.txt", "(ETm) =1200.6 mm"), "");
 }
 
+// A Kc point 30/02 of a crop sown 29/02 (ku29: points 29/02, 30/02, 01/06,
+// 30/09), its Kc on given days typed again in the file work with the dated
+// points kept with ENTER: the point 30/02 is kept and named as the reader
+// names it on the calendar of the file work (with 29 February: 1 March),
+// the file is saved with it, and a run of 1997 gives its twin's figure
+// (iu97t, sown 01/03 with a point 02/03: 901.0 mm).
+TEST(CountedOnTwins, AKcPointCountedOnKeptInTheFileWorkRunsAsItsTwin) {
+  const std::string kept30 = "A data 30/02 do ficheiro da cultura não existe: conta como 01/03";
+  TwinRun r;
+  std::vector<std::string> steps = {"click Opção 1",
+                                    "click Opção 1A Ficheiros de dados agronómicos:",
+                                    "click Opção 1: Ficheiro característico da cultura",
+                                    "click <ler ficheiro existente>",
+                                    "click <aqui>",
+                                    "type ku29",
+                                    expectText(kept30),
+                                    kPause,
+                                    kPause,
+                                    "click <NÃO>",
+                                    "click Coeficientes culturais",
+                                    "click Opção 3: Coeficientes culturais conhecidos em dias a indicar",
+                                    "type 0.4",
+                                    "type 0.7",
+                                    "type 2",
+                                    "type",
+                                    expectText(kept30),
+                                    "type 0.5",
+                                    "type",
+                                    "type 1.1",
+                                    "click <SIM>",
+                                    expectText(kept30),
+                                    kPause,
+                                    "expect VALORES ARMAZENADOS PARA A CULTURA DE CODIGO:",
+                                    kPause,
+                                    "expect No período ----> 30/ 2 a  1/ 6========> Kc varia entre ---> 0.50 e 1.10",
+                                    "click <SIM>",
+                                    "click Opção 3: Volta ao menu anterior",
+                                    "expect B)INDICAÇÃO DO TIPO DE FICHEIRO:",
+                                    "click Opção 4: Volta ao menu inicial",
+                                    "expect A) MENU INICIAL",
+                                    "click Opção 3",
+                                    "click Opção 2: Códigos armazenados num ficheiro de comando",
+                                    "click <aqui>",
+                                    "type iu97",
+                                    "click <SIM>",
+                                    "expect A data 30/02 do ficheiro da cultura não existe: conta como 02/03",
+                                    kPause,
+                                    kMenuZ};
+  ASSERT_EQ(r.runFromMenu(steps), kScriptRanDry) << r.out.str();
+  const std::vector<std::string> saved = r.records("ku29_CUL.txt");
+  ASSERT_GE(saved.size(), 12u);
+  EXPECT_EQ(saved[8], "29/ 2");
+  EXPECT_EQ(saved[9], "30/ 2");
+  EXPECT_EQ(saved[10], " 1/ 6");
+  EXPECT_EQ(saved[11], "30/ 9");
+  EXPECT_NE(r.reportLine("iu97_SAI.txt", "(ETm) = 901.0 mm"), "");
+  TwinRun t;
+  ASSERT_EQ(t.run("iu97t", {kMenuZ}), kScriptRanDry) << t.out.str();
+  EXPECT_EQ(t.reportLine("iu97t_SAI.txt", "(ETm) ="), r.reportLine("iu97_SAI.txt", "(ETm) ="));
+}
+
 // The stage dates of a crop of constant Kc (kind 3: the irrigation period
 // A to F), changed in the file work, each pair kept with ENTER or typed
 // anew: every pair its reader takes with no year run (in some year, with
