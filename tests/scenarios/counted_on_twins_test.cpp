@@ -595,7 +595,9 @@ TEST(CountedOnTwins, StageDatesKeptOrTypedInTheFileWorkAsTheReaderTakesThem) {
       {"15/10-30/02 kept", "15/10", "30/ 2", {"type", "type"}, c30, c30, "15/10", "30/ 2"},
       // A harvest kept on the day typed for the sowing: the reason, then
       // a harvest typed anew.
-      {"a kept harvest on the sowing day", " 1/ 3", "31/12", {"type 31/12", "type", expectText("ERRO ! Datas das fases iguais ou fora de ordem: 31/12 e 31/12"), "type 30/11"},
+      {"a kept harvest on the sowing day", " 1/ 3", "31/12",
+       {"type 31/12", "type", expectText("ERRO ! Datas das fases iguais ou fora de ordem: 31/12 e 31/12"),
+        "type 30/11"},
        nullptr, nullptr, "31/12", "30/11"},
   };
   for (const Case& c : cases) {
