@@ -144,15 +144,21 @@ STORED_DATE readStoredDate(Runtime& rt, int32_t day, int32_t month, const CALEND
     out.why = dayMonthText(day, month) + " não é uma data (dia 1 a 31, mês 1 a 12)";
     return out;
   }
+  if (fileWhat.empty()) return out;
+  const std::string line = countedOnText(day, month, cal, fileWhat, placing);
+  if (!line.empty()) out.countedOn = showCountedOnLine(rt, line);
+  return out;
+}
+
+std::string countedOnText(int32_t day, int32_t month, const CALENDAR_TABLES& cal, std::string_view fileWhat,
+                          const DATE_PLACING* placing) {
   // 29/02 in a year without it is counted on and named as 30/02 or 31/04
   // is: the calendar of the year has no such day.
+  if (month < 1 || month > 12) return {};
   const int32_t length = storedMonthLength(month, cal);
-  if (day <= length) return out;
-  if (fileWhat.empty()) return out;
-  const std::string line = "A data " + dayMonthText(day, month) + " " + std::string(fileWhat) +
-                           " não existe: conta como " + runsAsText(day, month, length, cal, placing);
-  out.countedOn = showCountedOnLine(rt, line);
-  return out;
+  if (day <= length) return {};
+  return "A data " + dayMonthText(day, month) + " " + std::string(fileWhat) + " não existe: conta como " +
+         runsAsText(day, month, length, cal, placing);
 }
 
 bool showCountedOnLine(Runtime& rt, const std::string& line) {
@@ -411,10 +417,12 @@ void LEDATAS(Runtime& rt, int32_t unit, int32_t& day, int32_t& month, int32_t& s
 }
 
 void LEDIME(Runtime& rt, int32_t& day, int32_t& month, int32_t& status, int32_t& dayNumber,
-            const CALENDAR_TABLES& cal, const SEASON_STAGES& season, int32_t screenFlag) {
+            const CALENDAR_TABLES& cal, const SEASON_STAGES& season, int32_t screenFlag,
+            std::string_view heldWhat) {
   const FArray<int32_t, 6>& JULAN = season.JULAN;
   const int32_t NFASE = season.NFASE;
   status = kDateValid;
+  bool kept = false;
   if (screenFlag == 1) {
     int32_t read = kDateValid;
     int32_t endFlag = 0;
@@ -428,6 +436,16 @@ void LEDIME(Runtime& rt, int32_t& day, int32_t& month, int32_t& status, int32_t&
       status = kDateEndOfDates;
       return;
     }
+    kept = read == kDateBlankReply;
+  }
+  // A held date its file holds, counted on by the calendar, is kept as the
+  // day it counts on to (JULIAN counts a day past its month's end on), as
+  // its reader took it, and the screen says so.
+  if (kept && !heldWhat.empty() && day <= 31 && storedDateCountsOn(day, month, cal)) {
+    rt.units.write(kScreenUnit, "(/, 1X, A)", countedOnText(day, month, cal, heldWhat));
+    dayNumber = JULIAN(day, month, cal);
+    status = VPERID(rt, dayNumber, JULAN, NFASE, cal, screenFlag);
+    return;
   }
   if (!existsInWaterYear(day, month, cal)) {
     status = kDateInvalid;

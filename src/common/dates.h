@@ -61,6 +61,13 @@ STORED_DATE readStoredDate(Runtime& rt, std::string_view line, const CALENDAR_TA
 STORED_DATE readStoredDate(Runtime& rt, int32_t day, int32_t month, const CALENDAR_TABLES& cal,
                            std::string_view fileWhat, const DATE_PLACING* placing = nullptr);
 
+// The line that names a stored date counted on in the calendar `cal` (as
+// readStoredDate shows it: "A data 30/02 do ficheiro da cultura não existe:
+// conta como 01/03"), or empty for a day of its month there. A dialogue
+// that keeps a date its file holds names it with the same words.
+std::string countedOnText(int32_t day, int32_t month, const CALENDAR_TABLES& cal, std::string_view fileWhat,
+                          const DATE_PLACING* placing = nullptr);
+
 // The length of `month` a stored date is counted on from: February's of
 // `cal` when it is built, the longest of the month otherwise (29 days for
 // February: a file read with no year known has every day).
@@ -307,8 +314,14 @@ struct SEASON_STAGES {
 // of the dates). A date that exists gets its day number, even when it lies
 // outside the season; then the status is 1 and, with the screen flag 1, the
 // warning of VPERID is on the screen.
+// With `heldWhat` given (the file a held date comes from, such as "do
+// ficheiro da cultura"), a held date kept with a blank reply that the
+// calendar counts on (30/02, 31/04: a date its file holds and its reader
+// takes) is kept as the day it counts on to, and named on the screen with
+// the reader's words (countedOnText); a date typed must still exist.
 void LEDIME(Runtime& rt, int32_t& day, int32_t& month, int32_t& status, int32_t& dayNumber,
-            const CALENDAR_TABLES& cal, const SEASON_STAGES& season, int32_t screenFlag);
+            const CALENDAR_TABLES& cal, const SEASON_STAGES& season, int32_t screenFlag,
+            std::string_view heldWhat = {});
 
 // A season date typed as a reply, validated: a blank reply keeps the caller's
 // day and month and validates them again, and gives 2 when the caller's day

@@ -243,7 +243,7 @@ CropRead readCrop(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal
       return refused("A " + std::to_string(i) + "ª data das fases não é um dia e mês (dd/mm) que existam");
   }
   const auto stageFault = [&](const CALENDAR_TABLES& c) { return stageOrderFault(crop, c, 0); };
-  if (std::string why = faultOfSomeYear(stageFault, yearKnown ? cal : CALENDAR_TABLES{}); !why.empty()) {
+  if (std::string why = stageDatesFault(crop, yearKnown ? cal : CALENDAR_TABLES{}); !why.empty()) {
     if (const int32_t named = yearKnown ? yearToName(stageFault, cal, year) : 0; named > 0)
       why = stageOrderFault(crop, cal, named);
     return refused(std::move(why));
@@ -464,6 +464,10 @@ std::string stageOrderFault(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& 
     return onOneDayText("Datas das fases", crop.ID(i - 1), crop.IMF(i - 1), crop.ID(i), crop.IMF(i), year);
   return "Datas das fases iguais ou fora de ordem" + inYear(year) + ": " +
          dayMonthText(crop.ID(i - 1), crop.IMF(i - 1)) + " e " + dayMonthText(crop.ID(i), crop.IMF(i));
+}
+
+std::string stageDatesFault(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal) {
+  return faultOfSomeYear([&](const CALENDAR_TABLES& c) { return stageOrderFault(crop, c, 0); }, cal);
 }
 
 std::string kcDatesFault(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal) {

@@ -52,6 +52,13 @@ inline constexpr int32_t kChangeSoil = 8;
 // the year run say so (listOrderFault, onOneDayText). Empty when they can.
 std::string stageOrderFault(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal, int32_t year = 0);
 
+// Why the stage dates of `crop` cannot run in the year of `cal`, or, with
+// `cal` not built (a file read with no year run), in any year
+// (faultOfSomeYear): the reader of the crop file asks it, and so does the
+// stage-dates dialogue of each date it takes, so that a date is kept or
+// typed where the file that holds it is read. Empty when they can.
+std::string stageDatesFault(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal);
+
 // Why the Kc points or the cuts of `crop` cannot run in the year of `cal`,
 // or, with `cal` not built, in any year (faultOfSomeYear); empty when they
 // can. The reader of the crop file asks it, and so does every year of a

@@ -144,7 +144,7 @@ Given givenDaysPass(Runtime& rt, const CROP_PARAMETERS& s, const CALENDAR_TABLES
       rt.units.write(kScreenUnit, "(/, 9X, I2, 'º dia: data ===========> ', $)", k);
       int32_t status = kDateValid;
       int32_t IDIJUL = 0;
-      LEDIME(rt, p.IDCORT(J), p.IMCORT(J), status, IDIJUL, cal, seasonOf(s), 1);
+      LEDIME(rt, p.IDCORT(J), p.IMCORT(J), status, IDIJUL, cal, seasonOf(s), 1, "do ficheiro da cultura");
       if (p.IDCORT(J) == 0) {
         --k;  // no date: back to the day before, or to the count
         continue;
@@ -321,7 +321,7 @@ bool periodStart(Runtime& rt, CROP_PARAMETERS& w, const CALENDAR_TABLES& cal, in
     const int32_t IDIJUL = dayNumberOfPoint(w, k - 1, cal);
     int32_t status = kDateValid;
     int32_t IDIJU0 = 0;
-    LEDIME(rt, w.IDCORT(k), w.IMCORT(k), status, IDIJU0, cal, seasonOf(w), 1);
+    LEDIME(rt, w.IDCORT(k), w.IMCORT(k), status, IDIJU0, cal, seasonOf(w), 1, "do ficheiro da cultura");
     if (status == kDateEndOfDates && emptyGoesBack) return false;
     if (status != kDateValid || IDIJU0 <= IDIJUL) continue;
     // An intermediate period that starts on the last stage date leaves no

@@ -47,6 +47,8 @@ class StageDates {
   void prompt(bool refused);
   void removeStage();
   void insertStage();
+  void nameCountedOn(int32_t day, int32_t month);
+  void settleCalendar();
 
   Runtime& rt_;
   int32_t& IMUDA_;
@@ -191,7 +193,35 @@ StageDates::Pass StageDates::datesPass() {
     ENTER(rt_);
     return Pass::Again;
   }
+  settleCalendar();
   return Pass::Done;
+}
+
+// A kept date that the calendar counts on (30/02, 31/04) is named with the
+// words of the reader that read it from the file, on the calendar it was
+// read on: the day it runs as is on the screen, not only in the file.
+void StageDates::nameCountedOn(int32_t day, int32_t month) {
+  const DATE_PLACING placing{{c_.ID(1), c_.IMF(1)}, listPlace(NCONT_, std::max(c_.NFASE, NCONT_))};
+  const std::string line =
+      countedOnText(day, month, datesCalendar({}), "do ficheiro da cultura", NCONT_ == 1 ? nullptr : &placing);
+  if (!line.empty()) rt_.units.write(kScreenUnit, "(/, 1X, A)", line);
+}
+
+// The calendar the dates taken run on is the crop's own, the one its file
+// is read on (cropCalendar): with every day, unless the dates follow each
+// other only in a year without 29 February. The Kc and cut dialogues count
+// their dates on it. A calendar that already is that one is left as it was
+// (dates kept rebuild nothing); another is rotated to it, which leaves the
+// period sums and the month names as they were.
+void StageDates::settleCalendar() {
+  CALENDAR_TABLES own = cropCalendar(c_);
+  if (own.MESINI != cal_.MESINI || own.IDIAS != cal_.IDIAS || own.IDEC != cal_.IDEC) {
+    own.ISOMA = cal_.ISOMA;
+    own.MES1 = cal_.MES1;
+    cal_ = own;
+    IFLREF_ = 1;
+  }
+  c_.JULAN = stageDays(c_.ID, c_.IMF, c_.NFASE, cal_);
 }
 
 // The stage held at NCONT is left out: the later ones move down.
@@ -282,21 +312,34 @@ StageDates::Reply StageDates::MUDDAT() {
       refused = true;
       continue;
     }
-    // The day must exist in its month of the calendar in use, and the date
-    // must come after the stage before it.
-    if (IMF1 < 1 || IMF1 > 12 || ID1 < 1 || ID1 > cal_.IDIAS(CONVME(cal_.MESINI, IMF1))) {
+    // A typed day must exist in its month of a year with every day (29/02
+    // does, 30/02 does not). A date held, the file's kept with ENTER, is one
+    // its reader took: whatever calendar the crop runs on, it is kept.
+    if (!blank && (IMF1 < 1 || IMF1 > 12 || ID1 < 1 || ID1 > storedMonthLength(IMF1, CALENDAR_TABLES{}))) {
       refused = true;
       continue;
     }
-    // The dates taken are days of the calendar in use, in order on it: two
-    // that a year of its February puts on one day are refused here as
-    // dates out of order (the reader names such a pair where a year run
-    // without 29 February meets it, stageOrderFault).
-    c_.JULAN(NCONT_) = JULIAN(ID1, IMF1, cal_);
-    if (NCONT_ > 1 && c_.JULAN(NCONT_) <= c_.JULAN(NCONT_ - 1)) {
-      refused = true;
-      continue;
+    // The dates so far follow each other where the reader of the crop file
+    // asks it of the file (stageDatesFault, with no year run): in some
+    // year, with 29 February or without it. A sowing 29/02 and a harvest
+    // 28/02 are kept or typed, as the file that holds them is read and run
+    // in a year without 29 February.
+    CROP_PARAMETERS taken = c_;
+    taken.ID(NCONT_) = ID1;
+    taken.IMF(NCONT_) = IMF1;
+    taken.NFASE = NCONT_;
+    if (NCONT_ > 1) {
+      if (const std::string why = stageDatesFault(taken, CALENDAR_TABLES{}); !why.empty()) {
+        // A kept date refused says why: ENTER asked again without a word
+        // would look ignored.
+        if (blank) rt_.units.write(kScreenUnit, "(/, 1X, 'ERRO ! ', A)", why);
+        refused = true;
+        continue;
+      }
     }
+    if (blank) nameCountedOn(ID1, IMF1);
+    const FArray<int32_t, 6> days = cropCalendarDays(taken);
+    for (int32_t i = 1; i <= NCONT_; ++i) c_.JULAN(i) = days(i);
     if (IFL_ == 1) insertStage();
     c_.ID(NCONT_) = ID1;
     c_.IMF(NCONT_) = IMF1;

@@ -60,13 +60,31 @@ struct TwinRun {
   test::TempStartFolder start;
   std::ostringstream out;
   int status = -1;
+  bool prepared_ = false;
 
-  // Each step: "pause" clicks through a pause, "expect TEXT" waits for a
-  // text on the screen, "click TEXT" clicks on one.
-  int run(const std::string& code, const std::vector<std::string>& steps) {
+  // The fixture in the start folder, once: files written after it take
+  // the place of its own.
+  void prepare() {
+    if (prepared_) return;
     fs::copy(kTwinFixture, start.path(), fs::copy_options::recursive);
+    prepared_ = true;
+  }
+  // Each step: "pause" clicks through a pause, "expect TEXT" waits for a
+  // text on the screen, "click TEXT" clicks on one, "type TEXT" types a
+  // line ("type" alone: ENTER).
+  int run(const std::string& code, const std::vector<std::string>& steps) {
     ScriptFrame frame;
     test::startCommandFile(frame, code);
+    return play(frame, steps);
+  }
+  // The same from the main menu, without a command file.
+  int runFromMenu(const std::vector<std::string>& steps) {
+    ScriptFrame frame;
+    frame.click(5, 5);
+    return play(frame, steps);
+  }
+  int play(ScriptFrame& frame, const std::vector<std::string>& steps) {
+    prepare();
     for (const std::string& s : steps) {
       if (s == "pause")
         frame.click(1, 1);
@@ -74,12 +92,23 @@ struct TwinRun {
         frame.expect(s.substr(7));
       else if (s.starts_with("click "))
         frame.clickText(s.substr(6));
+      else if (s == "type")
+        frame.type("");
+      else if (s.starts_with("type "))
+        frame.type(s.substr(5));
     }
     status = runLogic(frame, [](Frame& f) {
       INITIALSETTINGS(f);
       runZorval(f);
     }, out);
     return status;
+  }
+  // The lines of a file of the start folder.
+  std::vector<std::string> records(const std::string& name) const {
+    std::vector<std::string> r;
+    std::istringstream in(start.read(name));
+    for (std::string line; std::getline(in, line);) r.push_back(line);
+    return r;
   }
   // The report's line holding `what`, or empty.
   std::string reportLine(const std::string& name, const std::string& what) const {
@@ -353,6 +382,242 @@ TEST(CountedOnTwins, ASeriesNamesTheYearItStopsAt) {
                expectText("Datas das fases no mesmo dia em 1997, um ano sem 29 de Fevereiro: 28/02 e 29/02"),
                kPause});
   EXPECT_EQ(r.status, 14) << r.out.str();
+}
+
+// The crop file work ("Opção 1", crop files, a file read and its stage
+// dates changed): from the main menu to the change of the stage dates of
+// `code`, after the pause of a line the reading names (`readPause`).
+std::vector<std::string> changeStageDates(const std::string& code, bool readPause) {
+  std::vector<std::string> steps = {"click Opção 1",
+                                    "click Opção 1A Ficheiros de dados agronómicos:",
+                                    "click Opção 1: Ficheiro característico da cultura",
+                                    "click <ler ficheiro existente>",
+                                    "click <aqui>",
+                                    "type " + code};
+  if (readPause) steps.push_back(kPause);
+  steps.push_back("click <NÃO>");
+  steps.push_back("click Datas do ciclo vegetativo");
+  return steps;
+}
+
+// From the crop shown again once saved back to the main menu.
+const std::vector<std::string> kSavedToMainMenu = {
+    "expect VALORES ARMAZENADOS PARA A CULTURA DE CODIGO:", "click <SIM>", "click Opção 3: Volta ao menu anterior",
+    "expect B)INDICAÇÃO DO TIPO DE FICHEIRO:", "click Opção 4: Volta ao menu inicial", "expect A) MENU INICIAL"};
+
+void append(std::vector<std::string>& to, const std::vector<std::string>& steps) {
+  to.insert(to.end(), steps.begin(), steps.end());
+}
+
+// Relvado sown 29/02 and harvested 28/02 (rv29), its stage dates kept with
+// ENTER in the file work: the file is saved with 29/02 and 28/02, and a run
+// of 1997 reads it as its twin sown 01/03 (v97: 1200.6 mm, the hand figure
+// of 1200.61 at the top), naming 29/02 as 1 March; a run of 1996 refuses it
+// as the file was refused before the change, naming that year, where 29/02
+// is its own day, after 28/02.
+TEST(CountedOnTwins, ASowingOf29FebruaryKeptInTheFileWorkRunsAsItsTwin) {
+  const std::string sown29 = "A data 29/02 do ficheiro da cultura não existe: conta como 01/03";
+  TwinRun r;
+  std::vector<std::string> steps = changeStageDates("rv29", false);
+  // ENTER keeps the sowing and the harvest; the file read again on the
+  // crop's calendar names the sowing as the day it runs as.
+  append(steps, {"expect Para o ponto A indicou a data 29/ 2.", "type",
+                 "expect Para o ponto F indicou a data 28/ 2.", "type", expectText(sown29), kPause,
+                 "expect Início do período de rega ------------> 29/ 2"});
+  append(steps, kSavedToMainMenu);
+  append(steps, {"click Opção 3", "click Opção 2: Códigos armazenados num ficheiro de comando", "click <aqui>",
+                 "type s97", "click <SIM>", expectText(sown29), kPause, kIncompatible, kPause, kMenuZ,
+                 "click Opção 9", "click Opção 3", "click Opção 2: Códigos armazenados num ficheiro de comando",
+                 "click <aqui>", "type s96", "click <SIM>", kPause});
+  EXPECT_EQ(r.runFromMenu(steps), 14) << r.out.str();
+  const std::vector<std::string> saved = r.records("rv29_CUL.txt");
+  ASSERT_GE(saved.size(), 3u);
+  EXPECT_EQ(saved[1], "29/ 2");
+  EXPECT_EQ(saved[2], "28/ 2");
+  EXPECT_NE(r.reportLine("s97_SAI.txt", "(ETm) =1200.6 mm"), "");
+  EXPECT_NE(r.out.str().find("Datas das fases iguais ou fora de ordem em 1996: 29/02 e 28/02"), std::string::npos)
+      << r.out.str();
+  // Its twin gives the same figure.
+  TwinRun t;
+  ASSERT_EQ(t.run("v97", {kIncompatible, kPause, kMenuZ}), kScriptRanDry) << t.out.str();
+  EXPECT_EQ(t.reportLine("v97_SAI.txt", "(ETm) ="), r.reportLine("s97_SAI.txt", "(ETm) ="));
+}
+
+// Relvado created in the file work with the irrigation period typed from
+// 29/02 to 28/02, the other values as rv29's: the dialogue takes the pair
+// its reader takes, and a run of 1997 reads the file saved as rv29, the
+// twin of v97: 1200.6 mm (the hand figure of 1200.61 at the top).
+TEST(CountedOnTwins, ACropCreatedFrom29FebruaryTo28FebruaryRunsAsItsTwin) {
+  const std::string sown29 = "A data 29/02 do ficheiro da cultura não existe: conta como 01/03";
+  TwinRun r;
+  r.prepare();
+  r.start.write("n97_REG.txt", "Sementeira 29/02 criada\nn29\nfranco\nbeja\nbeja\nn97\n1997\npleno\nN\nN\n");
+  std::vector<std::string> steps = {"click Opção 1",
+                                    "click Opção 1A Ficheiros de dados agronómicos:",
+                                    "click Opção 1: Ficheiro característico da cultura",
+                                    "click <criar ficheiro>",
+                                    "type n29",
+                                    "click <SIM>",
+                                    "click Opção 3",
+                                    "type 29/02",
+                                    "expect F --> Final do período de rega =================>",
+                                    "type 28/02",
+                                    "expect Fracção facilm/ utilizável, p (% ) =====>",
+                                    "type 40",
+                                    "type 0.3",
+                                    "type 0",
+                                    "type 0.95",
+                                    "click <SIM>",
+                                    expectText(sown29),
+                                    kPause};
+  append(steps, kSavedToMainMenu);
+  append(steps, {"click Opção 3", "click Opção 2: Códigos armazenados num ficheiro de comando", "click <aqui>",
+                 "type n97", "click <SIM>", expectText(sown29), kPause, kIncompatible, kPause, kMenuZ});
+  ASSERT_EQ(r.runFromMenu(steps), kScriptRanDry) << r.out.str();
+  const std::vector<std::string> created = r.records("n29_CUL.txt");
+  ASSERT_GE(created.size(), 3u);
+  EXPECT_EQ(created[1], "29/ 2");
+  EXPECT_EQ(created[2], "28/ 2");
+  EXPECT_NE(r.reportLine("n97_SAI.txt", "(ETm) =1200.6 mm"), "");
+}
+
+// A Kc point 30/02 of a crop sown 29/02 (ku29: points 29/02, 30/02, 01/06,
+// 30/09), its Kc on given days typed again in the file work with the dated
+// points kept with ENTER: the point 30/02 is kept and named as the reader
+// names it on the calendar of the file work (with 29 February: 1 March),
+// the file is saved with it, and a run of 1997 gives its twin's figure
+// (iu97t, sown 01/03 with a point 02/03: 901.0 mm).
+TEST(CountedOnTwins, AKcPointCountedOnKeptInTheFileWorkRunsAsItsTwin) {
+  const std::string kept30 = "A data 30/02 do ficheiro da cultura não existe: conta como 01/03";
+  TwinRun r;
+  std::vector<std::string> steps = {"click Opção 1",
+                                    "click Opção 1A Ficheiros de dados agronómicos:",
+                                    "click Opção 1: Ficheiro característico da cultura",
+                                    "click <ler ficheiro existente>",
+                                    "click <aqui>",
+                                    "type ku29",
+                                    expectText(kept30),
+                                    kPause,
+                                    kPause,
+                                    "click <NÃO>",
+                                    "click Coeficientes culturais",
+                                    "click Opção 3: Coeficientes culturais conhecidos em dias a indicar",
+                                    "type 0.4",
+                                    "type 0.7",
+                                    "type 2",
+                                    "type",
+                                    expectText(kept30),
+                                    "type 0.5",
+                                    "type",
+                                    "type 1.1",
+                                    "click <SIM>",
+                                    expectText(kept30),
+                                    kPause,
+                                    "expect VALORES ARMAZENADOS PARA A CULTURA DE CODIGO:",
+                                    kPause,
+                                    "expect No período ----> 30/ 2 a  1/ 6========> Kc varia entre ---> 0.50 e 1.10",
+                                    "click <SIM>",
+                                    "click Opção 3: Volta ao menu anterior",
+                                    "expect B)INDICAÇÃO DO TIPO DE FICHEIRO:",
+                                    "click Opção 4: Volta ao menu inicial",
+                                    "expect A) MENU INICIAL",
+                                    "click Opção 3",
+                                    "click Opção 2: Códigos armazenados num ficheiro de comando",
+                                    "click <aqui>",
+                                    "type iu97",
+                                    "click <SIM>",
+                                    "expect A data 30/02 do ficheiro da cultura não existe: conta como 02/03",
+                                    kPause,
+                                    kMenuZ};
+  ASSERT_EQ(r.runFromMenu(steps), kScriptRanDry) << r.out.str();
+  const std::vector<std::string> saved = r.records("ku29_CUL.txt");
+  ASSERT_GE(saved.size(), 12u);
+  EXPECT_EQ(saved[8], "29/ 2");
+  EXPECT_EQ(saved[9], "30/ 2");
+  EXPECT_EQ(saved[10], " 1/ 6");
+  EXPECT_EQ(saved[11], "30/ 9");
+  EXPECT_NE(r.reportLine("iu97_SAI.txt", "(ETm) = 901.0 mm"), "");
+  TwinRun t;
+  ASSERT_EQ(t.run("iu97t", {kMenuZ}), kScriptRanDry) << t.out.str();
+  EXPECT_EQ(t.reportLine("iu97t_SAI.txt", "(ETm) ="), r.reportLine("iu97_SAI.txt", "(ETm) ="));
+}
+
+// The stage dates of a crop of constant Kc (kind 3: the irrigation period
+// A to F), changed in the file work, each pair kept with ENTER or typed
+// anew: every pair its reader takes with no year run (in some year, with
+// 29 February or without it) is taken by the dialogue and saved as typed
+// or held; a held date the calendar counts on (30/02, 31/02: a day past
+// February's 29 days of the reader's calendar) is named with the reader's
+// words where it is kept; a typed date is a day of its month in a year
+// with every day (30/02 is asked again, without a word); a kept date out
+// of order is refused with the reason. By hand, on the calendar with 29
+// February from the sowing's month: 29/02 to 28/02 is day 29 to day 365
+// past the end only in a year without 29 February (1/03 to 28/02, days 1
+// to 365); 28/02 to 29/02 days 28 and 29 of February's calendar; 15/10 to
+// 29/02 days 15 and 152; 15/01 to 29/02 days 15 and 60.
+TEST(CountedOnTwins, StageDatesKeptOrTypedInTheFileWorkAsTheReaderTakesThem) {
+  struct Case {
+    const char* name;
+    const char* sowing;   // as the file holds it
+    const char* harvest;
+    std::vector<std::string> replies;  // at A, F (and again where refused), with the lines they bring
+    const char* named;    // the counted-on line of the file on the reader's calendar, or null
+    const char* again;    // the line of the file read again once saved, or null
+    const char* savedSowing;
+    const char* savedHarvest;
+  };
+  const char* const c29 = "A data 29/02 do ficheiro da cultura não existe: conta como 01/03";
+  const char* const c30 = "A data 30/02 do ficheiro da cultura não existe: conta como 01/03";
+  const char* const c31 = "A data 31/02 do ficheiro da cultura não existe: conta como 02/03";
+  const char* const c31end = "A data 31/02 do ficheiro da cultura não existe: conta como o fim do calendário, 29/02";
+  const Case cases[] = {
+      {"29/02-28/02 kept", "29/ 2", "28/ 2", {"type", "type"}, nullptr, c29, "29/ 2", "28/ 2"},
+      {"29/02-28/02 typed", "29/ 2", "28/ 2", {"type 29/02", "type 28/02"}, nullptr, c29, "29/ 2", "28/ 2"},
+      {"29/02-28/02 typed on a crop of 01/03", " 1/ 3", "28/ 2", {"type 29/02", "type"}, nullptr, c29,
+       "29/ 2", "28/ 2"},
+      {"01/03-28/02 typed on a crop of 29/02", "29/ 2", "28/ 2", {"type 01/03", "type"}, nullptr, nullptr,
+       " 1/ 3", "28/ 2"},
+      {"29/02-31/12 kept", "29/ 2", "31/12", {"type", "type"}, nullptr, nullptr, "29/ 2", "31/12"},
+      {"30/02-28/02 kept", "30/ 2", "28/ 2", {"type", expectText(c30), "type"}, c30, c30, "30/ 2", "28/ 2"},
+      {"31/02-28/02 kept", "31/ 2", "28/ 2", {"type", expectText(c31), "type"}, c31, c31, "31/ 2", "28/ 2"},
+      {"30/02 typed is asked again", "30/ 2", "28/ 2", {"type 30/02", "type 15/03", "type"}, c30, nullptr,
+       "15/ 3", "28/ 2"},
+      {"28/02-29/02 kept", "28/ 2", "29/ 2", {"type", "type"}, nullptr, nullptr, "28/ 2", "29/ 2"},
+      {"28/02-29/02 typed", "28/ 2", "29/ 2", {"type 28/02", "type 29/02"}, nullptr, nullptr, "28/ 2",
+       "29/ 2"},
+      {"01/03-29/02 kept", " 1/ 3", "29/ 2", {"type", "type"}, nullptr, nullptr, " 1/ 3", "29/ 2"},
+      {"01/03-31/12 kept", " 1/ 3", "31/12", {"type", "type"}, nullptr, nullptr, " 1/ 3", "31/12"},
+      {"01/03-31/02 kept", " 1/ 3", "31/ 2", {"type", "type"}, c31end, c31end, " 1/ 3", "31/ 2"},
+      {"15/01-29/02 kept", "15/ 1", "29/ 2", {"type", "type"}, nullptr, nullptr, "15/ 1", "29/ 2"},
+      {"15/10-29/02 kept", "15/10", "29/ 2", {"type", "type"}, nullptr, nullptr, "15/10", "29/ 2"},
+      {"15/10-28/02 typed", "15/10", "28/ 2", {"type 15/10", "type 28/02"}, nullptr, nullptr, "15/10",
+       "28/ 2"},
+      {"15/10-30/02 kept", "15/10", "30/ 2", {"type", "type"}, c30, c30, "15/10", "30/ 2"},
+      // A harvest kept on the day typed for the sowing: the reason, then
+      // a harvest typed anew.
+      {"a kept harvest on the sowing day", " 1/ 3", "31/12",
+       {"type 31/12", "type", expectText("ERRO ! Datas das fases iguais ou fora de ordem: 31/12 e 31/12"),
+        "type 30/11"},
+       nullptr, nullptr, "31/12", "30/11"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TwinRun r;
+    r.prepare();
+    r.start.write("nb_CUL.txt", std::string("    3    2   A   F   \n") + c.sowing + "\n" + c.harvest +
+                                    "\n  40.00  40.00\n   0.30   0.30\n   0.00\n 5\n   0.95   0.95\n");
+    std::vector<std::string> steps = changeStageDates("nb", c.named != nullptr);
+    append(steps, c.replies);
+    if (c.again != nullptr) append(steps, {expectText(c.again), kPause});
+    steps.push_back(std::string("expect Início do período de rega ------------> ") + c.savedSowing);
+    append(steps, kSavedToMainMenu);
+    steps.push_back("click Opção 7");
+    EXPECT_EQ(r.runFromMenu(steps), 0) << r.out.str();
+    const std::vector<std::string> saved = r.records("nb_CUL.txt");
+    ASSERT_GE(saved.size(), 3u);
+    EXPECT_EQ(saved[1], c.savedSowing);
+    EXPECT_EQ(saved[2], c.savedHarvest);
+  }
 }
 
 }  // namespace
