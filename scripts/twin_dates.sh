@@ -375,7 +375,7 @@ write_case() {  # write_case <folder> <reader> <place> <sowing> <years> <date> <
 # (the lines of a pause are then seen): `ask` clicks (none when empty) before
 # the series' question on the first year's initial water, answered "no"; the
 # observations' question answered with the file qq.
-run_script() {  # run_script <file> <series 0|1> <ask> <obs 0|1>
+run_script() {  # run_script <file> <series 0|1> <ask> <obs 0|1> [<back 0|1>]
   local i n=8
   {
     printf 'click 5 5\nclick "Opção 3"\nclick "Opção 2: Códigos armazenados num ficheiro de comando"\n'
@@ -391,21 +391,27 @@ run_script() {  # run_script <file> <series 0|1> <ask> <obs 0|1>
       for ((i = 0; i < 4; i++)); do printf 'dump\nclick 1 1\n'; done
     fi
     printf 'dump\n'
-    if [ "$2" = 1 ]; then printf 'click "Opção 3: Volta ao menu inicial"\n'; else printf 'click "Opção 9"\n'; fi
+    if [ "${5:-0}" = 1 ]; then printf 'click "Opção 5: Volta ao menu inicial"\n'
+    elif [ "$2" = 1 ]; then printf 'click "Opção 3: Volta ao menu inicial"\n'; else printf 'click "Opção 9"\n'; fi
     printf 'click "Opção 7"\n'
   } > "$1"
 }
 
-run_once() {  # run_once <folder> <series> <ask> <obs>: leaves out.txt and status
-  run_script "$1/script.txt" "$2" "$3" "$4"
+run_once() {  # run_once <folder> <series> <ask> <obs> [<back>]: leaves out.txt and status
+  run_script "$1/script.txt" "$2" "$3" "$4" "${5:-0}"
   cd "$1" && { "$exe" script.txt > out.txt 2>&1; echo $? > status; cd "$OLDPWD"; }
 }
 
 # Runs the case folder's run in the folder `run` beside it (the twins run in
 # the same folder, whose name the screens show), answering the series'
-# question on the initial water wherever it comes.
+# question on the initial water wherever it comes. A command-file run whose
+# capillary rise file cannot be read shows the reader's message and its
+# reason, and asks the irrigation options again, as a run whose codes are
+# typed does: the script then takes the options' way back to the main menu
+# and ends the program, and the file `asked-again` says so (the judge takes
+# that run as the file's refusal).
 run_case() {  # run_case <folder> <series> <obs>
-  local ask dir=$1 run=${1%/*}/run
+  local ask="" dir=$1 run=${1%/*}/run
   rm -rf "$run" && mv "$dir" "$run"
   run_once "$run" "$2" "" "$3"
   local status
@@ -420,7 +426,21 @@ run_case() {  # run_case <folder> <series> <obs>
         done
       fi ;;
   esac
+  if [ "$status" = 251 ] && capillary_asked_again "$run/out.txt"; then
+    run_once "$run" "$2" "$ask" "$3" 1
+    echo "the capillary rise file refused, the irrigation options asked again" > "$run/asked-again"
+  fi
   mv "$run" "$dir"
+}
+
+# Whether the run's screens show the capillary rise reader's message (its
+# file cannot be read: "A ascensão capilar não será considerada nesta
+# simulação") and its last screen the irrigation options asked again.
+capillary_asked_again() {  # capillary_asked_again <out.txt>
+  awk '/=== window 0:/ { last = "" } { last = last "\n" $0 }
+       /ascensão capilar não será considerada nesta simulação/ { message = 1 }
+       END { exit !(message && index(last, "Os valores já estão armazenados em ficheiro") &&
+                    index(last, "Opção 5: Volta ao menu inicial")) }' "$1"
 }
 
 # The script of the stand-alone file work reading qq's file of the reader.
@@ -488,7 +508,8 @@ sanitizer_report() {  # sanitizer_report <out.txt>
 # The reason of a stop: the line under the first error message, but its
 # file's code and name.
 stop_reason() {  # stop_reason <out.txt>: sets `why`
-  why=$(awk '/ERRO/ { e = 1; next } e && NF && !/^qq *$/ && !/_.*\.txt/ { sub(/^ +/, ""); print; exit }' "$1")
+  why=$(awk '/ERRO/ { e = 1; next }
+             e && NF && !/^qq *$/ && !/_.*\.txt/ && !/não será considerada nesta simulação/ { sub(/^ +/, ""); print; exit }' "$1")
 }
 
 # Judges the run in folder $1 (its out.txt and status): sets `class` to ran,
@@ -504,7 +525,11 @@ judge() {  # judge <folder>
     return
   fi
   case $status in
-    0) class=ran ;;
+    0)
+      if [ ! -e "$1/asked-again" ]; then class=ran
+      elif [ -n "$why" ]; then class=stop
+      else reason="the capillary rise file refused without its reason on the screen"
+      fi ;;
     250) reason="the script ran dry while the program waited (250)" ;;
     251) reason="the run went another way than its script: an expect or a click on a text found nothing (251)" ;;
     252) reason="a line of the script could not be read (252)" ;;
@@ -546,7 +571,7 @@ seen() {  # seen <folder> <date d/m> <day it counts as d/m>
   read -r status < "$dir/status"
   for f in "$dir"/*; do
     f=${f##*/}
-    [[ $f =~ ^(qq_(CUL|ESQ|RES|ASC|OBS|REG)|est_(ET0|PRE)|[a-z]*_SOL|pleno_ESQ|sequeiro_ESQ)\.txt$|^(script\.txt|out\.txt|status|seen)$ ]] ||
+    [[ $f =~ ^(qq_(CUL|ESQ|RES|ASC|OBS|REG)|est_(ET0|PRE)|[a-z]*_SOL|pleno_ESQ|sequeiro_ESQ)\.txt$|^(script\.txt|out\.txt|status|seen|asked-again)$ ]] ||
       files+=("$f")
   done
   cd "$dir" && { awk -v a="$a" -v b="$b" -v c="$c" -v e="$e" -v status="$status" '
@@ -618,6 +643,7 @@ one_case() {
   read -r status < "$dir/status"
   local what="$reader $place $s $years $x $step"
   judge "$dir"
+  [ -e "$dir/asked-again" ] && status="$status,options-asked-again"
   if [ "${status_only:-0}" = 1 ]; then
     case $class in
       ran) echo "ran $what status=$status" > "$result" ;;

@@ -17,6 +17,12 @@
 #   twincrash  refuses the date's run, and is killed by a signal in the
 #              twin's, whose crop file holds the day counted on ( 2/ 3)
 #   workcrash  refuses the run; killed by a signal in the file work
+#   options    as a command-file run whose capillary rise file cannot be
+#              read: the reader's message and reason, then the irrigation
+#              options asked again, where the script's next click finds
+#              nothing (251); the program's end (0) where the script takes
+#              the options' way back
+#   optionslost  the same, but 251 whatever the script
 #   noverdict  kills the twin check's worker that started it
 #   vanish     removes the folder of its combination, where the worker
 #              would write the verdict, and ends (0)
@@ -55,6 +61,16 @@ case $mode in
     grep -q ' 2/ 3' qq_CUL.txt && kill -SEGV $$
     exit 14 ;;
   workcrash) reason; exit 14 ;;
+  options | optionslost)
+    screen ' ERRO ! na leitura do ficheiro c/ os valores do potencial de ascensão capilar:' \
+      ' A ascensão capilar não será considerada nesta simulação' qq '' ' Datas fora de ordem: 15/07 e 30/04'
+    if [ "$mode" = options ] && grep -q 'Opção 5: Volta ao menu inicial' script.txt; then
+      screen ' A) MENU INICIAL'
+      exit 0
+    fi
+    screen ' Opção 1: Os valores já estão armazenados em ficheiro' ' Opção 5: Volta ao menu inicial'
+    echo 'script: no cell of the active window shows "Opção 9" to click on'
+    exit 251 ;;
   noverdict) kill -KILL "$PPID"; exit 14 ;;
   vanish) rm -rf "$(dirname "$PWD")"; exit 0 ;;
 esac
