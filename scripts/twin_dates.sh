@@ -677,6 +677,9 @@ one_case() {
     else
       echo "plain $what$fw" > "$result"
     fi
+  elif [ "$D" = per-year ] && [ "$dclass" = ran ] && [ -z "$d" ]; then
+    # some year of the series counts the date on: a line names it
+    echo "unnamed $what as=per-year, no line names it$fw" > "$result"
   elif [ "$D" = per-year ]; then
     # a series whose years run the date as different days: each year is a
     # combination of its own
