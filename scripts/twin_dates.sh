@@ -467,7 +467,7 @@ work_script() {  # work_script <file> <reader>
 # another way than waiting for the click its script does not give (the
 # script runs dry, 250), `workfault` to what ended it.
 file_work() {  # file_work <folder> <reader>
-  local w=${1%/*}/work f status class why reason
+  local w=${1%/*}/work f status class why errfile reason
   mkdir -p "$w"
   for f in "$1"/qq_*; do case $f in *_REG.txt | *_SAI.txt) ;; *) ln "$f" "$w/" ;; esac; done
   work_script "$w/work.txt" "$2"
@@ -506,10 +506,14 @@ sanitizer_report() {  # sanitizer_report <out.txt>
 }
 
 # The reason of a stop: the line under the first error message, but its
-# file's code and name.
-stop_reason() {  # stop_reason <out.txt>: sets `why`
+# file's code and name; and the kind of file the message names (crop,
+# scheme, restriction, capillary, other), into `errfile`.
+stop_reason() {  # stop_reason <out.txt>: sets `why` and `errfile`
   why=$(awk '/ERRO/ { e = 1; next }
              e && NF && !/^qq *$/ && !/_.*\.txt/ && !/não será considerada nesta simulação/ { sub(/^ +/, ""); print; exit }' "$1")
+  errfile=$(awk '/ERRO/ { if (/cultura/) print "crop"; else if (/ascens/) print "capillary"
+                          else if (/esquema|oportunidade/) print "scheme"; else if (/restri/) print "restriction"
+                          else print "other"; exit }' "$1")
 }
 
 # Judges the run in folder $1 (its out.txt and status): sets `class` to ran,
@@ -627,7 +631,7 @@ seen() {  # seen <folder> <date d/m> <day it counts as d/m>
 # line names it), work-refuses (the file work refuses a file its run read).
 one_case() {
   local IFS=: reader place s years x step name dir twin series=0 obs=0 d status fw="" workfault=""
-  local class why reason result
+  local class why errfile reason result
   set -- $1
   IFS=' '
   reader=$1 place=$2 s=$3 years=$4 x=$5 step=$6
@@ -647,7 +651,7 @@ one_case() {
   if [ "${status_only:-0}" = 1 ]; then
     case $class in
       ran) echo "ran $what status=$status" > "$result" ;;
-      stop) echo "stopped $what status=$status why=$why" > "$result" ;;
+      stop) echo "stopped $what status=$status file=$errfile why=$why" > "$result" ;;
       *) echo "unjudged $what status=$status: $reason" > "$result" ;;
     esac
     [ "$class" = unjudged ] || rm -rf "$dir"
@@ -657,7 +661,7 @@ one_case() {
     echo "unjudged $what status=$status: $reason" > "$result"
     return
   fi
-  local dclass=$class dwhy=$why
+  local dclass=$class dwhy="file=$errfile why=$why"
   counted_as "$dir" "$x"
   # The file work reads the file without a year: once per file of the
   # table (the monthly 1996 case), and in every case of the sample.
@@ -673,7 +677,7 @@ one_case() {
   elif [ "$D" = "$x" ]; then
     # a day of every year run: no twin; a refusal is that of the date written out
     if [ "$dclass" = stop ]; then
-      echo "refused $what status=$status$fw why=$dwhy" > "$result"
+      echo "refused $what status=$status$fw $dwhy" > "$result"
     else
       echo "plain $what$fw" > "$result"
     fi
@@ -683,7 +687,8 @@ one_case() {
   elif [ "$D" = per-year ]; then
     # a series whose years run the date as different days: each year is a
     # combination of its own
-    echo "per-year $what status=$status named=${named:-none}$fw" > "$result"
+    [ "$dclass" = stop ] || dwhy=""
+    echo "per-year $what status=$status named=${named:-none}$fw${dwhy:+ $dwhy}" > "$result"
   elif [ -n "$d" ] && [ "$d" != "$D" ]; then
     echo "misnamed $what as=$D named=$named status=$status$fw" > "$result"
   else
@@ -695,9 +700,9 @@ one_case() {
     if [ "$class" = unjudged ]; then
       echo "unjudged $what as=$D status=$status, its twin's status=$tstatus: the twin: $reason" > "$result"
     elif [ "$dclass" = stop ] && [ "$class" = stop ]; then
-      echo "both-refused $what as=$D status=$status$fw why=$dwhy" > "$result"
+      echo "both-refused $what as=$D status=$status$fw $dwhy" > "$result"
     elif [ "$dclass" = stop ]; then
-      echo "refused-twin-runs $what as=$D status=$status$fw why=$dwhy" > "$result"
+      echo "refused-twin-runs $what as=$D status=$status$fw $dwhy" > "$result"
     elif [ "$class" = stop ]; then
       echo "twin-refused $what as=$D status=$tstatus$fw why=$why" > "$result"
     else
@@ -817,13 +822,19 @@ cat "$work/missing.txt" >> "$work/results.txt"
 
 # Over the whole table, the file work must refuse a file only where a run of
 # it refuses it and read it only where some run reads it (a file without a
-# year is read on the calendar with 29 February, which some years have).
+# year is read on the calendar with 29 February, which some years have). A
+# run refused for another file (the crop of a capillary rise file's run)
+# says nothing of the file.
 if [ "$all" = 1 ]; then
-  awk '$1 == "unjudged" || $1 == "no-verdict" { next }
+  awk 'BEGIN { split("stage crop kcpt crop cut crop esq scheme res restriction int restriction asc1 capillary asc2 capillary", m, " ")
+               for (i = 1; i < 16; i += 2) kind[m[i]] = m[i + 1] }
+       $1 == "unjudged" || $1 == "no-verdict" { next }
        { key = $2 " " $3 " " $4 " " $6 }
        / work=/ { w = $0; sub(/.* work=/, "", w); sub(/ .*/, "", w); work[key] = w }
-       { stopped = $1 ~ /^(refused|both-refused|refused-twin-runs)$/ || ($1 == "per-year" && / status=[1-9]/) }
-       stopped { refused[key]++ } !stopped { ran[key]++ }
+       { stopped = $1 ~ /^(refused|both-refused|refused-twin-runs)$/ || ($1 == "per-year" && / file=/) }
+       stopped && index($0, " file=" kind[$2] " ") { refused[key]++; next }
+       stopped { next }
+       { ran[key]++ }
        END { for (k in work) if (work[k] == "reads" && !ran[k] && refused[k] >= 12)
                print "work-reads " k " every run refuses the file, the file work reads it" }' \
     "$work/results.txt" >> "$work/results.txt"

@@ -25,7 +25,7 @@ cases=(
   "ends|$counted||1|^same cut only 1/3 1997 30/2 m as=2/3"
   "refuses|$plain||1|^refused stage first 1/3 1996 28/2 m status=14 .*why=Datas das fases"
   "refuses|$counted||1|^both-refused cut only 1/3 1997 30/2 m as=2/3 status=14"
-  "refuses|$plain|-s|1|^stopped stage first .* status=14 why=Datas"
+  "refuses|$plain|-s|1|^stopped stage first .* status=14 file=crop why=Datas"
   "options|$plain||1|^refused stage first .* status=0,options-asked-again .*why=Datas fora de ordem: 15/07 e 30/04"
   "optionslost|$plain||0|^FAILS: unjudged stage first .*went another way than its script.*\\(251\\)"
   "silent|$counted||0|^FAILS: unnamed cut only 1/3 1997 30/2 m as=2/3, no line names it"
