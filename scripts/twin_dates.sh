@@ -480,7 +480,7 @@ file_work() {  # file_work <folder> <reader>
     read -r status < "$w/status"
     if [ "$status" != 250 ]; then
       judge "$w"
-      workfault="the file work ended with status $status, not waiting for a click: ${reason:-a stop}"
+      workfault="the file work ended with status $status, not waiting for a click: ${reason:-the end or a stop of the program}"
     fi
   fi
 }
