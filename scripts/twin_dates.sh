@@ -663,13 +663,24 @@ one_case() {
   fi
   local dclass=$class dwhy="file=$errfile why=$why"
   counted_as "$dir" "$x"
+  placed_day "$reader" "$place" "$s" "$years" "$x"
+  # a sowing written as the date is named too, as the first day of its
+  # calendar (29/02 as 01/03), and so is an entry on the sowing day: that
+  # line is theirs, not the entry's, where the entry runs as another day
+  if [ "${s%~*}" = "$x" ] && [ "$years" = "${years%-*}" ]; then
+    harvest_of "$s"
+    placed_in_year stage first "${s%~*}" "$harvest" "$years" "$x"
+    if [ "$P" != "$D" ]; then
+      d=$(tr ' ' '\n' <<< "$d" | grep -vx "$P" | tr '\n' ' ')
+      d=${d% }
+    fi
+  fi
   # The file work reads the file without a year: once per file of the
   # table (the monthly 1996 case), and in every case of the sample.
   if [ "$reader" != obs ] && { [ "$all" != 1 ] || [ "$years:$step" = 1996:m ]; }; then
     file_work "$dir" "$reader"
   fi
   local named=${d// /,}
-  placed_day "$reader" "$place" "$s" "$years" "$x"
   if [ -n "$workfault" ]; then
     echo "unjudged $what status=$status: $workfault" > "$result"
   elif [ "$dclass" = ran ] && [ "$fw" = " work=refuses" ]; then
