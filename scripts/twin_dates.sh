@@ -8,9 +8,14 @@
 #     (day, month and G on a line; the date on a line of its own), observed
 #     soil moisture
 #   x place of the date in its file: first, later, last or only entry of a
-#     list; start or end of a range (a restriction); the second of three
-#     cuts, between the 1st of its month and the 1st (around1) or the 2nd
-#     (around2) of the next, where it may count on to its neighbour's day
+#     list; start or end of a range (a restriction); the entry after one on
+#     the sowing day (sow); between the 1st of its month and the 1st
+#     (around1) or the 2nd (around2) of the next (a restriction's period
+#     ending on the date, the next one starting there), where it may count
+#     on to its neighbour's day. So entries meet by counting on at sowing
+#     (sow; a capillary rate, a stage or a restriction's end after the
+#     sowing: later, rend), mid-season (around1, around2) and harvest (a
+#     later entry before one on the harvest day, the calendar's last)
 #   x sowing: 1/03, 15/03, 1/05, 31/01, 31/12, 29/02, 28/02, 15/02 on files
 #     from January; 1/10 on files from October; each harvested on its
 #     calendar's last day; and, for Kc points and a lone or first cut, 1/03
@@ -31,8 +36,7 @@
 # day than the date, it writes the same files with D and runs them: where
 # one of the two runs is refused and the other runs, the combination fails;
 # where both run, a line on the screen that names the date must name D, and
-# it compares
-# what the two runs left (the reports and every other file written), their
+# it compares what the two runs left (the reports and every other file written), their
 # last screens and the lines their text screen showed at any wait, byte for
 # byte, but for the lines that name the date counted on and for the date as
 # its file holds it (written as D in the comparison). The stand-alone file
@@ -40,19 +44,25 @@
 # must not refuse a file that a run reads, and (over the whole table) not
 # read one that every run refuses.
 #
-# Combinations where no twin is run are counted apart: the date is a day of
-# every year run (its refusal, if any, is the refusal of a date written
-# out), or a series runs it as different days in different years (no one
-# file is their twin; each year is a combination of its own). Where the
-# date and its twin are both refused, the combination passes. The
-# stages and the Kc points have no "only entry" (a crop has two stage dates
-# at least, a list of Kc points two points), and the interval restriction
-# has only the start and the end of its window (the periods of a
-# restriction file are a list: first, later, last).
+# A run counts only where it ended in one of the program's own ways: its
+# end (status 0) or its orderly stop (a small status) with the reason on
+# the screen; a signal, the scripted frame's own statuses (250 to 253), a
+# sanitizer's report in the output, or a combination left without a verdict
+# fails the check as unjudged, and so does a date that runs as another day
+# with no line naming it. Combinations where no twin is run are counted
+# apart: the date is a day of every year run (its refusal, if any, is the
+# refusal of a date written out), or a series runs it as different days in
+# different years (no one file is their twin; each year is a combination
+# of its own). Where the date and its twin are both refused, the
+# combination passes. The stages and the Kc points have no "only entry" (a
+# crop has two stage dates at least, a list of Kc points two points), and
+# the interval restriction has only the start and the end of its window
+# (the periods of a restriction file are a list: first, later, last). The
+# observations keep their four places.
 #
-# Usage: twin_dates.sh [-a] [-c COMBINATION]... [-l FILE] [-s] [-j JOBS] [-k DIR] ZORVAL_SCRIPT
+# Usage: twin_dates.sh [-a] [-c COMBINATION]... [-l FILE] [-s] [-n] [-j JOBS] [-k DIR] ZORVAL_SCRIPT
 #   -a       the whole table (also with ZORVAL_TWIN_ALL=1); otherwise a fixed
-#            sample of it, the same on every machine: every 241st combination
+#            sample of it, the same on every machine: every 277th combination
 #            (every Nth with ZORVAL_TWIN_STRIDE=N)
 #   -c COMB  this combination only, its folders kept (reader:place:sowing:
 #            years:date:step, as in "cut:only:1/10:1996-1999:30/2:d"; steps
@@ -61,10 +71,13 @@
 #   -s       the run of each date only, no twin and no file work: the
 #            verdict is "ran" or "stopped" with its exit status, to set the
 #            table run by one build beside the same run by another
+#   -n       print the combinations the other options choose, one a line,
+#            and run nothing (no ZORVAL_SCRIPT needed)
 #   -j JOBS  runs side by side (default 4; a run mostly waits)
 #   -k DIR   work in DIR and keep it (default: a temporary folder, removed
 #            when every combination passes)
-# Prints each failure, with its folder, and the counts; exits 1 on a failure.
+# Prints each failure, with its folder, and the counts of the verdicts, their
+# sum against the table's size; exits 1 on a failure.
 set -u
 export LC_ALL=C
 self=$(realpath "${BASH_SOURCE[0]}")
@@ -75,10 +88,11 @@ readers="stage kcpt cut esq res int asc1 asc2 obs"
 places_of() {
   case $1 in
     stage) places="first later last" ;;
-    kcpt) places="first later last" ;;
-    cut) places="first later last only around1 around2" ;;
-    res) places="first later last rstart rend" ;;
+    kcpt) places="first later last sow around1 around2" ;;
+    cut | esq) places="first later last only sow around1 around2" ;;
+    res) places="first later last rstart rend around1 around2" ;;
     int) places="rstart rend" ;;
+    asc1 | asc2) places="first later last only around1 around2" ;;
     *) places="first later last only" ;;
   esac
 }
@@ -94,7 +108,7 @@ sowings_of() {  # sowings_of <reader> <place>
 yearsets="1996 1997 2000 1996-1999"
 dates="28/2 29/2 30/2 31/2 30/4 31/4 31/6 30/9 31/9 31/11"
 steps="m x d"  # monthly, ten-day, daily
-stride=${ZORVAL_TWIN_STRIDE:-241}
+stride=${ZORVAL_TWIN_STRIDE:-277}  # 37 over the 120 inner ones: see tests/scenarios/CMakeLists.txt
 
 # The days of month $1 in year $2 (every year divisible by 4 has 29 February).
 month_days() {
@@ -106,31 +120,55 @@ month_days() {
 }
 
 # The day the date x runs as in year y, as d/m into P, worked out from the
-# combination: x itself where it is a day of that year; otherwise the day it
-# counts on to in the next month, but where that is the first month of the
-# crop's calendar (the month its first stage date runs in) and the date
-# follows another in its file (a later or last entry, the end of a range),
-# it lies past the calendar's end, on its last day. A lone cut that counts
-# on to the sowing day or before it follows too, where the harvest is the
-# calendar's last day.
+# combination by the rules of docs/ARCHITECTURE.md's table of facts decided
+# in one place, each named after the row it checks:
+#   "the calendar: month lengths, leap years" (month_days): x itself where it
+#     is a day of that year, 29/02 of a year without it counted on as every
+#     other day past its month's end, to the day it counts on to in the next
+#     month;
+#   "the crop's own calendar (from the month its first date runs in)": the
+#     month the sowing runs in (29/02 counted on to 01/03 in a year without
+#     it), or, where the date is the first stage date itself, its own month;
+#   "the day of an entry of a dated list" (placeListDate, listPlace,
+#     cutPlace): a date counted on into the calendar's first month that
+#     follows another in its file (a later or last entry, the end of a
+#     range, a cut between two others, an entry after one on the sowing day)
+#     lies past the calendar's end, on its last day; a lone cut that counts
+#     on to the sowing day or before it follows too, where the harvest is
+#     the calendar's last day. But a date that follows the sowing written
+#     before it in the same month, where the sowing itself counts on into
+#     the calendar's first month (30/02 after a sowing 29/02 in a year
+#     without it), counts on after the sowing, as the sowing does: 02/03.
 placed_in_year() {  # placed_in_year <reader> <place> <sowing> <harvest> <year> <x d/m>
   local reader=$1 place=$2 sow=$3 h=$4 y=$5 x=$6
-  local xd=${x%/*} xm=${x#*/} len cd cm first sd sm lm follows=0
+  local xd=${x%/*} xm=${x#*/} len cd cm first sd sm lm follows=0 afterSowing=0
   len=$(month_days "$xm" "$y")
   if ((xd <= len)); then P=$x; return; fi
   cd=$((xd - len)) cm=$((xm % 12 + 1))
   sd=${sow%/*} sm=${sow#*/}
-  if ((sd > $(month_days "$sm" "$y"))); then sd=$((sd - $(month_days "$sm" "$y"))) sm=$((sm % 12 + 1)); fi
+  if ((sd > $(month_days "$sm" "$y"))); then
+    # the sowing counts on too: a date of its month written after it
+    # follows it there
+    ((sm == xm && xd > sd)) && afterSowing=1
+    sd=$((sd - $(month_days "$sm" "$y"))) sm=$((sm % 12 + 1))
+  fi
   first=$sm
   [ "$reader:$place" = stage:first ] && first=$cm
   lm=$(((first + 10) % 12 + 1))
   case $reader:$place in
     res:first | res:later) follows=0 ;;
-    *:later | *:last | *:rend | cut:around*) follows=1 ;;
+    *:later | *:last | *:rend | *:around* | *:sow) follows=1 ;;
     cut:only)
       if ((cm == first && cd <= sd)) && [ "$h" = "$(month_days "$lm" "$y")/$lm" ]; then follows=1; fi ;;
   esac
-  if ((cm == first && follows)); then P=$(month_days "$lm" "$y")/$lm; else P=$cd/$cm; fi
+  # the entries written right after the sowing: a stage, a capillary rate
+  # and a restriction period's end after the sowing day, any entry after an
+  # entry on it
+  case $reader:$place in
+    stage:later | asc?:later | res:rend | *:sow) ;;
+    *) afterSowing=0 ;;
+  esac
+  if ((cm == first && follows && !afterSowing)); then P=$(month_days "$lm" "$y")/$lm; else P=$cd/$cm; fi
 }
 
 # The day D the date runs as over the years of the combination, into D: the
@@ -250,6 +288,9 @@ write_case() {  # write_case <folder> <reader> <place> <sowing> <years> <date> <
     later) list="$m1 $x $h" ;;
     last) list="$m1 $m2 $x" ;;
     only) list="$x" ;;
+    sow) list="$s $x $m2" ;;
+    around1) list="1/$xm $x 1/$((xm % 12 + 1))" ;;
+    around2) list="1/$xm $x 2/$((xm % 12 + 1))" ;;
   esac
   case $reader in
     stage)
@@ -260,7 +301,7 @@ write_case() {  # write_case <folder> <reader> <place> <sowing> <years> <date> <
     kcpt)
       # the last point lies on the harvest: there the date is the harvest too
       crophead="    1    2   A   F   "
-      case $place in first) list="$x $m2 $h" ;; last) stages="$s $x" ;; esac
+      case $place in first | sow) list="${list% *} $h" ;; last) stages="$s $x" ;; esac
       set -- $list
       kc=" 2\n $#\n"
       for d in $list; do stored t "$d"; kc="$kc$t\n"; done
@@ -269,14 +310,13 @@ write_case() {  # write_case <folder> <reader> <place> <sowing> <years> <date> <
       crophead="    2    2   A   F   "
       case $place in
         first) list="$x $m2" ;; last) list="$m1 $x" ;;
-        around1) list="1/$xm $x 1/$((xm % 12 + 1))" ;; around2) list="1/$xm $x 2/$((xm % 12 + 1))" ;;
       esac
       set -- $list
       kc=" 3\n $#\n"
       for d in $list; do stored t "$d"; kc="$kc$t\n"; done
       kc="$kc   0.90   0.95   0.40   1.05\n" ;;
     esq)
-      case $place in first) list="$x $m2" ;; last) list="$m1 $x" ;; esac
+      case $place in first) list="$x $m2" ;; last) list="$m1 $x" ;; sow) list="$s $x" ;; esac
       set -- $list
       { printf '3\n1.0 0.7 0\n %d\n' $#
         for d in $list; do stored t "$d"; printf '%s\n 30.0\n' "$t"; done; } > "$dir/qq_ESQ.txt"
@@ -285,6 +325,7 @@ write_case() {  # write_case <folder> <reader> <place> <sowing> <years> <date> <
       case $place in
         rstart) list="$x $h" ;; rend) list="$s $x" ;;
         first) list="$x $m1 $m2 $m3" ;; later) list="$m1 $m2 $x $h" ;; last) list="$m1 $m2 $m3 $x" ;;
+        around*) list="$list 10/$((xm % 12 + 1))" ;;
       esac
       set -- $list
       { printf '2\n%d\n' $(($# / 2))
@@ -334,7 +375,7 @@ write_case() {  # write_case <folder> <reader> <place> <sowing> <years> <date> <
 # (the lines of a pause are then seen): `ask` clicks (none when empty) before
 # the series' question on the first year's initial water, answered "no"; the
 # observations' question answered with the file qq.
-run_script() {  # run_script <file> <series 0|1> <ask> <obs 0|1>
+run_script() {  # run_script <file> <series 0|1> <ask> <obs 0|1> [<back 0|1>]
   local i n=8
   {
     printf 'click 5 5\nclick "Opção 3"\nclick "Opção 2: Códigos armazenados num ficheiro de comando"\n'
@@ -350,21 +391,27 @@ run_script() {  # run_script <file> <series 0|1> <ask> <obs 0|1>
       for ((i = 0; i < 4; i++)); do printf 'dump\nclick 1 1\n'; done
     fi
     printf 'dump\n'
-    if [ "$2" = 1 ]; then printf 'click "Opção 3: Volta ao menu inicial"\n'; else printf 'click "Opção 9"\n'; fi
+    if [ "${5:-0}" = 1 ]; then printf 'click "Opção 5: Volta ao menu inicial"\n'
+    elif [ "$2" = 1 ]; then printf 'click "Opção 3: Volta ao menu inicial"\n'; else printf 'click "Opção 9"\n'; fi
     printf 'click "Opção 7"\n'
   } > "$1"
 }
 
-run_once() {  # run_once <folder> <series> <ask> <obs>: leaves out.txt and status
-  run_script "$1/script.txt" "$2" "$3" "$4"
+run_once() {  # run_once <folder> <series> <ask> <obs> [<back>]: leaves out.txt and status
+  run_script "$1/script.txt" "$2" "$3" "$4" "${5:-0}"
   cd "$1" && { "$exe" script.txt > out.txt 2>&1; echo $? > status; cd "$OLDPWD"; }
 }
 
 # Runs the case folder's run in the folder `run` beside it (the twins run in
 # the same folder, whose name the screens show), answering the series'
-# question on the initial water wherever it comes.
+# question on the initial water wherever it comes. A command-file run whose
+# capillary rise file cannot be read shows the reader's message and its
+# reason, and asks the irrigation options again, as a run whose codes are
+# typed does: the script then takes the options' way back to the main menu
+# and ends the program, and the file `asked-again` says so (the judge takes
+# that run as the file's refusal).
 run_case() {  # run_case <folder> <series> <obs>
-  local ask dir=$1 run=${1%/*}/run
+  local ask="" dir=$1 run=${1%/*}/run
   rm -rf "$run" && mv "$dir" "$run"
   run_once "$run" "$2" "" "$3"
   local status
@@ -379,7 +426,21 @@ run_case() {  # run_case <folder> <series> <obs>
         done
       fi ;;
   esac
+  if [ "$status" = 251 ] && capillary_asked_again "$run/out.txt"; then
+    run_once "$run" "$2" "$ask" "$3" 1
+    echo "the capillary rise file refused, the irrigation options asked again" > "$run/asked-again"
+  fi
   mv "$run" "$dir"
+}
+
+# Whether the run's screens show the capillary rise reader's message (its
+# file cannot be read: "A ascensão capilar não será considerada nesta
+# simulação") and its last screen the irrigation options asked again.
+capillary_asked_again() {  # capillary_asked_again <out.txt>
+  awk '/=== window 0:/ { last = "" } { last = last "\n" $0 }
+       /ascensão capilar não será considerada nesta simulação/ { message = 1 }
+       END { exit !(message && index(last, "Os valores já estão armazenados em ficheiro") &&
+                    index(last, "Opção 5: Volta ao menu inicial")) }' "$1"
 }
 
 # The script of the stand-alone file work reading qq's file of the reader.
@@ -401,15 +462,91 @@ work_script() {  # work_script <file> <reader>
     printf 'dump\n'
   } > "$1"
 }
-# Reads the reader's file with the file work in a copy of the folder:
-# prints "reads" or "refuses".
+# Reads the reader's file with the file work in a copy of the folder: sets
+# fw to " work=reads" or " work=refuses", and, where the file work ended in
+# another way than waiting for the click its script does not give (the
+# script runs dry, 250), `workfault` to what ended it.
 file_work() {  # file_work <folder> <reader>
-  local w=${1%/*}/work f
+  local w=${1%/*}/work f status class why errfile reason
   mkdir -p "$w"
   for f in "$1"/qq_*; do case $f in *_REG.txt | *_SAI.txt) ;; *) ln "$f" "$w/" ;; esac; done
   work_script "$w/work.txt" "$2"
-  cd "$w" && { "$exe" work.txt > out.txt 2>&1; cd "$OLDPWD"; }
+  cd "$w" && { "$exe" work.txt > out.txt 2>&1; echo $? > status; cd "$OLDPWD"; }
   if grep -q "VALORES ARMAZENADOS" "$w/out.txt"; then fw=" work=reads"; else fw=" work=refuses"; fi
+  workfault=""
+  if sanitizer_report "$w/out.txt"; then
+    workfault="the file work's output holds a sanitizer report: $report"
+  else
+    read -r status < "$w/status"
+    if [ "$status" != 250 ]; then
+      judge "$w"
+      workfault="the file work ended with status $status, not waiting for a click: ${reason:-the end or a stop of the program}"
+    fi
+  fi
+}
+
+# ---------------------------------------------------------------- the judge
+# A run's end is judged before anything it left: only a run that ended (the
+# program's own end, status 0) or stopped in order (the program's own stop,
+# a small status, with its reason on the screen) can be compared. Anything
+# else says nothing about the date, and the combination fails as unjudged:
+# a signal (the shell gives 128 + its number), the scripted frame's own
+# statuses (250 the script ran dry while the program waited, 251 an expect
+# or a click on a text found nothing: the run went another way than the
+# script's, 252 a script line it could not read, 253 an error the program
+# did not catch), or a sanitizer's report in the output, whatever the
+# status (AddressSanitizer and UBSan end the process with status 1, which
+# is also a stop's).
+
+# Whether the output $1 holds a sanitizer's report; sets `report` to its
+# first line.
+sanitizer_report() {  # sanitizer_report <out.txt>
+  report=$(grep -a -m 1 -E 'AddressSanitizer|UndefinedBehaviorSanitizer|LeakSanitizer|runtime error:' "$1") || return 1
+  report=${report:0:160}
+}
+
+# The reason of a stop: the line under the first error message, but its
+# file's code and name; and the kind of file the message names (crop,
+# scheme, restriction, capillary, other), into `errfile`.
+stop_reason() {  # stop_reason <out.txt>: sets `why` and `errfile`
+  why=$(awk '/ERRO/ { e = 1; next }
+             e && NF && !/^qq *$/ && !/_.*\.txt/ && !/não será considerada nesta simulação/ { sub(/^ +/, ""); print; exit }' "$1")
+  errfile=$(awk '/ERRO/ { if (/cultura/) print "crop"; else if (/ascens/) print "capillary"
+                          else if (/esquema|oportunidade/) print "scheme"; else if (/restri/) print "restriction"
+                          else print "other"; exit }' "$1")
+}
+
+# Judges the run in folder $1 (its out.txt and status): sets `class` to ran,
+# stop or unjudged, `why` to a stop's reason and `reason` to why a run is
+# unjudged.
+judge() {  # judge <folder>
+  local status
+  read -r status < "$1/status"
+  class=unjudged why="" reason=""
+  stop_reason "$1/out.txt"
+  if sanitizer_report "$1/out.txt"; then
+    reason="a sanitizer report: $report"
+    return
+  fi
+  case $status in
+    0)
+      if [ ! -e "$1/asked-again" ]; then class=ran
+      elif [ -n "$why" ]; then class=stop
+      else reason="the capillary rise file refused without its reason on the screen"
+      fi ;;
+    250) reason="the script ran dry while the program waited (250)" ;;
+    251) reason="the run went another way than its script: an expect or a click on a text found nothing (251)" ;;
+    252) reason="a line of the script could not be read (252)" ;;
+    253) reason="an error the program did not catch (253): $(grep -a -m 1 '^internal error:' "$1/out.txt")" ;;
+    *)
+      if ((status >= 1 && status <= 127)); then
+        if [ -n "$why" ]; then class=stop; else reason="a stop (status $status) without its reason on the screen"; fi
+      elif ((status > 128 && status < 250)); then
+        reason="killed by signal $((status - 128)) (status $status)"
+      else
+        reason="status $status, none of the program's ends"
+      fi ;;
+  esac
 }
 
 # The day a date counts as, from its screen line ("A data 30/02 da ascensão
@@ -438,7 +575,7 @@ seen() {  # seen <folder> <date d/m> <day it counts as d/m>
   read -r status < "$dir/status"
   for f in "$dir"/*; do
     f=${f##*/}
-    [[ $f =~ ^(qq_(CUL|ESQ|RES|ASC|OBS|REG)|est_(ET0|PRE)|[a-z]*_SOL|pleno_ESQ|sequeiro_ESQ)\.txt$|^(script\.txt|out\.txt|status|seen)$ ]] ||
+    [[ $f =~ ^(qq_(CUL|ESQ|RES|ASC|OBS|REG)|est_(ET0|PRE)|[a-z]*_SOL|pleno_ESQ|sequeiro_ESQ)\.txt$|^(script\.txt|out\.txt|status|seen|asked-again)$ ]] ||
       files+=("$f")
   done
   cd "$dir" && { awk -v a="$a" -v b="$b" -v c="$c" -v e="$e" -v status="$status" '
@@ -485,82 +622,119 @@ seen() {  # seen <folder> <date d/m> <day it counts as d/m>
 
 # One combination, given as reader:place:sowing:years:date:step. Writes
 # "<verdict> <combination> <detail>" to the file `result` of its folder.
-# Verdicts: refused (the run stopped), plain (no line names the date), same
-# (the twin's run shows and leaves the same), differs, twin-refused; and
-# work-refuses when the file work refuses a file its run read.
+# Verdicts that pass: refused (the run stopped in order), plain (no line
+# names the date), same (the twin's run shows and leaves the same),
+# both-refused, per-year. Verdicts that fail: unjudged (the run of the date,
+# of its twin or the file work ended in none of the program's own ways),
+# differs, twin-refused, refused-twin-runs, misnamed (a line names another
+# day than the placing gives), unnamed (the date runs as another day and no
+# line names it), work-refuses (the file work refuses a file its run read).
 one_case() {
-  local IFS=: reader place s years x step name dir twin series=0 obs=0 d status fw=""
+  local IFS=: reader place s years x step name dir twin series=0 obs=0 d status fw="" workfault=""
+  local class why errfile reason result
   set -- $1
   IFS=' '
   reader=$1 place=$2 s=$3 years=$4 x=$5 step=$6
   name="${reader}_${place}_${s//[\/~]/-}_${years}_${x/\//-}_${step}"
   dir=$work/cases/$name/doubt
   twin=$work/cases/$name/twin
+  result=$work/cases/$name/result
   case $years in *-*) series=1 ;; esac
   [ "$reader" = obs ] && obs=1
   rm -rf "$work/cases/$name"
   write_case "$dir" "$reader" "$place" "$s" "$years" "$x" "$step"
   run_case "$dir" "$series" "$obs"
   read -r status < "$dir/status"
+  local what="$reader $place $s $years $x $step"
+  judge "$dir"
+  [ -e "$dir/asked-again" ] && status="$status,options-asked-again"
   if [ "${status_only:-0}" = 1 ]; then
-    if [ "$status" = 0 ]; then d=ran; else d=stopped; fi
-    echo "$d $reader $place $s $years $x $step status=$status" > "$work/cases/$name/result"
-    rm -rf "$dir"
+    case $class in
+      ran) echo "ran $what status=$status" > "$result" ;;
+      stop) echo "stopped $what status=$status file=$errfile why=$why" > "$result" ;;
+      *) echo "unjudged $what status=$status: $reason" > "$result" ;;
+    esac
+    [ "$class" = unjudged ] || rm -rf "$dir"
     return
   fi
+  if [ "$class" = unjudged ]; then
+    echo "unjudged $what status=$status: $reason" > "$result"
+    return
+  fi
+  local dclass=$class dwhy="file=$errfile why=$why"
   counted_as "$dir" "$x"
+  placed_day "$reader" "$place" "$s" "$years" "$x"
+  # a sowing written as the date is named too, as the first day of its
+  # calendar (29/02 as 01/03), and so is an entry on the sowing day: that
+  # line is theirs, not the entry's, where the entry runs as another day
+  if [ "${s%~*}" = "$x" ] && [ "$years" = "${years%-*}" ]; then
+    harvest_of "$s"
+    placed_in_year stage first "${s%~*}" "$harvest" "$years" "$x"
+    if [ "$P" != "$D" ]; then
+      d=$(tr ' ' '\n' <<< "$d" | grep -vx "$P" | tr '\n' ' ')
+      d=${d% }
+    fi
+  fi
   # The file work reads the file without a year: once per file of the
   # table (the monthly 1996 case), and in every case of the sample.
   if [ "$reader" != obs ] && { [ "$all" != 1 ] || [ "$years:$step" = 1996:m ]; }; then
     file_work "$dir" "$reader"
   fi
-  local what="$reader $place $s $years $x $step"
-  # the line under the first error message: its reason
-  local why="" named=${d// /,}
-  why=$(awk '/ERRO/ { e = 1; next } e && NF && !/^qq *$/ && !/_.*\.txt/ { sub(/^ +/, ""); print; exit }' "$dir/out.txt")
-  placed_day "$reader" "$place" "$s" "$years" "$x"
-  if [ "$status" = 0 ] && [ "$fw" = " work=refuses" ]; then
-    echo "work-refuses $what the run reads the file, the file work refuses it" > "$work/cases/$name/result"
+  local named=${d// /,}
+  if [ -n "$workfault" ]; then
+    echo "unjudged $what status=$status: $workfault" > "$result"
+  elif [ "$dclass" = ran ] && [ "$fw" = " work=refuses" ]; then
+    echo "work-refuses $what the run reads the file, the file work refuses it" > "$result"
   elif [ "$D" = "$x" ]; then
     # a day of every year run: no twin; a refusal is that of the date written out
-    if [ "$status" != 0 ]; then
-      echo "refused $what status=$status$fw why=${why:-?}" > "$work/cases/$name/result"
+    if [ "$dclass" = stop ]; then
+      echo "refused $what status=$status$fw $dwhy" > "$result"
     else
-      echo "plain $what$fw" > "$work/cases/$name/result"
+      echo "plain $what$fw" > "$result"
     fi
+  elif [ "$D" = per-year ] && [ "$dclass" = ran ] && [ -z "$d" ]; then
+    # some year of the series counts the date on: a line names it
+    echo "unnamed $what as=per-year, no line names it$fw" > "$result"
   elif [ "$D" = per-year ]; then
     # a series whose years run the date as different days: each year is a
     # combination of its own
-    echo "per-year $what status=$status named=${named:-none}$fw" > "$work/cases/$name/result"
+    [ "$dclass" = stop ] || dwhy=""
+    echo "per-year $what status=$status named=${named:-none}$fw${dwhy:+ $dwhy}" > "$result"
   elif [ -n "$d" ] && [ "$d" != "$D" ]; then
-    echo "misnamed $what as=$D named=$named status=$status$fw" > "$work/cases/$name/result"
+    echo "misnamed $what as=$D named=$named status=$status$fw" > "$result"
   else
     local tstatus
     write_case "$twin" "$reader" "$place" "$s" "$years" "$D" "$step" "$x"
     run_case "$twin" "$series" "$obs"
     read -r tstatus < "$twin/status"
-    if [ "$status" != 0 ] && [ "$tstatus" != 0 ]; then
-      echo "both-refused $what as=$D status=$status$fw why=${why:-?}" > "$work/cases/$name/result"
-    elif [ "$status" != 0 ]; then
-      echo "refused-twin-runs $what as=$D status=$status$fw why=${why:-?}" > "$work/cases/$name/result"
-    elif [ "$tstatus" != 0 ]; then
-      echo "twin-refused $what as=$D status=$tstatus$fw" > "$work/cases/$name/result"
+    judge "$twin"
+    if [ "$class" = unjudged ]; then
+      echo "unjudged $what as=$D status=$status, its twin's status=$tstatus: the twin: $reason" > "$result"
+    elif [ "$dclass" = stop ] && [ "$class" = stop ]; then
+      echo "both-refused $what as=$D status=$status$fw $dwhy" > "$result"
+    elif [ "$dclass" = stop ]; then
+      echo "refused-twin-runs $what as=$D status=$status$fw $dwhy" > "$result"
+    elif [ "$class" = stop ]; then
+      echo "twin-refused $what as=$D status=$tstatus$fw why=$why" > "$result"
     else
       seen "$dir" "$x" "$D"
       seen "$twin" "$D" "$D"
-      if cmp -s "$dir/seen" "$twin/seen"; then
-        echo "same $what as=$D$fw" > "$work/cases/$name/result"
-      else
+      if ! cmp -s "$dir/seen" "$twin/seen"; then
         diff "$dir/seen" "$twin/seen" > "$work/cases/$name/seen.diff"
-        echo "differs $what as=$D$fw" > "$work/cases/$name/result"
+        echo "differs $what as=$D named=${named:-none}$fw" > "$result"
+      elif [ -z "$d" ]; then
+        # the date runs as D, but as a day written out: no line says so
+        echo "unnamed $what as=$D, no line names it$fw" > "$result"
+      else
+        echo "same $what as=$D$fw" > "$result"
       fi
     fi
   fi
   # a case that holds no failure keeps only its verdict
-  read -r status < "$work/cases/$name/result"
+  read -r status < "$result"
   [ "$all" = one ] && return
-  case $status in
-    same* | plain* | refused* | per-year* | both-refused*) rm -rf "$dir" "$twin" "$work/cases/$name/work" ;;
+  case ${status%% *} in
+    same | plain | refused | per-year | both-refused) rm -rf "$dir" "$twin" "$work/cases/$name/work" ;;
   esac
 }
 
@@ -580,28 +754,34 @@ keep=""
 only=()
 list=""
 export status_only=0
-usage="usage: twin_dates.sh [-a] [-c COMBINATION]... [-l FILE] [-s] [-j JOBS] [-k DIR] ZORVAL_SCRIPT"
-while getopts "ac:l:sj:k:" opt; do
+listing=0
+usage="usage: twin_dates.sh [-a] [-c COMBINATION]... [-l FILE] [-s] [-n] [-j JOBS] [-k DIR] ZORVAL_SCRIPT"
+while getopts "ac:l:snj:k:" opt; do
   case $opt in
     a) all=1 ;;
     c) only+=("$OPTARG") all=one ;;
     l) list=$(realpath "$OPTARG") ;;
     s) status_only=1 ;;
+    n) listing=1 ;;
     j) jobs=$OPTARG ;;
     k) keep=$OPTARG ;;
     *) echo "$usage" >&2; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
-[ $# -eq 1 ] || { echo "$usage" >&2; exit 2; }
-exe=$(realpath "$1")
-[ -x "$exe" ] || { echo "no program: $1" >&2; exit 2; }
-if [ -n "$keep" ]; then work=$(realpath -m "$keep"); else work=${TMPDIR:-/tmp}/zorval_twin_$$; fi
-rm -rf "$work" && mkdir -p "$work/cases" || exit 2
+[ $# -eq 1 ] || [ "$listing" = 1 ] || { echo "$usage" >&2; exit 2; }
+if [ "$listing" = 1 ]; then
+  work=$(mktemp -d) || exit 2
+  trap 'rm -rf "$work"' EXIT
+else
+  exe=$(realpath "$1")
+  [ -x "$exe" ] || { echo "no program: $1" >&2; exit 2; }
+  if [ -n "$keep" ]; then work=$(realpath -m "$keep"); else work=${TMPDIR:-/tmp}/zorval_twin_$$; fi
+  rm -rf "$work" && mkdir -p "$work/cases" || exit 2
+fi
 climate=$work/climate
-make_climate "$climate"
 
-# The table, in a fixed order; the sample takes every 97th combination.
+# The table, in a fixed order; the sample takes every `stride`th combination.
 i=0
 [ "$all" = one ] && printf '%s\n' "${only[@]}" > "$work/table.txt"
 if [ -n "$list" ] && [ "$all" != one ]; then
@@ -634,44 +814,71 @@ if [ "$all" = 1 ]; then
 else
   cp "$work/table.txt" "$work/order.txt"
 fi
+# -n: the combinations the options choose, and no run
+if [ "$listing" = 1 ]; then cat "$work/order.txt"; exit 0; fi
+make_climate "$climate"
 start=$(date +%s)
 xargs -a "$work/order.txt" -n 8 -P "$jobs" "$self" --cases "$work" "$exe" "$all"
+xstatus=$?
 # (the whole table has too many folders for one command line)
 find "$work/cases" -name result -exec cat {} + > "$work/results.txt"
 
+# Every combination of the table has its verdict: one that has none (its
+# worker died, or wrote nothing) fails, as the runs' driver failing does.
+awk 'FILENAME == ARGV[1] { gsub(/:/, " "); want[$0] = 1; next }
+     { done[$2 " " $3 " " $4 " " $5 " " $6 " " $7] = 1 }
+     END { for (c in want) if (!(c in done)) print "no-verdict " c " the combination has no verdict" }' \
+  "$work/order.txt" "$work/results.txt" > "$work/missing.txt"
+cat "$work/missing.txt" >> "$work/results.txt"
+
 # Over the whole table, the file work must refuse a file only where a run of
 # it refuses it and read it only where some run reads it (a file without a
-# year is read on the calendar with 29 February, which some years have).
+# year is read on the calendar with 29 February, which some years have). A
+# run refused for another file (the crop of a capillary rise file's run)
+# says nothing of the file.
 if [ "$all" = 1 ]; then
-  awk '{ key = $2 " " $3 " " $4 " " $6 }
-       / work=/ { w = $0; sub(/.* work=/, "", w); work[key] = w }
-       { stopped = $1 ~ /^(refused|both-refused|refused-twin-runs)$/ || ($1 == "per-year" && / status=[1-9]/) }
-       stopped { refused[key]++ } !stopped { ran[key]++ }
+  awk 'BEGIN { split("stage crop kcpt crop cut crop esq scheme res restriction int restriction asc1 capillary asc2 capillary", m, " ")
+               for (i = 1; i < 16; i += 2) kind[m[i]] = m[i + 1] }
+       $1 == "unjudged" || $1 == "no-verdict" { next }
+       { key = $2 " " $3 " " $4 " " $6 }
+       / work=/ { w = $0; sub(/.* work=/, "", w); sub(/ .*/, "", w); work[key] = w }
+       { stopped = $1 ~ /^(refused|both-refused|refused-twin-runs)$/ || ($1 == "per-year" && / file=/) }
+       stopped && index($0, " file=" kind[$2] " ") { refused[key]++; next }
+       stopped { next }
+       { ran[key]++ }
        END { for (k in work) if (work[k] == "reads" && !ran[k] && refused[k] >= 12)
                print "work-reads " k " every run refuses the file, the file work reads it" }' \
     "$work/results.txt" >> "$work/results.txt"
 fi
 
-total=$(wc -l < "$work/table.txt")
+total=$(grep -c . "$work/order.txt")
 count() { grep -c "^$1 " "$work/results.txt"; }
-failing='^(differs|twin-refused|refused-twin-runs|misnamed|work-refuses|work-reads) '
+failing='^(unjudged|no-verdict|differs|twin-refused|refused-twin-runs|misnamed|unnamed|work-refuses|work-reads) '
 failures=$(grep -Ec "$failing" "$work/results.txt")
 grep -E "$failing" "$work/results.txt" | sort |
   while read -r verdict reader place s years x step rest; do
     n="${reader}_${place}_${s//[\/~]/-}_${years}_${x/\//-}_${step}"
     echo "FAILS: $verdict $reader $place $s $years $x $step $rest ($work/cases/$n)"
   done
+if [ "$xstatus" != 0 ]; then
+  echo "FAILS: the runs' driver (xargs) ended with status $xstatus: a worker failed or was killed"
+  failures=$((failures + 1))
+fi
+verdicts=$(($(wc -l < "$work/results.txt") - $(grep -c -E '^(no-verdict|work-reads) ' "$work/results.txt")))
 if [ "$status_only" = 1 ]; then
-  echo "$total combinations in $(( $(date +%s) - start )) s, each date run once: $(count ran) ran, $(count stopped) stopped"
+  echo "$total combinations in $(( $(date +%s) - start )) s, each date run once: $(count ran) ran, $(count stopped) stopped," \
+    "$(count unjudged) unjudged, $(count no-verdict) without a verdict"
 else
-  echo "$total combinations in $(( $(date +%s) - start )) s: $(count same) twins the same," \
+  echo "$total combinations in $(( $(date +%s) - start )) s, $verdicts verdicts: $(count same) twins the same," \
     "$(count both-refused) refused with their twins," \
     "$(count differs) differ, $(count twin-refused) twins refused where the date runs," \
-    "$(count refused-twin-runs) refused where the twin runs, $(count misnamed) named as another day;" \
+    "$(count refused-twin-runs) refused where the twin runs, $(count misnamed) named as another day," \
+    "$(count unnamed) run as another day without a line naming it;" \
     "no twin: $(count plain) days of every year run, $(count refused) of them refused," \
     "$(count per-year) series running the date as a day a year;" \
-    "file work: $(grep -c ' work=' "$work/results.txt") files read, $(count work-refuses) refused where a run reads," \
-    "$(count work-reads) read where every run refuses"
+    "unjudged: $(count unjudged) ended in none of the program's ways, $(count no-verdict) without a verdict;" \
+    "file work: $(grep -c ' work=reads' "$work/results.txt") files read, $(grep -c ' work=refuses' "$work/results.txt") refused," \
+    "$(count work-refuses) refused where a run reads, $(count work-reads) read where every run refuses"
 fi
 [ "$all" = one ] && cat "$work/results.txt" && echo "(kept in $work/cases)"
 if [ "$failures" = 0 ] && [ -z "$keep" ] && [ "$all" != one ]; then rm -rf "$work"; fi

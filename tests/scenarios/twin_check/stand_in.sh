@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# A stand-in for zorval-script, for the tests of the twin check itself
+# (twin_check_test.sh): it ends each run as ZORVAL_STAND_IN says, whatever
+# its script holds, as the program or the scripted frame would end it.
+#   ends       the program's end (0), a line naming the date counted on
+#   silent     the program's end (0), no line naming the date
+#   refuses    the program's orderly stop (14) with its reason on the screen
+#   mute       a stop (14) with no reason on the screen
+#   crash      killed by a signal (SIGSEGV) in the middle of its screens
+#   dry        the script ran dry while the program waited (250)
+#   lost       an expect or a click on a text found nothing (251)
+#   badline    a script line it could not read (252)
+#   uncaught   an error the program did not catch (253)
+#   asan       AddressSanitizer's report, then its end (status 1), after a
+#              stop's reason on the screen
+#   ubsan      UBSan's "runtime error:" line, and the program's end (0)
+#   twincrash  refuses the date's run, and is killed by a signal in the
+#              twin's, whose crop file holds the day counted on ( 2/ 3)
+#   workcrash  refuses the run; killed by a signal in the file work
+#   options    as a command-file run whose capillary rise file cannot be
+#              read: the reader's message and reason, then the irrigation
+#              options asked again, where the script's next click finds
+#              nothing (251); the program's end (0) where the script takes
+#              the options' way back
+#   optionslost  the same, but 251 whatever the script
+#   noverdict  kills the twin check's worker that started it
+#   vanish     removes the folder of its combination, where the worker
+#              would write the verdict, and ends (0)
+# The file work (a script named work.txt) reads the file and waits for a
+# click its script does not give (250), as the program's file work does,
+# but with workcrash.
+mode=${ZORVAL_STAND_IN:-ends}
+screen() { printf '=== window 0:  PROGRAMA ZORVAL  ===\n\n'; printf '%s\n' "$@"; }
+reason() {
+  screen ' ERRO ! na leitura do ficheiro com dados da cultura:' qq '' \
+    ' Datas das fases iguais ou fora de ordem: 15/08 e 28/02'
+}
+if [ "${1:-}" = work.txt ]; then
+  screen ' VALORES ARMAZENADOS'
+  [ "$mode" = workcrash ] && kill -SEGV $$
+  echo 'script: the script ran dry while the program waits for a click'
+  exit 250
+fi
+case $mode in
+  ends) screen ' A data 30/02 do corte não existe: conta como 02/03' ' Fim'; exit 0 ;;
+  silent) screen ' Fim'; exit 0 ;;
+  refuses) reason; exit 14 ;;
+  mute) screen ' Fim'; exit 14 ;;
+  crash) screen ' Balanço'; kill -SEGV $$ ;;
+  dry) screen ' Balanço'; echo 'script: the script ran dry while the program waits for a click'; exit 250 ;;
+  lost) screen ' Balanço'; echo 'script: no cell of the active window shows "Opção 9" to click on'; exit 251 ;;
+  badline) echo 'script line 3: not a script line: clik 1 1'; exit 252 ;;
+  uncaught) screen ' Balanço'; echo 'internal error: FArray index 0 out of 1..12'; exit 253 ;;
+  asan)
+    reason
+    echo '==4242==ERROR: AddressSanitizer: heap-buffer-overflow on address 0x602000000014'
+    exit 1 ;;
+  ubsan) screen ' Fim'; echo 'src/common/dates.cpp:120:7: runtime error: signed integer overflow'; exit 0 ;;
+  twincrash)
+    reason
+    grep -q ' 2/ 3' qq_CUL.txt && kill -SEGV $$
+    exit 14 ;;
+  workcrash) reason; exit 14 ;;
+  options | optionslost)
+    screen ' ERRO ! na leitura do ficheiro c/ os valores do potencial de ascensão capilar:' \
+      ' A ascensão capilar não será considerada nesta simulação' qq '' ' Datas fora de ordem: 15/07 e 30/04'
+    if [ "$mode" = options ] && grep -q 'Opção 5: Volta ao menu inicial' script.txt; then
+      screen ' A) MENU INICIAL'
+      exit 0
+    fi
+    screen ' Opção 1: Os valores já estão armazenados em ficheiro' ' Opção 5: Volta ao menu inicial'
+    echo 'script: no cell of the active window shows "Opção 9" to click on'
+    exit 251 ;;
+  noverdict) kill -KILL "$PPID"; exit 14 ;;
+  vanish) rm -rf "$(dirname "$PWD")"; exit 0 ;;
+esac
+echo "stand_in.sh: no mode $mode" >&2
+exit 2

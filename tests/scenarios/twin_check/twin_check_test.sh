@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Tests of the twin check of stored dates itself (scripts/twin_dates.sh):
+# with a stand-in in place of zorval-script (stand_in.sh), a run that ends
+# in none of the program's own ways must fail the check, with a line naming
+# the combination and what ended it, and a proper end or refusal must pass;
+# and the fixed samples CTest runs must reach every reader and every year
+# set of the table.
+# Usage: twin_check_test.sh <twin_dates.sh> [STRIDE]...
+set -u
+check=$1
+shift
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+stand_in=$here/stand_in.sh
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+
+# A combination whose date is a day of its year (no twin), and one whose
+# date counts on to another day (30/02 of 1997 as 02/03: a twin is run).
+plain=stage:first:1/3:1996:28/2:m
+counted=cut:only:1/3:1997:30/2:m
+
+# mode | combination | options | passes (1) or fails (0) | a line the output must hold
+cases=(
+  "ends|$counted||1|^same cut only 1/3 1997 30/2 m as=2/3"
+  "refuses|$plain||1|^refused stage first 1/3 1996 28/2 m status=14 .*why=Datas das fases"
+  "refuses|$counted||1|^both-refused cut only 1/3 1997 30/2 m as=2/3 status=14"
+  "refuses|$plain|-s|1|^stopped stage first .* status=14 file=crop why=Datas"
+  "options|$plain||1|^refused stage first .* status=0,options-asked-again .*why=Datas fora de ordem: 15/07 e 30/04"
+  "optionslost|$plain||0|^FAILS: unjudged stage first .*went another way than its script.*\\(251\\)"
+  "silent|$counted||0|^FAILS: unnamed cut only 1/3 1997 30/2 m as=2/3, no line names it"
+  "mute|$plain||0|^FAILS: unjudged stage first .*a stop \\(status 14\\) without its reason on the screen"
+  "crash|$plain||0|^FAILS: unjudged stage first .*killed by signal 11 \\(status 139\\)"
+  "crash|$plain|-s|0|^FAILS: unjudged stage first .*killed by signal 11"
+  "dry|$plain||0|^FAILS: unjudged stage first .*the script ran dry while the program waited \\(250\\)"
+  "lost|$counted||0|^FAILS: unjudged cut only .*went another way than its script.*\\(251\\)"
+  "badline|$plain||0|^FAILS: unjudged stage first .*could not be read \\(252\\)"
+  "uncaught|$plain||0|^FAILS: unjudged stage first .*did not catch \\(253\\): internal error: FArray"
+  "asan|$plain||0|^FAILS: unjudged stage first .*status=1: a sanitizer report: ==4242==ERROR: AddressSanitizer"
+  "ubsan|$counted||0|^FAILS: unjudged cut only .*a sanitizer report: .*runtime error: signed integer overflow"
+  "twincrash|$counted||0|^FAILS: unjudged cut only 1/3 1997 30/2 m as=2/3 status=14, its twin's status=139: the twin: killed by signal 11"
+  "workcrash|$plain||0|^FAILS: unjudged stage first .*the file work ended with status 139"
+  "noverdict|$plain||0|^FAILS: no-verdict stage first 1/3 1996 28/2 m the combination has no verdict"
+  "noverdict|$plain||0|^FAILS: the runs' driver \\(xargs\\) ended with status"
+  "vanish|$plain||0|^FAILS: no-verdict stage first 1/3 1996 28/2 m the combination has no verdict"
+)
+n=0
+for c in "${cases[@]}"; do
+  IFS='|' read -r mode comb opts passes line <<< "$c"
+  n=$((n + 1))
+  out=$work/out$n.txt
+  ZORVAL_STAND_IN=$mode "$check" $opts -j 1 -k "$work/case$n" -c "$comb" "$stand_in" > "$out" 2>&1
+  status=$?
+  if [ "$passes" = 1 ] && [ "$status" != 0 ]; then
+    echo "FAIL: $mode on $comb $opts: the check fails (status $status) where it must pass"; failed=1
+  elif [ "$passes" = 0 ] && [ "$status" != 1 ]; then
+    echo "FAIL: $mode on $comb $opts: the check ends with status $status where it must fail (1)"; failed=1
+  fi
+  if ! grep -E -q "$line" "$out"; then
+    echo "FAIL: $mode on $comb $opts: no line matches: $line"; failed=1
+  fi
+  [ "$failed" = 1 ] && { sed 's/^/    /' "$out"; failed=2; }
+  echo "$mode $comb $opts: status $status"
+done
+[ "$failed" = 0 ] || failed=1
+
+# The samples: every reader and every year set, the series among them.
+readers=$("$check" -a -n | cut -d: -f1 | sort -u)
+yearsets=$("$check" -a -n | cut -d: -f4 | sort -u)
+for stride in "$@"; do
+  sample=$(ZORVAL_TWIN_STRIDE=$stride "$check" -n)
+  for r in $readers; do
+    cut -d: -f1 <<< "$sample" | grep -qx "$r" || { echo "FAIL: the sample of every ${stride}th combination leaves out the reader $r"; failed=1; }
+  done
+  for y in $yearsets; do
+    cut -d: -f4 <<< "$sample" | grep -qx "$y" || { echo "FAIL: the sample of every ${stride}th combination leaves out the years $y"; failed=1; }
+  done
+  echo "every ${stride}th combination: $(wc -l <<< "$sample") combinations, readers $(cut -d: -f1 <<< "$sample" | sort -u | tr '\n' ' ')year sets $(cut -d: -f4 <<< "$sample" | sort -u | tr '\n' ' ')"
+done
+exit "$failed"
