@@ -138,13 +138,18 @@ month_days() {
 #     the calendar's last day. But a date that follows the sowing written
 #     before it in the same month, where the sowing itself counts on into
 #     the calendar's first month (30/02 after a sowing 29/02 in a year
-#     without it), counts on after the sowing, as the sowing does: 02/03.
+#     without it), counts on after the sowing, as the sowing does: 02/03
+#     ("a later Kc point or cut written after a counted-on sowing in its
+#     month", followingPlace: the stages and a restriction's end too);
+#   "the calendar capillary rates are placed on: the one their first rate
+#     begins" (rate_list_place).
 placed_in_year() {  # placed_in_year <reader> <place> <sowing> <harvest> <year> <x d/m>
   local reader=$1 place=$2 sow=$3 h=$4 y=$5 x=$6
   local xd=${x%/*} xm=${x#*/} len cd cm first sd sm lm follows=0 afterSowing=0
   len=$(month_days "$xm" "$y")
   if ((xd <= len)); then P=$x; return; fi
   cd=$((xd - len)) cm=$((xm % 12 + 1))
+  case $reader in asc1 | asc2) rate_list_place "$place" "$sow" "$h" "$y" "$x"; return ;; esac
   sd=${sow%/*} sm=${sow#*/}
   if ((sd > $(month_days "$sm" "$y"))); then
     # the sowing counts on too: a date of its month written after it
@@ -161,14 +166,62 @@ placed_in_year() {  # placed_in_year <reader> <place> <sowing> <harvest> <year> 
     cut:only)
       if ((cm == first && cd <= sd)) && [ "$h" = "$(month_days "$lm" "$y")/$lm" ]; then follows=1; fi ;;
   esac
-  # the entries written right after the sowing: a stage, a capillary rate
-  # and a restriction period's end after the sowing day, any entry after an
-  # entry on it
+  # the entries written right after the sowing: a stage and a restriction
+  # period's end after the sowing day, any entry after an entry on it
   case $reader:$place in
-    stage:later | asc?:later | res:rend | *:sow) ;;
+    stage:later | res:rend | *:sow) ;;
     *) afterSowing=0 ;;
   esac
   if ((cm == first && follows && !afterSowing)); then P=$(month_days "$lm" "$y")/$lm; else P=$cd/$cm; fi
+}
+
+# The day a capillary rate x counted on past its month's end runs as in
+# year y, into P, by "the calendar capillary rates are placed on: the one
+# their first rate begins" (rateListStart) and "the day of an entry of a
+# dated list" (placeListDate, listPlace): the list's calendar begins in the
+# month its first rate runs in, whatever the crop's season (rates 1/02,
+# 31/02, 1/03 of a crop sown 1/03 lie on a calendar from February, where
+# 31/02 of 1996 is 02/03, after 01/03: the list is out of order, as its
+# twin 1/02, 02/03, 1/03 is). The first rate (first, only) runs as the day
+# it counts on to, in that calendar's first month; every other rate (no
+# Kc point's exception after a counted-on sowing: 30/02 after a first rate
+# 29/02 of 1997 lies past the end) counted on into that first month lies
+# past the calendar's end, on its last day, and elsewhere runs as the day it
+# counts on to.
+rate_list_place() {  # rate_list_place <place> <sowing> <harvest> <year> <x d/m>: sets P
+  local place=$1 y=$4 x=$5 xd=${5%/*} xm=${5#*/} rd rm first lm cd cm
+  rate_dates "$place" "$2" "$3" "$x"
+  rd=${rates%%/*} rm=${rates%% *} rm=${rm#*/}
+  first=$rm
+  ((rd > $(month_days "$rm" "$y"))) && first=$((rm % 12 + 1))
+  lm=$(((first + 10) % 12 + 1))
+  cd=$((xd - $(month_days "$xm" "$y"))) cm=$((xm % 12 + 1))
+  case $place in
+    first | only) P=$cd/$cm ;;
+    *) if ((cm == first)); then P=$(month_days "$lm" "$y")/$lm; else P=$cd/$cm; fi ;;
+  esac
+}
+
+# The dates of the capillary rates of a combination, in their order, into
+# `rates` (blank-separated d/m): the list write_case writes, and the one
+# rate_list_place takes its calendar's start from. The date x at its place,
+# among the sowing, the harvest and the 15th of the season's fifth and
+# eighth months; around1 and around2 between the 1st of the month of
+# `around` (the date of the combination, in its twin too) and the 1st or
+# 2nd of the next.
+rate_dates() {  # rate_dates <place> <sowing d/m> <harvest d/m> <x d/m> [<around d/m>]
+  local s=$2 h=$3 x=$4 around=${5:-$4} month=${2#*/} m2 m3 am
+  am=${around#*/}
+  m2=15/$(( (month + 4) % 12 + 1 )); m3=15/$(( (month + 7) % 12 + 1 ))
+  case $1 in
+    first) rates="$x $m2 $m3" ;;
+    later) rates="$s $x $h" ;;
+    last) rates="$s $m2 $x" ;;
+    only) rates="$x" ;;
+    sow) rates="$s $x $m2" ;;
+    around1) rates="1/$am $x 1/$((am % 12 + 1))" ;;
+    around2) rates="1/$am $x 2/$((am % 12 + 1))" ;;
+  esac
 }
 
 # The day D the date runs as over the years of the combination, into D: the
@@ -339,7 +392,8 @@ write_case() {  # write_case <folder> <reader> <place> <sowing> <years> <date> <
       printf '1\n10\n%s\n%s\n' "$p" "$r" > "$dir/qq_RES.txt"
       res=qq ;;
     asc1 | asc2)
-      case $place in first) list="$x $m2 $m3" ;; later) list="$s $x $h" ;; last) list="$s $m2 $x" ;; esac
+      rate_dates "$place" "$s" "$h" "$x" "$around"
+      list=$rates
       set -- $list
       { printf ' %d\n' $#
         g=0.5

@@ -43,6 +43,21 @@ cases=(
   "noverdict|$plain||0|^FAILS: no-verdict stage first 1/3 1996 28/2 m the combination has no verdict"
   "noverdict|$plain||0|^FAILS: the runs' driver \\(xargs\\) ended with status"
   "vanish|$plain||0|^FAILS: no-verdict stage first 1/3 1996 28/2 m the combination has no verdict"
+  # The day D a capillary rate runs as (the twin written with it): the
+  # rates lie on the calendar their first rate begins, whatever the crop's
+  # season; the first rate runs as the day it counts on to, a later one
+  # counted on into that calendar's first month on its last day.
+  # Rates 1/02, 31/02, 1/03 of a crop sown 1/03: a calendar from February,
+  # 31/02 of 1996 is 29/02 + 2 = 02/03 (not the crop calendar's 29/02).
+  "refuses|asc1:around1:1/3:1996:31/2:d||1|^both-refused asc1 around1 1/3 1996 31/2 d as=2/3 "
+  # Rates 1/04, 31/04, 2/05 of a crop sown 1/05: from April, 31/04 is 01/05.
+  "refuses|asc2:around2:1/5:1997:31/4:m||1|^both-refused asc2 around2 1/5 1997 31/4 m as=1/5 "
+  # Rates 29/02, 30/02, 28/02 of 1997: the first is 01/03 and opens a
+  # calendar from March; 30/02 (02/03) follows it into March and lies past
+  # the end, on 28/02 (no Kc point's exception after a counted-on sowing).
+  "refuses|asc2:later:29/2:1997:30/2:m||1|^both-refused asc2 later 29/2 1997 30/2 m as=28/2 "
+  # Rates 30/02, 15/07, 15/10 of 1997: the first rate counts on, to 02/03.
+  "refuses|asc1:first:1/3:1997:30/2:x||1|^both-refused asc1 first 1/3 1997 30/2 x as=2/3 "
 )
 n=0
 for c in "${cases[@]}"; do
