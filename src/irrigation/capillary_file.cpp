@@ -272,7 +272,16 @@ void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR, std:
   const std::vector<int32_t> days = orderDays(rise, count, cal);
   // With no year known the dates lie on a year with 29 February.
   const std::vector<int32_t> withLeapDay = orderDays(rise, count, nullptr);
-  if (const LIST_ORDER_FAULT order = listOrderFault(days, withLeapDay); order.entry > 0) {
+  LIST_ORDER_FAULT order = listOrderFault(days, withLeapDay);
+  // With no year known (the file work) a list is read when some year runs
+  // it, with 29 February or without it, as a crop file is: 29/02, 15/07,
+  // 31/02 runs in 1997, where 31/02 lies on the last day of the calendar
+  // that 29/02, counted on to 1 March, begins.
+  if (order.entry > 0 && (cal == nullptr || !calendarBuilt(*cal))) {
+    const CALENDAR_TABLES common = ownCalendar(rateListStart(rise), false);
+    if (listOrderFault(orderDays(rise, count, &common), withLeapDay).entry == 0) order = LIST_ORDER_FAULT{};
+  }
+  if (order.entry > 0) {
     const int32_t i = order.entry;
     // Written in order, one day in the year run: the reason says so.
     if (order.oneDayWithoutLeapDay)

@@ -317,6 +317,39 @@ TEST_F(Capillary, LeascaChecksTheOrderOnTheListsCalendar) {
       EXPECT_FALSE(frame_.showsText(kScreenWindow, "Datas fora de ordem"));
     }
   }
+  // A list that only a year without 29 February runs: 29/02 counted on to
+  // 1 March begins a calendar from March, where 15/07 is day 137 and 31/02,
+  // counted on into that calendar's first month, lies on its last day, 28/02,
+  // day 365: read in 1997, as its twin 1/03, 15/07, 28/02 is. In 1996 the
+  // calendar begins in February: 31/02 is 2 March, day 31, before 15/07 (day
+  // 168): refused. The file work, with no year known, reads it, as it reads
+  // a crop file that some year runs.
+  const char* onlyWithout29 = "3\n29\t 2\t0.5\n15\t 7\t1.0\n31\t 2\t2.0\n";
+  const struct {
+    const char* file;
+    int32_t year;
+    int32_t IERR;
+  } someYear[] = {{onlyWithout29, 1997, 0},
+                  {"3\n 1\t 3\t0.5\n15\t 7\t1.0\n28\t 2\t2.0\n", 1997, 0},
+                  {onlyWithout29, 1996, 1},
+                  {onlyWithout29, 0, 0}};
+  for (const auto& c : someYear) {
+    SCOPED_TRACE(std::string(c.file) + " in " + std::to_string(c.year));
+    std::ofstream(path("w_ASC.txt"), std::ios::binary) << c.file;
+    ASSERT_EQ(rt_.units.open(kCapillaryUnit, path("w_ASC.txt"), FileStatus::Old), IoStatus::Ok);
+    CALENDAR_TABLES year;
+    if (c.year != 0) MUDREF(3, year, c.year);
+    CAPILLARY_RISE rise;
+    int32_t IERR = -1;
+    forgetCountedOn(rt_);
+    frame_.click(1, 1);  // the pause after the lines of dates counted on, where read
+    LEASCA(rt_, kCapillaryUnit, rise, IERR, nullptr, c.year != 0 ? &year : nullptr, c.year);
+    rt_.units.close(kCapillaryUnit);
+    EXPECT_EQ(IERR, c.IERR);
+    if (c.IERR == 1) {
+      EXPECT_TRUE(frame_.showsText(kScreenWindow, "Datas fora de ordem: 15/07 e 31/02"));
+    }
+  }
   // With no year named (the file work of a year already built) the reason
   // says a year without 29 February; dates that fall back stay out of order.
   for (const char* file : {fromMarch, "3\n 1\t 3\t0.5\n 1\t 6\t1.0\n 1\t 5\t2.0\n"}) {
