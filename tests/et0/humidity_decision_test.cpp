@@ -14,6 +14,20 @@ namespace {
 
 constexpr float kBlank = kNoNumberRead;
 
+// A day's or period's readings as a station gives them.
+HumidityReadings readingsOf(bool maxColumn, bool minColumn, bool withTmin, float maxRead, float minRead, float TMAX,
+                            float TMIN) {
+  HumidityReadings r;
+  r.maxColumn = maxColumn;
+  r.minColumn = minColumn;
+  r.withTmin = withTmin;
+  r.maxRead = maxRead;
+  r.minRead = minRead;
+  r.TMAX = TMAX;
+  r.TMIN = TMIN;
+  return r;
+}
+
 // The actual vapour pressure ET0MON computes from a decision, on a day of
 // Tmax 30 and Tmin 15 °C (both known).
 float eaOf(const HumidityDecision& d, float TMAX, float TMIN) {
@@ -98,14 +112,8 @@ TEST(HumidityDecision, EveryCombinationTakesItsEquation) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    HumidityReadings r;
-    r.maxColumn = c.maxColumn;
-    r.minColumn = c.minColumn;
-    r.withTmin = c.withTmin;
-    r.maxRead = c.maxRead;
-    r.minRead = c.minRead;
-    r.TMAX = 30.0f;
-    r.TMIN = c.withTmin ? 15.0f : 30.0f;
+    const HumidityReadings r =
+        readingsOf(c.maxColumn, c.minColumn, c.withTmin, c.maxRead, c.minRead, 30.0f, c.withTmin ? 15.0f : 30.0f);
     const HumidityDecision d = decideHumidity(r);
     EXPECT_EQ(d.equation, c.equation);
     if (c.ea > 0.0f) {
@@ -201,14 +209,7 @@ TEST(HumidityDecision, ReportNamesEveryValueReplaced) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    HumidityReadings r;
-    r.maxColumn = true;
-    r.minColumn = c.minColumn;
-    r.withTmin = c.withTmin;
-    r.maxRead = c.maxRead;
-    r.minRead = c.minRead;
-    r.TMAX = 34.0f;
-    r.TMIN = 16.0f;
+    const HumidityReadings r = readingsOf(true, c.minColumn, c.withTmin, c.maxRead, c.minRead, 34.0f, 16.0f);
     const HumidityDecision d = decideHumidity(r);
     EXPECT_EQ(humidityReportLines(d), c.lines);
     if (*c.label) {
@@ -250,14 +251,7 @@ TEST(HumidityDecision, DoubtfulReadingsOfAPeriodAreNamed) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    HumidityReadings r;
-    r.maxColumn = true;
-    r.minColumn = c.minColumn;
-    r.withTmin = true;
-    r.maxRead = c.maxRead;
-    r.minRead = c.minRead;
-    r.TMAX = 34.0f;
-    r.TMIN = 16.0f;
+    const HumidityReadings r = readingsOf(true, c.minColumn, true, c.maxRead, c.minRead, 34.0f, 16.0f);
     const HumidityDecision d = decideHumidity(r);
     std::vector<std::string> lines;
     for (const HumidityDoubt& x : humidityDoubts(d, r)) lines.push_back(x.line);
@@ -286,14 +280,7 @@ TEST(HumidityDecision, ARefusalNamesTheHumidityAsWhatItIs) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    HumidityReadings r;
-    r.maxColumn = true;
-    r.minColumn = c.minColumn;
-    r.withTmin = true;
-    r.maxRead = c.maxRead;
-    r.minRead = c.minRead;
-    r.TMAX = 0.0f;
-    r.TMIN = -2.0f;
+    const HumidityReadings r = readingsOf(true, c.minColumn, true, c.maxRead, c.minRead, 0.0f, -2.0f);
     const std::string named = humidityInputText(decideHumidity(r));
     EXPECT_EQ(named, c.named);
     Et0MonTerms t;

@@ -282,11 +282,27 @@ TEST_F(Capillary, LeascaNamesTheDatesOutOfOrder) {
 // dates and the cuts give, a year without 29 February, and names the year
 // run when one is given (a run names it; a year of 0 is none named).
 TEST_F(Capillary, LeascaChecksTheOrderOnTheListsCalendar) {
+  // Reads `file` as a run of `yearRun` does (0: no year known, the file
+  // work), clicking through the pause that follows lines of dates counted on
+  // where the list is read with some (`pauses`).
+  auto readRates = [&](const char* file, int32_t yearRun, bool pauses) {
+    std::ofstream(path("m_ASC.txt"), std::ios::binary) << file;
+    EXPECT_EQ(rt_.units.open(kCapillaryUnit, path("m_ASC.txt"), FileStatus::Old), IoStatus::Ok);
+    CALENDAR_TABLES year;
+    if (yearRun != 0) MUDREF(3, year, yearRun);
+    CAPILLARY_RISE rise;
+    int32_t IERR = -1;
+    forgetCountedOn(rt_);
+    if (pauses) frame_.click(1, 1);
+    LEASCA(rt_, kCapillaryUnit, rise, IERR, nullptr, yearRun != 0 ? &year : nullptr, yearRun);
+    rt_.units.close(kCapillaryUnit);
+    return IERR;
+  };
   struct Case {
     const char* file;
     int32_t year;  // 0: no year known
     int32_t IERR;
-    bool named = false;  // 29/02 named as counted on, and read: a pause
+    bool named = false;  // a date named as counted on, and read: a pause
   };
   const char* fromJanuary = "3\n15\t 1\t0.5\n28\t 2\t1.0\n29\t 2\t2.0\n";
   const char* fromJanuaryTwin = "3\n15\t 1\t0.5\n28\t 2\t1.0\n 1\t 3\t2.0\n";
@@ -297,17 +313,7 @@ TEST_F(Capillary, LeascaChecksTheOrderOnTheListsCalendar) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " in " + std::to_string(c.year));
-    std::ofstream(path("m_ASC.txt"), std::ios::binary) << c.file;
-    ASSERT_EQ(rt_.units.open(kCapillaryUnit, path("m_ASC.txt"), FileStatus::Old), IoStatus::Ok);
-    CALENDAR_TABLES year;
-    if (c.year != 0) MUDREF(3, year, c.year);
-    CAPILLARY_RISE rise;
-    int32_t IERR = -1;
-    forgetCountedOn(rt_);
-    if (c.named) frame_.click(1, 1);  // the pause after the counted-on line
-    LEASCA(rt_, kCapillaryUnit, rise, IERR, nullptr, c.year != 0 ? &year : nullptr, c.year);
-    rt_.units.close(kCapillaryUnit);
-    EXPECT_EQ(IERR, c.IERR);
+    EXPECT_EQ(readRates(c.file, c.year, c.named), c.IERR);
     if (c.named) {
       EXPECT_TRUE(frame_.showsText(kScreenWindow, "A data 29/02 da ascensão capilar não existe: conta como 01/03"));
     }
@@ -323,29 +329,15 @@ TEST_F(Capillary, LeascaChecksTheOrderOnTheListsCalendar) {
   // day 365: read in 1997, as its twin 1/03, 15/07, 28/02 is. In 1996 the
   // calendar begins in February: 31/02 is 2 March, day 31, before 15/07 (day
   // 168): refused. The file work, with no year known, reads it, as it reads
-  // a crop file that some year runs.
+  // a crop file that some year runs (31/02 named there as 2 March).
   const char* onlyWithout29 = "3\n29\t 2\t0.5\n15\t 7\t1.0\n31\t 2\t2.0\n";
-  const struct {
-    const char* file;
-    int32_t year;
-    int32_t IERR;
-  } someYear[] = {{onlyWithout29, 1997, 0},
-                  {"3\n 1\t 3\t0.5\n15\t 7\t1.0\n28\t 2\t2.0\n", 1997, 0},
-                  {onlyWithout29, 1996, 1},
-                  {onlyWithout29, 0, 0}};
-  for (const auto& c : someYear) {
+  const Case someYear[] = {{onlyWithout29, 1997, 0, true},
+                           {"3\n 1\t 3\t0.5\n15\t 7\t1.0\n28\t 2\t2.0\n", 1997, 0},
+                           {onlyWithout29, 1996, 1},
+                           {onlyWithout29, 0, 0, true}};
+  for (const Case& c : someYear) {
     SCOPED_TRACE(std::string(c.file) + " in " + std::to_string(c.year));
-    std::ofstream(path("w_ASC.txt"), std::ios::binary) << c.file;
-    ASSERT_EQ(rt_.units.open(kCapillaryUnit, path("w_ASC.txt"), FileStatus::Old), IoStatus::Ok);
-    CALENDAR_TABLES year;
-    if (c.year != 0) MUDREF(3, year, c.year);
-    CAPILLARY_RISE rise;
-    int32_t IERR = -1;
-    forgetCountedOn(rt_);
-    frame_.click(1, 1);  // the pause after the lines of dates counted on, where read
-    LEASCA(rt_, kCapillaryUnit, rise, IERR, nullptr, c.year != 0 ? &year : nullptr, c.year);
-    rt_.units.close(kCapillaryUnit);
-    EXPECT_EQ(IERR, c.IERR);
+    EXPECT_EQ(readRates(c.file, c.year, c.named), c.IERR);
     if (c.IERR == 1) {
       EXPECT_TRUE(frame_.showsText(kScreenWindow, "Datas fora de ordem: 15/07 e 31/02"));
     }
