@@ -140,7 +140,8 @@ month_days() {
 #     the calendar's first month (30/02 after a sowing 29/02 in a year
 #     without it), counts on after the sowing, as the sowing does: 02/03
 #     ("a later Kc point or cut written after a counted-on sowing in its
-#     month", followingPlace: the stages and a restriction's end too);
+#     month", followingPlace: the stages before the harvest and a
+#     range's end too);
 #   "the calendar capillary rates are placed on: the one their first rate
 #     begins" (rate_list_place).
 placed_in_year() {  # placed_in_year <reader> <place> <sowing> <harvest> <year> <x d/m>
@@ -166,10 +167,12 @@ placed_in_year() {  # placed_in_year <reader> <place> <sowing> <harvest> <year> 
     cut:only)
       if ((cm == first && cd <= sd)) && [ "$h" = "$(month_days "$lm" "$y")/$lm" ]; then follows=1; fi ;;
   esac
-  # the entries written right after the sowing: a stage and a restriction
-  # period's end after the sowing day, any entry after an entry on it
+  # the entries written right after the sowing: a stage before the harvest
+  # and the end of a range (a restriction's period or window) after the
+  # sowing day, any entry after an entry on it; the harvest closes the
+  # season, at the calendar's end
   case $reader:$place in
-    stage:later | res:rend | *:sow) ;;
+    stage:later | res:rend | int:rend | *:sow) ;;
     *) afterSowing=0 ;;
   esac
   if ((cm == first && follows && !afterSowing)); then P=$(month_days "$lm" "$y")/$lm; else P=$cd/$cm; fi

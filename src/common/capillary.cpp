@@ -39,6 +39,14 @@ void insertFront(CAPILLARY_RISE& rise, RateDays& days, int32_t day, int32_t mont
   ++rise.NDIAC;
 }
 
+// The date a stage day runs as, or the date as written where the calendar
+// has none for it.
+DayAndMonth seasonDayRunsAs(int32_t dayNumber, int32_t day, int32_t month, const CALENDAR_TABLES& cal,
+                            CALENDAR_START start) {
+  const DayAndMonth runsAs = placedDayRunsAs(dayNumber, cal, start);
+  return runsAs.month > 0 ? runsAs : DayAndMonth{day, month};
+}
+
 void noRiseInSeason(CAPILLARY_RISE& rise) {
   for (int32_t k = 1; k <= rise.NDIAC; ++k) rise.RASC(k) = 0.0f;
 }
@@ -93,6 +101,11 @@ int32_t DEFASC(CAPILLARY_RISE& rise, const CALENDAR_TABLES& cal, const FArray<in
   // on a day below 0. A rate on a stage date falls on its stage day.
   RateDays days{};
   for (int32_t k = 1; k <= rise.NDIAC; ++k) days(k) = placed[static_cast<std::size_t>(k - 1)];
+  // A rate the fitting puts on the season's first or last day carries the
+  // date that day runs as, as every other rate does (a sowing 29/02 in a
+  // year without it: 1/03).
+  const DayAndMonth sowing = seasonDayRunsAs(JULAN(1), ID(1), IMF(1), cal, {ID(1), IMF(1)});
+  const DayAndMonth harvest = seasonDayRunsAs(JULAN(NFASE), ID(NFASE), IMF(NFASE), cal, {ID(1), IMF(1)});
   const int32_t yearOn = JULAN(NFASE) < firstDated ? yearLength : 0;
   const int32_t seasonStart = JULAN(1) - firstDated + yearOn;
   const int32_t seasonEnd = JULAN(NFASE) - firstDated + yearOn;
@@ -115,8 +128,8 @@ int32_t DEFASC(CAPILLARY_RISE& rise, const CALENDAR_TABLES& cal, const FArray<in
       dataBeginAfterStart = true;
     } else {
       rise.RASC(k - 1) = INTERI(rise.RASC(k - 1), rise.RASC(k), previousDay, day, seasonStart);
-      rise.IDASC(k - 1) = ID(1);
-      rise.IMASC(k - 1) = IMF(1);
+      rise.IDASC(k - 1) = sowing.day;
+      rise.IMASC(k - 1) = sowing.month;
       days(k - 1) = seasonStart;
       dropFront(rise, days, k - 2);
       startFound = true;
@@ -131,7 +144,7 @@ int32_t DEFASC(CAPILLARY_RISE& rise, const CALENDAR_TABLES& cal, const FArray<in
       noRiseInSeason(rise);
       return 0;
     }
-    insertFront(rise, days, ID(1), IMF(1), 0.0f, seasonStart);
+    insertFront(rise, days, sowing.day, sowing.month, 0.0f, seasonStart);
   }
 
   // The season's end: the rate on the last stage day, one interpolated
@@ -146,14 +159,14 @@ int32_t DEFASC(CAPILLARY_RISE& rise, const CALENDAR_TABLES& cal, const FArray<in
     rise.NDIAC = v;
     if (day != seasonEnd) {
       rise.RASC(v) = INTERI(rise.RASC(v - 1), rise.RASC(v), previousDay, day, seasonEnd);
-      rise.IDASC(v) = ID(NFASE);
-      rise.IMASC(v) = IMF(NFASE);
+      rise.IDASC(v) = harvest.day;
+      rise.IMASC(v) = harvest.month;
     }
     return 1;
   }
   ++rise.NDIAC;
-  rise.IDASC(rise.NDIAC) = ID(NFASE);
-  rise.IMASC(rise.NDIAC) = IMF(NFASE);
+  rise.IDASC(rise.NDIAC) = harvest.day;
+  rise.IMASC(rise.NDIAC) = harvest.month;
   rise.RASC(rise.NDIAC) = 0.0f;
   return 1;
 }

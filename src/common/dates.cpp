@@ -230,6 +230,11 @@ DatePlace followingPlace(int32_t day, int32_t month, int32_t k, int32_t previous
   return afterStartInItsMonth && countedTo > previous ? DatePlace::FirstEntry : DatePlace::LaterEntry;
 }
 
+DatePlace rangeEndPlace(int32_t day, int32_t month, int32_t first, const CALENDAR_TABLES& cal, CALENDAR_START start) {
+  return followingPlace(day, month, 2, first, cal, start) == DatePlace::FirstEntry ? DatePlace::FirstEntry
+                                                                                    : DatePlace::RangeEnd;
+}
+
 int32_t calendarFirstMonth(const CALENDAR_TABLES& cal, CALENDAR_START start) {
   if (!isMonth(start.month)) return cal.MESINI;
   return start.day > monthLength(cal, start.month) ? wrapMonth(start.month + 1) : start.month;
@@ -267,8 +272,9 @@ PLACED_RANGE placeRange(int32_t firstDay, int32_t firstMonth, int32_t lastDay, i
                         const CALENDAR_TABLES& cal, CALENDAR_START start) {
   // An end counted on past the calendar's end is its last day, as its line
   // says: the range runs to the calendar's end, as one written so does.
-  PLACED_RANGE range{placeDate(firstDay, firstMonth, cal, start, DatePlace::RangeStart),
-                     placeListDate(lastDay, lastMonth, cal, start, DatePlace::RangeEnd)};
+  const int32_t first = placeDate(firstDay, firstMonth, cal, start, DatePlace::RangeStart);
+  PLACED_RANGE range{first, placeListDate(lastDay, lastMonth, cal, start,
+                                          rangeEndPlace(lastDay, lastMonth, first, cal, start))};
   if (range.last < range.first) range.last += calendarYearLength(cal);
   return range;
 }
@@ -304,8 +310,20 @@ FArray<int32_t, 6> stageDays(const FArray<int32_t, 6>& ID, const FArray<int32_t,
   FArray<int32_t, 6> days{};
   const CALENDAR_START start{ID(1), IMF(1)};
   const int32_t n = std::min(NFASE, 6);
-  for (int32_t i = 1; i <= n; ++i) days(i) = placeListDate(ID(i), IMF(i), cal, start, listPlace(i, n));
+  for (int32_t i = 1; i <= n; ++i) {
+    const DatePlace place = i == n ? listPlace(i, n) : followingPlace(ID(i), IMF(i), i, i > 1 ? days(i - 1) : 0, cal, start);
+    days(i) = placeListDate(ID(i), IMF(i), cal, start, place);
+  }
   return days;
+}
+
+DatePlace stagePlace(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t k, int32_t NFASE,
+                     const CALENDAR_TABLES& cal) {
+  // The harvest closes the season: counted on past the calendar's end, it
+  // is its last day, whatever stage it follows.
+  if (k <= 1 || k >= NFASE) return listPlace(k, NFASE);
+  const int32_t previous = stageDays(ID, IMF, k - 1, cal)(k - 1);
+  return followingPlace(ID(k), IMF(k), k, previous, cal, {ID(1), IMF(1)});
 }
 
 CALENDAR_TABLES ownCalendar(CALENDAR_START start, bool withLeapDay) {

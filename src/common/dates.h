@@ -136,6 +136,12 @@ DatePlace listPlace(int32_t k, int32_t n);
 DatePlace followingPlace(int32_t day, int32_t month, int32_t k, int32_t previous, const CALENDAR_TABLES& cal,
                          CALENDAR_START start);
 
+// The place of the end of a range whose start lies on day `first`: it
+// follows that start as a later entry of a list follows the one before it
+// (followingPlace), so a period from 29/02 to 30/02 of a crop sown 29/02
+// runs in a year without 29 February from 1/03 to 2/03, as its twin does.
+DatePlace rangeEndPlace(int32_t day, int32_t month, int32_t first, const CALENDAR_TABLES& cal, CALENDAR_START start);
+
 // The place of cut k of a crop's n cuts (day/month), on the calendar `cal`
 // of the crop that begins at `start` (its sowing) and ends at `harvest` (its
 // last stage date): as an entry of a list, but a lone cut that a day past
@@ -223,11 +229,20 @@ int32_t calendarLastDay(const CALENDAR_TABLES& cal, CALENDAR_START start = {});
 
 // The day numbers of a crop's stage dates on `cal` (its JULAN), each placed
 // by placeDate on the calendar that begins at the first of them, the first
-// as the first entry of the list and the others as later entries. A stage
+// as the first entry of the list and each other by its place (stagePlace). A stage
 // date counted on past that calendar's end is its last day: a harvest 31/04
 // of a crop sown 1/05 ends the season on 30/04.
 FArray<int32_t, 6> stageDays(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE,
                              const CALENDAR_TABLES& cal);
+
+// The place of stage date k among a crop's NFASE stage dates on `cal`, the
+// one stageDays places it by: the first opens the list, a stage between
+// the first and the last follows the one before it (followingPlace: 30/02
+// after a sowing 29/02 runs in a year without 29 February as 2/03), and the
+// harvest closes the season, a later entry (30/02 after a sowing 29/02, or
+// after 15/07, is the calendar's last day, as a Kc point written on it).
+DatePlace stagePlace(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t k, int32_t NFASE,
+                     const CALENDAR_TABLES& cal);
 
 // The calendar of a year with 29 February, or of one without it, that
 // begins in the month `start` runs in: the crop's own calendar, for a check

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -98,16 +100,17 @@ int32_t fewestKcPoints(int32_t IESCCC) {
 
 // A stored date of the crop file, taken as every stored date is: a day
 // past its month's end runs as the day the calendar counts on to, and the
-// screen says so.
-// `start`, when known, and `place` name the day a counted-on date runs as
-// (a harvest 31/04 of a crop sown 1/05 ends the season on 30/04).
+// screen says so. The date is read before it is named: its place, which
+// names the day a counted-on date runs as (a harvest 31/04 of a crop sown
+// 1/05 ends the season on 30/04), depends on the day it counts on to.
 bool readDate(Runtime& rt, const CALENDAR_TABLES& cal, int32_t& day, int32_t& month, bool& countedOn,
-              const DATE_PLACING* placing = nullptr) {
+              const std::function<std::optional<DATE_PLACING>()>& placing) {
   std::string line;
   if (rt.units.readRecord(kCropUnit, line) != IoStatus::Ok) return false;
-  const STORED_DATE date = readStoredDate(rt, line, cal, "do ficheiro da cultura", day, month, placing);
-  if (date.status != kDateValid) return false;
-  if (date.countedOn) countedOn = true;
+  if (readStoredDate(rt, line, cal, "", day, month).status != kDateValid) return false;
+  const std::optional<DATE_PLACING> place = placing();
+  if (readStoredDate(rt, day, month, cal, "do ficheiro da cultura", place ? &*place : nullptr).countedOn)
+    countedOn = true;
   return true;
 }
 
@@ -238,8 +241,11 @@ CropRead readCrop(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal
   if (crop.NFASE < 2 || crop.NFASE > 6) return {CropReadStatus::BadHeader, {}};
   for (int32_t i = 1; i <= crop.NFASE; ++i) {
     // The first stage date starts the calendar the others are placed on.
-    const DATE_PLACING placing{{i == 1 ? 0 : crop.ID(1), i == 1 ? 0 : crop.IMF(1)}, listPlace(i, crop.NFASE)};
-    if (!readDate(rt, cal, crop.ID(i), crop.IMF(i), countedOn, i == 1 ? nullptr : &placing))
+    const auto placing = [&]() -> std::optional<DATE_PLACING> {
+      if (i == 1) return std::nullopt;
+      return DATE_PLACING{{crop.ID(1), crop.IMF(1)}, stagePlace(crop.ID, crop.IMF, i, crop.NFASE, cal)};
+    };
+    if (!readDate(rt, cal, crop.ID(i), crop.IMF(i), countedOn, placing))
       return refused("A " + std::to_string(i) + "ª data das fases não é um dia e mês (dd/mm) que existam");
   }
   const auto stageFault = [&](const CALENDAR_TABLES& c) { return stageOrderFault(crop, c, 0); };

@@ -201,9 +201,14 @@ StageDates::Pass StageDates::datesPass() {
 // words of the reader that read it from the file, on the calendar it was
 // read on: the day it runs as is on the screen, not only in the file.
 void StageDates::nameCountedOn(int32_t day, int32_t month) {
-  const DATE_PLACING placing{{c_.ID(1), c_.IMF(1)}, listPlace(NCONT_, std::max(c_.NFASE, NCONT_))};
+  const CALENDAR_TABLES cal = datesCalendar({});
+  CROP_PARAMETERS taken = c_;
+  taken.ID(NCONT_) = day;
+  taken.IMF(NCONT_) = month;
+  const DATE_PLACING placing{{taken.ID(1), taken.IMF(1)},
+                             stagePlace(taken.ID, taken.IMF, NCONT_, std::max(c_.NFASE, NCONT_), cal)};
   const std::string line =
-      countedOnText(day, month, datesCalendar({}), "do ficheiro da cultura", NCONT_ == 1 ? nullptr : &placing);
+      countedOnText(day, month, cal, "do ficheiro da cultura", NCONT_ == 1 ? nullptr : &placing);
   if (!line.empty()) rt_.units.write(kScreenUnit, "(/, 1X, A)", line);
 }
 

@@ -1,6 +1,8 @@
 #include "irrigation/restriction_file.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "common/calendar.h"
@@ -90,16 +92,22 @@ void LEREST(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, WATER_RESTRIC
   // A stored date: a day past its month's end, and 29/02 in a year without
   // it, run as the day the calendar of the year counts on to.
   // A range's start runs as the day it counts on to (29/02 from a calendar
-  // from March is 1 March), its end past the calendar's end.
-  auto readDate = [&](const std::string& what, DatePlace place, int32_t& day, int32_t& month) -> std::string {
+  // from March is 1 March), its end as it follows that start (placeRange).
+  // `rangeFirst`, for an end, is the day its range starts on.
+  auto readDate = [&](const std::string& what, int32_t& day, int32_t& month,
+                      std::optional<int32_t> rangeFirst = std::nullopt) -> std::string {
     std::string line;
     if (IoStatus read = rt.units.readRecord(unit, line); read != IoStatus::Ok)
       return read == IoStatus::End ? "O ficheiro acaba antes de: " + what : what + ": Uma data não pode ser lida";
-    const DATE_PLACING placing{start, place};
-    const STORED_DATE date = readStoredDate(rt, line, cal, "das restrições de água", day, month, &placing);
+    const STORED_DATE date = readStoredDate(rt, line, cal, "", day, month);
     if (date.status != kDateValid) return what + ": " + date.why;
-    countedOn = countedOn || date.countedOn;
+    const DATE_PLACING placing{start, rangeFirst ? rangeEndPlace(day, month, *rangeFirst, cal, start)
+                                                 : DatePlace::RangeStart};
+    countedOn = readStoredDate(rt, day, month, cal, "das restrições de água", &placing).countedOn || countedOn;
     return {};
+  };
+  auto rangeStartDay = [&](int32_t day, int32_t month) {
+    return placeDate(day, month, cal, start, DatePlace::RangeStart);
   };
   // The lines of dates counted on stay in sight until they have been read.
   auto pauseOnLines = [&] {
@@ -114,9 +122,9 @@ void LEREST(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, WATER_RESTRIC
     if (r.INTERV < 0 || r.INTERV > kLongestInterval)
       return fail("Intervalo mínimo = " + std::to_string(r.INTERV) + " dias fora de 0 a " +
                   std::to_string(kLongestInterval) + " dias");
-    if (std::string why = readDate("início da restrição", DatePlace::RangeStart, r.IDINT, r.IMINT); !why.empty())
-      return fail(why);
-    if (std::string why = readDate("fim da restrição", DatePlace::RangeEnd, r.IDFIMT, r.IMFIMT); !why.empty())
+    if (std::string why = readDate("início da restrição", r.IDINT, r.IMINT); !why.empty()) return fail(why);
+    if (std::string why = readDate("fim da restrição", r.IDFIMT, r.IMFIMT, rangeStartDay(r.IDINT, r.IMINT));
+        !why.empty())
       return fail(why);
     const PLACED_RANGE window = placeRange(r.IDINT, r.IMINT, r.IDFIMT, r.IMFIMT, cal, start);
     r.INTINI = window.first;
@@ -134,10 +142,9 @@ void LEREST(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, WATER_RESTRIC
   r.NUMPER = count;
   for (int32_t i = 1; i <= count; ++i) {
     const std::string period = std::to_string(i) + "º período";
-    if (std::string why = readDate("início do " + period, DatePlace::RangeStart, r.IDINI(i), r.IMINI(i));
+    if (std::string why = readDate("início do " + period, r.IDINI(i), r.IMINI(i)); !why.empty()) return fail(why);
+    if (std::string why = readDate("fim do " + period, r.IDFIM(i), r.IMFIM(i), rangeStartDay(r.IDINI(i), r.IMINI(i)));
         !why.empty())
-      return fail(why);
-    if (std::string why = readDate("fim do " + period, DatePlace::RangeEnd, r.IDFIM(i), r.IMFIM(i)); !why.empty())
       return fail(why);
     const PLACED_RANGE range = placeRange(r.IDINI(i), r.IMINI(i), r.IDFIM(i), r.IMFIM(i), cal, start);
     r.INICLI(i) = range.first;

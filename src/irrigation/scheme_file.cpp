@@ -132,6 +132,11 @@ void ESCPRO(Runtime& rt, int32_t unit, const IRRIGATION_CALENDAR& calendar) {
   }
 }
 
+DatePlace givenIrrigationPlace(const IRRIGATION_CALENDAR& calendar, int32_t i, const CALENDAR_TABLES& cal,
+                               CALENDAR_START start) {
+  return followingPlace(calendar.IDPR(i), calendar.IMPR(i), i, i > 1 ? calendar.NDREGA(i - 1) : 0, cal, start);
+}
+
 void LEPRO(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, IRRIGATION_CALENDAR& calendar, int32_t& IERR,
            int32_t MENUGR, std::string* why, CALENDAR_START start) {
   IERR = 0;
@@ -163,11 +168,12 @@ void LEPRO(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, IRRIGATION_CAL
     if (IoStatus read = rt.units.readRecord(unit, line); read != IoStatus::Ok)
       return refuse(read == IoStatus::End ? "O ficheiro acaba antes da data da " + irrigation
                                           : irrigation + ": Uma data não pode ser lida");
-    const DATE_PLACING placing{start, listPlace(i, count)};
-    const STORED_DATE date =
-        readStoredDate(rt, line, cal, "do esquema de rega", calendar.IDPR(i), calendar.IMPR(i), &placing);
+    const STORED_DATE date = readStoredDate(rt, line, cal, "", calendar.IDPR(i), calendar.IMPR(i));
     if (date.status != kDateValid) return refuse(irrigation + ": " + date.why);
-    countedOn = countedOn || date.countedOn;
+    // Named once read: an irrigation follows the one before it.
+    const DATE_PLACING placing{start, givenIrrigationPlace(calendar, i, cal, start)};
+    countedOn = readStoredDate(rt, calendar.IDPR(i), calendar.IMPR(i), cal, "do esquema de rega", &placing).countedOn ||
+                countedOn;
     calendar.NDREGA(i) = placeDate(calendar.IDPR(i), calendar.IMPR(i), cal, start, placing.place);
     if (IoStatus read = rt.units.readFree(unit, calendar.VOLUME(i)); read != IoStatus::Ok)
       return unread(read, "volume da " + irrigation);

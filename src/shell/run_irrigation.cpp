@@ -215,18 +215,27 @@ class IrrigationData {
   // A kept calendar keeps its dates. Their day numbers were counted on the
   // calendar of the run that read them; a new balance of another year (a leap
   // February) or of another station (another first month) counts on its own,
-  // or every irrigation would move by a day or more. It starts from the
-  // calendar as given: an irrigation the season before did not take (29/02
-  // the day before a sowing 1/03 in a leap year) may be one this season
-  // takes (1 March in a common year), and one it does not take is named, as
-  // a run that reads the file names it.
+  // or every irrigation would move by a day or more. A date that calendar
+  // counts on is named, as a run that reads the file names it. It starts
+  // from the calendar as given: an irrigation the season before did not take
+  // (29/02 the day before a sowing 1/03 in a leap year) may be one this
+  // season takes (1 March in a common year), and one it does not take is
+  // named, as a run that reads the file names it.
   void givenDatesOnThisCalendar() {
     if (type() != kSchemeFixedDates && type() != kSchemeOptimalCalendar) return;
     IRRIGATION_CALENDAR& cal = run_.irrigations;
     if (run_.givenIrrigations.NREGPR > 0) cal = run_.givenIrrigations;
     const CALENDAR_START start{run_.crop.ID(1), run_.crop.IMF(1)};
-    for (int32_t i = 1; i <= cal.NREGPR; ++i)
-      cal.NDREGA(i) = placeDate(cal.IDPR(i), cal.IMPR(i), s_.calendar, start, listPlace(i, cal.NREGPR));
+    bool named = false;
+    for (int32_t i = 1; i <= cal.NREGPR; ++i) {
+      const DATE_PLACING placing{start, givenIrrigationPlace(cal, i, s_.calendar, start)};
+      cal.NDREGA(i) = placeDate(cal.IDPR(i), cal.IMPR(i), s_.calendar, start, placing.place);
+      // A kept date this year counts on (29/02 in a year without it) is
+      // named as the file's reader names it.
+      named = readStoredDate(rt_, cal.IDPR(i), cal.IMPR(i), s_.calendar, "do esquema de rega", &placing).countedOn ||
+              named;
+    }
+    if (named) pauseForCountedOn(rt_);
     irrigationsOfTheSeason();
   }
 

@@ -750,3 +750,57 @@ TEST(FollowingPlace, ALaterEntryFollowsTheOneBeforeIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Stage dates and a range's end placed as they follow the entry before them,
+// in 1997 on the calendar from March (1/03 is day 1, 15/04 day 46, 15/07
+// day 137, 30/09 day 214, 28/02 day 365): a date written in the month of a
+// sowing that is itself counted on, after it, runs as the day it counts on
+// to when that day follows the entry before it; otherwise it lies past the
+// calendar's end, on its last day. The harvest closes the season: counted
+// on past the calendar's end it is its last day, whatever it follows.
+TEST(FollowingPlace, StageDatesAndARangesEndFollowTheEntryBeforeThem) {
+  CALENDAR_TABLES cal;
+  MUDREF(3, cal, 1997);
+  struct Stages {
+    std::vector<DayAndMonth> dates;
+    std::vector<int32_t> days;
+  } stages[] = {
+      {{{29, 2}, {30, 2}, {30, 9}}, {1, 2, 214}},   {{{29, 2}, {31, 2}, {30, 9}}, {1, 3, 214}},
+      {{{29, 2}, {15, 7}, {30, 2}}, {1, 137, 365}}, {{{29, 2}, {15, 7}, {28, 2}}, {1, 137, 365}},
+      {{{1, 3}, {15, 7}, {30, 2}}, {1, 137, 365}},  {{{29, 2}, {30, 2}, {31, 2}}, {1, 2, 365}},
+      {{{29, 2}, {31, 2}}, {1, 365}},               {{{30, 2}, {31, 2}, {15, 4}, {30, 2}}, {2, 3, 46, 365}},
+  };
+  for (const Stages& s : stages) {
+    FArray<int32_t, 6> ID{}, IMF{};
+    const auto n = static_cast<int32_t>(s.dates.size());
+    for (int32_t i = 1; i <= n; ++i) {
+      ID(i) = s.dates[static_cast<std::size_t>(i - 1)].day;
+      IMF(i) = s.dates[static_cast<std::size_t>(i - 1)].month;
+    }
+    const FArray<int32_t, 6> days = stageDays(ID, IMF, n, cal);
+    for (int32_t i = 1; i <= n; ++i) {
+      EXPECT_EQ(days(i), s.days[static_cast<std::size_t>(i - 1)]) << "stage " << i << " of " << ID(1) << "/" << IMF(1);
+      // The line that names the date places it as stageDays does.
+      EXPECT_EQ(placeListDate(ID(i), IMF(i), cal, {ID(1), IMF(1)}, stagePlace(ID, IMF, i, n, cal)), days(i));
+    }
+  }
+  struct Range {
+    CALENDAR_START sowing;
+    DayAndMonth first, last;
+    int32_t firstDay, lastDay;
+  } ranges[] = {
+      {{29, 2}, {29, 2}, {30, 2}, 1, 2},  {{29, 2}, {29, 2}, {31, 2}, 1, 3},   {{1, 3}, {29, 2}, {30, 2}, 1, 365},
+      {{29, 2}, {1, 6}, {30, 2}, 93, 365}, {{29, 2}, {29, 2}, {15, 6}, 1, 107},
+  };
+  for (const Range& r : ranges) {
+    const PLACED_RANGE placed = placeRange(r.first.day, r.first.month, r.last.day, r.last.month, cal, r.sowing);
+    EXPECT_EQ(placed.first, r.firstDay) << r.first.day << "/" << r.first.month << " to " << r.last.day << "/"
+                                        << r.last.month;
+    EXPECT_EQ(placed.last, r.lastDay) << r.first.day << "/" << r.first.month << " to " << r.last.day << "/"
+                                      << r.last.month;
+  }
+}
+
+}  // namespace

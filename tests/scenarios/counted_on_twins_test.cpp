@@ -219,9 +219,12 @@ struct TwinPair {
   const char* figure;              // a report line the pair shares, worked by hand or given by the twin
 };
 
-// The report's lines that must match between a run and its twin: ETm, the
-// capillary rise, the irrigation echo and the irrigation table.
-const char* const kTwinLines[] = {"(ETm) =", "capilar durante o per", "rega --> dia", "\xAA rega  "};
+// The report's lines that must match between a run and its twin: ETm and
+// ETc, the capillary rise and the first rate of its echo, the irrigation
+// echo and the irrigation table, the restriction's echo and the water
+// given.
+const char* const kTwinLines[] = {"(ETm) =", "cultural (ETc) =", "capilar durante o per", "rega --> dia",
+                                  "\xAA rega  ", "no dia ", "Volume m\xE1ximo dispon\xEDvel", "Volume fornecido"};
 
 // What a run of a pair leaves to compare: its status, its screens and the
 // report's lines of kTwinLines. Each run starts folder of its own, one at a
@@ -274,7 +277,12 @@ void checkPair(const TwinPair& c) {
 // relvado of 1/03 to 28/02 1200.6 mm (the hand figure of 1200.61 at the
 // top), and the capillary rise of relvado (1/03 to 31/10, rain-fed) from
 // rates 15/01 0.5, 28/02 1.0 and then 1/03 2.0: 130.0 mm; 2/03 2.0: 130.4 mm;
-// 1/03 2.0 and 15/06 1.0: 121.0 mm.
+// 1/03 2.0 and 15/06 1.0: 121.0 mm. A crop without Kc points, Kc 0.90 on
+// its sowing day S to 1.05 on its harvest day H: sown 29/02 (S = 1, 1/03 on
+// the calendar from March) and harvested 28/02 (H = 365), on the files of
+// March 1996 to February 1997, each month the mean of the line over its
+// season days times ET0 and those days (February 27): 1213.91 mm; the same
+// crop with stages 29/02, 02/03, 30/09 gives 998.9 mm, its twin's figure.
 TEST(CountedOnTwins, TwentyNinthOfFebruaryAndEntriesMeetingByCountingOnAnswerAsTheirTwins) {
   const std::string kc29 = "A data 29/02 do ficheiro da cultura não existe: conta como 01/03";
   const std::string kc30 = "A data 30/02 do ficheiro da cultura não existe: conta como 02/03";
@@ -284,6 +292,9 @@ TEST(CountedOnTwins, TwentyNinthOfFebruaryAndEntriesMeetingByCountingOnAnswerAsT
   const std::string given30 = "A data 30/02 do esquema de rega não existe: conta como 02/03";
   const char* sameOrder = "Datas de Kc ou de corte iguais ou fora de ordem";
   const std::string cut31toEnd = "A data 31/02 do ficheiro da cultura não existe: conta como o fim do calendário, 28/02";
+  const std::string kc30toEnd = "A data 30/02 do ficheiro da cultura não existe: conta como o fim do calendário, 28/02";
+  const std::string limit29 = "A data 29/02 das restrições de água não existe: conta como 01/03";
+  const std::string limit30 = "A data 30/02 das restrições de água não existe: conta como 02/03";
   const TwinPair pairs[] = {
       // Item: Kc points 15/02, 29/02, 01/03, 30/09: two points on 1/03.
       {"Kc points 29/02 and 01/03", "ip97", {kPause}, "ip97t", {kPause}, 14,
@@ -325,6 +336,39 @@ TEST(CountedOnTwins, TwentyNinthOfFebruaryAndEntriesMeetingByCountingOnAnswerAsT
        {kIncompatible, kPause, kMenuZ}, 0, nullptr, nullptr, "rega --> dia  1/ 3 ------>   40.0 mm"},
       {"given irrigation 30/02", "ie30", {kIncompatible, kPause, expectText(given30), kPause, kMenuZ}, "ie02",
        {kIncompatible, kPause, kMenuZ}, 0, nullptr, nullptr, "rega --> dia  2/ 3 ------>   40.0 mm"},
+      // Entries right after a sowing 29/02, 1997: each counts on to the day
+      // after the sowing's 1/03 and runs as that day written out.
+      // Stages 29/02, 30/02, 30/09: the second stage on 2/03.
+      {"sown 29/02, a stage 30/02", "iw97", {expectText(kc29), expectText(kc30), kPause, kMenuZ}, "iw97t",
+       {expectText(kc29), kPause, kMenuZ}, 0, nullptr, nullptr, "(ETm) = 998.9 mm"},
+      // Stages 29/02, 15/07, 30/02: the harvest follows 15/07, at the
+      // calendar's end, and the Kc curve of a crop without Kc points ends
+      // there too, as the same crop harvested 28/02.
+      {"sown 29/02, harvested 30/02 after 15/07", "ix97",
+       {expectText(kc29), expectText(kc30toEnd), kPause, kIncompatible, kPause, kMenuZ}, "ix97t",
+       {expectText(kc29), kPause, kIncompatible, kPause, kMenuZ}, 0, nullptr, nullptr, "cultural (ETc) =1213.9 mm"},
+      // Given irrigations 29/02 and 30/02 on relvado sown 29/02: 1/03 and 2/03.
+      {"sown 29/02, irrigations 29/02 and 30/02", "iy30",
+       {expectText(kc29), kPause, kIncompatible, kPause, expectText(given29), expectText(given30), kPause, kMenuZ},
+       "iy02", {expectText(kc29), kPause, kIncompatible, kPause, expectText(given29), kPause, kMenuZ}, 0, nullptr, nullptr,
+       "2\xAA rega --> dia  2/ 3 ------>   40.0 mm"},
+      // A restriction's period 29/02 to 30/02 on relvado sown 29/02: 1/03 to 2/03.
+      {"sown 29/02, a restriction 29/02 to 30/02", "iz30",
+       {expectText(kc29), kPause, kIncompatible, kPause, expectText(limit29), expectText(limit30), kPause, kMenuZ},
+       "iz02", {expectText(kc29), kPause, kIncompatible, kPause, expectText(limit29), kPause, kMenuZ}, 0, nullptr, nullptr,
+       "de  1/ 3 a  2/ 3"},
+      // Capillary rates 01/02, 29/02, 02/03 on relvado sown 29/02: the rates
+      // lie on the year from 1/02, so the season that starts on 1/03 takes
+      // a rate of 0 on its first day (no rate before it), shown on the day
+      // that first day runs as, 1/03, as its twin shows it.
+      {"sown 29/02, a capillary rate 29/02 after 01/02", "ih29",
+       {expectText(kc29), kPause, kIncompatible, kPause, expectText(rise29), kPause, kMenuZ}, "ih01",
+       {expectText(kc29), kPause, kIncompatible, kPause, kMenuZ}, 0,
+       nullptr, nullptr, "no dia  1/ 3 ---------> G= 0.0 mm/dia"},
+      {"the same rates, each date on a line of its own", "ih29b",
+       {expectText(kc29), kPause, kIncompatible, kPause, expectText(rise29), kPause, kMenuZ}, "ih01b",
+       {expectText(kc29), kPause, kIncompatible, kPause, kMenuZ}, 0, nullptr, nullptr,
+       "no dia  1/ 3 ---------> G= 0.0 mm/dia"},
   };
   for (const TwinPair& c : pairs) checkPair(c);
 }
@@ -382,6 +426,43 @@ TEST(CountedOnTwins, ASeriesNamesTheYearItStopsAt) {
                expectText("Datas das fases no mesmo dia em 1997, um ano sem 29 de Fevereiro: 28/02 e 29/02"),
                kPause});
   EXPECT_EQ(r.status, 14) << r.out.str();
+}
+
+// A series names each year's day of a stage counted on: stages 29/02,
+// 30/02, 30/09 run in 1996 from 29/02 with 30/02 as 1/03, and from 1997 on
+// as their twin 29/02, 02/03, 30/09 (a sowing on 1/03, the second stage on
+// 2/03, as the run of 1997 alone takes them), each line naming the day.
+TEST(CountedOnTwins, ASeriesNamesEachYearsDayOfAStageCountedOn) {
+  TwinRun r;
+  r.run("iws", {expectText("A data 30/02 do ficheiro da cultura não existe: conta como 01/03"), kPause,
+                expectText("A data 29/02 do ficheiro da cultura não existe: conta como 01/03"),
+                expectText("A data 30/02 do ficheiro da cultura não existe: conta como 02/03"), kPause,
+                "expect Opção 1: Representação gráfica das necessidades hidricas num ano"});
+  EXPECT_EQ(r.status, kScriptRanDry) << r.out.str();
+}
+
+// A calendar of given irrigations kept for a new balance of another year is
+// placed on that year's calendar as its file is read there, and its dates
+// that year counts on are named: irrigations 29/02 and 30/02 of a crop sown
+// 29/02 run in 1996 on 29/02 and 1/03, and in 1997 on 1/03 and 2/03, as the
+// file read in 1997 gives them.
+TEST(CountedOnTwins, AKeptCalendarOfANewBalanceOfAnotherYearIsPlacedAndNamedAsItsFileIs) {
+  TwinRun r;
+  r.run("iy96", {expectText("A data 30/02 do esquema de rega não existe: conta como 01/03"), kPause, kMenuZ,
+                 "click Opção 2: Ano", "type 1997",
+                 expectText("A data 29/02 do ficheiro da cultura não existe: conta como 01/03"), kPause,
+                 expectText("A data 29/02 do esquema de rega não existe: conta como 01/03"),
+                 expectText("A data 30/02 do esquema de rega não existe: conta como 02/03"), kPause, kMenuZ});
+  EXPECT_EQ(r.status, kScriptRanDry) << r.out.str();
+  const std::vector<std::string> report = r.records("iy96_SAI.txt");
+  std::vector<std::string> echoed;
+  for (const std::string& line : report)
+    if (line.find("rega --> dia") != std::string::npos) echoed.push_back(line);
+  ASSERT_EQ(echoed.size(), 4u) << r.start.read("iy96_SAI.txt");
+  EXPECT_NE(echoed[0].find("1\xAA rega --> dia 29/ 2"), std::string::npos) << echoed[0];
+  EXPECT_NE(echoed[1].find("2\xAA rega --> dia  1/ 3"), std::string::npos) << echoed[1];
+  EXPECT_NE(echoed[2].find("1\xAA rega --> dia  1/ 3"), std::string::npos) << echoed[2];
+  EXPECT_NE(echoed[3].find("2\xAA rega --> dia  2/ 3"), std::string::npos) << echoed[3];
 }
 
 // The crop file work ("Opção 1", crop files, a file read and its stage
@@ -540,6 +621,26 @@ TEST(CountedOnTwins, AKcPointCountedOnKeptInTheFileWorkRunsAsItsTwin) {
   TwinRun t;
   ASSERT_EQ(t.run("iu97t", {kMenuZ}), kScriptRanDry) << t.out.str();
   EXPECT_EQ(t.reportLine("iu97t_SAI.txt", "(ETm) ="), r.reportLine("iu97_SAI.txt", "(ETm) ="));
+}
+
+// A stage between the sowing and the harvest, kept in the file work, is
+// named as the reader names it: stages 30/02, 31/02, 30/09 on the calendar
+// with 29 February, where 30/02 counts on to 1/03 and 31/02, written after
+// it in its month, follows it to 2/03.
+TEST(CountedOnTwins, AMiddleStageKeptInTheFileWorkIsNamedAsTheReaderNamesIt) {
+  const std::string c30 = "A data 30/02 do ficheiro da cultura não existe: conta como 01/03";
+  const std::string c31 = "A data 31/02 do ficheiro da cultura não existe: conta como 02/03";
+  TwinRun r;
+  r.prepare();
+  r.start.write("nb_CUL.txt", "    1    3   A   C   F   \n30/ 2\n31/ 2\n30/ 9\n  40.00  40.00  40.00\n"
+                              "   0.40   0.40   0.40\n   0.00\n 2\n 2\n30/ 2\n30/ 9\n   0.50   1.10\n");
+  std::vector<std::string> steps = changeStageDates("nb", true);
+  // The stages shown, then the Kc points asked about.
+  steps.insert(steps.end() - 2, kPause);
+  append(steps, {"expect Para o ponto A indicou a data 30/ 2.", "type", expectText(c30),
+                 "expect Para o ponto C indicou a data 31/ 2.", "type", expectText(c31),
+                 "expect Para o ponto F indicou a data 30/ 9.", "type"});
+  EXPECT_EQ(r.runFromMenu(steps), kScriptRanDry) << r.out.str();
 }
 
 // The stage dates of a crop of constant Kc (kind 3: the irrigation period
