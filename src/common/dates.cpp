@@ -250,6 +250,14 @@ int32_t placeDate(int32_t day, int32_t month, const CALENDAR_TABLES& cal, CALEND
   return calendarLastDay(cal, start) + 1;
 }
 
+DatePlace pointPlace(int32_t day, int32_t month, int32_t k, int32_t n, bool lastOnHarvest, int32_t previous,
+                     const CALENDAR_TABLES& cal, CALENDAR_START start) {
+  // The harvest closes the season: counted on past the calendar's end, it
+  // is its last day, whatever entry it follows.
+  if (k <= 1 || (lastOnHarvest && k >= n)) return listPlace(k, n);
+  return followingPlace(day, month, k, previous, cal, start);
+}
+
 DatePlace cutPlace(int32_t day, int32_t month, int32_t k, int32_t n, const CALENDAR_TABLES& cal,
                    CALENDAR_START start, DayAndMonth harvest) {
   if (n != 1 || !isMonth(month)) return listPlace(k, n);
@@ -310,20 +318,16 @@ FArray<int32_t, 6> stageDays(const FArray<int32_t, 6>& ID, const FArray<int32_t,
   FArray<int32_t, 6> days{};
   const CALENDAR_START start{ID(1), IMF(1)};
   const int32_t n = std::min(NFASE, 6);
-  for (int32_t i = 1; i <= n; ++i) {
-    const DatePlace place = i == n ? listPlace(i, n) : followingPlace(ID(i), IMF(i), i, i > 1 ? days(i - 1) : 0, cal, start);
-    days(i) = placeListDate(ID(i), IMF(i), cal, start, place);
-  }
+  for (int32_t i = 1; i <= n; ++i)
+    days(i) = placeListDate(ID(i), IMF(i), cal, start,
+                            pointPlace(ID(i), IMF(i), i, n, true, i > 1 ? days(i - 1) : 0, cal, start));
   return days;
 }
 
 DatePlace stagePlace(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t k, int32_t NFASE,
                      const CALENDAR_TABLES& cal) {
-  // The harvest closes the season: counted on past the calendar's end, it
-  // is its last day, whatever stage it follows.
-  if (k <= 1 || k >= NFASE) return listPlace(k, NFASE);
-  const int32_t previous = stageDays(ID, IMF, k - 1, cal)(k - 1);
-  return followingPlace(ID(k), IMF(k), k, previous, cal, {ID(1), IMF(1)});
+  const int32_t previous = k > 1 ? stageDays(ID, IMF, k - 1, cal)(k - 1) : 0;
+  return pointPlace(ID(k), IMF(k), k, NFASE, true, previous, cal, {ID(1), IMF(1)});
 }
 
 CALENDAR_TABLES ownCalendar(CALENDAR_START start, bool withLeapDay) {

@@ -142,6 +142,16 @@ DatePlace followingPlace(int32_t day, int32_t month, int32_t k, int32_t previous
 // runs in a year without 29 February from 1/03 to 2/03, as its twin does.
 DatePlace rangeEndPlace(int32_t day, int32_t month, int32_t first, const CALENDAR_TABLES& cal, CALENDAR_START start);
 
+// The place of entry k of a dated list of n entries, the entry before it
+// lying on day `previous`: the first opens the list; the last of a list
+// that ends on the harvest (`lastOnHarvest`: the stage dates, a Kc curve
+// that ends the season) closes the season as the harvest does, a later
+// entry (a harvest 30/02 after a sowing 29/02 is the calendar's last day
+// in a year without 29 February); any other follows the one before it
+// (followingPlace).
+DatePlace pointPlace(int32_t day, int32_t month, int32_t k, int32_t n, bool lastOnHarvest, int32_t previous,
+                     const CALENDAR_TABLES& cal, CALENDAR_START start);
+
 // The place of cut k of a crop's n cuts (day/month), on the calendar `cal`
 // of the crop that begins at `start` (its sowing) and ends at `harvest` (its
 // last stage date): as an entry of a list, but a lone cut that a day past

@@ -18,7 +18,8 @@ std::span<const T> viewOf(const FArray<T, N>& array) {
 }  // namespace
 
 DATED_POINTS kcPoints(const CROP_PARAMETERS& crop) {
-  return DATED_POINTS{crop.NCORTE, viewOf(crop.IDCORT), viewOf(crop.IMCORT), viewOf(crop.RKC), {crop.ID(1), crop.IMF(1)}};
+  return DATED_POINTS{crop.NCORTE,          viewOf(crop.IDCORT),        viewOf(crop.IMCORT),
+                      viewOf(crop.RKC),      {crop.ID(1), crop.IMF(1)}, kcCurveEndsOnHarvest(crop)};
 }
 
 DATED_POINTS ratePoints(const CAPILLARY_RISE& rise) {
@@ -36,9 +37,8 @@ void loadPointDays(const DATED_POINTS& points, const CALENDAR_TABLES& cal, POINT
   for (int32_t k = 1; k <= points.NCORTE; ++k) {
     const auto i = static_cast<std::size_t>(k - 1);
     // A later point follows the one before it, as the reader placed it.
-    const DatePlace place = k <= 1 ? listPlace(k, points.NCORTE)
-                                   : followingPlace(points.IDCORT[i], points.IMCORT[i], k, days.JULAN(k - 1), cal,
-                                                    points.start);
+    const DatePlace place = pointPlace(points.IDCORT[i], points.IMCORT[i], k, points.NCORTE, points.lastOnHarvest,
+                                       k > 1 ? days.JULAN(k - 1) : 0, cal, points.start);
     days.JULAN(k) = placeListDate(points.IDCORT[i], points.IMCORT[i], cal, points.start, place);
     days.RKC(k) = points.RKC[i];
   }

@@ -37,6 +37,9 @@ struct DATED_POINTS {
   // The first date of the calendar the points lie on (the crop's first stage
   // date; none: the water year).
   CALENDAR_START start{};
+  // The last point lies on the harvest (a Kc curve that ends the season):
+  // it is placed as the harvest is (pointPlace).
+  bool lastOnHarvest = false;
 };
 
 // The crop's Kc points (or its cut dates with their four coefficients).

@@ -45,9 +45,18 @@ struct CROP_PARAMETERS {
                                           // the automatic initial-stage Kc: RKC(1) = -Pmi, RKC(2) = Ndc
 };
 
+// Whether the crop's Kc curve ends on its harvest: the Kc points of codes 1
+// and 2 (the last on the last stage date), and the start and end of a
+// meadow without cuts.
+inline bool kcCurveEndsOnHarvest(const CROP_PARAMETERS& crop) {
+  return crop.IESCCC == kKcStagePoints || crop.IESCCC == kKcGivenDays || crop.IESCCC == kKcNoCuts;
+}
+
 // The place of the crop's Kc point or cut k in its list, on the calendar
 // `cal`: the first Kc point opens the curve; a lone cut is placed by
-// cutPlace; a later point or cut follows the one before it (followingPlace).
+// cutPlace; the last point of a curve that ends on the harvest is placed
+// as the harvest is; any other point or cut follows the one before it
+// (pointPlace).
 inline DatePlace kcDatePlace(const CROP_PARAMETERS& crop, int32_t k, const CALENDAR_TABLES& cal) {
   const CALENDAR_START start{crop.ID(1), crop.IMF(1)};
   if (crop.IESCCC == kKcCuts && crop.NCORTE == 1)
@@ -61,7 +70,7 @@ inline DatePlace kcDatePlace(const CROP_PARAMETERS& crop, int32_t k, const CALEN
     return DatePlace::LaterEntry;
   const int32_t previous =
       placeListDate(crop.IDCORT(k - 1), crop.IMCORT(k - 1), cal, start, kcDatePlace(crop, k - 1, cal));
-  return followingPlace(crop.IDCORT(k), crop.IMCORT(k), k, previous, cal, start);
+  return pointPlace(crop.IDCORT(k), crop.IMCORT(k), k, crop.NCORTE, kcCurveEndsOnHarvest(crop), previous, cal, start);
 }
 
 }  // namespace zorval

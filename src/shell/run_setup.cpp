@@ -267,16 +267,6 @@ class SetUp {
     return !(s_.codes.ISECUL > 1 && t.IPRINI > run_.IPRF);
   }
 
-  // The Kc curve of a crop without Kc points runs from its first stage
-  // date to its last as the season does.
-  void setKcEndToHarvest() {
-    const CALENDAR_START start{crop_.ID(1), crop_.IMF(1)};
-    const int32_t harvest = stageDays(crop_.ID, crop_.IMF, crop_.NFASE, s_.calendar)(crop_.NFASE);
-    const DayAndMonth end = placedDayRunsAs(harvest, s_.calendar, start);
-    crop_.IDCORT(2) = end.month > 0 ? end.day : crop_.ID(crop_.NFASE);
-    crop_.IMCORT(2) = end.month > 0 ? end.month : crop_.IMF(crop_.NFASE);
-  }
-
   void buildKc() {
     TIME_STEP& t = s_.timeStep;
     SeriesArray& DKC = run_.kc.DKC;
@@ -292,11 +282,10 @@ class SetUp {
         crop_.NCORTE = 2;
         crop_.IDCORT(1) = crop_.ID(1);
         crop_.IMCORT(1) = crop_.IMF(1);
-        // The curve ends on the day the season does: a harvest counted on
-        // past the calendar's end (30/02 after 15/07 of a crop sown 29/02)
-        // is its last day, where a second point alone after the sowing
-        // would run as the day it counts on to.
-        setKcEndToHarvest();
+        // The curve ends on the harvest, placed as the harvest is
+        // (kcCurveEndsOnHarvest).
+        crop_.IDCORT(2) = crop_.ID(crop_.NFASE);
+        crop_.IMCORT(2) = crop_.IMF(crop_.NFASE);
         [[fallthrough]];
       case kKcStagePoints:
       case kKcGivenDays:

@@ -794,6 +794,21 @@ TEST(FollowingPlace, StageDatesAndARangesEndFollowTheEntryBeforeThem) {
       {{29, 2}, {29, 2}, {30, 2}, 1, 2},  {{29, 2}, {29, 2}, {31, 2}, 1, 3},   {{1, 3}, {29, 2}, {30, 2}, 1, 365},
       {{29, 2}, {1, 6}, {30, 2}, 93, 365}, {{29, 2}, {29, 2}, {15, 6}, 1, 107},
   };
+  // The last of a list that ends on the harvest (a Kc curve) closes the
+  // season as the harvest does; any other last entry follows the one before it.
+  struct Point {
+    int32_t day, month, k, n;
+    bool lastOnHarvest;
+    int32_t previous, placed;
+  } points[] = {
+      {30, 2, 2, 2, true, 1, 365}, {30, 2, 2, 2, false, 1, 2}, {30, 2, 2, 3, true, 1, 2},
+      {31, 2, 3, 3, true, 2, 365}, {30, 2, 3, 3, false, 137, 365}, {15, 7, 2, 2, true, 1, 137},
+  };
+  for (const Point& p : points) {
+    const DatePlace place = pointPlace(p.day, p.month, p.k, p.n, p.lastOnHarvest, p.previous, cal, {29, 2});
+    EXPECT_EQ(placeListDate(p.day, p.month, cal, {29, 2}, place), p.placed)
+        << p.day << "/" << p.month << ", entry " << p.k << " of " << p.n << (p.lastOnHarvest ? " on the harvest" : "");
+  }
   for (const Range& r : ranges) {
     const PLACED_RANGE placed = placeRange(r.first.day, r.first.month, r.last.day, r.last.month, cal, r.sowing);
     EXPECT_EQ(placed.first, r.firstDay) << r.first.day << "/" << r.first.month << " to " << r.last.day << "/"

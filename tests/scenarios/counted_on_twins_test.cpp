@@ -282,7 +282,8 @@ void checkPair(const TwinPair& c) {
 // the calendar from March) and harvested 28/02 (H = 365), on the files of
 // March 1996 to February 1997, each month the mean of the line over its
 // season days times ET0 and those days (February 27): 1213.91 mm; the same
-// crop with stages 29/02, 02/03, 30/09 gives 998.9 mm, its twin's figure.
+// crop with stages 29/02, 02/03, 30/09 gives 998.9 mm, its twin's figure;
+// Kc points 0.50 on S and 1.10 on H, by the same sum: 937.85 mm.
 TEST(CountedOnTwins, TwentyNinthOfFebruaryAndEntriesMeetingByCountingOnAnswerAsTheirTwins) {
   const std::string kc29 = "A data 29/02 do ficheiro da cultura não existe: conta como 01/03";
   const std::string kc30 = "A data 30/02 do ficheiro da cultura não existe: conta como 02/03";
@@ -347,15 +348,23 @@ TEST(CountedOnTwins, TwentyNinthOfFebruaryAndEntriesMeetingByCountingOnAnswerAsT
       {"sown 29/02, harvested 30/02 after 15/07", "ix97",
        {expectText(kc29), expectText(kc30toEnd), kPause, kIncompatible, kPause, kMenuZ}, "ix97t",
        {expectText(kc29), kPause, kIncompatible, kPause, kMenuZ}, 0, nullptr, nullptr, "cultural (ETc) =1213.9 mm"},
+      // Sown 29/02 and harvested 30/02, Kc points 29/02 and 30/02: the
+      // harvest and the last point, which lies on it, close the season at
+      // the calendar's end, as the same crop written with 28/02.
+      {"sown 29/02, harvest and last Kc point 30/02", "ik30",
+       {expectText(kc29), expectText(kc30toEnd), kPause, kIncompatible, kPause, kMenuZ}, "ik28",
+       {expectText(kc29), kPause, kIncompatible, kPause, kMenuZ}, 0, nullptr, nullptr, "(ETm) = 937.9 mm"},
       // Given irrigations 29/02 and 30/02 on relvado sown 29/02: 1/03 and 2/03.
       {"sown 29/02, irrigations 29/02 and 30/02", "iy30",
        {expectText(kc29), kPause, kIncompatible, kPause, expectText(given29), expectText(given30), kPause, kMenuZ},
-       "iy02", {expectText(kc29), kPause, kIncompatible, kPause, expectText(given29), kPause, kMenuZ}, 0, nullptr, nullptr,
+       "iy02", {expectText(kc29), kPause, kIncompatible, kPause, expectText(given29), kPause, kMenuZ}, 0, nullptr,
+       nullptr,
        "2\xAA rega --> dia  2/ 3 ------>   40.0 mm"},
       // A restriction's period 29/02 to 30/02 on relvado sown 29/02: 1/03 to 2/03.
       {"sown 29/02, a restriction 29/02 to 30/02", "iz30",
        {expectText(kc29), kPause, kIncompatible, kPause, expectText(limit29), expectText(limit30), kPause, kMenuZ},
-       "iz02", {expectText(kc29), kPause, kIncompatible, kPause, expectText(limit29), kPause, kMenuZ}, 0, nullptr, nullptr,
+       "iz02", {expectText(kc29), kPause, kIncompatible, kPause, expectText(limit29), kPause, kMenuZ}, 0, nullptr,
+       nullptr,
        "de  1/ 3 a  2/ 3"},
       // Capillary rates 01/02, 29/02, 02/03 on relvado sown 29/02: the rates
       // lie on the year from 1/02, so the season that starts on 1/03 takes
@@ -365,6 +374,14 @@ TEST(CountedOnTwins, TwentyNinthOfFebruaryAndEntriesMeetingByCountingOnAnswerAsT
        {expectText(kc29), kPause, kIncompatible, kPause, expectText(rise29), kPause, kMenuZ}, "ih01",
        {expectText(kc29), kPause, kIncompatible, kPause, kMenuZ}, 0,
        nullptr, nullptr, "no dia  1/ 3 ---------> G= 0.0 mm/dia"},
+      // Rain-fed, stages 29/02, 15/07, 30/02, rates 15/01 0.5 and 15/03 1.0:
+      // the season ends on the calendar's last day, 28/02, 44 days after
+      // 15/01 on the rates' year, where the rate is 0.5 + 0.5 x 44 / 59 =
+      // 0.87, shown on the day the harvest runs as, as its twin shows it.
+      {"harvested 30/02 after 15/07, the capillary rate of the season's end", "ij30",
+       {expectText(kc29), expectText(kc30toEnd), kPause, kIncompatible, kPause, kMenuZ}, "ij28",
+       {expectText(kc29), kPause, kIncompatible, kPause, kMenuZ}, 0, nullptr, nullptr,
+       "no dia 28/ 2 ---------> G= 0.9 mm/dia"},
       {"the same rates, each date on a line of its own", "ih29b",
        {expectText(kc29), kPause, kIncompatible, kPause, expectText(rise29), kPause, kMenuZ}, "ih01b",
        {expectText(kc29), kPause, kIncompatible, kPause, kMenuZ}, 0, nullptr, nullptr,
@@ -488,6 +505,28 @@ const std::vector<std::string> kSavedToMainMenu = {
 
 void append(std::vector<std::string>& to, const std::vector<std::string>& steps) {
   to.insert(to.end(), steps.begin(), steps.end());
+}
+
+// The Kc of a crop without Kc points, in the base-data view of Kc per month:
+// sown 29/02 with stages 29/02, 15/07, 30/02, its curve ends on the harvest,
+// at the calendar's end, as the same crop harvested 28/02. By hand, the
+// line from 0.90 on 1/03 (day 1) to 1.05 on 28/02 (day 365), each month its
+// mean over the month, the line at the month's middle: 0.90 + 0.15 x
+// (middle - 1) / 364, March 15.5: 0.906, December 290.5: 1.019, February
+// 351: 1.044.
+TEST(CountedOnTwins, TheKcCurveOfACropWithoutKcPointsEndsOnItsHarvestInTheViews) {
+  const char* const monthly = "Mensal 0.906 0.919 0.931 0.944 0.956 0.969 0.982 0.994 1.007 1.019 1.032 1.044";
+  for (const char* code : {"kx30", "kx28"}) {
+    SCOPED_TRACE(code);
+    TwinRun r;
+    std::vector<std::string> steps = {"click Opção 2", "expect T) DADOS DE BASE PARA O BALANÇO HIDRICO",
+                                      "click Opção 2: Valores de Kc interpolados para os intervalos de tempo Pt",
+                                      "expect Cultura =============> ", std::string("type ") + code};
+    if (std::string(code) == "kx30")
+      append(steps, {expectText("A data 30/02 do ficheiro da cultura não existe: conta como 01/03"), kPause});
+    append(steps, {"click Opção 1: Mês", expectText(monthly)});
+    EXPECT_EQ(r.runFromMenu(steps), kScriptRanDry) << r.out.str();
+  }
 }
 
 // Relvado sown 29/02 and harvested 28/02 (rv29), its stage dates kept with
