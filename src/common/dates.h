@@ -238,10 +238,10 @@ int32_t calendarFirstMonth(const CALENDAR_TABLES& cal, CALENDAR_START start = {}
 int32_t calendarLastDay(const CALENDAR_TABLES& cal, CALENDAR_START start = {});
 
 // The day numbers of a crop's stage dates on `cal` (its JULAN), each placed
-// by placeDate on the calendar that begins at the first of them, the first
-// as the first entry of the list and each other by its place (stagePlace). A stage
-// date counted on past that calendar's end is its last day: a harvest 31/04
-// of a crop sown 1/05 ends the season on 30/04.
+// by placeDate on the calendar that begins at the first of them, by its
+// place in the list (stagePlace). A stage date counted on past that
+// calendar's end is its last day: a harvest 31/04 of a crop sown 1/05 ends
+// the season on 30/04.
 FArray<int32_t, 6> stageDays(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE,
                              const CALENDAR_TABLES& cal);
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -98,18 +97,19 @@ int32_t fewestKcPoints(int32_t IESCCC) {
   return IESCCC == kKcStagePoints || IESCCC == kKcGivenDays ? 2 : 0;
 }
 
-// A stored date of the crop file, taken as every stored date is: a day
-// past its month's end runs as the day the calendar counts on to, and the
-// screen says so. The date is read before it is named: its place, which
-// names the day a counted-on date runs as (a harvest 31/04 of a crop sown
-// 1/05 ends the season on 30/04), depends on the day it counts on to.
-bool readDate(Runtime& rt, const CALENDAR_TABLES& cal, int32_t& day, int32_t& month, bool& countedOn,
-              const std::function<std::optional<DATE_PLACING>()>& placing) {
+// Stage date i of the crop file, taken as every stored date is: a day past
+// its month's end runs as the day the calendar counts on to, and the screen
+// says so. The date is read before it is named: its place (stagePlace),
+// which names the day a counted-on date runs as (a harvest 31/04 of a crop
+// sown 1/05 ends the season on 30/04), depends on the day it counts on to.
+bool readStageDate(Runtime& rt, const CALENDAR_TABLES& cal, CROP_PARAMETERS& crop, int32_t i, bool& countedOn) {
   std::string line;
   if (rt.units.readRecord(kCropUnit, line) != IoStatus::Ok) return false;
-  if (readStoredDate(rt, line, cal, "", day, month).status != kDateValid) return false;
-  const std::optional<DATE_PLACING> place = placing();
-  if (readStoredDate(rt, day, month, cal, "do ficheiro da cultura", place ? &*place : nullptr).countedOn)
+  if (readStoredDate(rt, line, cal, "", crop.ID(i), crop.IMF(i)).status != kDateValid) return false;
+  // The first stage date starts the calendar the others are placed on.
+  const DATE_PLACING placing{{crop.ID(1), crop.IMF(1)}, stagePlace(crop.ID, crop.IMF, i, crop.NFASE, cal)};
+  if (readStoredDate(rt, crop.ID(i), crop.IMF(i), cal, "do ficheiro da cultura", i == 1 ? nullptr : &placing)
+          .countedOn)
     countedOn = true;
   return true;
 }
@@ -240,12 +240,7 @@ CropRead readCrop(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal
   // A season needs a start and an end.
   if (crop.NFASE < 2 || crop.NFASE > 6) return {CropReadStatus::BadHeader, {}};
   for (int32_t i = 1; i <= crop.NFASE; ++i) {
-    // The first stage date starts the calendar the others are placed on.
-    const auto placing = [&]() -> std::optional<DATE_PLACING> {
-      if (i == 1) return std::nullopt;
-      return DATE_PLACING{{crop.ID(1), crop.IMF(1)}, stagePlace(crop.ID, crop.IMF, i, crop.NFASE, cal)};
-    };
-    if (!readDate(rt, cal, crop.ID(i), crop.IMF(i), countedOn, placing))
+    if (!readStageDate(rt, cal, crop, i, countedOn))
       return refused("A " + std::to_string(i) + "ª data das fases não é um dia e mês (dd/mm) que existam");
   }
   const auto stageFault = [&](const CALENDAR_TABLES& c) { return stageOrderFault(crop, c, 0); };

@@ -18,8 +18,8 @@ std::span<const T> viewOf(const FArray<T, N>& array) {
 }  // namespace
 
 DATED_POINTS kcPoints(const CROP_PARAMETERS& crop) {
-  return DATED_POINTS{crop.NCORTE,          viewOf(crop.IDCORT),        viewOf(crop.IMCORT),
-                      viewOf(crop.RKC),      {crop.ID(1), crop.IMF(1)}, kcCurveEndsOnHarvest(crop)};
+  return DATED_POINTS{crop.NCORTE,     viewOf(crop.IDCORT), viewOf(crop.IMCORT), viewOf(crop.RKC),
+                      {crop.ID(1), crop.IMF(1)}, kcCurveEndsOnHarvest(crop)};
 }
 
 DATED_POINTS ratePoints(const CAPILLARY_RISE& rise) {
@@ -36,7 +36,8 @@ void loadPointDays(const DATED_POINTS& points, const CALENDAR_TABLES& cal, POINT
   days.count = points.NCORTE;
   for (int32_t k = 1; k <= points.NCORTE; ++k) {
     const auto i = static_cast<std::size_t>(k - 1);
-    // A later point follows the one before it, as the reader placed it.
+    // Placed as the reader placed it: a later point follows the one before
+    // it, the end of a curve that ends on the harvest lies on it.
     const DatePlace place = pointPlace(points.IDCORT[i], points.IMCORT[i], k, points.NCORTE, points.lastOnHarvest,
                                        k > 1 ? days.JULAN(k - 1) : 0, cal, points.start);
     days.JULAN(k) = placeListDate(points.IDCORT[i], points.IMCORT[i], cal, points.start, place);
