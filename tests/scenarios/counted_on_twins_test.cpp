@@ -2,9 +2,10 @@
 // (a day past its month's end, 29/02 in a year without it), each beside its
 // twin, the file with the day it runs as written out: a date and its twin
 // get one answer, the same report or the same refusal, and the screen says
-// why. The fixture `datas_gemeas` holds Beja's monthly files (1995-2004),
-// the soil franco and the schemes pleno (maximum yield, full at the start)
-// and sequeiro (no irrigation).
+// why. The fixture `datas_gemeas` holds Beja's monthly files (1995-2004)
+// and its ten-day files (beja_dec, the examples' own), the soil franco and
+// the schemes pleno (maximum yield, full at the start) and sequeiro (no
+// irrigation).
 //
 // The ETm figures by hand, on the monthly step. ET0 (mm/day), Beja:
 //   1996: 0.98 1.70 2.40 3.21 4.72 6.32 6.70 5.88 4.82 2.55 1.50 0.96
@@ -276,7 +277,8 @@ void checkPair(const TwinPair& c) {
 // crop of 1/03 to 30/09 with points 1/03, 2/03, 1/06, 30/09 gives 901.0 mm,
 // relvado of 1/03 to 28/02 1200.6 mm (the hand figure of 1200.61 at the
 // top), and the capillary rise of relvado (1/03 to 31/10, rain-fed) from
-// rates 15/01 0.5, 28/02 1.0 and then 1/03 2.0: 130.0 mm; 2/03 2.0: 130.4 mm;
+// rates 15/01 0.5, 28/02 1.0 and then 1/03 2.0: 130.0 mm (on Beja's ten-day
+// files, beja_dec: 129.8 mm); 2/03 2.0: 130.4 mm;
 // 1/03 2.0 and 15/06 1.0: 121.0 mm. A crop without Kc points, Kc 0.90 on
 // its sowing day S to 1.05 on its harvest day H: sown 29/02 (S = 1, 1/03 on
 // the calendar from March) and harvested 28/02 (H = 365), on the files of
@@ -330,6 +332,8 @@ TEST(CountedOnTwins, TwentyNinthOfFebruaryAndEntriesMeetingByCountingOnAnswerAsT
        nullptr, nullptr, "de rega ------>  130.0 mm"},
       {"capillary rate 30/02 after 28/02", "if30", {expectText(rise30), kPause, kMenuZ}, "if02", {kMenuZ}, 0,
        nullptr, nullptr, "de rega ------>  130.4 mm"},
+      {"capillary rate 29/02 after 28/02, ten-day files", "if29x", {expectText(rise29), kPause, kMenuZ}, "if01x",
+       {kMenuZ}, 0, nullptr, nullptr, "de rega ------>  129.8 mm"},
       {"capillary rate 29/02 before 15/06", "ig29", {expectText(rise29), kPause, kMenuZ}, "ig01", {kMenuZ}, 0,
        nullptr, nullptr, "de rega ------>  121.0 mm"},
       // A scheme of given dates 29/02 (or 30/02) and 15/06 on relvado of 1/03 to 28/02.
