@@ -58,7 +58,8 @@
 # crop has two stage dates at least, a list of Kc points two points), and
 # the interval restriction has only the start and the end of its window
 # (the periods of a restriction file are a list: first, later, last). The
-# observations keep their four places.
+# observations keep their four places and the entry after one on the
+# sowing day.
 #
 # Usage: twin_dates.sh [-a] [-c COMBINATION]... [-l FILE] [-s] [-n] [-j JOBS] [-k DIR] ZORVAL_SCRIPT
 #   -a       the whole table (also with ZORVAL_TWIN_ALL=1); otherwise a fixed
@@ -93,7 +94,7 @@ places_of() {
     res) places="first later last rstart rend around1 around2" ;;
     int) places="rstart rend" ;;
     asc1 | asc2) places="first later last only around1 around2" ;;
-    *) places="first later last only" ;;
+    *) places="first later last only sow" ;;
   esac
 }
 sowings="1/3 15/3 1/5 31/1 31/12 1/10 29/2 28/2 15/2"

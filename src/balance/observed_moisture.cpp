@@ -31,6 +31,17 @@ IoStatus nextFilledRecord(Runtime& rt, std::string& line) {
 struct Observation {
   int32_t day = 0, month = 0;
   float moisture = 0.0f;
+  DatePlace place = DatePlace::FirstEntry;  // its place in the file's list
+};
+
+// Where observation i of the file lies in its list, the one before it on
+// day `previous`: the first opens the list, a later one follows the one
+// before it (an observation 30/02 after one on a sowing 29/02 runs as 2/03
+// in a year without 29 February).
+struct ObservationPlacing {
+  CALENDAR_START start;
+  int32_t i = 1;
+  int32_t previous = 0;
 };
 
 // A moisture is a percentage: a value beyond 0 to 100 is no observation
@@ -58,9 +69,15 @@ std::size_t dateEnd(std::string_view line, std::size_t start) {
 }
 
 // One observation from the file's current record on; `why` says what is
-// wrong with a date, `countedOn` that a date's line was written.
-ObservedFileFault readObservation(Runtime& rt, const CALENDAR_TABLES& cal, const DATE_PLACING& placing,
+// wrong with a date, `countedOn` that a date's line was written. The date is
+// read before it is named: its place depends on the day it counts on to.
+ObservedFileFault readObservation(Runtime& rt, const CALENDAR_TABLES& cal, const ObservationPlacing& at,
                                   Observation& o, std::string& why, bool& countedOn) {
+  auto name = [&] {
+    o.place = followingPlace(o.day, o.month, at.i, at.previous, cal, at.start);
+    const DATE_PLACING placing{at.start, o.place};
+    countedOn = readStoredDate(rt, o.day, o.month, cal, kFileWhat, &placing).countedOn || countedOn;
+  };
   std::string line;
   if (nextFilledRecord(rt, line) != IoStatus::Ok) return ObservedFileFault::EndsEarly;
   std::size_t start = 0;
@@ -75,12 +92,12 @@ ObservedFileFault readObservation(Runtime& rt, const CALENDAR_TABLES& cal, const
     // whose month follows a blank.
     stop = std::max(stop, dateEnd(line, start));
     const std::string_view dateText = std::string_view(line).substr(start, stop - start);
-    const STORED_DATE date = readStoredDate(rt, dateText, cal, kFileWhat, o.day, o.month, &placing);
+    const STORED_DATE date = readStoredDate(rt, dateText, cal, "", o.day, o.month);
     if (date.status != kDateValid) {
       why = date.why;
       return ObservedFileFault::BadDate;
     }
-    countedOn = countedOn || date.countedOn;
+    name();
     std::string rest = line.substr(stop);
     // The comma that ends the date ("10/05,29") separates it from the
     // moisture: read as the start of the free-form record it would stand for
@@ -99,12 +116,12 @@ ObservedFileFault readObservation(Runtime& rt, const CALENDAR_TABLES& cal, const
   o.moisture = std::numeric_limits<float>::quiet_NaN();
   if (rt.units.readFreeFromData(line, o.day, o.month, o.moisture) != IoStatus::Ok || !isMoisture(o.moisture))
     return ObservedFileFault::Unreadable;
-  const STORED_DATE date = readStoredDate(rt, o.day, o.month, cal, kFileWhat, &placing);
+  const STORED_DATE date = readStoredDate(rt, o.day, o.month, cal, "");
   if (date.status != kDateValid) {
     why = date.why;
     return ObservedFileFault::BadDate;
   }
-  countedOn = countedOn || date.countedOn;
+  name();
   return ObservedFileFault::None;
 }
 
@@ -154,12 +171,13 @@ ObservedFileRead readObservedMoisture(Runtime& rt, const std::string& name, cons
   }
   int32_t kept = 0;
   bool countedOn = false;
+  int32_t previous = 0;
   for (int32_t i = 1; i <= N; ++i) {
     Observation o;
     // A list as every list of dates: a counted-on first observation opens
-    // the season, a later one lies past its end.
-    const DATE_PLACING placing{season.start, listPlace(i, N)};
-    const ObservedFileFault fault = readObservation(rt, season.calendar, placing, o, out.why, countedOn);
+    // the season, a later one follows the one before it.
+    const ObservedFileFault fault =
+        readObservation(rt, season.calendar, {season.start, i, previous}, o, out.why, countedOn);
     if (fault != ObservedFileFault::None) {
       if (countedOn) dropCountedOnScreen(rt);
       rt.units.close(kObservedMoistureUnit);
@@ -170,7 +188,8 @@ ObservedFileRead readObservedMoisture(Runtime& rt, const std::string& name, cons
     }
     // One counted on past the calendar's end lies on its last day, where
     // its line says it does.
-    const int32_t day = placeListDate(o.day, o.month, season.calendar, season.start, placing.place);
+    const int32_t day = placeListDate(o.day, o.month, season.calendar, season.start, o.place);
+    previous = day;
     // Outside the season there is no root zone to hold the water.
     if (day < season.JULAN(1) || day > season.JULAN(season.NFASE)) {
       ++out.outside;

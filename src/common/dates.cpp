@@ -230,6 +230,10 @@ DatePlace followingPlace(int32_t day, int32_t month, int32_t k, int32_t previous
   return afterStartInItsMonth && countedTo > previous ? DatePlace::FirstEntry : DatePlace::LaterEntry;
 }
 
+int32_t placeRangeStart(int32_t day, int32_t month, const CALENDAR_TABLES& cal, CALENDAR_START start) {
+  return placeDate(day, month, cal, start, DatePlace::RangeStart);
+}
+
 DatePlace rangeEndPlace(int32_t day, int32_t month, int32_t first, const CALENDAR_TABLES& cal, CALENDAR_START start) {
   return followingPlace(day, month, 2, first, cal, start) == DatePlace::FirstEntry ? DatePlace::FirstEntry
                                                                                     : DatePlace::RangeEnd;
@@ -280,7 +284,7 @@ PLACED_RANGE placeRange(int32_t firstDay, int32_t firstMonth, int32_t lastDay, i
                         const CALENDAR_TABLES& cal, CALENDAR_START start) {
   // An end counted on past the calendar's end is its last day, as its line
   // says: the range runs to the calendar's end, as one written so does.
-  const int32_t first = placeDate(firstDay, firstMonth, cal, start, DatePlace::RangeStart);
+  const int32_t first = placeRangeStart(firstDay, firstMonth, cal, start);
   PLACED_RANGE range{first, placeListDate(lastDay, lastMonth, cal, start,
                                           rangeEndPlace(lastDay, lastMonth, first, cal, start))};
   if (range.last < range.first) range.last += calendarYearLength(cal);

@@ -136,6 +136,11 @@ DatePlace listPlace(int32_t k, int32_t n);
 DatePlace followingPlace(int32_t day, int32_t month, int32_t k, int32_t previous, const CALENDAR_TABLES& cal,
                          CALENDAR_START start);
 
+// The day a range's start lies on: the day it counts on to, in the
+// calendar's first days where it is counted on past the end (a restriction
+// from 29/02 on a calendar from March starts on 1 March).
+int32_t placeRangeStart(int32_t day, int32_t month, const CALENDAR_TABLES& cal, CALENDAR_START start);
+
 // The place of the end of a range whose start lies on day `first`: it
 // follows that start as a later entry of a list follows the one before it
 // (followingPlace), so a period from 29/02 to 30/02 of a crop sown 29/02

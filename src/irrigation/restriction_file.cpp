@@ -106,9 +106,6 @@ void LEREST(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, WATER_RESTRIC
     countedOn = readStoredDate(rt, day, month, cal, "das restrições de água", &placing).countedOn || countedOn;
     return {};
   };
-  auto rangeStartDay = [&](int32_t day, int32_t month) {
-    return placeDate(day, month, cal, start, DatePlace::RangeStart);
-  };
   // The lines of dates counted on stay in sight until they have been read.
   auto pauseOnLines = [&] {
     if (countedOn) pauseForCountedOn(rt);
@@ -123,8 +120,8 @@ void LEREST(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, WATER_RESTRIC
       return fail("Intervalo mínimo = " + std::to_string(r.INTERV) + " dias fora de 0 a " +
                   std::to_string(kLongestInterval) + " dias");
     if (std::string why = readDate("início da restrição", r.IDINT, r.IMINT); !why.empty()) return fail(why);
-    if (std::string why = readDate("fim da restrição", r.IDFIMT, r.IMFIMT, rangeStartDay(r.IDINT, r.IMINT));
-        !why.empty())
+    const int32_t windowStart = placeRangeStart(r.IDINT, r.IMINT, cal, start);
+    if (std::string why = readDate("fim da restrição", r.IDFIMT, r.IMFIMT, windowStart); !why.empty())
       return fail(why);
     const PLACED_RANGE window = placeRange(r.IDINT, r.IMINT, r.IDFIMT, r.IMFIMT, cal, start);
     r.INTINI = window.first;
@@ -143,8 +140,8 @@ void LEREST(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, WATER_RESTRIC
   for (int32_t i = 1; i <= count; ++i) {
     const std::string period = std::to_string(i) + "º período";
     if (std::string why = readDate("início do " + period, r.IDINI(i), r.IMINI(i)); !why.empty()) return fail(why);
-    if (std::string why = readDate("fim do " + period, r.IDFIM(i), r.IMFIM(i), rangeStartDay(r.IDINI(i), r.IMINI(i)));
-        !why.empty())
+    const int32_t periodStart = placeRangeStart(r.IDINI(i), r.IMINI(i), cal, start);
+    if (std::string why = readDate("fim do " + period, r.IDFIM(i), r.IMFIM(i), periodStart); !why.empty())
       return fail(why);
     const PLACED_RANGE range = placeRange(r.IDINI(i), r.IMINI(i), r.IDFIM(i), r.IMFIM(i), cal, start);
     r.INICLI(i) = range.first;

@@ -366,6 +366,35 @@ int32_t edgeObservation(Runtime& rt, test::TempStartFolder& folder, const std::s
   return obs.NOBS == kept ? static_cast<int32_t>(obs.XOBS(kept)) : kOutsideSeason;
 }
 
+// An observation after one on a sowing 29/02 that 1997 counts on to 1/03
+// (day 60 on files from January) follows it as its twin written out does:
+// 30/02 is 2/03, day 61, and 31/02 is 3/03, day 62; the line names the day.
+TEST(StoredDates, AnObservationAfterOneOnACountedOnSowingFollowsIt) {
+  CALENDAR_TABLES cal;
+  MUDREF(1, cal, 1997);
+  struct Case {
+    const char* date;
+    int32_t day;
+    const char* line;
+  } cases[] = {
+      {"30/02", 61, "A data 30/02 das observações não existe: conta como 02/03"},
+      {"02/03", 61, nullptr},
+      {"31/02", 62, "A data 31/02 das observações não existe: conta como 03/03"},
+      {"03/03", 62, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.date);
+    test::TempStartFolder folder;
+    ScriptFrame frame;
+    Runtime rt(frame);
+    frame.click(1, 1);  // the pause after the lines
+    EXPECT_EQ(edgeObservation(rt, folder, "29/02", c.date, cal, EdgePlace::Closing), c.day) << storedScreenOf(frame);
+    if (c.line != nullptr) {
+      EXPECT_NE(storedScreenOf(frame).find(c.line), std::string::npos) << storedScreenOf(frame);
+    }
+  }
+}
+
 TEST(StoredDates, EveryReaderPlacesTheEdgesOfTheCropCalendar) {
   using EdgeReader = int32_t (*)(Runtime&, test::TempStartFolder&, const std::string&, const std::string&,
                                  const CALENDAR_TABLES&, EdgePlace);
