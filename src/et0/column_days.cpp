@@ -27,8 +27,6 @@ constexpr int32_t kDateInCells = 99;
 constexpr int32_t kDayMonthYear = 1;
 
 constexpr float kMostWind = 100.0f;
-// Rs (MJ m-2 day-1), the unit code of the estimated radiation.
-constexpr int32_t kEstimatedRadiationCode = 3;
 
 // Values outside these ranges are reported and used.
 constexpr float kTmaxLow = -30.0f, kTmaxHigh = 60.0f;
@@ -254,8 +252,7 @@ float DayComputation::et0Of(const std::string& date, float RAD, float RN) {
     ITEMP = 2;
   }
   used_.TMIN = TMIN;
-  // kRs 0 (a station file made by hand) is the interior-region value.
-  const float kRs = st_.RKH == 0.0f ? kDefaultKrs : st_.RKH;
+  const float kRs = krsOrDefault(st_.RKH);
   const std::string when = " Dia: " + date;
 
   if (hargreaves_) {
@@ -287,14 +284,17 @@ float DayComputation::et0Of(const std::string& date, float RAD, float RN) {
   RadiationReadings rad;
   rad.column = col(6) > 0;
   if (rad.column) {
-    rad.read = usable(col(6)) ? scaled(col(6), 1000000.0f) : kNoNumberRead;
+    rad.read = cells_.reading(col(6));
     rad.text = cells_.text(col(6));
-    rad.net = netRadiationCode(st_.IUNRAD);
+    // A record dated in cells gives its radiation in J/m2/dia.
+    if (dateInCells_) rad.divisor = 1000000.0f;
   }
+  rad.IUNRAD = st_.IUNRAD;
   rad.withTmin = withTmin;
   rad.TMAX = TMAX;
   rad.TMIN = TMIN;
   rad.RA = RAD;
+  rad.N = RN;
   rad.kRs = kRs;
   const RadiationDecision radiation = decideRadiation(rad);
   const bool noRadiation = radiation.equation == RadiationEquation::none;
@@ -304,10 +304,7 @@ float DayComputation::et0Of(const std::string& date, float RAD, float RN) {
   else if (noRadiation)
     ERRO_LE_DIA(rt_, NOMFIC_, radiationLabel, date, kSlotWithoutEt0);
   if (noRadiation) return kNoDaySlot;
-  const int32_t IUNRAD =
-      radiation.equation == RadiationEquation::temperatures ? kEstimatedRadiationCode : st_.IUNRAD;
-  const float RADIAC = radiation.RADIAC;
-  used_.RADIAC = RADIAC;
+  used_.RADIAC = radiation.RADIAC;
 
   // A missing speed is 2 m/s measured at 2 m: no height factor.
   float VENTO = kMissingWindSpeed;
@@ -324,8 +321,8 @@ float DayComputation::et0Of(const std::string& date, float RAD, float RN) {
   used_.VENTO = VENTO;
 
   // A day stores no heat worth counting: G = 0, FAO-56 eq. 42.
-  const ColumnWeather w{TMAX,   TMIN,  T,   ITEMP, HUMMAX, HUMMIN, VENTO, IUNVEN,
-                        CV,     RADIAC, IUNRAD, RAD, RN,  0.0f, humidityInputText(humidity)};
+  const ColumnWeather w{TMAX, TMIN,          T,                 ITEMP, HUMMAX, HUMMIN, VENTO, IUNVEN,
+                        CV,   radiation.RINS, radiation.IUNINS, RAD,   RN,     0.0f,   humidityInputText(humidity)};
   Et0MonTerms terms;
   if (!columnEt0Terms(rt_, st_, w, when, kDailyStep, terms)) return kNoDaySlot;
   rt_.units.write(kEt0ReportUnit, "(1X, 'DIA:', A10)", date);

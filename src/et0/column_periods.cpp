@@ -132,17 +132,6 @@ void SELETMES(const std::string& text, int32_t& NJ, int32_t& IFLAG) {
 
 namespace {
 
-// After the click of a report's pause, the Enter key: the pause's line then
-// says so in the click's place.
-void waitForEnterKey(Runtime& rt) {
-  const Rgb previous = rt.frame.setTextColor(kDarkRed);
-  rt.frame.setTextPosition(29, 45);
-  rt.frame.outText(kEnterKeyLine);
-  rt.frame.setTextColor(previous);
-  std::string reply;
-  rt.units.readRecord(kScreenUnit, reply);
-}
-
 // One record's reading and computation; the loop and the arrangement are
 // EVAPCOL_MES_DEC's.
 class PeriodComputation {
@@ -405,7 +394,6 @@ float PeriodComputation::et0Of(int32_t year, int32_t NJ, bool follows) {
     rt_.units.formatTo(when, "(1X, 'Ano: ', I4, '   mês: ', I2)", year, NJ);
 
   if (hargreaves_) {
-    if (st_.RKH == 0.0f) st_.RKH = kDefaultKrs;
     float ET0 = 0.0f;
     const Et0Status s = ET0HARG(TMAX, TMIN, RAD, st_.RKH, ET0);
     if (s != Et0Status::ok) {
@@ -424,43 +412,27 @@ float PeriodComputation::et0Of(int32_t year, int32_t NJ, bool follows) {
   if (humidity.equation == HumidityEquation::none) return kNoValue;
   const float HUMMAX = humidity.HUMMAX, HUMMIN = humidity.HUMMIN;
 
-  const int32_t days = tenDay_ ? DIASDEC(NJ) : DIASMES(NJ);
   // The period's radiation, decided with every other station's: a reading
-  // that is missing takes eq. 50 for this period only, and is named; one
-  // used though doubtful is named, and the Enter key asked, as the program
-  // has always asked here.
+  // that is missing takes eq. 50 for this period only, and is named.
   RadiationReadings rad;
   rad.column = col(6) > 0;
   if (rad.column) {
     rad.read = cells_.reading(col(6));
     rad.text = cells_.text(col(6));
-    rad.net = netRadiationCode(st_.IUNRAD);
-    // Radiation and sunshine of the whole period, per day of it.
-    if (st_.IUNRAD == kLastRadiationCode) rad.perDay = static_cast<float>(days);
   }
+  // Sunshine hours and radiation of the whole period, per day of it.
+  rad.IUNRAD = hoursOfPeriod_ ? 0 : st_.IUNRAD;
+  rad.periodDays = tenDay_ ? DIASDEC(NJ) : DIASMES(NJ);
   rad.withTmin = col(3) > 0;
   rad.TMAX = TMAX;
   rad.TMIN = TMIN;
   rad.RA = RAD;
-  // kRs 0 (a station file made by hand) is the interior-region value.
-  rad.kRs = st_.RKH == 0.0f ? kDefaultKrs : st_.RKH;
+  rad.N = RN;
+  rad.kRs = st_.RKH;
   const RadiationDecision radiation = decideRadiation(rad);
-  if (radiation.reported()) {
-    SUBERR(rt_, "radiação", year, NJ, radiation.doubtful ? radiation.RADIAC : rad.read,
-           radiationNoteLines(radiation, rad), rad.text);
-    if (radiation.doubtful) waitForEnterKey(rt_);
-  }
+  if (radiation.reported())
+    SUBERR(rt_, "radiação", year, NJ, rad.read, radiationNoteLines(radiation, rad), rad.text);
   if (radiation.equation == RadiationEquation::none) return kNoValue;
-  float RADIAC = radiation.RADIAC;
-  int32_t IUNRAD = st_.IUNRAD;
-  if (radiation.equation == RadiationEquation::asRead) {
-    if (hoursOfPeriod_) RADIAC /= static_cast<float>(days);
-  } else {
-    // Rs = kRs sqrt(Tmax - Tmin) Ra, FAO-56 eq. 50: MJ m-2 day-1.
-    IUNRAD = 3;
-    if (st_.RKH == 0.0f) st_.RKH = kDefaultKrs;
-    if (!rad.column) st_.IUNRAD = 3;
-  }
 
   // Without a wind column no wind is measured: FAO-56's 2 m/s at 2 m, as on
   // every other path. The station's wind unit code names a unit, never a
@@ -478,8 +450,8 @@ float PeriodComputation::et0Of(int32_t year, int32_t NJ, bool follows) {
   // A month's G from the month before it (FAO-56 eq. 44); a ten-day period
   // stores no heat worth counting.
   const float G = tenDay_ ? 0.0f : monthSoilHeatAfter(previousMean, T);
-  const ColumnWeather w{TMAX, TMIN, T,   ITEMP, HUMMAX, HUMMIN, VENTO, IUNVEN,
-                        CV,   RADIAC, IUNRAD, RAD, RN,  G,      humidityInputText(humidity)};
+  const ColumnWeather w{TMAX, TMIN,          T,                 ITEMP, HUMMAX, HUMMIN, VENTO, IUNVEN,
+                        CV,   radiation.RINS, radiation.IUNINS, RAD,   RN,     G,      humidityInputText(humidity)};
   Et0MonTerms terms;
   if (!columnEt0Terms(rt_, st_, w, when, tenDay_ ? kTenDayStep : kMonthlyStep, terms)) return kNoValue;
   if (tenDay_)
@@ -524,11 +496,16 @@ bool PeriodComputation::arrange(CLIMATE_MATRIX& ET0, CLIMATE_MATRIX& PRE, COLUMN
 
 bool PeriodComputation::run(CLIMATE_MATRIX& ET0, CLIMATE_MATRIX& PRE, COLUMN_SERIES& series) {
   RLAT_ = latitudeRadians(st_.RRLAT);
+  // The station as the computation takes it, once for every period: kRs 0
+  // has the default; sunshine hours of the period are hours per day once
+  // divided (code 1); without a radiation column the radiation is eq. 50's
+  // Rs, in MJ/m2/dia.
+  st_.RKH = krsOrDefault(st_.RKH);
   if (st_.IUNRAD == 0) {
-    // Sunshine hours of the period: hours per day once divided.
     st_.IUNRAD = 1;
     hoursOfPeriod_ = true;
   }
+  if (!hargreaves_ && st_.ICOL(6) <= 0 && st_.ICOL(3) > 0) st_.IUNRAD = kEstimatedRadiationCode;
   if (rt_.units.open(kColumnDataUnit, st_.NOMFIC, FileStatus::Old) != IoStatus::Ok) {
     showDataFileMessage(rt_, "(1X, 'erro!! na abertura do ficheiro:', /, 1X, A104)", st_.NOMFIC);
     return false;

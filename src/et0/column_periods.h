@@ -52,10 +52,6 @@ struct COLUMN_SERIES {
   int32_t MESI = 0;     // month of the first record
 };
 
-// The line that replaces the pause's own after its click where the Enter key
-// is then awaited (a radiation out of its range).
-inline constexpr const char* kEnterKeyLine = "Carregue em Enter para continuar";
-
 // Reports a value out of its plausible range, or a cell that holds no number
 // (VALOR kNoNumberRead, shown as "branco"; any number read is shown as read,
 // -9999 too; the overload with lines names such a cell by its text, `cell`,

@@ -28,7 +28,8 @@ HumidityReadings humidityReadingsOf(const Cells& cells, const FArray<int32_t, 8>
 bool columnEt0Terms(Runtime& rt, const COLUMN_STATION_READ& st, const ColumnWeather& w, const std::string& when,
                     int32_t ITEMPO, Et0MonTerms& terms) {
   Et0MonInput in;
-  CONVERT_UNIDADES_RADIACAO(w.IUNRAD, w.RADIAC, w.RN, in.IUNINS, in.RINS);
+  in.RINS = w.RINS;
+  in.IUNINS = w.IUNINS;
   in.CV = w.CV;
   in.RA = w.RA;
   in.HUMMAX = w.HUMMAX;

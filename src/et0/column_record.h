@@ -52,8 +52,8 @@ struct ColumnWeather {
   float VENTO = 0.0f;     // wind speed as measured
   int32_t IUNVEN = 1;     // its unit code
   float CV = 1.0f;        // its factor to 2 m
-  float RADIAC = 0.0f;    // radiation value of unit code IUNRAD
-  int32_t IUNRAD = 1;
+  float RINS = 0.0f;      // radiation value of kind IUNINS (decideRadiation)
+  int32_t IUNINS = 0;
   float RA = 0.0f;        // extraterrestrial radiation
   float RN = 0.0f;        // maximum sunshine duration N (hours)
   float G = 0.0f;         // soil heat flux density

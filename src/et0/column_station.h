@@ -54,6 +54,12 @@ inline constexpr int32_t kWindKilometresPerHour = 2;
 inline constexpr float kLowestKrs = 0.16f;
 inline constexpr float kHighestKrs = 0.19f;
 inline constexpr float kDefaultKrs = 0.17f;
+// The kRs a column computation takes: a station file that gives kRs 0 (one
+// made by hand) has the interior-region value.
+inline float krsOrDefault(float RKH) { return RKH == 0.0f ? kDefaultKrs : RKH; }
+// The kRs the standard computation takes: one outside the range has the
+// interior-region value.
+inline float krsWithinRange(float RKH) { return RKH < kLowestKrs || RKH > kHighestKrs ? kDefaultKrs : RKH; }
 
 // The station's place as the computations can use it. An anemometer that
 // measures a station's wind stands within limits::kAnemometerHeight (0.5 to

@@ -24,14 +24,12 @@
 
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <vector>
 
-namespace zorval {
+#include "et0/reading_text.h"
 
-// The reading of a cell that holds no number (a blank, a word).
-inline constexpr float kNoNumberRead = std::numeric_limits<float>::quiet_NaN();
+namespace zorval {
 
 // What the station gives of one day or period, and what was read.
 struct HumidityReadings {
@@ -123,11 +121,6 @@ std::vector<std::string> humidityNoteLines(const HumidityDecision& d, const Humi
 // with their own decimals ("HRmax 84.0 e HRmin 63.0 %", "HRméd 0.1 %"), or
 // what stands for a reading that was missing.
 std::string humidityInputText(const HumidityDecision& d);
-
-// A reading's number with the fewest decimals, one at least, that read back
-// as the reading itself, then `unit` after a blank when it is not empty; the
-// text of a cell that holds no number, quoted, or "branco" for a blank one.
-std::string readingText(float value, const std::string& cell, const char* unit);
 
 // The label of the variable a daily report names; `doubtful`: the note
 // names readings used though doubtful.

@@ -10,6 +10,7 @@
 #include "common/typed_reply.h"
 #include "common/units.h"
 #include "et0/et0_methods.h"
+#include "et0/column_station.h"
 #include "et0/et0_report.h"
 
 namespace zorval {
@@ -474,6 +475,20 @@ HumidityReadings typedHumidity(const ONE_DAY_DATA& day) {
   return r;
 }
 
+RadiationReadings typedRadiation(const ONE_DAY_DATA& day, float RA, float N) {
+  RadiationReadings r;
+  r.column = day.IUNRAD != 0;
+  r.read = day.RADIAC;
+  r.IUNRAD = day.IUNRAD;
+  r.withTmin = true;
+  r.TMAX = day.TMAX;
+  r.TMIN = day.TMIN;
+  r.RA = RA;
+  r.N = N;
+  r.kRs = kDefaultKrs;
+  return r;
+}
+
 int32_t oneDayOfYear(int32_t IDIA, int32_t IMES, int32_t IANO) {
   int32_t day = IDIA;
   for (int32_t m = 1; m < IMES; ++m) day += daysInMonth(m, IANO);
@@ -494,7 +509,11 @@ Et0Status CALCULO_1DIA(Runtime& rt, const ONE_DAY_DATA& day, float* et0, Et0MonT
   // Code 0 has no radiation value: the report shows 0 where it would be.
   in.RINS = 0.0f;
   in.IUNINS = 0;
-  CONVERT_UNIDADES_RADIACAO(day.IUNRAD, day.RADIAC, N, in.IUNINS, in.RINS);
+  if (day.IUNRAD != 0) {
+    const RadiationDecision radiation = decideRadiation(typedRadiation(day, RA, N));
+    in.RINS = radiation.RINS;
+    in.IUNINS = radiation.IUNINS;
+  }
   const Et0Status wind = windSpeedFactor(day.ANEM, in.CV);
   if (wind != Et0Status::ok) return wind;
   in.RA = RA;
@@ -564,7 +583,13 @@ void EVAP1DIA(Runtime& rt, int32_t& IERR) {
           if (humidity.equation == HumidityEquation::meanHumidity)
             rt.units.write(kScreenUnit, "(/, 1X, 'HRmin 0: HRmax (', A, ' %) tomada como a humidade relativa média.')",
                            limitValueText(day.HUMMAX));
-          const std::vector<std::string> note = humidityNoteLines(humidity, typed);
+          std::vector<std::string> note = humidityNoteLines(humidity, typed);
+          // A solar radiation of 0 typed is doubtful, and used.
+          float RA = 0.0f, N = 0.0f;
+          SOLDAV(latitudeRadians(day.RLAT), RA, N, oneDayOfYear(day.IDIA, day.IMES, day.IANO), 1);
+          const RadiationReadings radiationTyped = typedRadiation(day, RA, N);
+          for (const std::string& line : radiationNoteLines(decideRadiation(radiationTyped), radiationTyped))
+            note.push_back(line);
           for (std::size_t i = 0; i < note.size(); ++i)
             rt.units.write(kScreenUnit, i == 0 ? "(/, A)" : "(A)", note[i]);
           writeNegativeEt0UnderResult(rt, et0);

@@ -9,6 +9,7 @@
 #include "common/runtime.h"
 #include "et0/et0_methods.h"
 #include "et0/humidity_decision.h"
+#include "et0/radiation_decision.h"
 #include "frame/farray.h"
 
 namespace zorval {
@@ -58,6 +59,11 @@ Et0Status CALCULO_1DIA(Runtime& rt, const ONE_DAY_DATA& day, float* et0 = nullpt
 // The humidity typed as the readings decideHumidity takes: HRmax, and HRmin
 // unless it is 0, which makes HRmax the mean humidity of the day.
 HumidityReadings typedHumidity(const ONE_DAY_DATA& day);
+
+// The radiation typed, as decideRadiation takes a station's reading, on a
+// day of extraterrestrial radiation RA and maximum sunshine N. Code 0 types
+// no value: the day has none to decide.
+RadiationReadings typedRadiation(const ONE_DAY_DATA& day, float RA, float N);
 
 // Day of the year of a date, February of 29 days in years divisible by 4.
 int32_t oneDayOfYear(int32_t IDIA, int32_t IMES, int32_t IANO);

@@ -3,15 +3,18 @@
 #include <cmath>
 #include <cstdio>
 
+#include "et0/et0_methods.h"
 #include "et0/et0_report.h"
 
 namespace zorval {
 
 namespace {
 
-// The plausible radiation of a record in the unit read: a reading above is
-// named and used.
-constexpr float kMostRadiationRead = 5000000.0f;
+// Sunshine hours of the month, and Rs in kJ m-2 per month: totals of a period.
+constexpr int32_t kMonthHoursCode = 0;
+constexpr int32_t kMonthKilojouleCode = 12;
+// What a period's total of sunshine hours is, per day: sunshine hours of the day.
+constexpr int32_t kDayHoursCode = 1;
 
 std::string decimalsText(float value, int decimals) {
   char text[48];
@@ -21,19 +24,36 @@ std::string decimalsText(float value, int decimals) {
 
 }  // namespace
 
+bool solarRadiationCode(int32_t IUNRAD) {
+  switch (IUNRAD) {
+    case 3: case 4: case 6: case 7: case 9: case 10: case 12: return true;
+    default: return false;
+  }
+}
+
 RadiationDecision decideRadiation(const RadiationReadings& r) {
   RadiationDecision d;
-  const bool given = r.column && !std::isnan(r.read) && (r.read >= 0.0f || r.net);
+  // The cell as written: a negative one of any kind and unit is a mark of no
+  // value, whatever the unit would make of it.
+  const bool given = r.column && !std::isnan(r.read) && r.read >= 0.0f;
   if (given) {
     d.equation = RadiationEquation::asRead;
-    d.RADIAC = r.read / r.perDay;
-    d.doubtful = d.RADIAC > kMostRadiationRead || d.RADIAC < 0.0f;
+    d.IUNRAD = r.IUNRAD;
+    d.RADIAC = r.read / r.divisor;
+    if (r.periodDays > 0 && (r.IUNRAD == kMonthHoursCode || r.IUNRAD == kMonthKilojouleCode)) {
+      d.RADIAC /= static_cast<float>(r.periodDays);
+      if (r.IUNRAD == kMonthHoursCode) d.IUNRAD = kDayHoursCode;
+    }
+    CONVERT_UNIDADES_RADIACAO(d.IUNRAD, d.RADIAC, r.N, d.IUNINS, d.RINS);
+    d.zeroSolar = solarRadiationCode(r.IUNRAD) && d.RADIAC == 0.0f && r.RA > 0.0f;
     return d;
   }
   d.missing = r.column;
   if (!r.withTmin) return d;  // RadiationEquation::none
   d.equation = RadiationEquation::temperatures;
+  d.IUNRAD = kEstimatedRadiationCode;
   d.RADIAC = r.kRs * std::sqrt(r.TMAX - r.TMIN) * r.RA;
+  CONVERT_UNIDADES_RADIACAO(d.IUNRAD, d.RADIAC, r.N, d.IUNINS, d.RINS);
   return d;
 }
 
@@ -41,9 +61,10 @@ std::vector<std::string> radiationNoteLines(const RadiationDecision& d, const Ra
   std::vector<std::string> lines;
   if (!d.reported()) return lines;
   const std::string head = " Radiação lida: " + readingText(r.read, r.text, nullptr);
-  if (d.doubtful) {
-    lines.push_back(" Radiação lida: " + readingText(d.RADIAC, r.text, nullptr) + ": fora de 0 a " +
-                    decimalsText(kMostRadiationRead, 0) + "; usada.");
+  if (d.zeroSolar) {
+    const char* kind = r.IUNRAD == 4 || r.IUNRAD == 7 || r.IUNRAD == 10 ? "Rns" : "Rs";
+    lines.push_back(head + ": " + kind + " de 0 com Ra = " + decimalsText(r.RA, 2) +
+                    " MJ/m2/dia: há sempre luz difusa; duvidosa, usada.");
     return lines;
   }
   lines.push_back(head + ": tomada como em falta.");

@@ -1,39 +1,57 @@
 #pragma once
 // The radiation (or sunshine) of one day or period of a station, decided in
-// one place for every station computation (daily columns, monthly and
-// ten-day columns, the standard station's files), as the humidity is
-// (humidity_decision.h): the value ET0MON takes, and the lines that name a
-// reading not used as read, or used though doubtful.
+// one place for every path that computes ET0 (daily columns, monthly and
+// ten-day columns, the standard station's files, the one-day screen): the
+// value and kind ET0MON takes, and the lines that name a reading not used as
+// read, or used though doubtful.
 //
-// A reading is missing when its cell holds no number or when it is negative
-// (-77, -999, -60: no sky gives less than nothing; a sunshine of 0 hours
-// and a radiation of 0 are read as they stand), but for a net radiation,
-// which a night of frost leaves below 0 and is read as it stands. In place of a missing
-// reading the day or period takes FAO-56's own estimate from the
-// temperatures, Rs = kRs sqrt(Tmax - Tmin) Ra (eq. 50), in MJ m-2 day-1;
-// without a minimum temperature there is none, and the day or period gets
-// no ET0. A reading above 5000000 in the unit read (or a net radiation
-// below 0) is doubtful: named, and used. A station without radiation takes eq. 50 without a report.
+// The cell is judged as it was written, before any unit conversion, so that
+// no unit turns a mark of no value into a radiation. A reading is missing
+// when its cell holds no number or when it is negative, of any kind and unit
+// (sunshine, Rs, Rns, Rn; hours, MJ, kJ, W/m2): -77, -999, -99 are marks of
+// no value, and a station's daily net radiation is read by the same logger
+// that writes them. In place of a missing reading the day or period takes
+// FAO-56's own estimate from the temperatures, Rs = kRs sqrt(Tmax - Tmin) Ra
+// (eq. 50), in MJ m-2 day-1; without a minimum temperature there is none, and
+// the day or period gets no ET0. A station without radiation takes eq. 50
+// without a report.
+//
+// A solar radiation (Rs, or Rns, which stands for Rs (1 - albedo)) of 0 on a
+// day with Ra above 0 is doubtful: no day of sun above the horizon is without
+// diffuse light, and a 0 is most often a sensor that wrote nothing. It is
+// named and used, as a doubtful humidity is. A sunshine of 0 hours is an
+// overcast day, and a net radiation of 0 is possible: both are silent.
+//
+// A value no day can have (n/N above 1, an Rs above Ra) is not judged here:
+// ET0MON refuses it, and its refusal is the one report of that day.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "et0/humidity_decision.h"
+#include "et0/reading_text.h"
 
 namespace zorval {
 
+// The unit code of the radiation that eq. 50 estimates: Rs in MJ m-2 day-1.
+inline constexpr int32_t kEstimatedRadiationCode = 3;
+
 // What the station gives of one day's or period's radiation, and what was read.
 struct RadiationReadings {
-  bool column = false;            // the station measures radiation or sunshine
-  float read = kNoNumberRead;     // as read, in the unit read; kNoNumberRead: no number
-  std::string text;               // the cell's text, where a reader has it
-  float perDay = 1.0f;            // what a reading of the whole period is divided by
-  bool net = false;               // the reading is a net radiation Rn (netRadiationCode)
+  bool column = false;         // the station measures radiation or sunshine
+  float read = kNoNumberRead;  // the cell as written; kNoNumberRead: no number
+  std::string text;            // the cell's text, where a reader has it
+  int32_t IUNRAD = 0;          // the unit code of the reading (0 to 12)
+  float divisor = 1.0f;        // the cell in its unit: read / divisor (J to MJ of records dated in cells)
+  // A reading of code 0 (sunshine hours of the month) or 12 (Rs in kJ m-2
+  // per month) is the total of a period of this many days, brought to one
+  // day; 0 for a day's reading, which the code converts as it stands.
+  int32_t periodDays = 0;
   bool withTmin = false;
   float TMAX = 0.0f;
   float TMIN = 0.0f;
   float RA = 0.0f;   // extraterrestrial radiation of the day or period, MJ m-2 day-1
+  float N = 0.0f;    // maximum sunshine duration of the day or period, hours
   float kRs = 0.0f;  // the station's kRs for eq. 50
 };
 
@@ -45,10 +63,13 @@ enum class RadiationEquation : int32_t {
 
 struct RadiationDecision {
   RadiationEquation equation = RadiationEquation::none;
-  float RADIAC = 0.0f;      // the reading per day, or Rs of eq. 50
-  bool missing = false;     // a reading was missing
-  bool doubtful = false;    // a reading used though outside 0 to 5000000
-  bool reported() const { return missing || doubtful; }
+  float RADIAC = 0.0f;    // the reading per day in the unit of IUNRAD, or Rs of eq. 50
+  int32_t IUNRAD = 0;     // the unit code of RADIAC
+  float RINS = 0.0f;      // what ET0MON takes, of kind IUNINS
+  int32_t IUNINS = 0;
+  bool missing = false;   // a reading was missing
+  bool zeroSolar = false; // an Rs or Rns of 0 under a sky with Ra above 0: doubtful, used
+  bool reported() const { return missing || zeroSolar; }
 };
 
 RadiationDecision decideRadiation(const RadiationReadings& r);
@@ -56,10 +77,13 @@ RadiationDecision decideRadiation(const RadiationReadings& r);
 // Whether radiation unit code IUNRAD (0 to 12) gives a net radiation Rn.
 inline bool netRadiationCode(int32_t IUNRAD) { return IUNRAD == 5 || IUNRAD == 8 || IUNRAD == 11; }
 
-// The lines under the report of a decision: the reading with its own
-// decimals (or the cell's text, "branco" for a blank one) and why, then what
-// the day or period takes, eq. 50 with its figures. Empty when nothing is
-// reported.
+// Whether radiation unit code IUNRAD gives a solar radiation Rs (3, 6, 9,
+// 12) or a net shortwave radiation Rns (4, 7, 10).
+bool solarRadiationCode(int32_t IUNRAD);
+
+// The lines under the report of a decision: the reading as written (or the
+// cell's text, "branco" for a blank one) and why, then what the day or
+// period takes, eq. 50 with its figures. Empty when nothing is reported.
 std::vector<std::string> radiationNoteLines(const RadiationDecision& d, const RadiationReadings& r);
 
 }  // namespace zorval

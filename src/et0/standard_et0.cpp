@@ -416,7 +416,7 @@ void EVAPAV_STANDARD(Runtime& rt, const FArray<std::string, kStationFiles>& NOMF
   // A station without radiation nor wind file may carry kRs in its
   // anemometer record; with a wind file that record is the anemometer's height.
   if (st.IFALTA_RAD == 1 && st.IFALTA_VEN == 1 && st.ANEM < 0.2f) st.RKH = st.ANEM;
-  if (st.RKH < 0.16f || st.RKH > 0.19f) st.RKH = 0.17f;
+  st.RKH = krsWithinRange(st.RKH);
   IHARGREAVES = st.IFALTA_HUM == 1 && st.IFALTA_VEN == 1 && st.IFALTA_RAD == 1 ? 1 : 0;
 
   float CV = 1.0f;
@@ -425,7 +425,7 @@ void EVAPAV_STANDARD(Runtime& rt, const FArray<std::string, kStationFiles>& NOMF
   } else {
     IUNI(kWindFile) = 1;
   }
-  if (st.IFALTA_RAD == 1) IUNI(kRadiationFile) = 3;
+  if (st.IFALTA_RAD == 1) IUNI(kRadiationFile) = kEstimatedRadiationCode;
 
   // The files this computation takes its values from.
   std::vector<int32_t> used{kTmaxFile};
@@ -496,54 +496,44 @@ void EVAPAV_STANDARD(Runtime& rt, const FArray<std::string, kStationFiles>& NOMF
           Et0MonInput in;
           in.CV = CV;
           in.RA = RAD;
-          if (st.IFALTA_RAD == 0) {
-            // The slot's radiation, decided with every other station's: a
-            // reading missing (-77, negative) takes eq. 50, and is named.
-            int32_t code = IUNI(kRadiationFile);
-            RadiationReadings rad;
-            rad.column = true;
-            rad.read = data.DADOS(kRadiationFile)(N, K);
-            rad.net = netRadiationCode(code);
-            // Totals of the period are brought to one day first.
-            if (code == 0 || code == 12) {
-              rad.perDay = static_cast<float>(periodDays(ITEMPO, M, L, IANO));
-              code = code == 0 ? 1 : 6;
-            }
-            rad.withTmin = st.ITMED == 0;
-            rad.TMAX = TEMA;
-            rad.TMIN = TEMI;
-            rad.RA = RAD;
-            rad.kRs = st.RKH;
-            const RadiationDecision radiation = decideRadiation(rad);
-            if (radiation.reported())
-              showRadiationReport(rt, NOMFIC(kRadiationFile), radiationNoteLines(radiation, rad),
-                                  slotText(rt, IANO, M, L, ITEMPO));
-            if (radiation.equation == RadiationEquation::none) {
-              data.ET0(N, K) = kNoValue;
-              continue;
-            }
-            if (radiation.equation == RadiationEquation::temperatures) {
-              in.RINS = radiation.RADIAC;
-              in.IUNINS = 4;
-            } else {
-              CONVERT_UNIDADES_RADIACAO(code, radiation.RADIAC, RN, in.IUNINS, in.RINS);
-            }
-            if (radiation.equation == RadiationEquation::asRead && IUNI(kRadiationFile) == 1 && in.RINS > 1.0f) {
-              SALTA(rt);
-              rt.units.write(kScreenUnit,
-                             "(/, /, 'ERRO no ficheiro da radiação. O valor da insolação relativa indicado: ', F5.1, "
-                             "' é > 1', /, 'Se os valores estão em horas de sol, a unidade da insolação é 0', /, "
-                             "'VERIFIQUE AS UNIDADES NO FICHIRO DA RADIAÇÃO')",
-                             in.RINS);
-              rt.units.write(kScreenUnit, "(A)", slotText(rt, IANO, M, L, ITEMPO));
-              ENTER(rt);
-              IERR = 1;
-              return;
-            }
-          } else {
-            // Rs = kRs sqrt(Tmax - Tmin) Ra, FAO-56 eq. 50.
-            in.RINS = st.RKH * std::sqrt(TEMA - TEMI) * RAD;
-            in.IUNINS = 4;
+          // The slot's radiation, decided with every other station's: a
+          // reading missing (-77, negative) takes eq. 50, and is named; a
+          // station without radiation file takes eq. 50 without a word.
+          RadiationReadings rad;
+          rad.column = st.IFALTA_RAD == 0;
+          if (rad.column) rad.read = data.DADOS(kRadiationFile)(N, K);
+          rad.IUNRAD = IUNI(kRadiationFile);
+          // Totals of the period are brought to one day first.
+          rad.periodDays = periodDays(ITEMPO, M, L, IANO);
+          rad.withTmin = st.ITMED == 0;
+          rad.TMAX = TEMA;
+          rad.TMIN = TEMI;
+          rad.RA = RAD;
+          rad.N = RN;
+          rad.kRs = st.RKH;
+          const RadiationDecision radiation = decideRadiation(rad);
+          if (radiation.reported())
+            showRadiationReport(rt, NOMFIC(kRadiationFile), radiationNoteLines(radiation, rad),
+                                slotText(rt, IANO, M, L, ITEMPO));
+          if (radiation.equation == RadiationEquation::none) {
+            data.ET0(N, K) = kNoValue;
+            continue;
+          }
+          in.RINS = radiation.RINS;
+          in.IUNINS = radiation.IUNINS;
+          // Sunshine hours per day above those the day has stop the
+          // computation: the file's unit is wrong (hours of the month?).
+          if (radiation.equation == RadiationEquation::asRead && rad.IUNRAD == 1 && in.RINS > 1.0f) {
+            SALTA(rt);
+            rt.units.write(kScreenUnit,
+                           "(/, /, 'ERRO no ficheiro da radiação. O valor da insolação relativa indicado: ', F5.1, "
+                           "' é > 1', /, 'Se os valores estão em horas de sol, a unidade da insolação é 0', /, "
+                           "'VERIFIQUE AS UNIDADES NO FICHIRO DA RADIAÇÃO')",
+                           in.RINS);
+            rt.units.write(kScreenUnit, "(A)", slotText(rt, IANO, M, L, ITEMPO));
+            ENTER(rt);
+            IERR = 1;
+            return;
           }
           in.VENTO = st.IFALTA_VEN == 0 ? data.DADOS(kWindFile)(N, K) : st.RVENTO;
           in.IUNVEN = IUNI(kWindFile);

@@ -623,20 +623,20 @@ TEST_F(ColumnEt0, TenDayPeriodWithTminAboveTmax) {
       if (!(r == 4 && c == 1)) { EXPECT_EQ(cellsOf(after[r].substr(1))[c], cellsOf(before[r].substr(1))[c]) << r << c; }
 }
 
-// A Penman-Monteith ET0 below 0 (net radiation of -5 MJ with saturated air):
-// reported with its month and taken as 0.00.
+// A Penman-Monteith ET0 below 0: April's net radiation of 0 (read silently)
+// with saturated air, while the soil takes G = 0.14 (30.2 - 29.2) = 0.14
+// MJ/m2/day of the warming month: Rn - G is negative and the air dries
+// nothing. Reported with its month and taken as 0.00.
 TEST_F(ColumnEt0, NegativeEt0IsReportedAndTakenAsZero) {
   ColumnStation st = bangkok();
   st.radiationCode = 5;  // Rn in MJ/m2/day
   auto d = bangkokData();
   for (std::size_t i = 1; i < d.size(); ++i) {
     auto c = cellsOf(d[i]);
-    c[5] = i == 4 ? "-5" : "12";
+    c[5] = i == 4 ? "0" : "12";
     if (i == 4) c[4] = "100";
     d[i] = joinTabs(c);
   }
-  frame_.click(10, 10);  // the radiation below its plausible 0, with its Enter
-  frame_.type("");
   frame_.expect("ATENÇÃO: ETo calculada negativa");
   frame_.expect("Ano: 2001   mês:  4");
   ASSERT_EQ(run(st, d, 2), 0);
@@ -1063,8 +1063,8 @@ TEST_F(ColumnEt0, TmaxInColumnEighty) {
 // A radiation of a month is decided as a day's is: a negative Rs (-1) is
 // missing, named and replaced by FAO-56 eq. 50 for that month alone, which
 // then runs as a station without radiation runs; a reading above 5000000 in
-// its unit is doubtful, named, used, and the Enter key asked, as the program
-// has always asked there. January at 13.73 N (day 15), by hand (FAO-56 eqs.
+// its unit is more than any sky gives (above Ra): the method's refusal is its
+// one report, never a "usada" before it. January at 13.73 N (day 15), by hand (FAO-56 eqs.
 // 21-25): dr 1.03191, delta -0.37021, ws 1.47577, Ra = 37.586 x 1.03191 x
 // (1.47577 x 0.23735 x -0.36183 + 0.97143 x 0.93225 x 0.99549) = 30.05;
 // Rs = 0.17 sqrt(33.9 - 24.5) 30.05 = 15.66.
@@ -1091,17 +1091,11 @@ TEST_F(ColumnEt0, RadiationOfAPeriodIsDecidedAsADaysIs) {
   ASSERT_EQ(run(st, withJanuary(""), 2), 0);
   EXPECT_EQ(monthlyRow(records("bangkok_ET0.txt"))[0], estimated);
 
-  frame_.expect("ERRO no coluna da: \"radiação\"  ano: 2001   mes: 1");
-  frame_.expect(" Radiação lida: 6000001.0: fora de 0 a 5000000; usada.");
-  frame_.click(10, 10);
-  // The pause's line says what is awaited after the click.
-  frame_.expect("Carregue em Enter para continuar");
-  frame_.type("");
-  // Used, it is more than the sky's Ra: January keeps -77.
+  // More than the sky's Ra: January keeps -77, after one report.
   frame_.expect("ERRO!!! Radiação superior à radiação extraterrestre (Ra)");
-  frame_.click(10, 10);
-  EXPECT_EQ(run(st, withJanuary("6000001")), 0);
+  EXPECT_EQ(run(st, withJanuary("6000001"), 2), 0);
   EXPECT_EQ(monthlyRow(records("bangkok_ET0.txt"))[0], "-77.00");
+  EXPECT_FALSE(shows("usada"));
 }
 
 TEST_F(ColumnEt0, ValueOutOfRangeIsReportedAndUsed) {
