@@ -39,6 +39,12 @@ constexpr const char* kNoRainNote = " Este dia fica sem precipitação: -77 (sem
 // air has, gives the day no ET0.
 bool temperatureGiven(float t) { return t != kNoDaySlot && withinLimit(limits::kAirTemperature, t); }
 
+// The head of a day in the note of the values estimated: the day and the
+// variable, as the report of a day names them.
+std::string dayHead(const std::string& date, const std::string& label) {
+  return " no dia: " + date + "   na variável: " + label;
+}
+
 bool twoDigitYear(int32_t IUNDATA) { return IUNDATA == 3 || IUNDATA == 4; }
 
 // The date after a date.
@@ -112,6 +118,8 @@ class DayComputation {
   struct DayValues {
     float TMAX = 0.0f, TMIN = 0.0f, HUMMAX = 0.0f, HUMMIN = 0.0f, VENTO = 0.0f, RADIAC = 0.0f;
   } used_;
+  // The days whose radiation, humidity or wind was estimated.
+  EstimatesNote estimates_;
   float RLAT_ = 0.0f;
   float CV_ = 1.0f;
   int32_t IANOINI_ = 0, MESI_ = 0, NANOS_ = 0;
@@ -270,10 +278,17 @@ float DayComputation::et0Of(const std::string& date, float RAD, float RN) {
   // day's report.
   const HumidityReadings readings = humidityReadingsOf(cells_, col, TMAX, TMIN);
   const HumidityDecision humidity = decideHumidity(readings);
+  // A reading replaced goes to the note of the values estimated, shown once
+  // at the end; one used though doubtful, or a day left without ET0, is
+  // reported on the day.
   const std::vector<std::string> humidityLines = humidityNoteLines(humidity, readings);
-  if (!humidityLines.empty())
-    ERRO_LE_DIA(rt_, NOMFIC_, humidityReportLabel(humidity, !humidityDoubts(humidity, readings).empty()), date,
-                humidityLines);
+  if (!humidityLines.empty()) {
+    const std::string label = humidityReportLabel(humidity, !humidityDoubts(humidity, readings).empty());
+    if (humidity.count > 0 && humidity.equation != HumidityEquation::none)
+      estimates_.add({dayHead(date, label)}, humidityLines);
+    else
+      ERRO_LE_DIA(rt_, NOMFIC_, label, date, humidityLines);
+  }
   if (humidity.equation == HumidityEquation::none) return kNoDaySlot;
   const float HUMMAX = humidity.HUMMAX, HUMMIN = humidity.HUMMIN;
   used_.HUMMAX = HUMMAX;
@@ -299,7 +314,9 @@ float DayComputation::et0Of(const std::string& date, float RAD, float RN) {
   const RadiationDecision radiation = decideRadiation(rad);
   const bool noRadiation = radiation.equation == RadiationEquation::none;
   const char* radiationLabel = noRadiation ? "Radiação (sem Tmin não há estimativa)" : "Radiação";
-  if (radiation.reported())
+  if (radiation.missing && !noRadiation)
+    estimates_.add({dayHead(date, radiationLabel)}, radiationNoteLines(radiation, rad));
+  else if (radiation.reported())
     ERRO_LE_DIA(rt_, NOMFIC_, radiationLabel, date, radiationNoteLines(radiation, rad));
   else if (noRadiation)
     ERRO_LE_DIA(rt_, NOMFIC_, radiationLabel, date, kSlotWithoutEt0);
@@ -310,12 +327,17 @@ float DayComputation::et0Of(const std::string& date, float RAD, float RN) {
   float VENTO = kMissingWindSpeed;
   int32_t IUNVEN = kWindMetresPerSecond;
   float CV = 1.0f;
-  if (usable(col(7))) {
-    const float v = scaled(col(7), 10.0f);
+  if (col(7) > 0) {
+    const float v = usable(col(7)) ? scaled(col(7), 10.0f) : kNoNumberRead;
     if (v >= 0.0f && v <= kMostWind) {
       VENTO = v;
       IUNVEN = st_.IUNVENTO;
       CV = CV_;
+    } else {
+      estimates_.add({dayHead(date, "Velocidade do vento")},
+                     {" Vento lido: " + readingText(cells_.reading(col(7)), cells_.text(col(7)), nullptr) +
+                          ": tomado como em falta.",
+                      kMissingWindNote});
     }
   }
   used_.VENTO = VENTO;
@@ -377,6 +399,7 @@ bool DayComputation::run(CLIMATE_MATRIX& ET0, CLIMATE_MATRIX& PRE, DAY_TEXT_TABL
     rt_.units.close(kEt0ReportUnit);  // nothing of a failed computation is kept
     return false;
   }
+  estimates_.show(rt_, NOMFIC_);
   for (int32_t K = 1; K <= NANOS_; ++K) markMissingDays(ET0, PRE, K, IANOINI_ + K - 1);
   series.NANOS = NANOS_;
   series.IANOINI = IANOINI_;

@@ -81,29 +81,34 @@ void showDataFileMessage(Runtime& rt, std::string_view layout, const std::string
   ENTER(rt);
 }
 
-void SUBERR(Runtime& rt, const std::string& VARIAV, int32_t IANO, int32_t NJ, float VALOR,
-            const std::vector<std::string>& lines, const std::string& cell) {
-  const std::string title = "DETECTADO ERRO NOS DADOS:";
-  MENUT(rt, 4, 1, title, static_cast<int32_t>(title.size()), 1);
+std::string SUBERR_HEADING(Runtime& rt, const std::string& VARIAV, int32_t IANO, int32_t NJ, float VALOR,
+                           const std::string& cell) {
   const std::string label = fitField(VARIAV, 8);
+  std::string text;
   // Only a cell that holds no number is blank, or named by its text as it
   // stands ("+5", "15-25"); any number read is named, -9999 and -99999 too,
   // in a wider field when F10.4 cannot hold it.
   if (std::isnan(VALOR) && !trimBlanks(cell).empty()) {
-    rt.units.write(kScreenUnit, "(/, /, /, 'ERRO no coluna de: \"', A8, '\"  ano: ', I4, '   mes:', I2, '   valor lido: ', A)",
-                   label, IANO, NJ, "\"" + std::string(trimBlanks(cell).substr(0, 20)) + "\"");
+    rt.units.formatTo(text, "('ERRO no coluna de: \"', A8, '\"  ano: ', I4, '   mes:', I2, '   valor lido: ', A)", label,
+                      IANO, NJ, "\"" + std::string(trimBlanks(cell).substr(0, 20)) + "\"");
   } else if (std::isnan(VALOR)) {
-    rt.units.write(kScreenUnit, "(/, /, /, 'ERRO no coluna de: \"', A8, '\"  ano: ', I4, '   mes:', I2, '   valor lido: branco')",
-                   label, IANO, NJ);
+    rt.units.formatTo(text, "('ERRO no coluna de: \"', A8, '\"  ano: ', I4, '   mes:', I2, '   valor lido: branco')", label,
+                      IANO, NJ);
   } else if (VALOR > -10000.0f && VALOR < 100000.0f) {
-    rt.units.write(kScreenUnit,
-                   "(/, /, /, 'ERRO no coluna da: \"', A8, '\"  ano: ', I4, '   mes:', I2, '   valor lido: ', F10.4)",
-                   label, IANO, NJ, VALOR);
+    rt.units.formatTo(text, "('ERRO no coluna da: \"', A8, '\"  ano: ', I4, '   mes:', I2, '   valor lido: ', F10.4)",
+                      label, IANO, NJ, VALOR);
   } else {
-    rt.units.write(kScreenUnit,
-                   "(/, /, /, 'ERRO no coluna da: \"', A8, '\"  ano: ', I4, '   mes:', I2, '   valor lido: ', A)",
-                   label, IANO, NJ, limitValueText(VALOR));
+    rt.units.formatTo(text, "('ERRO no coluna da: \"', A8, '\"  ano: ', I4, '   mes:', I2, '   valor lido: ', A)", label,
+                      IANO, NJ, limitValueText(VALOR));
   }
+  return text;
+}
+
+void SUBERR(Runtime& rt, const std::string& VARIAV, int32_t IANO, int32_t NJ, float VALOR,
+            const std::vector<std::string>& lines, const std::string& cell) {
+  const std::string title = "DETECTADO ERRO NOS DADOS:";
+  MENUT(rt, 4, 1, title, static_cast<int32_t>(title.size()), 1);
+  rt.units.write(kScreenUnit, "(/, /, /, A)", SUBERR_HEADING(rt, VARIAV, IANO, NJ, VALOR, cell));
   for (std::size_t i = 0; i < lines.size(); ++i) rt.units.write(kScreenUnit, i == 0 ? "(/, A)" : "(A)", lines[i]);
   ENTER(rt);
 }
@@ -181,6 +186,8 @@ class PeriodComputation {
   // (the first named in the heading, "branco" when its cell held no number),
   // the readings used but outside their plausible range, and what the
   // period takes; nothing when every reading was used as read and plausible.
+  // A period whose readings were replaced goes to the note of the values
+  // estimated, shown once at the end.
   void reportHumidity(const HumidityDecision& h, const HumidityReadings& r, int32_t year, int32_t NJ);
   bool arrange(CLIMATE_MATRIX& ET0, CLIMATE_MATRIX& PRE, COLUMN_SERIES& series);
 
@@ -194,6 +201,8 @@ class PeriodComputation {
   Cells cells_;
   // The periods that a record has given, by year and period.
   std::vector<bool> placed_;
+  // The periods whose radiation or humidity was estimated.
+  EstimatesNote estimates_;
   bool hoursOfPeriod_ = false;
   float CV_ = 1.0f;
   float RLAT_ = 0.0f;
@@ -338,6 +347,11 @@ void PeriodComputation::reportHumidity(const HumidityDecision& h, const Humidity
   auto label = [](HumidityReading reading) { return reading == HumidityReading::min ? "Humi.Min" : "Humi.Max"; };
   const std::vector<std::string> lines = humidityNoteLines(h, r);
   if (lines.empty()) return;
+  if (h.count > 0 && h.equation != HumidityEquation::none) {
+    const HumidityReplaced& first = h.replaced[0];
+    estimates_.add({SUBERR_HEADING(rt_, label(first.reading), year, NJ, first.read, first.text)}, lines);
+    return;
+  }
   if (h.count > 0) {
     // The first reading not used as read in the heading, by its cell's text
     // where it holds no number; the note names it again, with the others.
@@ -430,7 +444,9 @@ float PeriodComputation::et0Of(int32_t year, int32_t NJ, bool follows) {
   rad.N = RN;
   rad.kRs = st_.RKH;
   const RadiationDecision radiation = decideRadiation(rad);
-  if (radiation.reported())
+  if (radiation.missing && radiation.equation != RadiationEquation::none)
+    estimates_.add({SUBERR_HEADING(rt_, "radiação", year, NJ, rad.read, rad.text)}, radiationNoteLines(radiation, rad));
+  else if (radiation.reported())
     SUBERR(rt_, "radiação", year, NJ, rad.read, radiationNoteLines(radiation, rad), rad.text);
   if (radiation.equation == RadiationEquation::none) return kNoValue;
 
@@ -533,7 +549,10 @@ bool PeriodComputation::run(CLIMATE_MATRIX& ET0, CLIMATE_MATRIX& PRE, COLUMN_SER
     }
   }
   rt_.units.close(kColumnDataUnit);
-  if (ok && arrange(ET0, PRE, series)) return true;
+  if (ok && arrange(ET0, PRE, series)) {
+    estimates_.show(rt_, st_.NOMFIC);
+    return true;
+  }
   rt_.units.close(kEt0ReportUnit);  // nothing of a failed computation is kept
   return false;
 }

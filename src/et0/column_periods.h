@@ -62,6 +62,11 @@ struct COLUMN_SERIES {
 void SUBERR(Runtime& rt, const std::string& VARIAV, int32_t IANO, int32_t NJ, float VALOR,
             const char* note = nullptr, const char* note2 = nullptr);
 
+// The line of that report that names the column, the year, the period and
+// the value read: a period's head in the note of the values estimated too.
+std::string SUBERR_HEADING(Runtime& rt, const std::string& VARIAV, int32_t IANO, int32_t NJ, float VALOR,
+                           const std::string& cell = {});
+
 // The same report with the lines under it, one a row, as many as given.
 void SUBERR(Runtime& rt, const std::string& VARIAV, int32_t IANO, int32_t NJ, float VALOR,
             const std::vector<std::string>& lines, const std::string& cell = {});

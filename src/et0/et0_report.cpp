@@ -190,4 +190,24 @@ float keptEt0(Runtime& rt, float et0, const std::string& when, int32_t ITEMPO) {
   return et0;
 }
 
+void EstimatesNote::add(const std::vector<std::string>& head, const std::vector<std::string>& lines) {
+  if (lines.empty()) return;
+  // An empty row between two days or periods.
+  if (!lines_.empty()) lines_.emplace_back();
+  lines_.insert(lines_.end(), head.begin(), head.end());
+  lines_.insert(lines_.end(), lines.begin(), lines.end());
+}
+
+void EstimatesNote::show(Runtime& rt, const std::string& fileName) const {
+  if (lines_.empty()) return;
+  const std::string title = "ATENÇÃO ! Valores em falta, estimados como a FAO-56 indica:";
+  showPaged(rt,
+            [&] {
+              MENUT(rt, 3, 1, title, static_cast<int32_t>(title.size()), 1);
+              if (!trimBlanks(fileName).empty())
+                rt.units.write(kScreenUnit, "(/, 1X, A)", std::string(trimBlanks(fileName)));
+            },
+            lines_);
+}
+
 }  // namespace zorval

@@ -88,6 +88,8 @@ void writeNegativeEt0UnderResult(Runtime& rt, float et0);
 // temperature taken as the dew point (FAO-56 eq. 48).
 inline constexpr const char* kHumidityFromMaxNote =
     " HRmin em falta: ea = e°(Tmin) x HRmax/100 (HRmax à temperatura mínima).";
+// The line under a missing wind speed: FAO-56's 2 m/s, as a wind at 2 m.
+inline constexpr const char* kMissingWindNote = " Vento em falta: 2.0 m/s a 2 m (FAO-56).";
 inline constexpr const char* kHumidityFromTminNote =
     " Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho).";
 
@@ -103,5 +105,24 @@ std::string doubtfulEt0Title();
 // doubtful, with `when`, and kept, as a doubtful measured value is; then the
 // pause.
 float keptEt0(Runtime& rt, float et0, const std::string& when, int32_t ITEMPO);
+
+// The days or periods of one station computation whose radiation, humidity
+// or wind was missing and was estimated: gathered as the computation goes,
+// and shown once at its end, one note on as many screens as it takes
+// (showPaged), one pause per screen, not one per day.
+class EstimatesNote {
+ public:
+  // A day or period: the lines that head its report (the day or period and
+  // the variable, as each path names them), then the lines of its decision:
+  // what was read and what the day or period takes.
+  void add(const std::vector<std::string>& head, const std::vector<std::string>& lines);
+  bool empty() const { return lines_.empty(); }
+  // The note under its title and `fileName` (the data or station file);
+  // nothing when no value was estimated.
+  void show(Runtime& rt, const std::string& fileName) const;
+
+ private:
+  std::vector<std::string> lines_;
+};
 
 }  // namespace zorval

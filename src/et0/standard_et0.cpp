@@ -128,13 +128,15 @@ void showSlotWithoutValue(Runtime& rt, const std::string& name, const std::strin
   ENTER(rt);
 }
 
+constexpr const char* kRadiationReportTitle = "ATENÇÃO ! Radiação no ficheiro:";
+
 // The report of a slot whose radiation was not used as read, or was used
 // though doubtful: the file, the slot (`when`), the lines of the decision;
 // then the pause.
 void showRadiationReport(Runtime& rt, const std::string& name, const std::vector<std::string>& lines,
                          const std::string& when) {
   SALTA(rt);
-  rt.units.write(kScreenUnit, "(/, /, /, 1X, 'ATENÇÃO ! Radiação no ficheiro:', /, 1X, A80, /, A)", shown80(name),
+  rt.units.write(kScreenUnit, "(/, /, /, 1X, A, /, 1X, A80, /, A)", std::string(kRadiationReportTitle), shown80(name),
                  when);
   for (std::size_t i = 0; i < lines.size(); ++i) rt.units.write(kScreenUnit, i == 0 ? "(/, A)" : "(A)", lines[i]);
   ENTER(rt);
@@ -151,11 +153,11 @@ std::string slotText(Runtime& rt, int32_t IANO, int32_t M, int32_t L, int32_t IT
   return text;
 }
 
-// The report of a slot whose humidity was not used as read, or was used
-// though doubtful: the file or files of the readings named, the slot
-// (`when`), a line per reading and what the slot takes; then the pause.
-void showHumidityReport(Runtime& rt, const FArray<std::string, kStationFiles>& NOMFIC, const HumidityDecision& h,
-                        const HumidityReadings& r, const std::string& when) {
+// The lines that head the report of a slot's humidity: the title, the file
+// or files of the readings named, and the slot (`when`).
+std::vector<std::string> humidityReportHead(const FArray<std::string, kStationFiles>& NOMFIC,
+                                            const HumidityDecision& h, const HumidityReadings& r,
+                                            const std::string& when) {
   const std::vector<HumidityDoubt> doubts = humidityDoubts(h, r);
   std::vector<int32_t> files;
   bool onlyTakenAs100 = h.count > 0, pair = false;
@@ -179,10 +181,21 @@ void showHumidityReport(Runtime& rt, const FArray<std::string, kStationFiles>& N
                       : !h.reported()     ? "ATENÇÃO ! Humidade relativa fora dos valores plausíveis"
                       : onlyTakenAs100    ? "ATENÇÃO ! Humidade relativa superior a 100 %"
                                           : "ATENÇÃO ! Humidade relativa em falta";
+  std::vector<std::string> head{" " + title + where};
+  for (int32_t f : files) head.push_back(" " + std::string(trimRight(shown80(NOMFIC(f)))));
+  head.push_back(when);
+  return head;
+}
+
+// The report of a slot whose humidity was not used as read, or was used
+// though doubtful: its head, a line per reading and what the slot takes;
+// then the pause.
+void showHumidityReport(Runtime& rt, const FArray<std::string, kStationFiles>& NOMFIC, const HumidityDecision& h,
+                        const HumidityReadings& r, const std::string& when) {
+  const std::vector<std::string> head = humidityReportHead(NOMFIC, h, r, when);
   SALTA(rt);
-  rt.units.write(kScreenUnit, "(/, /, /, 1X, A)", title + where);
-  for (int32_t f : files) rt.units.write(kScreenUnit, "(1X, A80)", shown80(NOMFIC(f)));
-  rt.units.write(kScreenUnit, "(A)", when);
+  rt.units.write(kScreenUnit, "(/, /, /, A)", head[0]);
+  for (std::size_t i = 1; i < head.size(); ++i) rt.units.write(kScreenUnit, "(A)", head[i]);
   const std::vector<std::string> lines = humidityNoteLines(h, r);
   for (std::size_t i = 0; i < lines.size(); ++i) rt.units.write(kScreenUnit, i == 0 ? "(/, A)" : "(A)", lines[i]);
   ENTER(rt);
@@ -195,7 +208,7 @@ void showHumidityReport(Runtime& rt, const FArray<std::string, kStationFiles>& N
 // slot keeps -77.
 bool humidityOf(Runtime& rt, const FArray<std::string, kStationFiles>& NOMFIC, const STANDARD_ET0_DATA& data,
                 const STANDARD_ET0_STATION& st, int32_t N, int32_t K, float TEMA, float TEMI,
-                const std::string& when, Et0MonInput& in, std::string& named) {
+                const std::string& when, Et0MonInput& in, std::string& named, EstimatesNote& estimates) {
   HumidityReadings r;
   r.maxColumn = st.IFALTA_HUM == 0;
   r.minColumn = r.maxColumn && st.IHUMMIN != 0;
@@ -205,7 +218,15 @@ bool humidityOf(Runtime& rt, const FArray<std::string, kStationFiles>& NOMFIC, c
   r.TMAX = TEMA;
   r.TMIN = TEMI;
   const HumidityDecision h = decideHumidity(r);
-  if (!humidityNoteLines(h, r).empty()) showHumidityReport(rt, NOMFIC, h, r, when);
+  const std::vector<std::string> lines = humidityNoteLines(h, r);
+  // A reading replaced goes to the note of the values estimated, with the
+  // file of the first; one used though doubtful, or a slot left without
+  // ET0, is reported on the slot.
+  if (!lines.empty() && h.count > 0 && h.equation != HumidityEquation::none) {
+    estimates.add(humidityReportHead(NOMFIC, h, r, when), lines);
+  } else if (!lines.empty()) {
+    showHumidityReport(rt, NOMFIC, h, r, when);
+  }
   if (h.equation == HumidityEquation::none) return false;
   named = humidityInputText(h);
   in.HUMMAX = h.HUMMAX;
@@ -443,6 +464,8 @@ void EVAPAV_STANDARD(Runtime& rt, const FArray<std::string, kStationFiles>& NOMF
   const MonthTemperature monthT{data, st.ITMED, tFirst, tLast, NANOS};
 
   SolarDays solar(st.RLAT);
+  // The slots whose radiation or humidity was estimated, named once at the end.
+  EstimatesNote estimates;
   for (int32_t K = 1; K <= NANOS; ++K) {
     const int32_t IANO = common.IANOINMAX + K - 1;
     int32_t dayOfYear = 0;
@@ -512,7 +535,12 @@ void EVAPAV_STANDARD(Runtime& rt, const FArray<std::string, kStationFiles>& NOMF
           rad.N = RN;
           rad.kRs = st.RKH;
           const RadiationDecision radiation = decideRadiation(rad);
-          if (radiation.reported())
+          if (radiation.missing && radiation.equation != RadiationEquation::none)
+            estimates.add({" " + std::string(kRadiationReportTitle),
+                           " " + std::string(trimRight(shown80(NOMFIC(kRadiationFile)))),
+                           slotText(rt, IANO, M, L, ITEMPO)},
+                          radiationNoteLines(radiation, rad));
+          else if (radiation.reported())
             showRadiationReport(rt, NOMFIC(kRadiationFile), radiationNoteLines(radiation, rad),
                                 slotText(rt, IANO, M, L, ITEMPO));
           if (radiation.equation == RadiationEquation::none) {
@@ -538,7 +566,7 @@ void EVAPAV_STANDARD(Runtime& rt, const FArray<std::string, kStationFiles>& NOMF
           in.VENTO = st.IFALTA_VEN == 0 ? data.DADOS(kWindFile)(N, K) : st.RVENTO;
           in.IUNVEN = IUNI(kWindFile);
           if (!humidityOf(rt, NOMFIC, data, st, N, K, TEMA, TEMI, slotText(rt, IANO, M, L, ITEMPO), in,
-                          humidityNamed)) {
+                          humidityNamed, estimates)) {
             data.ET0(N, K) = kNoValue;
             continue;
           }
@@ -565,6 +593,7 @@ void EVAPAV_STANDARD(Runtime& rt, const FArray<std::string, kStationFiles>& NOMF
       }
     }
   }
+  estimates.show(rt, {});
 }
 
 namespace {

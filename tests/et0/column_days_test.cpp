@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -294,16 +295,16 @@ TEST_F(DailyColumns, MissingValuesTakeTheirEstimates) {
     const char* et0;
     const char* rain;
     int reports = 0;
-    const char* radiationRead = "";  // the line that names a missing radiation
+    const char* radiationRead = "";  // the line that names a missing radiation or wind
   };
   const Case cases[] = {
       {"radiation -999", 5, "-999", "0.17", "  3.79", "   0.0", 1, " Radiação lida: -999.0: tomada como em falta."},
       {"radiation empty", 5, "", "0.17", "  3.79", "   0.0", 1, " Radiação lida: branco: tomada como em falta."},
       {"radiation a word", 5, "n/d", "0.17", "  3.79", "   0.0", 1,
        " Radiação lida: \"n/d\" (não é um número): tomada como em falta."},
-      {"wind 150 km/h", 6, "150", "0.17", "  3.87", "   0.0"},
-      {"wind empty", 6, "", "0.17", "  3.87", "   0.0"},
-      {"wind -1", 6, "-1", "0.17", "  3.87", "   0.0"},
+      {"wind 150 km/h", 6, "150", "0.17", "  3.87", "   0.0", 1, " Vento lido: 150.0: tomado como em falta."},
+      {"wind empty", 6, "", "0.17", "  3.87", "   0.0", 1, " Vento lido: branco: tomado como em falta."},
+      {"wind -1", 6, "-1", "0.17", "  3.87", "   0.0", 1, " Vento lido: -1.0: tomado como em falta."},
       {"RH max -1", 3, "-1", "0.17", "  3.85", "   0.0", 1},
       {"RH max empty", 3, "", "0.17", "  3.85", "   0.0", 1},
       {"RH max 0", 3, "0", "0.17", "  3.85", "   0.0", 1},
@@ -327,6 +328,11 @@ TEST_F(DailyColumns, MissingValuesTakeTheirEstimates) {
       frame_.expect(c.radiationRead);
       frame_.expect(" Radiação em falta: Rs = kRs x raiz(Tmax - Tmin) x Ra (FAO-56, eq. 50):");
       frame_.expect(" Rs = 0.17 x raiz(21.5 - 12.3) x 41.09 = 21.19 MJ/m2/dia.");
+    } else if (c.reports > 0 && c.column == 6) {
+      frame_.expect(" na variável: Velocidade do vento");
+      frame_.expect(" no dia: 05/07/2024");
+      frame_.expect(c.radiationRead);
+      frame_.expect(" Vento em falta: 2.0 m/s a 2 m (FAO-56).");
     } else if (c.reports > 0 && c.column == 4) {
       frame_.expect(" na variável: Humidade relativa mínima");
       frame_.expect(" no dia: 05/07/2024");
@@ -456,8 +462,6 @@ TEST_F(DailyColumns, ARefusalNamesTheHumidityAsWhatItIs) {
   st.latitude = "65.00";
   st.altitude = "0";
   st.anemometer = "2.00";
-  frame_.expect(" HRmin lida: 0.0 %: nenhum ar tem 0 %; tomada como em falta.");
-  frame_.click(10, 10);
   frame_.atWait([this] {
     std::string screen;
     for (const std::string& l : lines()) screen += l + " ";
@@ -467,6 +471,9 @@ TEST_F(DailyColumns, ARefusalNamesTheHumidityAsWhatItIs) {
     EXPECT_EQ(screen.find("0.76"), std::string::npos) << screen;
   });
   frame_.expect(kSlotWithoutEt0);
+  frame_.click(10, 10);
+  // The missing RHmin in the note of the values estimated, after the days.
+  frame_.expect(" HRmin lida: 0.0 %: nenhum ar tem 0 %; tomada como em falta.");
   ASSERT_EQ(run(st, {"Data", "15/12/2023\t60\t40\t1\t0\t0,29\t0\t0"}, 2), 0);
   EXPECT_EQ(cell("est_ET0.txt", 1, 15, 12), "-77.00");
 }
@@ -1167,8 +1174,8 @@ TEST_F(DailyColumns, ElvasDayWithAMissingHumidity) {
 // - 18/07 (day 199: 34.7, 16.6, Rs 29.16, 12.4 km/h), RHmax 87 beside RHmin
 //   110 (100 % once taken as a reading): no dew point lies above Tmin, eq.
 //   48, ea = 1.889, Rn 17.02, ET0 7.69 (with RHmin missing, eq. 18: 8.07).
-// Each day is reported once, and takes what the same day with blank cells
-// takes.
+// Each day is named once, in the one note of the values estimated, and
+// takes what the same day with blank cells takes.
 TEST_F(DailyColumns, ElvasHumiditiesNoAirHas) {
   const std::filesystem::path examples = ZORVAL_EXAMPLES;
   struct Change {
@@ -1210,26 +1217,92 @@ TEST_F(DailyColumns, ElvasHumiditiesNoAirHas) {
   frame_.expect(" no dia: 18/07/2023");
   frame_.expect(" HRmin lida: 110.0 % acima de HRmax lida: 87.0 %: par duvidoso.");
   frame_.expect(" Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho).");
-  frame_.click(10, 10);
   frame_.expect(" na variável: Humidade relativa máxima e mínima");
   frame_.expect(" no dia: 24/07/2023");
   frame_.expect(" HRmax lida: 0.0 %: nenhum ar tem 0 %; tomada como em falta.");
   frame_.expect(" HRmin lida: 22.0 %: sem HRmax não é usada.");
-  frame_.click(10, 10);
   frame_.expect(" no dia: 25/07/2023");
   frame_.expect(" HRmin lida: 0.0 %: nenhum ar tem 0 %; tomada como em falta.");
   frame_.expect(" Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho).");
-  runWith({{"18/07/2023", "87", "110"}, {"24/07/2023", "0", "22"}, {"25/07/2023", "0", "0"}}, 2);  // 25/07, closing
+  // The three days on one screen of the note of the values estimated, then
+  // the closing screen.
+  runWith({{"18/07/2023", "87", "110"}, {"24/07/2023", "0", "22"}, {"25/07/2023", "0", "0"}}, 2);
   const double day18 = et0Of(18), day24 = et0Of(24), day25 = et0Of(25);
   EXPECT_NEAR(day18, 7.69, 0.05);
   EXPECT_NEAR(day24, 7.96, 0.05);
   EXPECT_NEAR(day25, 7.19, 0.05);
 
   // The same days with blank cells.
-  runWith({{"18/07/2023", "", ""}, {"24/07/2023", "", "22"}, {"25/07/2023", "", ""}}, 4);
+  runWith({{"18/07/2023", "", ""}, {"24/07/2023", "", "22"}, {"25/07/2023", "", ""}}, 2);
   EXPECT_EQ(et0Of(18), day18);
   EXPECT_EQ(et0Of(24), day24);
   EXPECT_EQ(et0Of(25), day25);
+}
+
+// Elvas with no radiation from 1 March to 30 April 2023 (61 days of Rs
+// -99, a logger's gap): every day takes eq. 50 and is named once, in the one
+// note of the values estimated, paged: one pause per screen of the note,
+// then the closing screen, never a pause per day.
+TEST_F(DailyColumns, SixtyOneDaysEstimatedPauseOncePerScreen) {
+  const std::filesystem::path examples = ZORVAL_EXAMPLES;
+  std::filesystem::copy_file(examples / "elvas_EVC.txt", dir_ / "elvas_EVC.txt");
+  std::vector<std::string> data;
+  std::ifstream in(examples / "elvas_diarios.txt", std::ios::binary);
+  int changed = 0;
+  for (std::string line; std::getline(in, line);) {
+    auto cells = cellsOf(line);
+    if (cells.size() > 5 && (cells[0].substr(2) == "/03/2023" || cells[0].substr(2) == "/04/2023")) {
+      cells[5] = "-99";
+      line = joinTabs(cells);
+      ++changed;
+    }
+    data.push_back(line);
+  }
+  ASSERT_EQ(changed, 61);
+  writeFile("elvas_diarios.txt", data);
+
+  // Each pause's screen, as many as the run asks for (61 at most).
+  std::vector<std::vector<std::string>> screens;
+  bool running = true;
+  for (int i = 0; i < 61; ++i) {
+    frame_.atWait([this, &screens, &running] {
+      if (running) screens.push_back(lines());
+    });
+    frame_.click(10, 10);
+  }
+  int32_t IERR = -1;
+  EVAPCOLUNAS(rt_, "elvas_EVC.txt", IERR);
+  EXPECT_EQ(IERR, 0);
+  running = false;
+  frame_.finishScript();
+
+  int noteScreens = 0;
+  std::map<std::string, int> named;
+  for (const auto& screen : screens) {
+    bool note = false;
+    for (const std::string& l : screen) note = note || l.find("ATENÇÃO ! Valores em falta, estimados") != std::string::npos;
+    if (!note) continue;
+    ++noteScreens;
+    for (const std::string& l : screen) {
+      const std::size_t at = l.find("no dia: ");
+      if (at != std::string::npos) ++named[l.substr(at + 8, 10)];
+    }
+  }
+  // The note, then the closing screen: nothing else paused.
+  ASSERT_FALSE(screens.empty());
+  EXPECT_EQ(static_cast<int>(screens.size()), noteScreens + 1);
+  bool closing = false;
+  for (const std::string& l : screens.back()) closing = closing || l.find("FICHEIROS DE DADOS CRIADOS") != std::string::npos;
+  EXPECT_TRUE(closing);
+  // Four lines a day (the day, the reading, eq. 50 and its figures): 244
+  // lines fill at least ten screens of fewer than 25 lines, and far fewer
+  // than 61 pauses.
+  EXPECT_GE(noteScreens, 10);
+  EXPECT_LT(noteScreens, 20);
+  EXPECT_EQ(named.size(), 61u);
+  for (const auto& [date, times] : named) EXPECT_EQ(times, 1) << date;
+  EXPECT_NE(cell("elvas_ET0.txt", 1, 1, 3), "-77.00");
+  EXPECT_NE(cell("elvas_ET0.txt", 1, 30, 4), "-77.00");
 }
 
 }  // namespace
