@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -170,7 +171,7 @@ class ColumnConversion {
   Cell cellValue(std::span<const float> V, std::span<const std::string> VCAR, int32_t NF, float& value);
   std::string placeText(int32_t place, int32_t year) const;
   std::string placeSlotText(int32_t place, int32_t year) const;
-  void showMissing();
+  void showMissing(const std::function<void()>& created);
   bool refuseLine(int32_t line, int32_t& IERR, int32_t column = 0);
   bool lineDateDiffers(std::span<const std::string> VCAR, int32_t NF, int32_t place, int32_t year);
   bool placeValue(int32_t& place, int32_t& year) const;
@@ -400,14 +401,17 @@ ColumnConversion::Step ColumnConversion::convert(int32_t& IERR) {
     showUnwritableFile(rt_, output_);
     return Step::Variable;
   }
-  MENUT(rt_, 2, 1, "FICHEIRO METEOROLÓGICO CRIADO NESTA OPÇÃO:", 41, 1);
-  const char* layout = ITIPO_ == kEt0Variable
-                           ? "(/, /, 1X, \"Foi criado o ficheiro com dados da evapotranspiração:\", /, 1X, A104)"
-                       : ITIPO_ == kPrecipVariable
-                           ? "(/, /, 1X, \"Foi criado o ficheiro com dados da precipitação:\", /, 1X, A104)"
-                           : "(/, /, 1X, \"Foi criado o ficheiro de dados:\", /, 1X, A104)";
-  rt_.units.write(kScreenUnit, layout, output_);
-  showMissing();
+  const auto created = [this] {
+    MENUT(rt_, 2, 1, "FICHEIRO METEOROLÓGICO CRIADO NESTA OPÇÃO:", 41, 1);
+    const char* layout = ITIPO_ == kEt0Variable
+                             ? "(/, /, 1X, \"Foi criado o ficheiro com dados da evapotranspiração:\", /, 1X, A104)"
+                         : ITIPO_ == kPrecipVariable
+                             ? "(/, /, 1X, \"Foi criado o ficheiro com dados da precipitação:\", /, 1X, A104)"
+                             : "(/, /, 1X, \"Foi criado o ficheiro de dados:\", /, 1X, A104)";
+    rt_.units.write(kScreenUnit, layout, output_);
+  };
+  created();
+  showMissing(created);
   return Step::Next;
 }
 
@@ -508,21 +512,34 @@ std::string ColumnConversion::placeSlotText(int32_t place, int32_t year) const {
   return climateSlotText(kMonthlyStep, 1, place, year);
 }
 
-// The gaps of the series just written, under the file's name: the first ones
-// with their line and date, then how many more.
-void ColumnConversion::showMissing() {
+// The gaps of the series just written, under the file's name (`created`
+// writes the screen above them), each with its line and date: under it when
+// they fit on the screen, else on as many screens as they take, each under
+// the file's name again, one pause per screen.
+void ColumnConversion::showMissing(const std::function<void()>& created) {
   if (missing_.empty()) return;
+  // The rows the screen keeps for the gaps under the file's name.
   constexpr std::size_t kShown = 10;
-  const Rgb kept = rt_.frame.setTextColor(kRed);
-  rt_.units.write(kScreenUnit, "(/, 1X, A, A, A)", "ATENÇÃO ! ", std::to_string(missing_.size()),
-                  missing_.size() == 1 ? " valor em falta, escrito -77 (sem valor):"
-                                       : " valores em falta, escritos -77 (sem valor):");
-  rt_.frame.setTextColor(kept);
-  for (std::size_t i = 0; i < missing_.size() && i < kShown; ++i)
-    rt_.units.write(kScreenUnit, "(3X, A, A, A, A)", "linha nº ", missing_[i].first, ": ", missing_[i].second);
-  if (missing_.size() > kShown)
-    rt_.units.write(kScreenUnit, "(3X, A, A, A, A)", "e mais ", std::to_string(missing_.size() - kShown),
-                    ", até à linha nº ", missing_.back().first + ": " + missing_.back().second);
+  auto title = [this] {
+    const Rgb kept = rt_.frame.setTextColor(kRed);
+    rt_.units.write(kScreenUnit, "(/, 1X, A, A, A)", "ATENÇÃO ! ", std::to_string(missing_.size()),
+                    missing_.size() == 1 ? " valor em falta, escrito -77 (sem valor):"
+                                         : " valores em falta, escritos -77 (sem valor):");
+    rt_.frame.setTextColor(kept);
+  };
+  std::vector<std::string> lines;
+  for (const auto& [line, date] : missing_) lines.push_back("   linha nº " + line + ": " + date);
+  if (lines.size() <= kShown) {
+    title();
+    for (const std::string& line : lines) rt_.units.write(kScreenUnit, "(A)", line);
+    return;
+  }
+  showPaged(rt_,
+            [&] {
+              created();
+              title();
+            },
+            lines);
 }
 
 // `line` counts the lines read from the first data line; the message names

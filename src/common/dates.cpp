@@ -17,7 +17,6 @@ namespace {
 // The counted-on lines a screen shows before the count of the others: each
 // takes two rows from the top of a cleared screen, and the screen keeps room
 // for the count and the click prompt.
-constexpr int32_t kCountedOnRows = 12;
 
 // Only the first 79 columns of a date line count.
 constexpr int kColumns = 79;
@@ -164,34 +163,30 @@ std::string countedOnText(int32_t day, int32_t month, const CALENDAR_TABLES& cal
 bool showCountedOnLine(Runtime& rt, const std::string& line) {
   COUNTED_ON_LINES& lines = rt.countedOn;
   if (!lines.shown.insert(line).second) return false;
-  if (lines.written >= kCountedOnRows) {
-    ++lines.leftOut;
-    return true;
-  }
-  // The lines of a file start on a cleared screen: none is written over
-  // rows an earlier screen or an earlier file's lines left.
-  if (lines.written == 0) SALTA(rt);
-  rt.units.write(kScreenUnit, "(/, 1X, A)", line);
-  ++lines.written;
+  lines.pending.push_back(line);
   return true;
 }
 
 void pauseForCountedOn(Runtime& rt) {
   COUNTED_ON_LINES& lines = rt.countedOn;
-  if (lines.leftOut > 0)
-    rt.units.write(kScreenUnit, "(/, 1X, '... e mais ', I5, ' datas que não existem, contadas no mês seguinte')",
-                   lines.leftOut);
-  ENTER(rt);
-  lines.written = 0;
-  lines.leftOut = 0;
+  // The lines of a file on cleared screens, each after an empty row, as many
+  // screens as they take: none is written over rows an earlier screen left.
+  std::vector<std::string> shown;
+  for (const std::string& line : lines.pending) {
+    if (!shown.empty()) shown.emplace_back();
+    shown.push_back(" " + line);
+  }
+  if (shown.empty()) {
+    ENTER(rt);
+  } else {
+    showPaged(rt, [&rt] { SALTA(rt); }, shown);
+  }
+  lines.pending.clear();
 }
 
 void forgetCountedOn(Runtime& rt) { rt.countedOn = COUNTED_ON_LINES{}; }
 
-void dropCountedOnScreen(Runtime& rt) {
-  rt.countedOn.written = 0;
-  rt.countedOn.leftOut = 0;
-}
+void dropCountedOnScreen(Runtime& rt) { rt.countedOn.pending.clear(); }
 
 STORED_DATE readStoredDate(Runtime& rt, std::string_view line, const CALENDAR_TABLES& cal, std::string_view fileWhat,
                            int32_t& day, int32_t& month, const DATE_PLACING* placing) {

@@ -45,9 +45,9 @@ struct STORED_DATE {
 // the screen names the date, the file (`fileWhat`, such as "do ficheiro da
 // cultura") and the day it runs as; with `fileWhat` empty no line is written
 // (a file whose own reader names it later). Each line is shown once in a run
-// (COUNTED_ON_LINES), as many as the screen holds; `countedOn` is set when
-// one was shown or left for want of room: the reader then calls
-// pauseForCountedOn once the file is read, so that the lines stay in sight.
+// (COUNTED_ON_LINES); `countedOn` is set when one was kept for the file's
+// note: the reader then calls pauseForCountedOn once the file is read, which
+// shows the note.
 // 29/02 in a year without it (February's length taken from `cal` when it
 // is built) is counted on and named alike: it runs as 1 March, or as the
 // calendar's end where it is placed past it.
@@ -77,22 +77,22 @@ int32_t storedMonthLength(int32_t month, const CALENDAR_TABLES& cal);
 // month's end there (30/02, 31/04, or 29/02 in a year without it).
 bool storedDateCountsOn(int32_t day, int32_t month, const CALENDAR_TABLES& cal);
 
-// Shows `line` among the counted-on lines of the run (once a run, as many as
-// the screen holds), for a date a reader takes otherwise than as written;
-// true when it was shown or left for want of room: the caller then calls
-// pauseForCountedOn.
+// Keeps `line` for the note of the counted-on lines of the file being read
+// (once a run), for a date a reader takes otherwise than as written; true
+// when it was kept: the caller then calls pauseForCountedOn.
 bool showCountedOnLine(Runtime& rt, const std::string& line);
 
-// The wait for a click after a file's counted-on lines, with the count of
-// those the screen had no room for; the next file's lines start afresh.
+// The note of a file's counted-on lines, on as many screens as they take
+// (showPaged), one pause per screen; the next file's lines start afresh.
 void pauseForCountedOn(Runtime& rt);
 
 // A new run shows its counted-on lines again, and so does each reading of a
 // file outside a run.
 void forgetCountedOn(Runtime& rt);
 
-// A file refused after some of its counted-on lines were shown: the next
-// file's lines start afresh, without the wait (the refusal has its own).
+// A file refused after some of its counted-on lines were kept: they are not
+// shown, and the next file's lines start afresh, without the wait (the
+// refusal has its own).
 void dropCountedOnScreen(Runtime& rt);
 
 // The first date of the calendar a stored date is placed on: a crop's first

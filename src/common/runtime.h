@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "common/results_window.h"
 #include "common/ui_flags.h"
@@ -17,9 +18,8 @@ namespace zorval {
 // shown once in a run, however often its file is read (every year of a
 // series), and a screen holds so many of them before the count of the rest.
 struct COUNTED_ON_LINES {
-  std::set<std::string> shown;  // the lines of this run
-  int32_t written = 0;          // lines written since the last pause
-  int32_t leftOut = 0;          // lines not written since the last pause, for want of room
+  std::set<std::string> shown;       // the lines of this run
+  std::vector<std::string> pending;  // the lines of the file being read, shown at its pause
 };
 
 struct Runtime {

@@ -358,7 +358,8 @@ TEST_F(ColumnConversion, MissingCellsBecomeMinus77WithTheirDates) {
 }
 
 // Gaps in a monthly and a ten-day column are named by their month and
-// ten-day period; past ten gaps the screen counts the rest and names the last.
+// ten-day period, every one: past the ten the screen keeps for them under
+// the file's name, on screens of their own, a pause each.
 TEST_F(ColumnConversion, MissingPeriodsNamedAndCounted) {
   write("dados.txt", "Periodo\tValor\n1\t1,0\n2\t\n3\t3,0\n");
   describe("dados", 1, 2, "2003 12", "-1");
@@ -379,7 +380,9 @@ TEST_F(ColumnConversion, MissingPeriodsNamedAndCounted) {
   frame.expect("ATENÇÃO ! 12 valores em falta, escritos -77 (sem valor):");
   frame.expect("linha nº 3: 3º decêndio de 02/2003");
   frame.expect("linha nº 12: 3º decêndio de 05/2003");
-  frame.expect("e mais 2, até à linha nº 14: 2º decêndio de 06/2003");
+  frame.expect("linha nº 13: 1º decêndio de 06/2003");
+  frame.expect("linha nº 14: 2º decêndio de 06/2003");
+  frame.click(10, 10);  // the one screen of the twelve
   endOption();
   EXPECT_EQ(convert(), 2);
 }

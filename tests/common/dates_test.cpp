@@ -624,9 +624,10 @@ TEST(DatesCalendar, TheYearRunsOrTheOneWith29February) {
 }
 
 // A counted-on line is shown once in a run, whichever year reads its file
-// again; a screen holds twelve of them, then the count of the others, and
-// the next file's lines start on a fresh screen after the click.
-TEST(CountedOnLines, OncePerRunAndAsManyAsFit) {
+// again; a file's lines are shown at its pause on cleared screens, as many
+// screens as they take, one pause each, and the next file's lines start
+// afresh.
+TEST(CountedOnLines, OncePerRunAndEveryOneShown) {
   ScriptFrame frame;
   Runtime rt(frame);
   CALENDAR_TABLES cal;
@@ -641,19 +642,36 @@ TEST(CountedOnLines, OncePerRunAndAsManyAsFit) {
     for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
     return n;
   };
+  // The screens of a pause for the counted-on lines, each as its click found it.
+  auto pauseScreens = [&] {
+    std::vector<std::string> screens;
+    bool running = true;
+    for (int i = 0; i < 5; ++i) {
+      frame.atWait([&] {
+        if (running) screens.push_back(screen());
+      });
+      frame.click(1, 1);
+    }
+    pauseForCountedOn(rt);
+    running = false;
+    frame.finishScript();
+    return screens;
+  };
   // Three years of a series read one scheme holding 31/04: one line, one pause.
   int32_t pauses = 0;
   for (int32_t year = 1995; year <= 1997; ++year) {
     if (readStoredDate(rt, 31, 4, cal, "do esquema de rega").countedOn) ++pauses;
   }
   EXPECT_EQ(pauses, 1);
-  EXPECT_EQ(count(screen(), "A data 31/04 do esquema de rega não existe: conta como 01/05"), 1u) << screen();
   // Another file's 31/04 has its own line.
   EXPECT_TRUE(readStoredDate(rt, 31, 4, cal, "da ascensão capilar").countedOn);
-  frame.click(1, 1);
-  pauseForCountedOn(rt);
+  const std::vector<std::string> first = pauseScreens();
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(count(first[0], "A data 31/04 do esquema de rega não existe: conta como 01/05"), 1u) << first[0];
+  EXPECT_EQ(count(first[0], "A data 31/04 da ascensão capilar não existe: conta como 01/05"), 1u) << first[0];
   // 19 lines: 30/02, 31/02, 31/04, 31/06, 31/09 and 31/11 of two files, 30/02
-  // and 31/02 of a third, the 31sts of a fourth; 12 are shown, 7 counted.
+  // and 31/02 of a third, the 31sts of a fourth; each after an empty row,
+  // more than one screen holds.
   int32_t n = 0;
   for (const char* file : {"das observações", "do ficheiro da cultura"})
     for (int32_t month : {2, 4, 6, 9, 11})
@@ -672,13 +690,15 @@ TEST(CountedOnLines, OncePerRunAndAsManyAsFit) {
     ++n;
   }
   ASSERT_EQ(n, 19);
-  frame.click(1, 1);
-  pauseForCountedOn(rt);
-  const std::string text = screen();
-  // The lines start on a cleared screen: twelve of them, none of the first file's.
-  EXPECT_EQ(count(text, "não existe: conta como"), 12u) << text;
-  EXPECT_EQ(text.find("do esquema de rega"), std::string::npos) << text;
-  EXPECT_NE(text.find("... e mais     7 datas que não existem"), std::string::npos) << text;
+  const std::vector<std::string> screens = pauseScreens();
+  std::string all;
+  for (const std::string& text : screens) all += text;
+  // Every line once, on cleared screens (none of the first file's), and no
+  // count of lines left out.
+  EXPECT_EQ(screens.size(), 2u);
+  EXPECT_EQ(count(all, "não existe: conta como"), 19u) << all;
+  EXPECT_EQ(all.find("do esquema de rega"), std::string::npos) << all;
+  EXPECT_EQ(all.find("e mais"), std::string::npos) << all;
   // A new run shows its lines again.
   forgetCountedOn(rt);
   EXPECT_TRUE(readStoredDate(rt, 31, 4, cal, "do esquema de rega").countedOn);

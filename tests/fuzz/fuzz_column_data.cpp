@@ -7,6 +7,8 @@
 // that the run's reader takes for every year it names; the folder holds
 // nothing else than the data file and the output.
 
+#include <algorithm>
+
 #include "climate/climate_conversions.h"
 #include "fuzz_support.h"
 
@@ -36,9 +38,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   f.type("fz");
   f.type(std::to_string(column));
   // The second button of the closing line ends the option. An ET0 below 0
-  // is named first, with a pause, which takes a click of its own.
-  f.click(24, 52);
-  f.click(24, 52);
+  // is named first, with a pause, and the gaps of the series on as many
+  // screens as they take, a pause each: each takes a click of its own (a
+  // line of the input is a gap at most).
+  const std::size_t pauses = 2 + static_cast<std::size_t>(std::count(data + 1, data + size, '\n'));
+  for (std::size_t i = 0; i < pauses; ++i) f.click(24, 52);
   fuzz::guarded(kTarget, false, [&] {
     int32_t IERR = -1;
     CONVERTMET(s.rt, IERR);

@@ -574,9 +574,8 @@ TEST(StoredDates, ARefusedFileLeavesNoCountedOnLinesBehind) {
       LEASCA(rt, kCapillaryUnit, rise, IERR, nullptr, &cal);
     }
     EXPECT_NE(IERR, 0) << storedScreenOf(frame);
-    EXPECT_EQ(rt.countedOn.shown.size(), 1u);  // the counted-on date's line was written
-    EXPECT_EQ(rt.countedOn.written, 0);
-    EXPECT_EQ(rt.countedOn.leftOut, 0);
+    EXPECT_EQ(rt.countedOn.shown.size(), 1u);  // the counted-on date's line was kept
+    EXPECT_TRUE(rt.countedOn.pending.empty());  // and dropped with the file
   }
 }
 
