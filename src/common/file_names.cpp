@@ -154,7 +154,7 @@ void EXISTE(Runtime& rt, const std::string& FILNAM, int32_t& missing, int32_t& a
                  "(/, /, /, 1X, 52('-'), /, 1X, 'ATENÇÃO ! O ficheiro ', A104, /, 1X, 'já existe na directoria corrente ', /, 1X, 52('-'))",
                  name);
   int32_t button = 0;
-  MOUSECLI(rt, fitField("Clik <SIM> para alterar o ficheiro existente <NÃO> panter ", 80), {28, 6}, {6, 10}, {46, 50},
+  MOUSECLI(rt, fitField("Clik <SIM> para alterar o ficheiro existente <NÃO> panter ", 80), {kRowAbovePause, 6}, {6, 10}, {46, 50},
            {1, 1}, button);
   SALTA(rt);
   answer = button == 1 ? 1 : 2;
@@ -198,7 +198,7 @@ void INQBAK(Runtime& rt, const std::string& FILNAM, int32_t& answer) {
                  "(/, /, /, 1X, 42('-'), /, 1X, 'ATENÇÃO ! O ficheiro ', /, 1X, A79, /, 1X, 'já existe na diretoria corrente', /, 1X, 42('-'), /, /)",
                  fitField(FILNAM, 79));
   int32_t button = 0;
-  MOUSECLI(rt, "Clik <SIM> para escrever sobre o ficheiro existente <NÃO> para indicar novo nome", {28, 6}, {6, 10},
+  MOUSECLI(rt, "Clik <SIM> para escrever sobre o ficheiro existente <NÃO> para indicar novo nome", {kRowAbovePause, 6}, {6, 10},
            {53, 57}, {1, 1}, button);
   SALTA(rt);
   answer = button == 1 ? 1 : 2;

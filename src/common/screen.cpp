@@ -51,7 +51,7 @@ void TESTA(Runtime& rt, int32_t& status) {
   status = 0;
   const std::string line = fitField("Clik <SIM> se os valores estão correctos <NÃO> para alterar ", 80);
   int32_t answer = 0;
-  MOUSECLI(rt, line, {28, 6}, {6, 10}, {42, 46}, {1, 1}, answer);
+  MOUSECLI(rt, line, {kRowAbovePause, 6}, {6, 10}, {42, 46}, {1, 1}, answer);
   if (answer != 1) status = 1;
 }
 

@@ -360,7 +360,7 @@ bool CRIADATAS(float days, int32_t IDSEM, int32_t IMSEM, int32_t& day, int32_t& 
   int32_t m = IMSEM;
   for (int32_t walked = 1; walked <= 12; ++walked) {
     const int32_t before = sum;
-    m = m % 12 + 1;
+    m = wrapMonth(m + 1);
     sum += commonYearMonth(m);
     if (sum >= T) {
       day = T - before;

@@ -142,7 +142,7 @@ std::optional<StationFault> readColumnRecords(Runtime& rt, const std::string& na
   s = in.next(record);  // 25
   if (s == IoStatus::Ok) s = in.real(st.RKH);
   if (s == IoStatus::End) {
-    st.RKH = st.ANEM >= kLowestKrs && st.ANEM <= kHighestKrs ? st.ANEM : kDefaultKrs;
+    st.RKH = krsWithinRange(st.ANEM);
     return std::nullopt;
   }
   if (s != IoStatus::Ok) return StationFault{kMsgStationRead, name};

@@ -33,7 +33,7 @@ const std::string kRadiationPrompt = "         9-Rs (W/m2); 10-Rns (W/m2); 11-Rn
 
 constexpr int32_t kTextPromptItem = 1;  // the data file path
 constexpr int32_t kLastItem = 19;       // the output code
-constexpr int32_t kQuestionRowCreated = 29;
+constexpr int32_t kQuestionRowCreated = kPauseRow;
 constexpr int32_t kQuestionRowShown = 27;
 constexpr float kLatitudeOnForm = 70.0f;
 constexpr float kHighestPossibleKrs = 1.0f;

@@ -618,7 +618,7 @@ void EVAP1DIA(Runtime& rt, int32_t& IERR) {
       first = Prompt::latitude;
     }
     int32_t answer = 0;
-    MOUSECLI(rt, fitField(kAgainOrEnd, 80), {28, 6}, {6, 16}, {42, 46}, {1, 1}, answer);
+    MOUSECLI(rt, fitField(kAgainOrEnd, 80), {kRowAbovePause, 6}, {6, 16}, {42, 46}, {1, 1}, answer);
     if (answer != 1) return;
   }
 }

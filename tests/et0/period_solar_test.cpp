@@ -319,7 +319,8 @@ namespace {
 TEST(PeriodSolarAngles, DegreesAndRadiansOfOneHome) {
   EXPECT_FLOAT_EQ(degreesToRadians(90.0f), 1.5707964f);
   EXPECT_NEAR(radiansToDegrees(1.0f), 57.2958f, 1e-4);
-  EXPECT_FLOAT_EQ(latitudeRadians(38.88f), degreesToRadians(38.88f));
+  // Elvas' 38.88 N: 38.88 / 180 x 3.1415927 = 0.216 x 3.1415927 = 0.678584.
+  EXPECT_NEAR(latitudeRadians(38.88f), 0.678584f, 1e-6);
   EXPECT_NEAR(2.0f * radiansToDegrees(degreesToRadians(90.0f)) / 15.0f, 12.0f, 1e-5);
   for (float d : {-66.5f, -1.0f, 0.0f, 23.45f, 89.9f}) EXPECT_NEAR(radiansToDegrees(degreesToRadians(d)), d, 1e-4);
 }
