@@ -498,5 +498,33 @@ TEST_F(RadiationReadingTable, EveryKindAndUnitOnEveryPath) {
   }
 }
 
+// The standard station with a negative radiation cell (Rs and Rn, as the
+// build before the decision left such a month without ET0): September is
+// estimated by eq. 50 and every other month is computed as with September
+// measured.
+TEST_F(RadiationReadingTable, StandardStationEstimatesTheCellAndKeepsTheOthers) {
+  for (int code : {3, 5}) {
+    SCOPED_TRACE("code " + std::to_string(code));
+    auto yearRow = [&](const char* cell, int reports) {
+      seen_.clear();
+      const RadiationRow r{"", Path::standard, code, cell, reports, {}, 0.0};
+      runStandardCode(r, reports + 1);
+      EXPECT_EQ(IERR_, 0);
+      EXPECT_EQ(frame_.pendingEvents(), 0u);
+      frame_.finishScript();
+      return cellsOf(records("std_ET0.txt").at(3));
+    };
+    const std::vector<std::string> measured = yearRow("5", 0);
+    const std::vector<std::string> missing = yearRow("-77", 1);
+    ASSERT_EQ(measured.size(), 12u);
+    ASSERT_EQ(missing.size(), 12u);
+    for (std::size_t m = 0; m < 12; ++m)
+      if (m != 8) {
+        EXPECT_EQ(missing[m], measured[m]) << "month " << m + 1;
+      }
+    EXPECT_NEAR(std::stod(missing[8]), handEt0(kMiddle, eaPair(90, 33), handRsOfTemperatures(kMiddle)), 0.02);
+  }
+}
+
 }  // namespace
 }  // namespace zorval
