@@ -28,6 +28,13 @@ constexpr int32_t kStationUnit = 1;
 
 std::string fileName(const std::string& field) { return std::string(trimBlanks(field)); }
 std::string shown80(const std::string& name) { return fitField(name, 80); }
+// A line of a note as (1X, A80) writes it: a blank, then the text's first
+// 80 characters.
+std::string shownLine(const std::string& text) {
+  std::string line(1, ' ');
+  line.append(trimRight(shown80(text)));
+  return line;
+}
 
 void showOpenError(Runtime& rt, const std::string& name) {
   rt.units.write(kScreenUnit, "(1X, 'ERRO na abertura do ficheiro', /, 1X, A80)", shown80(name));
@@ -182,7 +189,7 @@ std::vector<std::string> humidityReportHead(const FArray<std::string, kStationFi
                       : onlyTakenAs100    ? "ATENÇÃO ! Humidade relativa superior a 100 %"
                                           : "ATENÇÃO ! Humidade relativa em falta";
   std::vector<std::string> head{" " + title + where};
-  for (int32_t f : files) head.push_back(" " + std::string(trimRight(shown80(NOMFIC(f)))));
+  for (int32_t f : files) head.push_back(shownLine(NOMFIC(f)));
   head.push_back(when);
   return head;
 }
@@ -536,8 +543,7 @@ void EVAPAV_STANDARD(Runtime& rt, const FArray<std::string, kStationFiles>& NOMF
           rad.kRs = st.RKH;
           const RadiationDecision radiation = decideRadiation(rad);
           if (radiation.missing && radiation.equation != RadiationEquation::none)
-            estimates.add({" " + std::string(kRadiationReportTitle),
-                           " " + std::string(trimRight(shown80(NOMFIC(kRadiationFile)))),
+            estimates.add({shownLine(kRadiationReportTitle), shownLine(NOMFIC(kRadiationFile)),
                            slotText(rt, IANO, M, L, ITEMPO)},
                           radiationNoteLines(radiation, rad));
           else if (radiation.reported())
