@@ -219,7 +219,9 @@ bool sequenceSeasonsApart(Runtime& rt, const FArray<std::string, 3>& CROPS, int3
     const int32_t start = dayOf(s.firstDay, s.firstMonth, opening ? DatePlace::FirstEntry : DatePlace::LaterEntry);
     const int32_t end = dayOf(s.lastDay, s.lastMonth, DatePlace::LaterEntry);
     opening = false;
-    if (start <= previousEnd || end < start) apart = false;
+    // A season's balance ends the day before its harvest, so the next crop
+    // may be sown on that day: only a sowing before it counts a day twice.
+    if (start < previousEnd || end < start) apart = false;
     previousEnd = std::max(previousEnd, end);
   }
   if (apart) return true;
@@ -232,7 +234,7 @@ bool sequenceSeasonsApart(Runtime& rt, const FArray<std::string, 3>& CROPS, int3
                    dayMonthText(s.firstDay, s.firstMonth), " a ", dayMonthText(s.lastDay, s.lastMonth));
   }
   rt.units.write(kScreenUnit, "(/, 1X, A)",
-                 "Cada cultura tem de começar depois da última data das fases da cultura anterior.");
+                 "Cada cultura tem de começar na última data das fases da cultura anterior ou depois dela.");
   rt.frame.setTextColor(kept);
   ENTER(rt);
   return false;

@@ -67,8 +67,9 @@ void showCommandFileError(Runtime& rt, CommandFileRead what, const std::string& 
 bool readSequenceEnd(Runtime& rt, const std::string& cropCode, int32_t& IDCF, int32_t& IMCF);
 
 // Whether the crops of a sequence hold the land one after another: each crop
-// begins after the last stage date of the one before, the dates counted from
-// the first crop's first stage date on. False after the message that names
+// begins on or after the last stage date of the one before (a season's
+// balance ends the day before its harvest), the dates counted from the first
+// crop's first stage date on. False after the message that names
 // the crops and their seasons, and the pause; also when a crop file cannot
 // be read (after its message).
 bool sequenceSeasonsApart(Runtime& rt, const FArray<std::string, 3>& CROPS, int32_t ISECUL);

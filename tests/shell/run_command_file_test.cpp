@@ -190,9 +190,12 @@ TEST(ReadSequenceEnd, TakesTheLastStageDateOfTheLastCrop) {
   }
 }
 
-// The crops of a sequence hold the land one after another: each begins after
-// the last stage date of the one before, counted from the first sowing (so a
-// winter crop followed by a summer one keeps its order across the year's end).
+// The crops of a sequence hold the land one after another: each begins on
+// or after the last stage date of the one before (a season's balance ends
+// the day before its harvest, so a sowing on the harvest day shares no day
+// with it), counted from the first sowing (so a winter crop followed by a
+// summer one keeps its order across the year's end). Only a sowing before
+// the previous harvest, a day counted twice, is refused.
 TEST(SequenceSeasonsApart, OverlappingSeasonsAreRefusedWithTheCropsAndDates) {
   TempStartFolder start;
   start.write("batata_CUL.txt", "    1    2   A   F\n 1/ 3\n31/ 7\n");
@@ -201,6 +204,10 @@ TEST(SequenceSeasonsApart, OverlappingSeasonsAreRefusedWithTheCropsAndDates) {
   start.write("milho_CUL.txt", "    1    3   A   B   F\n15/ 4\n10/ 6\n20/ 9\n");
   start.write("trigo_CUL.txt", "    1    2   A   F\n 1/11\n30/ 6\n");
   start.write("tardio_CUL.txt", "    1    2   A   F\n15/ 7\n31/10\n");
+  start.write("vespera_CUL.txt", "    1    2   A   F\n30/ 7\n30/ 9\n");
+  start.write("inverno_CUL.txt", "    3    2   A   F\n15/ 1\n 1/ 3\n");
+  start.write("inverno29_CUL.txt", "    3    2   A   F\n15/ 1\n29/ 2\n");
+  start.write("relvado_CUL.txt", "    3    2   A   F\n 1/ 3\n31/10\n");
   struct Case {
     std::vector<std::string> crops;
     bool apart;
@@ -209,7 +216,10 @@ TEST(SequenceSeasonsApart, OverlappingSeasonsAreRefusedWithTheCropsAndDates) {
       {{"batata", "feijao"}, true, {}},
       {{"trigo", "tardio"}, true, {}},
       {{"milho", "milho"}, false, {"milho   de 15/04 a 20/09"}},
-      {{"batata", "colada"}, false, {"batata   de 01/03 a 31/07", "colada   de 31/07 a 30/09"}},
+      {{"batata", "colada"}, true, {}},  // sown on the harvest day
+      {{"batata", "vespera"}, false, {"batata   de 01/03 a 31/07", "vespera   de 30/07 a 30/09"}},
+      {{"inverno", "relvado"}, true, {}},
+      {{"inverno29", "relvado"}, true, {}},
       {{"batata", "feijao", "milho"}, false, {"milho   de 15/04 a 20/09"}},
       {{"feijao", "batata"}, true, {}},  // the next spring, within the year from the first sowing
   };
