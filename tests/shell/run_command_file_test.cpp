@@ -239,6 +239,32 @@ TEST(SequenceSeasonsApart, OverlappingSeasonsAreRefusedWithTheCropsAndDates) {
   }
 }
 
+// The dates of a sequence are placed in the years run: a harvest 1/03 and a
+// sowing 29/02 are one day in 1997, where the sowing runs as 1 March, the
+// harvest day, and two in 1996, where 29 February comes before the harvest.
+// A series of both Februaries is refused for the year that has the overlap;
+// with no year named (typed codes), the year with 29 February is taken.
+TEST(SequenceSeasonsApart, TheDatesArePlacedInTheYearsRun) {
+  TempStartFolder start;
+  start.write("inverno_CUL.txt", "    3    2   A   F\n15/ 1\n 1/ 3\n");
+  start.write("verao29_CUL.txt", "    3    2   A   F\n29/ 2\n31/10\n");
+  struct Case {
+    const char* years;
+    bool apart;
+  } cases[] = {{"1997     ", true}, {"1996     ", false}, {"1997-1999", true}, {"1996-1997", false}, {"", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.years);
+    ScriptFrame frame;
+    Runtime rt(frame);
+    FArray<std::string, 3> crops;
+    crops(1) = padded("inverno", 98);
+    crops(2) = padded("verao29", 98);
+    if (!c.apart) frame.click(1, 1);  // the pause under the message
+    EXPECT_EQ(sequenceSeasonsApart(rt, crops, 2, c.years), c.apart);
+    EXPECT_EQ(frame.pendingEvents(), 0u);
+  }
+}
+
 TEST(OutputCode, AskingForEveryResultFile) {
   struct Case {
     const char* code;
