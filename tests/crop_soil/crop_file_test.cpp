@@ -275,6 +275,43 @@ TEST_F(CropFile, KcPointsOnOneDayAreAStepReadInEveryYear) {
   }
 }
 
+// A refusal names the year run only where a year of the other February
+// runs the crop. Stages 29/02 and 28/02 are out of order in 1996 and run in
+// 1997 (sown 1 March, harvested on the calendar's last day): 1996 is named.
+// Cuts 15/04, 29/02 and 28/02 of a crop of 1/03 to 28/02 are refused in 1996
+// (29/02 after the harvest) and in 1997 (29/02, following 15/04, and 28/02
+// both on the calendar's last day): refused in every year, whatever the
+// reason there, no year is named.
+TEST_F(CropFile, ARefusalNamesTheYearOnlyWhereOtherYearsRun) {
+  struct Case {
+    const char* name;
+    std::string file;
+    int32_t year;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"stages 29/02, 28/02", "    3    2   A   F\n29/02\n28/02\n50 50\n0.3 0.3\n0\n5\n0.9 0.9\n", 1996,
+       "Datas das fases iguais ou fora de ordem em 1996: 29/02 e 28/02"},
+      {"cuts 15/04, 29/02, 28/02", "    2    2   A   F\n01/03\n28/02\n50 50\n0.2 0.4\n1\n3\n3\n15/04\n29/02\n28/02\n"
+                            "0.9 0.9 0.5 1.1\n",
+       1997, "Datas de Kc ou de corte iguais ou fora de ordem"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    put("ano_CUL.txt", c.file);
+    MUDREF(3, cal_, c.year);
+    forgetCountedOn(rt_);
+    FILE_NAMES names;
+    names(1) = "ano_CUL.txt";
+    int32_t IERR = -1;
+    frame_.click(1, 1);  // the refusal's pause
+    LEFICS(rt_, {kReadCrop, names, "", "ano", 0, true, c.year}, cal_, crop_, soil_, IMUDA_, IERR);
+    EXPECT_EQ(IERR, kCropUnreadable);
+    EXPECT_EQ(frame_.pendingEvents(), 0u);
+    EXPECT_EQ(row(6), std::string(" ") + c.why);
+  }
+}
+
 // A date and its twin, the file with the day it runs as written out, get one
 // answer in the year run: read, or refused (with the reason), both. A cut
 // may lie on the sowing day (it is a day of the season) whether written so
