@@ -55,14 +55,21 @@ void noRiseInSeason(CAPILLARY_RISE& rise) {
 
 CALENDAR_START rateListStart(const CAPILLARY_RISE& rise) { return {rise.IDASC(1), rise.IMASC(1)}; }
 
+PLACED_LIST placeRates(const CAPILLARY_RISE& rise, int32_t count, const CALENDAR_TABLES& cal, CALENDAR_START start,
+                       int32_t upTo) {
+  return placeDatedList(std::span<const int32_t>(rise.IDASC.begin(), rise.IDASC.end()),
+                        std::span<const int32_t>(rise.IMASC.begin(), rise.IMASC.end()), count, cal, start,
+                        ListEnd::Open, {}, upTo);
+}
+
 std::vector<int32_t> datedRateDays(const CAPILLARY_RISE& rise, int32_t count, const CALENDAR_TABLES& cal,
                                    CALENDAR_START start, int32_t& firstDay) {
   const int32_t yearLength = calendarYearLength(cal);
-  auto dayOf = [&](int32_t k) { return placeListDate(rise.IDASC(k), rise.IMASC(k), cal, start, listPlace(k, count)); };
-  firstDay = count >= 1 ? dayOf(1) : 0;
+  const PLACED_LIST placed = placeRates(rise, count, cal, start);
+  firstDay = placed.days.empty() ? 0 : placed.days.front();
   std::vector<int32_t> days;
-  for (int32_t k = 1; k <= count; ++k) {
-    const int32_t day = dayOf(k) - firstDay;
+  for (const int32_t onCalendar : placed.days) {
+    const int32_t day = onCalendar - firstDay;
     days.push_back(day < 0 ? day + yearLength : day);
   }
   return days;
@@ -84,10 +91,9 @@ int32_t DEFASC(CAPILLARY_RISE& rise, const CALENDAR_TABLES& cal, const FArray<in
   // put a rate of its own in front of the list, and a date counted on must
   // not change its place with it. The run then goes on as for the file with
   // those dates written out, echo included.
+  const PLACED_LIST onCalendar = placeRates(rise, rise.NDIAC, cal, start);
   for (int32_t k = 1; k <= rise.NDIAC; ++k) {
-    const int32_t onCalendar =
-        placeListDate(rise.IDASC(k), rise.IMASC(k), cal, start, listPlace(k, rise.NDIAC));
-    const DayAndMonth runsAs = dateOfPlacedDay(onCalendar, cal, start);
+    const DayAndMonth runsAs = dateOfPlacedDay(onCalendar.days[static_cast<std::size_t>(k - 1)], cal, start);
     if (runsAs.month == 0) continue;
     rise.IDASC(k) = runsAs.day;
     rise.IMASC(k) = runsAs.month;

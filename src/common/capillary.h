@@ -20,10 +20,17 @@ namespace zorval {
 // last day, 28/02.
 CALENDAR_START rateListStart(const CAPILLARY_RISE& rise);
 
+// The first `count` dated rates of `rise` placed as a dated list on the
+// calendar `cal` that begins at `start` (rateListStart): each follows the
+// rate before it (placeDatedList), two on one day being a step in the rise;
+// only the first `upTo` are placed (all with -1).
+PLACED_LIST placeRates(const CAPILLARY_RISE& rise, int32_t count, const CALENDAR_TABLES& cal, CALENDAR_START start,
+                       int32_t upTo = -1);
+
 // The day of each of the first `count` dated rates of `rise`, counted from
 // the first of them, on the calendar `cal` of the list that begins at
-// `start` (rateListStart): each date placed as a stored date of a list (placeDate), one
-// counted on past the calendar's end on its last day, as a Kc point is; a
+// `start` (rateListStart): placed by placeRates, one counted on past the
+// calendar's end on its last day, as a Kc point is; a
 // list that crosses the start of the water year goes on behind the year's
 // end. `firstDay` takes the first rate's day number on `cal`.
 std::vector<int32_t> datedRateDays(const CAPILLARY_RISE& rise, int32_t count, const CALENDAR_TABLES& cal,

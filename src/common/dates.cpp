@@ -219,10 +219,11 @@ DatePlace followingPlace(int32_t day, int32_t month, int32_t k, int32_t previous
   if (k <= 1) return DatePlace::FirstEntry;
   const int32_t countedTo = placeDate(day, month, cal, start, DatePlace::FirstEntry);
   if (countedTo == placeDate(day, month, cal, start, DatePlace::LaterEntry)) return DatePlace::LaterEntry;
-  // Written in the month of a start that is itself counted on, after it,
-  // and after the entry before it once counted on.
-  const bool afterStartInItsMonth = month == start.month && day > start.day;
-  return afterStartInItsMonth && countedTo > previous ? DatePlace::FirstEntry : DatePlace::LaterEntry;
+  // Written in the month of a start that is itself counted on, on or after
+  // it, and on or after the entry before it once counted on: a second 29/02
+  // after a sowing 29/02 is the sowing day, as its twin 01/03 after 01/03.
+  const bool fromStartInItsMonth = month == start.month && day >= start.day;
+  return fromStartInItsMonth && countedTo >= previous ? DatePlace::FirstEntry : DatePlace::LaterEntry;
 }
 
 int32_t placeRangeStart(int32_t day, int32_t month, const CALENDAR_TABLES& cal, CALENDAR_START start) {
@@ -275,6 +276,26 @@ int32_t placeListDate(int32_t day, int32_t month, const CALENDAR_TABLES& cal, CA
   return std::min(placeDate(day, month, cal, start, place), calendarLastDay(cal, start));
 }
 
+PLACED_LIST placeDatedList(std::span<const int32_t> day, std::span<const int32_t> month, int32_t n,
+                           const CALENDAR_TABLES& cal, CALENDAR_START start, ListEnd end, DayAndMonth harvest,
+                           int32_t upTo) {
+  PLACED_LIST list;
+  const auto room = static_cast<int32_t>(std::min(day.size(), month.size()));
+  const int32_t count = std::min({upTo < 0 ? n : upTo, n, room});
+  for (int32_t k = 1; k <= count; ++k) {
+    const int32_t d = day[static_cast<std::size_t>(k - 1)];
+    const int32_t m = month[static_cast<std::size_t>(k - 1)];
+    DatePlace place = DatePlace::LaterEntry;
+    if (end == ListEnd::Cuts && n == 1)
+      place = cutPlace(d, m, k, n, cal, start, harvest);
+    else
+      place = pointPlace(d, m, k, n, end == ListEnd::OnHarvest, k > 1 ? list.days.back() : 0, cal, start);
+    list.places.push_back(place);
+    list.days.push_back(placeListDate(d, m, cal, start, place));
+  }
+  return list;
+}
+
 PLACED_RANGE placeRange(int32_t firstDay, int32_t firstMonth, int32_t lastDay, int32_t lastMonth,
                         const CALENDAR_TABLES& cal, CALENDAR_START start) {
   // An end counted on past the calendar's end is its last day, as its line
@@ -312,21 +333,30 @@ DayAndMonth firstStageRunsAs(const CALENDAR_TABLES& cal, CALENDAR_START start) {
   return d;
 }
 
+namespace {
+
+PLACED_LIST placeStages(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE,
+                        const CALENDAR_TABLES& cal, int32_t upTo) {
+  return placeDatedList(std::span<const int32_t>(ID.begin(), ID.end()), std::span<const int32_t>(IMF.begin(), IMF.end()),
+                        std::min(NFASE, 6), cal, {ID(1), IMF(1)}, ListEnd::OnHarvest, {}, upTo);
+}
+
+}  // namespace
+
 FArray<int32_t, 6> stageDays(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE,
                              const CALENDAR_TABLES& cal) {
   FArray<int32_t, 6> days{};
-  const CALENDAR_START start{ID(1), IMF(1)};
-  const int32_t n = std::min(NFASE, 6);
-  for (int32_t i = 1; i <= n; ++i)
-    days(i) = placeListDate(ID(i), IMF(i), cal, start,
-                            pointPlace(ID(i), IMF(i), i, n, true, i > 1 ? days(i - 1) : 0, cal, start));
+  const PLACED_LIST placed = placeStages(ID, IMF, NFASE, cal, -1);
+  for (std::size_t i = 0; i < placed.days.size(); ++i) days(static_cast<long>(i + 1)) = placed.days[i];
   return days;
 }
 
 DatePlace stagePlace(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t k, int32_t NFASE,
                      const CALENDAR_TABLES& cal) {
-  const int32_t previous = k > 1 ? stageDays(ID, IMF, k - 1, cal)(k - 1) : 0;
-  return pointPlace(ID(k), IMF(k), k, NFASE, true, previous, cal, {ID(1), IMF(1)});
+  // Stage k among all NFASE: the one before it is no harvest.
+  const PLACED_LIST placed = placeStages(ID, IMF, NFASE, cal, k);
+  return k >= 1 && static_cast<std::size_t>(k) <= placed.places.size() ? placed.places[static_cast<std::size_t>(k - 1)]
+                                                                       : DatePlace::FirstEntry;
 }
 
 CALENDAR_TABLES ownCalendar(CALENDAR_START start, bool withLeapDay) {
@@ -363,10 +393,11 @@ std::string onOneDayText(std::string_view what, int32_t day1, int32_t month1, in
          " e " + dayMonthText(day2, month2);
 }
 
-LIST_ORDER_FAULT listOrderFault(const std::vector<int32_t>& days, const std::vector<int32_t>& withLeapDay) {
+LIST_ORDER_FAULT listOrderFault(const std::vector<int32_t>& days, const std::vector<int32_t>& withLeapDay,
+                                bool oneDayAllowed) {
   LIST_ORDER_FAULT fault;
   for (std::size_t k = 1; k < days.size(); ++k) {
-    if (days[k] > days[k - 1]) continue;
+    if (days[k] > days[k - 1] || (oneDayAllowed && days[k] == days[k - 1])) continue;
     fault.entry = static_cast<int32_t>(k + 1);
     fault.oneDayWithoutLeapDay =
         days[k] == days[k - 1] && k < withLeapDay.size() && withLeapDay[k] > withLeapDay[k - 1];

@@ -3,6 +3,7 @@
 // character ("27/07"), and the first line of a crop file.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -171,6 +172,36 @@ DatePlace pointPlace(int32_t day, int32_t month, int32_t k, int32_t n, bool last
 DatePlace cutPlace(int32_t day, int32_t month, int32_t k, int32_t n, const CALENDAR_TABLES& cal,
                    CALENDAR_START start, DayAndMonth harvest);
 
+// How a dated list ends, which says where its last entry lies.
+enum class ListEnd {
+  Open,       // every entry after the first follows the one before it
+  OnHarvest,  // the last entry closes the season as the harvest does (the
+              // stage dates, a Kc curve that ends on the harvest)
+  Cuts,       // a crop's cuts: a lone cut is placed by cutPlace
+};
+
+// A dated list placed on its calendar: the day number of each entry and its
+// place, which the line naming a counted-on entry reads (countedOnText), so
+// that the line names the day the run uses.
+struct PLACED_LIST {
+  std::vector<int32_t> days;
+  std::vector<DatePlace> places;
+};
+
+// The one placing of a dated list of `n` entries (day(k), month(k), k from
+// 0), on the calendar `cal` that begins at `start`: the first entry opens
+// the list, each later one follows the one before it (followingPlace, two on
+// one day being allowed: a Kc step), the last of a list that ends on the
+// harvest closes the season (`end`), a lone cut is placed by cutPlace (the
+// crop ending on `harvest`); an entry counted on past the calendar's end
+// lies on its last day (placeListDate). Only the first `upTo` entries are
+// placed (all with -1), for a reader that names each entry as it reads it:
+// an entry's place depends on the entries before it and on `n` only. Every
+// reader of a dated list, its file work and its dialogues ask it.
+PLACED_LIST placeDatedList(std::span<const int32_t> day, std::span<const int32_t> month, int32_t n,
+                           const CALENDAR_TABLES& cal, CALENDAR_START start, ListEnd end,
+                           DayAndMonth harvest = {}, int32_t upTo = -1);
+
 // Whether a date at `place` opens its file or its range.
 constexpr bool opensItsFile(DatePlace place) {
   return place == DatePlace::FirstEntry || place == DatePlace::RangeStart;
@@ -304,7 +335,10 @@ struct LIST_ORDER_FAULT {
   int32_t entry = 0;
   bool oneDayWithoutLeapDay = false;
 };
-LIST_ORDER_FAULT listOrderFault(const std::vector<int32_t>& days, const std::vector<int32_t>& withLeapDay);
+// With `oneDayAllowed` (Kc points of codes 1 and 2, capillary rates: a step
+// on that day) only an entry before the one before it is a fault.
+LIST_ORDER_FAULT listOrderFault(const std::vector<int32_t>& days, const std::vector<int32_t>& withLeapDay,
+                                bool oneDayAllowed = false);
 
 // Whether `cal` is built (its months have lengths).
 bool calendarBuilt(const CALENDAR_TABLES& cal);

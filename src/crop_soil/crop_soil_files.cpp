@@ -70,11 +70,7 @@ void adjustRootDepths(CROP_PARAMETERS& crop) {
 
 // Day numbers of the Kc points or cuts on `own`, a calendar of the crop.
 std::vector<int32_t> kcDays(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& own) {
-  const CALENDAR_START start{crop.ID(1), crop.IMF(1)};
-  std::vector<int32_t> days;
-  for (int32_t k = 1; k <= crop.NCORTE; ++k)
-    days.push_back(placeListDate(crop.IDCORT(k), crop.IMCORT(k), own, start, kcDatePlace(crop, k, own)));
-  return days;
+  return placeKcDates(crop, own).days;
 }
 
 // The stage dates' day numbers on the crop's own calendar with or without
@@ -117,13 +113,14 @@ bool readStageDate(Runtime& rt, const CALENDAR_TABLES& cal, CROP_PARAMETERS& cro
 // Why the Kc points or the cuts cannot run in the year of `cal` (named
 // when `year` is given), on the crop's own calendar of that year: each lies
 // in the season, and they follow each other, as the Kc curve and the cuts
-// are walked in date order from the first stage date on. Two that are two
-// days in a year with 29 February and one day in the year run (30/02 and
-// 02/03 in 1997, where 30/02 counts on to 2 March; 29/02 and 01/03) are
-// refused as two written on that one day are, with the reason that names a
-// year without 29 February (listOrderFault): a cut is never dropped, nor a
-// Kc point lost under another on its day, without a word. Empty when they
-// can run. A cut on the sowing day or the harvest day is one day of the
+// are walked in date order from the first stage date on. Two Kc points of
+// codes 1 and 2 on one day are a step in the curve, written so or met by
+// counting on (29/02 and 01/03 in 1997), as the builders take them. Two cuts
+// that are two days in a year with 29 February and one day in the year run
+// (30/02 and 02/03 in 1997, where 30/02 counts on to 2 March) are refused as
+// two written on that one day are, with the reason that names a year
+// without 29 February (listOrderFault): a cut is never dropped without a
+// word. Empty when they can run. A cut on the sowing day or the harvest day is one day of the
 // season, whether written so or counted on to it (a cut 01/03 of a crop
 // sown 29/02 in a year without 29 February, as one of a crop sown 01/03).
 std::string kcDatesInYearFault(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal, int32_t year) {
@@ -139,13 +136,14 @@ std::string kcDatesInYearFault(const CROP_PARAMETERS& crop, const CALENDAR_TABLE
              dayMonthText(crop.IDCORT(k), crop.IMCORT(k));
   }
   const bool points = crop.IESCCC == kKcStagePoints || crop.IESCCC == kKcGivenDays;
-  if (const LIST_ORDER_FAULT order = listOrderFault(days, yearWithoutLeapDay(cal) ? withLeapDay : days);
+  if (const LIST_ORDER_FAULT order = listOrderFault(days, yearWithoutLeapDay(cal) ? withLeapDay : days, points);
       order.entry > 0) {
     const int32_t i = order.entry;
     if (order.oneDayWithoutLeapDay)
       return onOneDayText("Datas de Kc ou de corte", crop.IDCORT(i - 1), crop.IMCORT(i - 1), crop.IDCORT(i),
                           crop.IMCORT(i), year);
-    return "Datas de Kc ou de corte iguais ou fora de ordem" + inYear(year);
+    return (points ? std::string("Datas de Kc fora de ordem") : "Datas de Kc ou de corte iguais ou fora de ordem") +
+           inYear(year);
   }
   // The Kc curve of codes 1 and 2 ends on the last stage date, so that the
   // periods of the season never run past its last point.
@@ -155,16 +153,17 @@ std::string kcDatesInYearFault(const CROP_PARAMETERS& crop, const CALENDAR_TABLE
   return {};
 }
 
-// The year to name in a refusal of the year of `cal`: `year` when a year of
-// the other February answers the same crop otherwise (it runs there, or is
-// refused for another reason: the refusal holds only in some years), none
-// when the refusal is the same in every year.
+// The year to name in a refusal of the year of `cal`: `year` when a year
+// of the other February runs the same crop (the refusal holds only in years
+// of this February), none when it is refused in every year, whatever the
+// reason there. The other year is the water year of `cal` rotated as the
+// calendar builder rotates it, with the other February.
 int32_t yearToName(const std::function<std::string(const CALENDAR_TABLES&)>& fault, const CALENDAR_TABLES& cal,
                    int32_t year) {
-  if (year <= 0 || !calendarBuilt(cal) || cal.MBIS < 1 || cal.MBIS > 12) return 0;
+  if (year <= 0 || !calendarBuilt(cal) || cal.MESINI < 1 || cal.MESINI > 12) return 0;
   CALENDAR_TABLES other = cal;
-  other.IDIAS(cal.MBIS) = yearWithoutLeapDay(cal) ? 29 : 28;
-  return fault(other) != fault(cal) ? year : 0;
+  MUDREF(cal.MESINI, other, yearWithoutLeapDay(cal) ? kLeapStandInYear : kCommonStandInYear);
+  return fault(other).empty() ? year : 0;
 }
 
 // The Kc values read, each within what a crop can have (the automatic

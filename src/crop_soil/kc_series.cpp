@@ -34,13 +34,13 @@ void loadPointDays(const DATED_POINTS& points, const CALENDAR_TABLES& cal, POINT
       std::min({points.IDCORT.size(), points.IMCORT.size(), points.RKC.size(), days.JULAN.size()}));
   if (count > room) throwArrayBound(count, room, "");
   days.count = points.NCORTE;
+  // Placed as the reader placed them: a later point follows the one before
+  // it, the end of a curve that ends on the harvest lies on it.
+  const PLACED_LIST placed = placeDatedList(points.IDCORT, points.IMCORT, points.NCORTE, cal, points.start,
+                                            points.lastOnHarvest ? ListEnd::OnHarvest : ListEnd::Open);
   for (int32_t k = 1; k <= points.NCORTE; ++k) {
     const auto i = static_cast<std::size_t>(k - 1);
-    // Placed as the reader placed it: a later point follows the one before
-    // it, the end of a curve that ends on the harvest lies on it.
-    const DatePlace place = pointPlace(points.IDCORT[i], points.IMCORT[i], k, points.NCORTE, points.lastOnHarvest,
-                                       k > 1 ? days.JULAN(k - 1) : 0, cal, points.start);
-    days.JULAN(k) = placeListDate(points.IDCORT[i], points.IMCORT[i], cal, points.start, place);
+    days.JULAN(k) = placed.days[i];
     days.RKC(k) = points.RKC[i];
   }
 }

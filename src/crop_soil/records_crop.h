@@ -4,6 +4,7 @@
 // crop-coefficient (Kc) data in the form the Kc code says.
 
 #include <cstdint>
+#include <span>
 
 #include "common/dates.h"
 #include "frame/farray.h"
@@ -52,25 +53,29 @@ inline bool kcCurveEndsOnHarvest(const CROP_PARAMETERS& crop) {
   return crop.IESCCC == kKcStagePoints || crop.IESCCC == kKcGivenDays || crop.IESCCC == kKcNoCuts;
 }
 
+// How the crop's list of Kc points or cuts ends: a Kc curve of codes 1
+// and 2 on the harvest, cuts with the rule of a lone cut, any other list
+// open.
+inline ListEnd kcListEnd(const CROP_PARAMETERS& crop) {
+  if (crop.IESCCC == kKcCuts) return ListEnd::Cuts;
+  return kcCurveEndsOnHarvest(crop) ? ListEnd::OnHarvest : ListEnd::Open;
+}
+
+// The crop's Kc points or cuts placed on the calendar `cal` (placeDatedList),
+// the first `upTo` of them (all with -1).
+inline PLACED_LIST placeKcDates(const CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal, int32_t upTo = -1) {
+  return placeDatedList(std::span<const int32_t>(crop.IDCORT.begin(), crop.IDCORT.end()),
+                        std::span<const int32_t>(crop.IMCORT.begin(), crop.IMCORT.end()), crop.NCORTE, cal,
+                        {crop.ID(1), crop.IMF(1)}, kcListEnd(crop), {crop.ID(crop.NFASE), crop.IMF(crop.NFASE)},
+                        upTo);
+}
+
 // The place of the crop's Kc point or cut k in its list, on the calendar
-// `cal`: the first Kc point opens the curve; a lone cut is placed by
-// cutPlace; the last point of a curve that ends on the harvest is placed
-// as the harvest is; any other point or cut follows the one before it
-// (pointPlace).
+// `cal` (placeKcDates).
 inline DatePlace kcDatePlace(const CROP_PARAMETERS& crop, int32_t k, const CALENDAR_TABLES& cal) {
-  const CALENDAR_START start{crop.ID(1), crop.IMF(1)};
-  if (crop.IESCCC == kKcCuts && crop.NCORTE == 1)
-    return cutPlace(crop.IDCORT(k), crop.IMCORT(k), k, crop.NCORTE, cal, start,
-                    {crop.ID(crop.NFASE), crop.IMF(crop.NFASE)});
-  if (k <= 1) return listPlace(k, crop.NCORTE);
-  // A later one follows the one before it (followingPlace), placed first
-  // only where the date could lie at either end of the calendar.
-  if (placeDate(crop.IDCORT(k), crop.IMCORT(k), cal, start, DatePlace::FirstEntry) ==
-      placeDate(crop.IDCORT(k), crop.IMCORT(k), cal, start, DatePlace::LaterEntry))
-    return DatePlace::LaterEntry;
-  const int32_t previous =
-      placeListDate(crop.IDCORT(k - 1), crop.IMCORT(k - 1), cal, start, kcDatePlace(crop, k - 1, cal));
-  return pointPlace(crop.IDCORT(k), crop.IMCORT(k), k, crop.NCORTE, kcCurveEndsOnHarvest(crop), previous, cal, start);
+  const PLACED_LIST placed = placeKcDates(crop, cal, k);
+  return k >= 1 && static_cast<std::size_t>(k) <= placed.places.size() ? placed.places[static_cast<std::size_t>(k - 1)]
+                                                                       : DatePlace::FirstEntry;
 }
 
 }  // namespace zorval

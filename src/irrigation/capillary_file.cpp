@@ -52,6 +52,18 @@ std::vector<int32_t> orderDays(const CAPILLARY_RISE& rise, int32_t count, const 
   return datedRateDays(rise, count, datesCalendar(start, cal), start, firstDay);
 }
 
+// The calendar and the place of rate i, read with the rates before it, for
+// the line that names it counted on: the day the run places it on
+// (placeRates, on the calendar that begins at the first rate; the rates may
+// begin before the crop's season, and a rate 29/02 after one 15/01 runs as
+// 1 March there).
+DATE_PLACING ratePlacing(const CAPILLARY_RISE& rise, int32_t i, int32_t count, const CALENDAR_TABLES& year) {
+  if (i <= 1) return DATE_PLACING{};
+  const CALENDAR_START start = rateListStart(rise);
+  const PLACED_LIST placed = placeRates(rise, count, year, start, i);
+  return DATE_PLACING{start, placed.places.back()};
+}
+
 void constantRate(Runtime& rt, int32_t unit, int32_t& IERR) {
   while (true) {
     rt.units.write(kScreenUnit, "(/, /, 11X, 'Indique, o potencial de ascensão capilar (mm/dia) ====> ', $)");
@@ -236,13 +248,18 @@ void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR, std:
     // The line names the day a date runs as on the calendar of the list,
     // which begins at its first rate (the rates may begin before the crop's
     // season, and a rate 29/02 after one 15/01 runs as 1 March there).
-    const DATE_PLACING placing{i == 1 ? CALENDAR_START{} : rateListStart(rise), listPlace(i, count)};
     std::string line;
     if (IoStatus read = rt.units.readRecord(unit, line); read != IoStatus::Ok) return unread(read, entry);
     // A date record has its separator third: a day in two columns ("27/07",
     // " 5-07"); its G is on the record after it.
     if (line.size() >= 3 && (line[2] == '/' || line[2] == '-')) {
-      const STORED_DATE date = readStoredDate(rt, line, year, kFileWhat, rise.IDASC(i), rise.IMASC(i), &placing);
+      int32_t day = 0, month = 0;
+      const STORED_DATE parsed = readStoredDate(rt, line, year, "", day, month);
+      if (parsed.status != kDateValid) return fail(IoStatus::Error, entry + ": " + parsed.why);
+      rise.IDASC(i) = day;
+      rise.IMASC(i) = month;
+      const DATE_PLACING placing = ratePlacing(rise, i, count, year);
+      const STORED_DATE date = readStoredDate(rt, day, month, year, kFileWhat, &placing);
       if (date.status != kDateValid) return fail(IoStatus::Error, entry + ": " + date.why);
       countedOn = countedOn || date.countedOn;
       if (IoStatus read = rt.units.readFree(unit, rise.RASC(i)); read != IoStatus::Ok)
@@ -260,8 +277,11 @@ void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR, std:
         return fail(IoStatus::Error, entry + ": faltam o dia, o mês ou o G");
       // The day and the month index the calendar when the rates are spread
       // over the season: a stored date, as in the date layout.
+      // Checked before it is placed: a month that no calendar has places nothing.
+      const STORED_DATE checked = readStoredDate(rt, rise.IDASC(i), rise.IMASC(i), year, "");
+      if (checked.status != kDateValid) return fail(IoStatus::Error, entry + ": " + checked.why);
+      const DATE_PLACING placing = ratePlacing(rise, i, count, year);
       const STORED_DATE date = readStoredDate(rt, rise.IDASC(i), rise.IMASC(i), year, kFileWhat, &placing);
-      if (date.status != kDateValid) return fail(IoStatus::Error, entry + ": " + date.why);
       countedOn = countedOn || date.countedOn;
     }
     if (outOfLimits(rise.RASC(i))) return;
@@ -272,14 +292,15 @@ void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR, std:
   const std::vector<int32_t> days = orderDays(rise, count, cal);
   // With no year known the dates lie on a year with 29 February.
   const std::vector<int32_t> withLeapDay = orderDays(rise, count, nullptr);
-  LIST_ORDER_FAULT order = listOrderFault(days, withLeapDay);
+  // Two rates on one day are a step in the rise, as two Kc points are.
+  LIST_ORDER_FAULT order = listOrderFault(days, withLeapDay, true);
   // With no year known (the file work) a list is read when some year runs
   // it, with 29 February or without it, as a crop file is: 29/02, 15/07,
   // 31/02 runs in 1997, where 31/02 lies on the last day of the calendar
   // that 29/02, counted on to 1 March, begins.
   if (order.entry > 0 && (cal == nullptr || !calendarBuilt(*cal))) {
     const CALENDAR_TABLES common = ownCalendar(rateListStart(rise), false);
-    if (listOrderFault(orderDays(rise, count, &common), withLeapDay).entry == 0) order = LIST_ORDER_FAULT{};
+    if (listOrderFault(orderDays(rise, count, &common), withLeapDay, true).entry == 0) order = LIST_ORDER_FAULT{};
   }
   if (order.entry > 0) {
     const int32_t i = order.entry;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <span>
 #include <vector>
 
 #include "common/calendar.h"
@@ -134,7 +135,11 @@ void ESCPRO(Runtime& rt, int32_t unit, const IRRIGATION_CALENDAR& calendar) {
 
 DatePlace givenIrrigationPlace(const IRRIGATION_CALENDAR& calendar, int32_t i, const CALENDAR_TABLES& cal,
                                CALENDAR_START start) {
-  return followingPlace(calendar.IDPR(i), calendar.IMPR(i), i, i > 1 ? calendar.NDREGA(i - 1) : 0, cal, start);
+  const PLACED_LIST placed = placeDatedList(std::span<const int32_t>(calendar.IDPR.begin(), calendar.IDPR.end()),
+                                            std::span<const int32_t>(calendar.IMPR.begin(), calendar.IMPR.end()),
+                                            std::max(calendar.NREGPR, i), cal, start, ListEnd::Open, {}, i);
+  return i >= 1 && static_cast<std::size_t>(i) <= placed.places.size() ? placed.places[static_cast<std::size_t>(i - 1)]
+                                                                       : DatePlace::FirstEntry;
 }
 
 void LEPRO(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, IRRIGATION_CALENDAR& calendar, int32_t& IERR,

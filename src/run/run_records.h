@@ -101,6 +101,7 @@ struct SIMULATION_RUN {
   // A series of years or a sequence of crops: what the end of each crop
   // keeps for the series table, the series summary and the graphs.
   FArray2<float, 3, 7> RMAT{};  // the first year's line of the series table, one row per crop
+  int32_t RMATYEAR = 0;          // the year that line was run in, which labels it
   float earlierCropsIrrigation = 0.0f;  // CONSUM(IANK, 38) after the previous crop of the year
   int32_t NC11 = 1;             // water-year month of the first crop's first stage date
   int32_t IDI1 = 1;             // day of the first crop's first stage date

@@ -55,6 +55,7 @@ void recordCropInSeries(Runtime& rt, const RUN_PLAN& c, RUN_DATA& s) {
     const float line[7] = {run.scheme.PERSEM * 100.0f, t.SEASON_ETA, t.SEASON_ETM, t.SEASON_ETA_ETM,
                            run.QUEBRA * 100.0f, irrigation, kcIni};
     for (int32_t i = 1; i <= 7; ++i) run.RMAT(c.ISEC, i) = line[i - 1];
+    run.RMATYEAR = run.years.IANO;
     return;
   }
   if (run.IANK == 2 && c.ISEC == 1) {
@@ -62,7 +63,8 @@ void recordCropInSeries(Runtime& rt, const RUN_PLAN& c, RUN_DATA& s) {
     for (int32_t k = 1; k <= c.ISECUL; ++k) {
       float stored[7];
       for (int32_t i = 1; i <= 7; ++i) stored[i - 1] = run.RMAT(k, i);
-      writeTableLine(rt, run.years.IANO - 1, c.CROPS(k), stored);
+      // Labelled with the year it ran in: a year not run has no row.
+      writeTableLine(rt, run.RMATYEAR, c.CROPS(k), stored);
     }
   }
   const float line[7] = {run.scheme.PERSEM * 100.0f, t.SEASON_ETA, t.SEASON_ETM, t.SEASON_ETA_ETM,

@@ -9,6 +9,7 @@
 #include "common/error_catalogue.h"
 #include "common/file_chooser.h"
 #include "common/file_names.h"
+#include "common/numparse.h"
 #include "common/screen.h"
 #include "common/text_field.h"
 #include "crop_soil/crop_soil_files.h"
@@ -194,7 +195,35 @@ bool takeTypedCropList(Runtime& rt, const std::string& SOMCUL, FArray<std::strin
   return ISECUL <= 1 || sequenceSeasonsApart(rt, CROPS, ISECUL);
 }
 
-bool sequenceSeasonsApart(Runtime& rt, const FArray<std::string, 3>& CROPS, int32_t ISECUL) {
+namespace {
+
+// The Februaries of the years a years field names ("1997", "1996-1999"):
+// true for one of 29 days. None for a field that names no year (the mean
+// year, or no field yet).
+std::vector<bool> februariesOfYears(std::string_view CARACT) {
+  auto yearAt = [&](std::size_t at) {
+    if (CARACT.size() < at + 4) return -1;
+    int32_t year = 0;
+    for (std::size_t i = at; i < at + 4; ++i) {
+      if (!isDecimalDigit(CARACT[i])) return -1;
+      year = year * 10 + (CARACT[i] - '0');
+    }
+    return year;
+  };
+  const int32_t first = yearAt(0);
+  if (first < 0) return {};
+  const int32_t last = CARACT.size() > 4 && CARACT[4] == '-' ? yearAt(5) : first;
+  std::vector<bool> februaries;
+  for (int32_t year = first; year >= 0 && year <= last && februaries.size() < 2; ++year) {
+    const bool leap = daysInMonth(2, year) == 29;
+    if (februaries.empty() || februaries.front() != leap) februaries.push_back(leap);
+  }
+  return februaries;
+}
+
+}  // namespace
+
+bool sequenceSeasonsApart(Runtime& rt, const FArray<std::string, 3>& CROPS, int32_t ISECUL, std::string_view years) {
   std::vector<CropSeason> seasons(static_cast<std::size_t>(std::max(ISECUL, 0)));
   for (int32_t k = 1; k <= ISECUL; ++k)
     if (!readCropSeason(rt, CROPS(k), seasons[static_cast<std::size_t>(k - 1)])) {
@@ -203,24 +232,31 @@ bool sequenceSeasonsApart(Runtime& rt, const FArray<std::string, 3>& CROPS, int3
       return false;
     }
   if (ISECUL < 2) return true;
-  // One year from the month the first sowing runs in, no year being known
-  // (February of 29 days): a season that crosses the year's end keeps its
-  // order. The dates are placed as every list of stored dates is: the first
-  // sowing opens the calendar, every later date follows it.
+  // One year from the month the first sowing runs in, with the February of
+  // each year run (29 days when no year is known): a season that crosses
+  // the year's end keeps its order. The dates are placed as every list of
+  // stored dates is: the first sowing opens the calendar, every later date
+  // follows it.
   const CALENDAR_START first{seasons.front().firstDay, seasons.front().firstMonth};
-  const CALENDAR_TABLES own = datesCalendar(first);
-  auto dayOf = [&](int32_t day, int32_t month, DatePlace place) {
-    return placeListDate(day, month, own, first, place);
-  };
-  int32_t previousEnd = 0;
+  std::vector<bool> februaries = februariesOfYears(years);
+  if (februaries.empty()) februaries.push_back(true);
   bool apart = true;
-  bool opening = true;
-  for (const CropSeason& s : seasons) {
-    const int32_t start = dayOf(s.firstDay, s.firstMonth, opening ? DatePlace::FirstEntry : DatePlace::LaterEntry);
-    const int32_t end = dayOf(s.lastDay, s.lastMonth, DatePlace::LaterEntry);
-    opening = false;
-    if (start <= previousEnd || end < start) apart = false;
-    previousEnd = std::max(previousEnd, end);
+  for (const bool leap : februaries) {
+    const CALENDAR_TABLES own = ownCalendar(first, leap);
+    auto dayOf = [&](int32_t day, int32_t month, DatePlace place) {
+      return placeListDate(day, month, own, first, place);
+    };
+    int32_t previousEnd = 0;
+    bool opening = true;
+    for (const CropSeason& s : seasons) {
+      const int32_t start = dayOf(s.firstDay, s.firstMonth, opening ? DatePlace::FirstEntry : DatePlace::LaterEntry);
+      const int32_t end = dayOf(s.lastDay, s.lastMonth, DatePlace::LaterEntry);
+      opening = false;
+      // A season's balance ends the day before its harvest, so the next crop
+      // may be sown on that day: only a sowing before it counts a day twice.
+      if (start < previousEnd || end < start) apart = false;
+      previousEnd = std::max(previousEnd, end);
+    }
   }
   if (apart) return true;
   SALTA(rt);
@@ -232,7 +268,7 @@ bool sequenceSeasonsApart(Runtime& rt, const FArray<std::string, 3>& CROPS, int3
                    dayMonthText(s.firstDay, s.firstMonth), " a ", dayMonthText(s.lastDay, s.lastMonth));
   }
   rt.units.write(kScreenUnit, "(/, 1X, A)",
-                 "Cada cultura tem de começar depois da última data das fases da cultura anterior.");
+                 "Cada cultura tem de começar na última data das fases da cultura anterior ou depois dela.");
   rt.frame.setTextColor(kept);
   ENTER(rt);
   return false;
@@ -333,7 +369,7 @@ RunFlow commandFileCodes(Runtime& rt, RUN_STATE& state) {
     rt.units.close(kCommandFileUnit);
     return stopRun(rt, state, kStopMissingCommandCrop);
   }
-  if (codes.ISECUL > 1 && !sequenceSeasonsApart(rt, codes.CROPS, codes.ISECUL)) {
+  if (codes.ISECUL > 1 && !sequenceSeasonsApart(rt, codes.CROPS, codes.ISECUL, codes.CARACT)) {
     rt.units.close(kCommandFileUnit);
     return RunFlow::RunTypeMenu;
   }

@@ -67,11 +67,16 @@ void showCommandFileError(Runtime& rt, CommandFileRead what, const std::string& 
 bool readSequenceEnd(Runtime& rt, const std::string& cropCode, int32_t& IDCF, int32_t& IMCF);
 
 // Whether the crops of a sequence hold the land one after another: each crop
-// begins after the last stage date of the one before, the dates counted from
-// the first crop's first stage date on. False after the message that names
+// begins on or after the last stage date of the one before (a season's
+// balance ends the day before its harvest), the dates counted from the first
+// crop's first stage date on. False after the message that names
 // the crops and their seasons, and the pause; also when a crop file cannot
 // be read (after its message).
-bool sequenceSeasonsApart(Runtime& rt, const FArray<std::string, 3>& CROPS, int32_t ISECUL);
+// The dates are placed on the calendar of each year the years field
+// `years` names ("1997", "1996-1999"; a harvest 1/03 and a sowing 29/02
+// are one day in 1997), or, no year being named, of one with 29 February.
+bool sequenceSeasonsApart(Runtime& rt, const FArray<std::string, 3>& CROPS, int32_t ISECUL,
+                          std::string_view years = {});
 
 // A crop field typed at a prompt, taken as a list: SELCUL's split and check
 // of every crop file, then, for a sequence, the end date of its last crop and

@@ -241,3 +241,52 @@ TEST(DEFASC, ACountedOnRateIsFittedAsItsDateWrittenOut) {
     expectList(written.list(), fitted[i]);
   }
 }
+
+// Each rate follows the rate before it, as every dated list does, and two
+// rates on one day are a step in the rise: the rates around a season end
+// are the step's sides, the rate before the step ending on it and the one
+// after leaving from it. By hand, on January water years (1997: 1/03 is
+// day 60, 1/05 day 121, 1/08 day 213; stages 10/04, 10/05, 19/07 are days
+// 100, 130, 200).
+TEST(DEFASC, RatesFollowTheRateBeforeThemAndTwoOnOneDayAreAStep) {
+  struct Case {
+    const char* name;
+    int32_t year;
+    std::vector<DatedRate> stages, rates, fitted;
+  };
+  const std::vector<DatedRate> winterToAutumn = {{15, 1, 0}, {31, 10, 0}};
+  const Case cases[] = {
+      // 1996: 30/02 opens the list's calendar in March as 1/03, and 31/02,
+      // written after it in its month, follows it as 2/03 (not past the
+      // calendar's end): 0 on 15/01 (no rate before the season), 0 on 31/10.
+      {"30/02, 31/02, 15/06 in 1996", 1996, winterToAutumn,
+       {{30, 2, 0.5f}, {31, 2, 2.0f}, {15, 6, 1.0f}},
+       {{15, 1, 0.0f}, {1, 3, 0.5f}, {2, 3, 2.0f}, {15, 6, 1.0f}, {31, 10, 0.0f}}},
+      {"its twin 01/03, 02/03, 15/06 in 1996", 1996, winterToAutumn,
+       {{1, 3, 0.5f}, {2, 3, 2.0f}, {15, 6, 1.0f}},
+       {{15, 1, 0.0f}, {1, 3, 0.5f}, {2, 3, 2.0f}, {15, 6, 1.0f}, {31, 10, 0.0f}}},
+      {"29/02, 30/02, 15/06 in 1997", 1997, winterToAutumn,
+       {{29, 2, 0.5f}, {30, 2, 2.0f}, {15, 6, 1.0f}},
+       {{15, 1, 0.0f}, {1, 3, 0.5f}, {2, 3, 2.0f}, {15, 6, 1.0f}, {31, 10, 0.0f}}},
+      // 31/04 and 01/05 are both 1 May: a step from 2.0 to 4.0. The start
+      // lies on the line from 1/03 (1.0) to the step's first side:
+      // 1 + 40 / 61; the end on the line from its second side (4.0) to
+      // 1/08 (1.0): 4 - 3 x 79 / 92.
+      {"a step met by counting on (31/04, 01/05)", 1997, kSpringSeason,
+       {{1, 3, 1.0f}, {31, 4, 2.0f}, {1, 5, 4.0f}, {1, 8, 1.0f}},
+       {{10, 4, 1.0f + 40.0f / 61.0f}, {1, 5, 2.0f}, {1, 5, 4.0f}, {19, 7, 4.0f - 3.0f * 79.0f / 92.0f}}},
+      {"a step on the season's first day", 1997, kSpringSeason,
+       {{10, 4, 0.5f}, {10, 4, 2.0f}, {1, 8, 2.0f}},
+       {{10, 4, 0.5f}, {10, 4, 2.0f}, {19, 7, 2.0f}}},
+      // The season ends on the step's day: its first side ends the list.
+      {"a step on the season's last day", 1997, kSpringSeason,
+       {{1, 3, 1.0f}, {19, 7, 1.0f}, {19, 7, 3.0f}},
+       {{10, 4, 1.0f}, {19, 7, 1.0f}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fit fit(1, c.year, c.stages);
+    EXPECT_EQ(fit.run(c.rates), 1);
+    expectList(fit.list(), c.fitted);
+  }
+}

@@ -742,8 +742,9 @@ namespace {
 // is 1/03, day 365 is 28/02) for a crop sown 29/02, which runs as 1/03: a
 // point 30/02 after one on the sowing day (day 1) runs as 2/03, day 2; a cut
 // 31/02 after 15/04 (day 46) would come before it as 3/03 and lies past the
-// calendar's end, 366; 29/02 after 28/02 (day 365) too, and 29/02, the
-// sowing's own date, after the sowing day. For a crop sown 1/03, 30/02
+// calendar's end, 366; 29/02 after 28/02 (day 365) too. 29/02, the
+// sowing's own date, after the sowing day is that day, as its twin 1/03
+// after 1/03 is (a Kc step on the sowing day). For a crop sown 1/03, 30/02
 // after 1/03 ends the year (366): February is not the sowing's month. A
 // date that counts on to the same day either way (31/04, 1/05, day 62) or
 // is no counted-on date (15/06) is a later entry; the first entry opens
@@ -758,7 +759,7 @@ TEST(FollowingPlace, ALaterEntryFollowsTheOneBeforeIt) {
     int32_t placed;
   } cases[] = {
       {{29, 2}, 30, 2, 2, 1, DatePlace::FirstEntry, 2},   {{29, 2}, 31, 2, 3, 46, DatePlace::LaterEntry, 366},
-      {{29, 2}, 29, 2, 3, 365, DatePlace::LaterEntry, 366}, {{29, 2}, 29, 2, 2, 1, DatePlace::LaterEntry, 366},
+      {{29, 2}, 29, 2, 3, 365, DatePlace::LaterEntry, 366}, {{29, 2}, 29, 2, 2, 1, DatePlace::FirstEntry, 1},
       {{1, 3}, 30, 2, 2, 1, DatePlace::LaterEntry, 366},   {{29, 2}, 31, 4, 2, 1, DatePlace::LaterEntry, 62},
       {{29, 2}, 15, 6, 2, 1, DatePlace::LaterEntry, 107},  {{29, 2}, 30, 2, 1, 0, DatePlace::FirstEntry, 2},
   };
@@ -839,3 +840,92 @@ TEST(FollowingPlace, StageDatesAndARangesEndFollowTheEntryBeforeThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// The date a "conta como" line names: its last "dd/mm".
+DayAndMonth namedDate(const std::string& line) {
+  const std::size_t slash = line.rfind('/');
+  if (slash == std::string::npos || slash < 2) return {};
+  return {std::stoi(line.substr(slash - 2, 2)), std::stoi(line.substr(slash + 1, 2))};
+}
+
+}  // namespace
+
+// Every line that names a counted-on entry of a dated list names the day the
+// run places the entry on, the list placed once (placeDatedList): over every
+// list of two or three entries drawn from dates around the turn of February
+// and a month's end, with every sowing among them, in a year with 29 February
+// and one without it, on water years from January and from March, for lists
+// that end on the harvest (stage dates, a Kc curve) and open ones (capillary
+// rates, cuts after the first). The day placed is read back as a date
+// independently (dateOfPlacedDay), a day past the calendar's end as its last
+// day, which the line then calls "o fim do calendário".
+TEST(PlaceDatedList, EveryCountedOnLineNamesTheDayTheRunUses) {
+  const DayAndMonth pool[] = {{28, 2}, {29, 2}, {30, 2}, {31, 2}, {1, 3}, {2, 3},  {3, 3},
+                              {15, 7}, {31, 4}, {1, 5},  {30, 9}, {31, 9}, {1, 10}, {15, 1}};
+  const int32_t poolSize = static_cast<int32_t>(std::size(pool));
+  int32_t lines = 0;
+  for (int32_t year : {1996, 1997}) {
+    for (int32_t referenceMonth : {1, 3}) {
+      CALENDAR_TABLES cal;
+      MUDREF(referenceMonth, cal, year);
+      for (ListEnd end : {ListEnd::OnHarvest, ListEnd::Open}) {
+        for (int32_t n = 2; n <= 3; ++n) {
+          // Every list of n entries of the pool (with repeats), its first the sowing.
+          int32_t combinations = 1;
+          for (int32_t i = 0; i < n; ++i) combinations *= poolSize;
+          for (int32_t c = 0; c < combinations; ++c) {
+            std::vector<int32_t> day, month;
+            for (int32_t i = 0, rest = c; i < n; ++i, rest /= poolSize) {
+              day.push_back(pool[rest % poolSize].day);
+              month.push_back(pool[rest % poolSize].month);
+            }
+            const CALENDAR_START start{day[0], month[0]};
+            const PLACED_LIST placed = placeDatedList(day, month, n, cal, start, end);
+            ASSERT_EQ(placed.days.size(), static_cast<std::size_t>(n));
+            for (int32_t k = 2; k <= n; ++k) {
+              const auto i = static_cast<std::size_t>(k - 1);
+              // Placed alone up to k, as a reader names it while it reads.
+              const PLACED_LIST upTo = placeDatedList(day, month, n, cal, start, end, {}, k);
+              ASSERT_EQ(upTo.places[i], placed.places[i]);
+              const DATE_PLACING placing{start, placed.places[i]};
+              const std::string line = countedOnText(day[i], month[i], cal, "do ficheiro", &placing);
+              if (line.empty()) continue;
+              ++lines;
+              const DayAndMonth runs = placedDayRunsAs(placed.days[i], cal, start);
+              const DayAndMonth named = namedDate(line);
+              EXPECT_EQ(named.day, runs.day) << line << " (entry " << k << " of " << n << ", " << year << ")";
+              EXPECT_EQ(named.month, runs.month) << line << " (entry " << k << " of " << n << ", " << year << ")";
+              const bool atEnd = placed.days[i] >= calendarLastDay(cal, start) &&
+                                 placeDate(day[i], month[i], cal, start, placed.places[i]) > calendarLastDay(cal, start);
+              EXPECT_EQ(line.find("o fim do calendário") != std::string::npos, atEnd) << line;
+            }
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(lines, 1000);
+}
+
+// The stage dates' place, asked one stage at a time (the line of stage k),
+// is the place the run's stage days come from: stage k - 1 is no harvest. In
+// 1997 on files from March, stages 29/02, 30/02, 31/02, 28/02: the sowing
+// runs as 1/03 (day 1), 30/02 as 2/03, 31/02 as 3/03 (day 3), and the
+// harvest 28/02 is the calendar's last day (day 365).
+TEST(PlaceDatedList, AStageIsNamedAsTheStageDaysPlaceIt) {
+  CALENDAR_TABLES cal;
+  MUDREF(3, cal, 1997);
+  FArray<int32_t, 6> ID{}, IMF{};
+  const int32_t d[] = {29, 30, 31, 28};
+  for (int32_t i = 1; i <= 4; ++i) ID(i) = d[i - 1], IMF(i) = 2;
+  const FArray<int32_t, 6> days = stageDays(ID, IMF, 4, cal);
+  EXPECT_EQ(days(1), 1);
+  EXPECT_EQ(days(2), 2);
+  EXPECT_EQ(days(3), 3);
+  EXPECT_EQ(days(4), 365);
+  const DATE_PLACING third{{29, 2}, stagePlace(ID, IMF, 3, 4, cal)};
+  EXPECT_EQ(countedOnText(31, 2, cal, "do ficheiro da cultura", &third),
+            "A data 31/02 do ficheiro da cultura não existe: conta como 03/03");
+}

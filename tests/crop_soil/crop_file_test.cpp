@@ -215,6 +215,103 @@ TEST_F(CropFile, CutsOn29FebruaryAnd1MarchRunInAYearWith29February) {
             "Datas de Kc ou de corte no mesmo dia em 1997, um ano sem 29 de Fevereiro: 29/02 e 01/03");
 }
 
+// Two Kc points on one day are a step in the curve, which the builders run
+// on every time step: a crop of 1/02 to 31/05 with points 1/02, 1/03, 1/03,
+// 31/05 is read in every year, and so is its form written for a year with
+// 29 February (1/02, 29/02, 1/03, 31/05), whose 29/02 meets 1/03 in a year
+// without it. On the calendar of 1997 from January 1/02 is day 32 and 1/03
+// day 60; in 1996 29/02 is day 60 and 1/03 day 61. Points out of order stay
+// refused, and two cuts on one day too (a cut leaves no Kc for a second).
+TEST_F(CropFile, KcPointsOnOneDayAreAStepReadInEveryYear) {
+  auto crop = [](const std::string& second) {
+    return "    1    2   A   F   \n 1/ 2\n31/ 5\n  50.00  50.00\n   0.30   0.30\n   1.00\n 1\n 4\n 1/ 2\n" +
+           second + "\n 1/ 3\n31/ 5\n   1.00   1.00   0.60   0.60\n";
+  };
+  struct Case {
+    std::string second;
+    int32_t year;
+    int32_t days[4];
+  };
+  const Case cases[] = {
+      {" 1/ 3", 1997, {32, 60, 60, 151}}, {" 1/ 3", 1996, {32, 61, 61, 152}}, {" 1/ 3", 2000, {32, 61, 61, 152}},
+      {"29/ 2", 1997, {32, 60, 60, 151}}, {"29/ 2", 2019, {32, 60, 60, 151}}, {"29/ 2", 1996, {32, 60, 61, 152}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.second + " in " + std::to_string(c.year));
+    put("degrau_CUL.txt", crop(c.second));
+    cal_ = CALENDAR_TABLES{};
+    MUDREF(1, cal_, c.year);
+    forgetCountedOn(rt_);
+    const bool counted = c.second == "29/ 2" && c.year % 4 != 0;
+    if (counted) frame_.click(1, 1);  // the line of 29/02 waits for a click
+    ASSERT_EQ(readCrop("degrau"), 0);
+    EXPECT_EQ(frame_.pendingEvents(), 0u);
+    if (counted) {
+      EXPECT_TRUE(frame_.showsText(kScreenWindow, "A data 29/02 do ficheiro da cultura não existe: conta como 01/03"));
+    }
+    const PLACED_LIST placed = placeKcDates(crop_, cal_);
+    ASSERT_EQ(placed.days.size(), 4u);
+    for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(placed.days[k], c.days[k]) << "point " << k + 1;
+    EXPECT_EQ(leapDayPairFault(crop_, cal_, c.year), "");
+  }
+  struct Refusal {
+    const char* name;
+    std::string file;
+    const char* why;
+  };
+  const Refusal refusals[] = {
+      {"Kc points out of order (15/03 before 1/03)", crop("15/ 3"), "Datas de Kc fora de ordem"},
+      {"two cuts on one day", "    2    2   A   F\n01/03\n30/09\n50 50\n0.2 0.4\n1\n3\n2\n01/06\n01/06\n"
+                              "0.9 0.9 0.5 1.1\n",
+       "Datas de Kc ou de corte iguais ou fora de ordem"},
+  };
+  MUDREF(1, cal_, 1997);
+  for (const Refusal& r : refusals) {
+    SCOPED_TRACE(r.name);
+    put("degrau_CUL.txt", r.file);
+    frame_.click(1, 1);  // the refusal's pause
+    EXPECT_EQ(readCrop("degrau"), kCropUnreadable);
+    EXPECT_EQ(row(6), std::string(" ") + r.why);
+  }
+}
+
+// A refusal names the year run only where a year of the other February
+// runs the crop. Stages 29/02 and 28/02 are out of order in 1996 and run in
+// 1997 (sown 1 March, harvested on the calendar's last day): 1996 is named.
+// Cuts 15/04, 29/02 and 28/02 of a crop of 1/03 to 28/02 are refused in 1996
+// (29/02 after the harvest) and in 1997 (29/02, following 15/04, and 28/02
+// both on the calendar's last day): refused in every year, whatever the
+// reason there, no year is named.
+TEST_F(CropFile, ARefusalNamesTheYearOnlyWhereOtherYearsRun) {
+  struct Case {
+    const char* name;
+    std::string file;
+    int32_t year;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"stages 29/02, 28/02", "    3    2   A   F\n29/02\n28/02\n50 50\n0.3 0.3\n0\n5\n0.9 0.9\n", 1996,
+       "Datas das fases iguais ou fora de ordem em 1996: 29/02 e 28/02"},
+      {"cuts 15/04, 29/02, 28/02", "    2    2   A   F\n01/03\n28/02\n50 50\n0.2 0.4\n1\n3\n3\n15/04\n29/02\n28/02\n"
+                            "0.9 0.9 0.5 1.1\n",
+       1997, "Datas de Kc ou de corte iguais ou fora de ordem"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    put("ano_CUL.txt", c.file);
+    MUDREF(3, cal_, c.year);
+    forgetCountedOn(rt_);
+    FILE_NAMES names;
+    names(1) = "ano_CUL.txt";
+    int32_t IERR = -1;
+    frame_.click(1, 1);  // the refusal's pause
+    LEFICS(rt_, {kReadCrop, names, "", "ano", 0, true, c.year}, cal_, crop_, soil_, IMUDA_, IERR);
+    EXPECT_EQ(IERR, kCropUnreadable);
+    EXPECT_EQ(frame_.pendingEvents(), 0u);
+    EXPECT_EQ(row(6), std::string(" ") + c.why);
+  }
+}
+
 // A date and its twin, the file with the day it runs as written out, get one
 // answer in the year run: read, or refused (with the reason), both. A cut
 // may lie on the sowing day (it is a day of the season) whether written so

@@ -1,4 +1,6 @@
 #include "crop_soil/kc_period.h"
+#include "crop_soil/kc_daily.h"
+#include "common/capillary.h"
 
 #include <gtest/gtest.h>
 
@@ -188,6 +190,137 @@ TEST(DCCULT, TenDayPeriods) {
                       {28, 0.6625f}});
   EXPECT_EQ(DKC(10), -1.0f);
   EXPECT_EQ(DKC(29), -1.0f);
+}
+
+// A step in the Kc curve (two points on one day) on the monthly and the
+// ten-day step, figures by hand. January water year of 2001: April ends on
+// day 120, May on 151; ten-day period 13 is days 121..130, 14 is 131..140,
+// 15 is 141..150, 18 ends on 181. Day d stands for the stretch from d - 1
+// to d, so a step on a period's last day leaves that period at the value
+// before the step and the next one from the value after it.
+TEST(DCCULT, AStepOnOneDayOnEveryPeriodStep) {
+  struct Case {
+    const char* name;
+    int32_t ITEMPO, IPRINI, IPRFIM;
+    std::vector<DayKc> points;
+    std::vector<Expected> periods;
+  };
+  const Case cases[] = {
+      {"monthly, a step on May's last day", 1, 4, 6,
+       {{105, 0.4f}, {151, 0.4f}, {151, 0.9f}, {181, 0.9f}},
+       {{4, 0.4f}, {5, 0.4f}, {6, 0.9f}}},
+      // (0.4 x 5 + 1.0 x 5) / 10.
+      {"ten-day, a step inside period 14 (day 135)", 3, 11, 18,
+       {{105, 0.4f}, {135, 0.4f}, {135, 1.0f}, {181, 1.0f}},
+       {{13, 0.4f}, {14, 0.7f}, {15, 1.0f}, {18, 1.0f}}},
+      {"ten-day, a step on period 14's last day", 3, 11, 18,
+       {{105, 0.4f}, {140, 0.4f}, {140, 1.0f}, {181, 1.0f}},
+       {{14, 0.4f}, {15, 1.0f}}},
+      // A step up and one down inside May: 0.4 x 5 + 1.0 x 10 + 0.5 x 16, / 31.
+      {"monthly, two steps inside May", 1, 4, 6,
+       {{105, 0.4f}, {125, 0.4f}, {125, 1.0f}, {135, 1.0f}, {135, 0.5f}, {181, 0.5f}},
+       {{4, 0.4f}, {5, 20.0f / 31.0f}, {6, 0.5f}}},
+      // The season opens on April's last day with a step: April is that one
+      // day, taken on the segment of no width between the two points, whose
+      // value there is their mean, (0.3 + 0.8) / 2; May leaves from 0.8.
+      {"monthly, a step on the sowing day, April's last", 1, 4, 6,
+       {{120, 0.3f}, {120, 0.8f}, {181, 0.8f}},
+       {{4, 0.55f}, {5, 0.8f}, {6, 0.8f}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptFrame frame;
+    Runtime rt(frame);
+    const CALENDAR_TABLES cal = waterYear(1, 2001, c.ITEMPO);
+    SeriesArray DKC = filledWith(-1.0f);
+    DCCULT(rt, TIME_STEP{c.ITEMPO, c.IPRINI, c.IPRFIM}, kcPoints(cropWithPoints(cal, c.points)), cal, DKC);
+    expectPeriods(DKC, c.periods);
+  }
+}
+
+// A step met by counting on is the step written out: the points 1/02,
+// 29/02, 1/03, 31/05 (Kc 1.0, 1.0, 0.6, 0.6) of a crop of 1/02 to 31/05 in
+// 1997, where 29/02 runs as 1/03, give the series of 1/02, 1/03, 1/03,
+// 31/05. By hand, on the calendar of 1997 from January (February ends on
+// day 59): February 1.0; March has its first day (59 to 60) at 1.0 and 30
+// at 0.6: 19 / 31; April and May 0.6. Daily: 1.0 to day 59, 0.6 from day
+// 60 (1 March) on.
+TEST(DCCULT, AStepMetByCountingOnIsTheStepWrittenOut) {
+  auto crop = [](int32_t secondDay, int32_t secondMonth) {
+    CROP_PARAMETERS c;
+    c.ICULT = kCropAnnual;
+    c.NFASE = 2;
+    c.ID(1) = 1, c.IMF(1) = 2, c.ID(2) = 31, c.IMF(2) = 5;
+    c.IESCCC = kKcStagePoints;
+    c.NCORTE = 4;
+    const int32_t days[] = {1, secondDay, 1, 31}, months[] = {2, secondMonth, 3, 5};
+    const float kc[] = {1.0f, 1.0f, 0.6f, 0.6f};
+    for (int32_t k = 1; k <= 4; ++k) c.IDCORT(k) = days[k - 1], c.IMCORT(k) = months[k - 1], c.RKC(k) = kc[k - 1];
+    return c;
+  };
+  ScriptFrame frame;
+  Runtime rt(frame);
+  for (const CROP_PARAMETERS& c : {crop(29, 2), crop(1, 3)}) {
+    SCOPED_TRACE(c.IDCORT(2));
+    const CALENDAR_TABLES monthly = waterYear(1, 1997, 1);
+    SeriesArray DKC = filledWith(-1.0f);
+    DCCULT(rt, TIME_STEP{1, 2, 5}, kcPoints(c), monthly, DKC);
+    expectPeriods(DKC, {{2, 1.0f}, {3, 19.0f / 31.0f}, {4, 0.6f}, {5, 0.6f}});
+    const CALENDAR_TABLES daily = waterYear(1, 1997, 31);
+    SeriesArray days = filledWith(-1.0f);
+    DCDIA(kcPoints(c), daily, days);
+    for (const Expected& e : std::vector<Expected>{{31, -1.0f}, {32, 1.0f}, {59, 1.0f}, {60, 0.6f}, {151, 0.6f}})
+      EXPECT_NEAR(days(e.period), e.kc, 1e-6) << "day " << e.period;
+  }
+}
+
+// Capillary rates fitted to the season (DEFASC) and spread over it as Kc
+// points are: two rates on one day are a step in the rise, and where the
+// season's first period is the step's day alone its rise is taken on the
+// segment of no width between them, their mean. Monthly, January water year
+// of 1997 (April ends on day 120, May on 151).
+TEST(DCCULT, CapillaryRatesOnOneDayAreAStepInTheRise) {
+  struct Rate {
+    int32_t day, month;
+    float rate;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Rate> stages, rates;
+    int32_t IPRINI, IPRFIM;
+    std::vector<Expected> rise;
+  };
+  const Case cases[] = {
+      // 31/04 and 01/05 both 1 May: 2.0 up to it, 4.0 after it. May: its
+      // first day (120 to 121) at 2.0, 30 days at 4.0: 122 / 31.
+      {"a step on 1 May, met by counting on", {{10, 4, 0}, {19, 7, 0}},
+       {{1, 3, 2.0f}, {31, 4, 2.0f}, {1, 5, 4.0f}, {1, 8, 4.0f}}, 4, 7,
+       {{4, 2.0f}, {5, 122.0f / 31.0f}, {6, 4.0f}, {7, 4.0f}}},
+      // Sown on April's last day, the step on that day: April (1.0 + 3.0) / 2.
+      {"a step on the sowing day, April's last", {{30, 4, 0}, {19, 7, 0}},
+       {{30, 4, 1.0f}, {30, 4, 3.0f}, {1, 8, 3.0f}}, 4, 7,
+       {{4, 2.0f}, {5, 3.0f}, {7, 3.0f}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptFrame frame;
+    Runtime rt(frame);
+    const CALENDAR_TABLES cal = waterYear(1, 1997, 1);
+    FArray<int32_t, 6> ID{}, IMF{}, JULAN{};
+    int32_t NFASE = 0;
+    for (const Rate& s : c.stages) {
+      ++NFASE;
+      ID(NFASE) = s.day, IMF(NFASE) = s.month, JULAN(NFASE) = JULIAN(s.day, s.month, cal);
+    }
+    CAPILLARY_RISE rise;
+    for (const Rate& r : c.rates) {
+      ++rise.NDIAC;
+      rise.IDASC(rise.NDIAC) = r.day, rise.IMASC(rise.NDIAC) = r.month, rise.RASC(rise.NDIAC) = r.rate;
+    }
+    ASSERT_EQ(DEFASC(rise, cal, JULAN, ID, IMF, NFASE), 1);
+    DCCULT(rt, TIME_STEP{1, c.IPRINI, c.IPRFIM}, ratePoints(rise), cal, rise.GES);
+    expectPeriods(rise.GES, c.rise);
+  }
 }
 
 // --- Changing the time step of a per-period series ---------------------------

@@ -221,7 +221,7 @@ TEST_F(Capillary, LeascaRefusesWhatItCannotRead) {
       {"-2\n", 1},
       // Dates out of order: the rates would be spread backwards over the season.
       {"3\n1 7 2.0\n1 5 0.5\n15 9 1.0\n", 1},
-      {"2\n1 7 1\n1 7 2\n", 1},
+      {"2\n1 7 1\n1 7 2\n", 0},  // two on one day: a step in the rise
       {"4\n1 11 1\n1 3 1\n1 10 1\n1 12 1\n", 1},  // round the year more than once
       {many(37), 1},  // the arrays hold 36, and two spare entries for the fitting
       {many(36), 0},
@@ -275,12 +275,10 @@ TEST_F(Capillary, LeascaNamesTheDatesOutOfOrder) {
 // the list counts them: read, as its twin 15/01, 28/02, 01/03 is. A list
 // from 1/03 begins its calendar in March: 29/02 after 28/02 counts on past
 // that calendar's end and lies on its last day, 28/02, day 365: two rates
-// on one day, refused, as its twin 1/03, 28/02, 28/02 is (out of order). In
-// 1996 29/02 is day 366 and each list is read. With no year known (the file
-// work), the calendar has 29 February: every list is read.
-// The file is written in order: its refusal gives the reason the stage
-// dates and the cuts give, a year without 29 February, and names the year
-// run when one is given (a run names it; a year of 0 is none named).
+// on one day, a step in the rise, read as its twin 1/03, 28/02, 28/02 is,
+// the line naming the day it runs as. In 1996 29/02 is day 366 and each
+// list is read. With no year known (the file work), the calendar has
+// 29 February: every list is read.
 TEST_F(Capillary, LeascaChecksTheOrderOnTheListsCalendar) {
   // Reads `file` as a run of `yearRun` does (0: no year known, the file
   // work), clicking through the pause that follows lines of dates counted on
@@ -303,25 +301,25 @@ TEST_F(Capillary, LeascaChecksTheOrderOnTheListsCalendar) {
     int32_t year;  // 0: no year known
     int32_t IERR;
     bool named = false;  // a date named as counted on, and read: a pause
+    const char* line = "A data 29/02 da ascensão capilar não existe: conta como 01/03";
   };
   const char* fromJanuary = "3\n15\t 1\t0.5\n28\t 2\t1.0\n29\t 2\t2.0\n";
   const char* fromJanuaryTwin = "3\n15\t 1\t0.5\n28\t 2\t1.0\n 1\t 3\t2.0\n";
   const char* fromMarch = " 3\n 1\t 3\t0.5\n28\t 2\t1.0\n29\t 2\t2.0\n";
   const Case cases[] = {
       {fromJanuary, 1997, 0, true}, {fromJanuaryTwin, 1997, 0}, {fromJanuary, 1996, 0}, {fromJanuary, 0, 0},
-      {fromMarch, 1997, 1},         {fromMarch, 1996, 0},       {fromMarch, 0, 0},
+      {fromMarch, 1997, 0, true, "A data 29/02 da ascensão capilar não existe: conta como o fim do calendário, 28/02"},
+      {" 3\n 1\t 3\t0.5\n28\t 2\t1.0\n28\t 2\t2.0\n", 1997, 0},
+      {fromMarch, 1996, 0},
+      {fromMarch, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " in " + std::to_string(c.year));
     EXPECT_EQ(readRates(c.file, c.year, c.named), c.IERR);
     if (c.named) {
-      EXPECT_TRUE(frame_.showsText(kScreenWindow, "A data 29/02 da ascensão capilar não existe: conta como 01/03"));
+      EXPECT_TRUE(frame_.showsText(kScreenWindow, c.line));
     }
-    if (c.IERR == 1) {
-      EXPECT_TRUE(frame_.showsText(kScreenWindow,
-                                   "Datas no mesmo dia em 1997, um ano sem 29 de Fevereiro: 28/02 e 29/02"));
-      EXPECT_FALSE(frame_.showsText(kScreenWindow, "Datas fora de ordem"));
-    }
+    EXPECT_FALSE(frame_.showsText(kScreenWindow, "Datas no mesmo dia"));
   }
   // A list that only a year without 29 February runs: 29/02 counted on to
   // 1 March begins a calendar from March, where 15/07 is day 137 and 31/02,
@@ -342,9 +340,8 @@ TEST_F(Capillary, LeascaChecksTheOrderOnTheListsCalendar) {
       EXPECT_TRUE(frame_.showsText(kScreenWindow, "Datas fora de ordem: 15/07 e 31/02"));
     }
   }
-  // With no year named (the file work of a year already built) the reason
-  // says a year without 29 February; dates that fall back stay out of order.
-  for (const char* file : {fromMarch, "3\n 1\t 3\t0.5\n 1\t 6\t1.0\n 1\t 5\t2.0\n"}) {
+  // Dates that fall back stay out of order, in the year run too.
+  for (const char* file : {"3\n 1\t 3\t0.5\n 1\t 6\t1.0\n 1\t 5\t2.0\n"}) {
     SCOPED_TRACE(file);
     std::ofstream(path("m_ASC.txt"), std::ios::binary) << file;
     ASSERT_EQ(rt_.units.open(kCapillaryUnit, path("m_ASC.txt"), FileStatus::Old), IoStatus::Ok);
@@ -356,8 +353,7 @@ TEST_F(Capillary, LeascaChecksTheOrderOnTheListsCalendar) {
     LEASCA(rt_, kCapillaryUnit, rise, IERR, &why, &year);
     rt_.units.close(kCapillaryUnit);
     EXPECT_EQ(IERR, 1);
-    EXPECT_EQ(why, file == fromMarch ? "Datas no mesmo dia num ano sem 29 de Fevereiro: 28/02 e 29/02"
-                                     : "Datas fora de ordem: 01/06 e 01/05");
+    EXPECT_EQ(why, "Datas fora de ordem: 01/06 e 01/05");
   }
 }
 

@@ -66,9 +66,11 @@ TEST(recordCropInSeries, TheSeriesTableKeepsTheFirstYearAndWritesFromTheSecond) 
 
   auto second = seriesYear(2, 1.05f);
   second->data.run.RMAT = first->data.run.RMAT;
+  second->data.run.RMATYEAR = first->data.run.RMATYEAR;
   recordCropInSeries(rt, second->plan, second->data);
   auto third = seriesYear(3, 1.05f);
   third->data.run.RMAT = first->data.run.RMAT;
+  third->data.run.RMATYEAR = first->data.run.RMATYEAR;
   recordCropInSeries(rt, third->plan, third->data);
   rt.units.close(kResultsReportUnit);
   const std::string text = start.read("tabela_SAI.txt");
@@ -80,6 +82,32 @@ TEST(recordCropInSeries, TheSeriesTableKeepsTheFirstYearAndWritesFromTheSecond) 
       " 2003   girassol ====>    80.00  450.00  500.00    0.90    5.00  300.00   1.050\n";
   ASSERT_GE(text.size(), lines.size());
   EXPECT_EQ(text.substr(text.size() - lines.size()), lines);
+}
+
+// The first line is labelled with the year it ran in, whatever year the
+// second line is run in: a series that goes back to its first year (1996,
+// run again after the climate files are copied for a season across the
+// year's end) labels no year it did not run (1995).
+TEST(recordCropInSeries, TheFirstLineCarriesTheYearItRanIn) {
+  TempStartFolder start;
+  ScriptFrame frame;
+  Runtime rt(frame);
+  ASSERT_EQ(rt.units.open(kResultsReportUnit, "tabela_SAI.txt", FileStatus::New), IoStatus::Ok);
+  auto first = seriesYear(1, 0.4f);
+  first->data.run.years.IANO = 1996;
+  recordCropInSeries(rt, first->plan, first->data);
+  auto again = seriesYear(2, 0.4f);
+  again->data.run.years.IANO = 1996;
+  again->data.run.RMAT = first->data.run.RMAT;
+  again->data.run.RMATYEAR = first->data.run.RMATYEAR;
+  recordCropInSeries(rt, again->plan, again->data);
+  rt.units.close(kResultsReportUnit);
+  const std::string text = start.read("tabela_SAI.txt");
+  EXPECT_EQ(text.find(" 1995 "), std::string::npos) << text;
+  EXPECT_NE(text.find(" 1996   girassol ====>    80.00  450.00  500.00    0.90    5.00  300.00   0.400\n"
+                      " 1996   girassol ====>"),
+            std::string::npos)
+      << text;
 }
 
 }  // namespace

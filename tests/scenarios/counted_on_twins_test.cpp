@@ -185,25 +185,6 @@ TEST(CountedOnTwins, ACountedOnDateRunsOrIsRefusedAsItsTwin) {
   }
 }
 
-// A capillary-rise file 1/03, 28/02, 29/02, written in order, for relvado
-// of 1/03 to 28/02: in 1997 28/02 and 29/02 are one day, the last of the
-// calendar the list's first rate begins, and the file is refused with the
-// reason the stage dates and the cuts give, naming the year; in 1996 it
-// runs, the rise on the report.
-TEST(CountedOnTwins, ACapillaryFileOnOneDayInTheYearRunNamesTheYear) {
-  {
-    TwinRun r;
-    r.run("k97", {kIncompatible, kPause,
-                  expectText("Datas no mesmo dia em 1997, um ano sem 29 de Fevereiro: 28/02 e 29/02"), kPause,
-                  expectText("U)  FICHEIRO DE DADOS PARA ARMAZENAR O ESQUEMA DE REGA:")});
-    EXPECT_EQ(r.status, kScriptRanDry) << r.out.str();
-    EXPECT_EQ(r.out.str().find("Datas fora de ordem"), std::string::npos);
-  }
-  TwinRun r;
-  ASSERT_EQ(r.run("k96", {kIncompatible, kPause, kMenuZ}), kScriptRanDry) << r.out.str();
-  EXPECT_NE(r.reportLine("k96_SAI.txt", "capilar durante o per"), "");
-}
-
 // A pair of runs: a file with a date the calendar counts on, and its twin,
 // the same file with the day it runs as written out. Both end alike: both
 // reach the menu of a new balance with the same report lines, or both are
@@ -267,13 +248,31 @@ void checkPair(const TwinPair& c) {
   EXPECT_NE(t.screens.find(c.twinReason), std::string::npos) << t.screens;
 }
 
+// A capillary-rise file 1/03, 28/02, 29/02, written in order, for relvado
+// of 1/03 to 28/02: in 1997 29/02 follows 28/02 past the end of the
+// calendar the list's first rate begins, on its last day, 28/02: two rates
+// on one day, a step in the rise, run as its twin 1/03, 28/02, 28/02 runs,
+// the line naming the day it runs as; in 1996 it runs as written.
+TEST(CountedOnTwins, ACapillaryFileOnOneDayInTheYearRunIsAStep) {
+  const std::string atEnd = "A data 29/02 da ascensão capilar não existe: conta como o fim do calendário, 28/02";
+  const PairRun r = runOne("k97", {kIncompatible, kPause, expectText(atEnd), kPause, kMenuZ}, nullptr);
+  const PairRun t = runOne("k97t", {kIncompatible, kPause, kMenuZ}, nullptr);
+  ASSERT_EQ(r.status, kScriptRanDry) << r.screens;
+  ASSERT_EQ(t.status, kScriptRanDry) << t.screens;
+  EXPECT_EQ(r.lines, t.lines);
+  EXPECT_EQ(r.screens.find("Datas no mesmo dia"), std::string::npos);
+  TwinRun y;
+  ASSERT_EQ(y.run("k96", {kIncompatible, kPause, kMenuZ}), kScriptRanDry) << y.out.str();
+  EXPECT_NE(y.reportLine("k96_SAI.txt", "capilar durante o per"), "");
+}
+
 // 29/02 in a year without it is counted on as every other date is, named on
 // the screen, placed by the same rules and answered in every reader as
 // 01/03 written out (or as the day its placing gives, the calendar's end,
 // written out), refusals included; a Kc point counted on to a crop sown
-// 29/02 (30/02) runs as its twin; entries that meet by counting on are
-// refused with the reason that names the year, as their twins written on
-// one day are refused. Beja, 1997 unless named; the twins' figures: a Kc
+// 29/02 (30/02) runs as its twin; Kc points that meet by counting on are a
+// step in the curve and run, as their twins written on one day run. Beja,
+// 1997 unless named; the twins' figures: a Kc
 // crop of 1/03 to 30/09 with points 1/03, 2/03, 1/06, 30/09 gives 901.0 mm,
 // relvado of 1/03 to 28/02 1200.6 mm (the hand figure of 1200.61 at the
 // top), and the capillary rise of relvado (1/03 to 31/10, rain-fed) from
@@ -293,32 +292,33 @@ TEST(CountedOnTwins, TwentyNinthOfFebruaryAndEntriesMeetingByCountingOnAnswerAsT
   const std::string rise30 = "A data 30/02 da ascensão capilar não existe: conta como 02/03";
   const std::string given29 = "A data 29/02 do esquema de rega não existe: conta como 01/03";
   const std::string given30 = "A data 30/02 do esquema de rega não existe: conta como 02/03";
-  const char* sameOrder = "Datas de Kc ou de corte iguais ou fora de ordem";
+  const std::string kc29toEnd =
+      "A data 29/02 do ficheiro da cultura não existe: conta como o fim do calendário, 28/02";
+  const std::string kc31toEnd =
+      "A data 31/02 do ficheiro da cultura não existe: conta como o fim do calendário, 28/02";
   const std::string cut31toEnd = "A data 31/02 do ficheiro da cultura não existe: conta como o fim do calendário, 28/02";
   const std::string kc30toEnd = "A data 30/02 do ficheiro da cultura não existe: conta como o fim do calendário, 28/02";
   const std::string limit29 = "A data 29/02 das restrições de água não existe: conta como 01/03";
   const std::string limit30 = "A data 30/02 das restrições de água não existe: conta como 02/03";
   const TwinPair pairs[] = {
+      // Kc points that meet on one day by counting on are a step in the
+      // curve, as their twins written on that day are: both run.
       // Item: Kc points 15/02, 29/02, 01/03, 30/09: two points on 1/03.
-      {"Kc points 29/02 and 01/03", "ip97", {kPause}, "ip97t", {kPause}, 14,
-       "Datas de Kc ou de corte no mesmo dia em 1997, um ano sem 29 de Fevereiro: 29/02 e 01/03", sameOrder,
-       nullptr},
+      {"Kc points 29/02 and 01/03", "ip97", {expectText(kc29), kPause, kMenuZ}, "ip97t", {kMenuZ}, 0, nullptr,
+       nullptr, nullptr},
       // Sown 29/02 with points 29/02 and 01/03: the start point and the next on 1/03.
-      {"sown 29/02, Kc points 29/02 and 01/03", "iq97", {kPause}, "iq97t", {kPause}, 14,
-       "Datas de Kc ou de corte no mesmo dia em 1997, um ano sem 29 de Fevereiro: 29/02 e 01/03", sameOrder,
-       nullptr},
+      {"sown 29/02, Kc points 29/02 and 01/03", "iq97", {expectText(kc29), kPause, kMenuZ}, "iq97t", {kMenuZ}, 0,
+       nullptr, nullptr, nullptr},
       // 1/03 to 29/02 with points 28/02 and 29/02: 29/02 at the calendar's end, 28/02.
-      {"harvest 29/02, Kc points 28/02 and 29/02", "ir97", {kPause}, "ir97t", {kPause}, 14,
-       "Datas de Kc ou de corte no mesmo dia em 1997, um ano sem 29 de Fevereiro: 28/02 e 29/02", sameOrder,
-       nullptr},
+      {"harvest 29/02, Kc points 28/02 and 29/02", "ir97",
+       {expectText(kc29toEnd), kPause, kIncompatible, kPause, kMenuZ}, "ir97t", {kIncompatible, kPause, kMenuZ}, 0,
+       nullptr, nullptr, nullptr},
       // Kc points 15/01, 30/02, 02/03, 31/12: 30/02 counted on to 2/03.
-      {"Kc points 30/02 and 02/03", "is97", {kPause}, "is97t", {kPause}, 14,
-       "Datas de Kc ou de corte no mesmo dia em 1997, um ano sem 29 de Fevereiro: 30/02 e 02/03", sameOrder,
-       nullptr},
+      {"Kc points 30/02 and 02/03", "is97", {expectText(kc30), kPause, kMenuZ}, "is97t", {kMenuZ}, 0, nullptr,
+       nullptr, nullptr},
       // 1/03 to 28/02 with points 15/04, 28/02, 31/02: 31/02 at the calendar's end.
-      {"Kc points 28/02 and 31/02", "it97", {kPause}, "it97t", {kPause}, 14,
-       "Datas de Kc ou de corte no mesmo dia em 1997, um ano sem 29 de Fevereiro: 28/02 e 31/02", sameOrder,
-       nullptr},
+      {"Kc points 28/02 and 31/02", "it97", {expectText(kc31toEnd), kPause, kIncompatible, kPause, kMenuZ}, "it97t",
+       {kIncompatible, kPause, kMenuZ}, 0, nullptr, nullptr, nullptr},
       // Sown 29/02 with a point 30/02: 1/03 and 2/03, as sown 1/03 with 2/03.
       {"sown 29/02, a Kc point 30/02", "iu97", {expectText(kc29), expectText(kc30), kPause, kMenuZ}, "iu97t",
        {kMenuZ}, 0, nullptr, nullptr, "(ETm) = 901.0 mm"},
@@ -392,6 +392,80 @@ TEST(CountedOnTwins, TwentyNinthOfFebruaryAndEntriesMeetingByCountingOnAnswerAsT
        "no dia  1/ 3 ---------> G= 0.0 mm/dia"},
   };
   for (const TwinPair& c : pairs) checkPair(c);
+}
+
+// The figures by hand, each run beside its twin.
+// A Kc step: a crop of 1/02 to 31/05 with Kc points 1/02 (1.00), 1/03
+// (1.00), 1/03 (0.60), 31/05 (0.60), and its form written for a year with
+// 29 February, 1/02, 29/02, 1/03, 31/05, whose 29/02 meets 1/03 in a year
+// without it. Monthly, 1997 (Beja: February 1.48, March 2.50, April 3.61,
+// May 4.31 mm/day), the season to the day before the harvest: February
+// 28 x 1.48 x 1.00 = 41.44; March, its first day at 1.00 and 30 at 0.60
+// (the step on 1 March: Kc of the month 19 / 31), 31 x 2.50 x 19 / 31 =
+// 47.50; April 30 x 3.61 x 0.6 = 64.98; May, 30 days, 30 x 4.31 x 0.6 =
+// 77.58: 231.50 mm. Daily, 2019 (Beja's daily files): the sums of the daily
+// ET0, 33.51 (1/02 to 28/02) x 1.00 + 0.60 x (65.59 + 106.86 + 147.06, 1/03
+// to 30/05) = 225.22 mm.
+// Capillary rates follow the rate before them: a rain-fed crop of constant
+// Kc from 15/01 to 31/10 with rates 30/02 (0.5), 31/02 (2.0), 15/06 (1.0)
+// in 1996 runs as 01/03, 02/03, 15/06, and 29/02, 30/02, 15/06 in 1997 as
+// the same twin; the rise the twins give: 112.2 mm and 125.2 mm.
+TEST(CountedOnTwins, AKcStepAndCapillaryRatesOnTheCalendarRunAsTheirTwins) {
+  const std::string kc29 = "A data 29/02 do ficheiro da cultura não existe: conta como 01/03";
+  const std::string rise29 = "A data 29/02 da ascensão capilar não existe: conta como 01/03";
+  const std::string rise30to01 = "A data 30/02 da ascensão capilar não existe: conta como 01/03";
+  const std::string rise30to02 = "A data 30/02 da ascensão capilar não existe: conta como 02/03";
+  const std::string rise31to02 = "A data 31/02 da ascensão capilar não existe: conta como 02/03";
+  const TwinPair pairs[] = {
+      {"Kc step met by counting on, monthly 1997", "id29", {expectText(kc29), kPause, kMenuZ}, "id01", {kMenuZ}, 0,
+       nullptr, nullptr, "(ETm) = 231.5 mm"},
+      {"Kc step met by counting on, daily 2019", "id29d", {expectText(kc29), kPause, kMenuZ}, "id01d", {kMenuZ}, 0,
+       nullptr, nullptr, "(ETm) = 225.2 mm"},
+      {"capillary rates 30/02, 31/02, 15/06 in 1996", "ja96",
+       {expectText(rise30to01), expectText(rise31to02), kPause, kMenuZ}, "ja96t", {kMenuZ}, 0, nullptr, nullptr,
+       "de rega ------>  112.2 mm"},
+      {"capillary rates 29/02, 30/02, 15/06 in 1997", "ja97",
+       {expectText(rise29), expectText(rise30to02), kPause, kMenuZ}, "ja97t", {kMenuZ}, 0, nullptr, nullptr,
+       "de rega ------>  125.2 mm"},
+  };
+  for (const TwinPair& c : pairs) checkPair(c);
+}
+
+// The crops of a sequence may follow each other on the harvest day: a
+// season's balance ends the day before its harvest. A crop of constant Kc
+// 0.95 from 15/01 to 1/03 followed by relvado sown 1/03, 1997: the first
+// season runs from 15 January to 28 February, 0.95 x (17 x 0.93 + 28 x
+// 1.48) = 54.39 mm; relvado from 1 March to 30 October, 0.95 x (31 x 2.50 +
+// 30 x 3.61 + 31 x 4.31 + 30 x 5.89 + 31 x 6.78 + 31 x 5.85 + 30 x 4.44 +
+// 30 x 2.56) = 1042.76 mm. The same crop harvested 29/02 runs too; one
+// harvested 2/03 would hold the land on 1 March with relvado: refused.
+TEST(CountedOnTwins, ASequenceMaySowOnThePreviousHarvestDay) {
+  {
+    TwinRun r;
+    r.run("iq01", {expectText("FOI CONCLUÍDO O BALANÇO HÍDRICO DA CULTURA iv01"), kPause,
+                   expectText("D1) GRÁFICO COM AS NECESSIDADES DECENDIAIS")});
+    ASSERT_EQ(r.status, kScriptRanDry) << r.out.str();
+    std::istringstream report(r.start.read("iq01_SAI.txt"));
+    std::vector<std::string> etm;
+    for (std::string line; std::getline(report, line);)
+      if (line.find("(ETm) =") != std::string::npos) etm.push_back(line.substr(line.find("(ETm) =")));
+    EXPECT_EQ(etm, (std::vector<std::string>{"(ETm) =  54.4 mm", "(ETm) =1042.8 mm"}));
+  }
+  {
+    TwinRun r;
+    r.run("iq29", {expectText("A data 29/02 do ficheiro da cultura não existe: conta como 01/03"), kPause, expectText("FOI CONCLUÍDO O BALANÇO HÍDRICO DA CULTURA iv29"),
+                   kPause, expectText("D1) GRÁFICO COM AS NECESSIDADES DECENDIAIS")});
+    EXPECT_EQ(r.status, kScriptRanDry) << r.out.str();
+  }
+  // Refused before its codes are shown: back to the menu of the run's type.
+  TwinRun r;
+  EXPECT_EQ(r.runFromMenu({"click Opção 3", "click Opção 2: Códigos armazenados num ficheiro de comando",
+                           "click <aqui>", "type iq02",
+                           expectText("ERRO ! As culturas da sequência ocupariam o terreno ao mesmo tempo:"),
+                           expectText("   iv02   de 15/01 a 02/03"), kPause,
+                           "click Opção 2: Códigos armazenados num ficheiro de comando"}),
+            kScriptRanDry)
+      << r.out.str();
 }
 
 // A refusal that holds only in some years names the year: a crop sown 29/02

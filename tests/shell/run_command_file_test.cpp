@@ -190,9 +190,12 @@ TEST(ReadSequenceEnd, TakesTheLastStageDateOfTheLastCrop) {
   }
 }
 
-// The crops of a sequence hold the land one after another: each begins after
-// the last stage date of the one before, counted from the first sowing (so a
-// winter crop followed by a summer one keeps its order across the year's end).
+// The crops of a sequence hold the land one after another: each begins on
+// or after the last stage date of the one before (a season's balance ends
+// the day before its harvest, so a sowing on the harvest day shares no day
+// with it), counted from the first sowing (so a winter crop followed by a
+// summer one keeps its order across the year's end). Only a sowing before
+// the previous harvest, a day counted twice, is refused.
 TEST(SequenceSeasonsApart, OverlappingSeasonsAreRefusedWithTheCropsAndDates) {
   TempStartFolder start;
   start.write("batata_CUL.txt", "    1    2   A   F\n 1/ 3\n31/ 7\n");
@@ -201,6 +204,10 @@ TEST(SequenceSeasonsApart, OverlappingSeasonsAreRefusedWithTheCropsAndDates) {
   start.write("milho_CUL.txt", "    1    3   A   B   F\n15/ 4\n10/ 6\n20/ 9\n");
   start.write("trigo_CUL.txt", "    1    2   A   F\n 1/11\n30/ 6\n");
   start.write("tardio_CUL.txt", "    1    2   A   F\n15/ 7\n31/10\n");
+  start.write("vespera_CUL.txt", "    1    2   A   F\n30/ 7\n30/ 9\n");
+  start.write("inverno_CUL.txt", "    3    2   A   F\n15/ 1\n 1/ 3\n");
+  start.write("inverno29_CUL.txt", "    3    2   A   F\n15/ 1\n29/ 2\n");
+  start.write("relvado_CUL.txt", "    3    2   A   F\n 1/ 3\n31/10\n");
   struct Case {
     std::vector<std::string> crops;
     bool apart;
@@ -209,7 +216,10 @@ TEST(SequenceSeasonsApart, OverlappingSeasonsAreRefusedWithTheCropsAndDates) {
       {{"batata", "feijao"}, true, {}},
       {{"trigo", "tardio"}, true, {}},
       {{"milho", "milho"}, false, {"milho   de 15/04 a 20/09"}},
-      {{"batata", "colada"}, false, {"batata   de 01/03 a 31/07", "colada   de 31/07 a 30/09"}},
+      {{"batata", "colada"}, true, {}},  // sown on the harvest day
+      {{"batata", "vespera"}, false, {"batata   de 01/03 a 31/07", "vespera   de 30/07 a 30/09"}},
+      {{"inverno", "relvado"}, true, {}},
+      {{"inverno29", "relvado"}, true, {}},
       {{"batata", "feijao", "milho"}, false, {"milho   de 15/04 a 20/09"}},
       {{"feijao", "batata"}, true, {}},  // the next spring, within the year from the first sowing
   };
@@ -226,6 +236,32 @@ TEST(SequenceSeasonsApart, OverlappingSeasonsAreRefusedWithTheCropsAndDates) {
     EXPECT_TRUE(frame.showsText(kScreenWindow, "ERRO ! As culturas da sequência ocupariam o terreno ao mesmo tempo:"));
     for (const std::string& row : c.shown) EXPECT_TRUE(frame.showsText(kScreenWindow, row)) << row;
     EXPECT_FALSE(rt.units.isOpen(1));
+  }
+}
+
+// The dates of a sequence are placed in the years run: a harvest 1/03 and a
+// sowing 29/02 are one day in 1997, where the sowing runs as 1 March, the
+// harvest day, and two in 1996, where 29 February comes before the harvest.
+// A series of both Februaries is refused for the year that has the overlap;
+// with no year named (typed codes), the year with 29 February is taken.
+TEST(SequenceSeasonsApart, TheDatesArePlacedInTheYearsRun) {
+  TempStartFolder start;
+  start.write("inverno_CUL.txt", "    3    2   A   F\n15/ 1\n 1/ 3\n");
+  start.write("verao29_CUL.txt", "    3    2   A   F\n29/ 2\n31/10\n");
+  struct Case {
+    const char* years;
+    bool apart;
+  } cases[] = {{"1997     ", true}, {"1996     ", false}, {"1997-1999", true}, {"1996-1997", false}, {"", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.years);
+    ScriptFrame frame;
+    Runtime rt(frame);
+    FArray<std::string, 3> crops;
+    crops(1) = padded("inverno", 98);
+    crops(2) = padded("verao29", 98);
+    if (!c.apart) frame.click(1, 1);  // the pause under the message
+    EXPECT_EQ(sequenceSeasonsApart(rt, crops, 2, c.years), c.apart);
+    EXPECT_EQ(frame.pendingEvents(), 0u);
   }
 }
 
