@@ -284,9 +284,9 @@ def rate_dates(place, sowing, harvest, x, around):
 #    calendar's first month that follows another lies past the calendar's
 #    end, on its last day. But where the entry before it was written in the
 #    same month and counted on too, it counts on after that one (30/02 after
-#    29/02 of 1997: 02/03); not a capillary rate, which lies past the end
-#    after any rate (30/02 after a first rate 29/02 of 1997: 28/02). A lone
-#    cut that counts on to the sowing day or before it follows the sowing,
+#    29/02 of 1997: 02/03), capillary rates as every other list. A rate
+#    counted on to the day of the rate before it meets it there (29/02 after
+#    a first rate 29/02 of 1997: 01/03, a step in the rise). A lone cut that counts on to the sowing day or before it follows the sowing,
 #    where the season runs to the calendar's last day. The first entry of a
 #    list opens it (no entry before it), and so do a restriction period's
 #    start and the first of several periods.
@@ -305,9 +305,12 @@ def entry_before(reader, place, sowing, harvest, x):
     """The entry written right before the date in its file, where it can have
     been counted on (only the sowing, a day 29 to 31, can), or None: a stage
     before the harvest, the end of a range after the sowing day, any entry
-    after an entry on it."""
+    after an entry on it, and the capillary rate after the first rate on the
+    sowing day."""
     if (reader, place) in (("stage", "later"), ("res", "rend"), ("int", "rend")) or place == "sow":
         return sowing
+    if reader in ("asc1", "asc2") and place == "later":
+        return rate_dates(place, sowing, harvest, x, x)[0]
     return None
 
 
@@ -337,8 +340,10 @@ def placed_in_year(reader, place, sowing, harvest, year, x):
     if day[1] != first or not follows_another(reader, place, sowing, harvest, year, x, first):
         return day
     before = entry_before(reader, place, sowing, harvest, x)
-    if before is not None and before[1] == x[1] and before[0] < x[0] and counted_on(before, year) != before:
-        return day  # it follows the entry before it, counted on in its month
+    if before is not None and before[1] == x[1] and counted_on(before, year) != before:
+        meets = reader in ("asc1", "asc2") and before[0] == x[0]
+        if before[0] < x[0] or meets:
+            return day  # it follows the entry before it, counted on in its month
     lm = last_month(first)
     return (month_days(lm, year), lm)
 

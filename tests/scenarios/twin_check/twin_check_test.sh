@@ -65,10 +65,18 @@ cases=(
   "options|asc1:around1:1/3:1996:31/2:d||1|^both-refused asc1 around1 1/3 1996 31/2 d as=2/3 "
   # Rates 1/04, 31/04, 2/05 of a crop sown 1/05: from April, 31/04 is 01/05.
   "options|asc2:around2:1/5:1997:31/4:m||1|^both-refused asc2 around2 1/5 1997 31/4 m as=1/5 "
-  # Rates 29/02, 30/02, 28/02 of 1997: the first is 01/03 and opens a
-  # calendar from March; 30/02 (02/03) follows it into March and lies past
-  # the end, on 28/02 (no Kc point's exception after a counted-on sowing).
-  "options|asc2:later:29/2:1997:30/2:m||1|^both-refused asc2 later 29/2 1997 30/2 m as=28/2 "
+  # Rates 29/02, 30/02, 31/01 of 1997: the first is 01/03 and opens a
+  # calendar from March; 30/02 follows it there, on 02/03, as a Kc point
+  # follows a sowing counted on in its month.
+  "options|asc2:later:29/2:1997:30/2:m||1|^both-refused asc2 later 29/2 1997 30/2 m as=2/3 "
+  # Rates 29/02, 29/02, 31/01 of 1997: both 01/03, a step in the rise.
+  "options|asc1:later:29/2:1997:29/2:d||1|^both-refused asc1 later 29/2 1997 29/2 d as=1/3 "
+  # Rates 29/02, 31/02, 31/01 of 1996: 29/02 is a day, and opens a calendar
+  # from February; 31/02 (02/03) lies in its second month.
+  "options|asc1:later:29/2:1996:31/2:x||1|^both-refused asc1 later 29/2 1996 31/2 x as=2/3 "
+  # Rates 31/12, 31/04, 31/11 of a crop sown 31/12, 1997: from December;
+  # 31/04 is 01/05 (the calendar's sixth month).
+  "options|asc2:later:31/12:1997:31/4:m||1|^both-refused asc2 later 31/12 1997 31/4 m as=1/5 "
   # Rates 30/02, 15/07, 15/10 of 1997: the first rate counts on, to 02/03.
   "options|asc1:first:1/3:1997:30/2:x||1|^both-refused asc1 first 1/3 1997 30/2 x as=2/3 "
 )
