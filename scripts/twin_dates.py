@@ -283,13 +283,15 @@ def rate_dates(place, sowing, harvest, x, around):
 # 3. An entry follows the entry before it: one counted on into the
 #    calendar's first month that follows another lies past the calendar's
 #    end, on its last day. But where the entry before it was written in the
-#    same month and counted on too, it counts on after that one (30/02 after
-#    29/02 of 1997: 02/03), capillary rates as every other list. A rate
-#    counted on to the day of the rate before it meets it there (29/02 after
-#    a first rate 29/02 of 1997: 01/03, a step in the rise). A lone cut that counts on to the sowing day or before it follows the sowing,
-#    where the season runs to the calendar's last day. The first entry of a
-#    list opens it (no entry before it), and so do a restriction period's
-#    start and the first of several periods.
+#    same month, on its day or before it, and counted on too, it counts on
+#    with that one (30/02 after 29/02 of 1997: 02/03), capillary rates as
+#    every other list; on the day of the entry before it, it meets it there
+#    (29/02 after a sowing or a first rate 29/02 of 1997: 01/03, a step in
+#    the Kc curve or in the rise, a range of one day). A lone cut that
+#    counts on to the sowing day or before it follows the sowing, where the
+#    season runs to the calendar's last day. The first entry of a list opens
+#    it (no entry before it), and so do a restriction period's start and the
+#    first of several periods.
 # 4. The harvest closes the season, on the calendar's last day.
 def opening_month(reader, place, sowing, harvest, year, x):
     """The first month of the calendar the date is placed on (rule 2)."""
@@ -340,10 +342,8 @@ def placed_in_year(reader, place, sowing, harvest, year, x):
     if day[1] != first or not follows_another(reader, place, sowing, harvest, year, x, first):
         return day
     before = entry_before(reader, place, sowing, harvest, x)
-    if before is not None and before[1] == x[1] and counted_on(before, year) != before:
-        meets = reader in ("asc1", "asc2") and before[0] == x[0]
-        if before[0] < x[0] or meets:
-            return day  # it follows the entry before it, counted on in its month
+    if before is not None and before[1] == x[1] and before[0] <= x[0] and counted_on(before, year) != before:
+        return day  # it follows the entry before it, counted on in its month
     lm = last_month(first)
     return (month_days(lm, year), lm)
 

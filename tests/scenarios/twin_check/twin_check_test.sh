@@ -11,6 +11,10 @@
 set -u
 check=$1
 shift
+# The interpreter itself, once: a version manager's python3 can take a
+# second or more to find it, at every one of the check's many starts here.
+python=$(python3 -c 'import sys; print(sys.executable)') || exit 1
+check() { "$python" "$check" "$@"; }
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 stand_in=$here/stand_in.sh
 work=$(mktemp -d)
@@ -69,7 +73,12 @@ cases=(
   # calendar from March; 30/02 follows it there, on 02/03, as a Kc point
   # follows a sowing counted on in its month.
   "options|asc2:later:29/2:1997:30/2:m||1|^both-refused asc2 later 29/2 1997 30/2 m as=2/3 "
-  # Rates 29/02, 29/02, 31/01 of 1997: both 01/03, a step in the rise.
+  # Rates 29/02, 29/02, 31/01 of 1997: both 01/03, a step in the rise; so
+  # are Kc points 29/02, 29/02, 28/02 of a crop sown 29/02 (a step in the
+  # curve), and a restriction window 29/02 to 29/02 is one day, 01/03 (no
+  # line names it here: the stand-in names only 30/02).
+  "refuses|kcpt:sow:29/2:1997:29/2:m||1|^both-refused kcpt sow 29/2 1997 29/2 m as=1/3 "
+  "silent|int:rend:29/2:1997:29/2:x||0|^FAILS: unnamed int rend 29/2 1997 29/2 x as=1/3, no line names it"
   "options|asc1:later:29/2:1997:29/2:d||1|^both-refused asc1 later 29/2 1997 29/2 d as=1/3 "
   # Rates 29/02, 31/02, 31/01 of 1996: 29/02 is a day, and opens a calendar
   # from February; 31/02 (02/03) lies in its second month.
@@ -85,7 +94,7 @@ for c in "${cases[@]}"; do
   IFS='|' read -r mode comb opts passes line <<< "$c"
   n=$((n + 1))
   out=$work/out$n.txt
-  ZORVAL_STAND_IN=$mode "$check" $opts -j 1 -k "$work/case$n" -c "$comb" "$stand_in" > "$out" 2>&1
+  ZORVAL_STAND_IN=$mode check $opts -j 1 -k "$work/case$n" -c "$comb" "$stand_in" > "$out" 2>&1
   status=$?
   if [ "$passes" = 1 ] && [ "$status" != 0 ]; then
     echo "FAIL: $mode on $comb $opts: the check fails (status $status) where it must pass"; failed=1
@@ -103,9 +112,9 @@ done
 # A stand-in that refuses every run for another file fails every
 # combination of a sample, none of them judged.
 out=$work/otherfile.txt
-ZORVAL_TWIN_STRIDE=${1:-637} ZORVAL_STAND_IN=otherfile "$check" -j 4 -k "$work/otherfile" "$stand_in" > "$out" 2>&1
+ZORVAL_TWIN_STRIDE=${1:-637} ZORVAL_STAND_IN=otherfile check -j 4 -k "$work/otherfile" "$stand_in" > "$out" 2>&1
 status=$?
-size=$(ZORVAL_TWIN_STRIDE=${1:-637} "$check" -n | wc -l)
+size=$(ZORVAL_TWIN_STRIDE=${1:-637} check -n | wc -l)
 unjudged=$(grep -c '^FAILS: unjudged .*stopped for another file' "$out")
 if [ "$status" != 1 ] || [ "$unjudged" != "$size" ] || ! grep -q ' 0 refused with their twins, ' "$out"; then
   echo "FAIL: a sample refused for another file: status $status, $unjudged of $size combinations unjudged"
@@ -127,7 +136,7 @@ refusals=(
 for r in "${refusals[@]}"; do
   IFS='|' read -r env args line <<< "$r"
   # shellcheck disable=SC2086 # the arguments are words
-  env "$env" "$check" $args > "$work/refusal.txt" 2>&1
+  env "$env" "$python" "$check" $args > "$work/refusal.txt" 2>&1
   status=$?
   if [ "$status" = 0 ] || ! grep -E -q "$line" "$work/refusal.txt"; then
     echo "FAIL: $env $args: status $status where it must fail, with a line matching: $line"
@@ -138,11 +147,11 @@ for r in "${refusals[@]}"; do
 done
 
 # The samples: every reader and every year set, the series among them.
-whole=$("$check" -a -n)
+whole=$(check -a -n)
 readers=$(cut -d: -f1 <<< "$whole" | sort -u)
 yearsets=$(cut -d: -f4 <<< "$whole" | sort -u)
 for stride in "$@"; do
-  sample=$(ZORVAL_TWIN_STRIDE=$stride "$check" -n)
+  sample=$(ZORVAL_TWIN_STRIDE=$stride check -n)
   for r in $readers; do
     cut -d: -f1 <<< "$sample" | grep -qx "$r" || { echo "FAIL: the sample of every ${stride}th combination leaves out the reader $r"; failed=1; }
   done
