@@ -4,8 +4,8 @@
 A date that the program says counts as another day D (or as the end of the
 crop's calendar) runs exactly as D written out, and the stand-alone file
 work reads a file exactly when a run of its crop does. For every combination
-of the table (TABLE below: reader x place of the date in its file x sowing x
-years x date x time step of the climate files) it writes the files of a run
+of the table (below: reader x place of the date in its file x sowing x years
+x date x time step of the climate files) it writes the files of a run
 holding the date and runs zorval-script on them. From the table itself it
 works out the day D the date runs as, as the calendar of each year and the
 placing of the date in its file give it (placed_in_year: each placing rule
@@ -877,7 +877,7 @@ def seen(folder, x, day):
     close_block()
     out.append("=== last screen")
     screen = False
-    for line in last_screen(lines) if any(l.startswith("=== window 0:") for l in lines) else lines:
+    for line in last_screen(lines):
         if line.startswith("=== window"):
             fields = line.split()
             screen = len(fields) > 2 and fields[2] == "0:"
