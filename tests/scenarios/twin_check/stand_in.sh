@@ -4,7 +4,11 @@
 # its script holds, as the program or the scripted frame would end it.
 #   ends       the program's end (0), a line naming the date counted on
 #   silent     the program's end (0), no line naming the date
+#   noread     the program's end (0), a line naming the date counted on, but
+#              no file of the run read
 #   refuses    the program's orderly stop (14) with its reason on the screen
+#   otherfile  the program's orderly stop (14) with its reason, but for the
+#              climate file (est), not the file under test
 #   mute       a stop (14) with no reason on the screen
 #   crash      killed by a signal (SIGSEGV) in the middle of its screens
 #   dry        the script ran dry while the program waited (250)
@@ -28,7 +32,8 @@
 #              would write the verdict, and ends (0)
 # The file work (a script named work.txt) reads the file and waits for a
 # click its script does not give (250), as the program's file work does,
-# but with workcrash.
+# but with workcrash. Where the program would have read its files, the
+# stand-in reads them (the check asks whether the file under test was read).
 mode=${ZORVAL_STAND_IN:-ends}
 screen() { printf '=== window 0:  PROGRAMA ZORVAL  ===\n\n'; printf '%s\n' "$@"; }
 reason() {
@@ -42,9 +47,16 @@ if [ "${1:-}" = work.txt ]; then
   exit 250
 fi
 case $mode in
-  ends) screen ' A data 30/02 do corte não existe: conta como 02/03' ' Fim'; exit 0 ;;
+  noread) ;;
+  *) cat qq_*.txt > /dev/null ;;
+esac
+case $mode in
+  ends | noread) screen ' A data 30/02 do corte não existe: conta como 02/03' ' Fim'; exit 0 ;;
   silent) screen ' Fim'; exit 0 ;;
   refuses) reason; exit 14 ;;
+  otherfile)
+    screen ' ERRO ! na leitura do ficheiro da evapotranspiração:' est '' ' Valor impossível no ano 1996'
+    exit 14 ;;
   mute) screen ' Fim'; exit 14 ;;
   crash) screen ' Balanço'; kill -SEGV $$ ;;
   dry) screen ' Balanço'; echo 'script: the script ran dry while the program waits for a click'; exit 250 ;;

@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
-# Tests of the twin check of stored dates itself (scripts/twin_dates.sh):
+# Tests of the twin check of stored dates itself (scripts/twin_dates.py):
 # with a stand-in in place of zorval-script (stand_in.sh), a run that ends
-# in none of the program's own ways must fail the check, with a line naming
-# the combination and what ended it, and a proper end or refusal must pass;
-# and the fixed samples CTest runs must reach every reader and every year
-# set of the table.
-# Usage: twin_check_test.sh <twin_dates.sh> [STRIDE]...
+# in none of the program's own ways, a refusal of another file than the one
+# under test, or an end that read no file under test must fail the check,
+# with a line naming the combination and what ended it, and a proper end or
+# refusal must pass; a stride of 0 and a table of no combinations fail; and
+# the fixed samples CTest runs must reach every reader and every year set of
+# the table.
+# Usage: twin_check_test.sh <twin_dates.py> [STRIDE]...
 set -u
 check=$1
 shift
+# The interpreter itself, once: a version manager's python3 can take a
+# second or more to find it, at every one of the check's many starts here.
+python=$(python3 -c 'import sys; print(sys.executable)') || exit 1
+check() { "$python" "$check" "$@"; }
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 stand_in=$here/stand_in.sh
 work=$(mktemp -d)
@@ -19,6 +25,8 @@ failed=0
 # date counts on to another day (30/02 of 1997 as 02/03: a twin is run).
 plain=stage:first:1/3:1996:28/2:m
 counted=cut:only:1/3:1997:30/2:m
+# A capillary rate on a day of its year.
+plainrate=asc1:first:1/3:1996:28/2:m
 
 # mode | combination | options | passes (1) or fails (0) | a line the output must hold
 cases=(
@@ -26,8 +34,16 @@ cases=(
   "refuses|$plain||1|^refused stage first 1/3 1996 28/2 m status=14 .*why=Datas das fases"
   "refuses|$counted||1|^both-refused cut only 1/3 1997 30/2 m as=2/3 status=14"
   "refuses|$plain|-s|1|^stopped stage first .* status=14 file=crop why=Datas"
-  "options|$plain||1|^refused stage first .* status=0,options-asked-again .*why=Datas fora de ordem: 15/07 e 30/04"
-  "optionslost|$plain||0|^FAILS: unjudged stage first .*went another way than its script.*\\(251\\)"
+  "options|$plainrate||1|^refused asc1 first .* status=0,options-asked-again .*why=Datas fora de ordem: 15/07 e 30/04"
+  "optionslost|$plainrate||0|^FAILS: unjudged asc1 first .*went another way than its script.*\\(251\\)"
+  # A refusal counts only where it names the file under test: the capillary
+  # rise file refused is another file for a stage date, the climate file for
+  # every reader.
+  "options|$plain||0|^FAILS: unjudged stage first .*stopped for another file than the one under test \\(qq_CUL.txt\\): ERRO ! na leitura do ficheiro c/ os valores do potencial de ascensão capilar: qq: Datas fora de ordem"
+  "otherfile|$plain||0|^FAILS: unjudged stage first 1/3 1996 28/2 m status=14: the run stopped for another file than the one under test \\(qq_CUL.txt\\): ERRO ! na leitura do ficheiro da evapotranspiração: est: Valor impossível"
+  "otherfile|$counted||0|^FAILS: unjudged cut only 1/3 1997 30/2 m status=14: the run stopped for another file"
+  "otherfile|$plain|-s|0|^FAILS: unjudged stage first .*stopped for another file"
+  "noread|$counted||0|^FAILS: unjudged cut only 1/3 1997 30/2 m status=0: the run ended without reading the file under test \\(qq_CUL.txt\\)"
   "silent|$counted||0|^FAILS: unnamed cut only 1/3 1997 30/2 m as=2/3, no line names it"
   "mute|$plain||0|^FAILS: unjudged stage first .*a stop \\(status 14\\) without its reason on the screen"
   "crash|$plain||0|^FAILS: unjudged stage first .*killed by signal 11 \\(status 139\\)"
@@ -41,30 +57,44 @@ cases=(
   "twincrash|$counted||0|^FAILS: unjudged cut only 1/3 1997 30/2 m as=2/3 status=14, its twin's status=139: the twin: killed by signal 11"
   "workcrash|$plain||0|^FAILS: unjudged stage first .*the file work ended with status 139"
   "noverdict|$plain||0|^FAILS: no-verdict stage first 1/3 1996 28/2 m the combination has no verdict"
-  "noverdict|$plain||0|^FAILS: the runs' driver \\(xargs\\) ended with status"
+  "noverdict|$plain||0|^FAILS: the runs' driver: a worker of the runs ended with signal 9"
   "vanish|$plain||0|^FAILS: no-verdict stage first 1/3 1996 28/2 m the combination has no verdict"
-  # The day D a capillary rate runs as (the twin written with it): the
+  # The day D a capillary rate runs as (the twin written with it, both
+  # refused as the program refuses a capillary rise file): the
   # rates lie on the calendar their first rate begins, whatever the crop's
   # season; the first rate runs as the day it counts on to, a later one
   # counted on into that calendar's first month on its last day.
   # Rates 1/02, 31/02, 1/03 of a crop sown 1/03: a calendar from February,
   # 31/02 of 1996 is 29/02 + 2 = 02/03 (not the crop calendar's 29/02).
-  "refuses|asc1:around1:1/3:1996:31/2:d||1|^both-refused asc1 around1 1/3 1996 31/2 d as=2/3 "
+  "options|asc1:around1:1/3:1996:31/2:d||1|^both-refused asc1 around1 1/3 1996 31/2 d as=2/3 "
   # Rates 1/04, 31/04, 2/05 of a crop sown 1/05: from April, 31/04 is 01/05.
-  "refuses|asc2:around2:1/5:1997:31/4:m||1|^both-refused asc2 around2 1/5 1997 31/4 m as=1/5 "
-  # Rates 29/02, 30/02, 28/02 of 1997: the first is 01/03 and opens a
-  # calendar from March; 30/02 (02/03) follows it into March and lies past
-  # the end, on 28/02 (no Kc point's exception after a counted-on sowing).
-  "refuses|asc2:later:29/2:1997:30/2:m||1|^both-refused asc2 later 29/2 1997 30/2 m as=28/2 "
+  "options|asc2:around2:1/5:1997:31/4:m||1|^both-refused asc2 around2 1/5 1997 31/4 m as=1/5 "
+  # Rates 29/02, 30/02, 31/01 of 1997: the first is 01/03 and opens a
+  # calendar from March; 30/02 follows it there, on 02/03, as a Kc point
+  # follows a sowing counted on in its month.
+  "options|asc2:later:29/2:1997:30/2:m||1|^both-refused asc2 later 29/2 1997 30/2 m as=2/3 "
+  # Rates 29/02, 29/02, 31/01 of 1997: both 01/03, a step in the rise; so
+  # are Kc points 29/02, 29/02, 28/02 of a crop sown 29/02 (a step in the
+  # curve), and a restriction window 29/02 to 29/02 is one day, 01/03 (no
+  # line names it here: the stand-in names only 30/02).
+  "refuses|kcpt:sow:29/2:1997:29/2:m||1|^both-refused kcpt sow 29/2 1997 29/2 m as=1/3 "
+  "silent|int:rend:29/2:1997:29/2:x||0|^FAILS: unnamed int rend 29/2 1997 29/2 x as=1/3, no line names it"
+  "options|asc1:later:29/2:1997:29/2:d||1|^both-refused asc1 later 29/2 1997 29/2 d as=1/3 "
+  # Rates 29/02, 31/02, 31/01 of 1996: 29/02 is a day, and opens a calendar
+  # from February; 31/02 (02/03) lies in its second month.
+  "options|asc1:later:29/2:1996:31/2:x||1|^both-refused asc1 later 29/2 1996 31/2 x as=2/3 "
+  # Rates 31/12, 31/04, 31/11 of a crop sown 31/12, 1997: from December;
+  # 31/04 is 01/05 (the calendar's sixth month).
+  "options|asc2:later:31/12:1997:31/4:m||1|^both-refused asc2 later 31/12 1997 31/4 m as=1/5 "
   # Rates 30/02, 15/07, 15/10 of 1997: the first rate counts on, to 02/03.
-  "refuses|asc1:first:1/3:1997:30/2:x||1|^both-refused asc1 first 1/3 1997 30/2 x as=2/3 "
+  "options|asc1:first:1/3:1997:30/2:x||1|^both-refused asc1 first 1/3 1997 30/2 x as=2/3 "
 )
 n=0
 for c in "${cases[@]}"; do
   IFS='|' read -r mode comb opts passes line <<< "$c"
   n=$((n + 1))
   out=$work/out$n.txt
-  ZORVAL_STAND_IN=$mode "$check" $opts -j 1 -k "$work/case$n" -c "$comb" "$stand_in" > "$out" 2>&1
+  ZORVAL_STAND_IN=$mode check $opts -j 1 -k "$work/case$n" -c "$comb" "$stand_in" > "$out" 2>&1
   status=$?
   if [ "$passes" = 1 ] && [ "$status" != 0 ]; then
     echo "FAIL: $mode on $comb $opts: the check fails (status $status) where it must pass"; failed=1
@@ -79,11 +109,49 @@ for c in "${cases[@]}"; do
 done
 [ "$failed" = 0 ] || failed=1
 
+# A stand-in that refuses every run for another file fails every
+# combination of a sample, none of them judged.
+out=$work/otherfile.txt
+ZORVAL_TWIN_STRIDE=${1:-637} ZORVAL_STAND_IN=otherfile check -j 4 -k "$work/otherfile" "$stand_in" > "$out" 2>&1
+status=$?
+size=$(ZORVAL_TWIN_STRIDE=${1:-637} check -n | wc -l)
+unjudged=$(grep -c '^FAILS: unjudged .*stopped for another file' "$out")
+if [ "$status" != 1 ] || [ "$unjudged" != "$size" ] || ! grep -q ' 0 refused with their twins, ' "$out"; then
+  echo "FAIL: a sample refused for another file: status $status, $unjudged of $size combinations unjudged"
+  tail -n 3 "$out" | sed 's/^/    /'
+  failed=1
+fi
+echo "a sample of $size combinations refused for another file: status $status, $unjudged unjudged"
+
+# A stride of 0 (or none at all) is refused with its reason, and a table of
+# no combinations judges nothing: both fail, with and without a program.
+: > "$work/empty.txt"
+refusals=(
+  "ZORVAL_TWIN_STRIDE=0|-n|^ZORVAL_TWIN_STRIDE=0: a whole number of 1 or more is needed"
+  "ZORVAL_TWIN_STRIDE=0|$stand_in|^ZORVAL_TWIN_STRIDE=0: a whole number of 1 or more is needed"
+  "ZORVAL_TWIN_STRIDE=x|$stand_in|^ZORVAL_TWIN_STRIDE=x: a whole number"
+  "ZORVAL_TWIN_STRIDE=637|-l $work/empty.txt $stand_in|^FAILS: the table holds no combination"
+  "ZORVAL_TWIN_STRIDE=637|-l $work/empty.txt -n|^FAILS: the table holds no combination"
+)
+for r in "${refusals[@]}"; do
+  IFS='|' read -r env args line <<< "$r"
+  # shellcheck disable=SC2086 # the arguments are words
+  env "$env" "$python" "$check" $args > "$work/refusal.txt" 2>&1
+  status=$?
+  if [ "$status" = 0 ] || ! grep -E -q "$line" "$work/refusal.txt"; then
+    echo "FAIL: $env $args: status $status where it must fail, with a line matching: $line"
+    sed 's/^/    /' "$work/refusal.txt"
+    failed=1
+  fi
+  echo "$env $args: status $status"
+done
+
 # The samples: every reader and every year set, the series among them.
-readers=$("$check" -a -n | cut -d: -f1 | sort -u)
-yearsets=$("$check" -a -n | cut -d: -f4 | sort -u)
+whole=$(check -a -n)
+readers=$(cut -d: -f1 <<< "$whole" | sort -u)
+yearsets=$(cut -d: -f4 <<< "$whole" | sort -u)
 for stride in "$@"; do
-  sample=$(ZORVAL_TWIN_STRIDE=$stride "$check" -n)
+  sample=$(ZORVAL_TWIN_STRIDE=$stride check -n)
   for r in $readers; do
     cut -d: -f1 <<< "$sample" | grep -qx "$r" || { echo "FAIL: the sample of every ${stride}th combination leaves out the reader $r"; failed=1; }
   done
