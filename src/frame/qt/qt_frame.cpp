@@ -117,9 +117,9 @@ void QtFrame::followUserActs() {
       const Box area{0, 0, room().width(), room().height()};
       if (gui_->ordering || area == gui_->desk->area()) return;
       readDesk();
-      gui_->desk->setArea(area);
+      const std::optional<WaitArrangement> why = gui_->desk->takeArea(area);
       applyDesk(false);
-      afterUserArranged(WaitArrangement::AtNewSize);
+      if (why) afterUserArranged(*why);
     });
   };
   gui_->mdi->viewport()->installEventFilter(&gui_->acts);

@@ -290,8 +290,13 @@ void QtFrame::afterUserArranged(WaitArrangement why) {
     std::lock_guard lk(mu_);
     waiting = waiting_ != Waiting::Nothing && !inputReady_;
   }
-  if (waiting && gui_->wait.win >= 0) arrangeForWait(gui_->wait, why);
+  if (waiting && gui_->wait.win >= 0)
+    arrangeForWait(gui_->wait, why);
+  else if (gui_->heldAsAtWait && gui_->desk->waitingIn() >= 0)
+    arrangeAsAtWait(why);
 }
+
+void QtFrame::holdAsAtWait(bool held) { gui_->heldAsAtWait = held; }
 
 // Each window one title bar lower and to the right of the one behind it, so
 // that no window covers another's title; together they fill the frame's

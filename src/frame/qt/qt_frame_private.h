@@ -185,6 +185,8 @@ struct QtFrame::Gui {
   // The wait in progress, arranged anew after the user's cascade, tile or
   // a new frame size.
   QtFrame::WaitOn wait;
+  // The wait arranged by arrangeAsAtWait stands as the wait in progress.
+  bool heldAsAtWait = false;
   // The program scrolls a window (the user's scrolling is told apart).
   bool programScrolling = false;
   // A sub-window's title bar and borders as last measured (see chrome()).

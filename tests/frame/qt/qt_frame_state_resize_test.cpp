@@ -22,11 +22,16 @@
 #include <QTest>
 #include <QTimer>
 #include <atomic>
+#include <csignal>
+#include <ctime>
 #include <functional>
 #include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
+
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "desk_run.h"
 #include "frame/qt/qt_frame.h"
@@ -953,6 +958,249 @@ TEST_F(QtFrameStateResize, AMaximisedWindowGivingWayToTheQuestionAtANewFrameSize
       if (!q.isClosed()) q.closeFrame();
     });
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Tells of each sub-window the area shows (its first show, at a wait).
+class SubWindowShown : public QObject {
+ public:
+  std::function<void(QMdiSubWindow*)> shown;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show)
+      if (auto* sub = qobject_cast<QMdiSubWindow*>(watched); sub && shown) shown(sub);
+    return false;
+  }
+};
+
+// The question "click sobre a operação a escolher" at row `row`, column 1,
+// in the area's pixels.
+QRect questionAt(QtFrame& q, int row) {
+  qt::SurfaceView* view = q.view(kScreenWindow);
+  const QRect cells = view->cellInView(row, 1) | view->cellInView(row, kQuestionColumns);
+  return QRect(view->mapTo(q.mdiArea()->viewport(), cells.topLeft()), cells.size());
+}
+
+// Once the desk has the area the frame shows: the frame's resettle at a new
+// size has run.
+[[nodiscard]] bool deskHasTheArea(QtFrame& q) {
+  return QTest::qWaitFor(
+      [&] {
+        const QRect area = areaOf(q);
+        return q.desk().area() == Box{0, 0, area.width(), area.height()};
+      },
+      10000);
+}
+
+// Holds a thread, woken or not, until released: a signal sent to it runs a
+// handler there that sleeps until then. A thread so held can be kept from
+// taking a lock the frame takes in the meantime.
+class ThreadHold {
+ public:
+  ThreadHold() {
+    struct sigaction hold {};
+    hold.sa_handler = [](int) {
+      const timespec ms{0, 1000000};
+      while (!released_.load()) nanosleep(&ms, nullptr);
+    };
+    sigemptyset(&hold.sa_mask);
+    sigaction(SIGUSR1, &hold, &was_);
+  }
+  ~ThreadHold() {
+    released_ = true;
+    sigaction(SIGUSR1, &was_, nullptr);
+  }
+  ThreadHold(const ThreadHold&) = delete;
+  ThreadHold& operator=(const ThreadHold&) = delete;
+  // The calling thread is the one to hold.
+  void setThread() { tid_ = static_cast<pid_t>(syscall(SYS_gettid)); }
+  bool hasThread() const { return tid_.load() != 0; }
+  void hold() {
+    released_ = false;
+    syscall(SYS_tgkill, getpid(), tid_.load(), SIGUSR1);
+  }
+  void release() { released_ = true; }
+
+ private:
+  static inline std::atomic<bool> released_{true};
+  std::atomic<pid_t> tid_{0};
+  struct sigaction was_ {};
+};
+
+// A program that waits for a click on the question at row 60 of the screen
+// window, `waits` times (each lower by 30 pixels), a new window opened for each wait (the last one
+// closed), then ends.
+struct GapRun {
+  int waits = 3;
+  std::atomic<int> waited{0};
+  ThreadHold logicThread;
+  void logic(Frame& f) {
+    logicThread.setThread();
+    int last = -1;
+    for (int k = 0; k < waits; ++k) {
+      if (last >= 0) f.closeWindow(last);
+      last = f.openWindow("janela " + std::to_string(k));
+      f.setActiveWindow(kScreenWindow);
+      f.clearScreen(false);
+      f.setTextPosition(60, 1);
+      f.outText("click sobre a operação a escolher");
+      f.focusWindow(kScreenWindow);
+      ++waited;
+      f.waitLeftClickOn(ClickChoices{});
+    }
+  }
+};
+
+// A click wait whose own arrangement gives the area a new size: the window
+// opened for the wait, shown by it, makes the area 30 pixels lower, in the
+// same turn of the GUI thread (the frame takes the size in a later one).
+// The question, the last row the view shows, would lie under the view's new
+// lower edge: the frame arranges the wait again at the new size, the
+// question in sight. The logic thread, woken from its call meanwhile, is
+// held until the frame has taken the size: the wait is the frame's from
+// its arrangement on, not from when the logic thread goes to sleep.
+TEST_F(QtFrameStateResize, ANewSizeInTheTurnOfAClickWaitsArrangementArrangesThatWaitAgain) {
+  GapRun run;
+  const auto frame = [](Frame& f) {
+    static_cast<QtFrame&>(f).mainWindow()->resize(1000, 900);
+    return true;
+  };
+  runQtFrame(0, nullptr, frame, [&](Frame& f) { run.logic(f); }, [&](QtFrame& q) {
+    EndAnswer end(QMessageBox::Yes);
+    // Closed whatever the checks find, so that a failing one ends the run.
+    struct Close {
+      QtFrame& q;
+      ~Close() {
+        if (!q.isClosed()) q.closeFrame();
+      }
+    } close{q};
+    ASSERT_TRUE(QTest::qWaitFor([&] { return run.logicThread.hasThread(); }, 10000));
+    int height = areaOf(q).height();
+    int shrunk = 0;
+    SubWindowShown filter;
+    filter.shown = [&](QMdiSubWindow* sub) {
+      if (!sub->windowTitle().startsWith(QStringLiteral("janela"))) return;
+      height -= 30;
+      ++shrunk;
+      q.mdiArea()->setMaximumHeight(height);
+      // The logic thread, about to be woken from its call, held until the
+      // frame has taken the size.
+      run.logicThread.hold();
+    };
+    qApp->installEventFilter(&filter);
+    for (int k = 1; k <= run.waits; ++k) {
+      SCOPED_TRACE("wait " + std::to_string(k));
+      ASSERT_TRUE(QTest::qWaitFor([&] { return shrunk == k; }, 10000));
+      // Every event the new size brings taken, the logic thread still held.
+      ASSERT_TRUE(deskHasTheArea(q));
+      QApplication::processEvents(QEventLoop::AllEvents, 1000);
+      ASSERT_TRUE(deskHasTheArea(q));
+      run.logicThread.release();
+      ASSERT_TRUE(QTest::qWaitFor([&] { return run.waited == k && q.waitingFor() == QtFrame::Waiting::Click; }, 10000));
+      QApplication::processEvents();
+      ASSERT_EQ(areaOf(q).height(), height);
+      EXPECT_TRUE(screenSeen(q).contains(questionAt(q, 60)))
+          << boxText(questionAt(q, 60)) << " not in " << boxText(screenSeen(q));
+      QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
+    }
+    qApp->removeEventFilter(&filter);
+  });
+}
+
+// A program that opens a report, a graph and bars and waits for a click on
+// the question at row 20 of the screen window, once.
+struct ThreeWindowsRun {
+  std::atomic<int> waited{0};
+  void logic(Frame& f) {
+    for (const char* name : {"Resultados", "grafico", "barras"}) f.openWindow(name);
+    f.setActiveWindow(kScreenWindow);
+    f.setTextPosition(20, 1);
+    f.outText("click sobre a operação a escolher");
+    f.focusWindow(kScreenWindow);
+    ++waited;
+    f.waitLeftClickOn(ClickChoices{});
+  }
+};
+
+// While the program waits, the user puts the report, the graph and the bars
+// where a desk of 1000 x 800 has them at 0,80 500 x 300, 640,400 320 x 200
+// and 120,60 400 x 200 (in proportion to the area), maximises the graph and
+// brings the bars in front; then makes the frame's area half as large. In
+// proportion the bars lie over the report's title (its first 120 pixels are
+// 120 at any size), which the maximised graph hid: settled off the graph's
+// title alone, they stay there. The question, at the screen window's foot,
+// takes the graph's maximise (it lies over it), and the frame, arranging
+// the wait again at the new size, shows the titles the graph hid: every
+// title of a window in front of the screen window in sight, under none of
+// the windows in front of it, and the question clear.
+TEST_F(QtFrameStateResize, AtANewSizeTheWaitShowsTheTitlesAMaximisedWindowGivingWayHid) {
+  ThreeWindowsRun run;
+  const auto frame = [](Frame& f) {
+    static_cast<QtFrame&>(f).mainWindow()->resize(1260, 900);
+    return true;
+  };
+  runQtFrame(0, nullptr, frame, [&](Frame& f) { run.logic(f); }, [&](QtFrame& q) {
+    EndAnswer end(QMessageBox::Yes);
+    // Closed whatever the checks find, so that a failing one ends the run.
+    struct Close {
+      QtFrame& q;
+      ~Close() {
+        if (!q.isClosed()) q.closeFrame();
+      }
+    } close{q};
+    ASSERT_TRUE(QTest::qWaitFor([&] { return run.waited == 1 && q.waitingFor() == QtFrame::Waiting::Click; }, 10000));
+    QApplication::processEvents();
+    const QRect area = areaOf(q);
+    const auto put = [&](int x, int y, int w, int h) {
+      return QRect(x * area.width() / 1000, y * area.height() / 800, w * area.width() / 1000, h * area.height() / 800);
+    };
+    enum { kReport = 1, kGraph = 2, kBars = 3 };
+    q.subWindow(kReport)->setGeometry(put(0, 80, 500, 300));
+    q.subWindow(kGraph)->setGeometry(put(640, 400, 320, 200));
+    q.subWindow(kBars)->setGeometry(put(120, 60, 400, 200));
+    QApplication::processEvents();
+    pressTitleOf(q.subWindow(kGraph));
+    q.subWindow(kGraph)->showMaximized();
+    settleEvents();
+    pressTitleOf(q.subWindow(kBars));
+    settleEvents();
+    ASSERT_TRUE(q.desk().maximised(kGraph));
+    ASSERT_EQ(q.desk().stack(), (std::vector<int>{kScreenWindow, kReport, kGraph, kBars}));
+
+    const QSize half = area.size() / 2;
+    ASSERT_TRUE(frameResized(q, q.mainWindow()->size() - area.size() + half));
+    ASSERT_TRUE(deskHasTheArea(q));
+    settleEvents();
+    ASSERT_EQ(areaOf(q).size(), half);
+    EXPECT_FALSE(q.subWindow(kGraph)->isMaximized()) << "the question takes the graph's maximise";
+    const int titleHeight = q.desk().titleHeight();
+    std::vector<int> front;
+    for (QMdiSubWindow* sub : q.mdiArea()->subWindowList(QMdiArea::StackingOrder))
+      for (int h : {int{kScreenWindow}, int{kReport}, int{kGraph}, int{kBars}})
+        if (q.subWindow(h) == sub && sub->isVisible() && !sub->isMinimized()) front.push_back(h);
+    const auto screenAt = std::find(front.begin(), front.end(), kScreenWindow);
+    ASSERT_NE(screenAt, front.end());
+    front.erase(front.begin(), screenAt);
+    const QRect question = questionAt(q, 20);
+    ASSERT_TRUE(screenSeen(q).contains(question)) << boxText(question);
+    for (std::size_t k = 0; k < front.size(); ++k) {
+      const QRect box = q.subWindow(front[k])->geometry();
+      const QRect title(box.topLeft(), QSize(std::min(box.width(), kTitleWidth), titleHeight));
+      for (std::size_t j = k + 1; j < front.size(); ++j) {
+        EXPECT_FALSE(q.subWindow(front[j])->geometry().intersects(title))
+            << "window " << front[j] << " at " << boxText(q.subWindow(front[j])->geometry()) << " over the title of "
+            << front[k] << " at " << boxText(box);
+      }
+      if (k > 0) {
+        EXPECT_FALSE(box.intersects(question)) << "window " << front[k] << " at " << boxText(box);
+      }
+    }
+    QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
+  });
 }
 
 }  // namespace
