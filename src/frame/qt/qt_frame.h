@@ -201,6 +201,9 @@ class QtFrame : public Frame {
   void applyDesk(bool reveal);
   // The same without the keyboard.
   void placeAsDesk(bool reveal);
+  // The sub-windows in the desk's order, nothing else.
+  void orderAsDesk();
+  void raiseInDeskOrder();
   // The keyboard to the window the desk has it in, when that one shows.
   void giveKeyboard();
   // The user brings a window forward: its title, its content, its entry in

@@ -146,14 +146,25 @@ void QtFrame::placeAsDesk(bool reveal) {
     // scrolled it to (the first line of the newest report).
     if (restored && !minimised && h != kScreenWindow) applyScroll(h);
   }
-  // In the desk's order; the row of minimised windows stays in sight.
+  raiseInDeskOrder();
+  gui_->ordering = false;
+}
+
+void QtFrame::orderAsDesk() {
+  if (gui_->ordering) return;
+  gui_->ordering = true;
+  raiseInDeskOrder();
+  gui_->ordering = false;
+}
+
+void QtFrame::raiseInDeskOrder() {
+  // The row of minimised windows stays in sight.
   for (bool minimised : {false, true})
-    for (int h : desk.stack()) {
+    for (int h : gui_->desk->stack()) {
       auto it = gui_->windows.find(h);
       if (it != gui_->windows.end() && it->second->revealed && it->second->sub->isMinimized() == minimised)
         it->second->sub->raise();
     }
-  gui_->ordering = false;
 }
 
 void QtFrame::giveKeyboard() {
