@@ -18,7 +18,13 @@ cores=$(nproc)
 count=$((cores * ${ZORVAL_BUSY_PER_CORE:-3}))
 loops=() command=""
 finish() {
-  for pid in $command "${loops[@]}"; do
+  # The command's process group: what it started (CTest's tests, an Xvfb)
+  # ends with it.
+  if [ -n "$command" ]; then
+    kill -- "-$command" 2>/dev/null || true
+    wait "$command" 2>/dev/null || true
+  fi
+  for pid in "${loops[@]}"; do
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   done
@@ -32,8 +38,11 @@ for ((k = 0; k < count; ++k)); do
   loops+=($!)
 done
 echo "under-load.sh: $count busy loops on $cores cores" >&2
+# In a process group of its own (job control), ended whole when stopped.
+set -m
 "$@" &
 command=$!
+set +m
 status=0
 wait "$command" || status=$?
 command=""
