@@ -11,6 +11,17 @@
 # manager gives them, later than it asks for them (package openbox, also
 # installed by scripts/install-deps.sh tests). Both end with the command, and
 # with this script when it is stopped (a time-out).
+#
+# Under load, as CI may run it (three busy loops per core), with
+# scripts/under-load.sh, all of it on the cores you give it, so that a
+# shared machine keeps the rest:
+#
+#     taskset -c 6,7 scripts/under-load.sh scripts/on-xvfb.sh --wm \
+#         build/debug/tests/frame/qt/test_frame_qt --gtest_filter='Seeds/QtFrameSequences.*/0'
+#     taskset -c 6,7 scripts/under-load.sh ctest --preset debug -R ':xcb$' -j2
+#
+# The Xvfb, the window manager, the test and the loops then share those
+# cores; the loops end with the command, also when it fails or is stopped.
 set -euo pipefail
 wm=""
 if [ "${1:-}" = "--wm" ]; then

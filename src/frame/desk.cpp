@@ -832,6 +832,12 @@ bool Desk::setArea(const Box& area) {
   return true;
 }
 
+std::optional<WaitArrangement> Desk::takeArea(const Box& area) {
+  const bool newSize = setArea(area);
+  if (waitingIn_ < 0) return std::nullopt;
+  return newSize ? WaitArrangement::AtNewSize : WaitArrangement::Again;
+}
+
 void Desk::programEnded(const Box& area) {
   waitEnds();
   // A maximised one is restored to its own place, as the user's restore

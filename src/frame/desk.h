@@ -40,6 +40,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -271,6 +272,12 @@ class Desk {
   // the new size (arrangeForWait with `AtNewSize`). False, and nothing
   // moves, when the area had that size already.
   bool setArea(const Box& area);
+  // The frame took `area` (setArea), and the arrangement the wait in
+  // progress needs then, the one both frames give it: at the new size
+  // (`AtNewSize`) where the area changed, the same wait arranged again
+  // (`Again`) where it had that size already; none while the program does
+  // not wait.
+  std::optional<WaitArrangement> takeArea(const Box& area);
   // The user brings a window forward and activates it (a press on its title
   // or its content, its entry in the window list): it comes to the front,
   // the screen window too, and a minimised one is restored.

@@ -716,11 +716,10 @@ class DeskSequence {
     }
     desk_.arrangeForWait(in, keep, why);
   }
-  // The frame at a new size, as the user drags its corner; a wait arranged
-  // again at once.
+  // The frame at a new size, as the user drags its corner; the wait in
+  // progress arranged again at once, as the desk says it is to be.
   void newFrameSize(const Box& area) {
-    const bool newSize = desk_.setArea(area);
-    if (desk_.waitingIn() >= 0) wait(newSize ? WaitArrangement::AtNewSize : WaitArrangement::Again);
+    if (const auto why = desk_.takeArea(area)) wait(*why);
   }
   Box outer(int w, int h) const { return Box{0, 0, w + 2 * kBorder, h + kTitle + kBorder}; }
   void draw(int h, const Step& s) {

@@ -490,6 +490,57 @@ TEST(ScriptFrameDesk, AtTheEndEveryTitleStaysInSight) {
   }
 }
 
+// While the program waits, the user maximises the graph and brings the bars
+// in front; the report lies at 0,80 500 x 300, the graph at 640,400 320 x
+// 200, the bars at 120,60 400 x 200 in an area of 1000 x 800. The frame
+// then takes 500 x 400: in proportion the bars (60,30 200 x 100) lie over
+// the report's title (0-120 x 40-66), which the maximised graph hid. The
+// question (row 30, at the foot of the screen window's view) lies under the
+// graph and takes its maximise: the graph goes beside it at its own box, in
+// proportion 320,200 160 x 100, and the titles it hid show, every title in
+// sight, the question clear.
+TEST(ScriptFrameDesk, AtANewSizeTheWaitShowsTheTitlesAMaximisedWindowGivingWayHid) {
+  ScriptFrame f;
+  f.setDeskArea(1000, 800);
+  const auto openAt = [&](const char* title, const Box& b) {
+    const int w = f.openWindow(title);
+    f.setWindowGeometry(w, b.x, b.y, b.w - 2 * ScriptFrame::kBorder, b.h - ScriptFrame::kTitleHeight - ScriptFrame::kBorder);
+    return w;
+  };
+  const int report = openAt("Resultados", Box{0, 80, 500, 300});
+  const int graph = openAt("grafico", Box{640, 400, 320, 200});
+  const int bars = openAt("barras", Box{120, 60, 400, 200});
+  f.setActiveWindow(kScreenWindow);
+  f.setTextPosition(30, 1);
+  f.outText("click sobre a operação a escolher");
+  bool looked = false;
+  f.atWait([&] {
+    looked = true;
+    ASSERT_EQ(f.windowBox(report), (Box{0, 80, 500, 300}));
+    ASSERT_EQ(f.windowBox(graph), (Box{640, 400, 320, 200}));
+    ASSERT_EQ(f.windowBox(bars), (Box{120, 60, 400, 200}));
+    f.userMaximise(graph);
+    f.userRaise(bars);
+    ASSERT_EQ(f.windowBox(graph), (Box{0, 0, 1000, 800}));
+    f.setDeskArea(500, 400);
+    EXPECT_EQ(f.windowBox(graph), (Box{320, 200, 160, 100}));
+    EXPECT_EQ(f.windowBox(report), (Box{0, 40, 250, 150}));
+    expectTitlesInSight(f);
+    const Box question = f.waitedText();
+    ASSERT_FALSE(question.empty());
+    bool past = false;
+    for (int w : f.stacking()) {
+      if (past) {
+        EXPECT_FALSE(f.windowBox(w).intersects(question)) << f.windowTitle(w);
+      }
+      past = past || w == kScreenWindow;
+    }
+  });
+  f.click(30, 2);
+  f.waitLeftClick();
+  EXPECT_TRUE(looked);
+}
+
 // Tiled with the question far to the right of a narrow screen window: the
 // window scrolls across to the question's first character.
 TEST(ScriptFrameDesk, TheQuestionIsInSightFromItsFirstCharacter) {

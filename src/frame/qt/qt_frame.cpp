@@ -75,6 +75,12 @@ QtFrame::QtFrame() : gui_(std::make_unique<Gui>()), guiThread_(QThread::currentT
 // state and the area's new size are taken into the desk.
 void QtFrame::followUserActs() {
   gui_->acts.pressed = [this](QMdiSubWindow* sub) { userRaise(handleOf(sub)); };
+  // The area raises the window it activates, also when the activation
+  // comes late (the window manager gives the frame the keyboard back after
+  // the end's box or a wait's arrangement): the desk's order is put back at
+  // once, the end's and the wait's arrangement standing; the user's own
+  // raises are the desk's already (a press, the window list, the keyboard).
+  gui_->acts.raised = [this](QMdiSubWindow*) { orderAsDesk(); };
   // The user's drag or resize is the desk's at once: the window is no longer
   // one sent behind for want of room, and its title is the user's doing.
   gui_->acts.moved = [this](QMdiSubWindow* sub) {
@@ -117,9 +123,9 @@ void QtFrame::followUserActs() {
       const Box area{0, 0, room().width(), room().height()};
       if (gui_->ordering || area == gui_->desk->area()) return;
       readDesk();
-      gui_->desk->setArea(area);
+      const std::optional<WaitArrangement> why = gui_->desk->takeArea(area);
       applyDesk(false);
-      afterUserArranged(WaitArrangement::AtNewSize);
+      if (why) afterUserArranged(*why);
     });
   };
   gui_->mdi->viewport()->installEventFilter(&gui_->acts);
@@ -179,6 +185,8 @@ void QtFrame::followActivation() {
         gui_->desk->userRaise(h);
       else if (h == kScreenWindow)
         gui_->desk->userActivate(h);
+      // The user's raise of a child shown at once.
+      orderAsDesk();
       QTimer::singleShot(0, &gui_->bridge, [this] {
         readDesk();
         applyDesk(false);

@@ -98,6 +98,11 @@ class QtFrame : public Frame {
   // `why`: a new wait, or the same wait again as after the user's cascade
   // or tile or at a new frame size.
   void arrangeAsAtWait(WaitArrangement why = WaitArrangement::NewWait);
+  // While `held`, the wait arrangeAsAtWait arranged last stands as the
+  // program's wait in progress (a test that plays the program's waits): the
+  // user's cascade and tile and a new frame size arrange it again as they
+  // arrange the program's own, until the program ends.
+  void holdAsAtWait(bool held);
   // The desk's rules as they stand (where the windows are to lie).
   const Desk& desk() const;
 
@@ -196,6 +201,9 @@ class QtFrame : public Frame {
   void applyDesk(bool reveal);
   // The same without the keyboard.
   void placeAsDesk(bool reveal);
+  // The sub-windows in the desk's order, nothing else.
+  void orderAsDesk();
+  void raiseInDeskOrder();
   // The keyboard to the window the desk has it in, when that one shows.
   void giveKeyboard();
   // The user brings a window forward: its title, its content, its entry in

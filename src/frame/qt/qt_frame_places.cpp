@@ -146,14 +146,25 @@ void QtFrame::placeAsDesk(bool reveal) {
     // scrolled it to (the first line of the newest report).
     if (restored && !minimised && h != kScreenWindow) applyScroll(h);
   }
-  // In the desk's order; the row of minimised windows stays in sight.
+  raiseInDeskOrder();
+  gui_->ordering = false;
+}
+
+void QtFrame::orderAsDesk() {
+  if (gui_->ordering) return;
+  gui_->ordering = true;
+  raiseInDeskOrder();
+  gui_->ordering = false;
+}
+
+void QtFrame::raiseInDeskOrder() {
+  // The row of minimised windows stays in sight.
   for (bool minimised : {false, true})
-    for (int h : desk.stack()) {
+    for (int h : gui_->desk->stack()) {
       auto it = gui_->windows.find(h);
       if (it != gui_->windows.end() && it->second->revealed && it->second->sub->isMinimized() == minimised)
         it->second->sub->raise();
     }
-  gui_->ordering = false;
 }
 
 void QtFrame::giveKeyboard() {
@@ -290,8 +301,13 @@ void QtFrame::afterUserArranged(WaitArrangement why) {
     std::lock_guard lk(mu_);
     waiting = waiting_ != Waiting::Nothing && !inputReady_;
   }
-  if (waiting && gui_->wait.win >= 0) arrangeForWait(gui_->wait, why);
+  if (waiting && gui_->wait.win >= 0)
+    arrangeForWait(gui_->wait, why);
+  else if (gui_->heldAsAtWait && gui_->desk->waitingIn() >= 0)
+    arrangeAsAtWait(why);
 }
+
+void QtFrame::holdAsAtWait(bool held) { gui_->heldAsAtWait = held; }
 
 // Each window one title bar lower and to the right of the one behind it, so
 // that no window covers another's title; together they fill the frame's

@@ -92,8 +92,8 @@ class FitBars : public QObject {
 };
 
 // What the user does to the sub-windows and to their area, told to the
-// frame: a press on a sub-window, its move or resize, its minimising,
-// maximising or restoring, and the area's new size. A sub-window's close
+// frame: a press on a sub-window, its move or resize, its raise by the
+// area, its minimising, maximising or restoring, and the area's new size. A sub-window's close
 // is refused.
 class UserActs : public QObject {
  public:
@@ -101,6 +101,7 @@ class UserActs : public QObject {
   std::function<void()> resized;  // the area the windows share
   std::function<void(QMdiSubWindow*)> stateChanged;  // minimised, maximised, restored
   std::function<void(QMdiSubWindow*)> moved;         // moved or resized
+  std::function<void(QMdiSubWindow*)> raised;        // raised or lowered
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -110,6 +111,10 @@ class UserActs : public QObject {
     }
     if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
       if (auto* sub = qobject_cast<QMdiSubWindow*>(watched); sub && moved) moved(sub);
+      return false;
+    }
+    if (event->type() == QEvent::ZOrderChange) {
+      if (auto* sub = qobject_cast<QMdiSubWindow*>(watched); sub && raised) raised(sub);
       return false;
     }
     if (event->type() == QEvent::MouseButtonPress) {
@@ -185,6 +190,8 @@ struct QtFrame::Gui {
   // The wait in progress, arranged anew after the user's cascade, tile or
   // a new frame size.
   QtFrame::WaitOn wait;
+  // The wait arranged by arrangeAsAtWait stands as the wait in progress.
+  bool heldAsAtWait = false;
   // The program scrolls a window (the user's scrolling is told apart).
   bool programScrolling = false;
   // A sub-window's title bar and borders as last measured (see chrome()).

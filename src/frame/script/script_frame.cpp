@@ -152,8 +152,7 @@ void ScriptFrame::appendMenuItem(int menu, const std::string& text, StockAction 
 // --- The desk ---------------------------------------------------------------------------
 
 void ScriptFrame::setDeskArea(int width, int height) {
-  const bool newSize = desk_.setArea(Box{0, 0, width, height});
-  if (wait_.win >= 0) arrangeForWait(wait_, newSize ? WaitArrangement::AtNewSize : WaitArrangement::Again);
+  if (const auto why = desk_.takeArea(Box{0, 0, width, height})) arrangeForWait(wait_, *why);
 }
 
 Box ScriptFrame::windowBox(int w) const {
@@ -185,9 +184,12 @@ void ScriptFrame::userRaise(int w) {
   desk_.userRaise(w);
 }
 
+// As on the desktop: the press on its title raises it, and it fills the
+// area at every size the frame takes until a rule gives it a place.
 void ScriptFrame::userMaximise(int w) {
   win(w);
-  desk_.userMove(w, desk_.area());
+  desk_.userRaise(w);
+  desk_.setMaximised(w, true);
 }
 
 void ScriptFrame::userMinimise(int w) {

@@ -268,6 +268,44 @@ TEST(QtFrameRun, AfterNoTheWindowsFitTheAreaLeftAndTheStatusLineStays) {
   EXPECT_EQ(code, 0);
 }
 
+// The program has ended and the user answered No: the screen window lies
+// behind the report. The window manager then takes the keyboard from the
+// frame and gives it back, late (a busy machine, the box just gone): the
+// area deactivates the screen window and activates it again, which raises
+// it. The end's arrangement stands at once, the screen window behind the
+// report, not one turn of the event loop later, when whatever looks at the
+// windows may have seen them reversed.
+TEST(QtFrameRun, TheEndsArrangementStandsThroughALateActivation) {
+  test::ensureQtApp();
+  QtFrame q;
+  q.show();
+  QApplication::processEvents();
+  const int report = q.openWindow("Resultados");
+  q.setActiveWindow(report);
+  q.outText("linha 1");
+  q.setActiveWindow(kScreenWindow);
+  q.focusWindow(kScreenWindow);
+  q.arrangeAsAtWait();
+  QApplication::processEvents();
+  BoxAnswer no(QMessageBox::No);
+  ASSERT_FALSE(q.askClose(0));
+  QApplication::processEvents();
+  QMdiSubWindow* screen = q.subWindow(kScreenWindow);
+  const auto behind = [&] {
+    const QList<QMdiSubWindow*> order = q.mdiArea()->subWindowList(QMdiArea::StackingOrder);
+    return order.indexOf(screen) < order.indexOf(q.subWindow(report));
+  };
+  ASSERT_TRUE(behind());
+  ASSERT_EQ(q.mdiArea()->activeSubWindow(), screen);
+  QEvent away(QEvent::WindowDeactivate), back(QEvent::WindowActivate);
+  QApplication::sendEvent(screen, &away);
+  QApplication::sendEvent(screen, &back);
+  EXPECT_EQ(q.mdiArea()->activeSubWindow(), screen);
+  EXPECT_TRUE(behind()) << "the screen window came in front of the report";
+  QApplication::processEvents();
+  EXPECT_TRUE(behind()) << "the screen window came in front of the report";
+}
+
 TEST(QtFrameRun, ClosingTheFrameReleasesALogicThatWaits) {
   test::ensureQtApp();
   std::atomic<bool> released{false};

@@ -75,6 +75,9 @@ class Replay {
     // The menu bar takes its room from the area before the first step.
     frameTakes(QSize(1260, 900));
     q_.arrangeAsAtWait(WaitArrangement::Again);
+    // The program waits from here on: the user's cascade, tile and new
+    // frame sizes arrange its wait again as the frame does it.
+    q_.holdAsAtWait(true);
     QApplication::processEvents();
   }
 
@@ -221,11 +224,11 @@ class Replay {
       refused_ = "the size " + std::to_string(frame.width()) + " x " + std::to_string(frame.height()) +
                  " (it has " + std::to_string(main->width()) + " x " + std::to_string(main->height()) + ")";
   }
-  // The frame at a new size, as the user drags its corner; the program waits.
+  // The frame at a new size, as the user drags its corner; the program
+  // waits, and the frame arranges its wait again as the desk says.
   void resizeArea(QSize frame) {
-    const Box was = q_.desk().area();
     frameTakes(frame);
-    wait(q_.desk().area() != was ? WaitArrangement::AtNewSize : WaitArrangement::Again);
+    QApplication::processEvents();
   }
   void wait(WaitArrangement why) {
     QApplication::processEvents();
@@ -368,11 +371,11 @@ class Replay {
       }
       case test::StepKind::Cascade:
         q_.runStockAction(StockAction::Cascade);
-        wait(WaitArrangement::Again);
+        QApplication::processEvents();
         break;
       case test::StepKind::Tile:
         q_.runStockAction(StockAction::Tile);
-        wait(WaitArrangement::Again);
+        QApplication::processEvents();
         break;
       case test::StepKind::Resize: {
         const QSize area = q_.mdiArea()->viewport()->size();

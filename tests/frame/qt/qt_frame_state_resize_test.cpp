@@ -22,11 +22,16 @@
 #include <QTest>
 #include <QTimer>
 #include <atomic>
+#include <csignal>
+#include <ctime>
 #include <functional>
 #include <cctype>
 #include <cmath>
 #include <string>
 #include <vector>
+
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "desk_run.h"
 #include "frame/qt/qt_frame.h"
@@ -953,6 +958,157 @@ TEST_F(QtFrameStateResize, AMaximisedWindowGivingWayToTheQuestionAtANewFrameSize
       if (!q.isClosed()) q.closeFrame();
     });
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Tells of each sub-window the area shows (its first show, at a wait).
+class SubWindowShown : public QObject {
+ public:
+  std::function<void(QMdiSubWindow*)> shown;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show)
+      if (auto* sub = qobject_cast<QMdiSubWindow*>(watched); sub && shown) shown(sub);
+    return false;
+  }
+};
+
+// The question "click sobre a operação a escolher" at row `row`, column 1,
+// in the area's pixels.
+QRect questionAt(QtFrame& q, int row) {
+  qt::SurfaceView* view = q.view(kScreenWindow);
+  const QRect cells = view->cellInView(row, 1) | view->cellInView(row, kQuestionColumns);
+  return QRect(view->mapTo(q.mdiArea()->viewport(), cells.topLeft()), cells.size());
+}
+
+// Once the desk has the area the frame shows: the frame's resettle at a new
+// size has run.
+[[nodiscard]] bool deskHasTheArea(QtFrame& q) {
+  return QTest::qWaitFor(
+      [&] {
+        const QRect area = areaOf(q);
+        return q.desk().area() == Box{0, 0, area.width(), area.height()};
+      },
+      10000);
+}
+
+// Holds a thread, woken or not, until released: a signal sent to it runs a
+// handler there that sleeps until then. A thread so held can be kept from
+// taking a lock the frame takes in the meantime.
+class ThreadHold {
+ public:
+  ThreadHold() {
+    struct sigaction hold {};
+    hold.sa_handler = [](int) {
+      const timespec ms{0, 1000000};
+      while (!released_.load()) nanosleep(&ms, nullptr);
+    };
+    sigemptyset(&hold.sa_mask);
+    sigaction(SIGUSR1, &hold, &was_);
+  }
+  ~ThreadHold() {
+    released_ = true;
+    sigaction(SIGUSR1, &was_, nullptr);
+  }
+  ThreadHold(const ThreadHold&) = delete;
+  ThreadHold& operator=(const ThreadHold&) = delete;
+  // The calling thread is the one to hold.
+  void setThread() { tid_ = static_cast<pid_t>(syscall(SYS_gettid)); }
+  bool hasThread() const { return tid_.load() != 0; }
+  void hold() {
+    released_ = false;
+    syscall(SYS_tgkill, getpid(), tid_.load(), SIGUSR1);
+  }
+  void release() { released_ = true; }
+
+ private:
+  static inline std::atomic<bool> released_{true};
+  std::atomic<pid_t> tid_{0};
+  struct sigaction was_ {};
+};
+
+// A program that waits for a click on the question at row 60 of the screen
+// window, `waits` times (each lower by 30 pixels), a new window opened for each wait (the last one
+// closed), then ends.
+struct GapRun {
+  int waits = 3;
+  std::atomic<int> waited{0};
+  ThreadHold logicThread;
+  void logic(Frame& f) {
+    logicThread.setThread();
+    int last = -1;
+    for (int k = 0; k < waits; ++k) {
+      if (last >= 0) f.closeWindow(last);
+      last = f.openWindow("janela " + std::to_string(k));
+      f.setActiveWindow(kScreenWindow);
+      f.clearScreen(false);
+      f.setTextPosition(60, 1);
+      f.outText("click sobre a operação a escolher");
+      f.focusWindow(kScreenWindow);
+      ++waited;
+      f.waitLeftClickOn(ClickChoices{});
+    }
+  }
+};
+
+// A click wait whose own arrangement gives the area a new size: the window
+// opened for the wait, shown by it, makes the area 30 pixels lower, in the
+// same turn of the GUI thread (the frame takes the size in a later one).
+// The question, the last row the view shows, would lie under the view's new
+// lower edge: the frame arranges the wait again at the new size, the
+// question in sight. The logic thread, woken from its call meanwhile, is
+// held until the frame has taken the size: the wait is the frame's from
+// its arrangement on, not from when the logic thread goes to sleep.
+TEST_F(QtFrameStateResize, ANewSizeInTheTurnOfAClickWaitsArrangementArrangesThatWaitAgain) {
+  GapRun run;
+  const auto frame = [](Frame& f) {
+    static_cast<QtFrame&>(f).mainWindow()->resize(1000, 900);
+    return true;
+  };
+  runQtFrame(0, nullptr, frame, [&](Frame& f) { run.logic(f); }, [&](QtFrame& q) {
+    EndAnswer end(QMessageBox::Yes);
+    // Closed whatever the checks find, so that a failing one ends the run.
+    struct Close {
+      QtFrame& q;
+      ~Close() {
+        if (!q.isClosed()) q.closeFrame();
+      }
+    } close{q};
+    ASSERT_TRUE(QTest::qWaitFor([&] { return run.logicThread.hasThread(); }, 10000));
+    int height = areaOf(q).height();
+    int shrunk = 0;
+    SubWindowShown filter;
+    filter.shown = [&](QMdiSubWindow* sub) {
+      if (!sub->windowTitle().startsWith(QStringLiteral("janela"))) return;
+      height -= 30;
+      ++shrunk;
+      q.mdiArea()->setMaximumHeight(height);
+      // The logic thread, about to be woken from its call, held until the
+      // frame has taken the size.
+      run.logicThread.hold();
+    };
+    qApp->installEventFilter(&filter);
+    for (int k = 1; k <= run.waits; ++k) {
+      SCOPED_TRACE("wait " + std::to_string(k));
+      ASSERT_TRUE(QTest::qWaitFor([&] { return shrunk == k; }, 10000));
+      // Every event the new size brings taken, the logic thread still held.
+      ASSERT_TRUE(deskHasTheArea(q));
+      QApplication::processEvents(QEventLoop::AllEvents, 1000);
+      ASSERT_TRUE(deskHasTheArea(q));
+      run.logicThread.release();
+      ASSERT_TRUE(QTest::qWaitFor([&] { return run.waited == k && q.waitingFor() == QtFrame::Waiting::Click; }, 10000));
+      QApplication::processEvents();
+      ASSERT_EQ(areaOf(q).height(), height);
+      EXPECT_TRUE(screenSeen(q).contains(questionAt(q, 60)))
+          << boxText(questionAt(q, 60)) << " not in " << boxText(screenSeen(q));
+      QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
+    }
+    qApp->removeEventFilter(&filter);
+  });
 }
 
 }  // namespace
