@@ -97,6 +97,14 @@ struct Row {
   double et0;                      // by hand
 };
 
+// A standard station's variable file of 2023: its head, September's value
+// and the value of every other month.
+std::vector<std::string> standardVariableFile(const std::string& head, const std::string& sept, const std::string& rest) {
+  std::string row;
+  for (int m = 1; m <= 12; ++m) row += (m > 1 ? "\t" : "") + (m == 9 ? sept : rest);
+  return std::vector<std::string>{head, "1 1 12", "2023", row};
+}
+
 class StationReadingTable : public ColumnStationFolder {
  protected:
   // The reports of a run, clicked through; the lines of each collected.
@@ -159,17 +167,12 @@ class StationReadingTable : public ColumnStationFolder {
 
   double runStandard(const Row& r) {
     const bool mean = std::string(r.hrmin) == "n";
-    auto file = [](const std::string& head, const std::string& sept, const std::string& rest) {
-      std::string row;
-      for (int m = 1; m <= 12; ++m) row += (m > 1 ? "\t" : "") + (m == 9 ? sept : rest);
-      return std::vector<std::string>{head, "1 1 12", "2023", row};
-    };
-    writeFile("tmax.txt", file("1", "30.2", "30.2"));
-    writeFile("tmin.txt", file("1", "14.1", "14.1"));
-    writeFile("hrmax.txt", file("1", r.hrmax, "90"));
-    if (!mean) writeFile("hrmin.txt", file("1", r.hrmin, "33"));
-    writeFile("vento.txt", file("1 2", "12", "12"));
-    writeFile("sol.txt", file("1 3", r.rs, "10"));
+    writeFile("tmax.txt", standardVariableFile("1", "30.2", "30.2"));
+    writeFile("tmin.txt", standardVariableFile("1", "14.1", "14.1"));
+    writeFile("hrmax.txt", standardVariableFile("1", r.hrmax, "90"));
+    if (!mean) writeFile("hrmin.txt", standardVariableFile("1", r.hrmin, "33"));
+    writeFile("vento.txt", standardVariableFile("1 2", "12", "12"));
+    writeFile("sol.txt", standardVariableFile("1 3", r.rs, "10"));
     writeFile("st_EVS.txt", {"Elvas", "==nomes", "tmax", "tmin", "hrmax", mean ? "n" : "hrmin", "vento", "sol",
                              "==codigo", "std", "==lat", "38.88", "==alt", "208", "==anem", "2", "==krs", "0.17"});
     removeEarlierOutputs("std");
@@ -361,17 +364,12 @@ class RadiationReadingTable : public StationReadingTable {
   }
 
   std::string runStandardCode(const RadiationRow& r, int waits) {
-    auto file = [](const std::string& head, const std::string& sept, const std::string& rest) {
-      std::string row;
-      for (int m = 1; m <= 12; ++m) row += (m > 1 ? "\t" : "") + (m == 9 ? sept : rest);
-      return std::vector<std::string>{head, "1 1 12", "2023", row};
-    };
-    writeFile("tmax.txt", file("1", "30.2", "30.2"));
-    writeFile("tmin.txt", file("1", "14.1", "14.1"));
-    writeFile("hrmax.txt", file("1", "90", "90"));
-    writeFile("hrmin.txt", file("1", "33", "33"));
-    writeFile("vento.txt", file("1 2", "12", "12"));
-    writeFile("sol.txt", file("1 " + std::to_string(r.code), r.cell, otherReading(r.code)));
+    writeFile("tmax.txt", standardVariableFile("1", "30.2", "30.2"));
+    writeFile("tmin.txt", standardVariableFile("1", "14.1", "14.1"));
+    writeFile("hrmax.txt", standardVariableFile("1", "90", "90"));
+    writeFile("hrmin.txt", standardVariableFile("1", "33", "33"));
+    writeFile("vento.txt", standardVariableFile("1 2", "12", "12"));
+    writeFile("sol.txt", standardVariableFile("1 " + std::to_string(r.code), r.cell, otherReading(r.code)));
     writeFile("st_EVS.txt", {"Elvas", "==nomes", "tmax", "tmin", "hrmax", "hrmin", "vento", "sol", "==codigo", "std",
                              "==lat", "38.88", "==alt", "208", "==anem", "2", "==krs", "0.17"});
     removeEarlierOutputs("std");
