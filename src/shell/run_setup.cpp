@@ -317,6 +317,7 @@ class SetUp {
     FILE_CODE_SET& c = s_.codes;
     const int32_t lastMonth = seasonLastMonth();
     showSeasonOutsideClimate(rt_, s_, lastMonth);
+    if (laterYearOfSeries()) return seriesYearOutsideClimate();
     rt_.units.close(kCropUnit);
     rt_.units.open(kExtractSourceEt0Unit, c.NOMFIC(3), FileStatus::Unknown);
     rt_.units.close(kSoilUnit);
@@ -336,6 +337,24 @@ class SetUp {
     run_.years.ISEQUE = 0;
     ENTER(rt_);
     return RunFlow::Restart;
+  }
+
+  // Whether a series has run its first year: its years take the climate
+  // files that year took, each year once and in order.
+  bool laterYearOfSeries() const { return run_.years.ISEQUE == 1 && run_.IANK > 1; }
+
+  // A later year of a series whose season lies outside the files its earlier
+  // years ran on (a crop sown 29/02 begins in February in a year with that
+  // day and in March in the others): copies begun in another month would
+  // hold other seasons under its years' names, and the series would start
+  // again from its first year. The series stops at that year, named.
+  RunFlow seriesYearOutsideClimate() {
+    rt_.units.write(kScreenUnit,
+                    "(/, 1X, 'A série pára no ano ', I4, ': o período cultural desse ano não cabe', /, "
+                    "1X, 'nos ficheiros meteorológicos em que correram os anos anteriores.')",
+                    run_.years.IANO);
+    ENTER(rt_);
+    return cannotGoOn(kStopTrimming, true);
   }
 
   // The month position (1 = the reference month) of period k of the season.

@@ -1,0 +1,286 @@
+// Series of years of a crop whose sowing or harvest lies at a year's edge
+// (28/02 to 1/03, a season across the end of December, a season of a whole
+// year from 1/03, a sowing 29/02), on Beja's monthly and ten-day files
+// (1995-2004) and its daily files (2019-2020): each year of the series runs
+// once, in order, its row of the series table names it, and the summary
+// names the first and the last year run; a year that cannot run on the
+// files its series runs on stops the series, named.
+//
+// The figures by hand: relvado of Kc 0.95 all season, rain-fed, so that ETm
+// is 0.95 x the ET0 of the season's days, the season ending at the start of
+// its harvest day. Each day takes the ET0 of its month (monthly files), of
+// its ten-day period (ten-day files) or its own (daily files), read from the
+// fixture's files below. The days run, by the calendar of each year:
+// - 28/02 to 1/03: 28/02 and 29/02 in a year with 29 February, 28/02 alone
+//   in another (monthly 1996: 2 x 0.95 x 1.70 = 3.23; 1997: 0.95 x 1.48 =
+//   1.406; ten-day 1996: 2 x 0.95 x 1.80 (last period of February) = 3.42;
+//   daily 2020: 0.95 x (1.52 + 1.53) = 2.8975).
+// - 15/01 to 31/10 of the year (monthly 1996: 0.95 x (17 x 0.98 + 29 x 1.70
+//   + 31 x 2.40 + 30 x 3.21 + 31 x 4.72 + 30 x 6.32 + 31 x 6.70 + 31 x 5.88
+//   + 30 x 4.82 + 30 x 2.55) = 1124.48).
+// - 31/12 to 1/01, and 1/03 to 28/02, cross the files' year: the run takes
+//   copies of the files that begin in the sowing's month, whose years are
+//   named by the February they hold, so the row of 1996 is 31/12/1995
+//   (monthly 0.95 x 0.92 = 0.874), and 1/03/1995 to 27/02/1996.
+// - 29/02 to 31/01: 29/02/1996 to 30/01/1997 on copies from February; in
+//   1997 29/02 counts on to 1/03 and the season needs copies from March.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "frame/script/script_frame.h"
+#include "frame/script/script_runner.h"
+#include "scenario_support.h"
+#include "shell/main_program.h"
+#include "shell/startup.h"
+#include "temp_folder.h"
+
+using namespace zorval;
+namespace chr = std::chrono;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kFixture = std::string(ZORVAL_FIXTURES_DIR) + "/datas_gemeas";
+
+enum class Step { Monthly, TenDay, Daily };
+
+// The ET0 of each day of a station file of the fixture, as its format holds
+// it: a heading line, the number of years and the months, the first year's
+// line, then for each year one row (monthly), three rows (one per ten-day
+// period) or 31 rows (one per day of the month) of the twelve months; a
+// year's line may stand before each year's rows.
+class Et0Days {
+ public:
+  Et0Days(const std::string& file, Step step) : step_(step) {
+    std::ifstream in(file);
+    std::string line;
+    std::getline(in, line);
+    std::getline(in, line);
+    const int rows = step == Step::Monthly ? 1 : step == Step::TenDay ? 3 : 31;
+    int y = 0, r = 0;
+    while (std::getline(in, line)) {
+      std::istringstream fields(line);
+      std::vector<double> values;
+      for (double v = 0; fields >> v;) values.push_back(v);
+      if (values.size() == 1) {
+        y = static_cast<int>(values[0]);
+        r = 0;
+        continue;
+      }
+      if (values.size() != 12) continue;
+      if (++r > rows) {
+        ++y;
+        r = 1;
+      }
+      for (int m = 1; m <= 12; ++m) table_[{y, r, m}] = values[static_cast<std::size_t>(m - 1)];
+    }
+  }
+  double of(chr::year_month_day d) const {
+    const int y = static_cast<int>(d.year());
+    const int m = static_cast<int>(static_cast<unsigned>(d.month()));
+    const int day = static_cast<int>(static_cast<unsigned>(d.day()));
+    const int row = step_ == Step::Monthly ? 1 : step_ == Step::TenDay ? std::min(3, (day - 1) / 10 + 1) : day;
+    return table_.at({y, row, m});
+  }
+  // 0.95 x the ET0 of the days from `first` to the day before `harvest`.
+  double etm(chr::year_month_day first, chr::year_month_day harvest) const {
+    double sum = 0;
+    for (chr::sys_days d = first; d < chr::sys_days(harvest); d += chr::days(1)) sum += of(chr::year_month_day(d));
+    return 0.95 * sum;
+  }
+
+ private:
+  Step step_;
+  std::map<std::tuple<int, int, int>, double> table_;
+};
+
+chr::year_month_day date(int y, unsigned m, unsigned d) { return chr::year{y} / chr::month{m} / chr::day{d}; }
+
+// The days a season of the table runs in a year: its first day and its
+// harvest day, worked from the calendar of that year (above).
+struct Season {
+  chr::year_month_day first;
+  chr::year_month_day harvest;
+};
+
+struct Pair {
+  const char* name;
+  const char* sowing;   // as the crop file holds it
+  const char* harvest;
+  Season (*days)(int year);
+  bool asksMoisture;  // a season of the whole calendar: the question of the moisture carried on
+};
+
+const Pair kPairs[] = {
+    {"28/02 to 01/03", "28/ 2", " 1/ 3", [](int y) { return Season{date(y, 2, 28), date(y, 3, 1)}; }, false},
+    {"31/12 to 01/01", "31/12", " 1/ 1", [](int y) { return Season{date(y - 1, 12, 31), date(y, 1, 1)}; }, false},
+    {"15/01 to 31/10", "15/ 1", "31/10", [](int y) { return Season{date(y, 1, 15), date(y, 10, 31)}; }, false},
+    // The copies from March: the year of a season is the year of the
+    // February it ends in.
+    {"01/03 to 28/02", " 1/ 3", "28/ 2", [](int y) { return Season{date(y - 1, 3, 1), date(y, 2, 28)}; }, true},
+};
+
+struct Files {
+  const char* station;
+  Step step;
+  std::vector<std::pair<int, int>> series;
+};
+
+const Files kFiles[] = {
+    {"beja", Step::Monthly, {{1996, 1999}, {1997, 1998}, {1999, 2000}}},
+    {"beja_dec", Step::TenDay, {{1996, 1999}, {1997, 1998}, {1999, 2000}}},
+    {"beja_dia", Step::Daily, {{2019, 2020}}},
+};
+
+// One run of a command file of relvado with the pair's dates, rain-fed, on
+// a copy of the fixture.
+struct SeriesYearsRun {
+  test::TempStartFolder start;
+  std::ostringstream out;
+  int status = -1;
+
+  int run(const Pair& pair, const std::string& station, const std::string& years) {
+    fs::copy(kFixture, start.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    start.write("cx_CUL.txt", std::string("    3    2   A   F   \n") + pair.sowing + "\n" + pair.harvest +
+                                  "\n  40.00  40.00\n   0.30   0.30\n   0.00\n 5\n   0.95   0.95\n");
+    start.write("qx_REG.txt",
+                "Serie\ncx\nfranco\n" + station + "\n" + station + "\nqx\n" + years + "\nsequeiro\nN\nN\n");
+    ScriptFrame frame;
+    test::startCommandFile(frame, "qx");
+    // The pauses of the run (counted-on dates, the copies' screens), then
+    // the menu of the series' graphs; a click beside them at a menu does
+    // nothing.
+    if (pair.asksMoisture) {
+      frame.click(1, 1);
+      frame.clickText("Opção 2: Não");
+    }
+    for (int i = 0; i < 8; ++i) frame.click(1, 1);
+    frame.expect("D1) GRÁFICO COM AS NECESSIDADES DECENDIAIS");
+    frame.clickText("Opção 3: Volta ao menu inicial");
+    frame.expect("A) MENU INICIAL");
+    frame.clickText("Opção 7");
+    status = runLogic(frame, [](Frame& f) {
+      INITIALSETTINGS(f);
+      runZorval(f);
+    }, out);
+    return status;
+  }
+
+  // The series table of the report: the year and the ETm of each row.
+  std::vector<std::pair<int, double>> rows() const {
+    std::vector<std::pair<int, double>> r;
+    std::istringstream in(start.read("qx_SAI.txt"));
+    for (std::string line; std::getline(in, line);) {
+      if (line.find("====>") == std::string::npos || line.find(" cx ") == std::string::npos) continue;
+      std::istringstream fields(line);
+      int year = 0;
+      std::string crop, arrow;
+      double moisture = 0, etc = 0, etm = 0;
+      if (fields >> year >> crop >> arrow >> moisture >> etc >> etm) r.emplace_back(year, etm);
+    }
+    return r;
+  }
+};
+
+std::string serieText(int first, int last) {
+  return "PARA A S\xC9RIE " + std::to_string(first) + "/" + std::to_string(last);
+}
+
+}  // namespace
+
+// Every pair, year set and time step: each year runs once, in order, named
+// in its row and in the summary, with the ETm of its own days.
+TEST(SeriesYears, EachYearRunsOnceInOrderWithItsOwnDays) {
+  int runs = 0;
+  for (const Files& files : kFiles) {
+    const Et0Days et0(kFixture + "/" + files.station + "_ET0.txt", files.step);
+    for (const Pair& pair : kPairs) {
+      for (const auto& [first, last] : files.series) {
+        const std::string years = std::to_string(first) + "-" + std::to_string(last);
+        SCOPED_TRACE(std::string(pair.name) + ", " + files.station + ", " + years);
+        // The daily files hold 2019 and 2020 only: a season across their
+        // year's end has one year of them, 2020, and is no series.
+        const bool crosses = pair.days(first).first.year() != pair.days(first).harvest.year();
+        if (files.step == Step::Daily && crosses) continue;
+        SeriesYearsRun r;
+        ++runs;
+        r.run(pair, files.station, years);
+        ASSERT_EQ(r.status, 0) << r.out.str();
+        const auto rows = r.rows();
+        ASSERT_EQ(rows.size(), static_cast<std::size_t>(last - first + 1)) << r.start.read("qx_SAI.txt");
+        for (int y = first; y <= last; ++y) {
+          const auto& [year, etm] = rows[static_cast<std::size_t>(y - first)];
+          EXPECT_EQ(year, y);
+          const Season s = pair.days(y);
+          EXPECT_NEAR(etm, et0.etm(s.first, s.harvest), 0.006) << y;
+        }
+        EXPECT_NE(r.start.read("qx_SAI.txt").find(serieText(first, last)), std::string::npos);
+      }
+    }
+  }
+  EXPECT_EQ(runs, 4 * 3 + 4 * 3 + 2);
+}
+
+// The run of a crop file and a command file of the test's own, with the
+// clicks given, on a copy of the fixture.
+int runOwn(SeriesYearsRun& r, const std::string& sowing, const std::string& harvest, const std::string& years,
+           const std::vector<std::string>& screens) {
+  fs::copy(kFixture, r.start.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  r.start.write("cx_CUL.txt", "    3    2   A   F   \n" + sowing + "\n" + harvest +
+                                  "\n  40.00  40.00\n   0.30   0.30\n   0.00\n 5\n   0.95   0.95\n");
+  r.start.write("qx_REG.txt", "Serie\ncx\nfranco\nbeja\nbeja\nqx\n" + years + "\nsequeiro\nN\nN\n");
+  ScriptFrame frame;
+  test::startCommandFile(frame, "qx");
+  // Each screen's text, then the click that ends its pause.
+  for (const std::string& text : screens) {
+    frame.expect(text);
+    frame.click(1, 1);
+  }
+  r.status = runLogic(frame, [](Frame& f) {
+    INITIALSETTINGS(f);
+    runZorval(f);
+  }, r.out);
+  return r.status;
+}
+
+const std::string kIncompatible = "ATENÇÃO! DADOS METEOROLOGICOS E CULTURAIS INCOMPATIVEIS";
+
+// A season sown 29/02 that ends in January begins in February in a year
+// with 29 February and in March in the others: the files copied for its
+// first year (from March, 1999) do not hold the next one (from February,
+// 2000). The series stops at that year, named, and never starts again from
+// its first year on other copies (1999 ran twice so, and the copies were
+// copied again).
+TEST(SeriesYears, AYearOutsideTheFilesOfTheYearsBeforeItStopsTheSeriesNamed) {
+  SeriesYearsRun r;
+  EXPECT_EQ(runOwn(r, "29/ 2", "31/ 1", "1999-2000",
+                   {"A data 29/02 do ficheiro da cultura não existe: conta como 01/03", kIncompatible,
+                    "A série pára no ano 2000: o período cultural desse ano não cabe"}),
+            15)
+      << r.out.str();
+}
+
+// A crop sown 29/02 and harvested 30/02, 1996-1999: 1996 runs on the
+// station's files (29/02 to 1/03); in 1997 the harvest written 30/02 closes
+// a season that runs to the end of its calendar, in 1998, which the files of
+// 1996 do not hold. The series stops at 1997, named: no year runs twice, and
+// the series does not start again on copies that have no 1996.
+TEST(SeriesYears, ASowingOf29FebruaryStopsItsSeriesAtTheFirstYearItCannotRun) {
+  SeriesYearsRun r;
+  EXPECT_EQ(runOwn(r, "29/ 2", "30/ 2", "1996-1999",
+                   {"A data 30/02 do ficheiro da cultura não existe: conta como 01/03",
+                    "A data 29/02 do ficheiro da cultura não existe: conta como 01/03", kIncompatible,
+                    "A série pára no ano 1997: o período cultural desse ano não cabe"}),
+            15)
+      << r.out.str();
+}
