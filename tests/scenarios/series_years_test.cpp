@@ -149,12 +149,28 @@ struct SeriesYearsRun {
   std::ostringstream out;
   int status = -1;
 
-  int run(const Pair& pair, const std::string& station, const std::string& years) {
+  // The fixture, relvado sown and harvested on the dates given (as its file
+  // holds them) and the command file qx of the years given, rain-fed.
+  void prepare(const std::string& sowing, const std::string& harvest, const std::string& station,
+               const std::string& years) {
     fs::copy(kFixture, start.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    start.write("cx_CUL.txt", std::string("    3    2   A   F   \n") + pair.sowing + "\n" + pair.harvest +
+    start.write("cx_CUL.txt", "    3    2   A   F   \n" + sowing + "\n" + harvest +
                                   "\n  40.00  40.00\n   0.30   0.30\n   0.00\n 5\n   0.95   0.95\n");
     start.write("qx_REG.txt",
                 "Serie\ncx\nfranco\n" + station + "\n" + station + "\nqx\n" + years + "\nsequeiro\nN\nN\n");
+  }
+
+  int play(ScriptFrame& frame) {
+    status = runLogic(frame, [](Frame& f) {
+      INITIALSETTINGS(f);
+      runZorval(f);
+    }, out);
+    return status;
+  }
+
+  // The whole series, to the menu of its graphs and out of the program.
+  int run(const Pair& pair, const std::string& station, const std::string& years) {
+    prepare(pair.sowing, pair.harvest, station, years);
     ScriptFrame frame;
     test::startCommandFile(frame, "qx");
     // The pauses of the run (counted-on dates, the copies' screens), then
@@ -169,11 +185,21 @@ struct SeriesYearsRun {
     frame.clickText("Opção 3: Volta ao menu inicial");
     frame.expect("A) MENU INICIAL");
     frame.clickText("Opção 7");
-    status = runLogic(frame, [](Frame& f) {
-      INITIALSETTINGS(f);
-      runZorval(f);
-    }, out);
-    return status;
+    return play(frame);
+  }
+
+  // A run on Beja's monthly files that shows each of `screens` in turn, a
+  // click ending the pause of each.
+  int runThrough(const std::string& sowing, const std::string& harvest, const std::string& years,
+                 const std::vector<std::string>& screens) {
+    prepare(sowing, harvest, "beja", years);
+    ScriptFrame frame;
+    test::startCommandFile(frame, "qx");
+    for (const std::string& text : screens) {
+      frame.expect(text);
+      frame.click(1, 1);
+    }
+    return play(frame);
   }
 
   // The series table of the report: the year and the ETm of each row.
@@ -231,28 +257,6 @@ TEST(SeriesYears, EachYearRunsOnceInOrderWithItsOwnDays) {
   EXPECT_EQ(runs, 4 * 3 + 4 * 3 + 2);
 }
 
-// The run of a crop file and a command file of the test's own, with the
-// clicks given, on a copy of the fixture.
-int runOwn(SeriesYearsRun& r, const std::string& sowing, const std::string& harvest, const std::string& years,
-           const std::vector<std::string>& screens) {
-  fs::copy(kFixture, r.start.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-  r.start.write("cx_CUL.txt", "    3    2   A   F   \n" + sowing + "\n" + harvest +
-                                  "\n  40.00  40.00\n   0.30   0.30\n   0.00\n 5\n   0.95   0.95\n");
-  r.start.write("qx_REG.txt", "Serie\ncx\nfranco\nbeja\nbeja\nqx\n" + years + "\nsequeiro\nN\nN\n");
-  ScriptFrame frame;
-  test::startCommandFile(frame, "qx");
-  // Each screen's text, then the click that ends its pause.
-  for (const std::string& text : screens) {
-    frame.expect(text);
-    frame.click(1, 1);
-  }
-  r.status = runLogic(frame, [](Frame& f) {
-    INITIALSETTINGS(f);
-    runZorval(f);
-  }, r.out);
-  return r.status;
-}
-
 const std::string kIncompatible = "ATENÇÃO! DADOS METEOROLOGICOS E CULTURAIS INCOMPATIVEIS";
 
 // A season sown 29/02 that ends in January begins in February in a year
@@ -263,7 +267,7 @@ const std::string kIncompatible = "ATENÇÃO! DADOS METEOROLOGICOS E CULTURAIS I
 // copied again).
 TEST(SeriesYears, AYearOutsideTheFilesOfTheYearsBeforeItStopsTheSeriesNamed) {
   SeriesYearsRun r;
-  EXPECT_EQ(runOwn(r, "29/ 2", "31/ 1", "1999-2000",
+  EXPECT_EQ(r.runThrough("29/ 2", "31/ 1", "1999-2000",
                    {"A data 29/02 do ficheiro da cultura não existe: conta como 01/03", kIncompatible,
                     "A série pára no ano 2000: o período cultural desse ano não cabe"}),
             15)
@@ -277,7 +281,7 @@ TEST(SeriesYears, AYearOutsideTheFilesOfTheYearsBeforeItStopsTheSeriesNamed) {
 // the series does not start again on copies that have no 1996.
 TEST(SeriesYears, ASowingOf29FebruaryStopsItsSeriesAtTheFirstYearItCannotRun) {
   SeriesYearsRun r;
-  EXPECT_EQ(runOwn(r, "29/ 2", "30/ 2", "1996-1999",
+  EXPECT_EQ(r.runThrough("29/ 2", "30/ 2", "1996-1999",
                    {"A data 30/02 do ficheiro da cultura não existe: conta como 01/03",
                     "A data 29/02 do ficheiro da cultura não existe: conta como 01/03", kIncompatible,
                     "A série pára no ano 1997: o período cultural desse ano não cabe"}),
