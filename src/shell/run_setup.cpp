@@ -95,18 +95,19 @@ class SetUp {
   // 1997) is named again, as the reader names it, so that each year's line
   // names the day that year runs it as (a line is shown once a run).
   void nameCropDatesThisYear() {
-    const CALENDAR_START start{crop_.ID(1), crop_.IMF(1)};
     constexpr const char* kFileWhat = "do ficheiro da cultura";
     bool named = false;
+    const PLACED_LIST stages = placeStageDates(crop_.ID, crop_.IMF, crop_.NFASE, s_.calendar);
     for (int32_t i = 1; i <= crop_.NFASE; ++i) {
-      const DATE_PLACING placing{start, stagePlace(crop_.ID, crop_.IMF, i, crop_.NFASE, s_.calendar)};
+      const DATE_PLACING placing = stages.placing(i);
       named = readStoredDate(rt_, crop_.ID(i), crop_.IMF(i), s_.calendar, kFileWhat, i == 1 ? nullptr : &placing)
                   .countedOn ||
               named;
     }
     const bool datedKc = crop_.ICULT != kCropConstant && crop_.IESCCC != kKcPerPeriod;
+    const PLACED_LIST points = placeKcDates(crop_, s_.calendar);
     for (int32_t k = 1; datedKc && k <= crop_.NCORTE; ++k) {
-      const DATE_PLACING placing{start, kcDatePlace(crop_, k, s_.calendar)};
+      const DATE_PLACING placing = points.placing(k);
       named = readStoredDate(rt_, crop_.IDCORT(k), crop_.IMCORT(k), s_.calendar, kFileWhat, &placing).countedOn ||
               named;
     }
