@@ -20,6 +20,7 @@
 #include "crop_soil/kc_daily.h"
 #include "crop_soil/kc_period.h"
 #include "menus/menus_main.h"
+#include "shell/run_command_file.h"
 #include "shell/run_irrigation.h"
 
 namespace zorval {
@@ -39,6 +40,11 @@ class SetUp {
         IPABAL == kNewBalanceRainStation || restart) {
       const RunFlow f = climate();
       if (f != RunFlow::Go) return f;
+      // The years are known only now: a sequence is checked in them (the
+      // next year of a series was checked with the others).
+      if (!restart && (IPABAL == kNewRun || IPABAL == kNewBalanceYear)) {
+        if (RunFlow g = sequenceApartInYearsRun(); g != RunFlow::Go) return g;
+      }
     }
     const int32_t P = run_.IPABAL;  // a changed station has become a new run
     if (P == kNewRun || P == kNewBalanceCrop || restart) {
@@ -112,6 +118,18 @@ class SetUp {
               named;
     }
     if (named) pauseForCountedOn(rt_);
+  }
+
+  // The crops of a sequence hold the land one after another in the years
+  // run, on the calendar the run has built: the same check a command file's
+  // years have before the run, for codes typed before the years and for
+  // the mean year. Refused, back to the main menu once its message is read.
+  RunFlow sequenceApartInYearsRun() {
+    const FILE_CODE_SET& c = s_.codes;
+    if (c.ISECUL < 2 || c.ISEC != 1) return RunFlow::Go;
+    if (sequenceSeasonsApart(rt_, c.CROPS, c.ISECUL, meanYear(c.CARACT) ? "" : c.CARACT, &s_.calendar))
+      return RunFlow::Go;
+    return leaveRun(rt_, s_);
   }
 
   // The year is named: the crop ran in the years before it.
