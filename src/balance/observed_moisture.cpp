@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <string_view>
+#include <vector>
 
 #include "common/calendar.h"
 #include "common/click_menus.h"
@@ -31,17 +32,17 @@ IoStatus nextFilledRecord(Runtime& rt, std::string& line) {
 struct Observation {
   int32_t day = 0, month = 0;
   float moisture = 0.0f;
-  DatePlace place = DatePlace::FirstEntry;  // its place in the file's list
+  int32_t dayNumber = 0;  // the day the list's placing gives it
 };
 
-// Where observation i of the file lies in its list, the one before it on
-// day `previous`: the first opens the list, a later one follows the one
-// before it (an observation 30/02 after one on a sowing 29/02 runs as 2/03
-// in a year without 29 February).
-struct ObservationPlacing {
+// The observations of the file are a dated list (placeDatedList): the first
+// opens it, a later one follows the one before it (an observation 30/02
+// after one on a sowing 29/02 runs as 2/03 in a year without 29 February).
+// The dates read so far, of the `count` the file holds.
+struct ObservationList {
   CALENDAR_START start;
-  int32_t i = 1;
-  int32_t previous = 0;
+  int32_t count = 0;
+  std::vector<int32_t> days, months;
 };
 
 // A moisture is a percentage: a value beyond 0 to 100 is no observation
@@ -71,11 +72,17 @@ std::size_t dateEnd(std::string_view line, std::size_t start) {
 // One observation from the file's current record on; `why` says what is
 // wrong with a date, `countedOn` that a date's line was written. The date is
 // read before it is named: its place depends on the day it counts on to.
-ObservedFileFault readObservation(Runtime& rt, const CALENDAR_TABLES& cal, const ObservationPlacing& at,
-                                  Observation& o, std::string& why, bool& countedOn) {
+ObservedFileFault readObservation(Runtime& rt, const CALENDAR_TABLES& cal, ObservationList& list, Observation& o,
+                                  std::string& why, bool& countedOn) {
+  // Placed as the list's next entry; its line and its day from that placing.
   auto name = [&] {
-    o.place = followingPlace(o.day, o.month, at.i, at.previous, cal, at.start);
-    const DATE_PLACING placing{at.start, o.place};
+    list.days.push_back(o.day);
+    list.months.push_back(o.month);
+    const auto read = static_cast<int32_t>(list.days.size());
+    const PLACED_LIST placed =
+        placeDatedList(list.days, list.months, list.count, cal, list.start, ListEnd::Open, {}, read);
+    o.dayNumber = placed.days.back();
+    const DATE_PLACING placing = placed.placing(read);
     countedOn = readStoredDate(rt, o.day, o.month, cal, kFileWhat, &placing).countedOn || countedOn;
   };
   std::string line;
@@ -171,13 +178,12 @@ ObservedFileRead readObservedMoisture(Runtime& rt, const std::string& name, cons
   }
   int32_t kept = 0;
   bool countedOn = false;
-  int32_t previous = 0;
+  ObservationList list{season.start, N, {}, {}};
   for (int32_t i = 1; i <= N; ++i) {
     Observation o;
     // A list as every list of dates: a counted-on first observation opens
     // the season, a later one follows the one before it.
-    const ObservedFileFault fault =
-        readObservation(rt, season.calendar, {season.start, i, previous}, o, out.why, countedOn);
+    const ObservedFileFault fault = readObservation(rt, season.calendar, list, o, out.why, countedOn);
     if (fault != ObservedFileFault::None) {
       if (countedOn) dropCountedOnScreen(rt);
       rt.units.close(kObservedMoistureUnit);
@@ -188,8 +194,7 @@ ObservedFileRead readObservedMoisture(Runtime& rt, const std::string& name, cons
     }
     // One counted on past the calendar's end lies on its last day, where
     // its line says it does.
-    const int32_t day = placeListDate(o.day, o.month, season.calendar, season.start, o.place);
-    previous = day;
+    const int32_t day = o.dayNumber;
     // Outside the season there is no root zone to hold the water.
     if (day < season.JULAN(1) || day > season.JULAN(season.NFASE)) {
       ++out.outside;

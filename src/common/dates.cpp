@@ -214,27 +214,6 @@ bool isMonth(int32_t month) { return month >= 1 && month <= 12; }
 
 DatePlace listPlace(int32_t k, int32_t /*n*/) { return k <= 1 ? DatePlace::FirstEntry : DatePlace::LaterEntry; }
 
-DatePlace followingPlace(int32_t day, int32_t month, int32_t k, int32_t previous, const CALENDAR_TABLES& cal,
-                         CALENDAR_START start) {
-  if (k <= 1) return DatePlace::FirstEntry;
-  const int32_t countedTo = placeDate(day, month, cal, start, DatePlace::FirstEntry);
-  if (countedTo == placeDate(day, month, cal, start, DatePlace::LaterEntry)) return DatePlace::LaterEntry;
-  // Written in the month of a start that is itself counted on, on or after
-  // it, and on or after the entry before it once counted on: a second 29/02
-  // after a sowing 29/02 is the sowing day, as its twin 01/03 after 01/03.
-  const bool fromStartInItsMonth = month == start.month && day >= start.day;
-  return fromStartInItsMonth && countedTo >= previous ? DatePlace::FirstEntry : DatePlace::LaterEntry;
-}
-
-int32_t placeRangeStart(int32_t day, int32_t month, const CALENDAR_TABLES& cal, CALENDAR_START start) {
-  return placeDate(day, month, cal, start, DatePlace::RangeStart);
-}
-
-DatePlace rangeEndPlace(int32_t day, int32_t month, int32_t first, const CALENDAR_TABLES& cal, CALENDAR_START start) {
-  return followingPlace(day, month, 2, first, cal, start) == DatePlace::FirstEntry ? DatePlace::FirstEntry
-                                                                                    : DatePlace::RangeEnd;
-}
-
 int32_t calendarFirstMonth(const CALENDAR_TABLES& cal, CALENDAR_START start) {
   if (!isMonth(start.month)) return cal.MESINI;
   return start.day > monthLength(cal, start.month) ? wrapMonth(start.month + 1) : start.month;
@@ -248,14 +227,6 @@ int32_t placeDate(int32_t day, int32_t month, const CALENDAR_TABLES& cal, CALEND
   const int32_t next = wrapMonth(month + 1);
   if (opensItsFile(place) || next != calendarFirstMonth(cal, start)) return JULIAN(day - length, next, cal);
   return calendarLastDay(cal, start) + 1;
-}
-
-DatePlace pointPlace(int32_t day, int32_t month, int32_t k, int32_t n, bool lastOnHarvest, int32_t previous,
-                     const CALENDAR_TABLES& cal, CALENDAR_START start) {
-  // The harvest closes the season: counted on past the calendar's end, it
-  // is its last day, whatever entry it follows.
-  if (k <= 1 || (lastOnHarvest && k >= n)) return listPlace(k, n);
-  return followingPlace(day, month, k, previous, cal, start);
 }
 
 DatePlace cutPlace(int32_t day, int32_t month, int32_t k, int32_t n, const CALENDAR_TABLES& cal,
@@ -280,16 +251,29 @@ PLACED_LIST placeDatedList(std::span<const int32_t> day, std::span<const int32_t
                            const CALENDAR_TABLES& cal, CALENDAR_START start, ListEnd end, DayAndMonth harvest,
                            int32_t upTo) {
   PLACED_LIST list;
+  list.start = start;
   const auto room = static_cast<int32_t>(std::min(day.size(), month.size()));
   const int32_t count = std::min({upTo < 0 ? n : upTo, n, room});
   for (int32_t k = 1; k <= count; ++k) {
     const int32_t d = day[static_cast<std::size_t>(k - 1)];
     const int32_t m = month[static_cast<std::size_t>(k - 1)];
     DatePlace place = DatePlace::LaterEntry;
-    if (end == ListEnd::Cuts && n == 1)
+    if (end == ListEnd::Cuts && n == 1) {
       place = cutPlace(d, m, k, n, cal, start, harvest);
-    else
-      place = pointPlace(d, m, k, n, end == ListEnd::OnHarvest, k > 1 ? list.days.back() : 0, cal, start);
+    } else if (k <= 1) {
+      place = DatePlace::FirstEntry;
+    } else if (end != ListEnd::OnHarvest || k < n) {
+      // A later entry follows the one before it. Counted on past the
+      // calendar's end it lies after its last day, unless it is written in
+      // the month of a start that is itself counted on, on or after that
+      // start, and on or after the entry before it once counted on: a second
+      // 29/02 after a sowing 29/02 is the sowing day, as its twin 01/03
+      // after 01/03. The harvest closes the season whatever it follows.
+      const int32_t countedTo = placeDate(d, m, cal, start, DatePlace::FirstEntry);
+      const bool pastTheEnd = countedTo != placeDate(d, m, cal, start, DatePlace::LaterEntry);
+      const bool fromStartInItsMonth = m == start.month && d >= start.day;
+      if (pastTheEnd && fromStartInItsMonth && countedTo >= list.days.back()) place = DatePlace::FirstEntry;
+    }
     list.places.push_back(place);
     list.days.push_back(placeListDate(d, m, cal, start, place));
   }
@@ -298,11 +282,12 @@ PLACED_LIST placeDatedList(std::span<const int32_t> day, std::span<const int32_t
 
 PLACED_RANGE placeRange(int32_t firstDay, int32_t firstMonth, int32_t lastDay, int32_t lastMonth,
                         const CALENDAR_TABLES& cal, CALENDAR_START start) {
-  // An end counted on past the calendar's end is its last day, as its line
-  // says: the range runs to the calendar's end, as one written so does.
-  const int32_t first = placeRangeStart(firstDay, firstMonth, cal, start);
-  PLACED_RANGE range{first, placeListDate(lastDay, lastMonth, cal, start,
-                                          rangeEndPlace(lastDay, lastMonth, first, cal, start))};
+  const int32_t day[] = {firstDay, lastDay};
+  const int32_t month[] = {firstMonth, lastMonth};
+  PLACED_RANGE range;
+  range.dates = placeDatedList(day, month, 2, cal, start, ListEnd::Open, {}, lastDay == 0 ? 1 : -1);
+  range.first = range.dates.days.front();
+  range.last = range.dates.days.back();
   if (range.last < range.first) range.last += calendarYearLength(cal);
   return range;
 }
@@ -333,30 +318,18 @@ DayAndMonth firstStageRunsAs(const CALENDAR_TABLES& cal, CALENDAR_START start) {
   return d;
 }
 
-namespace {
-
-PLACED_LIST placeStages(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE,
-                        const CALENDAR_TABLES& cal, int32_t upTo) {
+PLACED_LIST placeStageDates(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE,
+                            const CALENDAR_TABLES& cal, int32_t upTo) {
   return placeDatedList(std::span<const int32_t>(ID.begin(), ID.end()), std::span<const int32_t>(IMF.begin(), IMF.end()),
                         std::min(NFASE, 6), cal, {ID(1), IMF(1)}, ListEnd::OnHarvest, {}, upTo);
 }
 
-}  // namespace
-
 FArray<int32_t, 6> stageDays(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE,
                              const CALENDAR_TABLES& cal) {
   FArray<int32_t, 6> days{};
-  const PLACED_LIST placed = placeStages(ID, IMF, NFASE, cal, -1);
+  const PLACED_LIST placed = placeStageDates(ID, IMF, NFASE, cal);
   for (std::size_t i = 0; i < placed.days.size(); ++i) days(static_cast<long>(i + 1)) = placed.days[i];
   return days;
-}
-
-DatePlace stagePlace(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t k, int32_t NFASE,
-                     const CALENDAR_TABLES& cal) {
-  // Stage k among all NFASE: the one before it is no harvest.
-  const PLACED_LIST placed = placeStages(ID, IMF, NFASE, cal, k);
-  return k >= 1 && static_cast<std::size_t>(k) <= placed.places.size() ? placed.places[static_cast<std::size_t>(k - 1)]
-                                                                       : DatePlace::FirstEntry;
 }
 
 CALENDAR_TABLES ownCalendar(CALENDAR_START start, bool withLeapDay) {

@@ -105,58 +105,21 @@ struct CALENDAR_START {
   int32_t month = 0;
 };
 
-// Where a stored date stands in its file, which says what a date counted on
-// past the calendar's last day means there. A date that opens its file or
-// a range (the first entry of a list, the start of a range) runs as the day
-// it counts on to, in the calendar's first days: a range starts at or before
-// its end. A date that follows another (a later or the last entry of a
-// list, the end of a range) lies after the calendar's last day: a later
-// entry never comes before an earlier one, and a range that ends there runs
-// to the calendar's end.
+// Where a stored date stands in its list, which says what a date counted on
+// past the calendar's last day means there (a range of a file is a list of
+// two: its start opens it, its end follows it). A date that opens its list
+// runs as the day it counts on to, in the calendar's first days: a range
+// starts at or before its end. A date that follows another lies after the
+// calendar's last day: a later entry never comes before an earlier one, and
+// a range that ends there runs to the calendar's end.
 enum class DatePlace {
   FirstEntry,
-  RangeStart,
   LaterEntry,
-  RangeEnd,
 };
 
 // The place of entry k of a list of n dates: the first opens the list (a
 // list of one entry too), every other follows.
 DatePlace listPlace(int32_t k, int32_t n);
-
-// The place of entry k (2 or later) of a list whose entry before it lies on
-// day `previous` (placed on `cal`, from `start`): a later entry never comes
-// before an earlier one, so a date counted on into the calendar's first
-// days lies past its last day (30/02 after 1/03 for a crop sown 1/03 ends
-// its year), unless it is written in the month of a start that is itself
-// counted on, after that start, and the day it counts on to comes after
-// the entry before it: it then runs as that day, as a date that opens its
-// list does (a Kc point 30/02 after a point 29/02 of a crop sown 29/02, 2/03
-// after 1/03 in 1997; a cut 31/02 after 15/04 of that crop still lies past
-// the end). Any other date is a later entry. The first entry opens its list.
-DatePlace followingPlace(int32_t day, int32_t month, int32_t k, int32_t previous, const CALENDAR_TABLES& cal,
-                         CALENDAR_START start);
-
-// The day a range's start lies on: the day it counts on to, in the
-// calendar's first days where it is counted on past the end (a restriction
-// from 29/02 on a calendar from March starts on 1 March).
-int32_t placeRangeStart(int32_t day, int32_t month, const CALENDAR_TABLES& cal, CALENDAR_START start);
-
-// The place of the end of a range whose start lies on day `first`: it
-// follows that start as a later entry of a list follows the one before it
-// (followingPlace), so a period from 29/02 to 30/02 of a crop sown 29/02
-// runs in a year without 29 February from 1/03 to 2/03, as its twin does.
-DatePlace rangeEndPlace(int32_t day, int32_t month, int32_t first, const CALENDAR_TABLES& cal, CALENDAR_START start);
-
-// The place of entry k of a dated list of n entries, the entry before it
-// lying on day `previous`: the first opens the list; the last of a list
-// that ends on the harvest (`lastOnHarvest`: the stage dates, a Kc curve
-// that ends the season) closes the season as the harvest does, a later
-// entry (a harvest 30/02 after a sowing 29/02 is the calendar's last day
-// in a year without 29 February); any other follows the one before it
-// (followingPlace).
-DatePlace pointPlace(int32_t day, int32_t month, int32_t k, int32_t n, bool lastOnHarvest, int32_t previous,
-                     const CALENDAR_TABLES& cal, CALENDAR_START start);
 
 // The place of cut k of a crop's n cuts (day/month), on the calendar `cal`
 // of the crop that begins at `start` (its sowing) and ends at `harvest` (its
@@ -180,32 +143,8 @@ enum class ListEnd {
   Cuts,       // a crop's cuts: a lone cut is placed by cutPlace
 };
 
-// A dated list placed on its calendar: the day number of each entry and its
-// place, which the line naming a counted-on entry reads (countedOnText), so
-// that the line names the day the run uses.
-struct PLACED_LIST {
-  std::vector<int32_t> days;
-  std::vector<DatePlace> places;
-};
-
-// The one placing of a dated list of `n` entries (day(k), month(k), k from
-// 0), on the calendar `cal` that begins at `start`: the first entry opens
-// the list, each later one follows the one before it (followingPlace, two on
-// one day being allowed: a Kc step), the last of a list that ends on the
-// harvest closes the season (`end`), a lone cut is placed by cutPlace (the
-// crop ending on `harvest`); an entry counted on past the calendar's end
-// lies on its last day (placeListDate). Only the first `upTo` entries are
-// placed (all with -1), for a reader that names each entry as it reads it:
-// an entry's place depends on the entries before it and on `n` only. Every
-// reader of a dated list, its file work and its dialogues ask it.
-PLACED_LIST placeDatedList(std::span<const int32_t> day, std::span<const int32_t> month, int32_t n,
-                           const CALENDAR_TABLES& cal, CALENDAR_START start, ListEnd end,
-                           DayAndMonth harvest = {}, int32_t upTo = -1);
-
-// Whether a date at `place` opens its file or its range.
-constexpr bool opensItsFile(DatePlace place) {
-  return place == DatePlace::FirstEntry || place == DatePlace::RangeStart;
-}
+// Whether a date at `place` opens its list.
+constexpr bool opensItsFile(DatePlace place) { return place == DatePlace::FirstEntry; }
 
 // The calendar a reader places its dates on and the place of the date read,
 // for the line that names a counted-on date by the day it runs as.
@@ -213,6 +152,47 @@ struct DATE_PLACING {
   CALENDAR_START start{};
   DatePlace place = DatePlace::FirstEntry;
 };
+
+// A dated list placed on its calendar (beginning at `start`): the day number
+// of each entry and its place, which the line naming a counted-on entry
+// reads (countedOnText through placing), so that the line names the day the
+// run uses.
+struct PLACED_LIST {
+  CALENDAR_START start{};
+  std::vector<int32_t> days;
+  std::vector<DatePlace> places;
+
+  // The placing of entry k (from 1) for its line; the first entry's for a
+  // k the list has not placed.
+  DATE_PLACING placing(int32_t k) const {
+    const bool placed = k >= 1 && static_cast<std::size_t>(k) <= places.size();
+    return {start, placed ? places[static_cast<std::size_t>(k - 1)] : DatePlace::FirstEntry};
+  }
+};
+
+// The one placing of a dated list of `n` entries (day(k), month(k), k from
+// 0), on the calendar `cal` that begins at `start`. The first entry opens
+// the list. Each later one follows the one before it, two on one day being
+// allowed (a Kc step): a date counted on past the calendar's end lies after
+// its last day, unless it is written in the month of a start that is itself
+// counted on, on or after that start, and the day it counts on to comes on
+// or after the entry before it: it then runs as that day, as a date that
+// opens its list does (a Kc point 30/02 after a point 29/02 of a crop sown
+// 29/02 runs as 2/03 in 1997, a second 29/02 as the sowing day; a cut 31/02
+// after 15/04 of that crop still lies past the end). The last entry of a
+// list that ends on the harvest (`end`: the stage dates, a Kc curve that
+// ends the season) closes the season as the harvest does, a later entry
+// whatever it follows (a harvest 30/02 after a sowing 29/02 is the
+// calendar's last day in a year without 29 February). A lone cut is placed
+// by cutPlace (the crop ending on `harvest`). An entry counted on past the
+// calendar's end lies on its last day (placeListDate). Only the first
+// `upTo` entries are placed (all with -1), for a reader that names each
+// entry as it reads it: an entry's place depends on the entries before it
+// and on `n` only. Every reader of a dated list, its file work and its
+// dialogues ask it.
+PLACED_LIST placeDatedList(std::span<const int32_t> day, std::span<const int32_t> month, int32_t n,
+                           const CALENDAR_TABLES& cal, CALENDAR_START start, ListEnd end,
+                           DayAndMonth harvest = {}, int32_t upTo = -1);
 
 // The day number of a stored date on the calendar of `cal`, for every reader
 // of the program's files. A day past its month's end is counted on into the
@@ -235,16 +215,21 @@ int32_t placeDate(int32_t day, int32_t month, const CALENDAR_TABLES& cal, CALEND
 // 30/04).
 int32_t placeListDate(int32_t day, int32_t month, const CALENDAR_TABLES& cal, CALENDAR_START start, DatePlace place);
 
-// The day numbers of a range of a file (a restriction's window or period),
-// its start placed by placeDate and its end by placeListDate: an end counted
-// on past the calendar's end is its last day (a range from 1/05 to 31/04 of
-// a crop sown 1/05 runs to 30/04, as one to 30/04). Its start lies at or
-// before its end: an end that falls before its start on the calendar lies a
-// year on (a range from 1/09 to 28/02 on files from January ends in February
-// of the next year, as one to 29/02 does).
+// A range of a file (a restriction's window or period) placed on the
+// calendar that begins at `start`: a list of two dates (placeDatedList),
+// its start opening it and its end following it, so an end counted on past
+// the calendar's end is its last day (a range from 1/05 to 31/04 of a crop
+// sown 1/05 runs to 30/04, as one to 30/04) and a period from 29/02 to 30/02
+// of a crop sown 29/02 runs in a year without 29 February from 1/03 to 2/03,
+// as its twin does. Its start lies at or before its end: an end that falls
+// before its start on the calendar lies a year on (a range from 1/09 to
+// 28/02 on files from January ends in February of the next year, as one to
+// 29/02 does). `dates` is the list placed, for the lines of its two dates;
+// with `lastDay` 0 (an end not yet read) only the start is placed.
 struct PLACED_RANGE {
   int32_t first = 0;
   int32_t last = 0;
+  PLACED_LIST dates;
 };
 PLACED_RANGE placeRange(int32_t firstDay, int32_t firstMonth, int32_t lastDay, int32_t lastMonth,
                         const CALENDAR_TABLES& cal, CALENDAR_START start);
@@ -273,22 +258,20 @@ int32_t calendarFirstMonth(const CALENDAR_TABLES& cal, CALENDAR_START start = {}
 // it (no bound on a calendar not yet built).
 int32_t calendarLastDay(const CALENDAR_TABLES& cal, CALENDAR_START start = {});
 
-// The day numbers of a crop's stage dates on `cal` (its JULAN), each placed
-// by placeDate on the calendar that begins at the first of them, by its
-// place in the list (stagePlace). A stage date counted on past that
-// calendar's end is its last day: a harvest 31/04 of a crop sown 1/05 ends
-// the season on 30/04.
+// A crop's stage dates placed on `cal`, the first `upTo` of them (all with
+// -1): a dated list on the calendar that begins at the first of them, whose
+// last entry, the harvest, closes the season (placeDatedList): 30/02 after a
+// sowing 29/02 runs in a year without 29 February as 2/03 between them, and
+// as the calendar's last day as the harvest. A stage date counted on past
+// that calendar's end is its last day: a harvest 31/04 of a crop sown 1/05
+// ends the season on 30/04. The line of stage k reads its placing.
+PLACED_LIST placeStageDates(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE,
+                            const CALENDAR_TABLES& cal, int32_t upTo = -1);
+
+// The day numbers of a crop's stage dates on `cal` (its JULAN), as
+// placeStageDates places them.
 FArray<int32_t, 6> stageDays(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE,
                              const CALENDAR_TABLES& cal);
-
-// The place of stage date k among a crop's NFASE stage dates on `cal`, the
-// one stageDays places it by: the first opens the list, a stage between
-// the first and the last follows the one before it (followingPlace: 30/02
-// after a sowing 29/02 runs in a year without 29 February as 2/03), and the
-// harvest closes the season, a later entry (30/02 after a sowing 29/02, or
-// after 15/07, is the calendar's last day, as a Kc point written on it).
-DatePlace stagePlace(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t k, int32_t NFASE,
-                     const CALENDAR_TABLES& cal);
 
 // The calendar of a year with 29 February, or of one without it, that
 // begins in the month `start` runs in: the crop's own calendar, for a check

@@ -95,7 +95,7 @@ int32_t fewestKcPoints(int32_t IESCCC) {
 
 // Stage date i of the crop file, taken as every stored date is: a day past
 // its month's end runs as the day the calendar counts on to, and the screen
-// says so. The date is read before it is named: its place (stagePlace),
+// says so. The date is read before it is named: its place (placeStageDates),
 // which names the day a counted-on date runs as (a harvest 31/04 of a crop
 // sown 1/05 ends the season on 30/04), depends on the day it counts on to.
 bool readStageDate(Runtime& rt, const CALENDAR_TABLES& cal, CROP_PARAMETERS& crop, int32_t i, bool& countedOn) {
@@ -103,7 +103,7 @@ bool readStageDate(Runtime& rt, const CALENDAR_TABLES& cal, CROP_PARAMETERS& cro
   if (rt.units.readRecord(kCropUnit, line) != IoStatus::Ok) return false;
   if (readStoredDate(rt, line, cal, "", crop.ID(i), crop.IMF(i)).status != kDateValid) return false;
   // The first stage date starts the calendar the others are placed on.
-  const DATE_PLACING placing{{crop.ID(1), crop.IMF(1)}, stagePlace(crop.ID, crop.IMF, i, crop.NFASE, cal)};
+  const DATE_PLACING placing = placeStageDates(crop.ID, crop.IMF, crop.NFASE, cal, i).placing(i);
   if (readStoredDate(rt, crop.ID(i), crop.IMF(i), cal, "do ficheiro da cultura", i == 1 ? nullptr : &placing)
           .countedOn)
     countedOn = true;
@@ -194,7 +194,7 @@ CropRead readKcData(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& c
       return refused("A " + std::to_string(k) + "ª data de Kc ou de corte não é um dia e mês (dd/mm) que existam");
     crop.IDCORT(k) = day;
     crop.IMCORT(k) = month;
-    const DATE_PLACING placing{{crop.ID(1), crop.IMF(1)}, kcDatePlace(crop, k, cal)};
+    const DATE_PLACING placing = placeKcDates(crop, cal, k).placing(k);
     if (readStoredDate(rt, day, month, cal, "do ficheiro da cultura", &placing).countedOn) countedOn = true;
   }
   int32_t values = 2;

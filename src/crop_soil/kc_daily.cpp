@@ -63,10 +63,8 @@ void DCPRAD(const TIME_STEP& step, const CROP_PARAMETERS& crop, const CALENDAR_T
   const int32_t cuts = crop.NCORTE;
   if (cuts < 0 || cuts > kMaxKcPoints) throwArrayBound(cuts, kMaxKcPoints, "");
   FArray<int32_t, kSeriesSlots> LDIA;
-  const CALENDAR_START start{crop.ID(1), crop.IMF(1)};
-  for (int32_t k = 1; k <= cuts; ++k)
-    LDIA(k) = placeListDate(crop.IDCORT(k), crop.IMCORT(k), cal, start,
-                            kcDatePlace(crop, k, cal));
+  const PLACED_LIST placed = placeKcDates(crop, cal);
+  for (int32_t k = 1; k <= cuts; ++k) LDIA(k) = placed.days[static_cast<std::size_t>(k - 1)];
   const int32_t firstDay = crop.JULAN(1);
 
   if (step.ITEMPO >= kDailyStep) {

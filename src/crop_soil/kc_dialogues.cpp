@@ -41,11 +41,11 @@ bool isPmiCoding(float kc) { return kc < 0.0f && kc >= -static_cast<float>(kMaxP
 
 SEASON_STAGES seasonOf(const CROP_PARAMETERS& c) { return {c.JULAN, c.NFASE}; }
 
-// Placed as the run places the crop's points: a point counted on past the
-// crop calendar's end lies on its last day.
+// Point k placed as the run places the crop's points (placeKcDates): a
+// point counted on past the crop calendar's end lies on its last day.
 int32_t dayNumberOfPoint(const CROP_PARAMETERS& c, int32_t k, const CALENDAR_TABLES& cal) {
-  const CALENDAR_START start{c.ID(1), c.IMF(1)};
-  return placeListDate(c.IDCORT(k), c.IMCORT(k), cal, start, kcDatePlace(c, k, cal));
+  const PLACED_LIST placed = placeKcDates(c, cal, k);
+  return k >= 1 && static_cast<std::size_t>(k) <= placed.days.size() ? placed.days[static_cast<std::size_t>(k - 1)] : 0;
 }
 
 // The Kc data of `from` into `to`: what a settled section gives the crop.
@@ -345,6 +345,9 @@ Kc stageKc(Runtime& rt, const char* layout, float& value) {
 Stage byCropStages(Runtime& rt, CropFileDraft& draft, CROP_PARAMETERS& w, const CALENDAR_TABLES& cal) {
   for (;;) {  // the initial-stage menu: the restart point of the stage Kc
     w.IESCCC = kKcStagePoints;
+    // The curve being built has five points: a period's start is placed
+    // among them as the run will place it.
+    w.NCORTE = 5;
     InitialKc ini;
     if (std::toupper(static_cast<unsigned char>(w.FASE(2))) == 'B') {
       M_KCINI_CULTURAS_C_FASEINICIAL(rt, ini.LKCINI);

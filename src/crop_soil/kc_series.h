@@ -38,7 +38,7 @@ struct DATED_POINTS {
   // date; none: the water year).
   CALENDAR_START start{};
   // The last point lies on the harvest (a Kc curve that ends the season):
-  // it is placed as the harvest is (pointPlace).
+  // it is placed as the harvest is (placeDatedList, ListEnd::OnHarvest).
   bool lastOnHarvest = false;
 };
 

@@ -70,12 +70,4 @@ inline PLACED_LIST placeKcDates(const CROP_PARAMETERS& crop, const CALENDAR_TABL
                         upTo);
 }
 
-// The place of the crop's Kc point or cut k in its list, on the calendar
-// `cal` (placeKcDates).
-inline DatePlace kcDatePlace(const CROP_PARAMETERS& crop, int32_t k, const CALENDAR_TABLES& cal) {
-  const PLACED_LIST placed = placeKcDates(crop, cal, k);
-  return k >= 1 && static_cast<std::size_t>(k) <= placed.places.size() ? placed.places[static_cast<std::size_t>(k - 1)]
-                                                                       : DatePlace::FirstEntry;
-}
-
 }  // namespace zorval

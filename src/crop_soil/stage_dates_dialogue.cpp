@@ -205,8 +205,8 @@ void StageDates::nameCountedOn(int32_t day, int32_t month) {
   CROP_PARAMETERS taken = c_;
   taken.ID(NCONT_) = day;
   taken.IMF(NCONT_) = month;
-  const DATE_PLACING placing{{taken.ID(1), taken.IMF(1)},
-                             stagePlace(taken.ID, taken.IMF, NCONT_, std::max(c_.NFASE, NCONT_), cal)};
+  const DATE_PLACING placing =
+      placeStageDates(taken.ID, taken.IMF, std::max(c_.NFASE, NCONT_), cal, NCONT_).placing(NCONT_);
   const std::string line =
       countedOnText(day, month, cal, "do ficheiro da cultura", NCONT_ == 1 ? nullptr : &placing);
   if (!line.empty()) rt_.units.write(kScreenUnit, "(/, 1X, A)", line);

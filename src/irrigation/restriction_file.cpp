@@ -1,7 +1,6 @@
 #include "irrigation/restriction_file.h"
 
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -91,19 +90,29 @@ void LEREST(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, WATER_RESTRIC
   // A date of the file, or why it is none: the reason is empty for a date.
   // A stored date: a day past its month's end, and 29/02 in a year without
   // it, run as the day the calendar of the year counts on to.
-  // A range's start runs as the day it counts on to (29/02 from a calendar
-  // from March is 1 March), its end as it follows that start (placeRange).
-  // `rangeFirst`, for an end, is the day its range starts on.
-  auto readDate = [&](const std::string& what, int32_t& day, int32_t& month,
-                      std::optional<int32_t> rangeFirst = std::nullopt) -> std::string {
+  auto readDate = [&](const std::string& what, int32_t& day, int32_t& month) -> std::string {
     std::string line;
     if (IoStatus read = rt.units.readRecord(unit, line); read != IoStatus::Ok)
       return read == IoStatus::End ? "O ficheiro acaba antes de: " + what : what + ": Uma data não pode ser lida";
     const STORED_DATE date = readStoredDate(rt, line, cal, "", day, month);
     if (date.status != kDateValid) return what + ": " + date.why;
-    const DATE_PLACING placing{start, rangeFirst ? rangeEndPlace(day, month, *rangeFirst, cal, start)
-                                                 : DatePlace::RangeStart};
+    return {};
+  };
+  // The line of date `entry` (1 or 2) of a range, from the range placed.
+  auto name = [&](int32_t day, int32_t month, const PLACED_RANGE& range, int32_t entry) {
+    const DATE_PLACING placing = range.dates.placing(entry);
     countedOn = readStoredDate(rt, day, month, cal, "das restrições de água", &placing).countedOn || countedOn;
+  };
+  // A range read: a list of two dates (placeRange), its start opening it
+  // and its end following it; the start is named as it is read, the end
+  // once read, both from the range placed.
+  auto readRange = [&](const std::string& startWhat, int32_t& d1, int32_t& m1, const std::string& endWhat,
+                       int32_t& d2, int32_t& m2, PLACED_RANGE& range) -> std::string {
+    if (std::string why = readDate(startWhat, d1, m1); !why.empty()) return why;
+    name(d1, m1, placeRange(d1, m1, 0, 0, cal, start), 1);
+    if (std::string why = readDate(endWhat, d2, m2); !why.empty()) return why;
+    range = placeRange(d1, m1, d2, m2, cal, start);
+    name(d2, m2, range, 2);
     return {};
   };
   // The lines of dates counted on stay in sight until they have been read.
@@ -119,11 +128,11 @@ void LEREST(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, WATER_RESTRIC
     if (r.INTERV < 0 || r.INTERV > kLongestInterval)
       return fail("Intervalo mínimo = " + std::to_string(r.INTERV) + " dias fora de 0 a " +
                   std::to_string(kLongestInterval) + " dias");
-    if (std::string why = readDate("início da restrição", r.IDINT, r.IMINT); !why.empty()) return fail(why);
-    const int32_t windowStart = placeRangeStart(r.IDINT, r.IMINT, cal, start);
-    if (std::string why = readDate("fim da restrição", r.IDFIMT, r.IMFIMT, windowStart); !why.empty())
+    PLACED_RANGE window;
+    if (std::string why = readRange("início da restrição", r.IDINT, r.IMINT, "fim da restrição", r.IDFIMT, r.IMFIMT,
+                                    window);
+        !why.empty())
       return fail(why);
-    const PLACED_RANGE window = placeRange(r.IDINT, r.IMINT, r.IDFIMT, r.IMFIMT, cal, start);
     r.INTINI = window.first;
     r.INTFIM = window.last;
     r.NUMPER = 0;
@@ -139,11 +148,11 @@ void LEREST(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, WATER_RESTRIC
   r.NUMPER = count;
   for (int32_t i = 1; i <= count; ++i) {
     const std::string period = std::to_string(i) + "º período";
-    if (std::string why = readDate("início do " + period, r.IDINI(i), r.IMINI(i)); !why.empty()) return fail(why);
-    const int32_t periodStart = placeRangeStart(r.IDINI(i), r.IMINI(i), cal, start);
-    if (std::string why = readDate("fim do " + period, r.IDFIM(i), r.IMFIM(i), periodStart); !why.empty())
+    PLACED_RANGE range;
+    if (std::string why = readRange("início do " + period, r.IDINI(i), r.IMINI(i), "fim do " + period, r.IDFIM(i),
+                                    r.IMFIM(i), range);
+        !why.empty())
       return fail(why);
-    const PLACED_RANGE range = placeRange(r.IDINI(i), r.IMINI(i), r.IDFIM(i), r.IMFIM(i), cal, start);
     r.INICLI(i) = range.first;
     r.IFIMLI(i) = range.last;
     if (IoStatus read = rt.units.readFree(unit, r.VOL(i)); read != IoStatus::Ok)

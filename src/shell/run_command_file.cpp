@@ -177,7 +177,7 @@ bool readCropSeason(Runtime& rt, const std::string& cropCode, CropSeason& season
 }  // namespace
 
 bool takeTypedCropList(Runtime& rt, const std::string& SOMCUL, FArray<std::string, 3>& CROPS, int32_t& ISECUL,
-                       SEQUENCE_END& end) {
+                       SEQUENCE_END& end, std::string_view years, const CALENDAR_TABLES* yearRun) {
   int32_t status = kCropListFound;
   SELCUL(rt, SOMCUL, CROPS, ISECUL, status);
   if (status == kCropListTooLong) {
@@ -192,7 +192,7 @@ bool takeTypedCropList(Runtime& rt, const std::string& SOMCUL, FArray<std::strin
     ENTER(rt);
     return false;
   }
-  return ISECUL <= 1 || sequenceSeasonsApart(rt, CROPS, ISECUL);
+  return ISECUL <= 1 || sequenceSeasonsApart(rt, CROPS, ISECUL, years, yearRun);
 }
 
 namespace {
@@ -223,7 +223,8 @@ std::vector<bool> februariesOfYears(std::string_view CARACT) {
 
 }  // namespace
 
-bool sequenceSeasonsApart(Runtime& rt, const FArray<std::string, 3>& CROPS, int32_t ISECUL, std::string_view years) {
+bool sequenceSeasonsApart(Runtime& rt, const FArray<std::string, 3>& CROPS, int32_t ISECUL, std::string_view years,
+                          const CALENDAR_TABLES* yearRun) {
   std::vector<CropSeason> seasons(static_cast<std::size_t>(std::max(ISECUL, 0)));
   for (int32_t k = 1; k <= ISECUL; ++k)
     if (!readCropSeason(rt, CROPS(k), seasons[static_cast<std::size_t>(k - 1)])) {
@@ -233,31 +234,35 @@ bool sequenceSeasonsApart(Runtime& rt, const FArray<std::string, 3>& CROPS, int3
     }
   if (ISECUL < 2) return true;
   // One year from the month the first sowing runs in, with the February of
-  // each year run (29 days when no year is known): a season that crosses
-  // the year's end keeps its order. The dates are placed as every list of
-  // stored dates is: the first sowing opens the calendar, every later date
-  // follows it.
+  // each year run: a season that crosses the year's end keeps its order.
+  // Each crop's sowing and harvest are placed as its stage dates are, a
+  // dated list whose harvest closes the season (placeDatedList).
   const CALENDAR_START first{seasons.front().firstDay, seasons.front().firstMonth};
   std::vector<bool> februaries = februariesOfYears(years);
-  if (februaries.empty()) februaries.push_back(true);
-  bool apart = true;
-  for (const bool leap : februaries) {
+  if (februaries.empty() && yearRun != nullptr && calendarBuilt(*yearRun))
+    februaries.push_back(!yearWithoutLeapDay(*yearRun));
+  const bool yearKnown = !februaries.empty();
+  if (!yearKnown) februaries = {true, false};
+  auto overlapIn = [&](bool leap) {
     const CALENDAR_TABLES own = ownCalendar(first, leap);
-    auto dayOf = [&](int32_t day, int32_t month, DatePlace place) {
-      return placeListDate(day, month, own, first, place);
-    };
     int32_t previousEnd = 0;
-    bool opening = true;
     for (const CropSeason& s : seasons) {
-      const int32_t start = dayOf(s.firstDay, s.firstMonth, opening ? DatePlace::FirstEntry : DatePlace::LaterEntry);
-      const int32_t end = dayOf(s.lastDay, s.lastMonth, DatePlace::LaterEntry);
-      opening = false;
+      const int32_t day[] = {s.firstDay, s.lastDay};
+      const int32_t month[] = {s.firstMonth, s.lastMonth};
+      const PLACED_LIST placed = placeDatedList(day, month, 2, own, first, ListEnd::OnHarvest);
+      const int32_t start = placed.days.front();
+      const int32_t end = placed.days.back();
       // A season's balance ends the day before its harvest, so the next crop
       // may be sown on that day: only a sowing before it counts a day twice.
-      if (start < previousEnd || end < start) apart = false;
+      if (start < previousEnd || end < start) return true;
       previousEnd = std::max(previousEnd, end);
     }
-  }
+    return false;
+  };
+  // In the years run, one overlap refuses; before they are known, only an
+  // overlap in every year does.
+  const auto overlapping = static_cast<std::size_t>(std::count_if(februaries.begin(), februaries.end(), overlapIn));
+  const bool apart = yearKnown ? overlapping == 0 : overlapping < februaries.size();
   if (apart) return true;
   SALTA(rt);
   const Rgb kept = rt.frame.setTextColor(kRed);

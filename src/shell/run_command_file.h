@@ -74,16 +74,22 @@ bool readSequenceEnd(Runtime& rt, const std::string& cropCode, int32_t& IDCF, in
 // be read (after its message).
 // The dates are placed on the calendar of each year the years field
 // `years` names ("1997", "1996-1999"; a harvest 1/03 and a sowing 29/02
-// are one day in 1997), or, no year being named, of one with 29 February.
+// are one day in 1997), or, no year being named (the mean year), with the
+// February of the calendar the run has built (`yearRun`). With neither
+// (codes typed before the years are asked) the check is made in a year
+// with 29 February and in one without it, and only a sequence that
+// overlaps in both is refused: the years run are checked once known.
 bool sequenceSeasonsApart(Runtime& rt, const FArray<std::string, 3>& CROPS, int32_t ISECUL,
-                          std::string_view years = {});
+                          std::string_view years = {}, const CALENDAR_TABLES* yearRun = nullptr);
 
 // A crop field typed at a prompt, taken as a list: SELCUL's split and check
 // of every crop file, then, for a sequence, the end date of its last crop and
-// the crops' seasons apart. False, after the message that says why, when the
-// list cannot be run; CROPS, ISECUL and the end are then partly written.
+// the crops' seasons apart in the years run (sequenceSeasonsApart: `years`
+// and `yearRun`, none before the years are asked). False, after the message
+// that says why, when the list cannot be run; CROPS, ISECUL and the end are
+// then partly written.
 bool takeTypedCropList(Runtime& rt, const std::string& SOMCUL, FArray<std::string, 3>& CROPS, int32_t& ISECUL,
-                       SEQUENCE_END& end);
+                       SEQUENCE_END& end, std::string_view years = {}, const CALENDAR_TABLES* yearRun = nullptr);
 
 // The confirmation screen of the codes read; `answer` 1 for "<SIM>", 0 for "<NÃO>".
 void showCommandFileCodes(Runtime& rt, const FILE_CODE_SET& codes, int32_t& answer);

@@ -246,7 +246,9 @@ class NewBalance {
     FArray<std::string, 3> crops = c_.CROPS;
     int32_t count = 0;
     SEQUENCE_END end = run_.sequenceEnd;
-    if (!takeTypedCropList(rt_, field, crops, count, end)) return false;
+    // In the years of the run, on the calendar it has built.
+    if (!takeTypedCropList(rt_, field, crops, count, end, meanYear(c_.CARACT) ? "" : c_.CARACT, &s_.calendar))
+      return false;
     c_.SOMCUL = field;
     c_.CROPS = crops;
     c_.ISECUL = count;

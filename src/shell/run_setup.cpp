@@ -20,6 +20,7 @@
 #include "crop_soil/kc_daily.h"
 #include "crop_soil/kc_period.h"
 #include "menus/menus_main.h"
+#include "shell/run_command_file.h"
 #include "shell/run_irrigation.h"
 
 namespace zorval {
@@ -39,6 +40,11 @@ class SetUp {
         IPABAL == kNewBalanceRainStation || restart) {
       const RunFlow f = climate();
       if (f != RunFlow::Go) return f;
+      // The years are known only now: a sequence is checked in them (the
+      // next year of a series was checked with the others).
+      if (!restart && (IPABAL == kNewRun || IPABAL == kNewBalanceYear)) {
+        if (RunFlow g = sequenceApartInYearsRun(); g != RunFlow::Go) return g;
+      }
     }
     const int32_t P = run_.IPABAL;  // a changed station has become a new run
     if (P == kNewRun || P == kNewBalanceCrop || restart) {
@@ -95,22 +101,35 @@ class SetUp {
   // 1997) is named again, as the reader names it, so that each year's line
   // names the day that year runs it as (a line is shown once a run).
   void nameCropDatesThisYear() {
-    const CALENDAR_START start{crop_.ID(1), crop_.IMF(1)};
     constexpr const char* kFileWhat = "do ficheiro da cultura";
     bool named = false;
+    const PLACED_LIST stages = placeStageDates(crop_.ID, crop_.IMF, crop_.NFASE, s_.calendar);
     for (int32_t i = 1; i <= crop_.NFASE; ++i) {
-      const DATE_PLACING placing{start, stagePlace(crop_.ID, crop_.IMF, i, crop_.NFASE, s_.calendar)};
+      const DATE_PLACING placing = stages.placing(i);
       named = readStoredDate(rt_, crop_.ID(i), crop_.IMF(i), s_.calendar, kFileWhat, i == 1 ? nullptr : &placing)
                   .countedOn ||
               named;
     }
     const bool datedKc = crop_.ICULT != kCropConstant && crop_.IESCCC != kKcPerPeriod;
+    const PLACED_LIST points = placeKcDates(crop_, s_.calendar);
     for (int32_t k = 1; datedKc && k <= crop_.NCORTE; ++k) {
-      const DATE_PLACING placing{start, kcDatePlace(crop_, k, s_.calendar)};
+      const DATE_PLACING placing = points.placing(k);
       named = readStoredDate(rt_, crop_.IDCORT(k), crop_.IMCORT(k), s_.calendar, kFileWhat, &placing).countedOn ||
               named;
     }
     if (named) pauseForCountedOn(rt_);
+  }
+
+  // The crops of a sequence hold the land one after another in the years
+  // run, on the calendar the run has built: the same check a command file's
+  // years have before the run, for codes typed before the years and for
+  // the mean year. Refused, back to the main menu once its message is read.
+  RunFlow sequenceApartInYearsRun() {
+    const FILE_CODE_SET& c = s_.codes;
+    if (c.ISECUL < 2 || c.ISEC != 1) return RunFlow::Go;
+    if (sequenceSeasonsApart(rt_, c.CROPS, c.ISECUL, meanYear(c.CARACT) ? "" : c.CARACT, &s_.calendar))
+      return RunFlow::Go;
+    return leaveRun(rt_, s_);
   }
 
   // The year is named: the crop ran in the years before it.

@@ -420,15 +420,14 @@ TEST(PlaceDate, EdgesOfTheCropCalendar) {
     int32_t day = 0, month = 0;
     ASSERT_EQ(readStoredDate(rt, c.date, cal, "", day, month).status, kDateValid) << c.date;
     // Each a date that follows another in its file.
-    for (DatePlace place : {DatePlace::LaterEntry, DatePlace::RangeEnd}) {
-      for (int32_t sowing : {1, 15}) {
-        const CALENDAR_START start{sowing, c.firstMonth};
-        EXPECT_EQ(placeDate(day, month, cal, start, place), c.day)
-            << c.date << " from " << sowing << "/" << c.firstMonth << " in " << c.year;
-      }
-      // Without a crop the water year is the calendar.
-      EXPECT_EQ(placeDate(day, month, cal, {}, place), c.day) << c.date;
+    const DatePlace place = DatePlace::LaterEntry;
+    for (int32_t sowing : {1, 15}) {
+      const CALENDAR_START start{sowing, c.firstMonth};
+      EXPECT_EQ(placeDate(day, month, cal, start, place), c.day)
+          << c.date << " from " << sowing << "/" << c.firstMonth << " in " << c.year;
     }
+    // Without a crop the water year is the calendar.
+    EXPECT_EQ(placeDate(day, month, cal, {}, place), c.day) << c.date;
     EXPECT_EQ(calendarLastDay(cal, {1, c.firstMonth}), c.year == 1996 ? 366 : 365);
   }
 }
@@ -493,8 +492,8 @@ TEST(PlaceDate, OpeningPlacesCountOnToTheCalendarsFirstDays) {
     int32_t firstMonth, year;
     CALENDAR_START start;
     int32_t day, month;
-    int32_t opening;  // FirstEntry and RangeStart
-    int32_t later;    // LaterEntry and RangeEnd, before the last day's bound
+    int32_t opening;  // FirstEntry
+    int32_t later;    // LaterEntry, before the last day's bound
   };
   const Case cases[] = {
       {3, 1997, {1, 3}, 29, 2, 1, 366},      {3, 1996, {1, 3}, 29, 2, 337 + 29, 337 + 29},
@@ -512,17 +511,14 @@ TEST(PlaceDate, OpeningPlacesCountOnToTheCalendarsFirstDays) {
     const std::string what = std::to_string(c.day) + "/" + std::to_string(c.month) + " from " +
                              std::to_string(c.start.day) + "/" + std::to_string(c.start.month) + " in " +
                              std::to_string(c.year);
-    for (DatePlace opening : {DatePlace::FirstEntry, DatePlace::RangeStart}) {
-      EXPECT_TRUE(opensItsFile(opening));
-      EXPECT_EQ(placeDate(c.day, c.month, cal, c.start, opening), c.opening) << what;
-    }
-    for (DatePlace later : {DatePlace::LaterEntry, DatePlace::RangeEnd}) {
-      EXPECT_FALSE(opensItsFile(later));
-      EXPECT_EQ(placeDate(c.day, c.month, cal, c.start, later), c.later) << what;
-      // An entry of a list lies at most on the calendar's last day.
-      EXPECT_EQ(placeListDate(c.day, c.month, cal, c.start, later), std::min(c.later, c.year == 1996 ? 366 : 365))
-          << what;
-    }
+    EXPECT_TRUE(opensItsFile(DatePlace::FirstEntry));
+    EXPECT_EQ(placeDate(c.day, c.month, cal, c.start, DatePlace::FirstEntry), c.opening) << what;
+    EXPECT_FALSE(opensItsFile(DatePlace::LaterEntry));
+    EXPECT_EQ(placeDate(c.day, c.month, cal, c.start, DatePlace::LaterEntry), c.later) << what;
+    // An entry of a list lies at most on the calendar's last day.
+    EXPECT_EQ(placeListDate(c.day, c.month, cal, c.start, DatePlace::LaterEntry),
+              std::min(c.later, c.year == 1996 ? 366 : 365))
+        << what;
   }
   // A list's first entry opens it, even a list of one; every other follows.
   EXPECT_EQ(listPlace(1, 1), DatePlace::FirstEntry);
@@ -749,24 +745,40 @@ namespace {
 // date that counts on to the same day either way (31/04, 1/05, day 62) or
 // is no counted-on date (15/06) is a later entry; the first entry opens
 // its list.
-TEST(FollowingPlace, ALaterEntryFollowsTheOneBeforeIt) {
+TEST(PlaceDatedList, ALaterEntryFollowsTheOneBeforeIt) {
   CALENDAR_TABLES cal;
   MUDREF(3, cal, 1997);
+  // The list opens on `start`; the entry before the one placed (`before`,
+  // none for a first entry) lies on day `previous`.
   struct Case {
     CALENDAR_START start;
-    int32_t day, month, k, previous;
+    std::vector<DayAndMonth> before;
+    int32_t day, month, previous;
     DatePlace place;
     int32_t placed;
   } cases[] = {
-      {{29, 2}, 30, 2, 2, 1, DatePlace::FirstEntry, 2},   {{29, 2}, 31, 2, 3, 46, DatePlace::LaterEntry, 366},
-      {{29, 2}, 29, 2, 3, 365, DatePlace::LaterEntry, 366}, {{29, 2}, 29, 2, 2, 1, DatePlace::FirstEntry, 1},
-      {{1, 3}, 30, 2, 2, 1, DatePlace::LaterEntry, 366},   {{29, 2}, 31, 4, 2, 1, DatePlace::LaterEntry, 62},
-      {{29, 2}, 15, 6, 2, 1, DatePlace::LaterEntry, 107},  {{29, 2}, 30, 2, 1, 0, DatePlace::FirstEntry, 2},
+      {{29, 2}, {{29, 2}}, 30, 2, 1, DatePlace::FirstEntry, 2},
+      {{29, 2}, {{29, 2}, {15, 4}}, 31, 2, 46, DatePlace::LaterEntry, 366},
+      {{29, 2}, {{29, 2}, {28, 2}}, 29, 2, 365, DatePlace::LaterEntry, 366},
+      {{29, 2}, {{29, 2}}, 29, 2, 1, DatePlace::FirstEntry, 1},
+      {{1, 3}, {{1, 3}}, 30, 2, 1, DatePlace::LaterEntry, 366},
+      {{29, 2}, {{29, 2}}, 31, 4, 1, DatePlace::LaterEntry, 62},
+      {{29, 2}, {{29, 2}}, 15, 6, 1, DatePlace::LaterEntry, 107},
+      {{29, 2}, {}, 30, 2, 0, DatePlace::FirstEntry, 2},
   };
   for (const Case& c : cases) {
-    const DatePlace place = followingPlace(c.day, c.month, c.k, c.previous, cal, c.start);
-    EXPECT_EQ(place, c.place) << c.day << "/" << c.month << " after day " << c.previous;
-    EXPECT_EQ(placeDate(c.day, c.month, cal, c.start, place), c.placed) << c.day << "/" << c.month;
+    std::vector<int32_t> day, month;
+    for (const DayAndMonth& d : c.before) day.push_back(d.day), month.push_back(d.month);
+    day.push_back(c.day);
+    month.push_back(c.month);
+    const auto n = static_cast<int32_t>(day.size());
+    const PLACED_LIST list = placeDatedList(day, month, n, cal, c.start, ListEnd::Open);
+    ASSERT_EQ(list.days.size(), day.size());
+    if (n > 1) {
+      EXPECT_EQ(list.days[day.size() - 2], c.previous);
+    }
+    EXPECT_EQ(list.places.back(), c.place) << c.day << "/" << c.month << " after day " << c.previous;
+    EXPECT_EQ(placeDate(c.day, c.month, cal, c.start, list.places.back()), c.placed) << c.day << "/" << c.month;
   }
 }
 
@@ -781,7 +793,7 @@ namespace {
 // to when that day follows the entry before it; otherwise it lies past the
 // calendar's end, on its last day. The harvest closes the season: counted
 // on past the calendar's end it is its last day, whatever it follows.
-TEST(FollowingPlace, StageDatesAndARangesEndFollowTheEntryBeforeThem) {
+TEST(PlaceDatedList, StageDatesAndARangesEndFollowTheEntryBeforeThem) {
   CALENDAR_TABLES cal;
   MUDREF(3, cal, 1997);
   struct Stages {
@@ -803,8 +815,9 @@ TEST(FollowingPlace, StageDatesAndARangesEndFollowTheEntryBeforeThem) {
     const FArray<int32_t, 6> days = stageDays(ID, IMF, n, cal);
     for (int32_t i = 1; i <= n; ++i) {
       EXPECT_EQ(days(i), s.days[static_cast<std::size_t>(i - 1)]) << "stage " << i << " of " << ID(1) << "/" << IMF(1);
-      // The line that names the date places it as stageDays does.
-      EXPECT_EQ(placeListDate(ID(i), IMF(i), cal, {ID(1), IMF(1)}, stagePlace(ID, IMF, i, n, cal)), days(i));
+      // The line that names the date, placed as it is read, places it as stageDays does.
+      const DATE_PLACING placing = placeStageDates(ID, IMF, n, cal, i).placing(i);
+      EXPECT_EQ(placeListDate(ID(i), IMF(i), cal, placing.start, placing.place), days(i));
     }
   }
   struct Range {
@@ -816,19 +829,31 @@ TEST(FollowingPlace, StageDatesAndARangesEndFollowTheEntryBeforeThem) {
       {{29, 2}, {1, 6}, {30, 2}, 93, 365}, {{29, 2}, {29, 2}, {15, 6}, 1, 107},
   };
   // The last of a list that ends on the harvest (a Kc curve) closes the
-  // season as the harvest does; any other last entry follows the one before it.
+  // season as the harvest does; any other last entry follows the one before
+  // it. Lists of a crop sown 29/02 (day 1); the entry placed is the k-th of
+  // n, after the entries `before` it (a second 29/02 on the sowing day,
+  // 30/02 on day 2, 15/07 on day 137).
   struct Point {
-    int32_t day, month, k, n;
+    std::vector<DayAndMonth> before;
+    int32_t day, month, n;
     bool lastOnHarvest;
-    int32_t previous, placed;
+    int32_t placed;
   } points[] = {
-      {30, 2, 2, 2, true, 1, 365}, {30, 2, 2, 2, false, 1, 2}, {30, 2, 2, 3, true, 1, 2},
-      {31, 2, 3, 3, true, 2, 365}, {30, 2, 3, 3, false, 137, 365}, {15, 7, 2, 2, true, 1, 137},
+      {{{29, 2}}, 30, 2, 2, true, 365},           {{{29, 2}}, 30, 2, 2, false, 2},
+      {{{29, 2}}, 30, 2, 3, true, 2},             {{{29, 2}, {30, 2}}, 31, 2, 3, true, 365},
+      {{{29, 2}, {15, 7}}, 30, 2, 3, false, 365}, {{{29, 2}}, 15, 7, 2, true, 137},
   };
   for (const Point& p : points) {
-    const DatePlace place = pointPlace(p.day, p.month, p.k, p.n, p.lastOnHarvest, p.previous, cal, {29, 2});
-    EXPECT_EQ(placeListDate(p.day, p.month, cal, {29, 2}, place), p.placed)
-        << p.day << "/" << p.month << ", entry " << p.k << " of " << p.n << (p.lastOnHarvest ? " on the harvest" : "");
+    std::vector<int32_t> day, month;
+    for (const DayAndMonth& d : p.before) day.push_back(d.day), month.push_back(d.month);
+    day.push_back(p.day);
+    month.push_back(p.month);
+    while (static_cast<int32_t>(day.size()) < p.n) day.push_back(30), month.push_back(9);
+    const auto k = static_cast<int32_t>(p.before.size()) + 1;
+    const PLACED_LIST list =
+        placeDatedList(day, month, p.n, cal, {29, 2}, p.lastOnHarvest ? ListEnd::OnHarvest : ListEnd::Open, {}, k);
+    EXPECT_EQ(list.days.back(), p.placed)
+        << p.day << "/" << p.month << ", entry " << k << " of " << p.n << (p.lastOnHarvest ? " on the harvest" : "");
   }
   for (const Range& r : ranges) {
     const PLACED_RANGE placed = placeRange(r.first.day, r.first.month, r.last.day, r.last.month, cal, r.sowing);
@@ -925,7 +950,7 @@ TEST(PlaceDatedList, AStageIsNamedAsTheStageDaysPlaceIt) {
   EXPECT_EQ(days(2), 2);
   EXPECT_EQ(days(3), 3);
   EXPECT_EQ(days(4), 365);
-  const DATE_PLACING third{{29, 2}, stagePlace(ID, IMF, 3, 4, cal)};
+  const DATE_PLACING third = placeStageDates(ID, IMF, 4, cal, 3).placing(3);
   EXPECT_EQ(countedOnText(31, 2, cal, "do ficheiro da cultura", &third),
             "A data 31/02 do ficheiro da cultura não existe: conta como 03/03");
 }

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "common/calendar.h"
 #include "common/help.h"
 #include "common/runtime.h"
 #include "common/screen.h"
@@ -239,29 +240,77 @@ TEST(SequenceSeasonsApart, OverlappingSeasonsAreRefusedWithTheCropsAndDates) {
   }
 }
 
-// The dates of a sequence are placed in the years run: a harvest 1/03 and a
-// sowing 29/02 are one day in 1997, where the sowing runs as 1 March, the
-// harvest day, and two in 1996, where 29 February comes before the harvest.
-// A series of both Februaries is refused for the year that has the overlap;
-// with no year named (typed codes), the year with 29 February is taken.
-TEST(SequenceSeasonsApart, TheDatesArePlacedInTheYearsRun) {
+// The dates of a sequence are placed in the years run, typed or from a
+// command file alike: a winter crop sown 15/01 and harvested H, then a crop
+// sown S. The calendar from January numbers 28/02 as day 59; 29/02 is day 60
+// in 1996, and in 1997 runs as 1 March, day 60, the day 01/03 is; 01/03 is
+// day 61 in 1996 and 02/03 day 62 (61 in 1997). Only a sowing before the
+// harvest (a day counted twice) is refused: a harvest 28/02 lets every
+// sowing run; a sowing 28/02 after a harvest 29/02 or 01/03 is refused in
+// every year; a sowing 29/02 after a harvest 01/03 only where 29 February
+// is a day of its own (1996, and so a series with 1996); everything else
+// runs. The mean year runs, on monthly files, a February of 28 days, and on
+// daily files whose means hold 29 February, one of 29.
+// A command file names its years before the run and is checked then; typed
+// codes name them after the crops: the crops are checked at once in both
+// Februaries, refused only where both refuse, and again in the years run
+// once the run has built their calendar (as the set-up does), as is a
+// command file's mean year.
+TEST(SequenceSeasonsApart, TheDatesArePlacedInTheYearsRunTypedOrFromACommandFile) {
   TempStartFolder start;
-  start.write("inverno_CUL.txt", "    3    2   A   F\n15/ 1\n 1/ 3\n");
-  start.write("verao29_CUL.txt", "    3    2   A   F\n29/ 2\n31/10\n");
+  const char* harvests[] = {"28/ 2", "29/ 2", " 1/ 3"};
+  const char* sowings[] = {"28/ 2", "29/ 2", " 1/ 3", " 2/ 3"};
+  for (int h = 0; h < 3; ++h) start.write("inverno" + std::to_string(h) + "_CUL.txt",
+                                          std::string("    3    2   A   F\n15/ 1\n") + harvests[h] + "\n");
+  for (int w = 0; w < 4; ++w) start.write("verao" + std::to_string(w) + "_CUL.txt",
+                                          std::string("    3    2   A   F\n") + sowings[w] + "\n31/10\n");
+  struct Years {
+    const char* field;  // as the run holds it once the years are chosen
+    int32_t calendarYear;
+  } years[] = {{"1996     ", 1996},
+                {"1997     ", 1997},
+                {"1996-1997", 1996},
+                {"MEDIO    ", kCommonStandInYear},
+                {"MEDIO    ", kLeapStandInYear}};
+  // Runs (true) in 1996, 1997, 1996-1997, the mean year of 28 February days
+  // and the one of 29, by hand above.
   struct Case {
-    const char* years;
-    bool apart;
-  } cases[] = {{"1997     ", true}, {"1996     ", false}, {"1997-1999", true}, {"1996-1997", false}, {"", false}};
+    int harvest, sowing;
+    bool runs[5];
+  } cases[] = {
+      {0, 0, {true, true, true, true, true}},      {0, 1, {true, true, true, true, true}},
+      {0, 2, {true, true, true, true, true}},      {0, 3, {true, true, true, true, true}},
+      {1, 0, {false, false, false, false, false}}, {1, 1, {true, true, true, true, true}},
+      {1, 2, {true, true, true, true, true}},      {1, 3, {true, true, true, true, true}},
+      {2, 0, {false, false, false, false, false}}, {2, 1, {false, true, false, true, false}},
+      {2, 2, {true, true, true, true, true}},      {2, 3, {true, true, true, true, true}},
+  };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.years);
-    ScriptFrame frame;
-    Runtime rt(frame);
     FArray<std::string, 3> crops;
-    crops(1) = padded("inverno", 98);
-    crops(2) = padded("verao29", 98);
-    if (!c.apart) frame.click(1, 1);  // the pause under the message
-    EXPECT_EQ(sequenceSeasonsApart(rt, crops, 2, c.years), c.apart);
-    EXPECT_EQ(frame.pendingEvents(), 0u);
+    crops(1) = padded("inverno" + std::to_string(c.harvest), 98);
+    crops(2) = padded("verao" + std::to_string(c.sowing), 98);
+    for (int y = 0; y < 5; ++y) {
+      SCOPED_TRACE(std::string(harvests[c.harvest]) + " then " + sowings[c.sowing] + " in " + years[y].field + " " +
+                   std::to_string(years[y].calendarYear));
+      const bool mean = y >= 3;
+      CALENDAR_TABLES run;
+      MUDREF(1, run, years[y].calendarYear);
+      // Each check that refuses waits for its click.
+      auto check = [&](std::string_view field, const CALENDAR_TABLES* calendar) {
+        ScriptFrame frame;
+        Runtime rt(frame);
+        frame.click(1, 1);
+        const bool apart = sequenceSeasonsApart(rt, crops, 2, field, calendar);
+        EXPECT_EQ(frame.pendingEvents(), apart ? 1u : 0u);
+        return apart;
+      };
+      // From a command file: its years before the run, then the years run.
+      const bool commandFile = check(years[y].field, nullptr) && check(mean ? "" : years[y].field, &run);
+      // Typed: no year yet, then the years run.
+      const bool typed = check("", nullptr) && check(mean ? "" : years[y].field, &run);
+      EXPECT_EQ(commandFile, c.runs[y]);
+      EXPECT_EQ(typed, c.runs[y]);
+    }
   }
 }
 

@@ -90,6 +90,8 @@ TEST(nextYearOfSeries, TheFirstCropOfASequenceIsReadAgainInTheNextYear) {
   TempStartFolder start;
   for (const char* name : {"milho_CUL.txt", "argiloso_SOL.txt", "beja_ET0.txt", "beja_PRE.txt"})
     std::filesystem::copy_file(std::filesystem::path(ZORVAL_EXAMPLES_DIR) / name, name);
+  // A crop sown after the maize's harvest (20/09), the second of the sequence.
+  start.write("outono_CUL.txt", "    1    2   A   F\n 1/10\n30/11\n");
   for (const int32_t crops : {1, 2}) {
     SCOPED_TRACE(crops);
     ScriptFrame frame;
@@ -97,13 +99,14 @@ TEST(nextYearOfSeries, TheFirstCropOfASequenceIsReadAgainInTheNextYear) {
     auto s = std::make_unique<RUN_STATE>();
     resetRunState(*s);
     FILE_CODE_SET& c = s->codes;
-    c.CODCUL = c.CROPS(1) = c.CROPS(2) = code("milho");
+    c.CODCUL = c.CROPS(1) = code("milho");
+    c.CROPS(2) = code("outono");
     c.CODSOL = code("argiloso");
     c.CODEVA = c.CODPRE = code("beja");
     c.CARACT = fitField("1995-1996", kYearsFieldLength);
     c.ISECUL = crops;
-    // Both crops end on the last stage date of milho, 20/09.
-    s->run.sequenceEnd = SEQUENCE_END{20, 9};
+    // One crop ends on the last stage date of milho, 20/09; the sequence on outono's, 30/11.
+    s->run.sequenceEnd = crops == 1 ? SEQUENCE_END{20, 9} : SEQUENCE_END{30, 11};
     startRunOnCodes(rt, *s);
     ASSERT_EQ(RUN_SETUP(rt, *s), RunFlow::Go);
     const float RKY = s->run.crop.RKY;
