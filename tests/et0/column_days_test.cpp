@@ -5,8 +5,9 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -159,6 +160,29 @@ class DailyColumns : public ColumnStationFolder {
           span, IERR);
     rt_.units.close(unit);
     return V;
+  }
+  // The example Elvas station in the folder, afresh, its daily file as the
+  // examples hold it but for the records `edit` changes: it is given the
+  // cells of each record and says whether it changed them. Returns the
+  // number of records changed.
+  int writeElvasExample(const std::function<bool(std::vector<std::string>&)>& edit) {
+    const std::filesystem::path examples = ZORVAL_EXAMPLES;
+    removeEarlierOutputs("elvas");
+    std::filesystem::remove(dir_ / "elvas_EVC.txt");
+    std::filesystem::copy_file(examples / "elvas_EVC.txt", dir_ / "elvas_EVC.txt");
+    std::vector<std::string> data;
+    std::ifstream in(examples / "elvas_diarios.txt", std::ios::binary);
+    int changed = 0;
+    for (std::string line; std::getline(in, line);) {
+      auto cells = cellsOf(line);
+      if (edit(cells)) {
+        line = joinTabs(cells);
+        ++changed;
+      }
+      data.push_back(line);
+    }
+    writeFile("elvas_diarios.txt", data);
+    return changed;
   }
 };
 // A day of dew: 15 December 2023 at 65 N, sea level, Tmax 0, Tmin -2, RH
@@ -1095,7 +1119,6 @@ TEST_F(DailyColumns, ElvasExample) {
 // A reading above the 110 % a sensor gives is a missing one, reported with
 // its value; the day keeps an ET0, and the run's reader takes the year.
 TEST_F(DailyColumns, ElvasDayWithAMissingHumidity) {
-  const std::filesystem::path examples = ZORVAL_EXAMPLES;
   const std::string original = "15/07/2023\t35.1\t17.2\t89\t19\t29,07\t13.3\t0,0";
   struct Case {
     const char* what;
@@ -1125,22 +1148,13 @@ TEST_F(DailyColumns, ElvasDayWithAMissingHumidity) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    removeEarlierOutputs("elvas");
-    std::filesystem::remove(dir_ / "elvas_EVC.txt");
-    std::filesystem::copy_file(examples / "elvas_EVC.txt", dir_ / "elvas_EVC.txt");
-    std::vector<std::string> data;
-    {
-      std::ifstream in(examples / "elvas_diarios.txt", std::ios::binary);
-      for (std::string line; std::getline(in, line);) data.push_back(line);
-    }
-    bool found = false;
-    for (std::string& line : data) {
-      if (line != original) continue;
-      found = true;
-      line = "15/07/2023\t35.1\t17.2\t" + std::string(c.hummax) + "\t" + c.hummin + "\t29,07\t13.3\t0,0";
-    }
-    ASSERT_TRUE(found);
-    writeFile("elvas_diarios.txt", data);
+    const int changed = writeElvasExample([&](std::vector<std::string>& cells) {
+      if (joinTabs(cells) != original) return false;
+      cells[3] = c.hummax;
+      cells[4] = c.hummin;
+      return true;
+    });
+    ASSERT_GT(changed, 0);
     const bool reported = *c.label != '\0';
     if (reported) {
       frame_.expect(c.label);
@@ -1177,7 +1191,6 @@ TEST_F(DailyColumns, ElvasDayWithAMissingHumidity) {
 // Each day is named once, in the one note of the values estimated, and
 // takes what the same day with blank cells takes.
 TEST_F(DailyColumns, ElvasHumiditiesNoAirHas) {
-  const std::filesystem::path examples = ZORVAL_EXAMPLES;
   struct Change {
     const char* date;
     const char* hummax;
@@ -1186,25 +1199,16 @@ TEST_F(DailyColumns, ElvasHumiditiesNoAirHas) {
   // The example file with the humidity cells of some days changed.
   // `clicks`: the pauses the run leaves to answer (reports, the closing screen).
   auto runWith = [&](const std::vector<Change>& changes, int clicks) {
-    removeEarlierOutputs("elvas");
-    std::filesystem::remove(dir_ / "elvas_EVC.txt");
-    std::filesystem::copy_file(examples / "elvas_EVC.txt", dir_ / "elvas_EVC.txt");
-    std::vector<std::string> data;
-    std::ifstream in(examples / "elvas_diarios.txt", std::ios::binary);
-    int changed = 0;
-    for (std::string line; std::getline(in, line);) {
-      auto cells = cellsOf(line);
+    const int changed = writeElvasExample([&](std::vector<std::string>& cells) {
       for (const Change& c : changes) {
         if (cells.empty() || cells[0] != c.date) continue;
         cells[3] = c.hummax;
         cells[4] = c.hummin;
-        line = joinTabs(cells);
-        ++changed;
+        return true;
       }
-      data.push_back(line);
-    }
+      return false;
+    });
     EXPECT_EQ(changed, static_cast<int>(changes.size()));
-    writeFile("elvas_diarios.txt", data);
     for (int i = 0; i < clicks; ++i) frame_.click(10, 10);
     int32_t IERR = -1;
     EVAPCOLUNAS(rt_, "elvas_EVC.txt", IERR);
@@ -1244,22 +1248,12 @@ TEST_F(DailyColumns, ElvasHumiditiesNoAirHas) {
 // note of the values estimated, paged: one pause per screen of the note,
 // then the closing screen, never a pause per day.
 TEST_F(DailyColumns, SixtyOneDaysEstimatedPauseOncePerScreen) {
-  const std::filesystem::path examples = ZORVAL_EXAMPLES;
-  std::filesystem::copy_file(examples / "elvas_EVC.txt", dir_ / "elvas_EVC.txt");
-  std::vector<std::string> data;
-  std::ifstream in(examples / "elvas_diarios.txt", std::ios::binary);
-  int changed = 0;
-  for (std::string line; std::getline(in, line);) {
-    auto cells = cellsOf(line);
-    if (cells.size() > 5 && (cells[0].substr(2) == "/03/2023" || cells[0].substr(2) == "/04/2023")) {
-      cells[5] = "-99";
-      line = joinTabs(cells);
-      ++changed;
-    }
-    data.push_back(line);
-  }
+  const int changed = writeElvasExample([](std::vector<std::string>& cells) {
+    if (cells.size() <= 5 || (cells[0].substr(2) != "/03/2023" && cells[0].substr(2) != "/04/2023")) return false;
+    cells[5] = "-99";
+    return true;
+  });
   ASSERT_EQ(changed, 61);
-  writeFile("elvas_diarios.txt", data);
 
   // Each pause's screen, as many as the run asks for (61 at most).
   std::vector<std::vector<std::string>> screens;
