@@ -644,6 +644,10 @@ class DeskSequence {
       acted_ = -1;
       apply(s);
       done_.push_back(s.text());
+      if (!toldTwice_.empty()) {
+        failure_ = toldTwice_;
+        return false;
+      }
       Snapshot now = snapshot();
       if (std::string why = checker_.check(s, before, now); !why.empty()) {
         failure_ = why + "\n  before the step: " + describe(before) + "  after it: " + describe(now);
@@ -853,6 +857,16 @@ class DeskSequence {
         const Box was = desk_.area();
         newFrameSize(Box{0, 0, s.a, s.b});
         if (s.c) newFrameSize(was);
+        // The desktop frame may be told of the size it took a second time
+        // (two notices of one new size): the same wait arranged again then
+        // moves, raises and scrolls nothing.
+        const Snapshot taken = snapshot();
+        newFrameSize(desk_.area());
+        const Snapshot again = snapshot();
+        if (describe(again) != describe(taken) || again.scrollX != taken.scrollX ||
+            again.scrollYScreen != taken.scrollYScreen || again.scrollY != taken.scrollY)
+          toldTwice_ = "told of its size a second time, the desk changed:\n  before: " + describe(taken) +
+                       "  after: " + describe(again);
         break;
       }
       case StepKind::End:
@@ -876,6 +890,7 @@ class DeskSequence {
   Checker checker_;
   std::vector<std::string> done_;
   std::string failure_;
+  std::string toldTwice_;
   std::set<int> drawn_;
   int acted_ = -1;
 };

@@ -541,6 +541,43 @@ TEST(ScriptFrameDesk, AtANewSizeTheWaitShowsTheTitlesAMaximisedWindowGivingWayHi
   EXPECT_TRUE(looked);
 }
 
+// The frame given an area of the size it has while the program waits: the
+// same wait arranged again, as the desk says. Where the wait's arrangement
+// stands, nothing moves; where the user has moved the graph over the
+// question, the graph moves off it, inside the area, in front of the screen
+// window.
+TEST(ScriptFrameDesk, AnAreaOfTheSizeItHasArrangesTheWaitAgain) {
+  ScriptFrame f;
+  f.setDeskArea(1000, 700);
+  const int graph = f.openWindow("grafico");
+  f.setWindowGeometry(graph, 600, 400, 300, 200);
+  f.setActiveWindow(kScreenWindow);
+  f.setTextPosition(20, 1);
+  f.outText("click sobre a operação a escolher");
+  bool looked = false;
+  f.atWait([&] {
+    looked = true;
+    const Box question = f.waitedText();
+    ASSERT_FALSE(question.empty());
+    const Box placed = f.windowBox(graph);
+    ASSERT_FALSE(placed.intersects(question));
+    f.setDeskArea(1000, 700);
+    EXPECT_EQ(f.windowBox(graph), placed);
+    EXPECT_EQ(f.stacking().back(), graph);
+
+    f.userMove(graph, question.x + 8, question.y - 20);
+    ASSERT_TRUE(f.windowBox(graph).intersects(question));
+    f.setDeskArea(1000, 700);
+    EXPECT_FALSE(f.windowBox(graph).intersects(f.waitedText()));
+    EXPECT_TRUE((Box{0, 0, 1000, 700}).contains(f.windowBox(graph)));
+    EXPECT_EQ(f.stacking().back(), graph);
+    expectTitlesInSight(f);
+  });
+  f.click(20, 2);
+  f.waitLeftClick();
+  EXPECT_TRUE(looked);
+}
+
 // Tiled with the question far to the right of a narrow screen window: the
 // window scrolls across to the question's first character.
 TEST(ScriptFrameDesk, TheQuestionIsInSightFromItsFirstCharacter) {

@@ -120,8 +120,12 @@ void QtFrame::followUserActs() {
     gui_->areaResizing = true;
     QTimer::singleShot(0, &gui_->bridge, [this] {
       gui_->areaResizing = false;
+      if (gui_->ordering) return;
+      // Also at the size the desk has already (the area given back its size
+      // within one turn, the later of two new sizes told at once): the desk
+      // alone says what the wait then needs, as it says it to the scripted
+      // frame.
       const Box area{0, 0, room().width(), room().height()};
-      if (gui_->ordering || area == gui_->desk->area()) return;
       readDesk();
       const std::optional<WaitArrangement> why = gui_->desk->takeArea(area);
       applyDesk(false);

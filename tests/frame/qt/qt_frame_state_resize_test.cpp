@@ -16,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -1109,6 +1110,64 @@ TEST_F(QtFrameStateResize, ANewSizeInTheTurnOfAClickWaitsArrangementArrangesThat
     }
     qApp->removeEventFilter(&filter);
   });
+}
+
+// The area tells of the size it has already (given back its size within one
+// turn of the GUI thread, or a new size told twice) while the program waits
+// on its menu, the graph at its second wait in front of the screen window.
+// The frame then does what the desk says, as the scripted frame does: the
+// same wait arranged again. Where the user has dragged the graph over the
+// question, the graph moves off it, inside the area, and stays in front of
+// the screen window; where the wait's arrangement stands, no window moves
+// and the stacking stays.
+TEST_F(QtFrameStateResize, AnAreaOfTheSizeItHasArrangesTheWaitAgain) {
+  for (const bool dragged : {true, false}) {
+    SCOPED_TRACE(dragged ? "the graph dragged over the question" : "the arrangement standing");
+    MenuRun run;
+    runMenu(run, [&](QtFrame& q) {
+      ASSERT_TRUE(untilWait(q, run, 1));
+      QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
+      ASSERT_TRUE(untilWait(q, run, 2));
+      settleEvents();
+      QMdiSubWindow* graph = q.subWindow(run.graphWin);
+      const QRect question = menuQuestion(q);
+      if (dragged) {
+        graph->move(question.topLeft() - QPoint(20, 40));
+        settleEvents();
+        ASSERT_TRUE(graph->geometry().intersects(question)) << boxText(graph->geometry());
+      }
+      ASSERT_GT(test::stackPlace(q, run.graphWin), test::stackPlace(q, kScreenWindow));
+      const auto stacking = test::stackingOf(q);
+      std::vector<QRect> places;
+      for (QMdiSubWindow* sub : stacking) places.push_back(sub->geometry());
+
+      QWidget* viewport = q.mdiArea()->viewport();
+      QResizeEvent same(viewport->size(), viewport->size());
+      QCoreApplication::sendEvent(viewport, &same);
+      // Queued after the frame's own handling of the event, which runs
+      // first.
+      bool handled = false;
+      QTimer::singleShot(0, [&] { handled = true; });
+      ASSERT_TRUE(QTest::qWaitFor([&] { return handled; }, 10000));
+      settleEvents();
+
+      EXPECT_FALSE(graph->geometry().intersects(menuQuestion(q)))
+          << boxText(graph->geometry()) << " over " << boxText(menuQuestion(q));
+      EXPECT_TRUE(screenSeen(q).contains(menuQuestion(q)))
+          << boxText(menuQuestion(q)) << " not in " << boxText(screenSeen(q));
+      EXPECT_TRUE(areaOf(q).contains(graph->geometry())) << boxText(graph->geometry());
+      EXPECT_EQ(test::stackingOf(q), stacking);
+      if (!dragged) {
+        for (std::size_t k = 0; k < stacking.size(); ++k) {
+          EXPECT_EQ(stacking[k]->geometry(), places[k])
+              << stacking[k]->windowTitle().toStdString() << " at " << boxText(stacking[k]->geometry())
+              << ", was at " << boxText(places[k]);
+        }
+      }
+      QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
+      ASSERT_TRUE(QTest::qWaitFor([&] { return q.isClosed(); }, 10000));
+    });
+  }
 }
 
 }  // namespace

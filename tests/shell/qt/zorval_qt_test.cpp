@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -23,6 +24,7 @@
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +42,7 @@ using namespace zorval;
 
 namespace {
 
+// An external tool (pdftotext) is given this long.
 constexpr int kWaitMs = 15000;
 
 void ensureQtApp() {
@@ -49,6 +52,37 @@ void ensureQtApp() {
   static char name[] = "test_shell_qt";
   static char* argv[] = {name, nullptr};
   new QApplication(argc, argv);  // lives until the process ends, as an application does
+}
+
+// Until the program next waits for input, or has ended: the event a step of
+// the program is waited for, however long a loaded machine takes to get
+// there (one that never does is ended by the test's time limit; a wait past
+// 15 s is told, so that the step shows in the output). The screen's text
+// drawn before the wait shows by then: the frame takes the wait in the turn
+// of the GUI thread that arranges it, after the drawing posted before it.
+// True when the program waits for `kind`.
+bool untilTheProgramWaits(QtFrame& q, const char* what,
+                          QtFrame::Waiting kind = QtFrame::Waiting::Click) {
+  QElapsedTimer clock;
+  clock.start();
+  bool told = false;
+  while (q.waitingFor() == QtFrame::Waiting::Nothing && !q.isClosed()) {
+    QTest::qWait(20);
+    if (!told && clock.elapsed() > 15000) {
+      told = true;
+      std::cerr << "still waiting for " << what << " after 15 s\n";
+    }
+  }
+  return !q.isClosed() && q.waitingFor() == kind;
+}
+
+// Until the program has ended and closed its frame (see untilTheProgramWaits).
+bool untilTheProgramEnds(QtFrame& q) {
+  while (!q.isClosed()) {
+    if (q.waitingFor() != QtFrame::Waiting::Nothing) return false;
+    QTest::qWait(20);
+  }
+  return true;
 }
 
 // Answers the end-of-logic box and keeps its text.
@@ -93,7 +127,7 @@ TEST(ZorvalOnTheDesktop, MenuBarSplashMainMenuAndTheEnd) {
     box = std::make_unique<BoxAnswer>(QMessageBox::Yes);
     EXPECT_EQ(q.menuTitles(), (std::vector<std::string>{"&Ficheiro", "&Editar", "&Janela", "&Ver resultados"}));
     // The splash, drawn and waiting for its click.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return q.waitingFor() == QtFrame::Waiting::Click; }, kWaitMs));
+    ASSERT_TRUE(untilTheProgramWaits(q, "the splash"));
     EXPECT_EQ(items(q.menu(1)), (std::vector<std::string>{"&Imprimir", "-", "Gravar", "-", "Exit"}));
     EXPECT_EQ(items(q.menu(2)), (std::vector<std::string>{"-", "&Selecionar texto", "-", "&Selecionar graficos", "-",
                                                           "&Selecionar tudo", "-", "&Copiar", "-", "&Colar"}));
@@ -117,11 +151,8 @@ TEST(ZorvalOnTheDesktop, MenuBarSplashMainMenuAndTheEnd) {
     QTest::mouseClick(q.view(splash), Qt::LeftButton, Qt::NoModifier, QPoint(200, 200));
 
     // The main menu.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-          return q.waitingFor() == QtFrame::Waiting::Click && q.rowText(kScreenWindow, 22).find("FIM") != std::string::npos;
-        },
-        kWaitMs));
+    ASSERT_TRUE(untilTheProgramWaits(q, "the main menu"));
+    ASSERT_NE(q.rowText(kScreenWindow, 22).find("FIM"), std::string::npos);
     EXPECT_EQ(q.rowText(kScreenWindow, 7), "        A) MENU INICIAL");
     EXPECT_EQ(q.textColorAt(kScreenWindow, 7, 9), kRed);
     qt::SurfaceView* screen = q.view(kScreenWindow);
@@ -136,7 +167,7 @@ TEST(ZorvalOnTheDesktop, MenuBarSplashMainMenuAndTheEnd) {
 
     // "Opção 7: FIM DO PROGRAMA".
     QTest::mouseClick(screen, Qt::LeftButton, Qt::NoModifier, screen->cellInView(22, 12).center());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return q.isClosed(); }, kWaitMs));
+    EXPECT_TRUE(untilTheProgramEnds(q));
     if (!q.isClosed()) q.closeFrame();
   };
   int code = runQtFrame(0, nullptr, INITIALSETTINGS, runZorval, checks);
@@ -148,8 +179,7 @@ TEST(ZorvalOnTheDesktop, MenuBarSplashMainMenuAndTheEnd) {
 // Clicks the first cell of the screen window, top to bottom, that shows
 // `text`, once the program waits for a click.
 bool clickText(QtFrame& q, const std::string& text, int offset = 0) {
-  if (!QTest::qWaitFor([&] { return q.waitingFor() == QtFrame::Waiting::Click; }, kWaitMs)) return false;
-  QTest::qWait(50);  // the drawing calls posted before the wait have run
+  if (!untilTheProgramWaits(q, text.c_str())) return false;
   for (int row = 1; row <= 60; ++row) {
     const std::size_t at = q.rowText(kScreenWindow, row).find(text);
     if (at == std::string::npos) continue;
@@ -201,18 +231,19 @@ TEST(ZorvalOnTheDesktop, TheResultsWindowGivesTheReportAsText) {
   std::unique_ptr<BoxAnswer> box;
   auto checks = [&](QtFrame& q) {
     box = std::make_unique<BoxAnswer>(QMessageBox::Yes);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return q.waitingFor() == QtFrame::Waiting::Click; }, kWaitMs));
+    ASSERT_TRUE(untilTheProgramWaits(q, "the splash"));
     QTest::mouseClick(q.view(1), Qt::LeftButton, Qt::NoModifier, QPoint(200, 200));  // the splash
     ASSERT_TRUE(clickText(q, "Opção 3"));
     ASSERT_TRUE(clickText(q, "Opção 2: Códigos armazenados num ficheiro de comando"));
     ASSERT_TRUE(clickText(q, "exemplo"));
     ASSERT_TRUE(clickText(q, "Ficheiro de comando => ", 24));  // right of the label: the pick is confirmed
-    ASSERT_TRUE(QTest::qWaitFor([&] { return screenShows(q, "Milho em Beja no ano de 1995"); }, kWaitMs));
+    ASSERT_TRUE(untilTheProgramWaits(q, "the command file's title"));
+    ASSERT_TRUE(screenShows(q, "Milho em Beja no ano de 1995"));
     ASSERT_TRUE(clickText(q, "<SIM>"));
     // The program waits on the menu: the windows of the run are shown then,
     // and a window the user activates keeps the keyboard.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return screenShows(q, "Z) NOVO BALAN") && q.waitingFor() == QtFrame::Waiting::Click; }, kWaitMs));
+    ASSERT_TRUE(untilTheProgramWaits(q, "the menu after the season"));
+    ASSERT_TRUE(screenShows(q, "Z) NOVO BALAN"));
     QApplication::processEvents();
 
     int results = -1;
@@ -290,7 +321,7 @@ TEST(ZorvalOnTheDesktop, TheResultsWindowGivesTheReportAsText) {
 
     ASSERT_TRUE(clickText(q, "Opção 9"));
     ASSERT_TRUE(clickText(q, "Opção 7"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return q.isClosed(); }, kWaitMs));
+    EXPECT_TRUE(untilTheProgramEnds(q));
     if (!q.isClosed()) q.closeFrame();
   };
   // A failed check closes the frame, so that it cannot leave the test waiting.
@@ -326,20 +357,23 @@ TEST(ZorvalOnTheDesktop, ObservedMoistureOnTheSoilWaterWindows) {
   std::unique_ptr<BoxAnswer> box;
   auto checks = [&](QtFrame& q) {
     box = std::make_unique<BoxAnswer>(QMessageBox::Yes);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return q.waitingFor() == QtFrame::Waiting::Click; }, kWaitMs));
+    ASSERT_TRUE(untilTheProgramWaits(q, "the splash"));
     QTest::mouseClick(q.view(1), Qt::LeftButton, Qt::NoModifier, QPoint(200, 200));  // the splash
     ASSERT_TRUE(clickText(q, "Opção 3"));
     ASSERT_TRUE(clickText(q, "Opção 2: Códigos armazenados num ficheiro de comando"));
     ASSERT_TRUE(clickText(q, "observado"));
     ASSERT_TRUE(clickText(q, "Ficheiro de comando => ", 24));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return screenShows(q, "regas em datas dadas"); }, kWaitMs));
+    ASSERT_TRUE(untilTheProgramWaits(q, "the command file's title"));
+    ASSERT_TRUE(screenShows(q, "regas em datas dadas"));
     ASSERT_TRUE(clickText(q, "<SIM>"));
     // The offer, once the season has run.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return screenShows(q, "observações da humidade (%vol.)"); }, kWaitMs));
+    ASSERT_TRUE(untilTheProgramWaits(q, "the offer of the observations"));
+    ASSERT_TRUE(screenShows(q, "observações da humidade (%vol.)"));
     ASSERT_TRUE(clickText(q, "<SIM>"));
     ASSERT_TRUE(clickText(q, "milho_argiloso_datas"));
     ASSERT_TRUE(clickText(q, "valores observados ==> ", 24));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return screenShows(q, "Z) NOVO BALAN"); }, kWaitMs));
+    ASSERT_TRUE(untilTheProgramWaits(q, "the menu after the season"));
+    ASSERT_TRUE(screenShows(q, "Z) NOVO BALAN"));
     QTest::qWait(200);  // a frame time for the views to repaint
 
     const QString titles[] = {QStringLiteral("Balanco hidrico (mm)"), QStringLiteral("Balanco hidrico (% humidade)"),
@@ -375,7 +409,7 @@ TEST(ZorvalOnTheDesktop, ObservedMoistureOnTheSoilWaterWindows) {
 
     ASSERT_TRUE(clickText(q, "Opção 9"));
     ASSERT_TRUE(clickText(q, "Opção 7"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return q.isClosed(); }, kWaitMs));
+    EXPECT_TRUE(untilTheProgramEnds(q));
     if (!q.isClosed()) q.closeFrame();
   };
   auto drive = [&](QtFrame& q) {
