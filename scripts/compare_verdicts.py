@@ -32,6 +32,7 @@ import re
 import sys
 from collections import defaultdict
 
+sys.dont_write_bytecode = True  # no cache folder left in the tree
 sys.path.insert(0, os.path.dirname(os.path.realpath(__file__)))
 from twin_dates import YEARSETS  # noqa: E402  the table's year sets, in one place
 
