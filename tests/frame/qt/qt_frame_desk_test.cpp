@@ -30,6 +30,7 @@
 #include "frame/qt/qt_frame.h"
 #include "frame/qt/surface_view.h"
 #include "qt_app.h"
+#include "qt_wait.h"
 #include "qt_windows.h"
 
 using namespace zorval;
@@ -92,9 +93,12 @@ void runOnDesk(const std::function<void(Frame&)>& logic, const std::function<voi
   });
 }
 
-// True once the program waits for a click and `also` holds, within ten seconds.
+// True once the program waits for a click and `also` holds; false if the
+// frame closes first.
 [[nodiscard]] bool awaitsClick(QtFrame& q, const std::function<bool()>& also = {}) {
-  return QTest::qWaitFor([&] { return (!also || also()) && q.waitingFor() == QtFrame::Waiting::Click; }, 10000);
+  const auto waits = [&] { return (!also || also()) && q.waitingFor() == QtFrame::Waiting::Click; };
+  test::until([&] { return waits() || q.isClosed(); }, "the program to wait for a click");
+  return waits();
 }
 
 // A left click at `at` in a window's view.
@@ -111,7 +115,7 @@ void clickIn(QtFrame& q, int win, QPoint at) { QTest::mouseClick(q.view(win), Qt
 // screen window; true once the program has ended and the frame closed.
 [[nodiscard]] bool clickToEnd(QtFrame& q, QPoint at = QPoint(80, 24)) {
   clickIn(q, kScreenWindow, at);
-  return QTest::qWaitFor([&] { return q.isClosed(); }, 10000);
+  return test::until([&] { return q.isClosed(); }, "the frame to close");
 }
 
 // A press on a sub-window's title bar.
@@ -441,8 +445,8 @@ TEST_F(QtFrameDesk, TitlesStayInSightAfterAResizeAndAtTheEnd) {
         q.subWindow(kScreenWindow)->showMaximized();
         QApplication::processEvents();
         clickIn(q, kScreenWindow, QPoint(80, 24));
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return q.mainWindow()->windowTitle().contains(QStringLiteral("terminado")); }, 10000));
+        ASSERT_TRUE(test::until([&] { return q.mainWindow()->windowTitle().contains(QStringLiteral("terminado")); },
+                                "the title that tells the run ended"));
         QTest::qWait(30);
         EXPECT_TRUE(isInFrontOfScreen(q, run.report));
         EXPECT_TRUE(isInFrontOfScreen(q, run.graph));
@@ -508,7 +512,7 @@ TEST_F(QtFrameDesk, TheUsersActivationStandsWhenTheProgramShowsItsWindows) {
   runOnDesk(logic, [&](QtFrame& q) {
     ASSERT_TRUE(awaitsClick(q));
     clickIn(q, kScreenWindow, QPoint(80, 24));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return drawn.load(); }, 10000));
+    ASSERT_TRUE(test::until([&] { return drawn.load(); }, "the report to be drawn"));
     QApplication::processEvents();
     q.mdiArea()->setActiveSubWindow(q.subWindow(report));
     QApplication::processEvents();

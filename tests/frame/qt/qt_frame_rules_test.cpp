@@ -32,13 +32,12 @@
 #include "frame/qt/qt_frame.h"
 #include "frame/qt/surface_view.h"
 #include "qt_app.h"
+#include "qt_wait.h"
 #include "qt_windows.h"
 
 using namespace zorval;
 
 namespace frame_rules {
-
-constexpr int kWaitMs = 10000;
 
 class QtFrameRules : public ::testing::Test {
  protected:
@@ -62,8 +61,12 @@ void runWithChecks(const std::function<void(Frame&)>& logic, const std::function
   });
 }
 
+// True once the program waits for `what` and `also` holds; false if the
+// frame closes first.
 [[nodiscard]] bool waitsFor(QtFrame& q, QtFrame::Waiting what, const std::function<bool()>& also = {}) {
-  return QTest::qWaitFor([&] { return (!also || also()) && q.waitingFor() == what; }, kWaitMs);
+  const auto waits = [&] { return (!also || also()) && q.waitingFor() == what; };
+  test::until([&] { return waits() || q.isClosed(); }, "the program to wait for the user");
+  return waits();
 }
 
 QScrollArea* scrollOf(QtFrame& q, int win) { return qobject_cast<QScrollArea*>(q.subWindow(win)->widget()); }
@@ -286,7 +289,7 @@ TEST_F(QtFrameRules, APressAboveTheFirstRowIsReadAsARowBeforeIt) {
       QApplication::processEvents();
       const QPoint at(40, q.view(kScreenWindow)->scrollbackHeight() - c.above);
       QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, at);
-      ASSERT_TRUE(QTest::qWaitFor([&] { return count > before; }, kWaitMs));
+      ASSERT_TRUE(test::until([&] { return count > before; }, "the click to reach the program"));
     }
   });
   ASSERT_EQ(count, std::size(cases));
@@ -347,7 +350,7 @@ TEST_F(QtFrameRules, TheUsersCascadeOrTileWhileTheProgramWaitsShowsItsTextAtOnce
           QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier,
                             q.view(kScreenWindow)->mapFrom(q.mdiArea()->viewport(), asked.center()));
         }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return q.isClosed(); }, kWaitMs));
+        ASSERT_TRUE(test::until([&] { return q.isClosed(); }, "the frame to close"));
       });
     }
   }
@@ -510,7 +513,7 @@ TEST_F(QtFrameRules, TheOptionsOfAMenuShowWholeFromTheirFirstColumnInANarrowScre
         const QRect option = cellsOf(q, m.optionRows.front(), m.choices.col1, m.optionRows.front(), m.choices.col1);
         QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier,
                           q.view(kScreenWindow)->mapFrom(q.mdiArea()->viewport(), option.center()));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return q.isClosed(); }, kWaitMs));
+        ASSERT_TRUE(test::until([&] { return q.isClosed(); }, "the frame to close"));
       });
     }
   }

@@ -28,12 +28,11 @@
 #include "frame/qt/qt_frame.h"
 #include "frame/qt/surface_view.h"
 #include "qt_app.h"
+#include "qt_wait.h"
 
 using namespace zorval;
 
 namespace {
-
-constexpr int kWaitMs = 10000;
 
 // The program's own menu bar, as its start-up hook builds it.
 bool buildMenuBar(Frame& f) {
@@ -87,11 +86,13 @@ class BoxAnswer {
 // inside the box's own event loop: the box is answered but cannot return
 // until the checks do, and the checks wait for a close that needs its answer.
 void waitForChecks(const std::atomic<bool>& started) {
-  for (int i = 0; i < kWaitMs && !started; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  while (!started) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
+// True once the program waits for `what`; false if the frame closes first.
 bool waitFor(QtFrame& q, QtFrame::Waiting what) {
-  return QTest::qWaitFor([&] { return q.waitingFor() == what; }, kWaitMs);
+  test::until([&] { return q.waitingFor() == what || q.isClosed(); }, "the program to wait for the user");
+  return q.waitingFor() == what;
 }
 
 // Runs the checks, then closes the frame whatever they found, so that a
@@ -167,7 +168,7 @@ TEST(QtFrameRun, LogicGetsARealClickAndATypedLineAndTheScreenShowsTheLogic) {
     QGuiApplication::clipboard()->setText(QStringLiteral("FRANCO\nresto"));
     q.runStockAction(StockAction::Paste);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !box->text().isEmpty(); }, kWaitMs));
+    ASSERT_TRUE(test::until([&] { return !box->text().isEmpty(); }, "the box at the program's end"));
     ASSERT_TRUE(logicDone);
     EXPECT_EQ(got.click.x / kCellWidth + 1, 12);
     EXPECT_EQ(got.click.y / kCellHeight + 1, 7);
@@ -185,8 +186,8 @@ TEST(QtFrameRun, LogicGetsARealClickAndATypedLineAndTheScreenShowsTheLogic) {
     // Answered no: the windows stay open for reading, and the frame says the
     // program has ended.
     EXPECT_TRUE(q.mainWindow()->isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return q.mainWindow()->windowTitle().contains(QStringLiteral("terminado")); },
-                                kWaitMs));
+    EXPECT_TRUE(test::until([&] { return q.mainWindow()->windowTitle().contains(QStringLiteral("terminado")); },
+                            "the title that tells the run ended"));
     EXPECT_TRUE(endedText(q).contains(QStringLiteral("O programa terminou")));
     EXPECT_EQ(q.subWindow(1)->windowTitle(), QStringLiteral("Resultados"));
 
@@ -232,8 +233,8 @@ TEST(QtFrameRun, AfterNoTheWindowsFitTheAreaLeftAndTheStatusLineStays) {
   auto checks = [&](QtFrame& q) {
     box = std::make_unique<BoxAnswer>(QMessageBox::No);
     started = true;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return q.mainWindow()->windowTitle().contains(QStringLiteral("terminado")); },
-                                kWaitMs));
+    ASSERT_TRUE(test::until([&] { return q.mainWindow()->windowTitle().contains(QStringLiteral("terminado")); },
+                            "the title that tells the run ended"));
     QApplication::processEvents();
     QMdiArea* mdi = q.mdiArea();
     const QRect area(QPoint(0, 0), mdi->viewport()->size());
@@ -255,7 +256,7 @@ TEST(QtFrameRun, AfterNoTheWindowsFitTheAreaLeftAndTheStatusLineStays) {
     QMenu* file = q.menu(1);
     ASSERT_NE(file, nullptr);
     file->popup(QPoint(10, 10));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return file->isVisible(); }, kWaitMs));
+    ASSERT_TRUE(test::until([&] { return file->isVisible(); }, "the menu to show"));
     for (QAction* a : file->actions())
       if (!a->isSeparator()) file->setActiveAction(a);
     QStatusTipEvent tip{QString()};
@@ -339,7 +340,7 @@ TEST(QtFrameRun, AFailureOfTheLogicIsShownAndYesClosesTheFrame) {
   auto checks = [&](QtFrame& q) {
     box = std::make_unique<BoxAnswer>(QMessageBox::Yes);
     started = true;
-    closedByItself = QTest::qWaitFor([&] { return q.isClosed(); }, kWaitMs);
+    closedByItself = test::until([&] { return q.isClosed(); }, "the frame to close");
   };
   int code = runQtFrame(0, nullptr, buildMenuBar, logic, drive(checks));
   EXPECT_TRUE(closedByItself);
@@ -368,7 +369,7 @@ TEST(QtFrameRun, AFailedDrawingCallEndsTheLogicAtItsNextWait) {
   auto checks = [&](QtFrame& q) {
     box = std::make_unique<BoxAnswer>(QMessageBox::Yes);
     started = true;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return q.isClosed(); }, kWaitMs));
+    EXPECT_TRUE(test::until([&] { return q.isClosed(); }, "the frame to close"));
   };
   int code = runQtFrame(0, nullptr, buildMenuBar, logic, drive(checks));
   EXPECT_FALSE(pastTheWait);
@@ -433,7 +434,7 @@ TEST(QtFrameRun, APressAnywhereInTheWaitingWindowEndsTheWait) {
       const QPoint at(c.x >= 0 ? c.x : width - c.x, c.y >= 0 ? c.y : height - c.y);
       QTest::mouseClick(viewport->childAt(at) ? viewport->childAt(at) : viewport, Qt::LeftButton, Qt::NoModifier,
                         viewport->childAt(at) ? viewport->childAt(at)->mapFrom(viewport, at) : at);
-      ASSERT_TRUE(QTest::qWaitFor([&] { return count > before; }, kWaitMs)) << "the press did not end the wait";
+      ASSERT_TRUE(test::until([&] { return count > before; }, "the press to end the wait"));
     }
   };
   runQtFrame(0, nullptr, buildMenuBar, logic, drive(checks));

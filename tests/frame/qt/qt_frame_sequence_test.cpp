@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cstdlib>
 #include <map>
@@ -34,6 +35,7 @@
 #include "frame/qt/qt_frame.h"
 #include "frame/qt/surface_view.h"
 #include "qt_app.h"
+#include "qt_wait.h"
 
 using namespace zorval;
 
@@ -68,7 +70,12 @@ class Replay {
     q_.show();
     // Shown by the window manager, where there is one, before it is given
     // its size.
-    if (!QTest::qWaitForWindowExposed(q_.mainWindow(), 10000)) refused_ = "to show the frame";
+    test::until(
+        [&] {
+          const QWindow* window = q_.mainWindow()->windowHandle();
+          return window && window->isExposed();
+        },
+        "the frame to show");
     q_.appendMenuItem(3, "&Janela", StockAction::None);
     q_.setWindowListMenu(3);
     QApplication::processEvents();
@@ -207,11 +214,13 @@ class Replay {
   // and the desk the area it leaves: the window manager, where there is
   // one, gives the size when it gets to it, and each notice of it counts
   // (a later one would change the area in a later step). Never a fixed
-  // time: as long as that takes, up to ten seconds.
+  // time: as long as that takes.
   void frameTakes(QSize frame) {
     QMainWindow* main = q_.mainWindow();
     main->resize(frame);
-    const bool done = QTest::qWaitFor(
+    const std::string what = "the frame to take the size " + std::to_string(frame.width()) + " x " +
+                             std::to_string(frame.height()) + " (seed " + std::to_string(seed_) + ")";
+    test::until(
         [&] {
           if (sizeOnTheServer(main) != frame) return false;
           // The notices sent before the server had the size are read.
@@ -219,10 +228,7 @@ class Replay {
           const QSize area = q_.mdiArea()->viewport()->size();
           return main->size() == frame && q_.desk().area() == Box{0, 0, area.width(), area.height()};
         },
-        10000);
-    if (!done && refused_.empty())
-      refused_ = "the size " + std::to_string(frame.width()) + " x " + std::to_string(frame.height()) +
-                 " (it has " + std::to_string(main->width()) + " x " + std::to_string(main->height()) + ")";
+        what);
   }
   // The frame at a new size, as the user drags its corner; the program
   // waits, and the frame arranges its wait again as the desk says.

@@ -38,6 +38,7 @@
 #include "frame/qt/qt_frame.h"
 #include "frame/qt/surface_view.h"
 #include "qt_app.h"
+#include "qt_wait.h"
 #include "qt_windows.h"
 
 using namespace zorval;
@@ -68,7 +69,7 @@ void addProgramMenus(QtFrame& q) {
   QMainWindow* main = q.mainWindow();
   main->resize(main->size() + (area - areaOf(q).size()));
   QApplication::processEvents();
-  (void)QTest::qWaitFor([&] { return areaOf(q).size() == area; }, 3000);
+  test::until([&] { return areaOf(q).size() == area; }, "the frame's area to take its new size");
   QTest::qWait(40);
   return areaOf(q).size() == area;
 }
@@ -508,8 +509,7 @@ TEST_F(QtFrameStateResize, TheIconsOfMinimisedWindowsLieInsideTheAreaAtOnceAfter
   QMdiArea* mdi = q.mdiArea();
   const QSize frame = q.mainWindow()->size();
   q.mainWindow()->resize(frame - QSize(200, 200));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return mdi->size() == QSize(800, 500); }, 3000))
-      << mdi->width() << "x" << mdi->height();
+  ASSERT_TRUE(test::until([&] { return mdi->size() == QSize(800, 500); }, "the frame's area to take its new size"));
   QApplication::processEvents();
   EXPECT_EQ(mdi->viewport()->width(), 800);
   EXPECT_EQ(mdi->viewport()->height(), 500);
@@ -587,8 +587,12 @@ void runMenu(MenuRun& run, const std::function<void(QtFrame&)>& checks,
   });
 }
 
+// True once the program waits for a click at its `wait`-th wait; false if
+// the frame closes first.
 [[nodiscard]] bool untilWait(QtFrame& q, const MenuRun& run, int wait) {
-  return QTest::qWaitFor([&] { return run.waited == wait && q.waitingFor() == QtFrame::Waiting::Click; }, 10000);
+  const auto waits = [&] { return run.waited == wait && q.waitingFor() == QtFrame::Waiting::Click; };
+  test::until([&] { return waits() || q.isClosed(); }, "the program to wait for a click");
+  return waits();
 }
 
 // The question "click sobre a operação a escolher", row 28 from column 50,
@@ -636,7 +640,7 @@ TEST_F(QtFrameStateResize, TheMaximisedScreenWindowFillsTheFrameAtEverySize) {
     EXPECT_TRUE(screen->isMaximized());
     EXPECT_EQ(screen->geometry(), areaOf(q));
     QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return q.isClosed(); }, 10000));
+    ASSERT_TRUE(test::until([&] { return q.isClosed(); }, "the frame to close"));
   });
 }
 
@@ -665,8 +669,8 @@ TEST_F(QtFrameStateResize, TheEndKeepsEveryWindowWhole) {
         ASSERT_FALSE(scroll->horizontalScrollBar()->isVisible());
         ASSERT_FALSE(scroll->verticalScrollBar()->isVisible());
         QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return q.mainWindow()->windowTitle().contains(QStringLiteral("terminado")); }, 10000));
+        ASSERT_TRUE(test::until([&] { return q.mainWindow()->windowTitle().contains(QStringLiteral("terminado")); },
+                                "the title that tells the run ended"));
         QTest::qWait(60);
         const QRect now = areaOf(q);
         const int statusLine = area.height() - now.height();
@@ -685,12 +689,12 @@ TEST_F(QtFrameStateResize, TheEndKeepsEveryWindowWhole) {
 // handling of the new size done: the area the sub-windows share reports it.
 [[nodiscard]] bool frameResized(QtFrame& q, QSize frame) {
   q.mainWindow()->resize(frame);
-  return QTest::qWaitFor(
+  return test::until(
       [&] {
         const QRect area = areaOf(q);
         return q.mainWindow()->size() == frame && q.desk().area() == Box{0, 0, area.width(), area.height()};
       },
-      5000);
+      "the frame's new size to reach the desk");
 }
 
 // The run to its second wait, where the graph shows; the user maximises the
@@ -735,8 +739,8 @@ TEST_F(QtFrameStateResize, AGraphTheUserMaximisedEndsAtItsOwnSizeWhole) {
         ASSERT_TRUE(graph->isMaximized());
         ASSERT_GT(test::stackPlace(q, kScreenWindow), test::stackPlace(q, run.graphWin));
         QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return q.mainWindow()->windowTitle().contains(QStringLiteral("terminado")); }, 10000));
+        ASSERT_TRUE(test::until([&] { return q.mainWindow()->windowTitle().contains(QStringLiteral("terminado")); },
+                                "the title that tells the run ended"));
         QTest::qWait(60);
         EXPECT_FALSE(graph->isMaximized());
         EXPECT_EQ(graph->geometry(), before) << boxText(graph->geometry()) << ", was " << boxText(before);
@@ -906,8 +910,8 @@ TEST_F(QtFrameStateResize, AMaximisedWindowGivingWayToTheQuestionAtANewFrameSize
     runQtFrame(0, nullptr, frame, [&](Frame& f) { run.logic(f); }, [&](QtFrame& q) {
       EndAnswer end(QMessageBox::Yes);
       const auto checks = [&] {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return run.waited == 1 && q.waitingFor() == QtFrame::Waiting::Click; },
-                                    10000));
+        ASSERT_TRUE(test::until([&] { return run.waited == 1 && q.waitingFor() == QtFrame::Waiting::Click; },
+                                "the program to wait for a click"));
         ASSERT_TRUE(frameWithArea(q, QSize(1000, 700)));
         QMdiSubWindow* report = q.subWindow(run.report);
         QMdiSubWindow* graph = q.subWindow(run.graph);
@@ -929,7 +933,7 @@ TEST_F(QtFrameStateResize, AMaximisedWindowGivingWayToTheQuestionAtANewFrameSize
 
         // The area at its new size, and the desk's handling of it done.
         ASSERT_TRUE(frameWithArea(q, QSize(500, 350)));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return q.desk().area() == Box{0, 0, 500, 350}; }, 5000));
+        ASSERT_TRUE(test::until([&] { return q.desk().area() == Box{0, 0, 500, 350}; }, "the new area to reach the desk"));
         settleEvents();
         qt::SurfaceView* view = q.view(kScreenWindow);
         const QRect cells = view->cellInView(c.row1, 1) | view->cellInView(c.row2, c.cols);
@@ -986,15 +990,16 @@ QRect questionAt(QtFrame& q, int row) {
   return QRect(view->mapTo(q.mdiArea()->viewport(), cells.topLeft()), cells.size());
 }
 
-// Once the desk has the area the frame shows: the frame's resettle at a new
-// size has run.
+// Whether the desk has the area the frame shows: the frame's resettle at a
+// new size has run.
+[[nodiscard]] bool deskAreaIsTheFrames(QtFrame& q) {
+  const QRect area = areaOf(q);
+  return q.desk().area() == Box{0, 0, area.width(), area.height()};
+}
+
+// Once the desk has the area the frame shows.
 [[nodiscard]] bool deskHasTheArea(QtFrame& q) {
-  return QTest::qWaitFor(
-      [&] {
-        const QRect area = areaOf(q);
-        return q.desk().area() == Box{0, 0, area.width(), area.height()};
-      },
-      10000);
+  return test::until([&] { return deskAreaIsTheFrames(q); }, "the frame's area to reach the desk");
 }
 
 // Holds a thread, woken or not, until released: a signal sent to it runs a
@@ -1079,7 +1084,7 @@ TEST_F(QtFrameStateResize, ANewSizeInTheTurnOfAClickWaitsArrangementArrangesThat
         if (!q.isClosed()) q.closeFrame();
       }
     } close{q};
-    ASSERT_TRUE(QTest::qWaitFor([&] { return run.logicThread.hasThread(); }, 10000));
+    ASSERT_TRUE(test::until([&] { return run.logicThread.hasThread(); }, "the logic thread to start"));
     int height = areaOf(q).height();
     int shrunk = 0;
     SubWindowShown filter;
@@ -1095,13 +1100,14 @@ TEST_F(QtFrameStateResize, ANewSizeInTheTurnOfAClickWaitsArrangementArrangesThat
     qApp->installEventFilter(&filter);
     for (int k = 1; k <= run.waits; ++k) {
       SCOPED_TRACE("wait " + std::to_string(k));
-      ASSERT_TRUE(QTest::qWaitFor([&] { return shrunk == k; }, 10000));
+      ASSERT_TRUE(test::until([&] { return shrunk == k; }, "the frame to shrink"));
       // Every event the new size brings taken, the logic thread still held.
       ASSERT_TRUE(deskHasTheArea(q));
       QApplication::processEvents(QEventLoop::AllEvents, 1000);
-      ASSERT_TRUE(deskHasTheArea(q));
+      ASSERT_TRUE(deskAreaIsTheFrames(q));
       run.logicThread.release();
-      ASSERT_TRUE(QTest::qWaitFor([&] { return run.waited == k && q.waitingFor() == QtFrame::Waiting::Click; }, 10000));
+      ASSERT_TRUE(test::until([&] { return run.waited == k && q.waitingFor() == QtFrame::Waiting::Click; },
+                              "the program to wait for a click"));
       QApplication::processEvents();
       ASSERT_EQ(areaOf(q).height(), height);
       EXPECT_TRUE(screenSeen(q).contains(questionAt(q, 60)))
@@ -1148,7 +1154,7 @@ TEST_F(QtFrameStateResize, AnAreaOfTheSizeItHasArrangesTheWaitAgain) {
       // first.
       bool handled = false;
       QTimer::singleShot(0, [&] { handled = true; });
-      ASSERT_TRUE(QTest::qWaitFor([&] { return handled; }, 10000));
+      ASSERT_TRUE(test::until([&] { return handled; }, "the frame's handling of the event"));
       settleEvents();
 
       EXPECT_FALSE(graph->geometry().intersects(menuQuestion(q)))
@@ -1165,7 +1171,7 @@ TEST_F(QtFrameStateResize, AnAreaOfTheSizeItHasArrangesTheWaitAgain) {
         }
       }
       QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
-      ASSERT_TRUE(QTest::qWaitFor([&] { return q.isClosed(); }, 10000));
+      ASSERT_TRUE(test::until([&] { return q.isClosed(); }, "the frame to close"));
     });
   }
 }

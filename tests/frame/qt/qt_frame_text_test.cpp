@@ -32,6 +32,7 @@
 #include "frame/qt/surface_view.h"
 #include "frame/script/script_frame.h"
 #include "qt_app.h"
+#include "qt_wait.h"
 #include "qt_windows.h"
 
 using namespace zorval;
@@ -181,7 +182,7 @@ TEST_F(QtFrameGui, AWindowPlacedAtItsPictureSizeShowsThePictureWhole) {
     if (!sizeFirst) q.setWindowGeometry(h, 0, 0, 400, 215);
     q.arrangeAsAtWait();
     // The view takes its picture's size at the next repaint.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return q.view(h)->size() == QSize(400, 215); }, 5000));
+    EXPECT_TRUE(test::until([&] { return q.view(h)->size() == QSize(400, 215); }, "the view to take its picture's size"));
     QApplication::processEvents();
     auto* scroll = qobject_cast<QScrollArea*>(q.subWindow(h)->widget());
     ASSERT_NE(scroll, nullptr);

@@ -13,7 +13,6 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -36,6 +35,7 @@
 #include "common/runtime.h"
 #include "shell/main_program.h"
 #include "shell/startup.h"
+#include "qt_wait.h"
 #include "temp_folder.h"
 
 using namespace zorval;
@@ -63,26 +63,15 @@ void ensureQtApp() {
 // True when the program waits for `kind`.
 bool untilTheProgramWaits(QtFrame& q, const char* what,
                           QtFrame::Waiting kind = QtFrame::Waiting::Click) {
-  QElapsedTimer clock;
-  clock.start();
-  bool told = false;
-  while (q.waitingFor() == QtFrame::Waiting::Nothing && !q.isClosed()) {
-    QTest::qWait(20);
-    if (!told && clock.elapsed() > 15000) {
-      told = true;
-      std::cerr << "still waiting for " << what << " after 15 s\n";
-    }
-  }
+  test::until([&] { return q.waitingFor() != QtFrame::Waiting::Nothing || q.isClosed(); }, what);
   return !q.isClosed() && q.waitingFor() == kind;
 }
 
-// Until the program has ended and closed its frame (see untilTheProgramWaits).
+// Until the program has ended and closed its frame (see untilTheProgramWaits);
+// false if it waits for input instead.
 bool untilTheProgramEnds(QtFrame& q) {
-  while (!q.isClosed()) {
-    if (q.waitingFor() != QtFrame::Waiting::Nothing) return false;
-    QTest::qWait(20);
-  }
-  return true;
+  test::until([&] { return q.isClosed() || q.waitingFor() != QtFrame::Waiting::Nothing; }, "the program to end");
+  return q.isClosed();
 }
 
 // Answers the end-of-logic box and keeps its text.
