@@ -133,13 +133,12 @@ void ESCPRO(Runtime& rt, int32_t unit, const IRRIGATION_CALENDAR& calendar) {
   }
 }
 
-DatePlace givenIrrigationPlace(const IRRIGATION_CALENDAR& calendar, int32_t i, const CALENDAR_TABLES& cal,
-                               CALENDAR_START start) {
-  const PLACED_LIST placed = placeDatedList(std::span<const int32_t>(calendar.IDPR.begin(), calendar.IDPR.end()),
-                                            std::span<const int32_t>(calendar.IMPR.begin(), calendar.IMPR.end()),
-                                            std::max(calendar.NREGPR, i), cal, start, ListEnd::Open, {}, i);
-  return i >= 1 && static_cast<std::size_t>(i) <= placed.places.size() ? placed.places[static_cast<std::size_t>(i - 1)]
-                                                                       : DatePlace::FirstEntry;
+DATE_PLACING givenIrrigationPlacing(const IRRIGATION_CALENDAR& calendar, int32_t i, const CALENDAR_TABLES& cal,
+                                    CALENDAR_START start) {
+  return placeDatedList(std::span<const int32_t>(calendar.IDPR.begin(), calendar.IDPR.end()),
+                        std::span<const int32_t>(calendar.IMPR.begin(), calendar.IMPR.end()),
+                        std::max(calendar.NREGPR, i), cal, start, ListEnd::Open, {}, i)
+      .placing(i);
 }
 
 void LEPRO(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, IRRIGATION_CALENDAR& calendar, int32_t& IERR,
@@ -176,7 +175,7 @@ void LEPRO(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, IRRIGATION_CAL
     const STORED_DATE date = readStoredDate(rt, line, cal, "", calendar.IDPR(i), calendar.IMPR(i));
     if (date.status != kDateValid) return refuse(irrigation + ": " + date.why);
     // Named once read: an irrigation follows the one before it.
-    const DATE_PLACING placing{start, givenIrrigationPlace(calendar, i, cal, start)};
+    const DATE_PLACING placing = givenIrrigationPlacing(calendar, i, cal, start);
     countedOn = readStoredDate(rt, calendar.IDPR(i), calendar.IMPR(i), cal, "do esquema de rega", &placing).countedOn ||
                 countedOn;
     calendar.NDREGA(i) = placeDate(calendar.IDPR(i), calendar.IMPR(i), cal, start, placing.place);

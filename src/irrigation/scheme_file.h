@@ -41,12 +41,12 @@ void ESCINI(Runtime& rt, int32_t unit, SCHEME_HEADER& header);
 // (1X,I2,'/',I2) and its amount (1X,F10.2).
 void ESCPRO(Runtime& rt, int32_t unit, const IRRIGATION_CALENDAR& calendar);
 
-// The place of given irrigation i of `calendar` on `cal`, the irrigations
+// The placing of given irrigation i of `calendar` on `cal`, the irrigations
 // placed as a dated list (placeDatedList): the first opens the list, a later
 // one follows the one before it (30/02 after 29/02 of a crop sown 29/02
 // runs as 2/03 in a year without 29 February, as its twin does).
-DatePlace givenIrrigationPlace(const IRRIGATION_CALENDAR& calendar, int32_t i, const CALENDAR_TABLES& cal,
-                               CALENDAR_START start);
+DATE_PLACING givenIrrigationPlacing(const IRRIGATION_CALENDAR& calendar, int32_t i, const CALENDAR_TABLES& cal,
+                                    CALENDAR_START start);
 
 // Reads the calendar block of a scheme of type MENUGR (3 or 4) into the
 // calendar, with day numbers from the run's tables. The irrigations are put in

@@ -228,7 +228,7 @@ class IrrigationData {
     const CALENDAR_START start{run_.crop.ID(1), run_.crop.IMF(1)};
     bool named = false;
     for (int32_t i = 1; i <= cal.NREGPR; ++i) {
-      const DATE_PLACING placing{start, givenIrrigationPlace(cal, i, s_.calendar, start)};
+      const DATE_PLACING placing = givenIrrigationPlacing(cal, i, s_.calendar, start);
       cal.NDREGA(i) = placeDate(cal.IDPR(i), cal.IMPR(i), s_.calendar, start, placing.place);
       // A kept date this year counts on (29/02 in a year without it) is
       // named as the file's reader names it.
