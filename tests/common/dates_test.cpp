@@ -868,6 +868,76 @@ TEST(PlaceDatedList, StageDatesAndARangesEndFollowTheEntryBeforeThem) {
 
 namespace {
 
+// Each condition of the one placing of a dated list (placeDatedList) decides
+// a row of its own, worked by hand. Day numbers in 1997 (28 February days):
+//   files from March: 1/03 is day 1, 15/03 15, 15/07 137, 30/09 214,
+//     28/02 365, the calendar's last day;
+//   files from May: 1/05 is day 1, 15/06 46, 30/04 365;
+//   in 1996 from February: 29/02 is day 29, 1/03 day 30.
+// A sowing 29/02 runs as 1/03 in 1997 (day 1), one 30/02 as 2/03 (day 2).
+// Places: F the entry opens its list (runs as the day it counts on to), L it
+// follows the entry before it (counted on past the calendar's end it lies on
+// its last day).
+TEST(PlaceDatedList, EachConditionOfThePlacingDecidesItsRow) {
+  struct Row {
+    const char* rule;
+    int32_t filesMonth, year;
+    CALENDAR_START start;
+    ListEnd end;
+    DayAndMonth harvest;
+    std::vector<DayAndMonth> dates;
+    std::vector<int32_t> days;
+    const char* places;
+  } rows[] = {
+      {"the first entry opens its list: 30/02 runs as 2/03", 3, 1997, {29, 2}, ListEnd::Open, {},
+       {{30, 2}, {15, 7}}, {2, 137}, "FL"},
+      {"it follows the entry before it: 30/02 after 1/03 (sown 29/02) runs as 2/03", 3, 1997, {29, 2},
+       ListEnd::Open, {}, {{29, 2}, {30, 2}}, {1, 2}, "FF"},
+      {"it follows the entry before it: 30/02 after 15/03 would come before it, and lies on the last day", 3,
+       1997, {29, 2}, ListEnd::Open, {}, {{29, 2}, {15, 3}, {30, 2}}, {1, 15, 365}, "FLL"},
+      {"it meets the entry before it: a second 30/02 is 2/03 again (a step)", 3, 1997, {29, 2}, ListEnd::Open,
+       {}, {{29, 2}, {30, 2}, {30, 2}}, {1, 2, 2}, "FFF"},
+      {"the harvest closes the season: 30/02 after a sowing 29/02 is the last day", 3, 1997, {29, 2},
+       ListEnd::OnHarvest, {}, {{29, 2}, {30, 2}}, {1, 365}, "FL"},
+      {"only the last entry is the harvest: 30/02 between sowing and harvest is 2/03", 3, 1997, {29, 2},
+       ListEnd::OnHarvest, {}, {{29, 2}, {30, 2}, {30, 9}}, {1, 2, 214}, "FFL"},
+      {"written before the start's day in its month (29/02 of a crop sown 30/02) it lies on the last day", 3,
+       1997, {30, 2}, ListEnd::Open, {}, {{1, 3}, {29, 2}}, {1, 365}, "FL"},
+      {"written on the start's day (30/02 of a crop sown 30/02) it runs as that day, 2/03", 3, 1997, {30, 2},
+       ListEnd::Open, {}, {{1, 3}, {30, 2}}, {1, 2}, "FF"},
+      {"after a start that is a day of its month (1/03), a February date lies on the last day", 3, 1997, {1, 3},
+       ListEnd::Open, {}, {{1, 3}, {30, 2}}, {1, 365}, "FL"},
+      {"counted on inside the calendar (30/02 of 1996 after a sowing 29/02) it follows, on 1/03", 2, 1996,
+       {29, 2}, ListEnd::Open, {}, {{29, 2}, {30, 2}}, {29, 30}, "FL"},
+      {"a lone cut counted on to the sowing day of a season to the calendar's end lies on that end", 5, 1997,
+       {1, 5}, ListEnd::Cuts, {30, 4}, {{31, 4}}, {365}, "L"},
+      {"a lone cut of a season that ends before the calendar does runs as the day it counts on to", 5, 1997,
+       {1, 5}, ListEnd::Cuts, {30, 9}, {{31, 4}}, {1}, "F"},
+      {"a lone cut counted on past the sowing day runs as that day (31/02 as 3/03)", 3, 1997, {1, 3},
+       ListEnd::Cuts, {28, 2}, {{31, 2}}, {3}, "F"},
+      {"the first of several cuts opens the list", 5, 1997, {1, 5}, ListEnd::Cuts, {30, 4}, {{31, 4}, {15, 6}},
+       {1, 46}, "FL"},
+      {"a lone entry of another list opens it, whatever the harvest", 5, 1997, {1, 5}, ListEnd::Open, {30, 4},
+       {{31, 4}}, {1}, "F"},
+  };
+  for (const Row& r : rows) {
+    CALENDAR_TABLES cal;
+    MUDREF(r.filesMonth, cal, r.year);
+    std::vector<int32_t> day, month;
+    for (const DayAndMonth& d : r.dates) day.push_back(d.day), month.push_back(d.month);
+    const auto n = static_cast<int32_t>(day.size());
+    const PLACED_LIST list = placeDatedList(day, month, n, cal, r.start, r.end, r.harvest);
+    EXPECT_EQ(list.days, r.days) << r.rule;
+    std::string places;
+    for (DatePlace p : list.places) places += p == DatePlace::FirstEntry ? 'F' : 'L';
+    EXPECT_EQ(places, r.places) << r.rule;
+  }
+}
+
+}  // namespace
+
+namespace {
+
 // The date a "conta como" line names: its last "dd/mm".
 DayAndMonth namedDate(const std::string& line) {
   const std::size_t slash = line.rfind('/');
