@@ -36,8 +36,15 @@ run are counted apart: the date is a day of every year run (its refusal, if
 any, is the refusal of a date written out), or a series runs it as different
 days in different years (no one file is their twin; each year is a
 combination of its own). Where the date and its twin are both refused, the
-combination passes. A table of no combinations fails, and a stride below 1
-is refused with its reason.
+combination passes, but where the twin is a plain file. The table says which
+files must run (plain_fault): a plain file, whose dates are all days of every
+year run, its stages each after the one before, the reader's entries inside
+the season and each after the one before (no two on one day), a Kc curve
+ending on the harvest. A refusal of a plain file, or of the twin of a date
+counted on where that twin is a plain file, fails the check. A sample, the
+whole table or a list that compares no twin (no date counted on that ran
+beside its twin) fails, as it has judged nothing of what it is for. A table
+of no combinations fails, and a stride below 1 is refused with its reason.
 
 Usage: twin_dates.py [-a] [-c COMBINATION]... [-l FILE] [-s] [-n] [-j JOBS] [-k DIR] ZORVAL_SCRIPT
   -a       the whole table (also with ZORVAL_TWIN_ALL=1); otherwise a fixed
@@ -348,6 +355,41 @@ def placed_in_year(reader, place, sowing, harvest, year, x):
     return (month_days(lm, year), lm)
 
 
+def plain_fault(reader, stages, entries, years):
+    """Why the files of a run are no plain file, or "" where they are one: a
+    plain file must run. Every date of the crop's stages and of the reader's
+    list is a day of every year run (none is counted on), the stages follow
+    one another, and the reader's entries, in the order of their file, lie
+    inside the season (from the sowing to the harvest, both days included),
+    each after the one before it (no two on one day); a Kc curve ends on the
+    harvest, its last point the last stage date, as every Kc curve must.
+    Positions are those of the crop's calendar, twelve months from the
+    sowing's month."""
+    for year in years:
+        for d in list(stages) + list(entries):
+            if counted_on(d, year) != d:
+                return f"{text_of(d)} is no day of {year}"
+    first = stages[0][1]
+
+    def position(d):
+        return (d[1] - first) % 12, d[0]
+
+    def in_order(dates):
+        return all(position(a) < position(b) for a, b in zip(dates, dates[1:]))
+
+    if not in_order(stages):
+        return "its stage dates are not each after the one before"
+    sowing, harvest = position(stages[0]), position(stages[-1])
+    outside = [d for d in entries if not sowing <= position(d) <= harvest]
+    if outside:
+        return f"{text_of(outside[0])} lies outside the season"
+    if not in_order(entries):
+        return "its entries are not each after the one before"
+    if reader == "kcpt" and entries[-1] != stages[-1]:
+        return "its Kc curve does not end on the harvest"
+    return ""
+
+
 def years_of(years):
     if "-" in years:
         a, b = years.split("-")
@@ -425,7 +467,8 @@ def write_case(folder, climate, reader, place, sowing_token, years, x, step, aro
     """Writes the files of one combination, with the date x, into the folder:
     the crop qq, its command file qq_REG.txt and the reader's file qq_*. The
     crop is sown on the sowing date and harvested on its harvest, but where
-    its own stage dates are the reader."""
+    its own stage dates are the reader. Returns why the files are no plain
+    file (plain_fault), "" where they must run."""
     around = around or x
     s, h = sowing_of(sowing_token), harvest_of(reader, sowing_token)
     cal = "oct" if s == (1, 10) else "jan"
@@ -435,8 +478,10 @@ def write_case(folder, climate, reader, place, sowing_token, years, x, step, aro
     stages = [s, h]
     crophead, kc = "    3    2   A   F   ", " 5\n   0.95   0.95\n"
     dates = list_dates(place, s, h, x, around)
+    listed = None  # the reader's dated entries in their file's order, where they are not `dates`
     if reader == "stage":
         stages = {"first": [x, m2, h], "later": [s, x, h], "last": [s, m2, x]}[place]
+        listed = stages
         crophead, kc = "    2    3   A   C   F   ", " 4\n 0\n   0.90   1.05\n"
     elif reader == "kcpt":
         # the last point lies on the harvest: there the date is the harvest too
@@ -468,9 +513,11 @@ def write_case(folder, climate, reader, place, sowing_token, years, x, step, aro
         res = "qq"
     elif reader == "int":
         start, end = {"rstart": [x, h], "rend": [s, x]}[place]
+        listed = [start, end]
         write(os.path.join(folder, "qq_RES.txt"), f"1\n10\n{stored(start)}\n{stored(end)}\n")
         res = "qq"
     elif reader in ("asc1", "asc2"):
+        listed = rate_dates(place, s, h, x, around)
         text = " %d\n" % len(rate_dates(place, s, h, x, around))
         for k, d in enumerate(rate_dates(place, s, h, x, around)):
             g = ("0.5", "2.0")[k] if k < 2 else "1.0"
@@ -494,6 +541,7 @@ def write_case(folder, climate, reader, place, sowing_token, years, x, step, aro
         os.link(os.path.join(climate, link), os.path.join(folder, os.path.basename(link)))
     write(os.path.join(folder, "qq_REG.txt"),
           "\n".join(["Gemeos", "qq", soil, "est", "est", "qq", years, scheme, res, asc]) + "\n")
+    return plain_fault(reader, stages, dates if listed is None else listed, years_of(years))
 
 
 # ------------------------------------------------------------------ the runs
@@ -897,10 +945,14 @@ def seen(folder, x, day):
 # file), differs, twin-refused, refused-twin-runs, misnamed (a line names
 # another day than the placing gives), unnamed (the date runs as another day
 # and no line names it), work-refuses (the file work refuses a file its run
-# read).
+# read), must-run-refused (a plain file, or the twin of a date counted on
+# whose file is plain, refused: plain_fault says which files must run).
 PASSING = ("same", "plain", "refused", "per-year", "both-refused")
 FAILING = ("unjudged", "no-verdict", "differs", "twin-refused", "refused-twin-runs", "misnamed", "unnamed",
-           "work-refuses", "work-reads")
+           "work-refuses", "work-reads", "must-run-refused")
+# Why a refused plain file fails (plain_fault): its dates are days of every
+# year run, in order, inside the season, no two on one day.
+MUST_RUN = "a file of days of every year run, in order, inside the season, must run"
 
 
 def case_name(comb):
@@ -917,7 +969,7 @@ def one_case(ctx, comb):
     series, obs = "-" in years, reader == "obs"
     what = f"{reader} {place} {s} {years} {x_text} {step}"
     shutil.rmtree(base, ignore_errors=True)
-    write_case(folder, ctx.climate, reader, place, s, years, x, step)
+    fault = write_case(folder, ctx.climate, reader, place, s, years, x, step)
     run_case(ctx, folder, reader, series, obs)
     status = read_status(folder)
     verdict = judge(folder, reader)
@@ -960,6 +1012,8 @@ def one_case(ctx, comb):
     if day == x:
         # a day of every year run: no twin; a refusal is that of the date written out
         if dclass == "stop":
+            if not fault:
+                return f"must-run-refused {what} status={status}{fw} {dwhy}: {MUST_RUN}"
             return f"refused {what} status={status}{fw} {dwhy}"
         return f"plain {what}{fw}"
     if day == "per-year":
@@ -972,7 +1026,7 @@ def one_case(ctx, comb):
             (f" {dwhy}" if dclass == "stop" else "")
     if named and named != [day]:
         return f"misnamed {what} as={day_text} named={named_text} status={status}{fw}"
-    write_case(twin, ctx.climate, reader, place, s, years, day, step, x)
+    twin_fault = write_case(twin, ctx.climate, reader, place, s, years, day, step, x)
     run_case(ctx, twin, reader, series, obs)
     tstatus = read_status(twin)
     tverdict = judge(twin, reader)
@@ -980,6 +1034,9 @@ def one_case(ctx, comb):
         return (f"unjudged {what} as={day_text} status={status}, its twin's status={tstatus}: "
                 f"the twin: {tverdict.reason}")
     if dclass == "stop" and tverdict.cls == "stop":
+        if not twin_fault:
+            return (f"must-run-refused {what} as={day_text} status={status}{fw} {dwhy}, with its twin, "
+                    f"whose file is plain: {MUST_RUN}")
         return f"both-refused {what} as={day_text} status={status}{fw} {dwhy}"
     if dclass == "stop":
         return f"refused-twin-runs {what} as={day_text} status={status}{fw} {dwhy}"
@@ -1165,6 +1222,12 @@ def main(argv):
     for fault in driver_faults:
         print(f"FAILS: the runs' driver: {fault}: a worker failed or was killed")
     failures = len(failing) + len(driver_faults)
+    # A sample or the whole table compares the runs of dates counted on with
+    # their twins': one that compares none has not judged what it is for.
+    compared = count("same") + count("differs")
+    if mode != "one" and not status_only and compared == 0:
+        print(f"FAILS: no twin compared: of {len(combinations)} combinations none ran with its twin")
+        failures += 1
     total = len(combinations)
     took = int(time.time() - start)
     verdicts = len(results) - count("no-verdict") - count("work-reads")
@@ -1176,7 +1239,8 @@ def main(argv):
               f"{count('both-refused')} refused with their twins, "
               f"{count('differs')} differ, {count('twin-refused')} twins refused where the date runs, "
               f"{count('refused-twin-runs')} refused where the twin runs, {count('misnamed')} named as another day, "
-              f"{count('unnamed')} run as another day without a line naming it; "
+              f"{count('unnamed')} run as another day without a line naming it, "
+              f"{count('must-run-refused')} refused where the file or its twin is plain and must run; "
               f"no twin: {count('plain')} days of every year run, {count('refused')} of them refused, "
               f"{count('per-year')} series running the date as a day a year; "
               f"unjudged: {count('unjudged')} ended in none of the program's ways or judged another file, "
@@ -1206,7 +1270,7 @@ def work_reads(results):
         m = re.search(r" work=(\S+)", r)
         if m:
             work[key] = m.group(1)
-        stopped = fields[0] in ("refused", "both-refused", "refused-twin-runs") or \
+        stopped = fields[0] in ("refused", "both-refused", "refused-twin-runs", "must-run-refused") or \
             (fields[0] == "per-year" and " file=" in r)
         if stopped and f" file={READERS[fields[1]][1]} " in r:
             refused[key] = refused.get(key, 0) + 1

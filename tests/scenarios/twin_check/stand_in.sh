@@ -6,7 +6,13 @@
 #   silent     the program's end (0), no line naming the date
 #   noread     the program's end (0), a line naming the date counted on, but
 #              no file of the run read
-#   refuses    the program's orderly stop (14) with its reason on the screen
+#   refuses    the program's orderly stop (14) with its reason on the screen,
+#              for the crop file
+#   ownfile    the program's orderly stop (14) with its reason on the screen,
+#              for the file under test: the reader's file among the run's
+#              files (the scheme, the restrictions, the observations; the
+#              crop file where there is none of them); a capillary rise file
+#              as "options" refuses it
 #   otherfile  the program's orderly stop (14) with its reason, but for the
 #              climate file (est), not the file under test
 #   mute       a stop (14) with no reason on the screen
@@ -35,6 +41,7 @@
 # but with workcrash. Where the program would have read its files, the
 # stand-in reads them (the check asks whether the file under test was read).
 mode=${ZORVAL_STAND_IN:-ends}
+[ "$mode" = ownfile ] && [ -e qq_ASC.txt ] && mode=options
 screen() { printf '=== window 0:  PROGRAMA ZORVAL  ===\n\n'; printf '%s\n' "$@"; }
 reason() {
   screen ' ERRO ! na leitura do ficheiro com dados da cultura:' qq '' \
@@ -54,6 +61,18 @@ case $mode in
   ends | noread) screen ' A data 30/02 do corte não existe: conta como 02/03' ' Fim'; exit 0 ;;
   silent) screen ' Fim'; exit 0 ;;
   refuses) reason; exit 14 ;;
+  ownfile)
+    if [ -e qq_ESQ.txt ]; then
+      screen ' ERRO ! na leitura do ficheiro c/ o esquema de rega de rega:' qq '' ' Datas de rega fora de ordem: 15/08 e 28/02'
+    elif [ -e qq_RES.txt ]; then
+      screen ' ERRO ! na leitura do ficheiro c/ restrições na rega:' qq '' ' Períodos fora de ordem: 15/08 e 28/02'
+    elif [ -e qq_OBS.txt ]; then
+      screen ' ERRO ! na leitura do ficheiro com os valores observados da humidade do solo:' qq '' \
+        ' Datas fora de ordem: 15/08 e 28/02'
+    else
+      reason
+    fi
+    exit 14 ;;
   otherfile)
     screen ' ERRO ! na leitura do ficheiro da evapotranspiração:' est '' ' Valor impossível no ano 1996'
     exit 14 ;;

@@ -4,9 +4,12 @@
 # in none of the program's own ways, a refusal of another file than the one
 # under test, or an end that read no file under test must fail the check,
 # with a line naming the combination and what ended it, and a proper end or
-# refusal must pass; a stride of 0 and a table of no combinations fail; and
-# the fixed samples CTest runs must reach every reader and every year set of
-# the table.
+# refusal must pass, but for a refusal of a file the table says must run (a
+# plain file, or the twin of a date counted on whose file is plain); a
+# stride of 0, a table of no combinations and a sample that compares no twin
+# fail; a stand-in that refuses every run for the file under test fails the
+# release build's sample; and the fixed samples CTest runs must reach every
+# reader and every year set of the table.
 # Usage: twin_check_test.sh <twin_dates.py> [STRIDE]...
 set -u
 check=$1
@@ -32,7 +35,35 @@ plainrate=asc1:first:1/3:1996:28/2:m
 cases=(
   "ends|$counted||1|^same cut only 1/3 1997 30/2 m as=2/3"
   "refuses|$plain||1|^refused stage first 1/3 1996 28/2 m status=14 .*why=Datas das fases"
-  "refuses|$counted||1|^both-refused cut only 1/3 1997 30/2 m as=2/3 status=14"
+  # A date counted on whose twin is no plain file (stages 1/03, 28/02,
+  # 28/02): both refused pass. The twin of the lone cut, 02/03 of a crop
+  # sown 1/03, is plain, and must run.
+  "refuses|stage:later:1/3:1997:30/2:m||1|^both-refused stage later 1/3 1997 30/2 m as=28/2 status=14"
+  "refuses|$counted||0|^FAILS: must-run-refused cut only 1/3 1997 30/2 m as=2/3 status=14 .*with its twin, whose file is plain"
+  # A plain file (days of every year run, in order, inside the season, no
+  # two on one day) refused for its own reason fails, for every reader; an
+  # entry on the harvest day (28/02) lies inside the season.
+  "ownfile|cut:last:1/3:1996:30/9:m||0|^FAILS: must-run-refused cut last 1/3 1996 30/9 m status=14 .*file=crop why=Datas das fases"
+  "ownfile|stage:later:1/3:1996:30/9:m||0|^FAILS: must-run-refused stage later 1/3 1996 30/9 m status=14 .*file=crop"
+  "ownfile|kcpt:later:1/3:1996:30/9:m||0|^FAILS: must-run-refused kcpt later 1/3 1996 30/9 m status=14 .*file=crop"
+  "ownfile|esq:later:1/3:1996:30/9:m||0|^FAILS: must-run-refused esq later 1/3 1996 30/9 m status=14 .*file=scheme why=Datas de rega"
+  "ownfile|esq:sow:1/3:1996:30/9:m||0|^FAILS: must-run-refused esq sow 1/3 1996 30/9 m status=14 .*file=scheme"
+  "ownfile|res:later:1/3:1996:30/9:m||0|^FAILS: must-run-refused res later 1/3 1996 30/9 m status=14 .*file=restriction why=Períodos"
+  "ownfile|int:rend:1/3:1996:30/9:m||0|^FAILS: must-run-refused int rend 1/3 1996 30/9 m status=14 .*file=restriction"
+  "ownfile|obs:later:1/3:1996:30/9:m||0|^FAILS: must-run-refused obs later 1/3 1996 30/9 m status=14 .*file=observations"
+  "ownfile|asc1:later:1/3:1996:30/9:m||0|^FAILS: must-run-refused asc1 later 1/3 1996 30/9 m status=0,options-asked-again .*file=capillary"
+  "ownfile|asc2:later:1/3:1996:30/9:m||0|^FAILS: must-run-refused asc2 later 1/3 1996 30/9 m status=0,options-asked-again .*file=capillary"
+  "ownfile|esq:first:1/3:1997:31/6:m||0|^FAILS: must-run-refused esq first 1/3 1997 31/6 m as=1/7 .*with its twin, whose file is plain"
+  # Files that are no plain file may be refused: an entry outside the
+  # season (a cut 30/04 of a crop sown 1/05 and harvested 30/09), two
+  # entries on one day (cuts 15/05, 28/02, 28/02), entries out of order
+  # (capillary rates 28/02, 15/08, 15/11 of a crop sown 1/03), a Kc curve
+  # that does not end on the harvest (points 1/09, 30/09, 2/10 of a crop
+  # harvested 30/04).
+  "ownfile|cut:first:1/5~30/9:1996:30/4:m||1|^refused cut first 1/5~30/9 1996 30/4 m status=14 "
+  "ownfile|cut:later:15/3:1996:28/2:m||1|^refused cut later 15/3 1996 28/2 m status=14 "
+  "ownfile|asc1:first:1/3:1996:28/2:m||1|^refused asc1 first 1/3 1996 28/2 m status=0,options-asked-again "
+  "ownfile|kcpt:around2:1/5:1996:30/9:m||1|^refused kcpt around2 1/5 1996 30/9 m status=14 "
   "refuses|$plain|-s|1|^stopped stage first .* status=14 file=crop why=Datas"
   "options|$plainrate||1|^refused asc1 first .* status=0,options-asked-again .*why=Datas fora de ordem: 15/07 e 30/04"
   "optionslost|$plainrate||0|^FAILS: unjudged asc1 first .*went another way than its script.*\\(251\\)"
@@ -82,12 +113,15 @@ cases=(
   "options|asc1:later:29/2:1997:29/2:d||1|^both-refused asc1 later 29/2 1997 29/2 d as=1/3 "
   # Rates 29/02, 31/02, 31/01 of 1996: 29/02 is a day, and opens a calendar
   # from February; 31/02 (02/03) lies in its second month.
-  "options|asc1:later:29/2:1996:31/2:x||1|^both-refused asc1 later 29/2 1996 31/2 x as=2/3 "
+  # Their twin (rates 29/02, 02/03, 31/01) is plain: refused, it fails.
+  "options|asc1:later:29/2:1996:31/2:x||0|^FAILS: must-run-refused asc1 later 29/2 1996 31/2 x as=2/3 "
   # Rates 31/12, 31/04, 31/11 of a crop sown 31/12, 1997: from December;
   # 31/04 is 01/05 (the calendar's sixth month).
-  "options|asc2:later:31/12:1997:31/4:m||1|^both-refused asc2 later 31/12 1997 31/4 m as=1/5 "
-  # Rates 30/02, 15/07, 15/10 of 1997: the first rate counts on, to 02/03.
-  "options|asc1:first:1/3:1997:30/2:x||1|^both-refused asc1 first 1/3 1997 30/2 x as=2/3 "
+  # (Its twin, rates 31/12, 01/05, 30/11, is plain.)
+  "options|asc2:later:31/12:1997:31/4:m||0|^FAILS: must-run-refused asc2 later 31/12 1997 31/4 m as=1/5 "
+  # Rates 30/02, 15/08, 15/11 of 1997: the first rate counts on, to 02/03
+  # (its twin is plain).
+  "options|asc1:first:1/3:1997:30/2:x||0|^FAILS: must-run-refused asc1 first 1/3 1997 30/2 x as=2/3 "
 )
 n=0
 for c in "${cases[@]}"; do
@@ -122,6 +156,45 @@ if [ "$status" != 1 ] || [ "$unjudged" != "$size" ] || ! grep -q ' 0 refused wit
   failed=1
 fi
 echo "a sample of $size combinations refused for another file: status $status, $unjudged unjudged"
+
+# A stand-in that refuses every run for the file under test, with its
+# reason, fails the release build's sample: each plain file and each plain
+# twin of the sample is refused, every other combination is judged, and no
+# twin is compared.
+out=$work/ownfile.txt
+ZORVAL_TWIN_STRIDE=${1:-637} ZORVAL_STAND_IN=ownfile check -j 4 -k "$work/ownfile" "$stand_in" > "$out" 2>&1
+status=$?
+mustrun=$(grep -c '^FAILS: must-run-refused ' "$out")
+others=$(grep '^FAILS: ' "$out" | grep -c -v -e '^FAILS: must-run-refused ' -e '^FAILS: no twin compared: ')
+if [ "$status" != 1 ] || [ "$mustrun" = 0 ] || [ "$others" != 0 ] || ! grep -q '^FAILS: no twin compared: ' "$out"; then
+  echo "FAIL: a sample refused for the file under test: status $status, $mustrun plain files refused, $others other failures"
+  grep '^FAILS: ' "$out" | grep -v '^FAILS: must-run-refused ' | head -n 5 | sed 's/^/    /'
+  tail -n 1 "$out" | sed 's/^/    /'
+  failed=1
+fi
+echo "a sample refused for the file under test: status $status, $mustrun plain files refused"
+
+# A sample that compares no twin fails, whatever its verdicts: a date of
+# its year refused (stages 28/02, 15/08, 28/02 out of order) and one counted
+# on refused with its twin (stages 1/03, 28/02, 28/02), both passing alone;
+# with a twin that runs and is the same, the sample passes.
+printf '%s\n' "$plain" stage:later:1/3:1997:30/2:m > "$work/notwin.txt"
+printf '%s\n' "$plain" "$counted" > "$work/onetwin.txt"
+samples=(
+  "refuses|notwin|1|^FAILS: no twin compared: of 2 combinations none ran with its twin"
+  "ends|onetwin|0| 1 twins the same, "
+)
+for c in "${samples[@]}"; do
+  IFS='|' read -r mode list want line <<< "$c"
+  ZORVAL_STAND_IN=$mode check -j 1 -k "$work/$list" -l "$work/$list.txt" "$stand_in" > "$work/$list.out" 2>&1
+  status=$?
+  if [ "$status" != "$want" ] || ! grep -E -q "$line" "$work/$list.out"; then
+    echo "FAIL: $mode on the list $list: status $status where $want is due, with a line matching: $line"
+    sed 's/^/    /' "$work/$list.out"
+    failed=1
+  fi
+  echo "$mode on the list $list: status $status"
+done
 
 # A stride of 0 (or none at all) is refused with its reason, and a table of
 # no combinations judges nothing: both fail, with and without a program.
