@@ -55,12 +55,12 @@ cases=(
   "ownfile|asc2:later:1/3:1996:30/9:m||0|^FAILS: must-run-refused asc2 later 1/3 1996 30/9 m status=0,options-asked-again .*file=capillary"
   "ownfile|esq:first:1/3:1997:31/6:m||0|^FAILS: must-run-refused esq first 1/3 1997 31/6 m as=1/7 .*with its twin, whose file is plain"
   # Files that are no plain file may be refused: an entry outside the
-  # season (a cut 30/04 of a crop sown 1/05 and harvested 30/09), two
+  # season (a lone cut 28/02 of a crop sown 1/05 and harvested 30/09), two
   # entries on one day (cuts 15/05, 28/02, 28/02), entries out of order
   # (capillary rates 28/02, 15/08, 15/11 of a crop sown 1/03), a Kc curve
   # that does not end on the harvest (points 1/09, 30/09, 2/10 of a crop
   # harvested 30/04).
-  "ownfile|cut:first:1/5~30/9:1996:30/4:m||1|^refused cut first 1/5~30/9 1996 30/4 m status=14 "
+  "ownfile|cut:only:1/5~30/9:1996:28/2:m||1|^refused cut only 1/5~30/9 1996 28/2 m status=14 "
   "ownfile|cut:later:15/3:1996:28/2:m||1|^refused cut later 15/3 1996 28/2 m status=14 "
   "ownfile|asc1:first:1/3:1996:28/2:m||1|^refused asc1 first 1/3 1996 28/2 m status=0,options-asked-again "
   "ownfile|kcpt:around2:1/5:1996:30/9:m||1|^refused kcpt around2 1/5 1996 30/9 m status=14 "
