@@ -1245,64 +1245,8 @@ TEST_F(DailyColumns, ElvasHumiditiesNoAirHas) {
   EXPECT_EQ(et0Of(25), day25);
 }
 
-// Elvas with no radiation from 1 March to 30 April 2023 (61 days of Rs
-// -99, a logger's gap): every day takes eq. 50 and is named once, in the one
-// note of the values estimated, paged: one pause per screen of the note,
-// then the closing screen, never a pause per day.
-TEST_F(DailyColumns, SixtyOneDaysEstimatedPauseOncePerScreen) {
-  const int changed = writeElvasExample([](std::vector<std::string>& cells) {
-    if (cells.size() <= 5 || (cells[0].substr(2) != "/03/2023" && cells[0].substr(2) != "/04/2023")) return false;
-    cells[5] = "-99";
-    return true;
-  });
-  ASSERT_EQ(changed, 61);
-
-  // Each pause's screen, as many as the run asks for (61 at most).
-  std::vector<std::vector<std::string>> screens;
-  bool running = true;
-  for (int i = 0; i < 61; ++i) {
-    frame_.atWait([this, &screens, &running] {
-      if (running) screens.push_back(lines());
-    });
-    frame_.click(10, 10);
-  }
-  int32_t IERR = -1;
-  EVAPCOLUNAS(rt_, "elvas_EVC.txt", IERR);
-  EXPECT_EQ(IERR, 0);
-  running = false;
-  frame_.finishScript();
-
-  int noteScreens = 0;
-  std::map<std::string, int> named;
-  for (const auto& screen : screens) {
-    bool note = false;
-    for (const std::string& l : screen) note = note || l.find("ATENÇÃO ! Valores em falta, estimados") != std::string::npos;
-    if (!note) continue;
-    ++noteScreens;
-    for (const std::string& l : screen) {
-      const std::size_t at = l.find("no dia: ");
-      if (at != std::string::npos) ++named[l.substr(at + 8, 10)];
-    }
-  }
-  // The note, then the closing screen: nothing else paused.
-  ASSERT_FALSE(screens.empty());
-  EXPECT_EQ(static_cast<int>(screens.size()), noteScreens + 1);
-  bool closing = false;
-  for (const std::string& l : screens.back()) closing = closing || l.find("FICHEIROS DE DADOS CRIADOS") != std::string::npos;
-  EXPECT_TRUE(closing);
-  // Four lines a day (the day, the reading, eq. 50 and its figures): 244
-  // lines fill at least ten screens of fewer than 25 lines, and far fewer
-  // than 61 pauses.
-  EXPECT_GE(noteScreens, 10);
-  EXPECT_LT(noteScreens, 20);
-  EXPECT_EQ(named.size(), 61u);
-  for (const auto& [date, times] : named) EXPECT_EQ(times, 1) << date;
-  EXPECT_NE(cell("elvas_ET0.txt", 1, 1, 3), "-77.00");
-  EXPECT_NE(cell("elvas_ET0.txt", 1, 30, 4), "-77.00");
-}
-
 // Elvas with 61 days (1 March to 30 April 2023) of Rs 0, each doubtful and
-// used, or of Rs -99, each missing and estimated: every day goes to the one
+// used, or of Rs -99 (a logger's gap), each missing and estimated by eq. 50: every day goes to the one
 // note, named once, its lines together on one screen, one pause per screen.
 // A screen holds the title (row 3), the file's name (row 5) and, from row 6,
 // the days up to row 27 (row 28 is the question's, 29 the pause's): a day of
@@ -1356,9 +1300,13 @@ TEST_F(DailyColumns, SixtyOneDaysNamedInTheNoteEachDayOnOneScreen) {
         EXPECT_NE(screen[i + 1].find(c.reading), std::string::npos) << screen[i];
       }
     }
-    // The note, then the closing screen: nothing else paused.
+    // The note, then the closing screen: nothing else paused, never a
+    // pause per day.
     EXPECT_EQ(noteScreens, c.screens);
-    EXPECT_EQ(static_cast<int>(screens.size()), noteScreens + 1);
+    ASSERT_EQ(static_cast<int>(screens.size()), noteScreens + 1);
+    bool closing = false;
+    for (const std::string& l : screens.back()) closing = closing || l.find("FICHEIROS DE DADOS CRIADOS") != std::string::npos;
+    EXPECT_TRUE(closing);
     EXPECT_EQ(named.size(), 61u);
     for (const auto& [date, times] : named) EXPECT_EQ(times, 1) << date;
     EXPECT_NE(cell("elvas_ET0.txt", 1, 1, 3), "-77.00");

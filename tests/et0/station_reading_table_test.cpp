@@ -31,16 +31,17 @@ constexpr double kTmax = 30.2, kTmin = 14.1, kLat = 38.88, kZ = 208.0, kU2 = 12.
 
 double e0(double t) { return 0.6108 * std::exp(17.27 * t / (t + 237.3)); }  // eq. 11
 
-// Ra of day J at the latitude (eqs. 21 to 25).
-double handRa(int J) {
+// Ra of day J at a latitude in degrees (eqs. 21 to 25).
+double handRaAt(double latitude, int J) {
   const double pi = 3.14159265358979;
-  const double phi = kLat * pi / 180.0;
+  const double phi = latitude * pi / 180.0;
   const double dr = 1.0 + 0.033 * std::cos(2.0 * pi * J / 365.0);            // eq. 23
   const double delta = 0.409 * std::sin(2.0 * pi * J / 365.0 - 1.39);        // eq. 24
   const double ws = std::acos(-std::tan(phi) * std::tan(delta));             // eq. 25
   return 24.0 * 60.0 / pi * 0.0820 * dr *
          (ws * std::sin(phi) * std::sin(delta) + std::cos(phi) * std::cos(delta) * std::sin(ws));  // eq. 21
 }
+double handRa(int J) { return handRaAt(kLat, J); }
 
 // Rs from the temperatures where the radiation is missing (eq. 50, kRs 0.17).
 double handRsOfTemperatures(int J) { return 0.17 * std::sqrt(kTmax - kTmin) * handRa(J); }
@@ -545,17 +546,6 @@ TEST_F(RadiationReadingTable, StandardStationEstimatesTheCellAndKeepsTheOthers) 
 constexpr double kNorth = 65.0, kEvoraZ = 309.0, kEvoraU2 = 2.8, kEvoraRh = 79.0;
 constexpr double kDecTmax = 14.8, kDecTmin = 5.4, kNovTmax = 16.9, kNovTmin = 8.4;
 
-// Ra at 65 N on day J (eqs. 21 to 25).
-double northRa(int J) {
-  const double pi = 3.14159265358979;
-  const double phi = kNorth * pi / 180.0;
-  const double dr = 1.0 + 0.033 * std::cos(2.0 * pi * J / 365.0);
-  const double delta = 0.409 * std::sin(2.0 * pi * J / 365.0 - 1.39);
-  const double ws = std::acos(-std::tan(phi) * std::tan(delta));
-  return 24.0 * 60.0 / pi * 0.0820 * dr *
-         (ws * std::sin(phi) * std::sin(delta) + std::cos(phi) * std::cos(delta) * std::sin(ws));
-}
-
 // ET0 of December (eq. 6) from Rn and G; ea from the mean humidity (eq. 19).
 double decemberEt0OfRn(double rn, double G) {
   const double P = 101.3 * std::pow((293.0 - 0.0065 * kEvoraZ) / 293.0, 5.26);  // eq. 7
@@ -572,7 +562,7 @@ double decemberEt0OfRn(double rn, double G) {
 // (eq. 37), Rns (eq. 38), Rnl (eq. 39), Rn = Rns - Rnl (eq. 40): at 65 N
 // Ra is 0.29 MJ/m2/dia on day 349 and Rn -3.53.
 double decemberEt0Estimated(int J, double G) {
-  const double ra = northRa(J);
+  const double ra = handRaAt(kNorth, J);
   const double rs = 0.17 * std::sqrt(kDecTmax - kDecTmin) * ra;
   const double rso = (0.75 + 2e-5 * kEvoraZ) * ra;
   const double ea = (e0(kDecTmax) + e0(kDecTmin)) / 2.0 * kEvoraRh / 100.0;
