@@ -1,5 +1,7 @@
 #include "common/screen.h"
 
+#include <string_view>
+
 #include "common/click_menus.h"
 #include "common/numparse.h"
 #include "common/text_field.h"
@@ -15,10 +17,24 @@ void SALTAD(Runtime& rt) {
   for (int i = 0; i < 4; ++i) rt.units.writeFree(kScreenUnit);
 }
 
+namespace {
+
+constexpr const char* kPauseText = "Click no mouse para continuar";
+
+// The last pause of a paged note, whose line is then blanked: what follows
+// on the same screen (a question) stands without it.
+void lastPause(Runtime& rt) {
+  ENTER(rt);
+  rt.frame.setTextPosition(kPauseRow, kPauseColumn);
+  rt.frame.outText(std::string(std::string_view(kPauseText).size(), ' '));
+}
+
+}  // namespace
+
 void ENTER(Runtime& rt) {
   Rgb previous = rt.frame.setTextColor(kDarkRed);
-  rt.frame.setTextPosition(kPauseRow, 45);
-  rt.frame.outText("Click no mouse para continuar");
+  rt.frame.setTextPosition(kPauseRow, kPauseColumn);
+  rt.frame.outText(kPauseText);
   rt.frame.waitLeftClick();
   rt.frame.setTextColor(previous);
 }
@@ -36,7 +52,32 @@ void showPaged(Runtime& rt, const std::function<void()>& head, const std::vector
     }
     rt.units.write(kScreenUnit, first ? "(/, A)" : "(A)", lines[i]);
   }
-  ENTER(rt);
+  lastPause(rt);
+}
+
+void showPagedGroups(Runtime& rt, const std::function<void()>& head,
+                     const std::vector<std::vector<std::string>>& groups) {
+  head();
+  bool top = true;  // nothing under the head yet
+  for (const std::vector<std::string>& group : groups) {
+    // The group's rows with the empty one above it.
+    const auto rows = static_cast<int32_t>(group.size()) + 1;
+    if (!top && rt.frame.textPosition().row + rows > kRowAbovePause) {
+      ENTER(rt);
+      head();
+    }
+    for (std::size_t i = 0; i < group.size(); ++i) {
+      bool first = i == 0;
+      if (!first && screenFull(rt)) {
+        ENTER(rt);
+        head();
+        first = true;
+      }
+      rt.units.write(kScreenUnit, first ? "(/, A)" : "(A)", group[i]);
+    }
+    top = false;
+  }
+  lastPause(rt);
 }
 
 void MENUT(Runtime& rt, int32_t row, int32_t col, const std::string& text, int32_t /*length*/, int32_t clear) {

@@ -30,9 +30,10 @@ void SALTAD(Runtime& rt);
 // (that of a yes/no question): no line reaches kRowAbovePause.
 inline constexpr int16_t kPauseRow = 29;
 inline constexpr int16_t kRowAbovePause = kPauseRow - 1;
+inline constexpr int16_t kPauseColumn = 45;
 
 // The pause: "Click no mouse para continuar" in dark red at row kPauseRow,
-// column 45, then a wait for a left click anywhere in the active window.
+// column kPauseColumn, then a wait for a left click anywhere in the active window.
 void ENTER(Runtime& rt);
 
 // Whether the next line written on the screen would reach the row above the
@@ -44,7 +45,16 @@ bool screenFull(Runtime& rt);
 // called again on every new screen, after the pause), then the lines, the
 // first after one empty row; a screen ends where the next line would reach
 // the row above the pause. The last screen ends with the pause too.
+// After the last pause the pause's line is cleared: a question that follows
+// the note on its last screen stands without it.
 void showPaged(Runtime& rt, const std::function<void()>& head, const std::vector<std::string>& lines);
+
+// The same for groups of lines that belong together (the lines of one day):
+// each group after one empty row, and a group that does not fit in the rows
+// left on a screen begins the next one; only a group longer than a whole
+// screen goes on over two.
+void showPagedGroups(Runtime& rt, const std::function<void()>& head,
+                     const std::vector<std::vector<std::string>>& groups);
 
 // One title or message line in red at (row, col), every character of `text`
 // written, trailing blanks included. `clear` not 0 clears the window first.

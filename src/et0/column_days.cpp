@@ -278,16 +278,18 @@ float DayComputation::et0Of(const std::string& date, float RAD, float RN) {
   // day's report.
   const HumidityReadings readings = humidityReadingsOf(cells_, col, TMAX, TMIN);
   const HumidityDecision humidity = decideHumidity(readings);
-  // A reading replaced goes to the note of the values estimated, shown once
-  // at the end; one used though doubtful, or a day left without ET0, is
-  // reported on the day.
+  // A reading replaced, or used though doubtful, goes to the note of the
+  // values named, shown once at the end; a day left without ET0 is reported
+  // on the day.
   const std::vector<std::string> humidityLines = humidityNoteLines(humidity, readings);
   if (!humidityLines.empty()) {
     const std::string label = humidityReportLabel(humidity, !humidityDoubts(humidity, readings).empty());
-    if (humidity.count > 0 && humidity.equation != HumidityEquation::none)
+    if (humidity.equation == HumidityEquation::none)
+      ERRO_LE_DIA(rt_, NOMFIC_, label, date, humidityLines);
+    else if (humidity.count > 0)
       estimates_.add({dayHead(date, label)}, humidityLines);
     else
-      ERRO_LE_DIA(rt_, NOMFIC_, label, date, humidityLines);
+      estimates_.addDoubtful({dayHead(date, label)}, humidityLines);
   }
   if (humidity.equation == HumidityEquation::none) return kNoDaySlot;
   const float HUMMAX = humidity.HUMMAX, HUMMIN = humidity.HUMMIN;
@@ -305,22 +307,16 @@ float DayComputation::et0Of(const std::string& date, float RAD, float RN) {
     if (dateInCells_) rad.divisor = 1000000.0f;
   }
   rad.IUNRAD = st_.IUNRAD;
-  rad.withTmin = withTmin;
-  rad.TMAX = TMAX;
-  rad.TMIN = TMIN;
-  rad.RA = RAD;
-  rad.N = RN;
-  rad.kRs = kRs;
+  rad.sky = {withTmin, TMAX, TMIN, RAD, RN, kRs};
   const RadiationDecision radiation = decideRadiation(rad);
-  const bool noRadiation = radiation.equation == RadiationEquation::none;
-  const char* radiationLabel = noRadiation ? "Radiação (sem Tmin não há estimativa)" : "Radiação";
-  if (radiation.missing && !noRadiation)
-    estimates_.add({dayHead(date, radiationLabel)}, radiationNoteLines(radiation, rad));
-  else if (radiation.reported())
-    ERRO_LE_DIA(rt_, NOMFIC_, radiationLabel, date, radiationNoteLines(radiation, rad));
-  else if (noRadiation)
-    ERRO_LE_DIA(rt_, NOMFIC_, radiationLabel, date, kSlotWithoutEt0);
-  if (noRadiation) return kNoDaySlot;
+  const char* radiationLabel =
+      radiation.equation == RadiationEquation::none ? "Radiação (sem Tmin não há estimativa)" : "Radiação";
+  const RadiationRoute route{{dayHead(date, radiationLabel)},
+                             [&](const std::vector<std::string>& lines) {
+                               ERRO_LE_DIA(rt_, NOMFIC_, radiationLabel, date, lines);
+                             },
+                             {}};
+  if (!routeRadiation(radiation, rad, estimates_, route)) return kNoDaySlot;
   used_.RADIAC = radiation.RADIAC;
 
   // A missing speed is 2 m/s measured at 2 m: no height factor.

@@ -67,6 +67,27 @@ int32_t middleDay(int32_t NJ, bool tenDay) {
   return before + (tenDay ? DIASDEC(NJ) : DIASMES(NJ)) / 2;
 }
 
+// The head of a period in the note of the values estimated or doubtful: the
+// column and the period as SUBERR names them; the lines under it name the
+// value read.
+std::string periodHead(const std::string& label, int32_t IANO, int32_t NJ) {
+  return " coluna: \"" + std::string(trimBlanks(label)) + "\"  ano: " + std::to_string(IANO) + "   mes:" +
+         (NJ < 10 ? " " : "") + std::to_string(NJ);
+}
+
+constexpr const char* kEnterKeyLine = "Carregue em Enter para continuar";
+
+// After the click of a report's pause, the Enter key: the pause's line then
+// says so in the click's place.
+void waitForEnterKey(Runtime& rt) {
+  const Rgb previous = rt.frame.setTextColor(kDarkRed);
+  rt.frame.setTextPosition(kPauseRow, kPauseColumn);
+  rt.frame.outText(kEnterKeyLine);
+  rt.frame.setTextColor(previous);
+  std::string reply;
+  rt.units.readRecord(kScreenUnit, reply);
+}
+
 }  // namespace
 
 void showRecordRefused(Runtime& rt, int32_t K, const std::string& NOMFIC, bool clear) {
@@ -349,7 +370,7 @@ void PeriodComputation::reportHumidity(const HumidityDecision& h, const Humidity
   if (lines.empty()) return;
   if (h.count > 0 && h.equation != HumidityEquation::none) {
     const HumidityReplaced& first = h.replaced[0];
-    estimates_.add({SUBERR_HEADING(rt_, label(first.reading), year, NJ, first.read, first.text)}, lines);
+    estimates_.add({periodHead(label(first.reading), year, NJ)}, lines);
     return;
   }
   if (h.count > 0) {
@@ -437,18 +458,19 @@ float PeriodComputation::et0Of(int32_t year, int32_t NJ, bool follows) {
   // Sunshine hours and radiation of the whole period, per day of it.
   rad.IUNRAD = hoursOfPeriod_ ? 0 : st_.IUNRAD;
   rad.periodDays = tenDay_ ? DIASDEC(NJ) : DIASMES(NJ);
-  rad.withTmin = col(3) > 0;
-  rad.TMAX = TMAX;
-  rad.TMIN = TMIN;
-  rad.RA = RAD;
-  rad.N = RN;
-  rad.kRs = st_.RKH;
+  rad.sky = {col(3) > 0, TMAX, TMIN, RAD, RN, st_.RKH};
+  rad.negativeNet = NegativeNet::reading;
   const RadiationDecision radiation = decideRadiation(rad);
-  if (radiation.missing && radiation.equation != RadiationEquation::none)
-    estimates_.add({SUBERR_HEADING(rt_, "radiação", year, NJ, rad.read, rad.text)}, radiationNoteLines(radiation, rad));
-  else if (radiation.reported())
-    SUBERR(rt_, "radiação", year, NJ, rad.read, radiationNoteLines(radiation, rad), rad.text);
-  if (radiation.equation == RadiationEquation::none) return kNoValue;
+  const RadiationRoute route{{periodHead("radiação", year, NJ)},
+                             [&](const std::vector<std::string>& lines) {
+                               SUBERR(rt_, "radiação", year, NJ, rad.read, lines, rad.text);
+                             },
+                             [&](const std::vector<std::string>& lines) {
+                               // Outside the plausible range: reported, then the Enter key.
+                               SUBERR(rt_, "radiação", year, NJ, rad.read, lines, rad.text);
+                               waitForEnterKey(rt_);
+                             }};
+  if (!routeRadiation(radiation, rad, estimates_, route)) return kNoValue;
 
   // Without a wind column no wind is measured: FAO-56's 2 m/s at 2 m, as on
   // every other path. The station's wind unit code names a unit, never a

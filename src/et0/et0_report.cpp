@@ -190,24 +190,26 @@ float keptEt0(Runtime& rt, float et0, const std::string& when, int32_t ITEMPO) {
   return et0;
 }
 
-void EstimatesNote::add(const std::vector<std::string>& head, const std::vector<std::string>& lines) {
+void EstimatesNote::add(const std::vector<std::string>& head, const std::vector<std::string>& lines, bool doubtful) {
   if (lines.empty()) return;
-  // An empty row between two days or periods.
-  if (!lines_.empty()) lines_.emplace_back();
-  lines_.insert(lines_.end(), head.begin(), head.end());
-  lines_.insert(lines_.end(), lines.begin(), lines.end());
+  std::vector<std::string> group = head;
+  group.insert(group.end(), lines.begin(), lines.end());
+  groups_.push_back(std::move(group));
+  (doubtful ? doubtful_ : estimated_) = true;
 }
 
 void EstimatesNote::show(Runtime& rt, const std::string& fileName) const {
-  if (lines_.empty()) return;
-  const std::string title = "ATENÇÃO ! Valores em falta, estimados como a FAO-56 indica:";
-  showPaged(rt,
-            [&] {
-              MENUT(rt, 3, 1, title, static_cast<int32_t>(title.size()), 1);
-              if (!trimBlanks(fileName).empty())
-                rt.units.write(kScreenUnit, "(/, 1X, A)", std::string(trimBlanks(fileName)));
-            },
-            lines_);
+  if (groups_.empty()) return;
+  const std::string title = !doubtful_   ? "ATENÇÃO ! Valores em falta, estimados como a FAO-56 indica:"
+                            : !estimated_ ? "ATENÇÃO ! Valores duvidosos, usados:"
+                                          : "ATENÇÃO ! Valores em falta, estimados como a FAO-56 indica, e duvidosos:";
+  showPagedGroups(rt,
+                  [&] {
+                    MENUT(rt, 3, 1, title, static_cast<int32_t>(title.size()), 1);
+                    if (!trimBlanks(fileName).empty())
+                      rt.units.write(kScreenUnit, "(/, 1X, A)", std::string(trimBlanks(fileName)));
+                  },
+                  groups_);
 }
 
 }  // namespace zorval

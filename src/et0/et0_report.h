@@ -107,22 +107,31 @@ std::string doubtfulEt0Title();
 float keptEt0(Runtime& rt, float et0, const std::string& when, int32_t ITEMPO);
 
 // The days or periods of one station computation whose radiation, humidity
-// or wind was missing and was estimated: gathered as the computation goes,
-// and shown once at its end, one note on as many screens as it takes
-// (showPaged), one pause per screen, not one per day.
+// or wind was missing and was estimated, or whose reading was used though
+// doubtful: gathered as the computation goes, and shown once at its end, one
+// note on as many screens as it takes (showPagedGroups), one pause per
+// screen, not one per day, each day's or period's lines on one screen.
 class EstimatesNote {
  public:
   // A day or period: the lines that head its report (the day or period and
   // the variable, as each path names them), then the lines of its decision:
   // what was read and what the day or period takes.
-  void add(const std::vector<std::string>& head, const std::vector<std::string>& lines);
-  bool empty() const { return lines_.empty(); }
+  void add(const std::vector<std::string>& head, const std::vector<std::string>& lines) {
+    add(head, lines, false);
+  }
+  // The same for a reading used though doubtful.
+  void addDoubtful(const std::vector<std::string>& head, const std::vector<std::string>& lines) {
+    add(head, lines, true);
+  }
+  bool empty() const { return groups_.empty(); }
   // The note under its title and `fileName` (the data or station file);
-  // nothing when no value was estimated.
+  // nothing when no value was named.
   void show(Runtime& rt, const std::string& fileName) const;
 
  private:
-  std::vector<std::string> lines_;
+  void add(const std::vector<std::string>& head, const std::vector<std::string>& lines, bool doubtful);
+  std::vector<std::vector<std::string>> groups_;
+  bool estimated_ = false, doubtful_ = false;
 };
 
 }  // namespace zorval

@@ -480,12 +480,7 @@ RadiationReadings typedRadiation(const ONE_DAY_DATA& day, float RA, float N) {
   r.column = day.IUNRAD != 0;
   r.read = day.RADIAC;
   r.IUNRAD = day.IUNRAD;
-  r.withTmin = true;
-  r.TMAX = day.TMAX;
-  r.TMIN = day.TMIN;
-  r.RA = RA;
-  r.N = N;
-  r.kRs = kDefaultKrs;
+  r.sky = {true, day.TMAX, day.TMIN, RA, N, kDefaultKrs};
   return r;
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "climate/records_climate.h"
 #include "et0/et0_methods.h"
 #include "et0/et0_report.h"
 
@@ -22,7 +23,22 @@ std::string decimalsText(float value, int decimals) {
   return text;
 }
 
+// FAO-56's Stefan-Boltzmann constant, MJ K-4 m-2 day-1 (eq. 39).
+constexpr double kStefanBoltzmann = 4.903e-9;
+// The hottest air a period's reading can hold, C, in kelvin.
+constexpr double kHottestAirC = 50.0;
+constexpr double kZeroCelsiusK = 273.16;
+
 }  // namespace
+
+float leastNetRadiation() {
+  // Rns 0; Rnl = sigma T^4 (a1 - b1 sqrt(ea)) (ac Rs/Rso - bc) with ea 0 and
+  // Rs/Rso 1 (eq. 39); Rn = Rns - Rnl (eq. 40).
+  const double T = kHottestAirC + kZeroCelsiusK;
+  const double emissivity = kFao56Coefficients.A1;                                     // ea 0
+  const double cloudiness = kFao56Coefficients.A2 * 1.0 - kFao56Coefficients.B2;       // Rs/Rso 1
+  return static_cast<float>(-kStefanBoltzmann * T * T * T * T * emissivity * cloudiness);
+}
 
 bool solarRadiationCode(int32_t IUNRAD) {
   switch (IUNRAD) {
@@ -33,27 +49,43 @@ bool solarRadiationCode(int32_t IUNRAD) {
 
 RadiationDecision decideRadiation(const RadiationReadings& r) {
   RadiationDecision d;
-  // The cell as written: a negative one of any kind and unit is a mark of no
-  // value, whatever the unit would make of it.
-  const bool given = r.column && !std::isnan(r.read) && r.read >= 0.0f;
-  if (given) {
-    d.equation = RadiationEquation::asRead;
+  // The cell as written: a number, and not the matrix layout's mark of a
+  // slot without a value.
+  const bool number = r.column && !std::isnan(r.read) && !(r.matrixFile && r.read == kNoValue);
+  if (number) {
     d.IUNRAD = r.IUNRAD;
     d.RADIAC = r.read / r.divisor;
     if (r.periodDays > 0 && (r.IUNRAD == kMonthHoursCode || r.IUNRAD == kMonthKilojouleCode)) {
       d.RADIAC /= static_cast<float>(r.periodDays);
       if (r.IUNRAD == kMonthHoursCode) d.IUNRAD = kDayHoursCode;
     }
-    CONVERT_UNIDADES_RADIACAO(d.IUNRAD, d.RADIAC, r.N, d.IUNINS, d.RINS);
-    d.zeroSolar = solarRadiationCode(r.IUNRAD) && d.RADIAC == 0.0f && r.RA > 0.0f;
-    return d;
+    CONVERT_UNIDADES_RADIACAO(d.IUNRAD, d.RADIAC, r.sky.N, d.IUNINS, d.RINS);
+    // Below 0 only a net radiation of a period, down to the least one a
+    // period can have, is a reading; any other is a mark of no value,
+    // whatever the unit would make of it.
+    bool given = r.read >= 0.0f;
+    if (!given && netRadiationCode(r.IUNRAD) && r.negativeNet == NegativeNet::reading) {
+      d.netMJ = d.RINS;
+      given = d.RINS >= leastNetRadiation();
+      d.negativeNet = given;
+      d.belowLeastNet = !given;
+    }
+    if (given) {
+      d.equation = RadiationEquation::asRead;
+      d.zeroSolar = solarRadiationCode(r.IUNRAD) && d.RADIAC == 0.0f && r.sky.RA > 0.0f;
+      return d;
+    }
+    const RadiationDecision below = d;
+    d = RadiationDecision{};
+    d.belowLeastNet = below.belowLeastNet;
+    d.netMJ = below.netMJ;
   }
   d.missing = r.column;
-  if (!r.withTmin) return d;  // RadiationEquation::none
+  if (!r.sky.withTmin) return d;  // RadiationEquation::none
   d.equation = RadiationEquation::temperatures;
   d.IUNRAD = kEstimatedRadiationCode;
-  d.RADIAC = r.kRs * std::sqrt(r.TMAX - r.TMIN) * r.RA;
-  CONVERT_UNIDADES_RADIACAO(d.IUNRAD, d.RADIAC, r.N, d.IUNINS, d.RINS);
+  d.RADIAC = r.sky.kRs * std::sqrt(r.sky.TMAX - r.sky.TMIN) * r.sky.RA;
+  CONVERT_UNIDADES_RADIACAO(d.IUNRAD, d.RADIAC, r.sky.N, d.IUNINS, d.RINS);
   return d;
 }
 
@@ -63,20 +95,45 @@ std::vector<std::string> radiationNoteLines(const RadiationDecision& d, const Ra
   const std::string head = " Radiação lida: " + readingText(r.read, r.text, nullptr);
   if (d.zeroSolar) {
     const char* kind = r.IUNRAD == 4 || r.IUNRAD == 7 || r.IUNRAD == 10 ? "Rns" : "Rs";
-    lines.push_back(head + ": " + kind + " de 0 com Ra = " + decimalsText(r.RA, 2) +
+    lines.push_back(head + ": " + kind + " de 0 com Ra = " + decimalsText(r.sky.RA, 2) +
                     " MJ/m2/dia: há sempre luz difusa; duvidosa, usada.");
     return lines;
   }
+  if (d.negativeNet) {
+    lines.push_back(head + ": Rn de " + decimalsText(d.netMJ, 2) + " MJ/m2/dia, possível no inverno; usada.");
+    lines.push_back(" (a perda de onda longa pode exceder o ganho de onda curta, FAO-56, eq. 40)");
+    return lines;
+  }
   lines.push_back(head + ": tomada como em falta.");
+  if (d.belowLeastNet)
+    lines.push_back(" Rn de " + decimalsText(d.netMJ, 2) + " MJ/m2/dia: abaixo de " + decimalsText(leastNetRadiation(), 1) +
+                    ", a menor que um período pode ter.");
   if (d.equation == RadiationEquation::none) {
     lines.push_back(" Sem Tmin não há estimativa da radiação.");
     lines.push_back(kSlotWithoutEt0);
     return lines;
   }
   lines.push_back(" Radiação em falta: Rs = kRs x raiz(Tmax - Tmin) x Ra (FAO-56, eq. 50):");
-  lines.push_back(" Rs = " + decimalsText(r.kRs, 2) + " x raiz(" + decimalsText(r.TMAX, 1) + " - " + decimalsText(r.TMIN, 1) +
-                  ") x " + decimalsText(r.RA, 2) + " = " + decimalsText(d.RADIAC, 2) + " MJ/m2/dia.");
+  lines.push_back(" Rs = " + decimalsText(r.sky.kRs, 2) + " x raiz(" + decimalsText(r.sky.TMAX, 1) + " - " + decimalsText(r.sky.TMIN, 1) +
+                  ") x " + decimalsText(r.sky.RA, 2) + " = " + decimalsText(d.RADIAC, 2) + " MJ/m2/dia.");
   return lines;
+}
+
+bool routeRadiation(const RadiationDecision& d, const RadiationReadings& r, EstimatesNote& note,
+                    const RadiationRoute& route) {
+  const std::vector<std::string> lines = radiationNoteLines(d, r);
+  if (d.equation == RadiationEquation::none) {
+    route.withoutEt0(lines.empty() ? std::vector<std::string>{kSlotWithoutEt0} : lines);
+    return false;
+  }
+  if (d.negativeNet && route.outOfRange) {
+    route.outOfRange(lines);
+  } else if (d.missing) {
+    note.add(route.head, lines);
+  } else if (d.doubtful()) {
+    note.addDoubtful(route.head, lines);
+  }
+  return true;
 }
 
 }  // namespace zorval

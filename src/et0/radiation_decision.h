@@ -5,16 +5,25 @@
 // value and kind ET0MON takes, and the lines that name a reading not used as
 // read, or used though doubtful.
 //
-// The cell is judged as it was written, before any unit conversion, so that
-// no unit turns a mark of no value into a radiation. A reading is missing
-// when its cell holds no number or when it is negative, of any kind and unit
-// (sunshine, Rs, Rns, Rn; hours, MJ, kJ, W/m2): -77, -999, -99 are marks of
-// no value, and a station's daily net radiation is read by the same logger
-// that writes them. In place of a missing reading the day or period takes
-// FAO-56's own estimate from the temperatures, Rs = kRs sqrt(Tmax - Tmin) Ra
-// (eq. 50), in MJ m-2 day-1; without a minimum temperature there is none, and
-// the day or period gets no ET0. A station without radiation takes eq. 50
-// without a report.
+// A reading is missing when its cell holds no number, or when it is below
+// what the day or period can have:
+// - a sunshine, an Rs or an Rns below 0, of any unit: no sky gives one, and
+//   -77, -999, -99 are marks of no value;
+// - on a day of a daily column file (NegativeNet::missing), a net radiation
+//   below 0 too: the logger that writes the day's Rn writes those marks;
+// - for a month, a ten-day period or a standard station's slot
+//   (NegativeNet::reading), a net radiation below the least one FAO-56's
+//   equations give (leastNetRadiation(), compared in MJ m-2 day-1 after the
+//   unit's conversion). Above it a negative Rn is real: where the long-wave
+//   loss exceeds the short-wave gain (a winter at high latitudes, eq. 40) it
+//   is a reading, used, and named as lying outside the plausible range;
+// - in a file of the climate matrix layout (a standard station's files),
+//   -77, the layout's own mark of a slot without a value.
+// In place of a missing reading the day or period takes FAO-56's own
+// estimate from the temperatures, Rs = kRs sqrt(Tmax - Tmin) Ra (eq. 50), in
+// MJ m-2 day-1; without a minimum temperature there is none, and the day or
+// period gets no ET0. A station without radiation takes eq. 50 without a
+// report.
 //
 // A solar radiation (Rs, or Rns, which stands for Rs (1 - albedo)) of 0 on a
 // day with Ra above 0 is doubtful: no day of sun above the horizon is without
@@ -26,15 +35,40 @@
 // ET0MON refuses it, and its refusal is the one report of that day.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "et0/et0_report.h"
 #include "et0/reading_text.h"
 
 namespace zorval {
 
 // The unit code of the radiation that eq. 50 estimates: Rs in MJ m-2 day-1.
 inline constexpr int32_t kEstimatedRadiationCode = 3;
+
+// The least net radiation a period can have, MJ m-2 day-1: no short-wave
+// gain (Rns 0) and the most long-wave loss FAO-56 eq. 39 gives within the
+// plausible ranges: the hottest air read (Tmax 50 C, so T = 323.16 K), the
+// driest (ea 0: emissivity 0.34) under a clear sky (Rs/Rso 1: cloudiness
+// 1.35 - 0.35 = 1). Rn = -Rnl = -sigma T^4 x 0.34, sigma = 4.903e-9 MJ K-4
+// m-2 day-1 (eq. 40): about -18.2 MJ m-2 day-1, -18,200 kJ, -210 W m-2.
+float leastNetRadiation();
+
+// What a negative net radiation is: on a day of a daily column file
+// missing, as every negative cell; for a month, a ten-day period or a
+// standard station's slot a reading down to leastNetRadiation().
+enum class NegativeNet : int32_t { missing, reading };
+
+// What eq. 50 and the doubt of a 0 take of the day or period.
+struct RadiationSky {
+  bool withTmin = false;
+  float TMAX = 0.0f;
+  float TMIN = 0.0f;
+  float RA = 0.0f;   // extraterrestrial radiation of the day or period, MJ m-2 day-1
+  float N = 0.0f;    // maximum sunshine duration of the day or period, hours
+  float kRs = 0.0f;  // the station's kRs for eq. 50
+};
 
 // What the station gives of one day's or period's radiation, and what was read.
 struct RadiationReadings {
@@ -47,12 +81,9 @@ struct RadiationReadings {
   // per month) is the total of a period of this many days, brought to one
   // day; 0 for a day's reading, which the code converts as it stands.
   int32_t periodDays = 0;
-  bool withTmin = false;
-  float TMAX = 0.0f;
-  float TMIN = 0.0f;
-  float RA = 0.0f;   // extraterrestrial radiation of the day or period, MJ m-2 day-1
-  float N = 0.0f;    // maximum sunshine duration of the day or period, hours
-  float kRs = 0.0f;  // the station's kRs for eq. 50
+  RadiationSky sky;
+  NegativeNet negativeNet = NegativeNet::missing;
+  bool matrixFile = false;  // the reading comes from a file of the climate matrix layout (-77: no value)
 };
 
 enum class RadiationEquation : int32_t {
@@ -69,7 +100,11 @@ struct RadiationDecision {
   int32_t IUNINS = 0;
   bool missing = false;   // a reading was missing
   bool zeroSolar = false; // an Rs or Rns of 0 under a sky with Ra above 0: doubtful, used
-  bool reported() const { return missing || zeroSolar; }
+  bool negativeNet = false;     // a net radiation below 0 a period can have: outside the plausible range, used
+  bool belowLeastNet = false;   // a net radiation below leastNetRadiation(): missing
+  float netMJ = 0.0f;           // the net radiation read, in MJ m-2 day-1 (negativeNet, belowLeastNet)
+  bool doubtful() const { return zeroSolar || negativeNet; }
+  bool reported() const { return missing || doubtful(); }
 };
 
 RadiationDecision decideRadiation(const RadiationReadings& r);
@@ -85,5 +120,26 @@ bool solarRadiationCode(int32_t IUNRAD);
 // cell's text, "branco" for a blank one) and why, then what the day or
 // period takes, eq. 50 with its figures. Empty when nothing is reported.
 std::vector<std::string> radiationNoteLines(const RadiationDecision& d, const RadiationReadings& r);
+
+// How a path shows what its radiation decision reported.
+struct RadiationRoute {
+  // The lines that head the entry of the day or period in the note of the
+  // values estimated or doubtful: the day or period, and the variable (or
+  // file) as the path names it.
+  std::vector<std::string> head;
+  // The report, with its pause, of a day or period left without ET0.
+  std::function<void(const std::vector<std::string>& lines)> withoutEt0;
+  // The report of a negative net radiation used, where the path reports a
+  // reading outside its plausible range at once (the monthly and ten-day
+  // columns: the report, then the wait for Enter); empty: it goes to the note.
+  std::function<void(const std::vector<std::string>& lines)> outOfRange;
+};
+
+// The one way from a decision to the screen, on every path: a reading
+// missing and estimated, and one used though doubtful, go to `note`, shown
+// once at the end of the computation; a day or period left without ET0 is
+// reported at once. False when the day or period gets no ET0.
+bool routeRadiation(const RadiationDecision& d, const RadiationReadings& r, EstimatesNote& note,
+                    const RadiationRoute& route);
 
 }  // namespace zorval

@@ -137,9 +137,8 @@ void showSlotWithoutValue(Runtime& rt, const std::string& name, const std::strin
 
 constexpr const char* kRadiationReportTitle = "ATENÇÃO ! Radiação no ficheiro:";
 
-// The report of a slot whose radiation was not used as read, or was used
-// though doubtful: the file, the slot (`when`), the lines of the decision;
-// then the pause.
+// The report of a slot whose radiation gives no ET0: the file, the slot
+// (`when`), the lines of the decision; then the pause.
 void showRadiationReport(Runtime& rt, const std::string& name, const std::vector<std::string>& lines,
                          const std::string& when) {
   SALTA(rt);
@@ -194,9 +193,8 @@ std::vector<std::string> humidityReportHead(const FArray<std::string, kStationFi
   return head;
 }
 
-// The report of a slot whose humidity was not used as read, or was used
-// though doubtful: its head, a line per reading and what the slot takes;
-// then the pause.
+// The report of a slot whose humidity gives no ET0: its head, a line per
+// reading and what the slot takes; then the pause.
 void showHumidityReport(Runtime& rt, const FArray<std::string, kStationFiles>& NOMFIC, const HumidityDecision& h,
                         const HumidityReadings& r, const std::string& when) {
   const std::vector<std::string> head = humidityReportHead(NOMFIC, h, r, when);
@@ -226,13 +224,16 @@ bool humidityOf(Runtime& rt, const FArray<std::string, kStationFiles>& NOMFIC, c
   r.TMIN = TEMI;
   const HumidityDecision h = decideHumidity(r);
   const std::vector<std::string> lines = humidityNoteLines(h, r);
-  // A reading replaced goes to the note of the values estimated, with the
-  // file of the first; one used though doubtful, or a slot left without
-  // ET0, is reported on the slot.
-  if (!lines.empty() && h.count > 0 && h.equation != HumidityEquation::none) {
-    estimates.add(humidityReportHead(NOMFIC, h, r, when), lines);
-  } else if (!lines.empty()) {
-    showHumidityReport(rt, NOMFIC, h, r, when);
+  // A reading replaced, or used though doubtful, goes to the note of the
+  // values named, with the file of the first; a slot left without ET0 is
+  // reported on the slot.
+  if (!lines.empty()) {
+    if (h.equation == HumidityEquation::none)
+      showHumidityReport(rt, NOMFIC, h, r, when);
+    else if (h.count > 0)
+      estimates.add(humidityReportHead(NOMFIC, h, r, when), lines);
+    else
+      estimates.addDoubtful(humidityReportHead(NOMFIC, h, r, when), lines);
   }
   if (h.equation == HumidityEquation::none) return false;
   named = humidityInputText(h);
@@ -535,21 +536,18 @@ void EVAPAV_STANDARD(Runtime& rt, const FArray<std::string, kStationFiles>& NOMF
           rad.IUNRAD = IUNI(kRadiationFile);
           // Totals of the period are brought to one day first.
           rad.periodDays = periodDays(ITEMPO, M, L, IANO);
-          rad.withTmin = st.ITMED == 0;
-          rad.TMAX = TEMA;
-          rad.TMIN = TEMI;
-          rad.RA = RAD;
-          rad.N = RN;
-          rad.kRs = st.RKH;
+          rad.sky = {st.ITMED == 0, TEMA, TEMI, RAD, RN, st.RKH};
+          rad.negativeNet = NegativeNet::reading;
+          rad.matrixFile = true;
           const RadiationDecision radiation = decideRadiation(rad);
-          if (radiation.missing && radiation.equation != RadiationEquation::none)
-            estimates.add({shownLine(kRadiationReportTitle), shownLine(NOMFIC(kRadiationFile)),
-                           slotText(rt, IANO, M, L, ITEMPO)},
-                          radiationNoteLines(radiation, rad));
-          else if (radiation.reported())
-            showRadiationReport(rt, NOMFIC(kRadiationFile), radiationNoteLines(radiation, rad),
-                                slotText(rt, IANO, M, L, ITEMPO));
-          if (radiation.equation == RadiationEquation::none) {
+          const std::string when = slotText(rt, IANO, M, L, ITEMPO);
+          const RadiationRoute route{
+              {shownLine(kRadiationReportTitle), shownLine(NOMFIC(kRadiationFile)), when},
+              [&](const std::vector<std::string>& lines) {
+                showRadiationReport(rt, NOMFIC(kRadiationFile), lines, when);
+              },
+              {}};
+          if (!routeRadiation(radiation, rad, estimates, route)) {
             data.ET0(N, K) = kNoValue;
             continue;
           }

@@ -383,6 +383,16 @@ TEST_F(ColumnConversion, MissingPeriodsNamedAndCounted) {
   frame.expect("linha nº 13: 1º decêndio de 06/2003");
   frame.expect("linha nº 14: 2º decêndio de 06/2003");
   frame.click(10, 10);  // the one screen of the twelve
+  // The question under the note's last screen stands without the pause's line.
+  frame.atWait([this] {
+    bool question = false, pause = false;
+    for (const std::string& l : frame.screenLines(kScreenWindow)) {
+      question = question || l.find("<AQUI> para acabar") != std::string::npos;
+      pause = pause || l.find("Click no mouse para continuar") != std::string::npos;
+    }
+    EXPECT_TRUE(question);
+    EXPECT_FALSE(pause);
+  });
   endOption();
   EXPECT_EQ(convert(), 2);
 }

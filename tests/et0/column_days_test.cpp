@@ -458,16 +458,18 @@ TEST_F(DailyColumns, AResultNoDayCanHaveIsRefusedByWhatWasComputed) {
   st.latitude = "65.00";
   st.altitude = "0";
   st.anemometer = "2.00";
-  // The humidities, used though doubtful, are named first.
-  frame_.expect(" HRmax lida: 0.4 %: fora de 10 a 100 %; usada.");
-  frame_.expect(" HRmin lida: 0.2 %: fora de 2 a 100 %; usada.");
-  frame_.click(10, 10);
   frame_.atWait([this] {
     for (const std::string& line : kPolarDawnRefusal) EXPECT_TRUE(showsAsWorked(lines(), line, 0.011)) << line;
     for (const std::string& l : lines()) EXPECT_EQ(l.find("deste dia"), std::string::npos) << l;
   });
   frame_.expect(" Dia: 15/12/2023");
   frame_.expect(kSlotWithoutEt0);
+  frame_.click(10, 10);
+  // The humidities, used though doubtful, in the note of the values named,
+  // after the days.
+  frame_.expect("ATENÇÃO ! Valores duvidosos, usados:");
+  frame_.expect(" HRmax lida: 0.4 %: fora de 10 a 100 %; usada.");
+  frame_.expect(" HRmin lida: 0.2 %: fora de 2 a 100 %; usada.");
   ASSERT_EQ(run(st, {"Data", "15/12/2023\t60\t40\t0,4\t0,2\t0,29\t0\t0"}, 2), 0);
   EXPECT_EQ(cell("est_ET0.txt", 1, 15, 12), "-77.00");
 }
@@ -1243,60 +1245,73 @@ TEST_F(DailyColumns, ElvasHumiditiesNoAirHas) {
   EXPECT_EQ(et0Of(25), day25);
 }
 
-// Elvas with no radiation from 1 March to 30 April 2023 (61 days of Rs
-// -99, a logger's gap): every day takes eq. 50 and is named once, in the one
-// note of the values estimated, paged: one pause per screen of the note,
-// then the closing screen, never a pause per day.
-TEST_F(DailyColumns, SixtyOneDaysEstimatedPauseOncePerScreen) {
-  const int changed = writeElvasExample([](std::vector<std::string>& cells) {
-    if (cells.size() <= 5 || (cells[0].substr(2) != "/03/2023" && cells[0].substr(2) != "/04/2023")) return false;
-    cells[5] = "-99";
-    return true;
-  });
-  ASSERT_EQ(changed, 61);
-
-  // Each pause's screen, as many as the run asks for (61 at most).
-  std::vector<std::vector<std::string>> screens;
-  bool running = true;
-  for (int i = 0; i < 61; ++i) {
-    frame_.atWait([this, &screens, &running] {
-      if (running) screens.push_back(lines());
+// Elvas with 61 days (1 March to 30 April 2023) of Rs 0, each doubtful and
+// used, or of Rs -99 (a logger's gap), each missing and estimated by eq. 50: every day goes to the one
+// note, named once, its lines together on one screen, one pause per screen.
+// A screen holds the title (row 3), the file's name (row 5) and, from row 6,
+// the days up to row 27 (row 28 is the question's, 29 the pause's): a day of
+// n lines takes n + 1 rows with the empty one above it, so 22 rows take 7
+// days of Rs 0 (2 lines, 3 rows: 7 x 3 = 21) and 4 days of Rs -99 (4 lines:
+// the day, the reading, eq. 50 and its figures, 5 rows: 4 x 5 = 20). 61 days
+// are 9 screens (8 x 7 = 56, then 5) and 16 screens (15 x 4 = 60, then 1).
+TEST_F(DailyColumns, SixtyOneDaysNamedInTheNoteEachDayOnOneScreen) {
+  const struct {
+    const char* rs;
+    const char* title;
+    const char* reading;
+    int screens;
+  } cases[] = {{"0", "ATENÇÃO ! Valores duvidosos, usados:", " Radiação lida: 0.0: Rs de 0 com Ra =", 9},
+               {"-99", "ATENÇÃO ! Valores em falta, estimados", " Radiação lida: -99.0: tomada como em falta.", 16}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rs);
+    const int changed = writeElvasExample([&](std::vector<std::string>& cells) {
+      if (cells.size() <= 5 || (cells[0].substr(2) != "/03/2023" && cells[0].substr(2) != "/04/2023")) return false;
+      cells[5] = c.rs;
+      return true;
     });
-    frame_.click(10, 10);
-  }
-  int32_t IERR = -1;
-  EVAPCOLUNAS(rt_, "elvas_EVC.txt", IERR);
-  EXPECT_EQ(IERR, 0);
-  running = false;
-  frame_.finishScript();
-
-  int noteScreens = 0;
-  std::map<std::string, int> named;
-  for (const auto& screen : screens) {
-    bool note = false;
-    for (const std::string& l : screen) note = note || l.find("ATENÇÃO ! Valores em falta, estimados") != std::string::npos;
-    if (!note) continue;
-    ++noteScreens;
-    for (const std::string& l : screen) {
-      const std::size_t at = l.find("no dia: ");
-      if (at != std::string::npos) ++named[l.substr(at + 8, 10)];
+    ASSERT_EQ(changed, 61);
+    std::vector<std::vector<std::string>> screens;
+    bool running = true;
+    for (int i = 0; i < 61; ++i) {
+      frame_.atWait([this, &screens, &running] {
+        if (running) screens.push_back(lines());
+      });
+      frame_.click(10, 10);
     }
+    int32_t IERR = -1;
+    EVAPCOLUNAS(rt_, "elvas_EVC.txt", IERR);
+    EXPECT_EQ(IERR, 0);
+    running = false;
+    frame_.finishScript();
+
+    int noteScreens = 0;
+    std::map<std::string, int> named;
+    for (const auto& screen : screens) {
+      bool note = false;
+      for (const std::string& l : screen) note = note || l.find(c.title) != std::string::npos;
+      if (!note) continue;
+      ++noteScreens;
+      for (std::size_t i = 0; i < screen.size(); ++i) {
+        const std::size_t at = screen[i].find("no dia: ");
+        if (at == std::string::npos) continue;
+        ++named[screen[i].substr(at + 8, 10)];
+        // The day's reading stands under it, on the same screen.
+        ASSERT_LT(i + 1, screen.size());
+        EXPECT_NE(screen[i + 1].find(c.reading), std::string::npos) << screen[i];
+      }
+    }
+    // The note, then the closing screen: nothing else paused, never a
+    // pause per day.
+    EXPECT_EQ(noteScreens, c.screens);
+    ASSERT_EQ(static_cast<int>(screens.size()), noteScreens + 1);
+    bool closing = false;
+    for (const std::string& l : screens.back()) closing = closing || l.find("FICHEIROS DE DADOS CRIADOS") != std::string::npos;
+    EXPECT_TRUE(closing);
+    EXPECT_EQ(named.size(), 61u);
+    for (const auto& [date, times] : named) EXPECT_EQ(times, 1) << date;
+    EXPECT_NE(cell("elvas_ET0.txt", 1, 1, 3), "-77.00");
+    EXPECT_NE(cell("elvas_ET0.txt", 1, 30, 4), "-77.00");
   }
-  // The note, then the closing screen: nothing else paused.
-  ASSERT_FALSE(screens.empty());
-  EXPECT_EQ(static_cast<int>(screens.size()), noteScreens + 1);
-  bool closing = false;
-  for (const std::string& l : screens.back()) closing = closing || l.find("FICHEIROS DE DADOS CRIADOS") != std::string::npos;
-  EXPECT_TRUE(closing);
-  // Four lines a day (the day, the reading, eq. 50 and its figures): 244
-  // lines fill at least ten screens of fewer than 25 lines, and far fewer
-  // than 61 pauses.
-  EXPECT_GE(noteScreens, 10);
-  EXPECT_LT(noteScreens, 20);
-  EXPECT_EQ(named.size(), 61u);
-  for (const auto& [date, times] : named) EXPECT_EQ(times, 1) << date;
-  EXPECT_NE(cell("elvas_ET0.txt", 1, 1, 3), "-77.00");
-  EXPECT_NE(cell("elvas_ET0.txt", 1, 30, 4), "-77.00");
 }
 
 }  // namespace

@@ -483,7 +483,7 @@ TEST_F(ColumnEt0, MissingHumidityOfAPeriodIsEstimated) {
       {"both measured", 4, "80", 5.85, 5.86, "", ""},
       {"RH min blank", 8, "", 5.89, 5.895, "\"Humi.Min\"",
        " HRmin em falta: ea = e°(Tmin) x HRmax/100 (HRmax à temperatura mínima)."},
-      {"RH min -999", 8, "-999", 5.89, 5.895, "\"Humi.Min\"  ano: 2001   mes:",
+      {"RH min -999", 8, "-999", 5.89, 5.895, " coluna: \"Humi.Min\"  ano: 2001   mes:",
        " HRmin em falta: ea = e°(Tmin) x HRmax/100 (HRmax à temperatura mínima)."},
       {"RH min 0", 8, "0", 5.89, 5.895, "\"Humi.Min\"",
        " HRmin em falta: ea = e°(Tmin) x HRmax/100 (HRmax à temperatura mínima)."},
@@ -517,23 +517,24 @@ TEST_F(ColumnEt0, MissingHumidityOfAPeriodIsEstimated) {
        " Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho)."},
       {"RH min inf", 8, "inf", 5.89, 5.895, " HRmin lida: \"inf\" (não é um número): tomada como em falta.",
        " HRmin em falta: ea = e°(Tmin) x HRmax/100 (HRmax à temperatura mínima)."},
-      // The heading names the cell as it stands too, never as a blank.
-      {"RH max a word", 4, "n/d", 5.38, 5.39, "valor lido: \"n/d\"",
+      // The period's head names the column; the line under it names the
+      // cell as it stands, never as a blank, and a number as the number.
+      {"RH max a word", 4, "n/d", 5.38, 5.39, " HRmax lida: \"n/d\" (não é um número): tomada como em falta.",
        " Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho)."},
-      {"RH max +5, the heading", 4, "+5", 5.38, 5.39, "valor lido: \"+5\"",
+      {"RH max +5, the heading", 4, "+5", 5.38, 5.39, " coluna: \"Humi.Max\"  ano: 2001   mes:",
        " Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho)."},
-      {"RH max 6D1, the heading", 4, "6D1", 5.38, 5.39, "valor lido: \"6D1\"",
+      {"RH max 6D1", 4, "6D1", 5.38, 5.39, " HRmax lida: \"6D1\" (não é um número): tomada como em falta.",
        " Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho)."},
-      {"RH min 15-25, the heading", 8, "15-25", 5.89, 5.895, "valor lido: \"15-25\"",
+      {"RH min 15-25, the heading", 8, "15-25", 5.89, 5.895, " coluna: \"Humi.Min\"  ano: 2001   mes:",
        " HRmin em falta: ea = e°(Tmin) x HRmax/100 (HRmax à temperatura mínima)."},
-      {"RH max blank", 4, "", 5.38, 5.39, "valor lido: branco",
+      {"RH max blank", 4, "", 5.38, 5.39, " HRmax lida: branco: tomada como em falta.",
        " Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho)."},
       {"RH max 111", 4, "111", 5.38, 5.39, " HRmax lida: 111.0 %: nenhum sensor lê mais; tomada como em falta.",
        " Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho)."},
-      {"RH max 99999", 4, "99999", 5.38, 5.39, "valor lido: 99999.0000",
+      {"RH max 99999", 4, "99999", 5.38, 5.39, " HRmax lida: 99999.0 %: nenhum sensor lê mais; tomada como em falta.",
        " Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho)."},
       // A logger's 0 for a reading it lacks is no air's humidity.
-      {"RH max 0", 4, "0", 5.38, 5.39, "\"Humi.Max\"  ano: 2001   mes:",
+      {"RH max 0", 4, "0", 5.38, 5.39, " coluna: \"Humi.Max\"  ano: 2001   mes:",
        " HRmax lida: 0.0 %: nenhum ar tem 0 %; tomada como em falta."},
       // A reading one decimal shows as 0.0 % is one of 0 %, named as read: it
       // takes what a 0 takes.
@@ -542,7 +543,7 @@ TEST_F(ColumnEt0, MissingHumidityOfAPeriodIsEstimated) {
       {"RH min 0,049", 8, "0,049", 5.89, 5.895, " HRmin lida: 0.049 %: nenhum ar tem 0 %; tomada como em falta.",
        " HRmin em falta: ea = e°(Tmin) x HRmax/100 (HRmax à temperatura mínima)."},
       // -9999 is a number read, named as such: "branco" is a cell without one.
-      {"RH max -9999", 4, "-9999", 5.38, 5.39, "valor lido: -9999.0000",
+      {"RH max -9999", 4, "-9999", 5.38, 5.39, " HRmax lida: -9999.0 %: marca de valor em falta.",
        " Humidade em falta: ea = e°(Tmin) (temperatura mínima como ponto de orvalho)."},
       // No dew point lies above Tmin: the pair gives way to eq. 48.
       {"RH min 85 above RH max 80", 8, "85", 5.38, 5.39, " HRmin lida: 85.0 % acima de HRmax lida: 80.0 %: par duvidoso.",
@@ -595,7 +596,7 @@ TEST_F(ColumnEt0, OneHumidityReportPerPeriod) {
     if (p == 4) cells = {"2001", "4", "34,8", "25,6", "5", "8,5", "2", "45,5", ""};
     d.push_back(joinTabs(cells));
   }
-  frame_.expect("\"Humi.Min\"  ano: 2001   mes: 4   valor lido: branco");
+  frame_.expect(" coluna: \"Humi.Min\"  ano: 2001   mes: 4");
   frame_.expect(" HRmin lida: branco: tomada como em falta.");
   frame_.expect(" HRmax lida: 5.0 %: fora de 10 a 100 %; usada.");
   frame_.expect(" HRmin em falta: ea = e°(Tmin) x HRmax/100 (HRmax à temperatura mínima).");
@@ -1080,7 +1081,8 @@ TEST_F(ColumnEt0, RadiationOfAPeriodIsDecidedAsADaysIs) {
     }
     return d;
   };
-  frame_.expect("ERRO no coluna da: \"radiação\"  ano: 2001   mes: 1   valor lido:    -1.0000");
+  // Named once, by the line under the month's head: no "ERRO" before it.
+  frame_.expect(" coluna: \"radiação\"  ano: 2001   mes: 1");
   frame_.expect(" Radiação lida: -1.0: tomada como em falta.");
   frame_.expect(" Radiação em falta: Rs = kRs x raiz(Tmax - Tmin) x Ra (FAO-56, eq. 50):");
   frame_.expect(" Rs = 0.17 x raiz(33.9 - 24.5) x 30.05 = 15.66 MJ/m2/dia.");

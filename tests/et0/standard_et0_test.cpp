@@ -511,7 +511,7 @@ TEST_F(MonthlyStation, ImpossibleMonthKeepsNoValueAndTheRestIsWritten) {
 // (Tmax 60, Tmin 40, RH 0.4 / 0.2 %, Rs 0.29 MJ/m2/dia, no wind at 2 m;
 // December alone, so G = 0), worked by hand there: ETo -8.77 mm/dia, Rn =
 // Rns 0.22 - Rnl 24.09, Rs 0.29 above Rso 0.22. Its humidities, below a
-// month's plausible ranges, are named first.
+// month's plausible ranges, are named in the note at the end.
 TEST_F(MonthlyStation, AResultNoMonthCanHaveIsRefusedByWhatWasComputed) {
   auto december = [](const char* first, const char* v) {
     return std::vector<std::string>{first, "1 12 12", "2023", v};
@@ -526,9 +526,6 @@ TEST_F(MonthlyStation, AResultNoMonthCanHaveIsRefusedByWhatWasComputed) {
   st.latitude = "65";
   st.altitude = "0";
   st.anemometer = "2";
-  frame_.expect(" HRmax lida: 0.4 %: fora de 10 a 100 %; usada.");
-  frame_.expect(" HRmin lida: 0.2 %: fora de 2 a 100 %; usada.");
-  frame_.click(10, 10);  // the humidity's pause
   const std::vector<std::string> expected = {
       " ERRO!!! ETo calculada = -8.77 mm/dia, abaixo do mínimo de -8.16 mm/dia",
       " ETo = C.ra -8.77 (radiação) + C.ae 0.00 (vento e défice de saturação)",
@@ -542,6 +539,9 @@ TEST_F(MonthlyStation, AResultNoMonthCanHaveIsRefusedByWhatWasComputed) {
   frame_.expect("Ano nº 2023     mês 12");
   frame_.expect("Este dia/período fica sem ETo: -77 (sem valor) nos ficheiros.");
   frame_.click(10, 10);  // the refusal's pause
+  frame_.expect(" HRmax lida: 0.4 %: fora de 10 a 100 %; usada.");
+  frame_.expect(" HRmin lida: 0.2 %: fora de 2 a 100 %; usada.");
+  frame_.click(10, 10);  // the note's pause
   ASSERT_EQ(run(st), 0);
   EXPECT_EQ(records("est_ET0.txt").at(3), "-77.00\t");
 }

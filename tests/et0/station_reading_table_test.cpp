@@ -17,6 +17,7 @@
 #include "column_station_fixture.h"
 #include "et0/column_et0_driver.h"
 #include "et0/one_day_screen.h"
+#include "et0/radiation_decision.h"
 #include "et0/standard_et0.h"
 #include "et0_test_support.h"
 
@@ -30,16 +31,17 @@ constexpr double kTmax = 30.2, kTmin = 14.1, kLat = 38.88, kZ = 208.0, kU2 = 12.
 
 double e0(double t) { return 0.6108 * std::exp(17.27 * t / (t + 237.3)); }  // eq. 11
 
-// Ra of day J at the latitude (eqs. 21 to 25).
-double handRa(int J) {
+// Ra of day J at a latitude in degrees (eqs. 21 to 25).
+double handRaAt(double latitude, int J) {
   const double pi = 3.14159265358979;
-  const double phi = kLat * pi / 180.0;
+  const double phi = latitude * pi / 180.0;
   const double dr = 1.0 + 0.033 * std::cos(2.0 * pi * J / 365.0);            // eq. 23
   const double delta = 0.409 * std::sin(2.0 * pi * J / 365.0 - 1.39);        // eq. 24
   const double ws = std::acos(-std::tan(phi) * std::tan(delta));             // eq. 25
   return 24.0 * 60.0 / pi * 0.0820 * dr *
          (ws * std::sin(phi) * std::sin(delta) + std::cos(phi) * std::cos(delta) * std::sin(ws));  // eq. 21
 }
+double handRa(int J) { return handRaAt(kLat, J); }
 
 // Rs from the temperatures where the radiation is missing (eq. 50, kRs 0.17).
 double handRsOfTemperatures(int J) { return 0.17 * std::sqrt(kTmax - kTmin) * handRa(J); }
@@ -253,12 +255,12 @@ TEST_F(StationReadingTable, EachReadingDecidedOnceOnEveryPath) {
        {" HRmax lida: 0.05 %: nenhum ar tem 0 %; tomada como em falta."},
        handEt0(kDay, eaDewPointTmin(), 19.68)},
       // Item 3: a cell that holds no number is named by its text in the
-      // heading and in the note; a doubtful reading with its own decimals.
+      // note, under the period's head; a doubtful reading with its own decimals.
       {"RHmean \"+5\"", Path::monthly, "+5", "n", "19.68",
-       {"valor lido: \"+5\"", " HRméd lida: \"+5\" (não é um número): tomada como em falta."},
+       {" coluna: \"Humi.Max\"  ano: 2023   mes: 9", " HRméd lida: \"+5\" (não é um número): tomada como em falta."},
        handEt0(kMiddle, eaDewPointTmin(), 19.68)},
       {"RHmean \"15-25\"", Path::tenDay, "15-25", "n", "19.68",
-       {"valor lido: \"15-25\"", " HRméd lida: \"15-25\" (não é um número): tomada como em falta."},
+       {" coluna: \"Humi.Max\"  ano: 2023   mes:26", " HRméd lida: \"15-25\" (não é um número): tomada como em falta."},
        handEt0(kMiddle, eaDewPointTmin(), 19.68)},
       {"RHmean 9.96", Path::standard, "9.96", "n", "19.68", {" HRméd lida: 9.96 %: fora de 10 a 100 %; usada."},
        handEt0(kMiddle, eaMean(9.96), 19.68)},
@@ -282,8 +284,8 @@ TEST_F(StationReadingTable, EachReadingDecidedOnceOnEveryPath) {
 // --- The radiation of every kind and unit ---------------------------------------
 // Elvas, 17 September 2023, with the radiation unit code and the day's (or
 // September's) radiation cell changed, on every path. A negative cell is
-// judged as written, before its unit, and is missing in every unit: the day
-// takes eq. 50, 5.56 mm/day. A cell that holds no number is missing too, but
+// judged as written, before its unit, and is missing in every unit (but a
+// period's net radiation, below): the day takes eq. 50, 5.56 mm/day. A cell that holds no number is missing too, but
 // on the standard station, whose files are read free-form, where it stops
 // the computation with the file, the year and the row. An Rs or Rns of 0 is
 // named doubtful and used; a sunshine or a net radiation of 0 is silent. A
@@ -421,11 +423,17 @@ TEST_F(RadiationReadingTable, EveryKindAndUnitOnEveryPath) {
     const double estimated = handEt0(J, ea, handRsOfTemperatures(J));
     // A negative cell of every kind (sunshine, Rs, Rns, Rn) in every unit
     // (hours, n/N, MJ, kJ, W/m2): missing, eq. 50.
+    // A month's or ten-day period's net radiation above the least one a
+    // period can have (-77 kJ, -77 W/m2, -999 kJ) is a reading: the table
+    // of NegativeNetRadiationTable. The standard station's files are of the
+    // climate matrix layout, where -77 is the mark of no value in any unit.
+    const bool columnPeriods = p == Path::monthly || p == Path::tenDay;
     for (int code = 1; code <= 11; ++code)
-      rows.push_back({"-77", p, code, "-77", 1, {missingLine, kRsMissing}, estimated});
-    // The marks the issue met: -999 in Rn of every unit, -77000 kJ of Rn.
+      if (!(columnPeriods && (code == 8 || code == 11)))
+        rows.push_back({"-77", p, code, "-77", 1, {missingLine, kRsMissing}, estimated});
     for (int code : {5, 8, 11})
-      rows.push_back({"-999", p, code, "-999", 1, {" Radiação lida: -999.0: tomada como em falta."}, estimated});
+      if (p == Path::daily || code != 8)
+        rows.push_back({"-999", p, code, "-999", 1, {" Radiação lida: -999.0: tomada como em falta."}, estimated});
     rows.push_back({"-77000", p, 8, "-77000", 1, {" Radiação lida: -77000.0: tomada como em falta."}, estimated});
     // A cell that is not a number: missing in a column file; a free-form
     // station file cannot be read past it, and says where.
@@ -521,6 +529,247 @@ TEST_F(RadiationReadingTable, StandardStationEstimatesTheCellAndKeepsTheOthers) 
         EXPECT_EQ(missing[m], measured[m]) << "month " << m + 1;
       }
     EXPECT_NEAR(std::stod(missing[8]), handEt0(kMiddle, eaPair(90, 33), handRsOfTemperatures(kMiddle)), 0.02);
+  }
+}
+
+// --- A negative net radiation of a month or ten-day period ----------------------
+// Évora's monthly station (examples/evora_mensal_EVC.txt: mean humidity,
+// wind in m/s at 2 m, 309 m) moved to 65 N, where the long-wave loss of a
+// December exceeds its short-wave gain (FAO-56 eq. 40), with the net
+// radiation of December 2019 as the row writes it: November 16.9 / 8.4 C,
+// December 14.8 / 5.4 C, RH 79 %, wind 2.8 m/s. Above the least net radiation
+// a period can have (Rns 0, Tmax 50 C, ea 0, Rs/Rso 1: -sigma 323.16^4 x 0.34
+// = -18.18 MJ/m2/dia) the cell is a reading, reported once and used; below
+// it it is missing and December takes eq. 50 (a negative Rs, which no
+// period has, is missing in the table above: -60 and -77 on every path).
+
+constexpr double kNorth = 65.0, kEvoraZ = 309.0, kEvoraU2 = 2.8, kEvoraRh = 79.0;
+constexpr double kDecTmax = 14.8, kDecTmin = 5.4, kNovTmax = 16.9, kNovTmin = 8.4;
+
+// ET0 of December (eq. 6) from Rn and G; ea from the mean humidity (eq. 19).
+double decemberEt0OfRn(double rn, double G) {
+  const double P = 101.3 * std::pow((293.0 - 0.0065 * kEvoraZ) / 293.0, 5.26);  // eq. 7
+  const double gamma = 0.665e-3 * P;                                           // eq. 8
+  const double T = (kDecTmax + kDecTmin) / 2.0;                                // 10.1
+  const double es = (e0(kDecTmax) + e0(kDecTmin)) / 2.0;
+  const double ea = es * kEvoraRh / 100.0;
+  const double delta = 4098.0 * e0(T) / ((T + 237.3) * (T + 237.3));
+  return (0.408 * delta * (rn - G) + gamma * 900.0 / (T + 273.0) * kEvoraU2 * (es - ea)) /
+         (delta + gamma * (1.0 + 0.34 * kEvoraU2));
+}
+
+// ET0 of December with Rs of eq. 50 on day J: Rs = 0.17 sqrt(9.4) Ra, Rso
+// (eq. 37), Rns (eq. 38), Rnl (eq. 39), Rn = Rns - Rnl (eq. 40): at 65 N
+// Ra is 0.29 MJ/m2/dia on day 349 and Rn -3.53.
+double decemberEt0Estimated(int J, double G) {
+  const double ra = handRaAt(kNorth, J);
+  const double rs = 0.17 * std::sqrt(kDecTmax - kDecTmin) * ra;
+  const double rso = (0.75 + 2e-5 * kEvoraZ) * ra;
+  const double ea = (e0(kDecTmax) + e0(kDecTmin)) / 2.0 * kEvoraRh / 100.0;
+  const double sigmaT4 = 4.903e-9 * (std::pow(kDecTmax + 273.16, 4) + std::pow(kDecTmin + 273.16, 4)) / 2.0;
+  const double rnl = sigmaT4 * (0.34 - 0.14 * std::sqrt(ea)) * (1.35 * std::fmin(rs / rso, 1.0) - 0.35);
+  return decemberEt0OfRn(0.77 * rs - rnl, G);
+}
+
+// The soil heat of December: a month's from the month before it (eq. 44),
+// 0.14 (10.1 - 12.65) = -0.357; the standard station's last month of a
+// one-year series takes the same; a ten-day period none (G 0).
+constexpr double kDecemberG = 0.14 * ((kDecTmax + kDecTmin) / 2.0 - (kNovTmax + kNovTmin) / 2.0);
+// The middle day of December (334 + 31 / 2) and of its third ten-day period
+// (334 + 10 + 10 + 11 / 2).
+constexpr int kDecemberDay = 349, kLastTenDayDay = 359;
+
+struct NetRow {
+  const char* what;
+  Path path;
+  int code;
+  const char* cell;
+  const char* pauses;  // c: a click, e: the Enter key; the closing screen's click last
+  std::vector<std::string> shown;
+  bool missing;        // the screens say "tomada como em falta"
+  double et0;          // by hand
+};
+
+class NegativeNetRadiationTable : public RadiationReadingTable {
+ protected:
+  void script(const char* pauses) {
+    for (const char* p = pauses; *p; ++p) {
+      frame_.atWait([this] {
+        for (const std::string& l : lines()) seen_.push_back(l);
+      });
+      if (*p == 'e')
+        frame_.type("");
+      else
+        frame_.click(10, 10);
+    }
+  }
+  // The twelve months of 2019 of one variable: November's, December's and
+  // every other month's value.
+  static std::vector<std::string> monthly(const std::string& nov, const std::string& dec, const std::string& rest) {
+    std::vector<std::string> v(12, rest);
+    v[10] = nov;
+    v[11] = dec;
+    return v;
+  }
+  // The other months' Rn: 0 in every unit, silent.
+  std::string runColumns(const NetRow& r) {
+    const bool tenDay = r.path == Path::tenDay;
+    writeFile("st_EVC.txt", {"==nome", "dados.txt", "==tipo", tenDay ? " 3" : " 2", "==linhas", " 1", "==colunas",
+                             " 1 2 3 4 5 0 6 7 8", "==datas", " 1", "==rad 1", "==rad 2", "==rad 3",
+                             codeRecord(r.code), "==vento", " 1", "==saida", "per", "==lat", "  65.00", "==alt",
+                             "  309.00", "==anem", "  2.00", "==krs", "  0.17"});
+    std::vector<std::string> d{"Ano\tPer\tTmax\tTmin\tHR\tRadiac\tVento\tPrec"};
+    const int periods = tenDay ? 36 : 12, last = periods;
+    for (int p = 1; p <= periods; ++p) {
+      const bool november = tenDay ? (p >= 31 && p <= 33) : p == 11;
+      d.push_back(joinTabs({"2019", std::to_string(p), november ? "16,9" : "14,8", november ? "8,4" : "5,4", "79",
+                            p == last ? r.cell : "0", "2,8", "0"}));
+    }
+    writeFile("dados.txt", d);
+    removeEarlierOutputs("per");
+    script(r.pauses);
+    EVAPCOLUNAS(rt_, "st_EVC.txt", IERR_);
+    EXPECT_EQ(IERR_, 0);
+    if (!exists("per_ET0.txt")) return {};
+    // December: column 12 of the year's row; its third period: row 3.
+    return cellsOf(records("per_ET0.txt").at(tenDay ? 5 : 3).substr(1)).at(11);
+  }
+  std::string runStandard(const NetRow& r) {
+    auto file = [](const std::string& head, const std::vector<std::string>& months) {
+      return std::vector<std::string>{head, "1 1 12", "2019", joinTabs(months)};
+    };
+    writeFile("tmax.txt", file("1", monthly("16.9", "14.8", "14.8")));
+    writeFile("tmin.txt", file("1", monthly("8.4", "5.4", "5.4")));
+    writeFile("hr.txt", file("1", monthly("79", "79", "79")));
+    writeFile("vento.txt", file("1 1", monthly("2.8", "2.8", "2.8")));
+    writeFile("sol.txt", file("1 " + std::to_string(r.code), monthly("0", r.cell, "0")));
+    writeFile("st_EVS.txt", {"Evora a 65 N", "==nomes", "tmax", "tmin", "hr", "n", "vento", "sol", "==codigo", "std",
+                             "==lat", "65", "==alt", "309", "==anem", "2", "==krs", "0.17"});
+    removeEarlierOutputs("std");
+    script(r.pauses);
+    STANDARD_ET0_METHOD method{-1, -1, -1, -1, -1};
+    EVAPSTANDARD(rt_, "st_EVS.txt", IERR_, method);
+    EXPECT_EQ(IERR_, 0);
+    if (!exists("std_ET0.txt")) return {};
+    return cellsOf(records("std_ET0.txt").at(3)).at(11);
+  }
+};
+
+TEST_F(NegativeNetRadiationTable, AReadingAboveTheLeastAPeriodCanHaveIsUsedBelowItMissing) {
+
+  const std::string estimatedLine = kRsMissing;
+  std::vector<NetRow> rows;
+  for (Path p : {Path::monthly, Path::tenDay, Path::standard}) {
+    const double G = p == Path::tenDay ? 0.0 : kDecemberG;
+    const int J = p == Path::tenDay ? kLastTenDayDay : kDecemberDay;
+    // The monthly and ten-day columns report a value outside the plausible
+    // range once (SUBERR, then the Enter key); the standard station names
+    // it in the note of the values named, at the end.
+    const char* usedPauses = p == Path::standard ? "cc" : "cec";
+    std::vector<std::string> usedHead;
+    // SUBERR's heading: the year and the period number (December, or its
+    // third ten-day period, 36).
+    if (p != Path::standard)
+      usedHead.push_back(std::string("ERRO no coluna da: \"radiação\"  ano: 2019   mes:") +
+                         (p == Path::tenDay ? "36" : "12") + "   valor lido:");
+    auto used = [&](const char* what, int code, const char* cell, const std::string& line, double rn) {
+      std::vector<std::string> shown = usedHead;
+      shown.push_back(line);
+      rows.push_back({what, p, code, cell, usedPauses, shown, false, decemberEt0OfRn(rn, G)});
+    };
+    // -1.0 MJ: monthly 0.644 by hand (0.408 x 0.721 x (-1.0 + 0.357) + ...);
+    // -1000 kJ is -1.0 MJ; -11.6 W/m2 is -11.6 x 0.0864 = -1.002 MJ.
+    used("Rn -1.0 MJ", 5, "-1,0", " Radiação lida: -1.0: Rn de -1.00 MJ/m2/dia, possível no inverno; usada.", -1.0);
+    used("Rn -1000 kJ", 8, "-1000", " Radiação lida: -1000.0: Rn de -1.00 MJ/m2/dia", -1.0);
+    used("Rn -11.6 W/m2", 11, "-11,6", " Radiação lida: -11.6: Rn de -1.00 MJ/m2/dia", -11.6 * 0.0864);
+    // -999 kJ is -0.999 MJ, a reading on every period path.
+    used("Rn -999 kJ", 8, "-999", " Radiação lida: -999.0: Rn de -1.00 MJ/m2/dia", -0.999);
+    // Below the least: -77 and -999 MJ, -999 W/m2 (-86.31 MJ): missing, eq. 50.
+    const double estimated = decemberEt0Estimated(J, G);
+    // (-77 in a standard station's file is its layout's mark of no value.)
+    std::vector<std::string> minus77{" Radiação lida: -77.0: tomada como em falta.", estimatedLine};
+    if (p != Path::standard)
+      minus77.push_back(" Rn de -77.00 MJ/m2/dia: abaixo de -18.2, a menor que um período pode ter.");
+    rows.push_back({"Rn -77 MJ", p, 5, "-77", "cc", minus77, true, estimated});
+    rows.push_back({"Rn -999 MJ", p, 5, "-999", "cc",
+                    {" Radiação lida: -999.0: tomada como em falta.", " Rn de -999.00 MJ/m2/dia: abaixo de -18.2"},
+                    true, estimated});
+    rows.push_back({"Rn -999 W/m2", p, 11, "-999", "cc",
+                    {" Radiação lida: -999.0: tomada como em falta.", " Rn de -86.31 MJ/m2/dia: abaixo de -18.2"},
+                    true, estimated});
+    // -77 kJ (-0.077 MJ): a reading in a column file; in the climate matrix
+    // layout of the standard station's files, the mark of no value.
+    if (p == Path::standard)
+      rows.push_back({"Rn -77 kJ", p, 8, "-77", "cc", {" Radiação lida: -77.0: tomada como em falta.", estimatedLine},
+                      true, estimated});
+    else
+      used("Rn -77 kJ", 8, "-77", " Radiação lida: -77.0: Rn de -0.08 MJ/m2/dia", -0.077);
+  }
+  // The issue's own figures: December 2019 with Rn -1.0 used, and by eq. 50.
+  EXPECT_NEAR(decemberEt0OfRn(-1.0, kDecemberG), 0.644, 0.001);
+  EXPECT_NEAR(decemberEt0Estimated(kDecemberDay, kDecemberG), 0.237, 0.002);
+
+  for (const NetRow& r : rows) {
+    SCOPED_TRACE(std::string(r.what) + ", " + pathName(r.path));
+    seen_.clear();
+    IERR_ = -1;
+    std::string cell;
+    try {
+      cell = r.path == Path::standard ? runStandard(r) : runColumns(r);
+    } catch (const ScriptExhausted&) {
+      ADD_FAILURE() << "more pauses than " << r.pauses;
+    }
+    EXPECT_EQ(frame_.pendingEvents(), 0u) << "fewer pauses than " << r.pauses;
+    frame_.finishScript();
+    for (const std::string& line : r.shown) {
+      bool found = false;
+      for (const std::string& l : seen_) found = found || l.find(trimmed(line)) != std::string::npos;
+      EXPECT_TRUE(found) << line;
+    }
+    // One line per cell: a cell taken as missing is never an "ERRO" first;
+    // one used is never "tomada como em falta".
+    bool erro = false, missing = false, usedSaid = false;
+    for (const std::string& l : seen_) {
+      erro = erro || l.find("ERRO") != std::string::npos;
+      missing = missing || l.find("tomada como em falta") != std::string::npos;
+      usedSaid = usedSaid || l.find("usada") != std::string::npos;
+    }
+    EXPECT_EQ(missing, r.missing);
+    EXPECT_EQ(usedSaid, !r.missing);
+    if (r.missing) {
+      EXPECT_FALSE(erro);
+    }
+    ASSERT_FALSE(cell.empty());
+    EXPECT_NEAR(std::stod(cell), r.et0, 0.02);
+  }
+}
+
+// The least net radiation a period can have, from the constants it stands
+// for: sigma (4.903e-9) x 323.16^4 x 0.34 = 18.18 MJ/m2/dia lost.
+TEST(LeastNetRadiation, IsTheLongWaveLossOfTheHottestDriestClearSky) {
+  EXPECT_NEAR(leastNetRadiation(), -18.18, 0.01);
+  RadiationReadings r;
+  r.column = true;
+  r.negativeNet = NegativeNet::reading;
+  r.sky = {true, 30.0f, 10.0f, 20.0f, 12.0f, 0.17f};
+  // Around the floor in each unit: MJ, kJ, W/m2 (18.18 MJ/m2/dia is 210.4 W/m2).
+  const struct {
+    int code;
+    float read;
+    bool reading;
+  } cases[] = {{5, -18.1f, true}, {5, -18.3f, false}, {8, -18100.0f, true}, {8, -18300.0f, false},
+               {11, -210.0f, true}, {11, -211.0f, false}, {5, 0.0f, true}, {3, -0.1f, false}, {4, -0.1f, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.code) + " " + std::to_string(c.read));
+    r.IUNRAD = c.code;
+    r.read = c.read;
+    const RadiationDecision d = decideRadiation(r);
+    EXPECT_EQ(d.equation == RadiationEquation::asRead, c.reading);
+    EXPECT_EQ(d.missing, !c.reading);
+    // The daily rule: every negative cell is missing.
+    RadiationReadings day = r;
+    day.negativeNet = NegativeNet::missing;
+    EXPECT_EQ(decideRadiation(day).missing, c.read < 0.0f);
   }
 }
 
