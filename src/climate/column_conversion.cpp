@@ -645,7 +645,12 @@ bool ColumnConversion::readSeries(COLUMN_SERIES& series, int32_t& IERR) {
       missing_.emplace_back(std::to_string(std::max(data_.NLINHA, 1) + line - 1), placeText(place, year));
     } else if (ITIPO_ == kEt0Variable) {
       // Dew: named before the file is written, and written as 0.
-      belowZero_.note(value, [&] { return " " + placeSlotText(place, year); });
+      belowZero_.note(value, [&] {
+        // Named, not a temporary: GCC 12 warns falsely (-Wrestrict) on a
+        // literal joined to a temporary string.
+        const std::string slot = placeSlotText(place, year);
+        return " " + slot;
+      });
       value = et0AsTaken(value);
     }
     series.values.push_back(value);

@@ -110,8 +110,8 @@ std::string SUBERR_HEADING(Runtime& rt, const std::string& VARIAV, int32_t IANO,
   // stands ("+5", "15-25"); any number read is named, -9999 and -99999 too,
   // in a wider field when F10.4 cannot hold it.
   if (std::isnan(VALOR) && !trimBlanks(cell).empty()) {
-    rt.units.formatTo(text, "('ERRO no coluna de: \"', A8, '\"  ano: ', I4, '   mes:', I2, '   valor lido: ', A)", label,
-                      IANO, NJ, "\"" + std::string(trimBlanks(cell).substr(0, 20)) + "\"");
+    rt.units.formatTo(text, "('ERRO no coluna de: \"', A8, '\"  ano: ', I4, '   mes:', I2, '   valor lido: \"', A, '\"')",
+                      label, IANO, NJ, std::string(trimBlanks(cell).substr(0, 20)));
   } else if (std::isnan(VALOR)) {
     rt.units.formatTo(text, "('ERRO no coluna de: \"', A8, '\"  ano: ', I4, '   mes:', I2, '   valor lido: branco')", label,
                       IANO, NJ);

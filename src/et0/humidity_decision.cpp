@@ -142,8 +142,10 @@ std::vector<HumidityDoubt> humidityDoubts(const HumidityDecision& d, const Humid
     char limitsText[64];
     std::snprintf(limitsText, sizeof limitsText, ": fora de %g a %g %%; usada.", static_cast<double>(range.low),
                   static_cast<double>(range.high));
-    doubts.push_back(
-        HumidityDoubt{reading, value, " " + humidityReadingName(d, reading) + " lida: " + readText(value) + limitsText});
+    // Named, not a temporary: GCC 12 warns falsely (-Wrestrict) on a literal
+    // joined to a temporary string.
+    const std::string name = humidityReadingName(d, reading);
+    doubts.push_back(HumidityDoubt{reading, value, " " + name + " lida: " + readText(value) + limitsText});
   };
   const bool maxUsed = d.equation == HumidityEquation::measuredPair ||
                        d.equation == HumidityEquation::meanHumidity || d.equation == HumidityEquation::maxOnly;

@@ -768,7 +768,12 @@ std::vector<int> Desk::shown() const {
 
 int Desk::screenWidthKept() const {
   if (!has(screen_)) return 0;
-  return std::min({screenTextWidth_, windows_.at(screen_).box.w, area_.w});
+  return std::min({screenText_.text, windows_.at(screen_).box.w, area_.w});
+}
+
+int Desk::screenWidthTiled() const {
+  if (!has(screen_)) return 0;
+  return std::max(screenWidthKept(), std::min(screenText_.question, area_.w));
 }
 
 int Desk::arrangedInFront() const {
@@ -810,7 +815,7 @@ void Desk::tile(bool raise) {
   const auto screenAt = std::find(v.begin(), v.end(), screen_);
   const std::vector<Box> boxes =
       tileBoxes(area_, static_cast<int>(v.size()), screenAt == v.end() ? -1 : static_cast<int>(screenAt - v.begin()),
-                screenWidthKept());
+                screenWidthTiled());
   for (std::size_t k = 0; k < v.size(); ++k) {
     give(windows_[v[k]], boxes[k]);
     windows_[v[k]].squeezed = false;

@@ -8,7 +8,8 @@
 //   uncovered and in view, from its first character; where the view is too
 //   small for it, what a click can choose (a menu's options) shows first;
 // - cascade and tile leave the screen window the width of its text where it
-//   had that width;
+//   had that width, and tile gives it the width of its question wherever
+//   the area has room for it beside another window;
 // - the title of every window not minimised is in sight (inside the area,
 //   under no window in front of it), unless the user's own raise or drag
 //   put a window over it;
@@ -157,6 +158,13 @@ std::vector<Box> placeForWait(const Box& area, const Box& keep, const Box& base,
 // it, together filling the area; `step` shrinks when many windows share a
 // small area, so that every title stays in sight.
 std::vector<Box> cascadeBoxes(const Box& area, int count, int titleHeight);
+// The widths the screen window needs to show its text, title bar and
+// borders included (0: blank).
+struct ScreenTextWidths {
+  int text = 0;      // from column 1 to the last column written
+  int question = 0;  // from column 1 to the end of the text's last row, where the question is asked
+};
+
 // Tile: side by side in a grid over the whole area. Window `wide` (-1:
 // none) is given at least `wideWidth`, less the room of one window worth
 // showing (kMinShownWidth) beside it: where its cell is narrower, it takes a
@@ -303,10 +311,12 @@ class Desk {
   void userScroll(int handle, int x, int y);
   // The frame scrolled the window (to the text waited on).
   void setScroll(int handle, int x, int y);
-  // The width the screen window needs for its text, title bar and borders
-  // included: cascade and tile give it no less, unless it was narrower
-  // before (the user's own narrowing stands) or the area is.
-  void setScreenTextWidth(int width) { screenTextWidth_ = width; }
+  // The widths the screen window needs for its text: cascade and tile give
+  // it no less than its text's, unless it was narrower before (the user's
+  // own narrowing stands) or the area is; tile gives it no less than its
+  // question's, however narrow it was, as far as the area has room for it
+  // beside a window worth showing.
+  void setScreenTextWidths(const ScreenTextWidths& widths) { screenText_ = widths; }
   // Cascade and tile of the shown windows. The user's (`raise`): the window
   // the program waits in, else the active one, comes to the front (so that
   // its question is in sight at once), and cascade gives it the keyboard.
@@ -381,12 +391,14 @@ class Desk {
   // screen window on (see settleTitles).
   void settleGroups(const std::vector<int>& order);
 
-  // The width cascade and tile leave the screen window (see setScreenTextWidth).
+  // The width cascade and tile leave the screen window, and the width tile
+  // gives it (see setScreenTextWidths).
   int screenWidthKept() const;
+  int screenWidthTiled() const;
 
   Box area_;
   int titleHeight_;
-  int screenTextWidth_ = 0;
+  ScreenTextWidths screenText_;
   int screen_ = -1;
   int active_ = -1;
   int waitingIn_ = -1;

@@ -726,6 +726,11 @@ class DeskSequence {
     if (const auto why = desk_.takeArea(area)) wait(*why);
   }
   Box outer(int w, int h) const { return Box{0, 0, w + 2 * kBorder, h + kTitle + kBorder}; }
+  // The menu's rows are whole: its last row, the question, is as wide as it.
+  ScreenTextWidths screenTextWidths() const {
+    const int width = outer(menu_.col2 * kCellWidth, 0).w;
+    return {width, width};
+  }
   void draw(int h, const Step& s) {
     const Box o = outer(s.a, s.b);
     if (s.d) desk_.place(h, Box{0, 0, o.w, o.h});
@@ -844,12 +849,12 @@ class DeskSequence {
         }
         break;
       case StepKind::Cascade:
-        desk_.setScreenTextWidth(outer(menu_.col2 * kCellWidth, 0).w);
+        desk_.setScreenTextWidths(screenTextWidths());
         desk_.cascade();
         if (desk_.waitingIn() >= 0) wait(WaitArrangement::Again);
         break;
       case StepKind::Tile:
-        desk_.setScreenTextWidth(outer(menu_.col2 * kCellWidth, 0).w);
+        desk_.setScreenTextWidths(screenTextWidths());
         desk_.tile();
         if (desk_.waitingIn() >= 0) wait(WaitArrangement::Again);
         break;

@@ -633,16 +633,18 @@ TEST(Desk, TileLeavesTheScreenWindowTheWidthOfItsText) {
 }
 
 // The desk's cascade and tile keep the screen window's text whole, unless
-// the user had made it narrower: that stands.
+// the user had made it narrower: that stands, but tile still gives it the
+// width of its question (the text's last row), as far as the area has room
+// for it beside a window worth showing (160).
 TEST(Desk, CascadeAndTileKeepTheScreenWindowsWidth) {
-  const auto run = [](const Box& area, int children, bool narrowed, bool tile) {
+  const auto run = [](const Box& area, int children, bool narrowed, bool tile, int question = 300) {
     Desk desk{area, kTitle};
     desk.openScreen(kScreenWindow);
     for (int k = 1; k <= children; ++k) desk.open(k, 300, 200);
     if (narrowed) desk.userMove(kScreenWindow, Box{0, 0, 450, area.h});
     desk.programFocus(kScreenWindow);
     waitAnew(desk, kScreenWindow, Box{});
-    desk.setScreenTextWidth(560);
+    desk.setScreenTextWidths({560, question});
     if (tile) {
       desk.tile();
     } else {
@@ -663,9 +665,21 @@ TEST(Desk, CascadeAndTileKeepTheScreenWindowsWidth) {
   EXPECT_EQ(d.box(kScreenWindow), (Box{0, 0, 560, 800}));
   EXPECT_EQ(d.box(1), (Box{560, 0, 440, 400}));
   EXPECT_EQ(d.box(2), (Box{560, 400, 440, 400}));
-  // Narrowed to 450, below the tile's 500: the plain grid.
+  // Narrowed to 450, below the tile's 500, its question 300 wide: the plain
+  // grid.
   d = run(kArea, 2, true, true);
   EXPECT_EQ(d.box(kScreenWindow), (Box{0, 0, 500, 400}));
+  // Narrowed to 450, its question 540 wide: a column of 540, the two others
+  // one above the other in the 460 left.
+  d = run(kArea, 2, true, true, 540);
+  EXPECT_EQ(d.box(kScreenWindow), (Box{0, 0, 540, 800}));
+  EXPECT_EQ(d.box(1), (Box{540, 0, 460, 400}));
+  EXPECT_EQ(d.box(2), (Box{540, 400, 460, 400}));
+  // The same in an area 600 wide: 440, the 160 left to the others.
+  d = run(Box{0, 0, 600, 500}, 2, true, true, 540);
+  EXPECT_EQ(d.box(kScreenWindow), (Box{0, 0, 440, 500}));
+  EXPECT_EQ(d.box(1), (Box{440, 0, 160, 250}));
+  EXPECT_EQ(d.box(2), (Box{440, 250, 160, 250}));
 }
 
 // Where the keyboard is after what the program or the user does with the

@@ -541,6 +541,49 @@ TEST(ScriptFrameDesk, AtANewSizeTheWaitShowsTheTitlesAMaximisedWindowGivingWayHi
   EXPECT_TRUE(looked);
 }
 
+// While the program waits, the user maximises the graph over the question,
+// brings the bars in front of it and drags them over the report's title
+// (the report lies at 0,80 500 x 300, the graph at 640,400 320 x 200, the
+// bars at 120,60 400 x 200 in an area of 1000 x 800; the bars go to 40,60,
+// over the report's title 0-120 x 80-106). The frame is then told the size
+// it has: the same wait arranged again. The question takes the graph's
+// maximise (the graph goes back to its own box, clear of it), and the bars
+// stay where the user put them, over the title the user covered.
+TEST(ScriptFrameDesk, AtTheSizeItHasTheWaitLeavesAWindowTheUserPlacedWhereItWas) {
+  ScriptFrame f;
+  f.setDeskArea(1000, 800);
+  const auto openAt = [&](const char* title, const Box& b) {
+    const int w = f.openWindow(title);
+    f.setWindowGeometry(w, b.x, b.y, b.w - 2 * ScriptFrame::kBorder, b.h - ScriptFrame::kTitleHeight - ScriptFrame::kBorder);
+    return w;
+  };
+  const int report = openAt("Resultados", Box{0, 80, 500, 300});
+  const int graph = openAt("grafico", Box{640, 400, 320, 200});
+  const int bars = openAt("barras", Box{120, 60, 400, 200});
+  f.setActiveWindow(kScreenWindow);
+  f.setTextPosition(30, 1);
+  f.outText("click sobre a operação a escolher");
+  bool looked = false;
+  f.atWait([&] {
+    looked = true;
+    ASSERT_EQ(f.windowBox(report), (Box{0, 80, 500, 300}));
+    f.userMaximise(graph);
+    f.userRaise(bars);
+    f.userMove(bars, 40, 60);
+    ASSERT_EQ(f.windowBox(bars), (Box{40, 60, 400, 200}));
+    ASSERT_TRUE(f.windowBox(graph).intersects(f.waitedText()));
+    f.setDeskArea(1000, 800);
+    EXPECT_EQ(f.windowBox(bars), (Box{40, 60, 400, 200}));
+    EXPECT_EQ(f.windowBox(report), (Box{0, 80, 500, 300}));
+    EXPECT_EQ(f.windowBox(graph), (Box{640, 400, 320, 200}));
+    EXPECT_FALSE(f.windowBox(graph).intersects(f.waitedText()));
+    EXPECT_EQ(f.stacking().back(), bars);
+  });
+  f.click(30, 2);
+  f.waitLeftClick();
+  EXPECT_TRUE(looked);
+}
+
 // The frame given an area of the size it has while the program waits: the
 // same wait arranged again, as the desk says. Where the wait's arrangement
 // stands, nothing moves; where the user has moved the graph over the

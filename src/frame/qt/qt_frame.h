@@ -189,9 +189,9 @@ class QtFrame : public Frame {
   // A sub-window's title bar and borders, across and down, in its normal
   // state.
   QSize chrome(const Window& w) const;
-  // The screen window's width for its text, from column 1 to its last
-  // written column (0: blank).
-  int screenTextWidth() const;
+  // The screen window's widths for its text and its question (see
+  // ScreenTextWidths).
+  ScreenTextWidths screenTextWidths() const;
   int titleStep() const;
   int handleOf(const QMdiSubWindow* sub) const;
   // The desk's rules (frame/desk.h) place the windows: readDesk takes where

@@ -58,13 +58,16 @@ QSize QtFrame::chrome(const Window& w) const {
   return gui_->chrome;
 }
 
-int QtFrame::screenTextWidth() const {
+ScreenTextWidths QtFrame::screenTextWidths() const {
   auto it = gui_->windows.find(kScreenWindow);
-  if (it == gui_->windows.end()) return 0;
+  if (it == gui_->windows.end()) return {};
   const Window& screen = *it->second;
   const CellSpan span = textSpan(screen.surface.rows(), [&](int r) { return screen.surface.rowText(r); });
-  if (span.empty()) return 0;
-  return outerSize(screen, QSize(span.col2 * kCellWidth, screen.view->height())).width();
+  if (span.empty()) return {};
+  const auto width = [&](int lastCol) {
+    return outerSize(screen, QSize(lastCol * kCellWidth, screen.view->height())).width();
+  };
+  return {width(span.col2), width(span.lastCol2 > 0 ? span.lastCol2 : span.col2)};
 }
 
 int QtFrame::handleOf(const QMdiSubWindow* sub) const {
@@ -315,7 +318,7 @@ void QtFrame::holdAsAtWait(bool held) { gui_->heldAsAtWait = held; }
 // sight; else the one the user activated last.
 void QtFrame::cascadeNow() {
   readDesk();
-  gui_->desk->setScreenTextWidth(screenTextWidth());
+  gui_->desk->setScreenTextWidths(screenTextWidths());
   gui_->desk->cascade();
   applyDesk(false);
   if (auto it = gui_->windows.find(gui_->desk->active()); it != gui_->windows.end() && it->second->revealed)
@@ -325,7 +328,7 @@ void QtFrame::cascadeNow() {
 // Side by side in a grid over the whole area: nothing overlaps.
 void QtFrame::tileNow() {
   readDesk();
-  gui_->desk->setScreenTextWidth(screenTextWidth());
+  gui_->desk->setScreenTextWidths(screenTextWidths());
   gui_->desk->tile();
   applyDesk(false);
 }

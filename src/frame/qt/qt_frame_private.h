@@ -56,7 +56,7 @@ class MainWindow : public QMainWindow {
 // A press on a window's frame or title brings it to the front, also when it
 // is the active window kept behind windows the program has just opened.
 // A left press in the part of a window's view its drawing area does not
-// fill (the grey right of and below the text) is a press in the window too.
+// fill (right of and below the text) is a press in the window too.
 class BesidePress : public QObject {
  public:
   std::function<void(QWidget* viewport, QMouseEvent* event)> pressed;

@@ -246,6 +246,7 @@ void Surface::clear(bool areaOnly) {
     std::erase_if(texts_, [&](const GraphicsText& t) { return area.contains(t.at); });
     rowsKnown_ = false;
   } else {
+    ground_ = bg;
     image_.fill(toQColor(bg));
     scrollback_.clear();
     hasGraphics_ = false;

@@ -88,6 +88,9 @@ class Surface {
   void newLine();
   void setArea(int r1, int c1, int r2, int c2);
   void clear(bool areaOnly);
+  // The colour the whole window was last cleared to (white until the
+  // program clears it): its view shows it beside the drawing area too.
+  Rgb ground() const { return ground_; }
   const TextCell& cell(int row, int col) const;
   std::string rowText(int row) const;  // cols() bytes
   const std::deque<TextRow>& scrollback() const { return scrollback_; }
@@ -140,6 +143,7 @@ class Surface {
   int top_ = 1, left_ = 1, bottom_ = 1, right_ = 1;
   int row_ = 1, col_ = 1;
   long long scrolls_ = 0;
+  Rgb ground_ = kWhite;
   std::vector<TextCell> cells_;
   std::deque<TextRow> scrollback_;
   QImage image_;

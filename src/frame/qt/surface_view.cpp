@@ -54,6 +54,7 @@ void SurfaceView::refresh() {
   } else if (!dirty.isEmpty()) {
     update(dirty.translated(0, scrollbackHeight()));
   }
+  showGround();
   if (cursorVisible_) {
     QRect now = surface_.cursorRect().translated(0, scrollbackHeight());
     if (now != lastCursor_) {
@@ -62,6 +63,25 @@ void SurfaceView::refresh() {
       lastCursor_ = now;
     }
   }
+}
+
+bool SurfaceView::event(QEvent* event) {
+  if (event->type() == QEvent::ParentChange) showGround();
+  return QWidget::event(event);
+}
+
+void SurfaceView::showGround() {
+  QWidget* around = parentWidget();
+  if (!around) return;
+  const QColor ground = toQColor(surface_.ground());
+  if (around->autoFillBackground() && around->backgroundRole() == QPalette::Window &&
+      around->palette().color(QPalette::Window) == ground)
+    return;
+  QPalette palette = around->palette();
+  palette.setColor(QPalette::Window, ground);
+  around->setPalette(palette);
+  around->setBackgroundRole(QPalette::Window);
+  around->setAutoFillBackground(true);
 }
 
 void SurfaceView::setCursorVisible(bool on) {

@@ -46,6 +46,7 @@ class SurfaceView : public QWidget {
   QImage contentImage();
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -55,6 +56,9 @@ class SurfaceView : public QWidget {
 
  private:
   QSize contentSize() const;
+  // The view it lies in (the scroll area's) takes the window's ground where
+  // the window is larger than the drawing.
+  void showGround();
   std::vector<GraphicsTextRow> textRowsInView() const;
   QRect snapText(const QRect& r) const;
   void paintRow(QPainter& p, const TextRow& row, int y);

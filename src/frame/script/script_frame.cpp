@@ -210,25 +210,26 @@ void ScriptFrame::userScroll(int w, int y) {
 
 // The screen window's width for its text, from column 1 to its last
 // written column.
-int ScriptFrame::screenTextWidth() const {
+ScreenTextWidths ScriptFrame::screenTextWidths() const {
   auto it = windows_.find(kScreenWindow);
-  if (it == windows_.end()) return 0;
+  if (it == windows_.end()) return {};
   const CellGrid& g = it->second.grid;
   const CellSpan span = textSpan(g.rows(), [&](int r) { return g.rowText(r); });
-  if (span.empty()) return 0;
-  return outer(span.col2 * kCellWidth, g.rows() * kCellHeight).w;
+  if (span.empty()) return {};
+  const auto width = [&](int lastCol) { return outer(lastCol * kCellWidth, g.rows() * kCellHeight).w; };
+  return {width(span.col2), width(span.lastCol2 > 0 ? span.lastCol2 : span.col2)};
 }
 
 // After the menu's cascade or tile, the question the program waits on is in
 // sight at once: the screen window ends in front and is scrolled to it.
 void ScriptFrame::userCascade() {
-  desk_.setScreenTextWidth(screenTextWidth());
+  desk_.setScreenTextWidths(screenTextWidths());
   desk_.cascade();
   if (wait_.win >= 0) arrangeForWait(wait_, WaitArrangement::Again);
 }
 
 void ScriptFrame::userTile() {
-  desk_.setScreenTextWidth(screenTextWidth());
+  desk_.setScreenTextWidths(screenTextWidths());
   desk_.tile();
   if (wait_.win >= 0) arrangeForWait(wait_, WaitArrangement::Again);
 }
@@ -265,13 +266,13 @@ void ScriptFrame::arrangeForWait(const WaitOn& on, WaitArrangement why) {
 
 void ScriptFrame::tileWindows() {
   log(active_, "tile");
-  desk_.setScreenTextWidth(screenTextWidth());
+  desk_.setScreenTextWidths(screenTextWidths());
   desk_.tile(false);
 }
 
 void ScriptFrame::cascadeWindows() {
   log(active_, "cascade");
-  desk_.setScreenTextWidth(screenTextWidth());
+  desk_.setScreenTextWidths(screenTextWidths());
   desk_.cascade(false);
 }
 

@@ -217,7 +217,7 @@ class ScriptFrame : public Frame {
   void runCheck(const ScriptEvent& e);
   // The desk's rules, the ones the desktop frame follows.
   Box outer(int width, int height) const;
-  int screenTextWidth() const;
+  ScreenTextWidths screenTextWidths() const;
   // What the program waits on: a line typed in a window, or a click in it
   // with what the click can choose.
   struct WaitOn {

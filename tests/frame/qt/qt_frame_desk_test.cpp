@@ -772,6 +772,82 @@ TEST_F(QtFrameDesk, TheOptionsOfTheMenuWaitedOnStayInView) {
   }
 }
 
+// "Mostrar todas" while the program waits on the main menu leaves its
+// question, "click sobre a operação a escolher" at columns 50 to 82 of row
+// 28, whole in the screen window and under no window, though the screen
+// window was narrower before (the program's own tile of a splash, before the
+// menu was drawn, in the frame of 800 x 600 made larger after): in frames of
+// 949 x 886, 896 x 649 and 1260 x 900, with three and four windows. In a
+// frame 600 wide, too narrow for the line and a window worth showing beside
+// it, the screen window takes all but that window's room. Every title stays
+// in sight.
+TEST_F(QtFrameDesk, TileGivesTheScreenWindowItsQuestionWholeWhereTheFrameHasRoom) {
+  const MenuLayout menu = menuLayouts().front();
+  struct Case {
+    QSize frame;
+    int windows;  // the screen window included
+    bool whole;   // the frame has room for the question line
+  };
+  const Case cases[] = {{{949, 886}, 3, true}, {{949, 886}, 4, true}, {{896, 649}, 3, true},
+                        {{896, 649}, 4, true}, {kRoomyFrame, 3, true}, {kRoomyFrame, 4, true},
+                        {{600, 600}, 3, false}, {{600, 600}, 4, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.frame.width()) + " x " + std::to_string(c.frame.height()) + ", " +
+                 std::to_string(c.windows) + " windows");
+    std::atomic<int> waits{0};
+    auto logic = [&](Frame& f) {
+      const int splash = openPicture(f, " PROGRAMA ZORVAL ", 640, 400);
+      f.tileWindows();
+      backToScreen(f);
+      ++waits;
+      f.waitLeftClick();
+      f.closeWindow(splash);
+      f.setActiveWindow(kScreenWindow);
+      f.clearScreen(false);
+      for (const auto& [row, text] : menu.lines) {
+        f.setTextPosition(static_cast<int16_t>(row), 1);
+        f.outText(utf8ToCp1252(text));
+      }
+      for (int k = 1; k < c.windows; ++k) openPicture(f, "janela " + std::to_string(k), 600, 400);
+      backToScreen(f);
+      ++waits;
+      f.waitLeftClickOn(menu.choices);
+    };
+    runOnDesk(logic, [&](QtFrame& q) {
+      ASSERT_TRUE(awaitsClick(q, [&] { return waits == 1; }));
+      QTest::qWait(30);
+      const int before = q.subWindow(kScreenWindow)->width();
+      ASSERT_LT(before, areaOf(q).width() / 2 + 20) << "the splash's tile left the screen window wide";
+      q.mainWindow()->resize(c.frame);
+      ASSERT_TRUE(answerAndAwait(q, waits, 2));
+      QTest::qWait(50);
+      q.runStockAction(StockAction::Tile);
+      QTest::qWait(50);
+      const QRect area = areaOf(q);
+      const QRect screen = q.subWindow(kScreenWindow)->geometry();
+      const QRect seen = seenOfScreen(q);
+      const QRect question = menuRows(q, 28, 50, 28, 82);
+      if (c.whole) {
+        EXPECT_TRUE(seen.contains(question)) << boxText(question) << " not in " << boxText(seen);
+      } else {
+        // As far as it fits: the others keep the room of one window worth
+        // showing, no more.
+        EXPECT_EQ(screen.x(), 0);
+        EXPECT_EQ(screen.width(), area.width() - kMinShownWidth) << boxText(screen) << " in " << boxText(area);
+        EXPECT_LT(seen.width(), 82 * kCellWidth) << "the line fits from its first column";
+      }
+      for (QMdiSubWindow* sub : inFrontOfScreen(q)) {
+        EXPECT_FALSE(sub->geometry().intersects(question.intersected(seen))) << sub->windowTitle().toStdString();
+        EXPECT_GE(sub->width(), kMinShownWidth) << sub->windowTitle().toStdString();
+      }
+      expectTitlesInSight(q);
+      const QPoint click = menuRows(q, menu.optionRows.front(), menu.optionCol, menu.optionRows.front(),
+                                    menu.optionCol).center();
+      ASSERT_TRUE(clickToEnd(q, q.view(kScreenWindow)->mapFrom(q.mdiArea()->viewport(), click)));
+    });
+  }
+}
+
 // Four results behind the screen window after the user's cascade, in the
 // order the user raised them; the program then draws the bars anew and
 // waits: the bars alone come in front of the screen window, off its

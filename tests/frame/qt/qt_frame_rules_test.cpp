@@ -3,7 +3,9 @@
 // above the first row is read as a row before it; the user's cascade or
 // tile while the program waits shows the text waited on at once; a redraw
 // brings forward only the windows drawn anew; the options of a menu show
-// whole from their first column in a screen window narrower than its text.
+// whole from their first column in a screen window narrower than its text;
+// a minimised window's bar stays in sight; a window the user activates
+// comes to the front at once.
 
 #include <gtest/gtest.h>
 
@@ -517,6 +519,90 @@ TEST_F(QtFrameRules, TheOptionsOfAMenuShowWholeFromTheirFirstColumnInANarrowScre
       });
     }
   }
+}
+
+// --- The order of the windows -----------------------------------------------------
+
+// The windows in front of `sub` that lie over it, shown and not minimised:
+// none, when all of it is in sight.
+::testing::AssertionResult nothingOver(QtFrame& q, QMdiSubWindow* sub) {
+  const auto subs = test::stackingOf(q);
+  const auto at = std::find(subs.begin(), subs.end(), sub);
+  if (at == subs.end()) return ::testing::AssertionFailure() << "not in the area";
+  for (auto it = at + 1; it != subs.end(); ++it)
+    if ((*it)->isVisible() && !(*it)->isMinimized() && (*it)->geometry().intersects(sub->geometry()))
+      return ::testing::AssertionFailure() << (*it)->windowTitle().toStdString() << " lies over "
+                                           << sub->windowTitle().toStdString();
+  return ::testing::AssertionSuccess();
+}
+
+// A report in front of the screen window, which fills the area, while the
+// program waits. The user minimises the report: its bar, in the row along
+// the area's foot, lies in front of the screen window, in sight, and stays
+// so once the user brings the screen window forward with a press on its
+// title.
+TEST_F(QtFrameRules, AMinimisedWindowsBarStaysInSight) {
+  std::atomic<bool> drawn{false};
+  int report = -1;
+  auto logic = [&](Frame& f) {
+    report = openPicture(f, "Resultados", 400, 300);
+    test::backToScreen(f);
+    drawn = true;
+    f.waitLeftClick();
+    throw ProgramStop(0);
+  };
+  runWithChecks(logic, [&](QtFrame& q) {
+    ASSERT_TRUE(waitsFor(q, QtFrame::Waiting::Click, [&] { return drawn.load(); }));
+    QTest::qWait(30);
+    QMdiSubWindow* bar = q.subWindow(report);
+    bar->showMinimized();
+    ASSERT_TRUE(test::until([&] { return q.desk().minimised(report); }, "the desk to take the minimising"));
+    QApplication::processEvents();
+    ASSERT_TRUE(bar->geometry().intersects(q.subWindow(kScreenWindow)->geometry()));
+    EXPECT_TRUE(nothingOver(q, bar));
+    pressTitle(q.subWindow(kScreenWindow));
+    ASSERT_EQ(q.desk().stack().back(), kScreenWindow);
+    EXPECT_TRUE(nothingOver(q, bar));
+    QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
+    ASSERT_TRUE(test::until([&] { return q.isClosed(); }, "the frame to close"));
+  });
+}
+
+// A report and a graph in front of the screen window while the program
+// waits, the graph in front over the report. The user gives the report the
+// keyboard as the area does from the keyboard (Ctrl+Tab): the report comes
+// in front of the graph in the turn the area activates it, all of it in
+// sight, and the screen window stays behind both.
+TEST_F(QtFrameRules, AWindowTheUserActivatesComesToTheFrontAtOnce) {
+  std::atomic<bool> drawn{false};
+  int report = -1, graph = -1;
+  auto logic = [&](Frame& f) {
+    report = openPicture(f, "Resultados", 500, 300);
+    graph = openPicture(f, "grafico", 400, 215);
+    f.setWindowGeometry(graph, 0, 0, 400, 215);
+    test::backToScreen(f);
+    drawn = true;
+    f.waitLeftClick();
+    throw ProgramStop(0);
+  };
+  runWithChecks(logic, [&](QtFrame& q) {
+    ASSERT_TRUE(waitsFor(q, QtFrame::Waiting::Click, [&] { return drawn.load(); }));
+    QTest::qWait(30);
+    QMdiSubWindow* r = q.subWindow(report);
+    QMdiSubWindow* g = q.subWindow(graph);
+    g->move(r->x(), r->y() + 40);
+    QApplication::processEvents();
+    ASSERT_TRUE(g->geometry().intersects(r->geometry()));
+    ASSERT_GT(test::stackPlace(q, graph), test::stackPlace(q, report));
+    q.mdiArea()->setActiveSubWindow(r);
+    EXPECT_EQ(test::stackingOf(q).back(), r);
+    EXPECT_TRUE(nothingOver(q, r));
+    EXPECT_LT(test::stackPlace(q, kScreenWindow), test::stackPlace(q, graph));
+    QApplication::processEvents();
+    EXPECT_EQ(test::stackingOf(q).back(), r);
+    QTest::mouseClick(q.view(kScreenWindow), Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
+    ASSERT_TRUE(test::until([&] { return q.isClosed(); }, "the frame to close"));
+  });
 }
 
 }  // namespace frame_rules

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusTipEvent>
 #include <QMainWindow>
@@ -208,6 +209,96 @@ TEST(QtFrameRun, LogicGetsARealClickAndATypedLineAndTheScreenShowsTheLogic) {
 
   int code = runQtFrame(0, nullptr, buildMenuBar, logic, drive(checks));
   EXPECT_EQ(code, 0);
+}
+
+// What the display shows of a widget: its frame window painted at once,
+// then the pixels read back from the display (on X, from the X server).
+QImage shownOf(QWidget* w) {
+  QWidget* top = w->window();
+  top->repaint();
+  const QPoint at = w->mapTo(top, QPoint(0, 0));
+  return top->screen()
+      ->grabWindow(top->winId(), at.x(), at.y(), w->width(), w->height())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+// The screen window is its text's background to its edges: in a frame wider
+// than its drawing area (100 columns, 800 pixels), the room of its view
+// right of the last column shows white on the first screen and after a run
+// (a report drawn, the screen cleared again for the next menu); a screen
+// cleared to another background shows that one there.
+TEST(QtFrameRun, TheScreenWindowIsItsBackgroundToItsEdges) {
+  test::ensureQtApp();
+  constexpr Rgb kPale{255, 255, 192};
+  for (const QSize frame : {QSize(1260, 900), QSize(1390, 960)}) {
+    SCOPED_TRACE(std::to_string(frame.width()) + " x " + std::to_string(frame.height()));
+    std::atomic<int> waits{0};
+    auto logic = [&](Frame& f) {
+      // Black text on a white background, as the program sets at start-up.
+      f.setTextColor(kBlack);
+      f.setBackgroundColor(kWhite);
+      f.clearScreen();
+      f.setTextPosition(7, 9);
+      f.outText("A) MENU INICIAL");
+      ++waits;
+      f.waitLeftClick();
+      const int report = f.openWindow("Resultados");
+      f.setActiveWindow(report);
+      f.moveTo(1, 15);
+      f.drawText("linha 1");
+      f.setActiveWindow(kScreenWindow);
+      f.focusWindow(kScreenWindow);
+      f.clearScreen();
+      f.setTextPosition(7, 9);
+      f.outText("Z) NOVO BALANCO");
+      ++waits;
+      f.waitLeftClick();
+      f.setBackgroundColor(kPale);
+      f.clearScreen();
+      f.setTextPosition(7, 9);
+      f.outText("A) MENU INICIAL");
+      ++waits;
+      f.waitLeftClick();
+    };
+    auto checks = [&](QtFrame& q) {
+      BoxAnswer yes(QMessageBox::Yes);
+      q.mainWindow()->resize(frame);
+      qt::SurfaceView* view = q.view(kScreenWindow);
+      QWidget* around = view->parentWidget();
+      const int drawing = view->width();
+      ASSERT_TRUE(test::until([&] { return around->width() > drawing + 100; },
+                              "the screen window wider than its drawing area"));
+      for (const auto& [wait, ground] : {std::pair{1, kWhite}, std::pair{2, kWhite}, std::pair{3, kPale}}) {
+        SCOPED_TRACE("wait " + std::to_string(wait));
+        ASSERT_TRUE(test::until([&] { return waits == wait && q.waitingFor() == QtFrame::Waiting::Click; },
+                                "the program to wait for a click"));
+        QApplication::processEvents();
+        const QImage shown = shownOf(around);
+        ASSERT_EQ(shown.width(), around->width());
+        // The screen is read where it shows the window: the title's cells
+        // hold black.
+        bool black = false;
+        const QRect title = view->cellInView(7, 9) | view->cellInView(7, 23);
+        for (int y = title.top(); y <= title.bottom(); ++y)
+          for (int x = title.left(); x <= title.right(); ++x) black = black || shown.pixel(x, y) == qRgb(0, 0, 0);
+        EXPECT_TRUE(black);
+        const QRect beside(view->geometry().right() + 1, 0, around->width() - view->geometry().right() - 1,
+                           around->height());
+        ASSERT_GT(beside.width(), 100);
+        int wrong = 0;
+        QRgb seen = 0;
+        for (int y = beside.top(); y <= beside.bottom(); ++y)
+          for (int x = beside.left(); x <= beside.right(); ++x)
+            if (shown.pixel(x, y) != qRgb(ground.r, ground.g, ground.b) && wrong++ == 0) seen = shown.pixel(x, y);
+        EXPECT_EQ(wrong, 0) << "right of the drawing area, e.g. rgb(" << qRed(seen) << ", " << qGreen(seen) << ", "
+                            << qBlue(seen) << ")";
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, QPoint(80, 24));
+      }
+      ASSERT_TRUE(test::until([&] { return q.isClosed(); }, "the frame to close"));
+    };
+    runQtFrame(0, nullptr, {}, logic, drive(checks));
+  }
 }
 
 // Answered no, the frame keeps its windows for reading: the status line that
