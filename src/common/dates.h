@@ -273,6 +273,30 @@ PLACED_LIST placeStageDates(const FArray<int32_t, 6>& ID, const FArray<int32_t, 
 FArray<int32_t, 6> stageDays(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE,
                              const CALENDAR_TABLES& cal);
 
+// The copies of the climate files a season runs on where it crosses the end
+// of the files' year, and the copies' year that holds the season of a year
+// named. Their years begin in the month the first stage date runs in (31/09:
+// October), but a first stage date written in February begins them in
+// February, so that the copies' year of each number holds the season sown in
+// that year's February (29/02 counted on to 01/03 where the year has none):
+// the copies name a year by the February it holds. A season that runs into
+// the next February (its last stage date written in February on or before
+// the sowing's day, such as 28/02 after 29/02) fits only copies from March,
+// with the sowing counted on to March in the year named: its season lies in
+// the copies' year after it (`yearShift` 1). Where the sowing is a day of the
+// year named (29/02 in 1996), no twelve months hold that season (`fits`
+// false). `februaryDays`: February's days in the year named; `meanYear`: a
+// mean year, whose copies' year is its own.
+struct SEASON_COPIES {
+  int32_t firstMonth = 0;
+  int32_t yearShift = 0;
+  bool fits = true;
+};
+SEASON_COPIES seasonCopies(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE,
+                           const CALENDAR_TABLES& cal, int32_t februaryDays, bool meanYear);
+
+bool runsIntoNextFebruary(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE);
+
 // The calendar of a year with 29 February, or of one without it, that
 // begins in the month `start` runs in: the crop's own calendar, for a check
 // made before the year run is known (or with only its February known).

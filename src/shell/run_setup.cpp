@@ -59,6 +59,10 @@ class SetUp {
       if (RunFlow f = rootZoneHoldsWater(); f != RunFlow::Go) return f;
       PARCUS(crop_.NFASE, s_.soil, crop_.PROFRA, crop_.RENDOP, s_.stageLimits);
     }
+    // A later year of a series, or another year, on copies whose year holds
+    // the season of the year before it: a sowing that is a day of that year
+    // (29/02 in 2000) begins a season no twelve months of them hold.
+    if (P == kNewBalanceYear && copiesOfTheYearAfter() && !copiesOfSeason().fits) return seasonOutsideCopies();
     if (P == kNewRun || P == kNewBalanceYear || P == kNewBalanceCrop)
       crop_.JULAN = stageDays(crop_.ID, crop_.IMF, crop_.NFASE, s_.calendar);
     // The crop read in a year with 29 February may hold two stage dates that
@@ -143,6 +147,46 @@ class SetUp {
 
  private:
   bool consultation() const { return s_.loop.MENUD == kFileTypeConsultation; }
+
+  bool onCopies() const { return trimBlanks(s_.codes.NOMFIC(3)) == kExtractEt0Name; }
+
+  // Whether the run reads the copies' year after the year named.
+  bool copiesOfTheYearAfter() const { return onCopies() && run_.years.copyYearShift != 0; }
+
+  // Where the season of the year named lies on the copies (seasonCopies).
+  // On the copies whose year holds the season of the year before it, the
+  // calendar of the run has the February of the year named.
+  SEASON_COPIES copiesOfSeason() const {
+    return seasonCopies(crop_.ID, crop_.IMF, crop_.NFASE, s_.calendar, s_.calendar.IDIAS(s_.calendar.MBIS),
+                        meanYear(s_.codes.CARACT));
+  }
+
+  // The text that names the season of the year named that no twelve months
+  // of the climate files hold: from its sowing to the day before its harvest.
+  std::string seasonNotInTwelveMonthsText() const {
+    const int32_t year = run_.years.IANO;
+    const int32_t sowingDay = crop_.ID(1), sowingMonth = crop_.IMF(1);
+    const int32_t harvestYear = year + 1;
+    const int32_t d = crop_.ID(crop_.NFASE), m = crop_.IMF(crop_.NFASE);
+    // The day before the harvest, in the February after the sowing's.
+    const int32_t lastDay = std::min(d, daysInMonth(m, harvestYear) + 1) - 1;
+    std::string text;
+    rt_.units.formatTo(text, "('de ', A, '/', I4, ' a ', A, '/', I4)", dayMonthText(sowingDay, sowingMonth),
+                       year, dayMonthText(lastDay, m), harvestYear);
+    return text;
+  }
+
+  // A year whose season no twelve months of the climate files hold (a
+  // sowing on 29/02/1996 whose season runs to 27/02/1997): refused, named.
+  RunFlow seasonOutsideCopies() {
+    SALTA(rt_);
+    rt_.units.write(kScreenUnit,
+                    "(/, 1X, 'ERRO ! O período cultural de ', I4, ' não cabe em doze meses', /, 1X, "
+                    "'dos ficheiros meteorológicos: ', A, '.')",
+                    run_.years.IANO, seasonNotInTwelveMonthsText());
+    ENTER(rt_);
+    return cannotGoOn(kStopTrimming, true);
+  }
 
   // A set-up that cannot go on ends the program with its stop code. A new
   // balance of the menu "Z)" goes back to the main menu instead, its files
@@ -337,14 +381,17 @@ class SetUp {
     const int32_t lastMonth = seasonLastMonth();
     showSeasonOutsideClimate(rt_, s_, lastMonth);
     if (laterYearOfSeries()) return seriesYearOutsideClimate();
+    const SEASON_COPIES copies = copiesOfSeason();
+    if (!copies.fits) return seasonOutsideCopies();
+    run_.years.copyYearShift = copies.yearShift;
     rt_.units.close(kCropUnit);
     rt_.units.open(kExtractSourceEt0Unit, c.NOMFIC(3), FileStatus::Unknown);
     rt_.units.close(kSoilUnit);
     rt_.units.open(kExtractSourcePrecipUnit, c.NOMFIC(4), FileStatus::Unknown);
     int32_t IERR = 0;
     // The copies' years begin in the month the crop's first stage date runs
-    // in: a crop sown 31/09 begins in October.
-    NOVFIC(rt_, calendarFirstMonth(s_.calendar, {crop_.ID(1), crop_.IMF(1)}), lastMonth, IERR);
+    // in (a crop sown 31/09 begins in October), or is written in, February.
+    NOVFIC(rt_, copies.firstMonth, lastMonth, IERR);
     if (IERR == 1) {
       rt_.units.writeFree(kScreenUnit);
       rt_.units.writeFree(kScreenUnit);
