@@ -192,7 +192,13 @@ struct PLACED_LIST {
 // dialogues ask it.
 PLACED_LIST placeDatedList(std::span<const int32_t> day, std::span<const int32_t> month, int32_t n,
                            const CALENDAR_TABLES& cal, CALENDAR_START start, ListEnd end,
-                           DayAndMonth harvest = {}, int32_t upTo = -1);
+                           DayAndMonth harvest = {}, int32_t upTo = -1, bool seasonCrossesYearEnd = false);
+
+// Whether a crop's stage dates, as written, cross the year's end: one of
+// them is written before the one before it (15/07 then 30/02). A Kc curve
+// that ends on the harvest of such a season (`seasonCrossesYearEnd` of
+// placeDatedList) ends where the harvest does, a year on.
+bool stagesCrossYearEnd(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE);
 
 // The day number of a stored date on the calendar of `cal`, for every reader
 // of the program's files. A day past its month's end is counted on into the
