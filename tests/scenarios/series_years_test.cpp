@@ -3,8 +3,8 @@
 // year from 1/03, a sowing 29/02), on Beja's monthly and ten-day files
 // (1995-2004) and its daily files (2019-2020): each year of the series runs
 // once, in order, its row of the series table names it, and the summary
-// names the first and the last year run; a year that cannot run on the
-// files its series runs on stops the series, named.
+// names the first and the last year run, and each year alone runs the
+// season of its row.
 //
 // The figures by hand: relvado of Kc 0.95 all season, rain-fed, so that ETm
 // is 0.95 x the ET0 of the season's days, the season ending at the start of
@@ -22,12 +22,22 @@
 //   copies of the files that begin in the sowing's month, whose years are
 //   named by the February they hold, so the row of 1996 is 31/12/1995
 //   (monthly 0.95 x 0.92 = 0.874), and 1/03/1995 to 27/02/1996.
-// - 29/02 to 31/01: 29/02/1996 to 30/01/1997 on copies from February; in
-//   1997 29/02 counts on to 1/03 and the season needs copies from March.
+// - 29/02 to 31/01: the season sown in the February of the year named, on
+//   copies from February (their year named by its February): 29/02/1996 to
+//   30/01/1997, 1/03/1997 (29/02 counted on) to 30/01/1998 (ten-day 1997:
+//   1139.08, 1999: 1138.85, 2000: 1187.38).
+// - 29/02 to 30/02: both in the year named, 30/02 counted on as JULIAN
+//   counts it: 29/02 to 1/03 in 1996, 1/03 to 2/03 in 1997, one day each.
+// - 29/02 to 28/02: the season runs into the next February; in a year
+//   without 29 February it is sown on 1/03 and runs to 27/02 of the next
+//   year, on the copies from March whose year is named by that February
+//   (ten-day 1997: 1180.38, 1999: 1179.17); in 1996 no twelve months hold
+//   29/02/1996 to 27/02/1997.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -106,6 +116,9 @@ class Et0Days {
 
 chr::year_month_day date(int y, unsigned m, unsigned d) { return chr::year{y} / chr::month{m} / chr::day{d}; }
 
+// A sowing written 29/02 in year y: that day, or 1/03 in a year without it.
+chr::year_month_day sowing29(int y) { return chr::year{y}.is_leap() ? date(y, 2, 29) : date(y, 3, 1); }
+
 // The days a season of the table runs in a year: its first day and its
 // harvest day, worked from the calendar of that year (above).
 struct Season {
@@ -128,6 +141,11 @@ const Pair kPairs[] = {
     // The copies from March: the year of a season is the year of the
     // February it ends in.
     {"01/03 to 28/02", " 1/ 3", "28/ 2", [](int y) { return Season{date(y - 1, 3, 1), date(y, 2, 28)}; }, true},
+    // The season sown in the year named.
+    {"29/02 to 31/01", "29/ 2", "31/ 1", [](int y) { return Season{sowing29(y), date(y + 1, 1, 31)}; }, false},
+    {"29/02 to 30/02", "29/ 2", "30/ 2",
+     [](int y) { return Season{sowing29(y), chr::year_month_day(chr::sys_days(sowing29(y)) + chr::days(1))}; },
+     false},
 };
 
 struct Files {
@@ -238,6 +256,10 @@ TEST(SeriesYears, EachYearRunsOnceInOrderWithItsOwnDays) {
         // year's end has one year of them, 2020, and is no series.
         const bool crosses = pair.days(first).first.year() != pair.days(first).harvest.year();
         if (files.step == Step::Daily && crosses) continue;
+        // A sowing 29/02 that counts on needs 29 February in the years'
+        // files: the daily fixture's 2019 has none to count from; its 2020
+        // is a series of one year there.
+        if (files.step == Step::Daily && pair.sowing == std::string("29/ 2")) continue;
         SeriesYearsRun r;
         ++runs;
         r.run(pair, files.station, years);
@@ -254,37 +276,53 @@ TEST(SeriesYears, EachYearRunsOnceInOrderWithItsOwnDays) {
       }
     }
   }
-  EXPECT_EQ(runs, 4 * 3 + 4 * 3 + 2);
+  EXPECT_EQ(runs, 6 * 3 + 6 * 3 + 2);
+}
+
+// Each year of a crop sown 29/02 run alone runs the season of its row in
+// every series that holds it: the season sown in that year's February.
+TEST(SeriesYears, AYearAloneRunsTheSeasonOfItsRowInASeries) {
+  const Et0Days et0(kFixture + "/beja_dec_ET0.txt", Step::TenDay);
+  struct Case {
+    const char* harvest;
+    std::vector<int> years;
+    Season (*days)(int year);
+  } cases[] = {
+      {"31/ 1", {1996, 1997, 1998, 1999, 2000}, [](int y) { return Season{sowing29(y), date(y + 1, 1, 31)}; }},
+      {"30/ 2", {1996, 1997},
+       [](int y) { return Season{sowing29(y), chr::year_month_day(chr::sys_days(sowing29(y)) + chr::days(1))}; }},
+      {"28/ 2", {1997, 1999}, [](int y) { return Season{date(y, 3, 1), date(y + 1, 2, 28)}; }},
+  };
+  for (const Case& c : cases) {
+    for (int y : c.years) {
+      SCOPED_TRACE(std::string("29/02 to ") + c.harvest + ", " + std::to_string(y));
+      SeriesYearsRun r;
+      r.prepare("29/ 2", c.harvest, "beja_dec", std::to_string(y));
+      ScriptFrame frame;
+      test::startCommandFile(frame, "qx");
+      for (int i = 0; i < 6; ++i) frame.click(1, 1);
+      frame.expect("Z) NOVO BALANÇO HIDRICO");
+      frame.clickText("Opção 9");
+      frame.clickText("Opção 7");
+      ASSERT_EQ(r.play(frame), 0) << r.out.str();
+      const std::string report = r.start.read("qx_SAI.txt");
+      const Season s = c.days(y);
+      char line[64];
+      std::snprintf(line, sizeof line, "(ETm) =%6.1f mm", et0.etm(s.first, s.harvest));
+      EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
+      EXPECT_NE(report.find("Ano ===============> " + std::to_string(y)), std::string::npos);
+    }
+  }
 }
 
 const std::string kIncompatible = "ATENÇÃO! DADOS METEOROLOGICOS E CULTURAIS INCOMPATIVEIS";
 
-// A season sown 29/02 that ends in January begins in February in a year
-// with 29 February and in March in the others: the files copied for its
-// first year (from March, 1999) do not hold the next one (from February,
-// 2000). The series stops at that year, named, and never starts again from
-// its first year on other copies (1999 ran twice so, and the copies were
-// copied again).
-TEST(SeriesYears, AYearOutsideTheFilesOfTheYearsBeforeItStopsTheSeriesNamed) {
+// A sowing 29/02 whose season runs into the next February has no season
+// that twelve months hold in a year with 29 February: 1996 is refused,
+// named, where the reader finds its dates out of order in that year.
+TEST(SeriesYears, ASowingOf29FebruaryHarvested28FebruaryIsRefusedIn1996Named) {
   SeriesYearsRun r;
-  EXPECT_EQ(r.runThrough("29/ 2", "31/ 1", "1999-2000",
-                   {"A data 29/02 do ficheiro da cultura não existe: conta como 01/03", kIncompatible,
-                    "A série pára no ano 2000: o período cultural desse ano não cabe"}),
-            15)
-      << r.out.str();
-}
-
-// A crop sown 29/02 and harvested 30/02, 1996-1999: 1996 runs on the
-// station's files (29/02 to 1/03); in 1997 the harvest written 30/02 closes
-// a season that runs to the end of its calendar, in 1998, which the files of
-// 1996 do not hold. The series stops at 1997, named: no year runs twice, and
-// the series does not start again on copies that have no 1996.
-TEST(SeriesYears, ASowingOf29FebruaryStopsItsSeriesAtTheFirstYearItCannotRun) {
-  SeriesYearsRun r;
-  EXPECT_EQ(r.runThrough("29/ 2", "30/ 2", "1996-1999",
-                   {"A data 30/02 do ficheiro da cultura não existe: conta como 01/03",
-                    "A data 29/02 do ficheiro da cultura não existe: conta como 01/03", kIncompatible,
-                    "A série pára no ano 1997: o período cultural desse ano não cabe"}),
-            15)
+  EXPECT_EQ(r.runThrough("29/ 2", "28/ 2", "1996", {"Datas das fases iguais ou fora de ordem em 1996: 29/02 e 28/02"}),
+            14)
       << r.out.str();
 }
