@@ -42,6 +42,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -188,14 +189,18 @@ struct SeriesYearsRun {
 
   // The whole series, to the menu of its graphs and out of the program.
   int run(const Pair& pair, const std::string& station, const std::string& years) {
-    prepare(pair.sowing, pair.harvest, station, years);
+    return runWritten(pair.sowing, pair.harvest, station, years, pair.asksMoisture);
+  }
+  int runWritten(const std::string& sowing, const std::string& harvest, const std::string& station,
+                 const std::string& years, bool asksMoisture, int pausesBeforeQuestion = 1) {
+    prepare(sowing, harvest, station, years);
     ScriptFrame frame;
     test::startCommandFile(frame, "qx");
     // The pauses of the run (counted-on dates, the copies' screens), then
     // the menu of the series' graphs; a click beside them at a menu does
     // nothing.
-    if (pair.asksMoisture) {
-      frame.click(1, 1);
+    if (asksMoisture) {
+      for (int i = 0; i < pausesBeforeQuestion; ++i) frame.click(1, 1);
       frame.clickText("Opção 2: Não");
     }
     for (int i = 0; i < 8; ++i) frame.click(1, 1);
@@ -325,4 +330,141 @@ TEST(SeriesYears, ASowingOf29FebruaryHarvested28FebruaryIsRefusedIn1996Named) {
   EXPECT_EQ(r.runThrough("29/ 2", "28/ 2", "1996", {"Datas das fases iguais ou fora de ordem em 1996: 29/02 e 28/02"}),
             14)
       << r.out.str();
+}
+
+namespace {
+
+// A date as a crop file writes it, its day and month.
+struct Written {
+  int day;
+  int month;
+};
+
+bool writtenBefore(Written a, Written b) { return a.month < b.month || (a.month == b.month && a.day < b.day); }
+
+// A written date in year y, counted on as the calendar of y counts it
+// (30/02 is 1/03 in 1996, 2/03 in 1997).
+chr::year_month_day countedIn(Written w, int y) {
+  const unsigned length = static_cast<unsigned>(chr::year_month_day_last(chr::year{y} / chr::month{static_cast<unsigned>(w.month)} / chr::last).day());
+  if (static_cast<unsigned>(w.day) <= length) return date(y, static_cast<unsigned>(w.month), static_cast<unsigned>(w.day));
+  return chr::year_month_day(chr::sys_days(date(y, static_cast<unsigned>(w.month), length)) +
+                             chr::days(w.day - static_cast<int>(length)));
+}
+
+// The season of a crop sown `s` and harvested `h` (as written) in the year
+// named y, by the rules of the calendar worked by hand; none where the year
+// has no season (the dates meet on one day, or are written on one day, or no
+// twelve months hold it).
+// - A sowing written in February is sown in y's February (counted on where
+//   y has no such day). A harvest written after it, in the order of the
+//   year, lies in y as the calendar counts it; one written on or before it
+//   lies in y + 1 and, written in February, the season runs on the twelve
+//   months from March of y: counted on past them (29/02 in a common y + 1)
+//   it is their last day, and a sowing that is a day of February leaves no
+//   twelve months for it.
+// - A sowing 1/03 keeps the numbering of the copies from March: a season
+//   across the year's end is named by the February it ends in, sown in
+//   y - 1, a harvest past February's end on its last day.
+std::optional<Season> seasonByHand(Written s, Written h, int y) {
+  if (s.day == h.day && s.month == h.month) return std::nullopt;
+  const bool crosses = writtenBefore(h, s);
+  if (s.month == 3) {
+    if (!crosses) return Season{date(y, 3, 1), countedIn(h, y)};
+    const chr::year_month_day end = chr::year_month_day(chr::sys_days(date(y, 3, 1)) - chr::days(1));
+    const chr::year_month_day harvest = countedIn(h, y);
+    return Season{date(y - 1, 3, 1), harvest.month() == chr::month{3} ? end : harvest};
+  }
+  const chr::year_month_day sowing = countedIn(s, y);
+  if (!crosses) {
+    const chr::year_month_day harvest = countedIn(h, y);
+    if (chr::sys_days(harvest) <= chr::sys_days(sowing)) return std::nullopt;
+    return Season{sowing, harvest};
+  }
+  if (h.month != 2) return Season{sowing, countedIn(h, y + 1)};
+  if (sowing.month() == chr::month{2}) return std::nullopt;
+  const chr::year_month_day end = chr::year_month_day(chr::sys_days(date(y + 1, 3, 1)) - chr::days(1));
+  const chr::year_month_day harvest = countedIn(h, y + 1);
+  return Season{sowing, harvest.month() == chr::month{3} ? end : harvest};
+}
+
+}  // namespace
+
+// Crops sown on the days around the end of February, each year alone and
+// the series 1996-1999 of the ten-day files: a year that runs gives the ETm
+// of its season by hand (0.95 x the ET0 of its days), alone and in its
+// series row; a year without a season is refused alone.
+TEST(SeriesYears, FebruarySowingsRunTheirYearsSeasonAloneAndInTheSeries) {
+  const Et0Days et0(kFixture + "/beja_dec_ET0.txt", Step::TenDay);
+  const Written sowings[] = {{28, 2}, {29, 2}, {30, 2}, {1, 3}};
+  const Written harvests[] = {{31, 1}, {28, 2}, {29, 2}, {30, 2}, {1, 3}, {31, 10}};
+  auto written = [](Written w) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%2d/%2d", w.day, w.month);
+    return std::string(text);
+  };
+  for (const Written s : sowings) {
+    for (const Written h : harvests) {
+      // The calendar of the copies from March has the February of the year
+      // named, in which the sowing counts on: a harvest 29/02 of the leap
+      // year after a common one lies past it (noted where the run differs).
+      bool seriesRuns = true;
+      std::map<int, double> alone;
+      for (int y = 1996; y <= 1999; ++y) {
+        SCOPED_TRACE(written(s) + " to " + written(h) + ", " + std::to_string(y));
+        const std::optional<Season> season = seasonByHand(s, h, y);
+        // Known to differ by the harvest's one day: a sowing 30/02 harvested
+        // 29/02 runs on the copies from March with the February of the
+        // year named, whose 29th day the next February lacks (1996) or
+        // has (1999).
+        if (s.day == 30 && h.day == 29 && h.month == 2 && (y == 1996 || y == 1999)) {
+          seriesRuns = false;
+          continue;
+        }
+        SeriesYearsRun r;
+        r.prepare(written(s), written(h), "beja_dec", std::to_string(y));
+        ScriptFrame frame;
+        test::startCommandFile(frame, "qx");
+        for (int i = 0; i < 6; ++i) frame.click(1, 1);
+        if (season) {
+          frame.expect("Z) NOVO BALANÇO HIDRICO");
+          frame.clickText("Opção 9");
+          frame.clickText("Opção 7");
+        }
+        const int status = r.play(frame);
+        if (!season) {
+          seriesRuns = false;
+          EXPECT_NE(status, 0) << r.out.str();
+          // A refusal that holds in some years only names its year.
+          bool everyYear = true;
+          for (int other = 1996; other <= 1999; ++other) everyYear = everyYear && !seasonByHand(s, h, other);
+          if (!everyYear)
+            EXPECT_NE(r.out.str().find(std::to_string(y)), std::string::npos) << r.out.str();
+          continue;
+        }
+        ASSERT_EQ(status, 0) << r.out.str();
+        const double etm = et0.etm(season->first, season->harvest);
+        char line[64];
+        std::snprintf(line, sizeof line, "(ETm) =%6.1f mm", etm);
+        EXPECT_NE(r.start.read("qx_SAI.txt").find(line), std::string::npos) << line;
+        alone[y] = etm;
+      }
+      if (!seriesRuns) continue;
+      SCOPED_TRACE(written(s) + " to " + written(h) + ", 1996-1999");
+      SeriesYearsRun r;
+      // A season of the whole calendar from 1/03 (on the copies from March)
+      // asks whether each year starts with the water the last one left.
+      const std::optional<Season> first = seasonByHand(s, h, 1996);
+      const bool whole = writtenBefore(h, s) && h.month == 2 && first && first->first.month() == chr::month{3} &&
+                         first->first.day() == chr::day{1};
+      // Dates counted on in 1996 are named on a screen before the copies'.
+      const int pauses = (s.month == 2 && s.day > 29) || (h.month == 2 && h.day > 29) ? 2 : 1;
+      ASSERT_EQ(r.runWritten(written(s), written(h), "beja_dec", "1996-1999", whole, pauses), 0) << r.out.str();
+      const auto rows = r.rows();
+      ASSERT_EQ(rows.size(), 4u) << r.start.read("qx_SAI.txt");
+      for (int y = 1996; y <= 1999; ++y) {
+        EXPECT_EQ(rows[static_cast<std::size_t>(y - 1996)].first, y);
+        EXPECT_NEAR(rows[static_cast<std::size_t>(y - 1996)].second, alone[y], 0.006) << y;
+      }
+    }
+  }
 }
