@@ -437,8 +437,9 @@ TEST(SeriesYears, FebruarySowingsRunTheirYearsSeasonAloneAndInTheSeries) {
           // A refusal that holds in some years only names its year.
           bool everyYear = true;
           for (int other = 1996; other <= 1999; ++other) everyYear = everyYear && !seasonByHand(s, h, other);
-          if (!everyYear)
+          if (!everyYear) {
             EXPECT_NE(r.out.str().find(std::to_string(y)), std::string::npos) << r.out.str();
+          }
           continue;
         }
         ASSERT_EQ(status, 0) << r.out.str();
