@@ -397,12 +397,26 @@ class SetUp {
       rt_.units.writeFree(kScreenUnit);
       return cannotGoOn(kStopTrimming, false);
     }
+    if (copies.yearShift != 0) showSowingOnNextYearsCopies();
     for (int unit = 1; unit <= 4; ++unit) rt_.units.close(unit);
     c.NOMFIC(3) = fitField(kExtractEt0Name, kFileNameLength);
     c.NOMFIC(4) = fitField(kExtractPrecipName, kFileNameLength);
     run_.years.ISEQUE = 0;
     ENTER(rt_);
     return RunFlow::Restart;
+  }
+
+  // The sowing counted on to March whose season runs on the copies' year
+  // after the year named: the screen says which run it is the twin of.
+  void showSowingOnNextYearsCopies() {
+    const int32_t year = run_.years.IANO;
+    const DayAndMonth sowing = firstStageRunsAs(s_.calendar, {crop_.ID(1), crop_.IMF(1)});
+    rt_.units.write(kScreenUnit,
+                    "(/, 1X, 'A sementeira ', A, ' de ', I4, ' conta como ', A, ': o período cultural corre no ano ', "
+                    "I4, /, 1X, 'dos ficheiros copiados (o do seu Fevereiro), como uma sementeira a ', A, "
+                    "' em ', I4, '.')",
+                    dayMonthText(crop_.ID(1), crop_.IMF(1)), year, dayMonthText(sowing.day, sowing.month),
+                    year + 1, dayMonthText(sowing.day, sowing.month), year + 1);
   }
 
   // Whether a series has run its first year: its years take the climate
