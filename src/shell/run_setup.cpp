@@ -141,6 +141,7 @@ class SetUp {
     const std::string why = leapDayPairFault(crop_, s_.calendar, run_.years.IANO);
     if (why.empty()) return RunFlow::Go;
     SUBERROS(rt_, kMsgCropRead, s_.codes.CODCUL, why);
+    if (laterYearOfSeries()) return leaveYearOut();
     ENTER(rt_);
     return cannotGoOn(kStopCrop, true);
   }
@@ -184,8 +185,20 @@ class SetUp {
                     "(/, 1X, 'ERRO ! O período cultural de ', I4, ' não cabe em doze meses', /, 1X, "
                     "'dos ficheiros meteorológicos: ', A, '.')",
                     run_.years.IANO, seasonNotInTwelveMonthsText());
+    if (laterYearOfSeries()) return leaveYearOut();
     ENTER(rt_);
     return cannotGoOn(kStopTrimming, true);
+  }
+
+  // A later year of a series that cannot run, its reason on the screen: it
+  // is left out, named, and the series goes on; its report and tables hold
+  // the years run.
+  RunFlow leaveYearOut() {
+    rt_.units.write(kScreenUnit, "(/, 1X, 'O ano ', I4, ' fica fora da série; a série continua.')",
+                    run_.years.IANO);
+    run_.yearsLeftOut.push_back(run_.years.IANO);
+    ENTER(rt_);
+    return RunFlow::SkipYear;
   }
 
   // A set-up that cannot go on ends the program with its stop code. A new
@@ -424,17 +437,15 @@ class SetUp {
   bool laterYearOfSeries() const { return run_.years.ISEQUE == 1 && run_.IANK > 1; }
 
   // A later year of a series whose season lies outside the files its earlier
-  // years ran on (a crop sown 29/02 begins in February in a year with that
-  // day and in March in the others): copies begun in another month would
-  // hold other seasons under its years' names, and the series would start
-  // again from its first year. The series stops at that year, named.
+  // years ran on: copies begun in another month would hold other seasons
+  // under its years' names, and the series would start again from its first
+  // year. That year is left out, named, and the series goes on.
   RunFlow seriesYearOutsideClimate() {
     rt_.units.write(kScreenUnit,
-                    "(/, 1X, 'A série pára no ano ', I4, ': o período cultural desse ano não cabe', /, "
-                    "1X, 'nos ficheiros meteorológicos em que correram os anos anteriores.')",
+                    "(/, 1X, 'O período cultural de ', I4, ' não cabe nos ficheiros meteorológicos', /, "
+                    "1X, 'em que correram os anos anteriores da série.')",
                     run_.years.IANO);
-    ENTER(rt_);
-    return cannotGoOn(kStopTrimming, true);
+    return leaveYearOut();
   }
 
   // The month position (1 = the reference month) of period k of the season.

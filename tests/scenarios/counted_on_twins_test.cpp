@@ -520,15 +520,20 @@ TEST(CountedOnTwins, AnIrrigationNoSeasonDayTakesIsNamed) {
   EXPECT_EQ(r.out.str().find("A rega de 29/02"), std::string::npos);
 }
 
-// A series stops at the first year its crop cannot run in, and names it:
-// stage dates 28/02 then 29/02 (relvado of 1/03) are two days in 1996 and
-// one in 1997.
-TEST(CountedOnTwins, ASeriesNamesTheYearItStopsAt) {
+// A series leaves out each later year its crop cannot run in, naming it
+// with the reason, and goes on: stage dates 28/02 then 29/02 (relvado of
+// 1/03) are two days in 1996 and one in 1997, 1998 and 1999.
+TEST(CountedOnTwins, ASeriesNamesTheYearsItLeavesOut) {
   TwinRun r;
-  r.run("bs", {kIncompatible, kPause, "click Opção 2: Não",
-               expectText("Datas das fases no mesmo dia em 1997, um ano sem 29 de Fevereiro: 28/02 e 29/02"),
-               kPause});
-  EXPECT_EQ(r.status, 14) << r.out.str();
+  std::vector<std::string> steps = {kIncompatible, kPause, "click Opção 2: Não"};
+  for (const char* year : {"1997", "1998", "1999"}) {
+    steps.push_back(expectText(std::string("Datas das fases no mesmo dia em ") + year +
+                               ", um ano sem 29 de Fevereiro: 28/02 e 29/02"));
+    steps.push_back(expectText(std::string("O ano ") + year + " fica fora da série; a série continua."));
+    steps.push_back(kPause);
+  }
+  steps.push_back("expect D1) GRÁFICO COM AS NECESSIDADES DECENDIAIS");
+  EXPECT_EQ(r.run("bs", steps), kScriptRanDry) << r.out.str();
 }
 
 // A series names each year's day of a stage counted on: stages 29/02,

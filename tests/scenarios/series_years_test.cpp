@@ -469,3 +469,28 @@ TEST(SeriesYears, FebruarySowingsRunTheirYearsSeasonAloneAndInTheSeries) {
     }
   }
 }
+
+// A series of a crop sown 29/02 and harvested 28/02, 1997-2001: 2000 has
+// 29 February, and its season (29/02/2000 to 27/02/2001) lies in no twelve
+// months of the copies from March the other years run on. 2000 is left
+// out, named on the screen and in the report; the other years run, each
+// with its season by hand, and the frequencies are those of the four years
+// run (Weibull 20, 40, 60 and 80 %), never of an empty row.
+TEST(SeriesYears, AYearThatCannotRunIsLeftOutNamedAndTheOthersAreReported) {
+  const Et0Days et0(kFixture + "/beja_dec_ET0.txt", Step::TenDay);
+  SeriesYearsRun r;
+  ASSERT_EQ(r.runWritten("29/ 2", "28/ 2", "beja_dec", "1997-2001", true, 2), 0) << r.out.str();
+  const std::string report = r.start.read("qx_SAI.txt");
+  const auto rows = r.rows();
+  const std::vector<int> run = {1997, 1998, 1999, 2001};
+  ASSERT_EQ(rows.size(), run.size()) << report;
+  for (std::size_t k = 0; k < run.size(); ++k) {
+    EXPECT_EQ(rows[k].first, run[k]);
+    EXPECT_NEAR(rows[k].second, et0.etm(date(run[k], 3, 1), date(run[k] + 1, 2, 28)), 0.006) << run[k];
+  }
+  EXPECT_NE(report.find("(n\xE3o correram nos ficheiros da s\xE9rie): 2000"), std::string::npos) << report;
+  EXPECT_NE(report.find(serieText(1997, 2001)), std::string::npos);
+  for (const char* frequency : {"     20.0     |", "     40.0     |", "     60.0     |", "     80.0     |"})
+    EXPECT_NE(report.find(frequency), std::string::npos) << frequency;
+  EXPECT_EQ(report.find("     16.7     |"), std::string::npos);
+}
