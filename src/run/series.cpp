@@ -119,7 +119,8 @@ void seriesSummary(Runtime& rt, const RUN_PLAN& plan, RUN_DATA& s) {
   window.IDIF = end.month > 0 ? end.day : crop.ID(crop.NFASE);
   // The years left out are named, and the tables, the mean year and the
   // frequencies are those of the years run.
-  for (int32_t year : run.yearsLeftOut) window.rowsLeftOut.push_back(year - run.years.IIANO + 1);
+  for (int32_t year : run.yearsLeftOut)
+    if (year >= run.years.IIANO) window.rowsLeftOut.push_back(year - run.years.IIANO + 1);
   if (!run.yearsLeftOut.empty() && run.ISAI == 1) {
     std::string years;
     for (int32_t year : run.yearsLeftOut) years += (years.empty() ? "" : ", ") + std::to_string(year);

@@ -136,6 +136,32 @@ class SetUp {
     return leaveRun(rt_, s_);
   }
 
+  // The first year of a series of one crop whose dates cannot run in that
+  // year but can in the next (stage dates that meet or cross only in a
+  // year with, or without, 29 February): it is left out, named, and the
+  // series starts again from the next year.
+  bool firstYearLeftOut() {
+    CLIMATE_YEARS& y = run_.years;
+    const FILE_CODE_SET& c = s_.codes;
+    if (y.ISEQUE != 1 || run_.IANK != 1 || c.ISECUL != 1 || y.IANO >= y.IFANO || consultation() ||
+        run_.newBalance != 0 || !calendarBuilt(s_.calendar))
+      return false;
+    CALENDAR_TABLES next;
+    MUDREF(s_.calendar.MESINI, next, y.IANO + 1);
+    if (leapDayPairFault(crop_, s_.calendar, 0).empty() || !leapDayPairFault(crop_, next, 0).empty()) return false;
+    rt_.units.close(kCropUnit);
+    rt_.units.write(kScreenUnit, "(/, 1X, 'O ano ', I4, ' fica fora da série; a série continua.')", y.IANO);
+    ENTER(rt_);
+    run_.yearsLeftOut.push_back(y.IANO);
+    ++y.IANO;
+    y.IIANO = y.IANO;
+    // The years asked again (on the copies of a season across the files'
+    // year) are the series' years still to run.
+    if (trimBlanks(s_.codes.CARACT).size() == 9 && s_.codes.CARACT[4] == '-')
+      rt_.units.formatTo(s_.codes.CARACT, "(I4, '-', I4)", y.IIANO, y.IFANO);
+    return true;
+  }
+
   // The year is named: the crop ran in the years before it.
   RunFlow stagesApartThisYear() {
     const std::string why = leapDayPairFault(crop_, s_.calendar, run_.years.IANO);
@@ -248,6 +274,7 @@ class SetUp {
       run_.VOLPREINI = 0;
       run_.DIASPREINI = 0;
       run_.cropVOLPREINI = 0;
+      if (IERR != 0 && firstYearLeftOut()) return RunFlow::Restart;
       if (IERR != 0) return cannotGoOn(kStopCrop, IERR == kCropUnreadable);
       // A Kc code the builders do not know would leave the previous crop's Kc in use.
       if (crop_.IESCCC < 0 || crop_.IESCCC > kHighestKcCode) {

@@ -477,12 +477,14 @@ TEST(CountedOnTwins, ASequenceMaySowOnThePreviousHarvestDay) {
 }
 
 // A refusal that holds only in some years names the year: a crop sown 29/02
-// and harvested 28/02 in a series 1996-1999 stops in 1996, where 29/02 comes
-// after 28/02, and says so (it runs in 1997, as its 1/03 twin).
+// and harvested 28/02 in a series 1996-1999 is refused in 1996, where 29/02
+// comes after 28/02, and says so; that year is left out and the series
+// runs from 1997, where the crop runs as its 1/03 twin run as 1998.
 TEST(CountedOnTwins, ARefusalOfSomeYearsNamesTheYear) {
   TwinRun r;
-  EXPECT_EQ(r.run("iss", {kPause}), 14) << r.out.str();
-  EXPECT_NE(r.out.str().find("Datas das fases iguais ou fora de ordem em 1996: 29/02 e 28/02"), std::string::npos)
+  EXPECT_EQ(r.run("iss", {expectText("Datas das fases iguais ou fora de ordem em 1996: 29/02 e 28/02"), kPause,
+                          expectText("O ano 1996 fica fora da série; a série continua."), kPause}),
+            kScriptRanDry)
       << r.out.str();
 }
 

@@ -494,3 +494,22 @@ TEST(SeriesYears, AYearThatCannotRunIsLeftOutNamedAndTheOthersAreReported) {
     EXPECT_NE(report.find(frequency), std::string::npos) << frequency;
   EXPECT_EQ(report.find("     16.7     |"), std::string::npos);
 }
+
+// The first year of a series can be left out too: sown 29/02 and harvested
+// 28/02, 1996-1999, 1996 is refused (no twelve months hold 29/02/1996 to
+// 27/02/1997), named, and the series runs 1997 to 1999, each year its own
+// season by hand.
+TEST(SeriesYears, AFirstYearThatCannotRunIsLeftOutAndTheSeriesRunsTheRest) {
+  const Et0Days et0(kFixture + "/beja_dec_ET0.txt", Step::TenDay);
+  SeriesYearsRun r;
+  ASSERT_EQ(r.runWritten("29/ 2", "28/ 2", "beja_dec", "1996-1999", true, 6), 0) << r.out.str();
+  const std::string report = r.start.read("qx_SAI.txt");
+  const auto rows = r.rows();
+  ASSERT_EQ(rows.size(), 3u) << report;
+  for (int y = 1997; y <= 1999; ++y) {
+    EXPECT_EQ(rows[static_cast<std::size_t>(y - 1997)].first, y);
+    EXPECT_NEAR(rows[static_cast<std::size_t>(y - 1997)].second, et0.etm(date(y, 3, 1), date(y + 1, 2, 28)), 0.006);
+  }
+  EXPECT_NE(report.find("(n\xE3o correram nos ficheiros da s\xE9rie): 1996\n"), std::string::npos) << report;
+  EXPECT_NE(report.find(serieText(1997, 1999)), std::string::npos);
+}
