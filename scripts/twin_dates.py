@@ -607,7 +607,8 @@ def run_case(ctx, folder, reader, series, obs):
     ask = None
     status = run_once(ctx, run, reader, series, None, obs)
     if status in ("250", "251") and any("humidade inicial da 1ª cultura" in line for line in read_out(run)):
-        for ask in range(4):
+        # a first year left out of the series adds its screens before it
+        for ask in range(8):
             status = run_once(ctx, run, reader, series, ask, obs)
             if status not in ("250", "251"):
                 break
