@@ -447,16 +447,14 @@ class SetUp {
   }
 
   // The sowing counted on to March whose season runs on the copies' year
-  // after the year named: the screen says which run it is the twin of.
+  // after the year named (named by its February): the screen says so, the
+  // run of its twin, the crop sown on that day in the next year.
   void showSowingOnNextYearsCopies() {
     const int32_t year = run_.years.IANO;
     const DayAndMonth sowing = firstStageRunsAs(s_.calendar, {crop_.ID(1), crop_.IMF(1)});
     rt_.units.write(kScreenUnit,
-                    "(/, 1X, 'A sementeira ', A, ' de ', I4, ' conta como ', A, ': o período cultural corre no ano ', "
-                    "I4, /, 1X, 'dos ficheiros copiados (o do seu Fevereiro), como uma sementeira a ', A, "
-                    "' em ', I4, '.')",
-                    dayMonthText(crop_.ID(1), crop_.IMF(1)), year, dayMonthText(sowing.day, sowing.month),
-                    year + 1, dayMonthText(sowing.day, sowing.month), year + 1);
+                    "(/, 1X, 'A data ', A, ' de ', I4, ' (ano ', I4, ' das cópias) não existe: conta como ', A)",
+                    dayMonthText(crop_.ID(1), crop_.IMF(1)), year, year + 1, dayMonthText(sowing.day, sowing.month));
   }
 
   // Whether a series has run its first year: its years take the climate
