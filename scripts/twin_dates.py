@@ -299,7 +299,16 @@ def rate_dates(place, sowing, harvest, x, around):
 #    season runs to the calendar's last day. The first entry of a list opens
 #    it (no entry before it), and so do a restriction period's start and the
 #    first of several periods.
-# 4. The harvest closes the season, on the calendar's last day.
+# 4. The harvest closes the season, on the calendar's last day; but a
+#    harvest written in the sowing's month after the sowing's day, every
+#    stage before it in that month, lies in the sowing's year on the day it
+#    counts on to (30/02 after 29/02 of 1997: 02/03, a season of one day).
+# 5. The year: a crop whose first stage date, written in February, counts on
+#    to March in the year run and whose season runs into the next February
+#    (its harvest written there) runs that year's season on copies of the
+#    climate files from March, whose year is named by the February it
+#    holds: its twin sown on the day written out is run as the next year
+#    (twin_years).
 def opening_month(reader, place, sowing, harvest, year, x):
     """The first month of the calendar the date is placed on (rule 2)."""
     if reader in ("asc1", "asc2"):
@@ -351,8 +360,23 @@ def placed_in_year(reader, place, sowing, harvest, year, x):
     before = entry_before(reader, place, sowing, harvest, x)
     if before is not None and before[1] == x[1] and before[0] <= x[0] and counted_on(before, year) != before:
         return day  # it follows the entry before it, counted on in its month
+    if (reader, place) == ("kcpt", "last") and x[1] == sowing[1] and x[0] > sowing[0]:
+        return day  # the harvest in the sowing's month, after it (rule 4)
     lm = last_month(first)
     return (month_days(lm, year), lm)
+
+
+def twin_years(reader, place, sowing_token, years, x):
+    """The years field of the twin of a combination (rule 5): the next year
+    where the date is the crop's first stage date, written in February and
+    counted on to March in the year run, and the crop is harvested in
+    February a year on; the combination's own years otherwise."""
+    if (reader, place) != ("stage", "first") or "-" in years or x[1] != 2:
+        return years
+    year = int(years)
+    if counted_on(x, year) == x or harvest_of(reader, sowing_token)[1] != 2:
+        return years
+    return str(year + 1)
 
 
 def plain_fault(reader, stages, entries, years):
@@ -631,7 +655,8 @@ def run_case(ctx, folder, reader, series, obs):
     ask = None
     status = run_once(ctx, run, reader, series, None, obs)
     if status in ("250", "251") and any("humidade inicial da 1ª cultura" in line for line in read_out(run)):
-        for ask in range(4):
+        # a first year left out of the series adds its screens before it
+        for ask in range(8):
             status = run_once(ctx, run, reader, series, ask, obs)
             if status not in ("250", "251"):
                 break
@@ -1026,7 +1051,8 @@ def one_case(ctx, comb):
             (f" {dwhy}" if dclass == "stop" else "")
     if named and named != [day]:
         return f"misnamed {what} as={day_text} named={named_text} status={status}{fw}"
-    twin_fault = write_case(twin, ctx.climate, reader, place, s, years, day, step, x)
+    tyears = twin_years(reader, place, s, years, x)
+    twin_fault = write_case(twin, ctx.climate, reader, place, s, tyears, day, step, x)
     run_case(ctx, twin, reader, series, obs)
     tstatus = read_status(twin)
     tverdict = judge(twin, reader)
@@ -1043,6 +1069,12 @@ def one_case(ctx, comb):
     if tverdict.cls == "stop":
         return f"twin-refused {what} as={day_text} status={tstatus}{fw} why={tverdict.why}"
     mine, theirs = seen(folder, x, day), seen(twin, day, day)
+    if tyears != years:
+        # the year the twin's run names (its report's "Ano" line, the
+        # graphs' titles) is the year the date's run names
+        named_year = lambda line: "Ano " in line or "(%s)" % tyears in line
+        theirs = "\n".join(re.sub(r"\b%s\b" % tyears, years, line) if named_year(line) else line
+                           for line in theirs.split("\n"))
     write(os.path.join(folder, "seen"), mine)
     write(os.path.join(twin, "seen"), theirs)
     if mine != theirs:

@@ -1,5 +1,6 @@
 #include "analysis/series_summary.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -91,7 +92,8 @@ class SeriesSummary {
   void run(const std::string& seriesFileName) {
     heading();
     SOMM_.fill(0.0f);
-    for (int32_t i = 1; i <= N_; ++i) year(i);
+    for (int32_t i = 1; i <= N_; ++i)
+      if (ran(i)) year(i);
     if (N_ > 1) {
       meanYear();
       frequencies();
@@ -123,9 +125,15 @@ class SeriesSummary {
 
   bool inSeason(int32_t c) const { return c >= firstPeriod_ && c <= lastPeriod_; }
 
+  // Whether row i holds a year run (not one left out).
+  bool ran(int32_t i) const {
+    return std::find(w_.rowsLeftOut.begin(), w_.rowsLeftOut.end(), i) == w_.rowsLeftOut.end();
+  }
+
   void year(int32_t i) {
     const int32_t IANO = w_.IIANO + i - 1;
-    if (i == 1) {
+    if (!titled_) {
+      titled_ = true;
       needs(kNeedsTitle);
       needs(kNeedsMonths, kTab, monthNamesWithTabs());
     }
@@ -221,14 +229,20 @@ class SeriesSummary {
   }
 
   void frequencies() {
-    for (int32_t i = 1; i <= N_; ++i) {
-      work_.CAUDAL(i) = req_.CONSUM(i, kPeakFlowColumn);
-      work_.ANUAL(i) = req_.CONSUM(i, kSeasonTotalColumn);
+    // Over the years run: rows[k - 1] is the row of the k-th of them.
+    std::vector<int32_t> rows;
+    for (int32_t i = 1; i <= N_; ++i)
+      if (ran(i)) rows.push_back(i);
+    const auto n = static_cast<int32_t>(rows.size());
+    for (int32_t k = 1; k <= n; ++k) {
+      work_.CAUDAL(k) = req_.CONSUM(rows[static_cast<std::size_t>(k - 1)], kPeakFlowColumn);
+      work_.ANUAL(k) = req_.CONSUM(rows[static_cast<std::size_t>(k - 1)], kSeasonTotalColumn);
     }
     // Each series is sorted on its own: a row pairs the i-th smallest flow
     // with the i-th smallest season requirement, each with its own year.
-    ORDEMD(N_, work_.CAUDAL, work_.IPONTC);
-    ORDEMD(N_, work_.ANUAL, work_.IPONTA);
+    ORDEMD(n, work_.CAUDAL, work_.IPONTC);
+    ORDEMD(n, work_.ANUAL, work_.IPONTA);
+    auto yearOf = [&](int32_t k) { return w_.IIANO + rows[static_cast<std::size_t>(k - 1)] - 1; };
 
     rt_.units.writeRecord(kScreenUnit, "");
     if (toScreen_) ENTER(rt_);
@@ -241,18 +255,18 @@ class SeriesSummary {
     needs(kNeedsFrequencyNames, kTab, kTab, kTab, kTab);
     needs(kNeedsFrequencyUnits, kTab, kTab, kTab, kTab, kTab);
 
-    for (int32_t i = 1; i <= N_; ++i) {
+    for (int32_t i = 1; i <= n; ++i) {
       // Weibull plotting position: the non-exceedance frequency, in %, of
-      // the i-th smallest of N values.
-      const float F = 100.0f * static_cast<float>(i) / static_cast<float>(N_ + 1);
+      // the i-th smallest of the n values of the years run.
+      const float F = 100.0f * static_cast<float>(i) / static_cast<float>(n + 1);
       const float flow = work_.CAUDAL(i);
       const float flowMmDay = flow / kLitresPerSecondHaPerMmDay;
-      const int32_t flowYear = w_.IIANO + work_.IPONTC(i) - 1;
+      const int32_t flowYear = yearOf(work_.IPONTC(i));
       const float annual = work_.ANUAL(i);
-      const int32_t annualYear = w_.IIANO + work_.IPONTA(i) - 1;
+      const int32_t annualYear = yearOf(work_.IPONTA(i));
       rt_.units.write(out_, kFrequencyRow, F, flow, flowMmDay, flowYear, annual, annualYear);
       needs(kNeedsFrequencyRow, F, kTab, flow, kTab, flowMmDay, kTab, flowYear, kTab, annual, kTab, annualYear);
-      if (i % kRowsPerPage == 0 && i < N_) {
+      if (i % kRowsPerPage == 0 && i < n) {
         if (toScreen_) ENTER(rt_);
         SALTA(rt_);
         if (toScreen_) rt_.units.write(out_, kFrequencyTableHeading);
@@ -284,6 +298,7 @@ class SeriesSummary {
   int32_t lastPeriod_ = 0;
   bool needsWanted_ = false;
   bool needsOpen_ = false;
+  bool titled_ = false;  // the needs file's title and months are written
   SeriesWork work_;
 };
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "balance/records_season.h"
 #include "common/runtime.h"
@@ -29,6 +30,10 @@ struct SERIES_WINDOW {
   int32_t NC2 = 12;   // month of the last stage date of the last crop
   int32_t IDI1 = 1;   // day of the month of the first stage date of the first crop
   int32_t IDIF = 1;   // day of the month of the last stage date of the last crop
+  // Rows of the years left out (1 = IIANO): years that did not run, whose
+  // rows hold nothing; the tables, the mean year and the frequencies are
+  // those of the years run.
+  std::vector<int32_t> rowsLeftOut;
 };
 
 // Writes the summary of rows 1 to N = IFANO - IIANO + 1 of CONSUM. ISAI

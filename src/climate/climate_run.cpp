@@ -395,8 +395,9 @@ class ClimateCall {
       return kTimeStepsDiffer;
     }
     CLIMATE_YEARS& years = out_.years;
-    const int32_t first = std::max(e_.IAN, p_.IAN);
-    const int32_t last = std::min(e_.lastYear(), p_.lastYear());
+    // On the copies, the years are the seasons they hold.
+    const int32_t first = std::max(e_.IAN, p_.IAN) - copyShift();
+    const int32_t last = std::min(e_.lastYear(), p_.lastYear()) - copyShift();
     fromCommandFile_ = choice_.IBATCH == kCommandFileCodes;
     for (Pass pass = Pass::Restart; pass != Pass::Chosen;) {
       if (years.ITERMI == 0) showCharacteristics(rt_, out_.cal, e_, p_, out_.series);
@@ -603,6 +604,9 @@ class ClimateCall {
   // lies in.
   bool onCopies() const { return trimBlanks(files_.NOMFIC(3)) == kExtractEt0Name; }
 
+  // The copies' year that holds the season of a year is that year plus this.
+  int32_t copyShift() const { return onCopies() ? out_.years.copyYearShift : 0; }
+
   // The ET0 and precipitation files as the user keeps them, which a note
   // sends them to: on the copies from the crop's first month, the station's
   // own files, whose values they hold (the copies are written anew at every
@@ -712,6 +716,10 @@ class ClimateCall {
   int32_t readYear() {
     CALENDAR_TABLES& cal = out_.cal;
     CLIMATE_SERIES& series = out_.series;
+    // On copies whose year holds the season of the year before it, the
+    // calendar has the February of the year named, in which the sowing
+    // counts on: the February at its end is the next year's (its 29th day
+    // is not run).
     int32_t calendarYear = out_.years.IANO;
     if (meanYear_) calendarYear = out_.ITEMPO == kDailyStep ? kLeapStandInYear : kCommonStandInYear;
     MUDREF(NCI_, cal, calendarYear);
@@ -778,8 +786,9 @@ class ClimateCall {
     const int32_t checked = !meanYear_ && y.ISEQUE != 0 && y.IANO > y.IIANO ? 1 : 0;
     // A series taken up from where its year before ended: the file stands at
     // this year's block.
-    const int32_t firstBlock = continued_ ? y.IANO - h.IAN + 1 : 1;
-    return CLIMATE_YEAR_ASKED{MENUEP_, meanYear_ ? h.IAN + h.NANO : y.IANO, IESCR_, checked, firstBlock};
+    const int32_t year = y.IANO + copyShift();
+    const int32_t firstBlock = continued_ ? year - h.IAN + 1 : 1;
+    return CLIMATE_YEAR_ASKED{MENUEP_, meanYear_ ? h.IAN + h.NANO : year, IESCR_, checked, firstBlock};
   }
 
   // A run's series: both files closed; a daily run checks that the files

@@ -48,6 +48,11 @@ struct CLIMATE_YEARS {
   int32_t IFANO = 0;   // last year of the choice
   int32_t ISEQUE = 0;  // 1 while a sequence of years is being run
   int32_t ITERMI = 0;  // 1 = no screens and no questions (years already known)
+  // On the copies from a crop's first month: the copies' year that holds the
+  // season of year IANO is IANO + copyYearShift (a sowing 29/02 counted on
+  // to 01/03 whose season runs into the next February lies in the copies'
+  // year of that February). The years asked and named are the seasons'.
+  int32_t copyYearShift = 0;
 };
 
 }  // namespace zorval

@@ -249,7 +249,7 @@ int32_t placeListDate(int32_t day, int32_t month, const CALENDAR_TABLES& cal, CA
 
 PLACED_LIST placeDatedList(std::span<const int32_t> day, std::span<const int32_t> month, int32_t n,
                            const CALENDAR_TABLES& cal, CALENDAR_START start, ListEnd end, DayAndMonth harvest,
-                           int32_t upTo) {
+                           int32_t upTo, bool seasonCrossesYearEnd) {
   PLACED_LIST list;
   list.start = start;
   const auto room = static_cast<int32_t>(std::min(day.size(), month.size()));
@@ -262,16 +262,29 @@ PLACED_LIST placeDatedList(std::span<const int32_t> day, std::span<const int32_t
       place = cutPlace(d, m, k, n, cal, start, harvest);
     } else if (k <= 1) {
       place = DatePlace::FirstEntry;
-    } else if (end != ListEnd::OnHarvest || k < n) {
+    } else {
       // A later entry follows the one before it. Counted on past the
       // calendar's end it lies after its last day, unless it is written in
       // the month of a start that is itself counted on, on or after that
       // start, and on or after the entry before it once counted on: a second
       // 29/02 after a sowing 29/02 is the sowing day, as its twin 01/03
-      // after 01/03. The harvest closes the season whatever it follows.
+      // after 01/03. The harvest closes the season: written after the
+      // sowing's day in its month, every entry before it written in that
+      // month before it, it lies in the sowing's year, on the day it counts
+      // on to (30/02 after 29/02 is 02/03 in 1997, a season of one day);
+      // written on or before the sowing's day, or after a date of a later
+      // month (the season crossed the year's end), a year on, at the
+      // calendar's end when counted on past it. A Kc curve that ends on the
+      // harvest ends there too.
+      const bool harvest = end == ListEnd::OnHarvest && k == n;
       const int32_t countedTo = placeDate(d, m, cal, start, DatePlace::FirstEntry);
       const bool pastTheEnd = countedTo != placeDate(d, m, cal, start, DatePlace::LaterEntry);
-      const bool fromStartInItsMonth = m == start.month && d >= start.day;
+      bool inTheSowingsMonth = !seasonCrossesYearEnd;
+      for (int32_t j = 1; harvest && j < k; ++j)
+        inTheSowingsMonth = inTheSowingsMonth && month[static_cast<std::size_t>(j - 1)] == m &&
+                            day[static_cast<std::size_t>(j - 1)] < d;
+      const bool fromStartInItsMonth =
+          m == start.month && (harvest ? d > start.day && inTheSowingsMonth : d >= start.day);
       if (pastTheEnd && fromStartInItsMonth && countedTo >= list.days.back()) place = DatePlace::FirstEntry;
     }
     list.places.push_back(place);
@@ -330,6 +343,36 @@ FArray<int32_t, 6> stageDays(const FArray<int32_t, 6>& ID, const FArray<int32_t,
   const PLACED_LIST placed = placeStageDates(ID, IMF, NFASE, cal);
   for (std::size_t i = 0; i < placed.days.size(); ++i) days(static_cast<long>(i + 1)) = placed.days[i];
   return days;
+}
+
+bool stagesCrossYearEnd(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE) {
+  for (int32_t k = 2; k <= std::min(NFASE, 6); ++k)
+    if (IMF(k) < IMF(k - 1) || (IMF(k) == IMF(k - 1) && ID(k) < ID(k - 1))) return true;
+  return false;
+}
+
+bool runsIntoNextFebruary(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE) {
+  const int32_t n = std::min(NFASE, 6);
+  if (n < 2 || IMF(1) != 2 || IMF(n) != 2) return false;
+  return ID(n) <= ID(1) || stagesCrossYearEnd(ID, IMF, NFASE);
+}
+
+SEASON_COPIES seasonCopies(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE,
+                           const CALENDAR_TABLES& cal, int32_t februaryDays, bool meanYear) {
+  const CALENDAR_START start{ID(1), IMF(1)};
+  SEASON_COPIES copies;
+  if (IMF(1) != 2) {
+    copies.firstMonth = calendarFirstMonth(cal, start);
+    return copies;
+  }
+  if (!runsIntoNextFebruary(ID, IMF, NFASE)) {
+    copies.firstMonth = 2;
+    return copies;
+  }
+  copies.firstMonth = 3;
+  copies.fits = ID(1) > februaryDays;
+  if (copies.fits && !meanYear) copies.yearShift = 1;
+  return copies;
 }
 
 CALENDAR_TABLES ownCalendar(CALENDAR_START start, bool withLeapDay) {

@@ -192,7 +192,13 @@ struct PLACED_LIST {
 // dialogues ask it.
 PLACED_LIST placeDatedList(std::span<const int32_t> day, std::span<const int32_t> month, int32_t n,
                            const CALENDAR_TABLES& cal, CALENDAR_START start, ListEnd end,
-                           DayAndMonth harvest = {}, int32_t upTo = -1);
+                           DayAndMonth harvest = {}, int32_t upTo = -1, bool seasonCrossesYearEnd = false);
+
+// Whether a crop's stage dates, as written, cross the year's end: one of
+// them is written before the one before it (15/07 then 30/02). A Kc curve
+// that ends on the harvest of such a season (`seasonCrossesYearEnd` of
+// placeDatedList) ends where the harvest does, a year on.
+bool stagesCrossYearEnd(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE);
 
 // The day number of a stored date on the calendar of `cal`, for every reader
 // of the program's files. A day past its month's end is counted on into the
@@ -272,6 +278,30 @@ PLACED_LIST placeStageDates(const FArray<int32_t, 6>& ID, const FArray<int32_t, 
 // placeStageDates places them.
 FArray<int32_t, 6> stageDays(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE,
                              const CALENDAR_TABLES& cal);
+
+// The copies of the climate files a season runs on where it crosses the end
+// of the files' year, and the copies' year that holds the season of a year
+// named. Their years begin in the month the first stage date runs in (31/09:
+// October), but a first stage date written in February begins them in
+// February, so that the copies' year of each number holds the season sown in
+// that year's February (29/02 counted on to 01/03 where the year has none):
+// the copies name a year by the February it holds. A season that runs into
+// the next February (its last stage date written in February on or before
+// the sowing's day, such as 28/02 after 29/02) fits only copies from March,
+// with the sowing counted on to March in the year named: its season lies in
+// the copies' year after it (`yearShift` 1). Where the sowing is a day of the
+// year named (29/02 in 1996), no twelve months hold that season (`fits`
+// false). `februaryDays`: February's days in the year named; `meanYear`: a
+// mean year, whose copies' year is its own.
+struct SEASON_COPIES {
+  int32_t firstMonth = 0;
+  int32_t yearShift = 0;
+  bool fits = true;
+};
+SEASON_COPIES seasonCopies(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE,
+                           const CALENDAR_TABLES& cal, int32_t februaryDays, bool meanYear);
+
+bool runsIntoNextFebruary(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE);
 
 // The calendar of a year with 29 February, or of one without it, that
 // begins in the month `start` runs in: the crop's own calendar, for a check

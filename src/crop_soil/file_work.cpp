@@ -454,7 +454,8 @@ void CropSoilFileWork::showSeries(Runtime& rt, int32_t MENU2) {
     twoValues(1) = first;
     twoValues(2) = code == kKcConstant ? first : crop_.RKC(2);
     points = DATED_POINTS{2, std::span<const int32_t>(&twoDays(1), 2), std::span<const int32_t>(&twoMonths(1), 2),
-                          std::span<const float>(&twoValues(1), 2), {crop_.ID(1), crop_.IMF(1)}, true};
+                          std::span<const float>(&twoValues(1), 2), {crop_.ID(1), crop_.IMF(1)}, true,
+                          stagesCrossYearEnd(crop_.ID, crop_.IMF, crop_.NFASE)};
   }
 
   switch (code) {

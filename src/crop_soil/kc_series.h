@@ -40,6 +40,9 @@ struct DATED_POINTS {
   // The last point lies on the harvest (a Kc curve that ends the season):
   // it is placed as the harvest is (placeDatedList, ListEnd::OnHarvest).
   bool lastOnHarvest = false;
+  // The crop's stage dates cross the year's end as written: a curve ending
+  // on the harvest ends a year on (stagesCrossYearEnd).
+  bool seasonCrossesYearEnd = false;
 };
 
 // The crop's Kc points (or its cut dates with their four coefficients).

@@ -67,7 +67,7 @@ inline PLACED_LIST placeKcDates(const CROP_PARAMETERS& crop, const CALENDAR_TABL
   return placeDatedList(std::span<const int32_t>(crop.IDCORT.begin(), crop.IDCORT.end()),
                         std::span<const int32_t>(crop.IMCORT.begin(), crop.IMCORT.end()), crop.NCORTE, cal,
                         {crop.ID(1), crop.IMF(1)}, kcListEnd(crop), {crop.ID(crop.NFASE), crop.IMF(crop.NFASE)},
-                        upTo);
+                        upTo, stagesCrossYearEnd(crop.ID, crop.IMF, crop.NFASE));
 }
 
 }  // namespace zorval

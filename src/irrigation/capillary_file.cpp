@@ -308,8 +308,17 @@ void LEASCA(Runtime& rt, int32_t unit, CAPILLARY_RISE& rise, int32_t& IERR, std:
     if (order.oneDayWithoutLeapDay)
       return fail(IoStatus::Error,
                   onOneDayText("Datas", rise.IDASC(i - 1), rise.IMASC(i - 1), rise.IDASC(i), rise.IMASC(i), yearRun));
-    return fail(IoStatus::Error, "Datas fora de ordem: " + dayMonthText(rise.IDASC(i - 1), rise.IMASC(i - 1)) +
-                                     " e " + dayMonthText(rise.IDASC(i), rise.IMASC(i)));
+    // Out of order only in the year run, whose February another year's
+    // lacks or has: the reason names that year, as the crop file's do.
+    std::string inYear;
+    if (yearRun > 0 && cal != nullptr && calendarBuilt(*cal)) {
+      const CALENDAR_TABLES other = ownCalendar(rateListStart(rise), yearWithoutLeapDay(*cal));
+      if (listOrderFault(orderDays(rise, count, &other), withLeapDay, true).entry == 0)
+        inYear = " em " + std::to_string(yearRun);
+    }
+    return fail(IoStatus::Error, "Datas fora de ordem" + inYear + ": " +
+                                     dayMonthText(rise.IDASC(i - 1), rise.IMASC(i - 1)) + " e " +
+                                     dayMonthText(rise.IDASC(i), rise.IMASC(i)));
   }
   // The lines of dates counted on stay in sight until they have been read.
   if (countedOn) pauseForCountedOn(rt);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "balance/balhid.h"
 #include "balance/curve_points.h"
@@ -101,6 +102,8 @@ struct SIMULATION_RUN {
   // A series of years or a sequence of crops: what the end of each crop
   // keeps for the series table, the series summary and the graphs.
   FArray2<float, 3, 7> RMAT{};  // the first year's line of the series table, one row per crop
+  bool seriesTableStarted = false;  // the heading and the first year's lines are written
+  std::vector<int32_t> yearsLeftOut;  // later years of the series that could not run, named
   int32_t RMATYEAR = 0;          // the year that line was run in, which labels it
   float earlierCropsIrrigation = 0.0f;  // CONSUM(IANK, 38) after the previous crop of the year
   int32_t NC11 = 1;             // water-year month of the first crop's first stage date

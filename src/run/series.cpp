@@ -58,7 +58,10 @@ void recordCropInSeries(Runtime& rt, const RUN_PLAN& c, RUN_DATA& s) {
     run.RMATYEAR = run.years.IANO;
     return;
   }
-  if (run.IANK == 2 && c.ISEC == 1) {
+  // The heading and the first year's lines come with the next year run: a
+  // year left out has no row.
+  if (!run.seriesTableStarted && c.ISEC == 1) {
+    run.seriesTableStarted = true;
     rt.units.write(kResultsReportUnit, kSeriesTableHeading);
     for (int32_t k = 1; k <= c.ISECUL; ++k) {
       float stored[7];
@@ -85,7 +88,8 @@ void meanYearIrrigationList(Runtime& rt, const RUN_PLAN& plan, RUN_DATA& s) {
   const FArray<int32_t, 6> stages = stageDays(crop.ID, crop.IMF, crop.NFASE, cal);
   const int32_t IP1 = plan.ISECUL > 1 ? run.firstStageDay : stages(1);
   const int32_t IP2 = plan.ISECUL > 1 ? JULIAN(run.sequenceEnd.IDCF, run.sequenceEnd.IMCF, cal) : stages(crop.NFASE);
-  const float years = static_cast<float>(yearsOfRun(s));
+  // The mean of the years run: a year left out gave no irrigation.
+  const float years = static_cast<float>(yearsOfRun(s) - static_cast<int32_t>(run.yearsLeftOut.size()));
   for (int32_t IP = std::max(IP1, 1); IP <= IP2 && IP <= kLongestYearDays; ++IP) {
     int32_t day = 0, month = 0;
     INVJUL(day, month, IP, cal);
@@ -113,6 +117,16 @@ void seriesSummary(Runtime& rt, const RUN_PLAN& plan, RUN_DATA& s) {
   const CROP_PARAMETERS& crop = run.crop;
   const DayAndMonth end = dateOfPlacedDay(crop.JULAN(crop.NFASE), s.calendar, {crop.ID(1), crop.IMF(1)});
   window.IDIF = end.month > 0 ? end.day : crop.ID(crop.NFASE);
+  // The years left out are named, and the tables, the mean year and the
+  // frequencies are those of the years run.
+  for (int32_t year : run.yearsLeftOut)
+    if (year >= run.years.IIANO) window.rowsLeftOut.push_back(year - run.years.IIANO + 1);
+  if (!run.yearsLeftOut.empty() && run.ISAI == 1) {
+    std::string years;
+    for (int32_t year : run.yearsLeftOut) years += (years.empty() ? "" : ", ") + std::to_string(year);
+    rt.units.write(kResultsReportUnit, "(1X, 'Anos fora da série (não correram nos ficheiros da série): ', A, /)",
+                   years);
+  }
   RESSEQ(rt, window, s.requirements, s.calendar.MES, run.ISAI, run.SMEDMES, frq);
 }
 

@@ -197,10 +197,9 @@ bool takeTypedCropList(Runtime& rt, const std::string& SOMCUL, FArray<std::strin
 
 namespace {
 
-// The Februaries of the years a years field names ("1997", "1996-1999"):
-// true for one of 29 days. None for a field that names no year (the mean
-// year, or no field yet).
-std::vector<bool> februariesOfYears(std::string_view CARACT) {
+// The years a years field names ("1997", "1996-1999"), none for a field
+// that names no year.
+std::vector<int32_t> yearsOfField(std::string_view CARACT) {
   auto yearAt = [&](std::size_t at) {
     if (CARACT.size() < at + 4) return -1;
     int32_t year = 0;
@@ -213,10 +212,19 @@ std::vector<bool> februariesOfYears(std::string_view CARACT) {
   const int32_t first = yearAt(0);
   if (first < 0) return {};
   const int32_t last = CARACT.size() > 4 && CARACT[4] == '-' ? yearAt(5) : first;
+  std::vector<int32_t> years;
+  for (int32_t year = first; year <= last && years.size() < 100; ++year) years.push_back(year);
+  return years;
+}
+
+// The Februaries of the years a years field names ("1997", "1996-1999"):
+// true for one of 29 days. None for a field that names no year (the mean
+// year, or no field yet).
+std::vector<bool> februariesOfYears(std::string_view CARACT) {
   std::vector<bool> februaries;
-  for (int32_t year = first; year >= 0 && year <= last && februaries.size() < 2; ++year) {
+  for (int32_t year : yearsOfField(CARACT)) {
     const bool leap = daysInMonth(2, year) == 29;
-    if (februaries.empty() || februaries.front() != leap) februaries.push_back(leap);
+    if (februaries.empty() || (februaries.size() < 2 && februaries.front() != leap)) februaries.push_back(leap);
   }
   return februaries;
 }
@@ -264,9 +272,28 @@ bool sequenceSeasonsApart(Runtime& rt, const FArray<std::string, 3>& CROPS, int3
   const auto overlapping = static_cast<std::size_t>(std::count_if(februaries.begin(), februaries.end(), overlapIn));
   const bool apart = yearKnown ? overlapping == 0 : overlapping < februaries.size();
   if (apart) return true;
+  // A refusal that another year's February would not give names the years
+  // of the field that give it, as the crop file's refusals name theirs.
+  std::string inYears;
+  int32_t yearsRefused = 0;
+  bool leapRefused = false;
+  const std::vector<int32_t> named = yearsOfField(years);
+  if (!named.empty() && (!overlapIn(true) || !overlapIn(false))) {
+    for (int32_t year : named) {
+      const bool leap = daysInMonth(2, year) == 29;
+      if (!overlapIn(leap)) continue;
+      inYears += (inYears.empty() ? "" : ", ") + std::to_string(year);
+      ++yearsRefused;
+      leapRefused = leap;
+    }
+  }
   SALTA(rt);
   const Rgb kept = rt.frame.setTextColor(kRed);
   rt.units.write(kScreenUnit, "(/, /, 1X, A, /)", "ERRO ! As culturas da sequência ocupariam o terreno ao mesmo tempo:");
+  if (!inYears.empty())
+    rt.units.write(kScreenUnit, "(1X, A, /)",
+                   "em " + inYears + (yearsRefused == 1 ? ", um ano " : ", anos ") + (leapRefused ? "com" : "sem") +
+                       " 29 de Fevereiro:");
   for (int32_t k = 1; k <= ISECUL; ++k) {
     const CropSeason& s = seasons[static_cast<std::size_t>(k - 1)];
     rt.units.write(kScreenUnit, "(3X, A, A, A, A, A)", std::string(trimRight(CROPS(k))), "   de ",

@@ -36,6 +36,8 @@ void startRun(Runtime& rt, RUN_STATE& s) {
   s.flags.IERR = 0;
   s.run.irrigationSource = kIrrigationOfTheRun;
   s.run.RMAT = {};
+  s.run.seriesTableStarted = false;
+  s.run.yearsLeftOut.clear();
   s.run.earlierCropsIrrigation = 0;
   s.run.runOnlyCrop.fill(0);
 }
@@ -78,9 +80,15 @@ RunFlow runOnCodes(Runtime& rt, RUN_STATE& s, RunFlow codes) {
   // Each crop of each year makes progress: the crop index or the year moves
   // on every pass, and both are bounded.
   for (;;) {
-    if ((flow = cropSeason(rt, s)) != RunFlow::Go) return flow;
-    afterCrop(rt, s);
-    if (nextCropOfSequence(rt, s)) continue;
+    flow = cropSeason(rt, s);
+    // A later year of a series that cannot run is left out, named; the
+    // series goes on with the years it can run.
+    const bool leftOut = flow == RunFlow::SkipYear;
+    if (!leftOut && flow != RunFlow::Go) return flow;
+    if (!leftOut) {
+      afterCrop(rt, s);
+      if (nextCropOfSequence(rt, s)) continue;
+    }
     if (!seriesOrSequence(s)) {
       // A new balance on one element runs again from where that element
       // enters; each one waits for the user's choice in the menu first.

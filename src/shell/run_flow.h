@@ -11,7 +11,10 @@
 
 namespace zorval {
 
-enum class RunFlow { Go, Restart, MainMenu, RunTypeMenu, Stop };
+// SkipYear: a later year of a series that cannot run on the files its
+// earlier years ran on, named on the screen: it is left out and the series
+// goes on with the next year.
+enum class RunFlow { Go, Restart, MainMenu, RunTypeMenu, Stop, SkipYear };
 
 // A run that cannot go on: the result files and the restriction and
 // capillary-rise units are closed first, so that no report line is lost, and

@@ -59,6 +59,10 @@ class SetUp {
       if (RunFlow f = rootZoneHoldsWater(); f != RunFlow::Go) return f;
       PARCUS(crop_.NFASE, s_.soil, crop_.PROFRA, crop_.RENDOP, s_.stageLimits);
     }
+    // A later year of a series, or another year, on copies whose year holds
+    // the season of the year before it: a sowing that is a day of that year
+    // (29/02 in 2000) begins a season no twelve months of them hold.
+    if (P == kNewBalanceYear && copiesOfTheYearAfter() && !copiesOfSeason().fits) return seasonOutsideCopies();
     if (P == kNewRun || P == kNewBalanceYear || P == kNewBalanceCrop)
       crop_.JULAN = stageDays(crop_.ID, crop_.IMF, crop_.NFASE, s_.calendar);
     // The crop read in a year with 29 February may hold two stage dates that
@@ -132,17 +136,96 @@ class SetUp {
     return leaveRun(rt_, s_);
   }
 
+  // The first year of a series of one crop whose dates cannot run in that
+  // year but can in the next (stage dates that meet or cross only in a
+  // year with, or without, 29 February): it is left out, named, and the
+  // series starts again from the next year.
+  bool firstYearLeftOut() {
+    CLIMATE_YEARS& y = run_.years;
+    const FILE_CODE_SET& c = s_.codes;
+    if (y.ISEQUE != 1 || run_.IANK != 1 || c.ISECUL != 1 || y.IANO >= y.IFANO || consultation() ||
+        run_.newBalance != 0 || !calendarBuilt(s_.calendar))
+      return false;
+    CALENDAR_TABLES next;
+    MUDREF(s_.calendar.MESINI, next, y.IANO + 1);
+    if (leapDayPairFault(crop_, s_.calendar, 0).empty() || !leapDayPairFault(crop_, next, 0).empty()) return false;
+    rt_.units.close(kCropUnit);
+    rt_.units.write(kScreenUnit, "(/, 1X, 'O ano ', I4, ' fica fora da série; a série continua.')", y.IANO);
+    ENTER(rt_);
+    run_.yearsLeftOut.push_back(y.IANO);
+    ++y.IANO;
+    y.IIANO = y.IANO;
+    // The years asked again (on the copies of a season across the files'
+    // year) are the series' years still to run.
+    if (trimBlanks(s_.codes.CARACT).size() == 9 && s_.codes.CARACT[4] == '-')
+      rt_.units.formatTo(s_.codes.CARACT, "(I4, '-', I4)", y.IIANO, y.IFANO);
+    return true;
+  }
+
   // The year is named: the crop ran in the years before it.
   RunFlow stagesApartThisYear() {
     const std::string why = leapDayPairFault(crop_, s_.calendar, run_.years.IANO);
     if (why.empty()) return RunFlow::Go;
     SUBERROS(rt_, kMsgCropRead, s_.codes.CODCUL, why);
+    if (laterYearOfSeries()) return leaveYearOut();
     ENTER(rt_);
     return cannotGoOn(kStopCrop, true);
   }
 
  private:
   bool consultation() const { return s_.loop.MENUD == kFileTypeConsultation; }
+
+  bool onCopies() const { return trimBlanks(s_.codes.NOMFIC(3)) == kExtractEt0Name; }
+
+  // Whether the run reads the copies' year after the year named.
+  bool copiesOfTheYearAfter() const { return onCopies() && run_.years.copyYearShift != 0; }
+
+  // Where the season of the year named lies on the copies (seasonCopies).
+  // On the copies whose year holds the season of the year before it, the
+  // calendar of the run has the February of the year named.
+  SEASON_COPIES copiesOfSeason() const {
+    return seasonCopies(crop_.ID, crop_.IMF, crop_.NFASE, s_.calendar, s_.calendar.IDIAS(s_.calendar.MBIS),
+                        meanYear(s_.codes.CARACT));
+  }
+
+  // The text that names the season of the year named that no twelve months
+  // of the climate files hold: from its sowing to the day before its harvest.
+  std::string seasonNotInTwelveMonthsText() const {
+    const int32_t year = run_.years.IANO;
+    const int32_t sowingDay = crop_.ID(1), sowingMonth = crop_.IMF(1);
+    const int32_t harvestYear = year + 1;
+    const int32_t d = crop_.ID(crop_.NFASE), m = crop_.IMF(crop_.NFASE);
+    // The day before the harvest, in the February after the sowing's.
+    const int32_t lastDay = std::min(d, daysInMonth(m, harvestYear) + 1) - 1;
+    std::string text;
+    rt_.units.formatTo(text, "('de ', A, '/', I4, ' a ', A, '/', I4)", dayMonthText(sowingDay, sowingMonth),
+                       year, dayMonthText(lastDay, m), harvestYear);
+    return text;
+  }
+
+  // A year whose season no twelve months of the climate files hold (a
+  // sowing on 29/02/1996 whose season runs to 27/02/1997): refused, named.
+  RunFlow seasonOutsideCopies() {
+    SALTA(rt_);
+    rt_.units.write(kScreenUnit,
+                    "(/, 1X, 'ERRO ! O período cultural de ', I4, ' não cabe em doze meses', /, 1X, "
+                    "'dos ficheiros meteorológicos: ', A, '.')",
+                    run_.years.IANO, seasonNotInTwelveMonthsText());
+    if (laterYearOfSeries()) return leaveYearOut();
+    ENTER(rt_);
+    return cannotGoOn(kStopTrimming, true);
+  }
+
+  // A later year of a series that cannot run, its reason on the screen: it
+  // is left out, named, and the series goes on; its report and tables hold
+  // the years run.
+  RunFlow leaveYearOut() {
+    rt_.units.write(kScreenUnit, "(/, 1X, 'O ano ', I4, ' fica fora da série; a série continua.')",
+                    run_.years.IANO);
+    run_.yearsLeftOut.push_back(run_.years.IANO);
+    ENTER(rt_);
+    return RunFlow::SkipYear;
+  }
 
   // A set-up that cannot go on ends the program with its stop code. A new
   // balance of the menu "Z)" goes back to the main menu instead, its files
@@ -191,6 +274,7 @@ class SetUp {
       run_.VOLPREINI = 0;
       run_.DIASPREINI = 0;
       run_.cropVOLPREINI = 0;
+      if (IERR != 0 && firstYearLeftOut()) return RunFlow::Restart;
       if (IERR != 0) return cannotGoOn(kStopCrop, IERR == kCropUnreadable);
       // A Kc code the builders do not know would leave the previous crop's Kc in use.
       if (crop_.IESCCC < 0 || crop_.IESCCC > kHighestKcCode) {
@@ -337,19 +421,23 @@ class SetUp {
     const int32_t lastMonth = seasonLastMonth();
     showSeasonOutsideClimate(rt_, s_, lastMonth);
     if (laterYearOfSeries()) return seriesYearOutsideClimate();
+    const SEASON_COPIES copies = copiesOfSeason();
+    if (!copies.fits) return seasonOutsideCopies();
+    run_.years.copyYearShift = copies.yearShift;
     rt_.units.close(kCropUnit);
     rt_.units.open(kExtractSourceEt0Unit, c.NOMFIC(3), FileStatus::Unknown);
     rt_.units.close(kSoilUnit);
     rt_.units.open(kExtractSourcePrecipUnit, c.NOMFIC(4), FileStatus::Unknown);
     int32_t IERR = 0;
     // The copies' years begin in the month the crop's first stage date runs
-    // in: a crop sown 31/09 begins in October.
-    NOVFIC(rt_, calendarFirstMonth(s_.calendar, {crop_.ID(1), crop_.IMF(1)}), lastMonth, IERR);
+    // in (a crop sown 31/09 begins in October), or is written in, February.
+    NOVFIC(rt_, copies.firstMonth, lastMonth, IERR);
     if (IERR == 1) {
       rt_.units.writeFree(kScreenUnit);
       rt_.units.writeFree(kScreenUnit);
       return cannotGoOn(kStopTrimming, false);
     }
+    if (copies.yearShift != 0) showSowingOnNextYearsCopies();
     for (int unit = 1; unit <= 4; ++unit) rt_.units.close(unit);
     c.NOMFIC(3) = fitField(kExtractEt0Name, kFileNameLength);
     c.NOMFIC(4) = fitField(kExtractPrecipName, kFileNameLength);
@@ -358,22 +446,31 @@ class SetUp {
     return RunFlow::Restart;
   }
 
+  // The sowing counted on to March whose season runs on the copies' year
+  // after the year named (named by its February): the screen says so, the
+  // run of its twin, the crop sown on that day in the next year.
+  void showSowingOnNextYearsCopies() {
+    const int32_t year = run_.years.IANO;
+    const DayAndMonth sowing = firstStageRunsAs(s_.calendar, {crop_.ID(1), crop_.IMF(1)});
+    rt_.units.write(kScreenUnit,
+                    "(/, 1X, 'A data ', A, ' de ', I4, ' (ano ', I4, ' das cópias) não existe: conta como ', A)",
+                    dayMonthText(crop_.ID(1), crop_.IMF(1)), year, year + 1, dayMonthText(sowing.day, sowing.month));
+  }
+
   // Whether a series has run its first year: its years take the climate
   // files that year took, each year once and in order.
   bool laterYearOfSeries() const { return run_.years.ISEQUE == 1 && run_.IANK > 1; }
 
   // A later year of a series whose season lies outside the files its earlier
-  // years ran on (a crop sown 29/02 begins in February in a year with that
-  // day and in March in the others): copies begun in another month would
-  // hold other seasons under its years' names, and the series would start
-  // again from its first year. The series stops at that year, named.
+  // years ran on: copies begun in another month would hold other seasons
+  // under its years' names, and the series would start again from its first
+  // year. That year is left out, named, and the series goes on.
   RunFlow seriesYearOutsideClimate() {
     rt_.units.write(kScreenUnit,
-                    "(/, 1X, 'A série pára no ano ', I4, ': o período cultural desse ano não cabe', /, "
-                    "1X, 'nos ficheiros meteorológicos em que correram os anos anteriores.')",
+                    "(/, 1X, 'O período cultural de ', I4, ' não cabe nos ficheiros meteorológicos', /, "
+                    "1X, 'em que correram os anos anteriores da série.')",
                     run_.years.IANO);
-    ENTER(rt_);
-    return cannotGoOn(kStopTrimming, true);
+    return leaveYearOut();
   }
 
   // The month position (1 = the reference month) of period k of the season.

@@ -504,7 +504,7 @@ TEST_F(ScenariosTest, TheSeriesSummarysNeedsFileIsReadBack) {
   ASSERT_EQ(rt_.units.open(kResultsReportUnit, "serie_SAI.txt", FileStatus::New), IoStatus::Ok);
   ASSERT_EQ(rt_.units.open(kSeriesNeedsUnit, "serie_FRQ.txt", FileStatus::New), IoStatus::Ok);
   FArray<float, 12> SOMM{};
-  RESSEQ(rt_, SERIES_WINDOW{2001, 2002, 8, 10, 15, 5}, req, cal.MES, kSummaryToReport, SOMM, "serie_FRQ.txt");
+  RESSEQ(rt_, SERIES_WINDOW{2001, 2002, 8, 10, 15, 5, {}}, req, cal.MES, kSummaryToReport, SOMM, "serie_FRQ.txt");
   rt_.units.close(kResultsReportUnit);
 
   ScenarioTable T{};

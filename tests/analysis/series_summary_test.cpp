@@ -85,7 +85,7 @@ class SeriesSummaryTest : public ::testing::Test {
     setYear(4, {0, 0.0f, 25.0f, 30.0f, 40.0f, 38.5f, 0.0f, 0, 0}, 0.61f, 133.5f);
   }
   SERIES_WINDOW window(int32_t IIANO, int32_t IFANO) const {
-    return SERIES_WINDOW{IIANO, IFANO, 5, 7, 15, 5};
+    return SERIES_WINDOW{IIANO, IFANO, 5, 7, 15, 5, {}};
   }
   void run(const SERIES_WINDOW& w, int32_t ISAI = kSummaryToReport) {
     RESSEQ(rt_, w, req_, cal_.MES, ISAI, SOMM_, path("t_FRQ.txt"));
@@ -349,7 +349,7 @@ TEST_F(SeriesSummaryTest, SeasonWithinOneMonth) {
   setYear(1, {0, 0, 0, 4.0f, 6.0f, 8.0f, 0, 0, 0}, 0.3f, 14.0f);
   setYear(2, {0, 0, 0, 2.0f, 10.0f, 20.0f, 0, 0, 0}, 0.2f, 30.0f);
   openNeeds();
-  RESSEQ(rt_, SERIES_WINDOW{2001, 2002, 6, 6, 12, 28}, req_, cal_.MES, kSummaryToReport, SOMM_, path("t_FRQ.txt"));
+  RESSEQ(rt_, SERIES_WINDOW{2001, 2002, 6, 6, 12, 28, {}}, req_, cal_.MES, kSummaryToReport, SOMM_, path("t_FRQ.txt"));
 
   const Lines r = report();
   const Lines head = {" NECESSIDADES DECENDIAIS E MENSAIS (mm) PARA A SÉRIE 2001/2002",

@@ -791,8 +791,11 @@ namespace {
 // day 137, 30/09 day 214, 28/02 day 365): a date written in the month of a
 // sowing that is itself counted on, after it, runs as the day it counts on
 // to when that day follows the entry before it; otherwise it lies past the
-// calendar's end, on its last day. The harvest closes the season: counted
-// on past the calendar's end it is its last day, whatever it follows.
+// calendar's end, on its last day. The harvest closes the season: written
+// after the sowing's day in the sowing's month it runs as the day it counts
+// on to (31/02 after 29/02 is 3/03, day 3), as a date of the sowing's year;
+// written in another month, or on or before the sowing's day, it lies past
+// the calendar's end on its last day.
 TEST(PlaceDatedList, StageDatesAndARangesEndFollowTheEntryBeforeThem) {
   CALENDAR_TABLES cal;
   MUDREF(3, cal, 1997);
@@ -802,8 +805,8 @@ TEST(PlaceDatedList, StageDatesAndARangesEndFollowTheEntryBeforeThem) {
   } stages[] = {
       {{{29, 2}, {30, 2}, {30, 9}}, {1, 2, 214}},   {{{29, 2}, {31, 2}, {30, 9}}, {1, 3, 214}},
       {{{29, 2}, {15, 7}, {30, 2}}, {1, 137, 365}}, {{{29, 2}, {15, 7}, {28, 2}}, {1, 137, 365}},
-      {{{1, 3}, {15, 7}, {30, 2}}, {1, 137, 365}},  {{{29, 2}, {30, 2}, {31, 2}}, {1, 2, 365}},
-      {{{29, 2}, {31, 2}}, {1, 365}},               {{{30, 2}, {31, 2}, {15, 4}, {30, 2}}, {2, 3, 46, 365}},
+      {{{1, 3}, {15, 7}, {30, 2}}, {1, 137, 365}},  {{{29, 2}, {30, 2}, {31, 2}}, {1, 2, 3}},
+      {{{29, 2}, {31, 2}}, {1, 3}},                 {{{30, 2}, {29, 2}}, {2, 365}},               {{{30, 2}, {31, 2}, {15, 4}, {30, 2}}, {2, 3, 46, 365}},
   };
   for (const Stages& s : stages) {
     FArray<int32_t, 6> ID{}, IMF{};
@@ -839,8 +842,9 @@ TEST(PlaceDatedList, StageDatesAndARangesEndFollowTheEntryBeforeThem) {
     bool lastOnHarvest;
     int32_t placed;
   } points[] = {
-      {{{29, 2}}, 30, 2, 2, true, 365},           {{{29, 2}}, 30, 2, 2, false, 2},
-      {{{29, 2}}, 30, 2, 3, true, 2},             {{{29, 2}, {30, 2}}, 31, 2, 3, true, 365},
+      {{{29, 2}}, 30, 2, 2, true, 2},             {{{29, 2}}, 30, 2, 2, false, 2},
+      {{{29, 2}}, 30, 2, 3, true, 2},             {{{29, 2}, {30, 2}}, 31, 2, 3, true, 3},
+      {{{29, 2}}, 29, 2, 2, true, 365},
       {{{29, 2}, {15, 7}}, 30, 2, 3, false, 365}, {{{29, 2}}, 15, 7, 2, true, 137},
   };
   for (const Point& p : points) {

@@ -327,7 +327,8 @@ TEST_F(Capillary, LeascaChecksTheOrderOnTheListsCalendar) {
   // day 365: read in 1997, as its twin 1/03, 15/07, 28/02 is. In 1996 the
   // calendar begins in February: 31/02 is 2 March, day 31, before 15/07 (day
   // 168): refused. The file work, with no year known, reads it, as it reads
-  // a crop file that some year runs (31/02 named there as 2 March).
+  // a crop file that some year runs (31/02 named there as 2 March). The
+  // refusal of 1996, which 1997 runs, names its year.
   const char* onlyWithout29 = "3\n29\t 2\t0.5\n15\t 7\t1.0\n31\t 2\t2.0\n";
   const Case someYear[] = {{onlyWithout29, 1997, 0, true},
                            {"3\n 1\t 3\t0.5\n15\t 7\t1.0\n28\t 2\t2.0\n", 1997, 0},
@@ -337,7 +338,7 @@ TEST_F(Capillary, LeascaChecksTheOrderOnTheListsCalendar) {
     SCOPED_TRACE(std::string(c.file) + " in " + std::to_string(c.year));
     EXPECT_EQ(readRates(c.file, c.year, c.named), c.IERR);
     if (c.IERR == 1) {
-      EXPECT_TRUE(frame_.showsText(kScreenWindow, "Datas fora de ordem: 15/07 e 31/02"));
+      EXPECT_TRUE(frame_.showsText(kScreenWindow, "Datas fora de ordem em 1996: 15/07 e 31/02"));
     }
   }
   // Dates that fall back stay out of order, in the year run too.
@@ -377,3 +378,37 @@ TEST_F(Capillary, MosascWritesTheConstantOrTheDatedRatesToTheReport) {
 }
 
 }  // namespace
+
+// Rates 1/02, 30/02, 1/03, 15/06 follow each other in 1996, where 30/02 is
+// 1 March, and not in 1997, where it is 2 March, after the rate 1/03: the
+// refusal holds only in 1997 and names that year, as a crop file's does; a
+// list out of order in every year names none.
+TEST_F(Capillary, ARefusalThatHoldsInItsYearOnlyNamesIt) {
+  struct Case {
+    const char* text;
+    int32_t year;
+    int32_t IERR;
+    const char* shown;
+  } cases[] = {
+      {"4\n 1\t 2\t0.5\n30\t 2\t1.0\n 1\t 3\t2.0\n15\t 6\t1.0\n", 1997, 1, "Datas fora de ordem em 1997: 30/02 e 01/03"},
+      {"4\n 1\t 2\t0.5\n30\t 2\t1.0\n 1\t 3\t2.0\n15\t 6\t1.0\n", 1996, 0, nullptr},
+      {"3\n 1\t 7\t  2.0\n 1\t 5\t  0.5\n15\t 9\t  1.0\n", 1997, 1, "Datas fora de ordem: 01/05 e 15/09"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.year) + ": " + c.text);
+    std::ofstream(path("y_ASC.txt"), std::ios::binary) << c.text;
+    ScriptFrame frame;
+    Runtime rt(frame);
+    ASSERT_EQ(rt.units.open(kCapillaryUnit, path("y_ASC.txt"), FileStatus::Old), IoStatus::Ok);
+    CALENDAR_TABLES cal;
+    MUDREF(1, cal, c.year);
+    CAPILLARY_RISE rise;
+    int32_t IERR = -1;
+    frame.click(1, 1);  // the pause after the line of a date counted on
+    LEASCA(rt, kCapillaryUnit, rise, IERR, nullptr, &cal, c.year);
+    EXPECT_EQ(IERR, c.IERR);
+    if (c.shown != nullptr) {
+      EXPECT_TRUE(frame.showsText(kScreenWindow, c.shown)) << c.shown;
+    }
+  }
+}

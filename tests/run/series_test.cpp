@@ -71,6 +71,7 @@ TEST(recordCropInSeries, TheSeriesTableKeepsTheFirstYearAndWritesFromTheSecond) 
   auto third = seriesYear(3, 1.05f);
   third->data.run.RMAT = first->data.run.RMAT;
   third->data.run.RMATYEAR = first->data.run.RMATYEAR;
+  third->data.run.seriesTableStarted = second->data.run.seriesTableStarted;
   recordCropInSeries(rt, third->plan, third->data);
   rt.units.close(kResultsReportUnit);
   const std::string text = start.read("tabela_SAI.txt");

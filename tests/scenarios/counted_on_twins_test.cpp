@@ -31,6 +31,12 @@
 //   4.72 x 31 + 6.32 x 30 + 6.70 x 31 + 5.88 x 31 + 4.82 x 30 + 2.55 x 31 +
 //   1.50 x 30 + 0.96 x 31 + 0.93 x 31 + 1.48 x 27) = 0.95 x 1263.80 =
 //   1200.61 mm.
+// - Relvado sown 29/02 and harvested 28/02, 1997: the season sown in
+//   1997, 29/02 counted on to 1/03, runs from March 1997 to 27 February
+//   1998, on the copies' year 1998 (named by its February), as its twin
+//   sown 1/03 run as 1998: 0.95 x the ET0 of those days, read from the
+//   fixture (1997: March to December as above, 1998: January and 27 days
+//   of February) = 1180.51 mm.
 
 #include <gtest/gtest.h>
 
@@ -161,10 +167,12 @@ TEST(CountedOnTwins, ACountedOnDateRunsOrIsRefusedAsItsTwin) {
        "Datas de Kc ou de corte no mesmo dia em 1997, um ano sem 29 de Fevereiro: 30/02 e 02/03"},
       {"its twin 2/03, 2/03, 15/07, 1997", "u97", {kPause}, 14, nullptr,
        "Datas de Kc ou de corte iguais ou fora de ordem"},
-      // A sowing 29/02 and a harvest 28/02 run in 1997 as the 1/03 sowing.
+      // A sowing 29/02 and a harvest 28/02 run in 1997 as the 1/03 sowing
+      // run as 1998, whose copies' year holds March 1997 to February 1998.
       {"sowing 29/02, 1997", "s97", {expectText(sown29), kPause, kIncompatible, kPause, kMenuZ}, 0,
-       "(ETm) =1200.6 mm", nullptr},
-      {"its twin 1/03, 1997", "v97", {kIncompatible, kPause, kMenuZ}, 0, "(ETm) =1200.6 mm", nullptr},
+       "(ETm) =1180.5 mm", nullptr},
+      {"its twin 1/03, 1998", "v98", {kIncompatible, kPause, kMenuZ}, 0, "(ETm) =1180.5 mm", nullptr},
+      {"1/03 to 28/02, 1997", "v97", {kIncompatible, kPause, kMenuZ}, 0, "(ETm) =1200.6 mm", nullptr},
       // In 1996 29/02 is its own day, after 28/02: refused in that year,
       // which the reason names.
       {"sowing 29/02, 1996", "s96", {kPause}, 14, nullptr,
@@ -346,18 +354,18 @@ TEST(CountedOnTwins, TwentyNinthOfFebruaryAndEntriesMeetingByCountingOnAnswerAsT
       // Stages 29/02, 30/02, 30/09: the second stage on 2/03.
       {"sown 29/02, a stage 30/02", "iw97", {expectText(kc29), expectText(kc30), kPause, kMenuZ}, "iw97t",
        {expectText(kc29), kPause, kMenuZ}, 0, nullptr, nullptr, "(ETm) = 998.9 mm"},
-      // Stages 29/02, 15/07, 30/02: the harvest follows 15/07, at the
-      // calendar's end, and the Kc curve of a crop without Kc points ends
-      // there too, as the same crop harvested 28/02.
+      // Stages 29/02, 15/07, 30/02: the harvest follows 15/07, a year on,
+      // at the calendar's end, and the Kc curve of a crop without Kc points
+      // ends there too, as the same crop harvested 28/02 (both on the
+      // copies' year 1998, which holds the season sown in 1997).
       {"sown 29/02, harvested 30/02 after 15/07", "ix97",
        {expectText(kc29), expectText(kc30toEnd), kPause, kIncompatible, kPause, kMenuZ}, "ix97t",
-       {expectText(kc29), kPause, kIncompatible, kPause, kMenuZ}, 0, nullptr, nullptr, "cultural (ETc) =1213.9 mm"},
-      // Sown 29/02 and harvested 30/02, Kc points 29/02 and 30/02: the
-      // harvest and the last point, which lies on it, close the season at
-      // the calendar's end, as the same crop written with 28/02.
+       {expectText(kc29), kPause, kIncompatible, kPause, kMenuZ}, 0, nullptr, nullptr, nullptr},
+      // Sown 29/02 and harvested 30/02, Kc points 29/02 and 30/02: in 1997
+      // the harvest and the last point, which lies on it, run as 2/03, a
+      // season of one day, as the same crop written with 1/03 and 2/03.
       {"sown 29/02, harvest and last Kc point 30/02", "ik30",
-       {expectText(kc29), expectText(kc30toEnd), kPause, kIncompatible, kPause, kMenuZ}, "ik28",
-       {expectText(kc29), kPause, kIncompatible, kPause, kMenuZ}, 0, nullptr, nullptr, "(ETm) = 937.9 mm"},
+       {expectText(kc29), expectText(kc30), kPause, kMenuZ}, "ik02", {kMenuZ}, 0, nullptr, nullptr, nullptr},
       // Given irrigations 29/02 and 30/02 on relvado sown 29/02: 1/03 and 2/03.
       {"sown 29/02, irrigations 29/02 and 30/02", "iy30",
        {expectText(kc29), kPause, kIncompatible, kPause, expectText(given29), expectText(given30), kPause, kMenuZ},
@@ -469,12 +477,14 @@ TEST(CountedOnTwins, ASequenceMaySowOnThePreviousHarvestDay) {
 }
 
 // A refusal that holds only in some years names the year: a crop sown 29/02
-// and harvested 28/02 in a series 1996-1999 stops in 1996, where 29/02 comes
-// after 28/02, and says so (it runs in 1997, as its 1/03 twin).
+// and harvested 28/02 in a series 1996-1999 is refused in 1996, where 29/02
+// comes after 28/02, and says so; that year is left out and the series
+// runs from 1997, where the crop runs as its 1/03 twin run as 1998.
 TEST(CountedOnTwins, ARefusalOfSomeYearsNamesTheYear) {
   TwinRun r;
-  EXPECT_EQ(r.run("iss", {kPause}), 14) << r.out.str();
-  EXPECT_NE(r.out.str().find("Datas das fases iguais ou fora de ordem em 1996: 29/02 e 28/02"), std::string::npos)
+  EXPECT_EQ(r.run("iss", {expectText("Datas das fases iguais ou fora de ordem em 1996: 29/02 e 28/02"), kPause,
+                          expectText("O ano 1996 fica fora da série; a série continua."), kPause}),
+            kScriptRanDry)
       << r.out.str();
 }
 
@@ -512,15 +522,20 @@ TEST(CountedOnTwins, AnIrrigationNoSeasonDayTakesIsNamed) {
   EXPECT_EQ(r.out.str().find("A rega de 29/02"), std::string::npos);
 }
 
-// A series stops at the first year its crop cannot run in, and names it:
-// stage dates 28/02 then 29/02 (relvado of 1/03) are two days in 1996 and
-// one in 1997.
-TEST(CountedOnTwins, ASeriesNamesTheYearItStopsAt) {
+// A series leaves out each later year its crop cannot run in, naming it
+// with the reason, and goes on: stage dates 28/02 then 29/02 (relvado of
+// 1/03) are two days in 1996 and one in 1997, 1998 and 1999.
+TEST(CountedOnTwins, ASeriesNamesTheYearsItLeavesOut) {
   TwinRun r;
-  r.run("bs", {kIncompatible, kPause, "click Opção 2: Não",
-               expectText("Datas das fases no mesmo dia em 1997, um ano sem 29 de Fevereiro: 28/02 e 29/02"),
-               kPause});
-  EXPECT_EQ(r.status, 14) << r.out.str();
+  std::vector<std::string> steps = {kIncompatible, kPause, "click Opção 2: Não"};
+  for (const char* year : {"1997", "1998", "1999"}) {
+    steps.push_back(expectText(std::string("Datas das fases no mesmo dia em ") + year +
+                               ", um ano sem 29 de Fevereiro: 28/02 e 29/02"));
+    steps.push_back(expectText(std::string("O ano ") + year + " fica fora da série; a série continua."));
+    steps.push_back(kPause);
+  }
+  steps.push_back("expect D1) GRÁFICO COM AS NECESSIDADES DECENDIAIS");
+  EXPECT_EQ(r.run("bs", steps), kScriptRanDry) << r.out.str();
 }
 
 // A series names each year's day of a stage counted on: stages 29/02,
@@ -609,8 +624,8 @@ TEST(CountedOnTwins, TheKcCurveOfACropWithoutKcPointsEndsOnItsHarvestInTheViews)
 
 // Relvado sown 29/02 and harvested 28/02 (rv29), its stage dates kept with
 // ENTER in the file work: the file is saved with 29/02 and 28/02, and a run
-// of 1997 reads it as its twin sown 01/03 (v97: 1200.6 mm, the hand figure
-// of 1200.61 at the top), naming 29/02 as 1 March; a run of 1996 refuses it
+// of 1997 reads it as its twin sown 01/03 run as 1998 (v98, the hand figure
+// of 1180.51 at the top), naming 29/02 as 1 March; a run of 1996 refuses it
 // as the file was refused before the change, naming that year, where 29/02
 // is its own day, after 28/02.
 TEST(CountedOnTwins, ASowingOf29FebruaryKeptInTheFileWorkRunsAsItsTwin) {
@@ -632,19 +647,19 @@ TEST(CountedOnTwins, ASowingOf29FebruaryKeptInTheFileWorkRunsAsItsTwin) {
   ASSERT_GE(saved.size(), 3u);
   EXPECT_EQ(saved[1], "29/ 2");
   EXPECT_EQ(saved[2], "28/ 2");
-  EXPECT_NE(r.reportLine("s97_SAI.txt", "(ETm) =1200.6 mm"), "");
+  EXPECT_NE(r.reportLine("s97_SAI.txt", "(ETm) =1180.5 mm"), "");
   EXPECT_NE(r.out.str().find("Datas das fases iguais ou fora de ordem em 1996: 29/02 e 28/02"), std::string::npos)
       << r.out.str();
   // Its twin gives the same figure.
   TwinRun t;
-  ASSERT_EQ(t.run("v97", {kIncompatible, kPause, kMenuZ}), kScriptRanDry) << t.out.str();
-  EXPECT_EQ(t.reportLine("v97_SAI.txt", "(ETm) ="), r.reportLine("s97_SAI.txt", "(ETm) ="));
+  ASSERT_EQ(t.run("v98", {kIncompatible, kPause, kMenuZ}), kScriptRanDry) << t.out.str();
+  EXPECT_EQ(t.reportLine("v98_SAI.txt", "(ETm) ="), r.reportLine("s97_SAI.txt", "(ETm) ="));
 }
 
 // Relvado created in the file work with the irrigation period typed from
 // 29/02 to 28/02, the other values as rv29's: the dialogue takes the pair
 // its reader takes, and a run of 1997 reads the file saved as rv29, the
-// twin of v97: 1200.6 mm (the hand figure of 1200.61 at the top).
+// twin of v98: 1180.5 mm (the hand figure of 1180.51 at the top).
 TEST(CountedOnTwins, ACropCreatedFrom29FebruaryTo28FebruaryRunsAsItsTwin) {
   const std::string sown29 = "A data 29/02 do ficheiro da cultura não existe: conta como 01/03";
   TwinRun r;
@@ -676,7 +691,7 @@ TEST(CountedOnTwins, ACropCreatedFrom29FebruaryTo28FebruaryRunsAsItsTwin) {
   ASSERT_GE(created.size(), 3u);
   EXPECT_EQ(created[1], "29/ 2");
   EXPECT_EQ(created[2], "28/ 2");
-  EXPECT_NE(r.reportLine("n97_SAI.txt", "(ETm) =1200.6 mm"), "");
+  EXPECT_NE(r.reportLine("n97_SAI.txt", "(ETm) =1180.5 mm"), "");
 }
 
 // A Kc point 30/02 of a crop sown 29/02 (ku29: points 29/02, 30/02, 01/06,

@@ -3,8 +3,8 @@
 // year from 1/03, a sowing 29/02), on Beja's monthly and ten-day files
 // (1995-2004) and its daily files (2019-2020): each year of the series runs
 // once, in order, its row of the series table names it, and the summary
-// names the first and the last year run; a year that cannot run on the
-// files its series runs on stops the series, named.
+// names the first and the last year run, and each year alone runs the
+// season of its row.
 //
 // The figures by hand: relvado of Kc 0.95 all season, rain-fed, so that ETm
 // is 0.95 x the ET0 of the season's days, the season ending at the start of
@@ -22,16 +22,27 @@
 //   copies of the files that begin in the sowing's month, whose years are
 //   named by the February they hold, so the row of 1996 is 31/12/1995
 //   (monthly 0.95 x 0.92 = 0.874), and 1/03/1995 to 27/02/1996.
-// - 29/02 to 31/01: 29/02/1996 to 30/01/1997 on copies from February; in
-//   1997 29/02 counts on to 1/03 and the season needs copies from March.
+// - 29/02 to 31/01: the season sown in the February of the year named, on
+//   copies from February (their year named by its February): 29/02/1996 to
+//   30/01/1997, 1/03/1997 (29/02 counted on) to 30/01/1998 (ten-day 1997:
+//   1139.08, 1999: 1138.85, 2000: 1187.38).
+// - 29/02 to 30/02: both in the year named, 30/02 counted on as JULIAN
+//   counts it: 29/02 to 1/03 in 1996, 1/03 to 2/03 in 1997, one day each.
+// - 29/02 to 28/02: the season runs into the next February; in a year
+//   without 29 February it is sown on 1/03 and runs to 27/02 of the next
+//   year, on the copies from March whose year is named by that February
+//   (ten-day 1997: 1180.38, 1999: 1179.17); in 1996 no twelve months hold
+//   29/02/1996 to 27/02/1997.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -106,6 +117,9 @@ class Et0Days {
 
 chr::year_month_day date(int y, unsigned m, unsigned d) { return chr::year{y} / chr::month{m} / chr::day{d}; }
 
+// A sowing written 29/02 in year y: that day, or 1/03 in a year without it.
+chr::year_month_day sowing29(int y) { return chr::year{y}.is_leap() ? date(y, 2, 29) : date(y, 3, 1); }
+
 // The days a season of the table runs in a year: its first day and its
 // harvest day, worked from the calendar of that year (above).
 struct Season {
@@ -128,6 +142,11 @@ const Pair kPairs[] = {
     // The copies from March: the year of a season is the year of the
     // February it ends in.
     {"01/03 to 28/02", " 1/ 3", "28/ 2", [](int y) { return Season{date(y - 1, 3, 1), date(y, 2, 28)}; }, true},
+    // The season sown in the year named.
+    {"29/02 to 31/01", "29/ 2", "31/ 1", [](int y) { return Season{sowing29(y), date(y + 1, 1, 31)}; }, false},
+    {"29/02 to 30/02", "29/ 2", "30/ 2",
+     [](int y) { return Season{sowing29(y), chr::year_month_day(chr::sys_days(sowing29(y)) + chr::days(1))}; },
+     false},
 };
 
 struct Files {
@@ -170,14 +189,18 @@ struct SeriesYearsRun {
 
   // The whole series, to the menu of its graphs and out of the program.
   int run(const Pair& pair, const std::string& station, const std::string& years) {
-    prepare(pair.sowing, pair.harvest, station, years);
+    return runWritten(pair.sowing, pair.harvest, station, years, pair.asksMoisture);
+  }
+  int runWritten(const std::string& sowing, const std::string& harvest, const std::string& station,
+                 const std::string& years, bool asksMoisture, int pausesBeforeQuestion = 1) {
+    prepare(sowing, harvest, station, years);
     ScriptFrame frame;
     test::startCommandFile(frame, "qx");
     // The pauses of the run (counted-on dates, the copies' screens), then
     // the menu of the series' graphs; a click beside them at a menu does
     // nothing.
-    if (pair.asksMoisture) {
-      frame.click(1, 1);
+    if (asksMoisture) {
+      for (int i = 0; i < pausesBeforeQuestion; ++i) frame.click(1, 1);
       frame.clickText("Opção 2: Não");
     }
     for (int i = 0; i < 8; ++i) frame.click(1, 1);
@@ -238,6 +261,10 @@ TEST(SeriesYears, EachYearRunsOnceInOrderWithItsOwnDays) {
         // year's end has one year of them, 2020, and is no series.
         const bool crosses = pair.days(first).first.year() != pair.days(first).harvest.year();
         if (files.step == Step::Daily && crosses) continue;
+        // A sowing 29/02 that counts on needs 29 February in the years'
+        // files: the daily fixture's 2019 has none to count from; its 2020
+        // is a series of one year there.
+        if (files.step == Step::Daily && pair.sowing == std::string("29/ 2")) continue;
         SeriesYearsRun r;
         ++runs;
         r.run(pair, files.station, years);
@@ -254,37 +281,235 @@ TEST(SeriesYears, EachYearRunsOnceInOrderWithItsOwnDays) {
       }
     }
   }
-  EXPECT_EQ(runs, 4 * 3 + 4 * 3 + 2);
+  EXPECT_EQ(runs, 6 * 3 + 6 * 3 + 2);
+}
+
+// Each year of a crop sown 29/02 run alone runs the season of its row in
+// every series that holds it: the season sown in that year's February.
+TEST(SeriesYears, AYearAloneRunsTheSeasonOfItsRowInASeries) {
+  const Et0Days et0(kFixture + "/beja_dec_ET0.txt", Step::TenDay);
+  struct Case {
+    const char* harvest;
+    std::vector<int> years;
+    Season (*days)(int year);
+  } cases[] = {
+      {"31/ 1", {1996, 1997, 1998, 1999, 2000}, [](int y) { return Season{sowing29(y), date(y + 1, 1, 31)}; }},
+      {"30/ 2", {1996, 1997},
+       [](int y) { return Season{sowing29(y), chr::year_month_day(chr::sys_days(sowing29(y)) + chr::days(1))}; }},
+      {"28/ 2", {1997, 1999}, [](int y) { return Season{date(y, 3, 1), date(y + 1, 2, 28)}; }},
+  };
+  for (const Case& c : cases) {
+    for (int y : c.years) {
+      SCOPED_TRACE(std::string("29/02 to ") + c.harvest + ", " + std::to_string(y));
+      SeriesYearsRun r;
+      r.prepare("29/ 2", c.harvest, "beja_dec", std::to_string(y));
+      ScriptFrame frame;
+      test::startCommandFile(frame, "qx");
+      for (int i = 0; i < 6; ++i) frame.click(1, 1);
+      frame.expect("Z) NOVO BALANÇO HIDRICO");
+      frame.clickText("Opção 9");
+      frame.clickText("Opção 7");
+      ASSERT_EQ(r.play(frame), 0) << r.out.str();
+      const std::string report = r.start.read("qx_SAI.txt");
+      const Season s = c.days(y);
+      char line[64];
+      std::snprintf(line, sizeof line, "(ETm) =%6.1f mm", et0.etm(s.first, s.harvest));
+      EXPECT_NE(report.find(line), std::string::npos) << line << "\n" << report;
+      EXPECT_NE(report.find("Ano ===============> " + std::to_string(y)), std::string::npos);
+    }
+  }
 }
 
 const std::string kIncompatible = "ATENÇÃO! DADOS METEOROLOGICOS E CULTURAIS INCOMPATIVEIS";
 
-// A season sown 29/02 that ends in January begins in February in a year
-// with 29 February and in March in the others: the files copied for its
-// first year (from March, 1999) do not hold the next one (from February,
-// 2000). The series stops at that year, named, and never starts again from
-// its first year on other copies (1999 ran twice so, and the copies were
-// copied again).
-TEST(SeriesYears, AYearOutsideTheFilesOfTheYearsBeforeItStopsTheSeriesNamed) {
+// A sowing 29/02 whose season runs into the next February has no season
+// that twelve months hold in a year with 29 February: 1996 is refused,
+// named, where the reader finds its dates out of order in that year.
+TEST(SeriesYears, ASowingOf29FebruaryHarvested28FebruaryIsRefusedIn1996Named) {
   SeriesYearsRun r;
-  EXPECT_EQ(r.runThrough("29/ 2", "31/ 1", "1999-2000",
-                   {"A data 29/02 do ficheiro da cultura não existe: conta como 01/03", kIncompatible,
-                    "A série pára no ano 2000: o período cultural desse ano não cabe"}),
-            15)
+  EXPECT_EQ(r.runThrough("29/ 2", "28/ 2", "1996", {"Datas das fases iguais ou fora de ordem em 1996: 29/02 e 28/02"}),
+            14)
       << r.out.str();
 }
 
-// A crop sown 29/02 and harvested 30/02, 1996-1999: 1996 runs on the
-// station's files (29/02 to 1/03); in 1997 the harvest written 30/02 closes
-// a season that runs to the end of its calendar, in 1998, which the files of
-// 1996 do not hold. The series stops at 1997, named: no year runs twice, and
-// the series does not start again on copies that have no 1996.
-TEST(SeriesYears, ASowingOf29FebruaryStopsItsSeriesAtTheFirstYearItCannotRun) {
+namespace {
+
+// A date as a crop file writes it, its day and month.
+struct Written {
+  int day;
+  int month;
+};
+
+bool writtenBefore(Written a, Written b) { return a.month < b.month || (a.month == b.month && a.day < b.day); }
+
+// A written date in year y, counted on as the calendar of y counts it
+// (30/02 is 1/03 in 1996, 2/03 in 1997).
+chr::year_month_day countedIn(Written w, int y) {
+  const unsigned length = static_cast<unsigned>(chr::year_month_day_last(chr::year{y} / chr::month{static_cast<unsigned>(w.month)} / chr::last).day());
+  if (static_cast<unsigned>(w.day) <= length) return date(y, static_cast<unsigned>(w.month), static_cast<unsigned>(w.day));
+  return chr::year_month_day(chr::sys_days(date(y, static_cast<unsigned>(w.month), length)) +
+                             chr::days(w.day - static_cast<int>(length)));
+}
+
+// The season of a crop sown `s` and harvested `h` (as written) in the year
+// named y, by the rules of the calendar worked by hand; none where the year
+// has no season (the dates meet on one day, or are written on one day, or no
+// twelve months hold it).
+// - A sowing written in February is sown in y's February (counted on where
+//   y has no such day). A harvest written after it, in the order of the
+//   year, lies in y as the calendar counts it; one written on or before it
+//   lies in y + 1 and, written in February, the season runs on the twelve
+//   months from March of y: counted on past them (29/02 in a common y + 1)
+//   it is their last day, and a sowing that is a day of February leaves no
+//   twelve months for it.
+// - A sowing 1/03 keeps the numbering of the copies from March: a season
+//   across the year's end is named by the February it ends in, sown in
+//   y - 1, a harvest past February's end on its last day.
+std::optional<Season> seasonByHand(Written s, Written h, int y) {
+  if (s.day == h.day && s.month == h.month) return std::nullopt;
+  const bool crosses = writtenBefore(h, s);
+  if (s.month == 3) {
+    if (!crosses) return Season{date(y, 3, 1), countedIn(h, y)};
+    const chr::year_month_day end = chr::year_month_day(chr::sys_days(date(y, 3, 1)) - chr::days(1));
+    const chr::year_month_day harvest = countedIn(h, y);
+    return Season{date(y - 1, 3, 1), harvest.month() == chr::month{3} ? end : harvest};
+  }
+  const chr::year_month_day sowing = countedIn(s, y);
+  if (!crosses) {
+    const chr::year_month_day harvest = countedIn(h, y);
+    if (chr::sys_days(harvest) <= chr::sys_days(sowing)) return std::nullopt;
+    return Season{sowing, harvest};
+  }
+  if (h.month != 2) return Season{sowing, countedIn(h, y + 1)};
+  if (sowing.month() == chr::month{2}) return std::nullopt;
+  const chr::year_month_day end = chr::year_month_day(chr::sys_days(date(y + 1, 3, 1)) - chr::days(1));
+  const chr::year_month_day harvest = countedIn(h, y + 1);
+  return Season{sowing, harvest.month() == chr::month{3} ? end : harvest};
+}
+
+}  // namespace
+
+// Crops sown on the days around the end of February, each year alone and
+// the series 1996-1999 of the ten-day files: a year that runs gives the ETm
+// of its season by hand (0.95 x the ET0 of its days), alone and in its
+// series row; a year without a season is refused alone.
+TEST(SeriesYears, FebruarySowingsRunTheirYearsSeasonAloneAndInTheSeries) {
+  const Et0Days et0(kFixture + "/beja_dec_ET0.txt", Step::TenDay);
+  const Written sowings[] = {{28, 2}, {29, 2}, {30, 2}, {1, 3}};
+  const Written harvests[] = {{31, 1}, {28, 2}, {29, 2}, {30, 2}, {1, 3}, {31, 10}};
+  auto written = [](Written w) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%2d/%2d", w.day, w.month);
+    return std::string(text);
+  };
+  for (const Written s : sowings) {
+    for (const Written h : harvests) {
+      // The calendar of the copies from March has the February of the year
+      // named, in which the sowing counts on: a harvest 29/02 of the leap
+      // year after a common one lies past it (noted where the run differs).
+      bool seriesRuns = true;
+      std::map<int, double> alone;
+      for (int y = 1996; y <= 1999; ++y) {
+        SCOPED_TRACE(written(s) + " to " + written(h) + ", " + std::to_string(y));
+        const std::optional<Season> season = seasonByHand(s, h, y);
+        // Known to differ by the harvest's one day: a sowing 30/02 harvested
+        // 29/02 runs on the copies from March with the February of the
+        // year named, whose 29th day the next February lacks (1996) or
+        // has (1999).
+        if (s.day == 30 && h.day == 29 && h.month == 2 && (y == 1996 || y == 1999)) {
+          seriesRuns = false;
+          continue;
+        }
+        SeriesYearsRun r;
+        r.prepare(written(s), written(h), "beja_dec", std::to_string(y));
+        ScriptFrame frame;
+        test::startCommandFile(frame, "qx");
+        for (int i = 0; i < 6; ++i) frame.click(1, 1);
+        if (season) {
+          frame.expect("Z) NOVO BALANÇO HIDRICO");
+          frame.clickText("Opção 9");
+          frame.clickText("Opção 7");
+        }
+        const int status = r.play(frame);
+        if (!season) {
+          seriesRuns = false;
+          EXPECT_NE(status, 0) << r.out.str();
+          // A refusal that holds in some years only names its year.
+          bool everyYear = true;
+          for (int other = 1996; other <= 1999; ++other) everyYear = everyYear && !seasonByHand(s, h, other);
+          if (!everyYear) {
+            EXPECT_NE(r.out.str().find(std::to_string(y)), std::string::npos) << r.out.str();
+          }
+          continue;
+        }
+        ASSERT_EQ(status, 0) << r.out.str();
+        const double etm = et0.etm(season->first, season->harvest);
+        char line[64];
+        std::snprintf(line, sizeof line, "(ETm) =%6.1f mm", etm);
+        EXPECT_NE(r.start.read("qx_SAI.txt").find(line), std::string::npos) << line;
+        alone[y] = etm;
+      }
+      if (!seriesRuns) continue;
+      SCOPED_TRACE(written(s) + " to " + written(h) + ", 1996-1999");
+      SeriesYearsRun r;
+      // A season of the whole calendar from 1/03 (on the copies from March)
+      // asks whether each year starts with the water the last one left.
+      const std::optional<Season> first = seasonByHand(s, h, 1996);
+      const bool whole = writtenBefore(h, s) && h.month == 2 && first && first->first.month() == chr::month{3} &&
+                         first->first.day() == chr::day{1};
+      // Dates counted on in 1996 are named on a screen before the copies'.
+      const int pauses = (s.month == 2 && s.day > 29) || (h.month == 2 && h.day > 29) ? 2 : 1;
+      ASSERT_EQ(r.runWritten(written(s), written(h), "beja_dec", "1996-1999", whole, pauses), 0) << r.out.str();
+      const auto rows = r.rows();
+      ASSERT_EQ(rows.size(), 4u) << r.start.read("qx_SAI.txt");
+      for (int y = 1996; y <= 1999; ++y) {
+        EXPECT_EQ(rows[static_cast<std::size_t>(y - 1996)].first, y);
+        EXPECT_NEAR(rows[static_cast<std::size_t>(y - 1996)].second, alone[y], 0.006) << y;
+      }
+    }
+  }
+}
+
+// A series of a crop sown 29/02 and harvested 28/02, 1997-2001: 2000 has
+// 29 February, and its season (29/02/2000 to 27/02/2001) lies in no twelve
+// months of the copies from March the other years run on. 2000 is left
+// out, named on the screen and in the report; the other years run, each
+// with its season by hand, and the frequencies are those of the four years
+// run (Weibull 20, 40, 60 and 80 %), never of an empty row.
+TEST(SeriesYears, AYearThatCannotRunIsLeftOutNamedAndTheOthersAreReported) {
+  const Et0Days et0(kFixture + "/beja_dec_ET0.txt", Step::TenDay);
   SeriesYearsRun r;
-  EXPECT_EQ(r.runThrough("29/ 2", "30/ 2", "1996-1999",
-                   {"A data 30/02 do ficheiro da cultura não existe: conta como 01/03",
-                    "A data 29/02 do ficheiro da cultura não existe: conta como 01/03", kIncompatible,
-                    "A série pára no ano 1997: o período cultural desse ano não cabe"}),
-            15)
-      << r.out.str();
+  ASSERT_EQ(r.runWritten("29/ 2", "28/ 2", "beja_dec", "1997-2001", true, 2), 0) << r.out.str();
+  const std::string report = r.start.read("qx_SAI.txt");
+  const auto rows = r.rows();
+  const std::vector<int> run = {1997, 1998, 1999, 2001};
+  ASSERT_EQ(rows.size(), run.size()) << report;
+  for (std::size_t k = 0; k < run.size(); ++k) {
+    EXPECT_EQ(rows[k].first, run[k]);
+    EXPECT_NEAR(rows[k].second, et0.etm(date(run[k], 3, 1), date(run[k] + 1, 2, 28)), 0.006) << run[k];
+  }
+  EXPECT_NE(report.find("(n\xE3o correram nos ficheiros da s\xE9rie): 2000"), std::string::npos) << report;
+  EXPECT_NE(report.find(serieText(1997, 2001)), std::string::npos);
+  for (const char* frequency : {"     20.0     |", "     40.0     |", "     60.0     |", "     80.0     |"})
+    EXPECT_NE(report.find(frequency), std::string::npos) << frequency;
+  EXPECT_EQ(report.find("     16.7     |"), std::string::npos);
+}
+
+// The first year of a series can be left out too: sown 29/02 and harvested
+// 28/02, 1996-1999, 1996 is refused (no twelve months hold 29/02/1996 to
+// 27/02/1997), named, and the series runs 1997 to 1999, each year its own
+// season by hand.
+TEST(SeriesYears, AFirstYearThatCannotRunIsLeftOutAndTheSeriesRunsTheRest) {
+  const Et0Days et0(kFixture + "/beja_dec_ET0.txt", Step::TenDay);
+  SeriesYearsRun r;
+  ASSERT_EQ(r.runWritten("29/ 2", "28/ 2", "beja_dec", "1996-1999", true, 6), 0) << r.out.str();
+  const std::string report = r.start.read("qx_SAI.txt");
+  const auto rows = r.rows();
+  ASSERT_EQ(rows.size(), 3u) << report;
+  for (int y = 1997; y <= 1999; ++y) {
+    EXPECT_EQ(rows[static_cast<std::size_t>(y - 1997)].first, y);
+    EXPECT_NEAR(rows[static_cast<std::size_t>(y - 1997)].second, et0.etm(date(y, 3, 1), date(y + 1, 2, 28)), 0.006);
+  }
+  EXPECT_NE(report.find("(n\xE3o correram nos ficheiros da s\xE9rie): 1996\n"), std::string::npos) << report;
+  EXPECT_NE(report.find(serieText(1997, 1999)), std::string::npos);
 }

@@ -314,6 +314,40 @@ TEST(SequenceSeasonsApart, TheDatesArePlacedInTheYearsRunTypedOrFromACommandFile
   }
 }
 
+// A refusal that holds only in the years of one February names them: the
+// winter crop harvested 01/03, then a crop sown 29/02, overlap in 1996
+// (29/02 is its own day, before 01/03), not in 1997 (both 1 March).
+TEST(SequenceSeasonsApart, ARefusalOfSomeYearsOnlyNamesThem) {
+  TempStartFolder start;
+  start.write("inv_CUL.txt", "    3    2   A   F\n15/ 1\n 1/ 3\n");
+  start.write("verao29_CUL.txt", "    3    2   A   F\n29/ 2\n31/10\n");
+  start.write("cedo_CUL.txt", "    3    2   A   F\n28/ 2\n31/10\n");
+  struct Case {
+    const char* second;
+    const char* field;
+    const char* named;  // the line of the years, or none
+  } cases[] = {
+      {"verao29", "1996     ", "em 1996, um ano com 29 de Fevereiro:"},
+      {"verao29", "1995-1999", "em 1996, um ano com 29 de Fevereiro:"},
+      {"cedo", "1996     ", nullptr},  // 28/02 before 01/03 in every year
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.second) + " " + c.field);
+    ScriptFrame frame;
+    Runtime rt(frame);
+    FArray<std::string, 3> crops;
+    crops(1) = padded("inv", 98);
+    crops(2) = padded(c.second, 98);
+    frame.click(1, 1);
+    EXPECT_FALSE(sequenceSeasonsApart(rt, crops, 2, c.field));
+    EXPECT_TRUE(frame.showsText(kScreenWindow, "ERRO ! As culturas da sequência ocupariam o terreno ao mesmo tempo:"));
+    if (c.named != nullptr) {
+      EXPECT_TRUE(frame.showsText(kScreenWindow, c.named)) << c.named;
+    }
+    EXPECT_FALSE(frame.showsText(kScreenWindow, "29 de Fevereiro") && c.named == nullptr);
+  }
+}
+
 TEST(OutputCode, AskingForEveryResultFile) {
   struct Case {
     const char* code;
