@@ -892,6 +892,7 @@ TEST(PlaceDatedList, EachConditionOfThePlacingDecidesItsRow) {
     std::vector<DayAndMonth> dates;
     std::vector<int32_t> days;
     const char* places;
+    bool seasonCrossesYearEnd = false;
   } rows[] = {
       {"the first entry opens its list: 30/02 runs as 2/03", 3, 1997, {29, 2}, ListEnd::Open, {},
        {{30, 2}, {15, 7}}, {2, 137}, "FL"},
@@ -901,8 +902,18 @@ TEST(PlaceDatedList, EachConditionOfThePlacingDecidesItsRow) {
        1997, {29, 2}, ListEnd::Open, {}, {{29, 2}, {15, 3}, {30, 2}}, {1, 15, 365}, "FLL"},
       {"it meets the entry before it: a second 30/02 is 2/03 again (a step)", 3, 1997, {29, 2}, ListEnd::Open,
        {}, {{29, 2}, {30, 2}, {30, 2}}, {1, 2, 2}, "FFF"},
-      {"the harvest closes the season: 30/02 after a sowing 29/02 is the last day", 3, 1997, {29, 2},
-       ListEnd::OnHarvest, {}, {{29, 2}, {30, 2}}, {1, 365}, "FL"},
+      {"the harvest written after the sowing's day in its month runs as the day it counts on to: 30/02 after "
+       "a sowing 29/02 is 2/03, a season of one day",
+       3, 1997, {29, 2}, ListEnd::OnHarvest, {}, {{29, 2}, {30, 2}}, {1, 2}, "FF"},
+      {"the harvest written on the sowing's day closes the season a year on: 29/02 after a sowing 29/02 lies "
+       "on the last day",
+       3, 1997, {29, 2}, ListEnd::OnHarvest, {}, {{29, 2}, {29, 2}}, {1, 365}, "FL"},
+      {"the harvest written on the day of the entry before it closes the season a year on: 30/02 after 29/02, "
+       "30/02 lies on the last day",
+       3, 1997, {29, 2}, ListEnd::OnHarvest, {}, {{29, 2}, {30, 2}, {30, 2}}, {1, 2, 365}, "FFL"},
+      {"a Kc curve ending on the harvest of a season that crosses the year's end ends a year on: 30/02 after "
+       "29/02 lies on the last day",
+       3, 1997, {29, 2}, ListEnd::OnHarvest, {}, {{29, 2}, {30, 2}}, {1, 365}, "FL", true},
       {"only the last entry is the harvest: 30/02 between sowing and harvest is 2/03", 3, 1997, {29, 2},
        ListEnd::OnHarvest, {}, {{29, 2}, {30, 2}, {30, 9}}, {1, 2, 214}, "FFL"},
       {"written before the start's day in its month (29/02 of a crop sown 30/02) it lies on the last day", 3,
@@ -930,7 +941,7 @@ TEST(PlaceDatedList, EachConditionOfThePlacingDecidesItsRow) {
     std::vector<int32_t> day, month;
     for (const DayAndMonth& d : r.dates) day.push_back(d.day), month.push_back(d.month);
     const auto n = static_cast<int32_t>(day.size());
-    const PLACED_LIST list = placeDatedList(day, month, n, cal, r.start, r.end, r.harvest);
+    const PLACED_LIST list = placeDatedList(day, month, n, cal, r.start, r.end, r.harvest, -1, r.seasonCrossesYearEnd);
     EXPECT_EQ(list.days, r.days) << r.rule;
     std::string places;
     for (DatePlace p : list.places) places += p == DatePlace::FirstEntry ? 'F' : 'L';
