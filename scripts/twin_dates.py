@@ -304,11 +304,12 @@ def rate_dates(place, sowing, harvest, x, around):
 #    stage before it in that month, lies in the sowing's year on the day it
 #    counts on to (30/02 after 29/02 of 1997: 02/03, a season of one day).
 # 5. The year: a crop whose first stage date, written in February, counts on
-#    to March in the year run and whose season runs into the next February
-#    (its harvest written there) runs that year's season on copies of the
-#    climate files from March, whose year is named by the February it
-#    holds: its twin sown on the day written out is run as the next year
-#    (twin_years).
+#    to March in the year run and whose season crosses the year's end (its
+#    stage dates turn back in the year, or its harvest is written in
+#    February on or before the sowing's day) runs that year's season on
+#    copies of the climate files from March, whose year is named by the
+#    February it holds: its twin sown on the day written out is run as the
+#    next year (twin_years).
 def opening_month(reader, place, sowing, harvest, year, x):
     """The first month of the calendar the date is placed on (rule 2)."""
     if reader in ("asc1", "asc2"):
@@ -369,14 +370,19 @@ def placed_in_year(reader, place, sowing, harvest, year, x):
 def twin_years(reader, place, sowing_token, years, x):
     """The years field of the twin of a combination (rule 5): the next year
     where the date is the crop's first stage date, written in February and
-    counted on to March in the year run, and the crop is harvested in
-    February a year on; the combination's own years otherwise."""
+    counted on to March in the year run, and the crop's season crosses the
+    year's end; the combination's own years otherwise."""
     if (reader, place) != ("stage", "first") or "-" in years or x[1] != 2:
         return years
     year = int(years)
-    if counted_on(x, year) == x or harvest_of(reader, sowing_token)[1] != 2:
+    if counted_on(x, year) == x:
         return years
-    return str(year + 1)
+    harvest = harvest_of(reader, sowing_token)
+    stages = [x, season_points(sowing_of(sowing_token))[1], harvest]
+    turns_back = any((b[1], b[0]) < (a[1], a[0]) for a, b in zip(stages, stages[1:]))
+    if turns_back or (harvest[1] == 2 and harvest[0] <= x[0]):
+        return str(year + 1)
+    return years
 
 
 def plain_fault(reader, stages, entries, years):

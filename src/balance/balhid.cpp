@@ -149,7 +149,8 @@ void startPass(SeasonRun& run) {
 
   if (run.call.ISEQUE == 0)
     startCurvePoints(run.blocks.points, run.call.IANO, run.IMMES0, run.NFASE, data.soil.IDADSO,
-                     static_cast<float>(run.JULAN()(1)), run.call.R00);
+                     static_cast<float>(run.JULAN()(1)), run.call.R00,
+                     data.calendar.IDIAS(data.calendar.MBIS));
 }
 
 // ---------------------------------------------------------------------------

@@ -5,8 +5,9 @@
 namespace zorval {
 
 void startCurvePoints(CURVE_POINTS& points, int32_t year, int32_t firstMonth, int32_t NFASE,
-                      int32_t IDADSO, float firstDay, float R00) {
+                      int32_t IDADSO, float firstDay, float R00, int32_t februaryDays) {
   points.IANOX = year;
+  points.februaryDaysX = februaryDays;
   points.MESIX = firstMonth;
   points.NFASE = NFASE;
   points.graphCut = false;

@@ -17,8 +17,10 @@ inline constexpr const char* CURVE_POINTS_CUT_NOTE =
 // first stage day with the initial reserve; the moisture curve restarts only
 // for soils given by field capacity and wilting point (its first point is
 // stored by the period step, which knows the period's rates).
+// `februaryDays`: the days of the February of the run's calendar, which on
+// copies of the climate files from March is the year after the one named.
 void startCurvePoints(CURVE_POINTS& points, int32_t year, int32_t firstMonth, int32_t NFASE,
-                      int32_t IDADSO, float firstDay, float R00);
+                      int32_t IDADSO, float firstDay, float R00, int32_t februaryDays = 0);
 
 // Appends one reserve point; a full table drops it and marks the graph cut.
 void appendReservePoint(CURVE_POINTS& points, float T, float R);

@@ -717,12 +717,12 @@ class ClimateCall {
     CALENDAR_TABLES& cal = out_.cal;
     CLIMATE_SERIES& series = out_.series;
     // On copies whose year holds the season of the year before it, the
-    // calendar has the February of the year named, in which the sowing
-    // counts on: the February at its end is the next year's (its 29th day
-    // is not run).
-    int32_t calendarYear = out_.years.IANO;
+    // calendar is the copies' year, its February at the end the next year's;
+    // the sowing counts on in the February of the year named.
+    int32_t calendarYear = out_.years.IANO + copyShift();
     if (meanYear_) calendarYear = out_.ITEMPO == kDailyStep ? kLeapStandInYear : kCommonStandInYear;
     MUDREF(NCI_, cal, calendarYear);
+    cal.sowingFebruary = copyShift() != 0 && !meanYear_ ? daysInMonth(2, out_.years.IANO) : 0;
     SOMADI(cal, out_.ITEMPO);
 
     rt_.units.close(kClimateListingUnit);

@@ -154,7 +154,10 @@ std::string countedOnText(int32_t day, int32_t month, const CALENDAR_TABLES& cal
   // 29/02 in a year without it is counted on and named as 30/02 or 31/04
   // is: the calendar of the year has no such day.
   if (month < 1 || month > 12) return {};
-  const int32_t length = storedMonthLength(month, cal);
+  // A date that opens its list (no placing given: the first) or counts on
+  // with the one that does counts in the sowing's February.
+  const bool withTheSowing = (placing == nullptr || opensItsFile(placing->place)) && cal.sowingFebruary > 0;
+  const int32_t length = month == 2 && withTheSowing ? cal.sowingFebruary : storedMonthLength(month, cal);
   if (day <= length) return {};
   return "A data " + dayMonthText(day, month) + " " + std::string(fileWhat) + " não existe: conta como " +
          runsAsText(day, month, length, cal, placing);
@@ -186,7 +189,12 @@ void pauseForCountedOn(Runtime& rt) {
 
 void forgetCountedOn(Runtime& rt) { rt.countedOn = COUNTED_ON_LINES{}; }
 
-void dropCountedOnScreen(Runtime& rt) { rt.countedOn.pending.clear(); }
+void dropCountedOnScreen(Runtime& rt) {
+  // Lines never paused on were never read: a later read of the file (the
+  // next year of a series) names them again.
+  for (const std::string& line : rt.countedOn.pending) rt.countedOn.shown.erase(line);
+  rt.countedOn.pending.clear();
+}
 
 STORED_DATE readStoredDate(Runtime& rt, std::string_view line, const CALENDAR_TABLES& cal, std::string_view fileWhat,
                            int32_t& day, int32_t& month, const DATE_PLACING* placing) {
@@ -208,6 +216,13 @@ namespace {
 
 int32_t monthLength(const CALENDAR_TABLES& cal, int32_t month) { return cal.IDIAS(monthPosition(month, cal.MESINI)); }
 
+// The length of a month for a date that opens its list or counts on with
+// the date that does (the sowing): the February it is written in is the
+// sowing's, which a calendar from March may not hold.
+int32_t openingMonthLength(const CALENDAR_TABLES& cal, int32_t month) {
+  return month == 2 && cal.sowingFebruary > 0 ? cal.sowingFebruary : monthLength(cal, month);
+}
+
 bool isMonth(int32_t month) { return month >= 1 && month <= 12; }
 
 }  // namespace
@@ -216,12 +231,12 @@ DatePlace listPlace(int32_t k, int32_t /*n*/) { return k <= 1 ? DatePlace::First
 
 int32_t calendarFirstMonth(const CALENDAR_TABLES& cal, CALENDAR_START start) {
   if (!isMonth(start.month)) return cal.MESINI;
-  return start.day > monthLength(cal, start.month) ? wrapMonth(start.month + 1) : start.month;
+  return start.day > openingMonthLength(cal, start.month) ? wrapMonth(start.month + 1) : start.month;
 }
 
 int32_t placeDate(int32_t day, int32_t month, const CALENDAR_TABLES& cal, CALENDAR_START start, DatePlace place) {
   if (!isMonth(month)) return JULIAN(day, month, cal);
-  const int32_t length = monthLength(cal, month);
+  const int32_t length = opensItsFile(place) ? openingMonthLength(cal, month) : monthLength(cal, month);
   // A calendar not yet built has no month ends to count on from.
   if (length <= 0 || day <= length) return JULIAN(day, month, cal);
   const int32_t next = wrapMonth(month + 1);
@@ -326,7 +341,7 @@ DayAndMonth placedDayRunsAs(int32_t dayNumber, const CALENDAR_TABLES& cal, CALEN
 DayAndMonth firstStageRunsAs(const CALENDAR_TABLES& cal, CALENDAR_START start) {
   DayAndMonth d{start.day, start.month};
   if (!isMonth(start.month)) return d;
-  const int32_t length = monthLength(cal, start.month);
+  const int32_t length = openingMonthLength(cal, start.month);
   if (length > 0 && start.day > length) d = {start.day - length, wrapMonth(start.month + 1)};
   return d;
 }
@@ -358,20 +373,25 @@ bool runsIntoNextFebruary(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>
 }
 
 SEASON_COPIES seasonCopies(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE,
-                           const CALENDAR_TABLES& cal, int32_t februaryDays, bool meanYear) {
+                           const CALENDAR_TABLES& cal, int32_t februaryDays, bool meanYear, bool sowingDayInAYear) {
   const CALENDAR_START start{ID(1), IMF(1)};
   SEASON_COPIES copies;
   if (IMF(1) != 2) {
     copies.firstMonth = calendarFirstMonth(cal, start);
     return copies;
   }
+  const bool countedOn = ID(1) > februaryDays;
   if (!runsIntoNextFebruary(ID, IMF, NFASE)) {
-    copies.firstMonth = 2;
-    return copies;
+    // A sowing counted on to March begins its copies in March, so that no
+    // date written in February falls in the copies' year before the
+    // sowing; a series with a year whose February has the sowing day keeps
+    // copies from February, where each of its years lies.
+    copies.firstMonth = countedOn && !meanYear && !sowingDayInAYear ? 3 : 2;
+  } else {
+    copies.firstMonth = 3;
+    copies.fits = countedOn;
   }
-  copies.firstMonth = 3;
-  copies.fits = ID(1) > februaryDays;
-  if (copies.fits && !meanYear) copies.yearShift = 1;
+  if (copies.firstMonth == 3 && copies.fits && !meanYear) copies.yearShift = 1;
   return copies;
 }
 
@@ -392,6 +412,7 @@ int32_t calendarYearLength(const CALENDAR_TABLES& cal) {
 bool calendarBuilt(const CALENDAR_TABLES& cal) { return calendarYearLength(cal) > 0; }
 
 bool yearWithoutLeapDay(const CALENDAR_TABLES& cal) {
+  if (cal.sowingFebruary > 0) return cal.sowingFebruary != 29;
   return calendarBuilt(cal) && cal.MBIS >= 1 && cal.MBIS <= 12 && cal.IDIAS(cal.MBIS) != 29;
 }
 

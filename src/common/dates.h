@@ -93,7 +93,7 @@ void forgetCountedOn(Runtime& rt);
 
 // A file refused after some of its counted-on lines were kept: they are not
 // shown, and the next file's lines start afresh, without the wait (the
-// refusal has its own).
+// refusal has its own); a later read of the file names them again.
 void dropCountedOnScreen(Runtime& rt);
 
 // The first date of the calendar a stored date is placed on: a crop's first
@@ -284,22 +284,26 @@ FArray<int32_t, 6> stageDays(const FArray<int32_t, 6>& ID, const FArray<int32_t,
 // named. Their years begin in the month the first stage date runs in (31/09:
 // October), but a first stage date written in February begins them in
 // February, so that the copies' year of each number holds the season sown in
-// that year's February (29/02 counted on to 01/03 where the year has none):
-// the copies name a year by the February it holds. A season that runs into
-// the next February (its last stage date written in February on or before
-// the sowing's day, such as 28/02 after 29/02) fits only copies from March,
-// with the sowing counted on to March in the year named: its season lies in
-// the copies' year after it (`yearShift` 1). Where the sowing is a day of the
-// year named (29/02 in 1996), no twelve months hold that season (`fits`
-// false). `februaryDays`: February's days in the year named; `meanYear`: a
-// mean year, whose copies' year is its own.
+// that year's February. The copies name a year by the February it holds: a
+// sowing counted on to March in the year named (29/02 in 1997) begins them
+// in March, and its season lies in the copies' year after it (`yearShift`
+// 1), whose February at the end is the one the season runs into; so does a
+// season that runs into the next February (its last stage date written in
+// February on or before the sowing's day, such as 28/02 after 29/02), which
+// only copies from March hold. Where such a sowing is a day of the year
+// named (29/02 in 1996), no twelve months hold that season (`fits` false).
+// A series with a year whose February has the sowing day
+// (`sowingDayInAYear`) keeps copies from February, unless its season runs
+// into the next February. `februaryDays`: February's days in the year named;
+// `meanYear`: a mean year, whose copies' year is its own.
 struct SEASON_COPIES {
   int32_t firstMonth = 0;
   int32_t yearShift = 0;
   bool fits = true;
 };
 SEASON_COPIES seasonCopies(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE,
-                           const CALENDAR_TABLES& cal, int32_t februaryDays, bool meanYear);
+                           const CALENDAR_TABLES& cal, int32_t februaryDays, bool meanYear,
+                           bool sowingDayInAYear = false);
 
 bool runsIntoNextFebruary(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE);
 
@@ -321,7 +325,8 @@ CALENDAR_TABLES datesCalendar(CALENDAR_START start, const CALENDAR_TABLES* year 
 
 // Whether `cal` is the calendar of a year run without 29 February (a
 // calendar not built is no year: a file read before its year is known has
-// every day).
+// every day). On a calendar whose February at its end is the next year's,
+// the year is the sowing's.
 bool yearWithoutLeapDay(const CALENDAR_TABLES& cal);
 
 // The words that name a year without 29 February in a refusal that holds

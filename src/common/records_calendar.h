@@ -19,6 +19,10 @@ struct CALENDAR_TABLES {
   FArray<std::string, 12> MES{};      // month abbreviations, 3 characters
   FArray<std::string, 12> MES1{};     // full month names, 9 characters (rotated by the climate reader)
   FArray<int32_t, 36> ISOMA{};        // day number of the last day of each period
+  // The days of the February a crop's first stage date is written in, where
+  // that February lies before the calendar (a calendar from March whose
+  // February at its end is the next year's); 0: the calendar's own February.
+  int32_t sowingFebruary = 0;
 };
 
 // The calendar in calendar order, January first; read by the rotation and

@@ -23,6 +23,7 @@ struct CURVE_POINTS {
   FArray<float, CURVE_POINT_LIMIT> RAZX;    // ETa/ETm; -1 = none
   FArray<float, CURVE_POINT_LIMIT> PPX;     // rain of the period, mm/day; -1 = none
   int32_t IANOX = 0;                        // year of the run
+  int32_t februaryDaysX = 0;                // days of the run's February (0: IANOX's)
   int32_t MESIX = 0;                        // calendar month of the first stage date
   int32_t NFASE = 0;                        // number of stage dates
   // Set when a point had to be dropped because its arrays were full; the run

@@ -172,7 +172,7 @@ void BalanceGraphs::drawGraph(Runtime& rt, GRAPH_SCALE& scale, int window, const
     d.YMI = 0;
   }
   DEFINEYTICKS(d.YMA, d.YMI, yticks_);
-  DEFINEXTICKS(d.MESI, d.XMA, d.XMI, xticks_, d.IANO);
+  DEFINEXTICKS(d.MESI, d.XMA, d.XMI, xticks_, d.IANO, d.februaryDays);
   // The moisture window reaches every observation, beyond its ticks if need be.
   if (window == kMoistureWindow && observed && plan.standardUnits) {
     for (int32_t i = 1; i <= NOBS; ++i) {

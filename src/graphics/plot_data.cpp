@@ -33,6 +33,7 @@ void LEDBL(const CURVE_POINTS& points, const PERIOD_LINES& lines, PLOT_DATA& d) 
   d.XMA = 0, d.YMA = 0, d.XMI = 0, d.YMI = 0;
   d.MESI = points.MESIX;
   d.IANO = points.IANOX;
+  d.februaryDays = points.februaryDaysX;
   d.NUM1 = pointCount(points.NPT1);
   d.NUM2 = periodCount(lines);
   for (int32_t i = 1; i <= d.NUM1; ++i) {
@@ -53,6 +54,7 @@ void LEDHU(CURVE_POINTS& points, const PERIOD_LINES& lines, PLOT_DATA& d) {
   d.XMA = 0, d.YMA = 0, d.YMA1 = 0, d.XMI = 0, d.YMI = 500;
   d.MESI = points.MESIX;
   d.IANO = points.IANOX;
+  d.februaryDays = points.februaryDaysX;
   d.NUM1 = pointCount(points.NPT2);
   d.NUM2 = periodCount(lines);
 

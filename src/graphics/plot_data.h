@@ -25,6 +25,7 @@ struct PLOT_DATA {
   float YMA1 = 0;    // the largest balance variable
   int32_t MESI = 0;  // month of the first stage date
   int32_t IANO = 0;  // year of the balance
+  int32_t februaryDays = 0;  // days of the balance's February (0: IANO's)
 };
 
 // The reserve graph: the reserve curve, the available water (YCC) and the

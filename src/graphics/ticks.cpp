@@ -98,12 +98,12 @@ void DEFINEYTICKS(double& YMA, double& YMI, Y_TICKS& ticks) {
   }
 }
 
-void DEFINEXTICKS(int32_t MESI, double& XMA, double& XMI, X_TICKS& ticks, int32_t IANO) {
+void DEFINEXTICKS(int32_t MESI, double& XMA, double& XMI, X_TICKS& ticks, int32_t IANO, int32_t februaryDays) {
   // Ten-day periods of a calendar year from January, and the month lengths.
   FArray<float, 36> IDEC{};
   FArray<int32_t, 12> IMES{};
   for (int32_t m = 1; m <= 12; ++m) {
-    IMES(m) = daysInMonth(m, IANO);
+    IMES(m) = m == 2 && februaryDays > 0 ? februaryDays : daysInMonth(m, IANO);
     for (int32_t k = 1; k <= kTenDaysPerMonth; ++k)
       IDEC(tenDayIndex(m, k)) = static_cast<float>(tenDayLength(k, IMES(m)));
   }

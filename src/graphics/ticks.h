@@ -37,8 +37,9 @@ void DEFINEYTICKS(double& YMA, double& YMI, Y_TICKS& ticks);
 
 // Lays out at most twelve months from the month holding XMI, named from the
 // start month MESI; XMI and XMA become the first days of the first month and
-// of the month after the last. February has 29 days when IANO divides by 4.
-void DEFINEXTICKS(int32_t MESI, double& XMA, double& XMI, X_TICKS& ticks, int32_t IANO);
+// of the month after the last. February has 29 days when IANO divides by 4,
+// or the days given (`februaryDays`: the February of the run's calendar).
+void DEFINEXTICKS(int32_t MESI, double& XMA, double& XMI, X_TICKS& ticks, int32_t IANO, int32_t februaryDays = 0);
 
 // The y ticks across the axis at x = XMI, their labels right-aligned a digit's
 // width to their left; DIFX is the window's width in x units.

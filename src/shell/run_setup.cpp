@@ -180,12 +180,19 @@ class SetUp {
   // Whether the run reads the copies' year after the year named.
   bool copiesOfTheYearAfter() const { return onCopies() && run_.years.copyYearShift != 0; }
 
-  // Where the season of the year named lies on the copies (seasonCopies).
-  // On the copies whose year holds the season of the year before it, the
-  // calendar of the run has the February of the year named.
+  // Where the season of the year named lies on the copies (seasonCopies):
+  // a series takes copies every year of it can run on.
   SEASON_COPIES copiesOfSeason() const {
-    return seasonCopies(crop_.ID, crop_.IMF, crop_.NFASE, s_.calendar, s_.calendar.IDIAS(s_.calendar.MBIS),
-                        meanYear(s_.codes.CARACT));
+    const CLIMATE_YEARS& y = run_.years;
+    bool sowingDayInAYear = false;
+    for (int32_t year = y.IANO + 1; y.ISEQUE == 1 && year <= y.IFANO; ++year)
+      sowingDayInAYear = sowingDayInAYear || crop_.ID(1) <= daysInMonth(2, year);
+    // On the copies' year after the year named, that year's February is the
+    // sowing's, before the calendar.
+    const CALENDAR_TABLES& cal = s_.calendar;
+    const int32_t februaryDays = cal.sowingFebruary > 0 ? cal.sowingFebruary : cal.IDIAS(cal.MBIS);
+    return seasonCopies(crop_.ID, crop_.IMF, crop_.NFASE, cal, februaryDays, meanYear(s_.codes.CARACT),
+                        sowingDayInAYear);
   }
 
   // The text that names the season of the year named that no twelve months

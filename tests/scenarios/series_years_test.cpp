@@ -404,22 +404,14 @@ TEST(SeriesYears, FebruarySowingsRunTheirYearsSeasonAloneAndInTheSeries) {
   };
   for (const Written s : sowings) {
     for (const Written h : harvests) {
-      // The calendar of the copies from March has the February of the year
-      // named, in which the sowing counts on: a harvest 29/02 of the leap
-      // year after a common one lies past it (noted where the run differs).
+      // On the copies from March the sowing counts on in the February of
+      // the year named and the harvest lies in the next one, 29/02 in the
+      // leap year after a common one.
       bool seriesRuns = true;
       std::map<int, double> alone;
       for (int y = 1996; y <= 1999; ++y) {
         SCOPED_TRACE(written(s) + " to " + written(h) + ", " + std::to_string(y));
         const std::optional<Season> season = seasonByHand(s, h, y);
-        // Known to differ by the harvest's one day: a sowing 30/02 harvested
-        // 29/02 runs on the copies from March with the February of the
-        // year named, whose 29th day the next February lacks (1996) or
-        // has (1999).
-        if (s.day == 30 && h.day == 29 && h.month == 2 && (y == 1996 || y == 1999)) {
-          seriesRuns = false;
-          continue;
-        }
         SeriesYearsRun r;
         r.prepare(written(s), written(h), "beja_dec", std::to_string(y));
         ScriptFrame frame;
@@ -457,8 +449,12 @@ TEST(SeriesYears, FebruarySowingsRunTheirYearsSeasonAloneAndInTheSeries) {
       const std::optional<Season> first = seasonByHand(s, h, 1996);
       const bool whole = writtenBefore(h, s) && h.month == 2 && first && first->first.month() == chr::month{3} &&
                          first->first.day() == chr::day{1};
-      // Dates counted on in 1996 are named on a screen before the copies'.
-      const int pauses = (s.month == 2 && s.day > 29) || (h.month == 2 && h.day > 29) ? 2 : 1;
+      // Dates counted on in 1996 are named on a screen before the copies';
+      // a harvest 29/02 or 30/02 after a sowing 30/02 lies past the end of
+      // the copies' year 1997, which holds 1996's season, and is named on
+      // one more.
+      int pauses = (s.month == 2 && s.day > 29) || (h.month == 2 && h.day > 29) ? 2 : 1;
+      if (s.month == 2 && s.day == 30 && h.month == 2 && h.day >= 29) ++pauses;
       ASSERT_EQ(r.runWritten(written(s), written(h), "beja_dec", "1996-1999", whole, pauses), 0) << r.out.str();
       const auto rows = r.rows();
       ASSERT_EQ(rows.size(), 4u) << r.start.read("qx_SAI.txt");

@@ -535,9 +535,10 @@ TEST(StoredDates, ACropOfAWholeYearWrittenWithCountedOnDates) {
   }
 }
 
-// A file refused after one of its dates was counted on, with its line shown,
-// leaves no count of lines behind: the next file's lines start on a fresh
-// screen, whichever reader refused it.
+// A file refused after one of its dates was counted on leaves no line
+// behind: the next file's lines start on a fresh screen, whichever reader
+// refused it, and the line, never paused on, is named again where the file
+// is read again (the next year of a series).
 TEST(StoredDates, ARefusedFileLeavesNoCountedOnLinesBehind) {
   struct Case {
     const char* reader;
@@ -574,8 +575,8 @@ TEST(StoredDates, ARefusedFileLeavesNoCountedOnLinesBehind) {
       LEASCA(rt, kCapillaryUnit, rise, IERR, nullptr, &cal);
     }
     EXPECT_NE(IERR, 0) << storedScreenOf(frame);
-    EXPECT_EQ(rt.countedOn.shown.size(), 1u);  // the counted-on date's line was kept
-    EXPECT_TRUE(rt.countedOn.pending.empty());  // and dropped with the file
+    EXPECT_TRUE(rt.countedOn.shown.empty());
+    EXPECT_TRUE(rt.countedOn.pending.empty());
   }
 }
 
