@@ -104,8 +104,9 @@ void recordCropInSeries(Runtime& rt, const RUN_PLAN& c, RUN_DATA& s) {
     run.RMATYEAR = run.years.IANO;
     return;
   }
-  // The heading and the first year's lines come with the next year run: a
-  // year left out has no row.
+  // The heading and the first year's lines come with the next year run, or
+  // with the summary of a series that keeps one year: a year left out has no
+  // row.
   if (!run.seriesTableStarted && c.ISEC == 1) startSeriesTable(rt, c, run);
   const float line[7] = {run.scheme.PERSEM * 100.0f, t.SEASON_ETA, t.SEASON_ETM, t.SEASON_ETA_ETM,
                          run.QUEBRA * 100.0f, irrigation, kcIni};

@@ -22,7 +22,9 @@ int32_t yearsOfRun(const RUN_DATA& data);
 // After the final balance run of a crop: the first crop's first stage date
 // kept for the series summary and the graphs, and the crop's line of the
 // series table of a series of years that writes its results report (the first
-// year's lines are kept, and written under the heading with the second's).
+// year's lines are kept, and written under the heading with the second's, or
+// with the summary when no other year runs). The last crop of a year keeps
+// what the summary takes from the years run (YEARS_RUN).
 void recordCropInSeries(Runtime& rt, const RUN_PLAN& plan, RUN_DATA& data);
 
 // After the last year of a series of several years, or where it stopped:
