@@ -16,6 +16,7 @@
 #include "balance/records_season.h"
 #include "climate/climate_run.h"
 #include "climate/records_climate.h"
+#include "common/calendar.h"
 #include "crop_soil/kc_initial.h"
 #include "crop_soil/kc_series.h"
 #include "crop_soil/records_crop.h"
@@ -37,6 +38,26 @@ enum IrrigationSource : int32_t {
   kIrrigationOfTheRun = 0,         // the run's own way: read, kept by a new balance, or asked
   kIrrigationAskedAgain = 1,       // the next crop of a typed sequence: asked on the screen, never kept
   kIrrigationFromSchemeFiles = 2,  // a later year of a typed sequence: read from the crops' scheme files
+};
+
+// What the years of a series run to their end leave for its summary, kept
+// at the end of the last crop of each: a series that stops part-way through
+// a year is summed up from the years before it, whatever that year had begun
+// (a sequence's first crops, a balance that stalled, a crop read again).
+struct YEARS_RUN {
+  int32_t lastYear = 0;     // the last year run to its end; 0 none yet
+  FArray<float, kLongestYearDays> SOM_REG_DIA{};  // their daily irrigation summed, mm, by day of the mean year
+  int32_t NC2 = 12;         // water-year month of the last crop's last stage date
+  int32_t IDIF = 1;         // day of the month that stage date runs as
+  int32_t IP1 = 1;          // first and last day of the mean year's irrigation list
+  int32_t IP2 = 0;
+};
+
+// Where a series that has run some of its years stopped: the year, and the
+// stop code (0 when the run was left for the main menu).
+struct SERIES_STOP {
+  int32_t IANO = 0;  // 0: the series did not stop
+  int32_t code = 0;
 };
 
 struct SIMULATION_RUN {
@@ -104,6 +125,8 @@ struct SIMULATION_RUN {
   FArray2<float, 3, 7> RMAT{};  // the first year's line of the series table, one row per crop
   bool seriesTableStarted = false;  // the heading and the first year's lines are written
   std::vector<int32_t> yearsLeftOut;  // later years of the series that could not run, named
+  YEARS_RUN yearsRun;            // what the years run to their end leave for the summary
+  SERIES_STOP stop;              // the year the series stopped in, its years from there not run
   int32_t RMATYEAR = 0;          // the year that line was run in, which labels it
   float earlierCropsIrrigation = 0.0f;  // CONSUM(IANK, 38) after the previous crop of the year
   int32_t NC11 = 1;             // water-year month of the first crop's first stage date

@@ -38,6 +38,9 @@ void startRun(Runtime& rt, RUN_STATE& s) {
   s.run.RMAT = {};
   s.run.seriesTableStarted = false;
   s.run.yearsLeftOut.clear();
+  s.run.yearsRun = YEARS_RUN{};
+  s.run.stop = SERIES_STOP{};
+  s.run.RMATYEAR = 0;
   s.run.earlierCropsIrrigation = 0;
   s.run.runOnlyCrop.fill(0);
 }
@@ -97,7 +100,7 @@ RunFlow runOnCodes(Runtime& rt, RUN_STATE& s, RunFlow codes) {
     }
     if (nextYearOfSeries(rt, s)) continue;
     if (s.codes.ISEC > s.codes.ISECUL) s.codes.ISEC = s.codes.ISECUL;
-    meanYearIrrigationList(rt, s.codes, s);
+    meanYearIrrigationList(rt, s);
     seriesSummary(rt, s.codes, s);
     return seriesGraphs(rt, s);
   }

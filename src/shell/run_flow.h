@@ -18,11 +18,12 @@ enum class RunFlow { Go, Restart, MainMenu, RunTypeMenu, Stop, SkipYear };
 
 // A run that cannot go on: the result files and the restriction and
 // capillary-rise units are closed first, so that no report line is lost, and
-// the stop code ends the program at the run reset.
+// the stop code ends the program at the run reset. A series that has run
+// years keeps their report and files (keepYearsOfStoppedSeries).
 RunFlow stopRun(Runtime& rt, RUN_STATE& state, int32_t code);
 
 // A run abandoned without a stop: its files are closed and the main menu
-// follows through the run reset.
+// follows through the run reset; a series keeps the years it ran, as above.
 RunFlow leaveRun(Runtime& rt, RUN_STATE& state);
 
 }  // namespace zorval

@@ -98,6 +98,18 @@ void drawRequirementBars(Runtime& rt, RUN_STATE& s, const REQUIREMENT_BARS& b) {
                 s.run.totals.GRAFBAR_WINDOW_OPEN);
 }
 
+void keepYearsOfStoppedSeries(Runtime& rt, RUN_STATE& s, int32_t code) {
+  if (!seriesStoppedAfterAYear(s)) return;
+  stopSeries(s, code);
+  meanYearIrrigationList(rt, s);
+  seriesSummary(rt, s.codes, s);
+  if (!keepResultFiles(rt)) return;
+  rt.units.write(kScreenUnit,
+                 "(/, 1X, 'A série parou no ano ', I4, '.', /, 1X, 'O relatório guarda os anos que correram: ', A)",
+                 s.run.stop.IANO, yearsRunText(s));
+  if (code == 0) ENTER(rt);
+}
+
 RunFlow seriesGraphs(Runtime& rt, RUN_STATE& s) {
   const BarGraphTarget draw = s.requirementBars ? s.requirementBars : BarGraphTarget(drawRequirementBars);
   SIMULATION_RUN& run = s.run;

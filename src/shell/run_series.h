@@ -36,6 +36,14 @@ bool seriesOrSequence(const RUN_STATE& state);
 // state's bar target stands in for it when it is set.
 void drawRequirementBars(Runtime& rt, RUN_STATE& state, const REQUIREMENT_BARS& bars);
 
+// A series that stops part-way (`code`, 0 when left for the main menu)
+// after running at least one year to its end keeps what those years wrote:
+// the mean year of the irrigation list and the summary over them, naming the
+// year it stopped in, and the run's result files put in place. A line on the
+// screen says so (with a pause when the main menu follows). Nothing for any
+// other run.
+void keepYearsOfStoppedSeries(Runtime& rt, RUN_STATE& state, int32_t code);
+
 // The results window, the mean year's bars and the graph menu, as often as
 // the user asks for a graph. Leaving it closes the result files and goes back
 // to the main menu: a command-file run at once (or to a new command-file run,

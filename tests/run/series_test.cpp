@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/calendar.h"
+#include "common/dates.h"
 #include "common/run_units.h"
 #include "common/runtime.h"
 #include "common/text_field.h"
@@ -47,6 +48,14 @@ std::unique_ptr<SeriesYear> seriesYear(int32_t IANK, float RKC1, int32_t IESCCC 
   s->data.timeStep.IPRINI = 4;
   s->data.run.kc.DKC(1) = 9.0f;  // a period outside the season
   s->data.run.kc.DKC(4) = 0.7f;
+  // Its season, 1/04 to 30/09 of the calendar from January.
+  MUDREF(1, s->data.calendar, s->data.run.years.IANO);
+  s->data.run.crop.NFASE = 2;
+  s->data.run.crop.ID(1) = 1;
+  s->data.run.crop.IMF(1) = 4;
+  s->data.run.crop.ID(2) = 30;
+  s->data.run.crop.IMF(2) = 9;
+  s->data.run.crop.JULAN = stageDays(s->data.run.crop.ID, s->data.run.crop.IMF, 2, s->data.calendar);
   return s;
 }
 
@@ -140,6 +149,81 @@ TEST(recordCropInSeries, TheFirstMonthIsTheMonthTheSowingRunsIn) {
     EXPECT_EQ(first->data.run.IDI1, c.IDI1);
     EXPECT_EQ(first->data.run.MESIGRAF, c.MESIGRAF);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Whether a stop keeps the years of a series: only a series that writes its
+// report, has run a year to its end and has not been summed up yet.
+TEST(seriesStoppedAfterAYear, OnlyASeriesPartWayWithAYearRun) {
+  struct Case {
+    const char* name;
+    int32_t ISEQUE, ISAI, lastYear, IANO, stopYear;
+    bool keeps;
+  } cases[] = {
+      {"a later year, one run", 1, 1, 2001, 2002, 0, true},
+      {"the first year, none run", 1, 1, 0, 2001, 0, false},
+      {"past the last year: summed up", 1, 1, 2003, 2004, 0, false},
+      {"no report", 1, 0, 2001, 2002, 0, false},
+      {"one year, no series", 0, 1, 2001, 2001, 0, false},
+      {"stopped already", 1, 1, 2001, 2002, 2002, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RUN_DATA d;
+    d.run.years.ISEQUE = c.ISEQUE;
+    d.run.years.IIANO = 2001;
+    d.run.years.IFANO = c.ISEQUE == 1 ? 2003 : 2001;
+    d.run.years.IANO = c.IANO;
+    d.run.ISAI = c.ISAI;
+    d.run.yearsRun.lastYear = c.lastYear;
+    d.run.stop.IANO = c.stopYear;
+    EXPECT_EQ(seriesStoppedAfterAYear(d), c.keeps);
+  }
+}
+
+// A sequence of two crops over 2001-2003 that stops in 2002 once its first
+// crop has run: the mean year of the irrigation list is that of 2001 alone,
+// the 10 mm of 1/05, neither 50 mm over two years with the 40 mm the first
+// crop gave in 2002, nor the 10 mm over three.
+TEST(stopSeries, TheMeanYearIsOverTheYearsRunToTheirEnd) {
+  TempStartFolder start;
+  ScriptFrame frame;
+  Runtime rt(frame);
+  ASSERT_EQ(rt.units.open(kResultsReportUnit, "lista_SAI.txt", FileStatus::New), IoStatus::Ok);
+  ASSERT_EQ(rt.units.open(kIrrigationListUnit, "lista_IRR.txt", FileStatus::New), IoStatus::Ok);
+  auto s = seriesYear(1, 0.4f);
+  RUN_PLAN& plan = s->plan;
+  RUN_DATA& d = s->data;
+  plan.ISECUL = 2;
+  plan.CROPS(2) = fitField("trigo", kCodeLength);
+  d.run.ITODOS = 1;
+  d.run.scheme.MENUGR = 1;
+  d.run.firstStageDay = 91;  // 1/04
+  d.run.sequenceEnd = SEQUENCE_END{30, 9};
+  const int32_t firstOfMay = 121;
+  d.requirements.SOM_REG_DIA(firstOfMay) = 10.0f;
+  for (int32_t crop : {1, 2}) {
+    plan.ISEC = crop;
+    recordCropInSeries(rt, plan, d);
+  }
+  d.run.IANK = 2;
+  d.run.years.IANO = 2002;
+  plan.ISEC = 1;
+  d.requirements.SOM_REG_DIA(firstOfMay) += 40.0f;
+  recordCropInSeries(rt, plan, d);
+  ASSERT_TRUE(seriesStoppedAfterAYear(d));
+  stopSeries(d, 16);
+  meanYearIrrigationList(rt, d);
+  rt.units.close(kIrrigationListUnit);
+  rt.units.close(kResultsReportUnit);
+  const std::string list = start.read("lista_IRR.txt");
+  EXPECT_NE(list.find(" 1\t 5\t   10.0\n"), std::string::npos) << list;
+  EXPECT_NE(list.find(" 1\t 4\t    0.0\n"), std::string::npos) << list;
+  EXPECT_NE(list.find("30\t 9\t    0.0\n"), std::string::npos) << list;
+  EXPECT_EQ(yearsRunText(d), "2001");
 }
 
 }  // namespace

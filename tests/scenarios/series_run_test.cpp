@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -193,36 +194,43 @@ TEST(SeriesRun, ThreeYearsOfOneCrop) {
   EXPECT_EQ(r.bars[2].IFLGRAF, 0);
 }
 
-// A series that fails leaves every result file of its output code as the
-// last series that ended well left it: the needs file is put in place with
-// the report, or not at all.
+// Monthly climate files of 2001-2003 with `values[y]` in every month of
+// year 2001 + y, and no value (-77) for August of `gapYear` (0: none).
+std::string monthlyYears(const std::vector<std::string>& values, int gapYear) {
+  std::string text = "    1\n   3   1   12\n2001\n";
+  for (int y = 0; y < 3; ++y) {
+    for (int m = 1; m <= 12; ++m) text += (2001 + y == gapYear && m == 8) ? "  -77.00" : values[static_cast<std::size_t>(y)];
+    text += "\n";
+  }
+  return text;
+}
+
+// A series that fails before it has run a year, or whose report the folder
+// will not take, leaves every result file of its output code as the last
+// series that ended well left it: the needs file is put in place with the
+// report, or not at all. One that stops in a later year puts in place the
+// report and the needs file of the years it ran.
 TEST(SeriesRun, ASeriesThatFailsLeavesTheEarlierNeedsFile) {
   struct Case {
     const char* name;
     std::function<void(SeriesRun&)> prepare;
     int status;
+    bool keepsYearsRun;
   };
-  // ET0 and rain of 2001-2003 with no value for August 2003, in both files.
-  auto climate = [](const std::string& value) {
-    std::string text = "    1\n   3   1   12\n2001\n";
-    for (int y = 1; y <= 3; ++y) {
-      for (int m = 1; m <= 12; ++m) text += (y == 3 && m == 8) ? "  -77.00" : value;
-      text += "\n";
-    }
-    return text;
+  auto climate = [](int gapYear) {
+    return [gapYear](SeriesRun& r) {
+      r.start.write("constante_ET0.txt", monthlyYears({"   5.00 ", "   5.00 ", "   5.00 "}, gapYear));
+      r.start.write("constante_PRE.txt", monthlyYears({"   0.00 ", "   0.00 ", "   0.00 "}, gapYear));
+    };
   };
   const Case cases[] = {
-      {"the last year has no climate for its season",
-       [&](SeriesRun& r) {
-         r.start.write("constante_ET0.txt", climate("   5.00 "));
-         r.start.write("constante_PRE.txt", climate("   0.00 "));
-       },
-       16},
+      {"the first year has no climate for its season", climate(2001), 16, false},
+      {"the last year has no climate for its season", climate(2003), 16, true},
       {"the folder will not take the report",
        [](SeriesRun& r) {
          r.rt.units.refuseRenamesWhen([](const std::string& to) { return to.ends_with("serie_SAI.txt"); });
        },
-       40},
+       40, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -234,9 +242,143 @@ TEST(SeriesRun, ASeriesThatFailsLeavesTheEarlierNeedsFile) {
     r.begin("serie");
     r.frame.click(5, 5);  // the pause after the message
     EXPECT_EQ(r.run(), c.status) << r.out.str();
-    EXPECT_EQ(r.read("serie_FRQ.txt"), "needs of the series before\n");
-    EXPECT_EQ(r.read("serie_SAI.txt"), "report of the series before\n");
+    if (!c.keepsYearsRun) {
+      EXPECT_EQ(r.read("serie_FRQ.txt"), "needs of the series before\n");
+      EXPECT_EQ(r.read("serie_SAI.txt"), "report of the series before\n");
+      continue;
+    }
+    const std::string sai = r.read("serie_SAI.txt");
+    EXPECT_NE(sai.find(" 2002   constant ====>"), std::string::npos) << sai;
+    EXPECT_EQ(sai.find(" 2003   constant ====>"), std::string::npos) << sai;
+    EXPECT_NE(r.read("serie_FRQ.txt").find("NECESSIDADES DECENDIAIS DE REGA"), std::string::npos);
   }
+}
+
+// The lines of the series table of a report, in order: a year, a crop code
+// of 8 and " ====> ".
+std::vector<std::string> seriesTableRows(const std::string& sai) {
+  std::vector<std::string> rows;
+  std::istringstream in(sai);
+  for (std::string l; std::getline(in, l);)
+    if (l.size() > 23 && l.compare(16, 7, " ====> ") == 0) rows.push_back(l);
+  return rows;
+}
+
+// What follows the heading of the series summary: the years' tables, the
+// mean year and the frequencies.
+std::string afterSummaryHeading(const std::string& sai) {
+  const std::size_t p = sai.find(" NECESSIDADES DECENDIAIS E MENSAIS (mm) PARA A SÉRIE ");
+  if (p == std::string::npos) return "(no summary)";
+  return sai.substr(sai.find('\n', p));
+}
+
+// A series of the crops given (the constant scheme for each) on monthly
+// files of 2001-2003 whose ET0 differs from year to year (4, 6 and 5 mm a
+// day, no rain), August of `gapYear` without values; a series that stops
+// has the pause of its message.
+int seriesOnYears(SeriesRun& r, const std::string& crops, int cropCount, const std::string& years, int gapYear) {
+  r.start.write("anos_ET0.txt", monthlyYears({"   4.00 ", "   6.00 ", "   5.00 "}, gapYear));
+  r.start.write("anos_PRE.txt", monthlyYears({"   0.00 ", "   0.00 ", "   0.00 "}, gapYear));
+  std::string text = "Ficheiro de teste\n" + crops + "\nconstante\nanos\nanos\nserie_TODOS\n" + years + "\n";
+  for (int k = 0; k < cropCount; ++k) text += "constante\nN\nN\n";
+  r.start.write("serie_REG.txt", text);
+  r.begin("serie");
+  if (gapYear != 0) {
+    r.frame.click(5, 5);  // the pause after the message
+  } else {
+    r.frame.clickText("Opção 3: Volta ao menu inicial");
+    r.end();
+  }
+  return r.run();
+}
+
+// A series that stops in a later year (its season there lacks August's
+// climate) keeps the report of the years it ran: their rows of the series
+// table are those of the series of those years alone, the summary names
+// where it stopped, and the mean year and the frequencies are over the
+// years run, by hand from their rows' irrigation: the mean of the years'
+// irrigation, and Weibull's i / (n + 1) for the i-th smallest of n. Kept to
+// one year, the series still writes its row. Where it stopped after 2002,
+// the summary and the series files are those of the series 2001-2002.
+TEST(SeriesRun, ASeriesStoppedInALaterYearKeepsTheYearsItRan) {
+  SeriesRun shorter;
+  ASSERT_EQ(seriesOnYears(shorter, "constante", 1, "2001-2002", 0), 0) << shorter.out.str();
+  const std::vector<std::string> shorterRows = seriesTableRows(shorter.read("serie_TODOS_SAI.txt"));
+  ASSERT_EQ(shorterRows.size(), 2u);
+  const struct Case {
+    int gapYear;
+    std::size_t kept;  // years kept: 2001 and those after it
+    const char* stopLine;
+  } cases[] = {
+      {2003, 2, " A série parou no ano 2003 (paragem 16); os resultados são dos anos que correram: 2001, 2002\n"},
+      {2002, 1, " A série parou no ano 2002 (paragem 16); os resultados são dos anos que correram: 2001\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.gapYear);
+    SeriesRun r;
+    ASSERT_EQ(seriesOnYears(r, "constante", 1, "2001-2003", c.gapYear), 16) << r.out.str();
+    const std::string sai = r.read("serie_TODOS_SAI.txt");
+    const std::vector<std::string> rows = seriesTableRows(sai);
+    ASSERT_EQ(rows.size(), c.kept) << sai;
+    for (std::size_t k = 0; k < c.kept; ++k) EXPECT_EQ(rows[k], shorterRows[k]);
+    EXPECT_NE(sai.find(c.stopLine), std::string::npos) << sai;
+    EXPECT_NE(sai.find("PARA A SÉRIE 2001/2003"), std::string::npos);
+
+    // The irrigation of each year run, the "Rega" column of its row.
+    std::vector<std::pair<float, int>> irrigation;
+    for (const std::string& row : rows) irrigation.emplace_back(std::stof(row.substr(63, 8)), std::stoi(row.substr(1, 4)));
+    float sum = 0.0f;
+    for (const auto& [mm, year] : irrigation) sum += mm;
+    const std::size_t mean = sai.find(" Consumo médio anual =");
+    ASSERT_NE(mean, std::string::npos) << sai;
+    EXPECT_NEAR(std::stof(sai.substr(mean + 22, 6)), sum / static_cast<float>(c.kept), 0.5f);
+    std::sort(irrigation.begin(), irrigation.end());
+    for (std::size_t i = 1; i <= c.kept; ++i) {
+      char frequency[16];
+      std::snprintf(frequency, sizeof frequency, " %8.1f     |", 100.0 * static_cast<double>(i) / static_cast<double>(c.kept + 1));
+      const std::size_t at = sai.find(frequency);
+      ASSERT_NE(at, std::string::npos) << frequency << "\n" << sai;
+      char annual[32];
+      std::snprintf(annual, sizeof annual, "|   %8.2f   %4d\n", irrigation[i - 1].first, irrigation[i - 1].second);
+      EXPECT_EQ(sai.substr(sai.find('|', sai.find('|', at) + 1), 20), annual) << frequency;
+    }
+    if (c.kept == 2) {
+      EXPECT_EQ(afterSummaryHeading(sai), afterSummaryHeading(shorter.read("serie_TODOS_SAI.txt")));
+      for (const char* name : {"serie_TODOS_FRQ.txt", "serie_TODOS_IRR.txt", "serie_TODOS_FAS.txt", "serie_TODOS_MES.txt"})
+        EXPECT_EQ(r.read(name), shorter.read(name)) << name;
+    }
+  }
+}
+
+// A sequence of two crops over 2001-2003 that stops in 2003 keeps the crops
+// of the years it ran: the series table holds both crops of 2001 and 2002 as
+// the sequence of those years alone does, and the summary and the needs file
+// are theirs.
+TEST(SeriesRun, ASequenceStoppedInALaterYearKeepsTheCropsThatRan) {
+  auto crops = [](SeriesRun& r) {
+    r.start.write("primeira_CUL.txt",
+                  "    3    2   A   F   \n 1/ 4\n30/ 6\n  50.00  50.00\n   0.50   0.50\n   0.00\n 5\n   1.00   1.00\n");
+    r.start.write("segunda_CUL.txt",
+                  "    3    2   A   F   \n 1/ 7\n30/ 9\n  50.00  50.00\n   0.50   0.50\n   0.00\n 5\n   1.00   1.00\n");
+  };
+  SeriesRun shorter;
+  crops(shorter);
+  ASSERT_EQ(seriesOnYears(shorter, "primeira+segunda", 2, "2001-2002", 0), 0) << shorter.out.str();
+  SeriesRun r;
+  crops(r);
+  ASSERT_EQ(seriesOnYears(r, "primeira+segunda", 2, "2001-2003", 2003), 16) << r.out.str();
+  const std::string sai = r.read("serie_TODOS_SAI.txt");
+  const std::vector<std::string> rows = seriesTableRows(sai);
+  ASSERT_EQ(rows.size(), 4u) << sai;
+  EXPECT_EQ(rows, seriesTableRows(shorter.read("serie_TODOS_SAI.txt")));
+  for (std::size_t k = 0; k < 4; ++k) {
+    EXPECT_EQ(rows[k].substr(1, 4), k < 2 ? "2001" : "2002") << rows[k];
+    EXPECT_EQ(rows[k].substr(8, 8), k % 2 == 0 ? "primeira" : "segunda ") << rows[k];
+  }
+  EXPECT_NE(sai.find(" A série parou no ano 2003 (paragem 16); os resultados são dos anos que correram: 2001, 2002\n"),
+            std::string::npos);
+  EXPECT_EQ(afterSummaryHeading(sai), afterSummaryHeading(shorter.read("serie_TODOS_SAI.txt")));
+  EXPECT_EQ(r.read("serie_TODOS_FRQ.txt"), shorter.read("serie_TODOS_FRQ.txt"));
 }
 
 TEST(SeriesRun, ANewCommandFileFromTheGraphMenuGoesStraightToTheList) {
