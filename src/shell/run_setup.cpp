@@ -63,6 +63,7 @@ class SetUp {
     // the season of the year before it: a sowing that is a day of that year
     // (29/02 in 2000) begins a season no twelve months of them hold.
     if (P == kNewBalanceYear && copiesOfTheYearAfter() && !copiesOfSeason().fits) return seasonOutsideCopies();
+    if (P == kNewBalanceYear && copiesOfAnotherYear()) return copiesAnew();
     if (P == kNewRun || P == kNewBalanceYear || P == kNewBalanceCrop)
       crop_.JULAN = stageDays(crop_.ID, crop_.IMF, crop_.NFASE, s_.calendar);
     // The crop read in a year with 29 February may hold two stage dates that
@@ -462,6 +463,27 @@ class SetUp {
     rt_.units.write(kScreenUnit,
                     "(/, 1X, 'A data ', A, ' de ', I4, ' (ano ', I4, ' das cópias) não existe: conta como ', A)",
                     dayMonthText(crop_.ID(1), crop_.IMF(1)), year, year + 1, dayMonthText(sowing.day, sowing.month));
+  }
+
+  // Another year asked on copies made for the year run before, whose season
+  // lies on other copies (a sowing 29/02 that is a day of 1996, on the
+  // copies from March made for 1997, where 29/02/1996 lies before them).
+  // The years of a series keep the copies of the series.
+  bool copiesOfAnotherYear() const {
+    if (!onCopies() || laterYearOfSeries()) return false;
+    const SEASON_COPIES copies = copiesOfSeason();
+    return copies.firstMonth != s_.calendar.MESINI || copies.yearShift != run_.years.copyYearShift;
+  }
+
+  // That year's copies are made from the station's files, as a run of it
+  // alone makes them.
+  RunFlow copiesAnew() {
+    FILE_CODE_SET& c = s_.codes;
+    c.NOMFIC(3) = fitField(LIMPAM(c.CODEVA, "ET0"), kFileNameLength);
+    c.NOMFIC(4) = fitField(LIMPAM(c.CODPRE, "PRE"), kFileNameLength);
+    rt_.units.formatTo(c.CARACT, "(I4)", run_.years.IANO);
+    run_.years.copyYearShift = 0;
+    return RunFlow::Restart;
   }
 
   // Whether a series has run its first year: its years take the climate

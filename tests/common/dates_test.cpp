@@ -1039,3 +1039,94 @@ TEST(PlaceDatedList, AStageIsNamedAsTheStageDaysPlaceIt) {
   EXPECT_EQ(countedOnText(31, 2, cal, "do ficheiro da cultura", &third),
             "A data 31/02 do ficheiro da cultura não existe: conta como 03/03");
 }
+
+// Where the copies of a season across the files' year begin, and which of
+// their years holds the season of the year named, for every kind of first
+// stage date: in February, a day of the year named or counted on to March,
+// a season that runs into the next February or not, one year, a series with
+// a year whose February has the sowing day, the mean year.
+TEST(SeasonCopies, TheMonthAndTheYearOfTheCopies) {
+  struct Case {
+    std::vector<int32_t> day, month;  // the stage dates as written
+    int32_t februaryDays;             // February of the year named
+    bool meanYear, sowingDayInAYear;
+    int32_t firstMonth, yearShift;
+    bool fits;
+  };
+  const Case cases[] = {
+      {{15, 31}, {3, 1}, 28, false, false, 3, 0, true},        // not sown in February
+      {{31, 31}, {9, 5}, 28, false, false, 10, 0, true},       // 31/09 runs in October
+      {{28, 31}, {2, 1}, 28, false, false, 2, 0, true},        // a day of every year
+      {{29, 31}, {2, 1}, 29, false, false, 2, 0, true},        // a day of 1996
+      {{29, 31}, {2, 1}, 28, false, false, 3, 1, true},        // counted on in 1997
+      {{30, 31}, {2, 1}, 29, false, false, 3, 1, true},        // counted on in 1996 too
+      {{29, 31}, {2, 1}, 28, false, true, 2, 0, true},         // a series holding 2000
+      {{29, 31}, {2, 1}, 28, true, false, 2, 0, true},         // the mean year
+      {{15, 15, 31}, {2, 7, 1}, 28, false, false, 2, 0, true}, // crossing, a day of every year
+      {{29, 15, 31}, {2, 7, 1}, 28, false, false, 3, 1, true}, // crossing at a later stage
+      {{29, 28}, {2, 2}, 28, false, false, 3, 1, true},        // into the next February
+      {{29, 28}, {2, 2}, 28, false, true, 3, 1, true},         // only copies from March hold it
+      {{29, 28}, {2, 2}, 29, false, false, 3, 0, false},       // 29/02/1996 to 27/02/1997
+      {{28, 28}, {2, 2}, 28, false, false, 3, 0, false},       // harvest on the sowing's day
+      {{29, 28}, {2, 2}, 28, true, false, 3, 0, true},         // the mean year is its own
+  };
+  CALENDAR_TABLES cal;
+  MUDREF(1, cal, 1997);
+  for (const Case& c : cases) {
+    FArray<int32_t, 6> ID{}, IMF{};
+    const auto n = static_cast<int32_t>(c.day.size());
+    for (int32_t k = 1; k <= n; ++k) {
+      ID(k) = c.day[static_cast<std::size_t>(k - 1)];
+      IMF(k) = c.month[static_cast<std::size_t>(k - 1)];
+    }
+    SCOPED_TRACE(dayMonthText(ID(1), IMF(1)) + " to " + dayMonthText(ID(n), IMF(n)) + ", February of " +
+                 std::to_string(c.februaryDays) + (c.meanYear ? ", mean year" : "") +
+                 (c.sowingDayInAYear ? ", series" : ""));
+    const SEASON_COPIES copies = seasonCopies(ID, IMF, n, cal, c.februaryDays, c.meanYear, c.sowingDayInAYear);
+    EXPECT_EQ(copies.firstMonth, c.firstMonth);
+    EXPECT_EQ(copies.yearShift, c.yearShift);
+    EXPECT_EQ(copies.fits, c.fits);
+  }
+}
+
+// On the copies' year after the year named (from March, its February at the
+// end the next year's), the sowing and the dates that count on with it count
+// on in the sowing's February, and a date written in February after the
+// season has crossed the year's end, or before the sowing's day, is a day of
+// the next one: 29/02/1999 is 1/03 (day 1) and 29/02/2000 the calendar's
+// last day (366); 30/02/1996 is 1/03 and a harvest 29/02/1997 the calendar's
+// end, 28/02 (365).
+TEST(PlaceDatedList, TheSowingCountsOnInItsFebruaryAndTheHarvestInTheNext) {
+  struct Case {
+    int32_t named, sowingDay;
+    std::vector<int32_t> day, month;  // the list after the sowing
+    ListEnd end;
+    std::vector<int32_t> days;  // the day numbers of the whole list
+    const char* sowingLine;     // the end of the sowing's counted-on line
+  };
+  const Case cases[] = {
+      {1999, 29, {29}, {2}, ListEnd::OnHarvest, {1, 366}, "conta como 01/03"},
+      {1999, 30, {30}, {2}, ListEnd::Open, {2, 2}, "conta como 02/03"},  // with the sowing
+      {1999, 30, {30}, {2}, ListEnd::OnHarvest, {2, 366}, "conta como 02/03"},  // a harvest a year on
+      {1999, 29, {15, 29}, {7, 2}, ListEnd::OnHarvest, {1, 137, 366}, "conta como 01/03"},
+      {1996, 30, {29}, {2}, ListEnd::OnHarvest, {1, 365}, "conta como 01/03"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.sowingDay) + "/02 of " + std::to_string(c.named) + " to " +
+                 std::to_string(c.day.back()) + "/" + std::to_string(c.month.back()));
+    CALENDAR_TABLES cal;
+    MUDREF(3, cal, c.named + 1);
+    cal.sowingFebruary = daysInMonth(2, c.named);
+    std::vector<int32_t> day{c.sowingDay}, month{2};
+    day.insert(day.end(), c.day.begin(), c.day.end());
+    month.insert(month.end(), c.month.begin(), c.month.end());
+    const auto n = static_cast<int32_t>(day.size());
+    const bool crosses = month[1] != 2;
+    const PLACED_LIST placed = placeDatedList(day, month, n, cal, {c.sowingDay, 2}, c.end, {}, -1, crosses);
+    ASSERT_EQ(placed.days.size(), c.days.size());
+    for (std::size_t k = 0; k < c.days.size(); ++k) EXPECT_EQ(placed.days[k], c.days[k]) << k;
+    const DATE_PLACING sowing = placed.placing(1);
+    const std::string line = countedOnText(c.sowingDay, 2, cal, "do ficheiro da cultura", &sowing);
+    EXPECT_EQ(line, "A data " + dayMonthText(c.sowingDay, 2) + " do ficheiro da cultura não existe: " + c.sowingLine);
+  }
+}

@@ -110,6 +110,24 @@ TEST(DefineXTicks, MonthsAndTenDayPeriods) {
   }
 }
 
+// The February given (the run's, on copies whose February is the next
+// year's) stands for the year's: 28 days in 2000, 29 in 2001.
+TEST(DefineXTicks, TheRunsFebruaryWhereGiven) {
+  const struct {
+    int32_t year, february;
+    std::vector<double> big;
+  } cases[] = {{2000, 28, {32, 60, 91, 121}}, {2001, 29, {32, 61, 92, 122}}, {2000, 0, {32, 61, 92, 122}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.year) + ", February " + std::to_string(c.february));
+    double xma = 120, xmi = 32;
+    X_TICKS t;
+    DEFINEXTICKS(2, xma, xmi, t, c.year, c.february);
+    ASSERT_EQ(t.NXGTICKS, static_cast<int32_t>(c.big.size()));
+    for (std::size_t i = 0; i < c.big.size(); ++i) EXPECT_DOUBLE_EQ(t.XTICKG(i + 1), c.big[i]);
+    EXPECT_DOUBLE_EQ(xma, c.big.back());
+  }
+}
+
 TEST(DefineXTicks, ThirteenMonthsAreCutAfterTwelve) {
   double xma = 400, xmi = 1;
   X_TICKS t;

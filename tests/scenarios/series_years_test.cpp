@@ -509,3 +509,39 @@ TEST(SeriesYears, AFirstYearThatCannotRunIsLeftOutAndTheSeriesRunsTheRest) {
   EXPECT_NE(report.find("(n\xE3o correram nos ficheiros da s\xE9rie): 1996\n"), std::string::npos) << report;
   EXPECT_NE(report.find(serieText(1997, 1999)), std::string::npos);
 }
+
+// Another year asked after a run (menu Z, "Ano") on the copies made for the
+// year before: a crop sown 29/02 and harvested 31/01 runs 1997 on copies
+// from March (its sowing counted on to 1/03/1997), 1996 on copies from
+// February (29/02/1996 a day of that year), each year's own as a run of it
+// alone makes them; each asked year gives the season sown in its February,
+// by hand, whichever year ran before it.
+TEST(SeriesYears, AnotherYearAskedRunsItsSeasonOnItsOwnCopies) {
+  const Et0Days et0(kFixture + "/beja_dec_ET0.txt", Step::TenDay);
+  SeriesYearsRun r;
+  r.prepare("29/ 2", "31/ 1", "beja_dec", "1997");
+  ScriptFrame frame;
+  test::startCommandFile(frame, "qx");
+  auto toMenuZ = [&frame] {
+    for (int i = 0; i < 9; ++i) frame.click(1, 1);
+    frame.expect("Z) NOVO BALANÇO HIDRICO");
+  };
+  toMenuZ();
+  for (const char* year : {"1996", "1997"}) {
+    frame.clickText("Opção 2: Ano");
+    frame.type(year);
+    toMenuZ();
+  }
+  frame.clickText("Opção 9");
+  frame.clickText("Opção 7");
+  ASSERT_EQ(r.play(frame), 0) << r.out.str();
+  const std::string report = r.start.read("qx_SAI.txt");
+  std::vector<double> found;
+  for (std::size_t at = report.find("(ETm) ="); at != std::string::npos; at = report.find("(ETm) =", at + 1))
+    found.push_back(std::stod(report.substr(at + 7, 7)));
+  const std::vector<double> byHand = {et0.etm(sowing29(1997), date(1998, 1, 31)),
+                                      et0.etm(sowing29(1996), date(1997, 1, 31)),
+                                      et0.etm(sowing29(1997), date(1998, 1, 31))};
+  ASSERT_EQ(found.size(), byHand.size()) << report;
+  for (std::size_t k = 0; k < found.size(); ++k) EXPECT_NEAR(found[k], byHand[k], 0.051) << k;
+}
