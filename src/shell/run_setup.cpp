@@ -138,18 +138,24 @@ class SetUp {
   }
 
   // The first year of a series of one crop whose dates cannot run in that
-  // year but can in the next (stage dates that meet or cross only in a
-  // year with, or without, 29 February): it is left out, named, and the
-  // series starts again from the next year.
+  // year but can in a later one (stage dates that meet or cross only in a
+  // year with, or without, 29 February: 29/02 and 01/03 run in 2000 alone
+  // of 1997-2001): it is left out, named, and the series starts again from
+  // the next year.
   bool firstYearLeftOut() {
     CLIMATE_YEARS& y = run_.years;
     const FILE_CODE_SET& c = s_.codes;
     if (y.ISEQUE != 1 || run_.IANK != 1 || c.ISECUL != 1 || y.IANO >= y.IFANO || consultation() ||
         run_.newBalance != 0 || !calendarBuilt(s_.calendar))
       return false;
-    CALENDAR_TABLES next;
-    MUDREF(s_.calendar.MESINI, next, y.IANO + 1);
-    if (leapDayPairFault(crop_, s_.calendar, 0).empty() || !leapDayPairFault(crop_, next, 0).empty()) return false;
+    if (leapDayPairFault(crop_, s_.calendar, 0).empty()) return false;
+    bool aLaterYearRuns = false;
+    for (int32_t year = y.IANO + 1; year <= y.IFANO && !aLaterYearRuns; ++year) {
+      CALENDAR_TABLES later;
+      MUDREF(s_.calendar.MESINI, later, year);
+      aLaterYearRuns = leapDayPairFault(crop_, later, 0).empty();
+    }
+    if (!aLaterYearRuns) return false;
     rt_.units.close(kCropUnit);
     rt_.units.write(kScreenUnit, "(/, 1X, 'O ano ', I4, ' fica fora da série; a série continua.')", y.IANO);
     ENTER(rt_);

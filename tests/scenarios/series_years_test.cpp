@@ -545,3 +545,28 @@ TEST(SeriesYears, AnotherYearAskedRunsItsSeasonOnItsOwnCopies) {
   ASSERT_EQ(found.size(), byHand.size()) << report;
   for (std::size_t k = 0; k < found.size(); ++k) EXPECT_NEAR(found[k], byHand[k], 0.051) << k;
 }
+
+// A first year whose stage dates meet in it is left out where any later
+// year of the series runs them, not only the next: sown 29/02 and harvested
+// 1/03, 1997-2001 runs 2000 alone (a season of one day, 29/02/2000, by
+// hand), each other year named as left out.
+TEST(SeriesYears, AFirstYearIsLeftOutWhereALaterYearRunsTheCrop) {
+  const Et0Days et0(kFixture + "/beja_dec_ET0.txt", Step::TenDay);
+  SeriesYearsRun r;
+  r.prepare("29/ 2", " 1/ 3", "beja_dec", "1997-2001");
+  ScriptFrame frame;
+  test::startCommandFile(frame, "qx");
+  for (int i = 0; i < 12; ++i) frame.click(1, 1);
+  frame.expect("Opção 3: Volta ao menu inicial");
+  frame.clickText("Opção 3: Volta ao menu inicial");
+  frame.expect("A) MENU INICIAL");
+  frame.clickText("Opção 7");
+  ASSERT_EQ(r.play(frame), 0) << r.out.str();
+  const std::string report = r.start.read("qx_SAI.txt");
+  const auto rows = r.rows();
+  ASSERT_EQ(rows.size(), 1u) << report;
+  EXPECT_EQ(rows[0].first, 2000);
+  EXPECT_NEAR(rows[0].second, et0.etm(date(2000, 2, 29), date(2000, 3, 1)), 0.006);
+  EXPECT_NE(report.find("(n\xE3o correram nos ficheiros da s\xE9rie): 1997, 1998, 1999, 2001"), std::string::npos)
+      << report;
+}
