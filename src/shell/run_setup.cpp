@@ -487,7 +487,9 @@ class SetUp {
     FILE_CODE_SET& c = s_.codes;
     c.NOMFIC(3) = fitField(LIMPAM(c.CODEVA, "ET0"), kFileNameLength);
     c.NOMFIC(4) = fitField(LIMPAM(c.CODPRE, "PRE"), kFileNameLength);
-    rt_.units.formatTo(c.CARACT, "(I4)", run_.years.IANO);
+    // The year asked is taken again without its prompt: the mean year keeps
+    // its reply.
+    if (!meanYear(c.CARACT)) rt_.units.formatTo(c.CARACT, "(I4)", run_.years.IANO);
     run_.years.copyYearShift = 0;
     return RunFlow::Restart;
   }
