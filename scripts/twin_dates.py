@@ -35,7 +35,9 @@ runs as another day with no line naming it. Combinations where no twin is
 run are counted apart: the date is a day of every year run (its refusal, if
 any, is the refusal of a date written out), or a series runs it as different
 days in different years (no one file is their twin; each year is a
-combination of its own). Where the date and its twin are both refused, the
+combination of its own; a year the series leaves out, named on its screen,
+runs no date, and where every year run has the date as a day no line need
+name it). Where the date and its twin are both refused, the
 combination passes, but where the twin is a plain file. The table says which
 files must run (plain_fault): a plain file, whose dates are all days of every
 year run, its stages each after the one before, the reader's entries inside
@@ -592,7 +594,8 @@ def run_script(path, series, ask, obs, back=False):
         lines += ['dump', 'click "<SIM>"', 'click "<aqui>"', 'type qq'] + ['dump', 'click 1 1'] * 4
     lines.append('dump')
     if back:
-        lines.append('click "Opção 5: Volta ao menu inicial"')
+        # a series left after a year has run says so on a screen of its own
+        lines += ['click "Opção 5: Volta ao menu inicial"', 'dump', 'click 1 1']
     elif series:
         lines.append('click "Opção 3: Volta ao menu inicial"')
     else:
@@ -680,6 +683,11 @@ def last_screen(lines):
         if line.startswith("=== window 0:"):
             start = i
     return lines[start:]
+
+
+def years_left_out(folder):
+    """The years a series run left out, each named on its screen."""
+    return {int(y) for line in read_out(folder) for y in re.findall(r"O ano (\d{4}) fica fora da s", line)}
 
 
 def capillary_asked_again(lines):
@@ -1048,6 +1056,15 @@ def one_case(ctx, comb):
             return f"refused {what} status={status}{fw} {dwhy}"
         return f"plain {what}{fw}"
     if day == "per-year":
+        # the years a series leaves out, each named with its reason, do not
+        # run the date: where every year run has it as a day, no line names it
+        left = years_left_out(folder)
+        sowing_token_harvest = harvest_of(reader, s)
+        days_run = {placed_in_year(reader, place, sowing, sowing_token_harvest, y, x)
+                    for y in years_of(years) if y not in left}
+        if left and days_run == {x}:
+            return f"per-year {what} status={status} named={named_text or 'none'} left-out=" + \
+                ",".join(str(y) for y in sorted(left)) + fw + (f" {dwhy}" if dclass == "stop" else "")
         if dclass == "ran" and not named:
             # some year of the series counts the date on: a line names it
             return f"unnamed {what} as=per-year, no line names it{fw}"

@@ -4,6 +4,8 @@
 # its script holds, as the program or the scripted frame would end it.
 #   ends       the program's end (0), a line naming the date counted on
 #   silent     the program's end (0), no line naming the date
+#   leftout    the program's end (0), no line naming the date, the years
+#              1997 to 1999 named as left out of the series
 #   noread     the program's end (0), a line naming the date counted on, but
 #              no file of the run read
 #   refuses    the program's orderly stop (14) with its reason on the screen,
@@ -60,6 +62,9 @@ esac
 case $mode in
   ends | noread) screen ' A data 30/02 do corte não existe: conta como 02/03' ' Fim'; exit 0 ;;
   silent) screen ' Fim'; exit 0 ;;
+  leftout)
+    for y in 1997 1998 1999; do screen " O ano $y fica fora da série; a série continua."; done
+    screen ' Fim'; exit 0 ;;
   refuses) reason; exit 14 ;;
   ownfile)
     if [ -e qq_ESQ.txt ]; then

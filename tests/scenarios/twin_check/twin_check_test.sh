@@ -76,6 +76,13 @@ cases=(
   "otherfile|$plain|-s|0|^FAILS: unjudged stage first .*stopped for another file"
   "noread|$counted||0|^FAILS: unjudged cut only 1/3 1997 30/2 m status=0: the run ended without reading the file under test \\(qq_CUL.txt\\)"
   "silent|$counted||0|^FAILS: unnamed cut only 1/3 1997 30/2 m as=2/3, no line names it"
+  # Cuts 1/02, 29/02, 1/03 over 1996-1999: 29/02 is a day of 1996 and meets
+  # 1/03 in the other years, which the series leaves out, named: no year
+  # run counts it on, and no line need name it. Where a year run counts
+  # the date on (30/02, 1/03 in 1996), a line must, years left out or not.
+  "leftout|cut:around1:1/5:1996-1999:29/2:m||1|^per-year cut around1 1/5 1996-1999 29/2 m status=0 named=none left-out=1997,1998,1999"
+  "silent|cut:around1:1/5:1996-1999:29/2:m||0|^FAILS: unnamed cut around1 1/5 1996-1999 29/2 m as=per-year, no line names it"
+  "leftout|cut:around1:1/5:1996-1999:30/2:m||0|^FAILS: unnamed cut around1 1/5 1996-1999 30/2 m as=per-year, no line names it"
   "mute|$plain||0|^FAILS: unjudged stage first .*a stop \\(status 14\\) without its reason on the screen"
   "crash|$plain||0|^FAILS: unjudged stage first .*killed by signal 11 \\(status 139\\)"
   "crash|$plain|-s|0|^FAILS: unjudged stage first .*killed by signal 11"
