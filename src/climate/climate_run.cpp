@@ -91,8 +91,10 @@ void endAfterError(Runtime& rt, int32_t MENUEP) {
   }
 }
 
+// On copies whose year holds the season of the year before it, the years
+// shown are those of the seasons, the years asked (`yearShift` earlier).
 void showCharacteristics(Runtime& rt, const CALENDAR_TABLES& cal, const FileHeader& e, const FileHeader& p,
-                         const CLIMATE_SERIES& s) {
+                         const CLIMATE_SERIES& s, int32_t yearShift) {
   MENUT(rt, 1, 1, "    ESCOLHA DO ANO PARA A REALIZAÇÃO DO BALANÇO HIDRICO", 55, 1);
   MENUT(rt, 3, 1, "          SELECÇÃO DOS DADOS METEOROLOGICOS.", 45, 0);
   rt.units.write(kScreenUnit,
@@ -101,8 +103,10 @@ void showCharacteristics(Runtime& rt, const CALENDAR_TABLES& cal, const FileHead
   rt.units.write(kScreenUnit, "(1X, \"- passo de tempo ==> \", A8, 29X, A8, /)", DEFNOM(e.IT), DEFNOM(p.IT));
   rt.units.write(kScreenUnit, "(1X, \"- período anual ===> \", A9, \" a \", A9, 16X, A9, \" a \", A9, /)",
                  longName(cal, s.NCE1), longName(cal, s.NCE2), longName(cal, s.NCP1), longName(cal, s.NCP2));
-  rt.units.write(kScreenUnit, "(1X, \"- primeiro ano ====> \", I4, 33X, I4, /)", e.IAN, p.IAN);
-  rt.units.write(kScreenUnit, "(1X, \"- último ano ======> \", I4, 33X, I4, /, /)", e.lastYear(), p.lastYear());
+  rt.units.write(kScreenUnit, "(1X, \"- primeiro ano ====> \", I4, 33X, I4, /)", e.IAN - yearShift,
+                 p.IAN - yearShift);
+  rt.units.write(kScreenUnit, "(1X, \"- último ano ======> \", I4, 33X, I4, /, /)", e.lastYear() - yearShift,
+                 p.lastYear() - yearShift);
 }
 
 void askYears(Runtime& rt, bool oneYearOnly, int32_t first, int32_t last) {
@@ -400,7 +404,7 @@ class ClimateCall {
     const int32_t last = std::min(e_.lastYear(), p_.lastYear()) - copyShift();
     fromCommandFile_ = choice_.IBATCH == kCommandFileCodes;
     for (Pass pass = Pass::Restart; pass != Pass::Chosen;) {
-      if (years.ITERMI == 0) showCharacteristics(rt_, out_.cal, e_, p_, out_.series);
+      if (years.ITERMI == 0) showCharacteristics(rt_, out_.cal, e_, p_, out_.series, copyShift());
       if (last < first) {
         SALTA(rt_);
         rt_.units.write(kScreenUnit,

@@ -529,6 +529,10 @@ TEST(SeriesYears, AnotherYearAskedRunsItsSeasonOnItsOwnCopies) {
   toMenuZ();
   for (const char* year : {"1996", "1997"}) {
     frame.clickText("Opção 2: Ano");
+    // On the copies made for 1997 (from March, the copies' year after the
+    // one named) the years offered are the seasons', 1995 to 2003 of the
+    // files of 1995 to 2004.
+    if (std::string(year) == "1996") frame.expect("- primeiro ano ====> 1995");
     frame.type(year);
     toMenuZ();
   }
