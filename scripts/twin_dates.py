@@ -43,7 +43,12 @@ files must run (plain_fault): a plain file, whose dates are all days of every
 year run, its stages each after the one before, the reader's entries inside
 the season and each after the one before (no two on one day), a Kc curve
 ending on the harvest. A refusal of a plain file, or of the twin of a date
-counted on where that twin is a plain file, fails the check. A sample, the
+counted on where that twin is a plain file, fails the check. A series must
+run every year in which its files are plain, and some year: one that leaves
+out such a year, or every year, fails. A run that ends must leave its report
+with a row for each year it ran (the year's "Ano" line; a row of the series
+table for each year not left out): one without fails, so that two runs that
+left nothing never compare equal. A sample, the
 whole table or a list that compares no twin (no date counted on that ran
 beside its twin) fails, as it has judged nothing of what it is for. A table
 of no combinations fails, and a stride below 1 is refused with its reason.
@@ -51,7 +56,9 @@ of no combinations fails, and a stride below 1 is refused with its reason.
 Usage: twin_dates.py [-a] [-c COMBINATION]... [-l FILE] [-s] [-n] [-j JOBS] [-k DIR] ZORVAL_SCRIPT
   -a       the whole table (also with ZORVAL_TWIN_ALL=1); otherwise a fixed
            sample of it, the same on every machine: every 277th combination
-           (every Nth with ZORVAL_TWIN_STRIDE=N, N at least 1)
+           (every Nth with ZORVAL_TWIN_STRIDE=N, N at least 1) and the
+           February sowings counted on whose season crosses the year's end
+           (CROSSING_FEBRUARY)
   -c COMB  this combination only, its folders kept (reader:place:sowing:
            years:date:step, as in "cut:only:1/10:1996-1999:30/2:d"; steps
            m monthly, x ten-day, d daily); -c may be given again
@@ -131,6 +138,15 @@ STEPS = ("m", "x", "d")  # monthly, ten-day, daily
 # combinations (year sets x dates x time steps) of each reader, place and
 # sowing.
 DEFAULT_STRIDE = 277
+# Every sample holds the February sowings counted on into March whose season
+# crosses the year's end: each runs that year's season, on copies from March
+# whose year is named by the February they hold, and its twin sown on the
+# day written out runs as the next year. A build that runs them on the year
+# before differs from the twin. Sown 29/02 and harvested 28/02 (the token
+# 29/2) or 31/01 (28/2), sown 30/02 and harvested 31/01 (15/2) or 28/02,
+# 1997, each time step.
+CROSSING_FEBRUARY = ("stage:first:29/2:1997:29/2:x", "stage:first:28/2:1997:29/2:m",
+                     "stage:first:15/2:1997:30/2:d", "stage:first:29/2:1997:30/2:m")
 
 
 def sowings_of(reader, place):
@@ -495,12 +511,22 @@ def write(path, text):
 
 
 # ----------------------------------------------------------------- the files
+class CaseFiles:
+    """What write_case tells of the files it wrote: why they are no plain file
+    ("" where they are one) and the years in which they are."""
+
+    def __init__(self, fault, plain_years):
+        self.fault, self.plain_years = fault, plain_years
+
+
 def write_case(folder, climate, reader, place, sowing_token, years, x, step, around=None):
     """Writes the files of one combination, with the date x, into the folder:
     the crop qq, its command file qq_REG.txt and the reader's file qq_*. The
     crop is sown on the sowing date and harvested on its harvest, but where
     its own stage dates are the reader. Returns why the files are no plain
-    file (plain_fault), "" where they must run."""
+    file (plain_fault), "" where they must run, and the years run in which
+    they are plain (plain_fault of that year alone): a series must run
+    those."""
     around = around or x
     s, h = sowing_of(sowing_token), harvest_of(reader, sowing_token)
     cal = "oct" if s == (1, 10) else "jan"
@@ -573,7 +599,9 @@ def write_case(folder, climate, reader, place, sowing_token, years, x, step, aro
         os.link(os.path.join(climate, link), os.path.join(folder, os.path.basename(link)))
     write(os.path.join(folder, "qq_REG.txt"),
           "\n".join(["Gemeos", "qq", soil, "est", "est", "qq", years, scheme, res, asc]) + "\n")
-    return plain_fault(reader, stages, dates if listed is None else listed, years_of(years))
+    entries = dates if listed is None else listed
+    return CaseFiles(plain_fault(reader, stages, entries, years_of(years)),
+                     {y for y in years_of(years) if not plain_fault(reader, stages, entries, [y])})
 
 
 # ------------------------------------------------------------------ the runs
@@ -688,6 +716,49 @@ def last_screen(lines):
 def years_left_out(folder):
     """The years a series run left out, each named on its screen."""
     return {int(y) for line in read_out(folder) for y in re.findall(r"O ano (\d{4}) fica fora da s", line)}
+
+
+REPORT = "qq_SAI.txt"
+
+
+def report_rows(folder, years):
+    """The years a run's report names: the year of its "Ano" line for one
+    year, the years of the rows of its series table (a year, the crop's
+    code, an arrow) for a series; None where the run left no report."""
+    if not os.path.isfile(os.path.join(folder, REPORT)):
+        return None
+    lines = read_out(folder, REPORT)
+    if "-" in years:
+        pattern = re.compile(r"\s*(\d{4})\s+qq\s+====>")
+    else:
+        pattern = re.compile(r"\s*Ano =+> (\S+)")
+    return [m.group(1) for m in map(pattern.match, lines) if m]
+
+
+def run_faults(folder, verdict, years, left, files):
+    """What a run lost, as (verdict, why), or None. A series must run every
+    year in which its files are plain (files.plain_years), and some year: a
+    year left out is a year its report lacks. A run that ended must leave a
+    report with a row for each year it ran, in order, and no other: a run that
+    leaves none has shown nothing of the date, and its twin's empty run would
+    compare equal with it."""
+    if "-" in years and left:
+        if set(years_of(years)) <= left:
+            return "left-out", "every year of the series is left out, none runs"
+        plain = sorted(left & files.plain_years)
+        if plain:
+            return "left-out", (f"{', '.join(map(str, plain))} left out, where every date of the files is a "
+                                f"day of it, in order, inside the season: {MUST_RUN}")
+    if verdict.cls != "ran":
+        return None
+    rows = report_rows(folder, years)
+    run = [str(y) for y in years_of(years) if y not in left] if "-" in years else [years]
+    if rows is None:
+        return "unreported", f"the run ended and left no report ({REPORT})"
+    if rows != run:
+        return "unreported", (f"the report's rows name {' '.join(rows) or 'no year'} where the run ran "
+                              f"{' '.join(run)}: a row for each year run")
+    return None
 
 
 def capillary_asked_again(lines):
@@ -985,10 +1056,13 @@ def seen(folder, x, day):
 # another day than the placing gives), unnamed (the date runs as another day
 # and no line names it), work-refuses (the file work refuses a file its run
 # read), must-run-refused (a plain file, or the twin of a date counted on
-# whose file is plain, refused: plain_fault says which files must run).
+# whose file is plain, refused: plain_fault says which files must run),
+# left-out (a series, of the date or of its twin, leaves out every year, or
+# a year in which its files are plain), unreported (a run that ended left no
+# report, or one without a row for each year it ran).
 PASSING = ("same", "plain", "refused", "per-year", "both-refused")
 FAILING = ("unjudged", "no-verdict", "differs", "twin-refused", "refused-twin-runs", "misnamed", "unnamed",
-           "work-refuses", "work-reads", "must-run-refused")
+           "work-refuses", "work-reads", "must-run-refused", "left-out", "unreported")
 # Why a refused plain file fails (plain_fault): its dates are days of every
 # year run, in order, inside the season, no two on one day.
 MUST_RUN = "a file of days of every year run, in order, inside the season, must run"
@@ -1008,7 +1082,8 @@ def one_case(ctx, comb):
     series, obs = "-" in years, reader == "obs"
     what = f"{reader} {place} {s} {years} {x_text} {step}"
     shutil.rmtree(base, ignore_errors=True)
-    fault = write_case(folder, ctx.climate, reader, place, s, years, x, step)
+    files = write_case(folder, ctx.climate, reader, place, s, years, x, step)
+    fault = files.fault
     run_case(ctx, folder, reader, series, obs)
     status = read_status(folder)
     verdict = judge(folder, reader)
@@ -1027,6 +1102,10 @@ def one_case(ctx, comb):
     if verdict.cls == "unjudged":
         return f"unjudged {what} status={status}: {verdict.reason}"
     dclass, dwhy = verdict.cls, f"file={verdict.errfile} why={verdict.why}"
+    left = years_left_out(folder)
+    lost = run_faults(folder, verdict, years, left, files)
+    if lost:
+        return f"{lost[0]} {what} status={status}: {lost[1]}"
     named = counted_as(folder, x)
     day = placed_day(reader, place, s, years, x)
     # a sowing written as the date is named too, as the first day of its
@@ -1058,7 +1137,6 @@ def one_case(ctx, comb):
     if day == "per-year":
         # the years a series leaves out, each named with its reason, do not
         # run the date: where every year run has it as a day, no line names it
-        left = years_left_out(folder)
         sowing_token_harvest = harvest_of(reader, s)
         days_run = {placed_in_year(reader, place, sowing, sowing_token_harvest, y, x)
                     for y in years_of(years) if y not in left}
@@ -1075,13 +1153,17 @@ def one_case(ctx, comb):
     if named and named != [day]:
         return f"misnamed {what} as={day_text} named={named_text} status={status}{fw}"
     tyears = twin_years(reader, place, s, years, x)
-    twin_fault = write_case(twin, ctx.climate, reader, place, s, tyears, day, step, x)
+    twin_files = write_case(twin, ctx.climate, reader, place, s, tyears, day, step, x)
+    twin_fault = twin_files.fault
     run_case(ctx, twin, reader, series, obs)
     tstatus = read_status(twin)
     tverdict = judge(twin, reader)
     if tverdict.cls == "unjudged":
         return (f"unjudged {what} as={day_text} status={status}, its twin's status={tstatus}: "
                 f"the twin: {tverdict.reason}")
+    lost = run_faults(twin, tverdict, tyears, years_left_out(twin), twin_files)
+    if lost:
+        return f"{lost[0]} {what} as={day_text} status={status}, its twin's status={tstatus}: the twin: {lost[1]}"
     if dclass == "stop" and tverdict.cls == "stop":
         if not twin_fault:
             return (f"must-run-refused {what} as={day_text} status={status}{fw} {dwhy}, with its twin, "
@@ -1207,6 +1289,7 @@ def main(argv):
         combinations = [c for _, c in sorted(numbered, key=lambda nc: ((nc[0] * 7919) % 100003, nc[1]))]
     else:
         combinations = [c for i, c in enumerate(table()) if i % stride == 0]
+        combinations += [c for c in CROSSING_FEBRUARY if c not in combinations]
     for comb in combinations:
         try:
             parse_combination(comb)
@@ -1295,7 +1378,9 @@ def main(argv):
               f"{count('differs')} differ, {count('twin-refused')} twins refused where the date runs, "
               f"{count('refused-twin-runs')} refused where the twin runs, {count('misnamed')} named as another day, "
               f"{count('unnamed')} run as another day without a line naming it, "
-              f"{count('must-run-refused')} refused where the file or its twin is plain and must run; "
+              f"{count('must-run-refused')} refused where the file or its twin is plain and must run, "
+              f"{count('left-out')} series leaving out a year that must run or every year, "
+              f"{count('unreported')} ended without a report row for each year run; "
               f"no twin: {count('plain')} days of every year run, {count('refused')} of them refused, "
               f"{count('per-year')} series running the date as a day a year; "
               f"unjudged: {count('unjudged')} ended in none of the program's ways or judged another file, "

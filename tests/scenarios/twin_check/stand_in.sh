@@ -2,10 +2,26 @@
 # A stand-in for zorval-script, for the tests of the twin check itself
 # (twin_check_test.sh): it ends each run as ZORVAL_STAND_IN says, whatever
 # its script holds, as the program or the scripted frame would end it.
+# A run that ends (0) leaves its report, qq_SAI.txt: its year's "Ano" line
+# for one year, a row of the series table for each year a series runs.
 #   ends       the program's end (0), a line naming the date counted on
 #   silent     the program's end (0), no line naming the date
 #   leftout    the program's end (0), no line naming the date, the years
 #              1997 to 1999 named as left out of the series
+#   allout     the program's end (0), every year of the series named as left
+#              out, none run
+#   empty      the program's end (0), a line naming the date counted on, and
+#              no report
+#   norow      the program's end (0), a report whose series table lacks the
+#              row of the series' last year
+#   season     a crop sown 29/02 (29/02 of 1997 counted on to 01/03) or 1/03
+#              whose season runs into February: the program's end (0), the
+#              line naming the sowing counted on, and the season's first day
+#              in the report: 01/03 of the year named where the sowing is
+#              written 29/02, of the year before where it is 1/03 (copies
+#              from March, whose year is named by the February they hold)
+#   yearbefore the same, but a sowing written 29/02 runs the season of the
+#              year before, as 1/03 does
 #   noread     the program's end (0), a line naming the date counted on, but
 #              no file of the run read
 #   refuses    the program's orderly stop (14) with its reason on the screen,
@@ -45,6 +61,20 @@
 mode=${ZORVAL_STAND_IN:-ends}
 [ "$mode" = ownfile ] && [ -e qq_ASC.txt ] && mode=options
 screen() { printf '=== window 0:  PROGRAMA ZORVAL  ===\n\n'; printf '%s\n' "$@"; }
+# The report of the years run, with the lines given after the years left out.
+report() {
+  local years out=()
+  years=$(sed -n 7p qq_REG.txt)
+  if [ "${years#*-}" = "$years" ]; then
+    printf ' Ano ===============> %s\n' "$years" > qq_SAI.txt
+  else
+    for ((y = ${years%-*}; y <= ${years#*-}; y++)); do
+      case " $* " in *" $y "*) ;; *) out+=("$y") ;; esac
+    done
+    printf ' Ano ===============> %s\n' "$years" > qq_SAI.txt
+    [ "${#out[@]}" = 0 ] || printf ' %s   qq       ====>   100.00 1000.00 1000.00    1.00\n' "${out[@]}" >> qq_SAI.txt
+  fi
+}
 reason() {
   screen ' ERRO ! na leitura do ficheiro com dados da cultura:' qq '' \
     ' Datas das fases iguais ou fora de ordem: 15/08 e 28/02'
@@ -60,11 +90,25 @@ case $mode in
   *) cat qq_*.txt > /dev/null ;;
 esac
 case $mode in
-  ends | noread) screen ' A data 30/02 do corte não existe: conta como 02/03' ' Fim'; exit 0 ;;
-  silent) screen ' Fim'; exit 0 ;;
-  leftout)
-    for y in 1997 1998 1999; do screen " O ano $y fica fora da série; a série continua."; done
-    screen ' Fim'; exit 0 ;;
+  ends | noread) screen ' A data 30/02 do corte não existe: conta como 02/03' ' Fim'; report; exit 0 ;;
+  empty) screen ' A data 30/02 do corte não existe: conta como 02/03' ' Fim'; exit 0 ;;
+  silent) screen ' Fim'; report; exit 0 ;;
+  leftout | allout)
+    out="1997 1998 1999"
+    [ "$mode" = allout ] && out=$(seq -s ' ' "$(sed -n '7s/-.*//p' qq_REG.txt)" "$(sed -n '7s/.*-//p' qq_REG.txt)")
+    for y in $out; do screen " O ano $y fica fora da série; a série continua."; done
+    screen ' Fim'; report $out; exit 0 ;;
+  norow) screen ' Fim'; report "$(sed -n '7s/.*-//p' qq_REG.txt)"; exit 0 ;;
+  season | yearbefore)
+    year=$(sed -n 7p qq_REG.txt)
+    sown=$((year - 1))
+    if [ "$(sed -n 2p qq_CUL.txt)" = "29/ 2" ]; then
+      screen ' A data 29/02 do ficheiro da cultura não existe: conta como 01/03'
+      [ "$mode" = season ] && sown=$year
+    fi
+    screen ' Fim'; report
+    printf ' Sementeira ========> 01/03/%s\n' "$sown" >> qq_SAI.txt
+    exit 0 ;;
   refuses) reason; exit 14 ;;
   ownfile)
     if [ -e qq_ESQ.txt ]; then

@@ -6,6 +6,9 @@
 # with a line naming the combination and what ended it, and a proper end or
 # refusal must pass, but for a refusal of a file the table says must run (a
 # plain file, or the twin of a date counted on whose file is plain); a
+# series leaving out every year or a year in which its files are plain, a
+# run that ends with no report or without a row for a year run, and a
+# sowing written 29/02 run on the year before fail; a
 # stride of 0, a table of no combinations and a sample that compares no twin
 # fail; a stand-in that refuses every run for the file under test fails the
 # release build's sample; and the fixed samples CTest runs must reach every
@@ -83,6 +86,23 @@ cases=(
   "leftout|cut:around1:1/5:1996-1999:29/2:m||1|^per-year cut around1 1/5 1996-1999 29/2 m status=0 named=none left-out=1997,1998,1999"
   "silent|cut:around1:1/5:1996-1999:29/2:m||0|^FAILS: unnamed cut around1 1/5 1996-1999 29/2 m as=per-year, no line names it"
   "leftout|cut:around1:1/5:1996-1999:30/2:m||0|^FAILS: unnamed cut around1 1/5 1996-1999 30/2 m as=per-year, no line names it"
+  # A series must run every year in which its files are plain (cuts 15/05
+  # and 30/09 of a crop sown 1/03: every year of 1996-1999), and some year:
+  # a series that leaves every year out runs nothing of the date.
+  "ends|cut:last:1/3:1996-1999:30/9:m||1|^plain cut last 1/3 1996-1999 30/9 m"
+  "leftout|cut:last:1/3:1996-1999:30/9:m||0|^FAILS: left-out cut last 1/3 1996-1999 30/9 m status=0: 1997, 1998, 1999 left out, where every date"
+  "allout|cut:last:1/3:1996-1999:30/9:m||0|^FAILS: left-out cut last 1/3 1996-1999 30/9 m status=0: every year of the series is left out, none runs"
+  "allout|cut:around1:1/5:1996-1999:29/2:m||0|^FAILS: left-out cut around1 1/5 1996-1999 29/2 m status=0: every year of the series is left out"
+  # A run that ends leaves a report with a row for each year run: one that
+  # leaves none fails, and two such runs, of the date and its twin, never
+  # compare equal; nor does a series table without its last year's row.
+  "empty|$counted||0|^FAILS: unreported cut only 1/3 1997 30/2 m status=0: the run ended and left no report"
+  "norow|cut:last:1/3:1996-1999:30/9:m||0|^FAILS: unreported cut last 1/3 1996-1999 30/9 m status=0: the report's rows name 1996 1997 1998 where the run ran 1996 1997 1998 1999"
+  # A crop sown 29/02 and harvested 28/02, 1997: sown 01/03/1997, it runs as
+  # its twin sown 1/03 in the copies' year 1998. A build that runs the
+  # sowing written 29/02 in the season of the year before fails.
+  "season|stage:first:29/2:1997:29/2:x||1|^same stage first 29/2 1997 29/2 x as=1/3"
+  "yearbefore|stage:first:29/2:1997:29/2:x||0|^FAILS: differs stage first 29/2 1997 29/2 x as=1/3"
   "mute|$plain||0|^FAILS: unjudged stage first .*a stop \\(status 14\\) without its reason on the screen"
   "crash|$plain||0|^FAILS: unjudged stage first .*killed by signal 11 \\(status 139\\)"
   "crash|$plain|-s|0|^FAILS: unjudged stage first .*killed by signal 11"
@@ -226,7 +246,10 @@ for r in "${refusals[@]}"; do
   echo "$env $args: status $status"
 done
 
-# The samples: every reader and every year set, the series among them.
+# The samples: every reader and every year set, the series among them, and
+# the February sowings counted on whose season crosses the year's end (sown
+# 29/02 and harvested 28/02, the token 29/2, or 31/01, 28/2; sown 30/02),
+# which a build running them on the year before fails.
 whole=$(check -a -n)
 readers=$(cut -d: -f1 <<< "$whole" | sort -u)
 yearsets=$(cut -d: -f4 <<< "$whole" | sort -u)
@@ -237,6 +260,9 @@ for stride in "$@"; do
   done
   for y in $yearsets; do
     cut -d: -f4 <<< "$sample" | grep -qx "$y" || { echo "FAIL: the sample of every ${stride}th combination leaves out the years $y"; failed=1; }
+  done
+  for c in 'stage:first:29/2:1997:29/2:' 'stage:first:28/2:1997:29/2:' 'stage:first:[0-9]+/2:1997:30/2:'; do
+    grep -Eq "^$c" <<< "$sample" || { echo "FAIL: the sample of every ${stride}th combination leaves out $c"; failed=1; }
   done
   echo "every ${stride}th combination: $(wc -l <<< "$sample") combinations, readers $(cut -d: -f1 <<< "$sample" | sort -u | tr '\n' ' ')year sets $(cut -d: -f4 <<< "$sample" | sort -u | tr '\n' ' ')"
 done
