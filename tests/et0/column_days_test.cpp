@@ -93,6 +93,25 @@ std::vector<std::string> daysFrom(int d, int m, int y, int count) {
 
 class DailyColumns : public ColumnStationFolder {
  protected:
+  // The Elvas station run on its daily file as written last: every screen
+  // that waits for a click, as it stands then, each clicked through (up to
+  // `clicks` of them).
+  std::vector<std::vector<std::string>> elvasScreens(int clicks) {
+    std::vector<std::vector<std::string>> screens;
+    bool running = true;
+    for (int i = 0; i < clicks; ++i) {
+      frame_.atWait([this, &screens, &running] {
+        if (running) screens.push_back(lines());
+      });
+      frame_.click(10, 10);
+    }
+    int32_t IERR = -1;
+    EVAPCOLUNAS(rt_, "elvas_EVC.txt", IERR);
+    EXPECT_EQ(IERR, 0);
+    running = false;
+    frame_.finishScript();
+    return screens;
+  }
   int32_t run(const DailyStation& st, const std::vector<std::string>& data, int clicks = 1) {
     removeEarlierOutputs("est");  // the station's output code
     writeFile("st_EVC.txt", st.records());
@@ -1270,19 +1289,7 @@ TEST_F(DailyColumns, SixtyOneDaysNamedInTheNoteEachDayOnOneScreen) {
       return true;
     });
     ASSERT_EQ(changed, 61);
-    std::vector<std::vector<std::string>> screens;
-    bool running = true;
-    for (int i = 0; i < 61; ++i) {
-      frame_.atWait([this, &screens, &running] {
-        if (running) screens.push_back(lines());
-      });
-      frame_.click(10, 10);
-    }
-    int32_t IERR = -1;
-    EVAPCOLUNAS(rt_, "elvas_EVC.txt", IERR);
-    EXPECT_EQ(IERR, 0);
-    running = false;
-    frame_.finishScript();
+    const std::vector<std::vector<std::string>> screens = elvasScreens(61);
 
     int noteScreens = 0;
     std::map<std::string, int> named;
@@ -1349,19 +1356,7 @@ TEST_F(DailyColumns, ADaysEntriesInTheNoteStandOnOneScreen) {
       return true;
     });
     ASSERT_EQ(changed, 61);
-    std::vector<std::vector<std::string>> screens;
-    bool running = true;
-    for (int i = 0; i < 80; ++i) {
-      frame_.atWait([this, &screens, &running] {
-        if (running) screens.push_back(lines());
-      });
-      frame_.click(10, 10);
-    }
-    int32_t IERR = -1;
-    EVAPCOLUNAS(rt_, "elvas_EVC.txt", IERR);
-    EXPECT_EQ(IERR, 0);
-    running = false;
-    frame_.finishScript();
+    const std::vector<std::vector<std::string>> screens = elvasScreens(80);
 
     // Each screen of the note: the rows (from 1) of its days, in order.
     struct Day {
