@@ -18,7 +18,9 @@
 //   Down to it a negative Rn is real: where the long-wave loss exceeds the
 //   short-wave gain (a winter at high latitudes, eq. 40) it is a reading,
 //   used, and named as lying outside the plausible range. So -999 kJ
-//   (-0.999 MJ) and -77 kJ are readings there, and -77 or -999 MJ are not;
+//   (-0.999 MJ) is a reading on those paths, -77 kJ in the monthly and
+//   ten-day columns (not in a standard station's file, below), and -77 or
+//   -999 MJ are missing;
 // - in a file of the climate matrix layout (a standard station's files),
 //   -77 in any unit, the layout's own mark of a slot without a value.
 // In place of a missing reading the day or period takes FAO-56's own
