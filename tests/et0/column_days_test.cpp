@@ -1267,11 +1267,12 @@ TEST_F(DailyColumns, ElvasHumiditiesNoAirHas) {
 // Elvas with 61 days (1 March to 30 April 2023) of Rs 0, each doubtful and
 // used, or of Rs -99 (a logger's gap), each missing and estimated by eq. 50: every day goes to the one
 // note, named once, its lines together on one screen, one pause per screen.
-// A screen holds the title (row 3), the file's name (row 5) and, from row 6,
+// A screen holds the title (row 3), the file's name (row 4) and, from row 5,
 // the days up to row 27 (row 28 is the question's, 29 the pause's): a day of
-// n lines takes n + 1 rows with the empty one above it, so 22 rows take 7
-// days of Rs 0 (2 lines, 3 rows: 7 x 3 = 21) and 4 days of Rs -99 (4 lines:
-// the day, the reading, eq. 50 and its figures, 5 rows: 4 x 5 = 20). 61 days
+// n lines takes n + 1 rows with the empty one above it, so 23 rows take 7
+// days of Rs 0 (2 lines, 3 rows: 7 x 3 = 21, 8 x 3 = 24) and 4 days of Rs
+// -99 (4 lines: the day, the reading, eq. 50 and its figures, 5 rows: 4 x 5
+// = 20, 5 x 5 = 25). 61 days
 // are 9 screens (8 x 7 = 56, then 5) and 16 screens (15 x 4 = 60, then 1).
 TEST_F(DailyColumns, SixtyOneDaysNamedInTheNoteEachDayOnOneScreen) {
   const struct {
