@@ -784,7 +784,8 @@ TEST(LeastNetRadiation, IsTheLongWaveLossOfTheHottestDriestClearSky) {
   EXPECT_EQ(netRadiationFloorText(8), "-18180 kJ/m2/dia");
   EXPECT_EQ(netRadiationFloorText(11), "-210.42 W/m2");
   // Around the floor in each unit: a reading equal to it is used, one a
-  // hundredth (a unit in kJ) below it is missing.
+  // hundredth (a unit in kJ) below it is missing, and so is one between the
+  // floor and the least unrounded (-18.1805 MJ, -18180.5 kJ: above -18.1807).
   const struct {
     int code;
     float read;
@@ -792,6 +793,7 @@ TEST(LeastNetRadiation, IsTheLongWaveLossOfTheHottestDriestClearSky) {
   } cases[] = {{5, -18.1f, true},      {5, -18.3f, false},     {5, -18.18f, true},     {5, -18.19f, false},
                {8, -18100.0f, true},   {8, -18300.0f, false},  {8, -18180.0f, true},   {8, -18181.0f, false},
                {11, -210.0f, true},    {11, -211.0f, false},   {11, -210.42f, true},   {11, -210.43f, false},
+               {5, -18.1805f, false},  {8, -18180.5f, false},
                {5, 0.0f, true},        {3, -0.1f, false},      {4, -0.1f, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.code) + " " + std::to_string(c.read));
