@@ -41,43 +41,46 @@ void ENTER(Runtime& rt) {
 
 bool screenFull(Runtime& rt) { return rt.frame.textPosition().row >= kRowAbovePause; }
 
-void showPaged(Runtime& rt, const std::function<void()>& head, const std::vector<std::string>& lines) {
+void showPagedGroups(Runtime& rt, const std::function<void()>& head, const std::vector<PagedGroup>& groups) {
   head();
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    bool first = i == 0;
-    if (!first && screenFull(rt)) {
-      ENTER(rt);
-      head();
-      first = true;
+  bool top = true;  // nothing under the head yet
+  auto newScreen = [&] {
+    ENTER(rt);
+    head();
+    top = true;
+  };
+  auto rowsLeft = [&rt] { return kRowAbovePause - static_cast<int32_t>(rt.frame.textPosition().row); };
+  for (const PagedGroup& group : groups) {
+    // The group's rows, each entry with the empty one above it.
+    int32_t rows = 0;
+    for (const PagedEntry& e : group) rows += 1 + static_cast<int32_t>(e.head.size() + e.lines.size());
+    if (!top && rows > rowsLeft()) newScreen();
+    for (const PagedEntry& e : group) {
+      // An entry's head stays with its first line.
+      const auto opening = 1 + static_cast<int32_t>(e.head.size()) + (e.lines.empty() ? 0 : 1);
+      if (!top && opening > rowsLeft()) newScreen();
+      bool first = true;  // the next line is the entry's first on this screen
+      auto write = [&](const std::string& line) {
+        rt.units.write(kScreenUnit, first ? "(/, A)" : "(A)", line);
+        first = false;
+        top = false;
+      };
+      for (const std::string& line : e.head) write(line);
+      for (const std::string& line : e.lines) {
+        if (!first && screenFull(rt)) {
+          newScreen();
+          first = true;
+          for (const std::string& again : e.head) write(again);
+        }
+        write(line);
+      }
     }
-    rt.units.write(kScreenUnit, first ? "(/, A)" : "(A)", lines[i]);
   }
   lastPause(rt);
 }
 
-void showPagedGroups(Runtime& rt, const std::function<void()>& head,
-                     const std::vector<std::vector<std::string>>& groups) {
-  head();
-  bool top = true;  // nothing under the head yet
-  for (const std::vector<std::string>& group : groups) {
-    // The group's rows with the empty one above it.
-    const auto rows = static_cast<int32_t>(group.size()) + 1;
-    if (!top && rt.frame.textPosition().row + rows > kRowAbovePause) {
-      ENTER(rt);
-      head();
-    }
-    for (std::size_t i = 0; i < group.size(); ++i) {
-      bool first = i == 0;
-      if (!first && screenFull(rt)) {
-        ENTER(rt);
-        head();
-        first = true;
-      }
-      rt.units.write(kScreenUnit, first ? "(/, A)" : "(A)", group[i]);
-    }
-    top = false;
-  }
-  lastPause(rt);
+void showPaged(Runtime& rt, const std::function<void()>& head, const std::vector<std::string>& lines) {
+  showPagedGroups(rt, head, {PagedGroup{PagedEntry{{}, lines}}});
 }
 
 void MENUT(Runtime& rt, int32_t row, int32_t col, const std::string& text, int32_t /*length*/, int32_t clear) {

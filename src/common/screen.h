@@ -40,21 +40,30 @@ void ENTER(Runtime& rt);
 // pause: a listing then pauses and goes on on a new screen.
 bool screenFull(Runtime& rt);
 
-// Lines that may be longer than a screen, on as many screens as they take:
-// `head` clears the window and writes what stands above the lines (it is
-// called again on every new screen, after the pause), then the lines, the
-// first after one empty row; a screen ends where the next line would reach
-// the row above the pause. The last screen ends with the pause too.
-// After the last pause the pause's line is cleared: a question that follows
-// the note on its last screen stands without it.
-void showPaged(Runtime& rt, const std::function<void()>& head, const std::vector<std::string>& lines);
+// A note that may be longer than a screen, on as many screens as it takes,
+// in groups of lines that belong together (the entries of one day):
+// `head` clears the window and writes what stands above the note (it is
+// called again on every new screen, after the pause). Each entry of a group
+// stands after one empty row; a group that does not fit in the rows left on
+// a screen begins the next one, so no pause falls between the entries of a
+// group. Only a group taller than a whole screen goes on over two or more:
+// it goes on where the next line would reach the row above the pause, and
+// an entry cut there has its `head` lines (its day) written again at the top
+// of the next screen; an entry whose head and first line do not fit begins
+// the next screen whole. The last screen ends with the pause too. After the
+// last pause the pause's line is cleared: a question that follows the note
+// on its last screen stands without it.
+struct PagedEntry {
+  std::vector<std::string> head;   // written again above the rest of the entry on a new screen
+  std::vector<std::string> lines;  // the rest of the entry
+};
+using PagedGroup = std::vector<PagedEntry>;
+void showPagedGroups(Runtime& rt, const std::function<void()>& head, const std::vector<PagedGroup>& groups);
 
-// The same for groups of lines that belong together (the lines of one day):
-// each group after one empty row, and a group that does not fit in the rows
-// left on a screen begins the next one; only a group longer than a whole
-// screen goes on over two.
-void showPagedGroups(Runtime& rt, const std::function<void()>& head,
-                     const std::vector<std::vector<std::string>>& groups);
+// Lines that may be longer than a screen: one group of one entry, the
+// first line after one empty row, each screen filled to the row above the
+// pause.
+void showPaged(Runtime& rt, const std::function<void()>& head, const std::vector<std::string>& lines);
 
 // One title or message line in red at (row, col), every character of `text`
 // written, trailing blanks included. `clear` not 0 clears the window first.

@@ -287,9 +287,9 @@ float DayComputation::et0Of(const std::string& date, float RAD, float RN) {
     if (humidity.equation == HumidityEquation::none)
       ERRO_LE_DIA(rt_, NOMFIC_, label, date, humidityLines);
     else if (humidity.count > 0)
-      estimates_.add({dayHead(date, label)}, humidityLines);
+      estimates_.add(date, {dayHead(date, label)}, humidityLines);
     else
-      estimates_.addDoubtful({dayHead(date, label)}, humidityLines);
+      estimates_.addDoubtful(date, {dayHead(date, label)}, humidityLines);
   }
   if (humidity.equation == HumidityEquation::none) return kNoDaySlot;
   const float HUMMAX = humidity.HUMMAX, HUMMIN = humidity.HUMMIN;
@@ -311,7 +311,8 @@ float DayComputation::et0Of(const std::string& date, float RAD, float RN) {
   const RadiationDecision radiation = decideRadiation(rad);
   const char* radiationLabel =
       radiation.equation == RadiationEquation::none ? "Radiação (sem Tmin não há estimativa)" : "Radiação";
-  const RadiationRoute route{{dayHead(date, radiationLabel)},
+  const RadiationRoute route{date,
+                             {dayHead(date, radiationLabel)},
                              [&](const std::vector<std::string>& lines) {
                                ERRO_LE_DIA(rt_, NOMFIC_, radiationLabel, date, lines);
                              },
@@ -330,7 +331,7 @@ float DayComputation::et0Of(const std::string& date, float RAD, float RN) {
       IUNVEN = st_.IUNVENTO;
       CV = CV_;
     } else {
-      estimates_.add({dayHead(date, "Velocidade do vento")},
+      estimates_.add(date, {dayHead(date, "Velocidade do vento")},
                      {" Vento lido: " + readingText(cells_.reading(col(7)), cells_.text(col(7)), nullptr) +
                           ": tomado como em falta.",
                       kMissingWindNote});

@@ -75,6 +75,9 @@ std::string periodHead(const std::string& label, int32_t IANO, int32_t NJ) {
          (NJ < 10 ? " " : "") + std::to_string(NJ);
 }
 
+// The period an entry of the note belongs to.
+std::string periodKey(int32_t IANO, int32_t NJ) { return std::to_string(IANO) + "/" + std::to_string(NJ); }
+
 constexpr const char* kEnterKeyLine = "Carregue em Enter para continuar";
 
 // After the click of a report's pause, the Enter key: the pause's line then
@@ -370,7 +373,7 @@ void PeriodComputation::reportHumidity(const HumidityDecision& h, const Humidity
   if (lines.empty()) return;
   if (h.count > 0 && h.equation != HumidityEquation::none) {
     const HumidityReplaced& first = h.replaced[0];
-    estimates_.add({periodHead(label(first.reading), year, NJ)}, lines);
+    estimates_.add(periodKey(year, NJ), {periodHead(label(first.reading), year, NJ)}, lines);
     return;
   }
   if (h.count > 0) {
@@ -461,7 +464,8 @@ float PeriodComputation::et0Of(int32_t year, int32_t NJ, bool follows) {
   rad.sky = {col(3) > 0, TMAX, TMIN, RAD, RN, st_.RKH};
   rad.negativeNet = NegativeNet::reading;
   const RadiationDecision radiation = decideRadiation(rad);
-  const RadiationRoute route{{periodHead("radiação", year, NJ)},
+  const RadiationRoute route{periodKey(year, NJ),
+                             {periodHead("radiação", year, NJ)},
                              [&](const std::vector<std::string>& lines) {
                                SUBERR(rt_, "radiação", year, NJ, rad.read, lines, rad.text);
                              },

@@ -190,12 +190,26 @@ float keptEt0(Runtime& rt, float et0, const std::string& when, int32_t ITEMPO) {
   return et0;
 }
 
-void EstimatesNote::add(const std::vector<std::string>& head, const std::vector<std::string>& lines, bool doubtful) {
+void EstimatesNote::add(const std::string& day, const std::vector<std::string>& head,
+                        const std::vector<std::string>& lines, bool doubtful) {
   if (lines.empty()) return;
-  std::vector<std::string> group = head;
-  group.insert(group.end(), lines.begin(), lines.end());
-  groups_.push_back(std::move(group));
+  if (days_.empty() || days_.back() != day) {
+    groups_.emplace_back();
+    days_.push_back(day);
+  }
+  groups_.back().push_back(PagedEntry{head, lines});
   (doubtful ? doubtful_ : estimated_) = true;
+}
+
+std::vector<std::string> EstimatesNote::lines() const {
+  std::vector<std::string> all;
+  for (const PagedGroup& group : groups_) {
+    for (const PagedEntry& e : group) {
+      all.insert(all.end(), e.head.begin(), e.head.end());
+      all.insert(all.end(), e.lines.begin(), e.lines.end());
+    }
+  }
+  return all;
 }
 
 void EstimatesNote::show(Runtime& rt, const std::string& fileName) const {

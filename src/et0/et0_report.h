@@ -10,6 +10,7 @@
 
 #include "common/et0_below_zero.h"
 #include "common/runtime.h"
+#include "common/screen.h"
 #include "common/units.h"
 #include "et0/et0_methods.h"
 
@@ -110,27 +111,38 @@ float keptEt0(Runtime& rt, float et0, const std::string& when, int32_t ITEMPO);
 // or wind was missing and was estimated, or whose reading was used though
 // doubtful: gathered as the computation goes, and shown once at its end, one
 // note on as many screens as it takes (showPagedGroups), one pause per
-// screen, not one per day, each day's or period's lines on one screen.
+// screen, not one per day. The entries of one day or period (its humidity,
+// radiation and wind) stand together on one screen, with no pause between
+// them; only a day taller than a screen goes on over the next, its date
+// written again at the top.
 class EstimatesNote {
  public:
-  // A day or period: the lines that head its report (the day or period and
-  // the variable, as each path names them), then the lines of its decision:
-  // what was read and what the day or period takes.
-  void add(const std::vector<std::string>& head, const std::vector<std::string>& lines) {
-    add(head, lines, false);
+  // An entry of a day or period: `day` names it (entries added one after
+  // the other with the same `day` belong together), then the lines that head
+  // the entry (the day or period and the variable, as each path names them),
+  // then the lines of its decision: what was read and what the day or period
+  // takes.
+  void add(const std::string& day, const std::vector<std::string>& head, const std::vector<std::string>& lines) {
+    add(day, head, lines, false);
   }
   // The same for a reading used though doubtful.
-  void addDoubtful(const std::vector<std::string>& head, const std::vector<std::string>& lines) {
-    add(head, lines, true);
+  void addDoubtful(const std::string& day, const std::vector<std::string>& head,
+                   const std::vector<std::string>& lines) {
+    add(day, head, lines, true);
   }
   bool empty() const { return groups_.empty(); }
+  // Every line of the note in order, each entry's head and lines, without
+  // title or pause: the one-day screen writes them under its result.
+  std::vector<std::string> lines() const;
   // The note under its title and `fileName` (the data or station file);
   // nothing when no value was named.
   void show(Runtime& rt, const std::string& fileName) const;
 
  private:
-  void add(const std::vector<std::string>& head, const std::vector<std::string>& lines, bool doubtful);
-  std::vector<std::vector<std::string>> groups_;
+  void add(const std::string& day, const std::vector<std::string>& head, const std::vector<std::string>& lines,
+           bool doubtful);
+  std::vector<PagedGroup> groups_;  // one per day or period
+  std::vector<std::string> days_;   // the day or period of each group
   bool estimated_ = false, doubtful_ = false;
 };
 

@@ -495,7 +495,8 @@ void ESCREV_1_DIA(Runtime& rt, const OneDayForm& VECTOR_LINHA, int32_t count, co
   rt.units.write(kScreenUnit, "(A40, $)", promptLine);
 }
 
-Et0Status CALCULO_1DIA(Runtime& rt, const ONE_DAY_DATA& day, float* et0, Et0MonTerms* refused) {
+Et0Status CALCULO_1DIA(Runtime& rt, const ONE_DAY_DATA& day, float* et0, Et0MonTerms* refused,
+                       EstimatesNote* note) {
   const float latitude = latitudeRadians(day.RLAT);
   float RA = 0.0f, N = 0.0f;
   SOLDAV(latitude, RA, N, oneDayOfYear(day.IDIA, day.IMES, day.IANO), 1);
@@ -505,7 +506,14 @@ Et0Status CALCULO_1DIA(Runtime& rt, const ONE_DAY_DATA& day, float* et0, Et0MonT
   in.RINS = 0.0f;
   in.IUNINS = 0;
   if (day.IUNRAD != 0) {
-    const RadiationDecision radiation = decideRadiation(typedRadiation(day, RA, N));
+    // The form takes a value of 0 or more: decided as a station's reading,
+    // it is used as typed, converted to the kind ET0MON takes; the one way
+    // from that decision to the screen names an Rs or Rns of 0 as doubtful
+    // in `note`, which the screen writes under its result.
+    const RadiationReadings typed = typedRadiation(day, RA, N);
+    const RadiationDecision radiation = decideRadiation(typed);
+    EstimatesNote unused;
+    routeRadiation(radiation, typed, note != nullptr ? *note : unused, RadiationRoute{});
     in.RINS = radiation.RINS;
     in.IUNINS = radiation.IUNINS;
   }
@@ -567,7 +575,8 @@ void EVAP1DIA(Runtime& rt, int32_t& IERR) {
         computed.HUMMIN = humidity.HUMMIN;
         float et0 = 0.0f;
         Et0MonTerms refused;
-        const Et0Status status = CALCULO_1DIA(rt, computed, &et0, &refused);
+        EstimatesNote radiationNote;
+        const Et0Status status = CALCULO_1DIA(rt, computed, &et0, &refused, &radiationNote);
         if (status == Et0Status::ok) {
           showResult(rt, day.date);
           // The remark the station computations give such a day.
@@ -580,11 +589,7 @@ void EVAP1DIA(Runtime& rt, int32_t& IERR) {
                            limitValueText(day.HUMMAX));
           std::vector<std::string> note = humidityNoteLines(humidity, typed);
           // A solar radiation of 0 typed is doubtful, and used.
-          float RA = 0.0f, N = 0.0f;
-          SOLDAV(latitudeRadians(day.RLAT), RA, N, oneDayOfYear(day.IDIA, day.IMES, day.IANO), 1);
-          const RadiationReadings radiationTyped = typedRadiation(day, RA, N);
-          for (const std::string& line : radiationNoteLines(decideRadiation(radiationTyped), radiationTyped))
-            note.push_back(line);
+          for (const std::string& line : radiationNote.lines()) note.push_back(line);
           for (std::size_t i = 0; i < note.size(); ++i)
             rt.units.write(kScreenUnit, i == 0 ? "(/, A)" : "(A)", note[i]);
           writeNegativeEt0UnderResult(rt, et0);

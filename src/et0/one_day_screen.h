@@ -53,8 +53,11 @@ void ESCREV_1_DIA(Runtime& rt, const OneDayForm& VECTOR_LINHA, int32_t count, co
 // anemometer height must already be above 0 (the screen turns 0 into 2 m).
 // The day must be a date of the calendar (month 1..12). `et0`, when given,
 // receives the day's ET0; `refused`, when given, the terms of a day refused
-// for its result (refusedForResult).
-Et0Status CALCULO_1DIA(Runtime& rt, const ONE_DAY_DATA& day, float* et0 = nullptr, Et0MonTerms* refused = nullptr);
+// for its result (refusedForResult); `note`, when given, the lines that name
+// the radiation typed as the station paths name it (an Rs or Rns of 0,
+// doubtful and used), without a head: the day stands above the result.
+Et0Status CALCULO_1DIA(Runtime& rt, const ONE_DAY_DATA& day, float* et0 = nullptr, Et0MonTerms* refused = nullptr,
+                       EstimatesNote* note = nullptr);
 
 // The humidity typed as the readings decideHumidity takes: HRmax, and HRmin
 // unless it is 0, which makes HRmax the mean humidity of the day.
@@ -62,7 +65,9 @@ HumidityReadings typedHumidity(const ONE_DAY_DATA& day);
 
 // The radiation typed, as decideRadiation takes a station's reading, on a
 // day of extraterrestrial radiation RA and maximum sunshine N. Code 0 types
-// no value: the day has none to decide.
+// no value: the day has none to decide. The form takes 0 or more, so the
+// decision uses the value as typed: no floor, mark or estimate of the
+// station paths reaches it.
 RadiationReadings typedRadiation(const ONE_DAY_DATA& day, float RA, float N);
 
 // Day of the year of a date, February of 29 days in years divisible by 4.

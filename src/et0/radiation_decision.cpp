@@ -16,6 +16,13 @@ constexpr int32_t kMonthHoursCode = 0;
 constexpr int32_t kMonthKilojouleCode = 12;
 // What a period's total of sunshine hours is, per day: sunshine hours of the day.
 constexpr int32_t kDayHoursCode = 1;
+// Net radiation in kJ m-2 day-1 and in W m-2 (in MJ m-2 day-1: code 5).
+constexpr int32_t kNetKilojouleCode = 8;
+constexpr int32_t kNetWattCode = 11;
+
+const char* netUnit(int32_t IUNRAD) {
+  return IUNRAD == kNetKilojouleCode ? "kJ/m2/dia" : IUNRAD == kNetWattCode ? "W/m2" : "MJ/m2/dia";
+}
 
 std::string decimalsText(float value, int decimals) {
   char text[48];
@@ -40,6 +47,20 @@ float leastNetRadiation() {
   return static_cast<float>(-kStefanBoltzmann * T * T * T * T * emissivity * cloudiness);
 }
 
+float netRadiationFloor(int32_t IUNRAD) {
+  const double mj = std::round(static_cast<double>(leastNetRadiation()) * 100.0) / 100.0;
+  switch (IUNRAD) {
+    case kNetKilojouleCode: return static_cast<float>(mj * 1000.0);
+    // One W m-2 over a day is 86400 J m-2, 0.0864 MJ m-2.
+    case kNetWattCode: return static_cast<float>(std::round(mj / 0.0864 * 100.0) / 100.0);
+    default: return static_cast<float>(mj);
+  }
+}
+
+std::string netRadiationFloorText(int32_t IUNRAD) {
+  return decimalsText(netRadiationFloor(IUNRAD), IUNRAD == kNetKilojouleCode ? 0 : 2) + " " + netUnit(IUNRAD);
+}
+
 bool solarRadiationCode(int32_t IUNRAD) {
   switch (IUNRAD) {
     case 3: case 4: case 6: case 7: case 9: case 10: case 12: return true;
@@ -61,12 +82,12 @@ RadiationDecision decideRadiation(const RadiationReadings& r) {
     }
     CONVERT_UNIDADES_RADIACAO(d.IUNRAD, d.RADIAC, r.sky.N, d.IUNINS, d.RINS);
     // Below 0 only a net radiation of a period, down to the least one a
-    // period can have, is a reading; any other is a mark of no value,
-    // whatever the unit would make of it.
+    // period can have (compared in the unit the cell was written in), is a
+    // reading; any other is missing, whatever the unit would make of it.
     bool given = r.read >= 0.0f;
     if (!given && netRadiationCode(r.IUNRAD) && r.negativeNet == NegativeNet::reading) {
       d.netMJ = d.RINS;
-      given = d.RINS >= leastNetRadiation();
+      given = d.RADIAC >= netRadiationFloor(r.IUNRAD);
       d.negativeNet = given;
       d.belowLeastNet = !given;
     }
@@ -105,9 +126,10 @@ std::vector<std::string> radiationNoteLines(const RadiationDecision& d, const Ra
     return lines;
   }
   lines.push_back(head + ": tomada como em falta.");
+  // The reading as written, in its unit, and the floor as it was compared.
   if (d.belowLeastNet)
-    lines.push_back(" Rn de " + decimalsText(d.netMJ, 2) + " MJ/m2/dia: abaixo de " + decimalsText(leastNetRadiation(), 1) +
-                    ", a menor que um período pode ter.");
+    lines.push_back(" Rn de " + readingText(r.read / r.divisor, {}, netUnit(r.IUNRAD)) + ": abaixo de " +
+                    netRadiationFloorText(r.IUNRAD) + ", a menor que um período pode ter.");
   if (d.equation == RadiationEquation::none) {
     lines.push_back(" Sem Tmin não há estimativa da radiação.");
     lines.push_back(kSlotWithoutEt0);
@@ -129,9 +151,9 @@ bool routeRadiation(const RadiationDecision& d, const RadiationReadings& r, Esti
   if (d.negativeNet && route.outOfRange) {
     route.outOfRange(lines);
   } else if (d.missing) {
-    note.add(route.head, lines);
+    note.add(route.day, route.head, lines);
   } else if (d.doubtful()) {
-    note.addDoubtful(route.head, lines);
+    note.addDoubtful(route.day, route.head, lines);
   }
   return true;
 }

@@ -8,17 +8,21 @@
 // A reading is missing when its cell holds no number, or when it is below
 // what the day or period can have:
 // - a sunshine, an Rs or an Rns below 0, of any unit: no sky gives one, and
-//   -77, -999, -99 are marks of no value;
+//   a logger writes -77, -999 or -99 where it has no value;
 // - on a day of a daily column file (NegativeNet::missing), a net radiation
 //   below 0 too: the logger that writes the day's Rn writes those marks;
 // - for a month, a ten-day period or a standard station's slot
 //   (NegativeNet::reading), a net radiation below the least one FAO-56's
-//   equations give (leastNetRadiation(), compared in MJ m-2 day-1 after the
-//   unit's conversion). Above it a negative Rn is real: where the long-wave
-//   loss exceeds the short-wave gain (a winter at high latitudes, eq. 40) it
-//   is a reading, used, and named as lying outside the plausible range;
+//   equations give, compared in the unit the cell was written in
+//   (netRadiationFloor(): -18.18 MJ, -18180 kJ m-2 day-1, -210.42 W m-2).
+//   Down to it a negative Rn is real: where the long-wave loss exceeds the
+//   short-wave gain (a winter at high latitudes, eq. 40) it is a reading,
+//   used, and named as lying outside the plausible range. So -999 kJ
+//   (-0.999 MJ) is a reading on those paths, -77 kJ in the monthly and
+//   ten-day columns (not in a standard station's file, below), and -77 or
+//   -999 MJ are missing;
 // - in a file of the climate matrix layout (a standard station's files),
-//   -77, the layout's own mark of a slot without a value.
+//   -77 in any unit, the layout's own mark of a slot without a value.
 // In place of a missing reading the day or period takes FAO-56's own
 // estimate from the temperatures, Rs = kRs sqrt(Tmax - Tmin) Ra (eq. 50), in
 // MJ m-2 day-1; without a minimum temperature there is none, and the day or
@@ -52,8 +56,20 @@ inline constexpr int32_t kEstimatedRadiationCode = 3;
 // plausible ranges: the hottest air read (Tmax 50 C, so T = 323.16 K), the
 // driest (ea 0: emissivity 0.34) under a clear sky (Rs/Rso 1: cloudiness
 // 1.35 - 0.35 = 1). Rn = -Rnl = -sigma T^4 x 0.34, sigma = 4.903e-9 MJ K-4
-// m-2 day-1 (eq. 40): about -18.2 MJ m-2 day-1, -18,200 kJ, -210 W m-2.
+// m-2 day-1 (eq. 40): -18.1807 MJ m-2 day-1.
 float leastNetRadiation();
+
+// The floor a negative net radiation of a period is compared with, in the
+// unit of net radiation code IUNRAD as the cell is written: the least net
+// radiation to the hundredth of a MJ, -18.18 MJ m-2 day-1 (code 5), and the
+// same in the other units, -18180 kJ m-2 day-1 (code 8) and -18.18 / 0.0864
+// = -210.42 W m-2 (code 11, to the hundredth). A reading equal to it is used.
+float netRadiationFloor(int32_t IUNRAD);
+
+// The floor as the note names it: its value with the decimals it is
+// compared with, then its unit ("-18.18 MJ/m2/dia", "-18180 kJ/m2/dia",
+// "-210.42 W/m2").
+std::string netRadiationFloorText(int32_t IUNRAD);
 
 // What a negative net radiation is: on a day of a daily column file
 // missing, as every negative cell; for a month, a ten-day period or a
@@ -101,7 +117,7 @@ struct RadiationDecision {
   bool missing = false;   // a reading was missing
   bool zeroSolar = false; // an Rs or Rns of 0 under a sky with Ra above 0: doubtful, used
   bool negativeNet = false;     // a net radiation below 0 a period can have: outside the plausible range, used
-  bool belowLeastNet = false;   // a net radiation below leastNetRadiation(): missing
+  bool belowLeastNet = false;   // a net radiation below netRadiationFloor(): missing
   float netMJ = 0.0f;           // the net radiation read, in MJ m-2 day-1 (negativeNet, belowLeastNet)
   bool doubtful() const { return zeroSolar || negativeNet; }
   bool reported() const { return missing || doubtful(); }
@@ -123,6 +139,9 @@ std::vector<std::string> radiationNoteLines(const RadiationDecision& d, const Ra
 
 // How a path shows what its radiation decision reported.
 struct RadiationRoute {
+  // The day or period the entry belongs to in the note: its entries stand
+  // together on one screen.
+  std::string day;
   // The lines that head the entry of the day or period in the note of the
   // values estimated or doubtful: the day or period, and the variable (or
   // file) as the path names it.

@@ -231,9 +231,9 @@ bool humidityOf(Runtime& rt, const FArray<std::string, kStationFiles>& NOMFIC, c
     if (h.equation == HumidityEquation::none)
       showHumidityReport(rt, NOMFIC, h, r, when);
     else if (h.count > 0)
-      estimates.add(humidityReportHead(NOMFIC, h, r, when), lines);
+      estimates.add(when, humidityReportHead(NOMFIC, h, r, when), lines);
     else
-      estimates.addDoubtful(humidityReportHead(NOMFIC, h, r, when), lines);
+      estimates.addDoubtful(when, humidityReportHead(NOMFIC, h, r, when), lines);
   }
   if (h.equation == HumidityEquation::none) return false;
   named = humidityInputText(h);
@@ -542,6 +542,7 @@ void EVAPAV_STANDARD(Runtime& rt, const FArray<std::string, kStationFiles>& NOMF
           const RadiationDecision radiation = decideRadiation(rad);
           const std::string when = slotText(rt, IANO, M, L, ITEMPO);
           const RadiationRoute route{
+              when,
               {shownLine(kRadiationReportTitle), shownLine(NOMFIC(kRadiationFile)), when},
               [&](const std::vector<std::string>& lines) {
                 showRadiationReport(rt, NOMFIC(kRadiationFile), lines, when);

@@ -196,3 +196,111 @@ TEST_F(ScreenTest, CarintSaysWhenTheTextIsNotAnInteger) {
     EXPECT_EQ(f.pendingEvents(), 0u);
   }
 }
+
+// A note paged by groups (the entries of one day): a screen holds the title
+// (row 3), the file's name (row 4) and, from row 5, its lines up to row 27
+// (row 28 is a question's, 29 the pause's): 23 rows. Each entry takes its
+// lines and the empty row above it. A group that does not fit in the rows
+// left begins the next screen; only a group taller than 23 rows goes on over
+// two, its entry's head (the day) written again at the top, and an entry
+// whose empty row, head and first line do not fit begins the next screen
+// whole. Lines without groups fill each screen to row 27.
+TEST_F(ScreenTest, APagedNoteKeepsEachGroupOnOneScreen) {
+  // An entry of day `day`: its head and `n` lines.
+  auto entry = [](int day, int n) {
+    PagedEntry e;
+    e.head = {"dia " + std::to_string(day)};
+    for (int i = 1; i <= n; ++i) e.lines.push_back("dia " + std::to_string(day) + " linha " + std::to_string(i));
+    return e;
+  };
+  // Rows from 5 to 28 of a screen as "row: text", empty rows left out.
+  using Screen = std::vector<std::string>;
+  auto at = [](int row, const std::string& text) { return std::to_string(row) + ": " + text; };
+  auto run = [&](const std::vector<PagedGroup>& groups, const std::vector<std::string>* lines) {
+    ScriptFrame f;
+    Runtime r{f};
+    std::vector<Screen> screens;
+    for (int i = 0; i < 8; ++i) {
+      f.atWait([&] {
+        Screen s;
+        EXPECT_EQ(f.rowText(kScreenWindow, 3), "NOTA");
+        EXPECT_EQ(f.rowText(kScreenWindow, 4), " ficheiro");
+        for (int row = 5; row <= 28; ++row)
+          if (!f.rowText(kScreenWindow, row).empty()) s.push_back(at(row, f.rowText(kScreenWindow, row)));
+        screens.push_back(s);
+      });
+      f.click(10, 10);
+    }
+    auto head = [&] {
+      MENUT(r, 3, 1, "NOTA", 4, 1);
+      r.units.write(kScreenUnit, "(/, 1X, A)", std::string("ficheiro"));
+    };
+    if (lines != nullptr)
+      showPaged(r, head, *lines);
+    else
+      showPagedGroups(r, head, groups);
+    return screens;
+  };
+  // An entry written from `row`: the head of day `day`, then its lines
+  // `from` to `to`.
+  auto block = [&](Screen& s, int row, int day, int from, int to) {
+    s.push_back(at(row++, "dia " + std::to_string(day)));
+    for (int i = from; i <= to; ++i) s.push_back(at(row++, "dia " + std::to_string(day) + " linha " + std::to_string(i)));
+  };
+
+  // Three days of two entries of 1 + 3 lines (10 rows a day): two days on a
+  // screen (rows 5 to 24), the third would end on row 34: the next screen.
+  {
+    SCOPED_TRACE("days that fit");
+    std::vector<PagedGroup> days;
+    for (int d = 1; d <= 3; ++d) days.push_back({entry(d, 3), entry(d, 3)});
+    Screen s1, s2;
+    block(s1, 6, 1, 1, 3);
+    block(s1, 11, 1, 1, 3);
+    block(s1, 16, 2, 1, 3);
+    block(s1, 21, 2, 1, 3);
+    block(s2, 6, 3, 1, 3);
+    block(s2, 11, 3, 1, 3);
+    EXPECT_EQ(run(days, nullptr), (std::vector<Screen>{s1, s2}));
+  }
+  // A day of 1 + 30 lines (32 rows) after a day of 1 + 1: it begins the
+  // second screen (head on row 6, lines 1 to 21 on rows 7 to 27) and goes on
+  // on the third, under its head again (lines 22 to 30 on rows 7 to 15).
+  {
+    SCOPED_TRACE("a day taller than a screen");
+    Screen s1, s2, s3;
+    block(s1, 6, 1, 1, 1);
+    block(s2, 6, 2, 1, 21);
+    block(s3, 6, 2, 22, 30);
+    EXPECT_EQ(run({{entry(1, 1)}, {entry(2, 30)}}, nullptr), (std::vector<Screen>{s1, s2, s3}));
+  }
+  // A day of three entries, 1 + 8, 1 + 8 and 1 + 8 lines (30 rows): the
+  // third's empty row, head and first line take rows 25 to 27, the rest
+  // goes on on the next screen under its head. With a second entry of 1 + 9
+  // lines only rows 26 and 27 are left: the third begins the next screen.
+  {
+    SCOPED_TRACE("an entry cut, and one that would leave its head alone");
+    Screen s1, s2;
+    block(s1, 6, 1, 1, 8);
+    block(s1, 16, 1, 1, 8);
+    block(s1, 26, 1, 1, 1);
+    block(s2, 6, 1, 2, 8);
+    EXPECT_EQ(run({{entry(1, 8), entry(1, 8), entry(1, 8)}}, nullptr), (std::vector<Screen>{s1, s2}));
+    Screen t1, t2;
+    block(t1, 6, 1, 1, 8);
+    block(t1, 16, 1, 1, 9);
+    block(t2, 6, 1, 1, 8);
+    EXPECT_EQ(run({{entry(1, 8), entry(1, 9), entry(1, 8)}}, nullptr), (std::vector<Screen>{t1, t2}));
+  }
+  // 50 lines without groups: the first after the empty row 5, 22 a screen
+  // (rows 6 to 27), each screen's first again after an empty row.
+  {
+    SCOPED_TRACE("lines");
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 50; ++i) lines.push_back("linha " + std::to_string(i));
+    std::vector<Screen> expected(3);
+    for (int i = 0; i < 50; ++i)
+      expected[static_cast<std::size_t>(i / 22)].push_back(at(6 + i % 22, lines[static_cast<std::size_t>(i)]));
+    EXPECT_EQ(run({}, &lines), expected);
+  }
+}

@@ -93,6 +93,25 @@ std::vector<std::string> daysFrom(int d, int m, int y, int count) {
 
 class DailyColumns : public ColumnStationFolder {
  protected:
+  // The Elvas station run on its daily file as written last: every screen
+  // that waits for a click, as it stands then, each clicked through (up to
+  // `clicks` of them).
+  std::vector<std::vector<std::string>> elvasScreens(int clicks) {
+    std::vector<std::vector<std::string>> screens;
+    bool running = true;
+    for (int i = 0; i < clicks; ++i) {
+      frame_.atWait([this, &screens, &running] {
+        if (running) screens.push_back(lines());
+      });
+      frame_.click(10, 10);
+    }
+    int32_t IERR = -1;
+    EVAPCOLUNAS(rt_, "elvas_EVC.txt", IERR);
+    EXPECT_EQ(IERR, 0);
+    running = false;
+    frame_.finishScript();
+    return screens;
+  }
   int32_t run(const DailyStation& st, const std::vector<std::string>& data, int clicks = 1) {
     removeEarlierOutputs("est");  // the station's output code
     writeFile("st_EVC.txt", st.records());
@@ -1248,11 +1267,12 @@ TEST_F(DailyColumns, ElvasHumiditiesNoAirHas) {
 // Elvas with 61 days (1 March to 30 April 2023) of Rs 0, each doubtful and
 // used, or of Rs -99 (a logger's gap), each missing and estimated by eq. 50: every day goes to the one
 // note, named once, its lines together on one screen, one pause per screen.
-// A screen holds the title (row 3), the file's name (row 5) and, from row 6,
+// A screen holds the title (row 3), the file's name (row 4) and, from row 5,
 // the days up to row 27 (row 28 is the question's, 29 the pause's): a day of
-// n lines takes n + 1 rows with the empty one above it, so 22 rows take 7
-// days of Rs 0 (2 lines, 3 rows: 7 x 3 = 21) and 4 days of Rs -99 (4 lines:
-// the day, the reading, eq. 50 and its figures, 5 rows: 4 x 5 = 20). 61 days
+// n lines takes n + 1 rows with the empty one above it, so 23 rows take 7
+// days of Rs 0 (2 lines, 3 rows: 7 x 3 = 21, 8 x 3 = 24) and 4 days of Rs
+// -99 (4 lines: the day, the reading, eq. 50 and its figures, 5 rows: 4 x 5
+// = 20, 5 x 5 = 25). 61 days
 // are 9 screens (8 x 7 = 56, then 5) and 16 screens (15 x 4 = 60, then 1).
 TEST_F(DailyColumns, SixtyOneDaysNamedInTheNoteEachDayOnOneScreen) {
   const struct {
@@ -1270,19 +1290,7 @@ TEST_F(DailyColumns, SixtyOneDaysNamedInTheNoteEachDayOnOneScreen) {
       return true;
     });
     ASSERT_EQ(changed, 61);
-    std::vector<std::vector<std::string>> screens;
-    bool running = true;
-    for (int i = 0; i < 61; ++i) {
-      frame_.atWait([this, &screens, &running] {
-        if (running) screens.push_back(lines());
-      });
-      frame_.click(10, 10);
-    }
-    int32_t IERR = -1;
-    EVAPCOLUNAS(rt_, "elvas_EVC.txt", IERR);
-    EXPECT_EQ(IERR, 0);
-    running = false;
-    frame_.finishScript();
+    const std::vector<std::vector<std::string>> screens = elvasScreens(61);
 
     int noteScreens = 0;
     std::map<std::string, int> named;
@@ -1311,6 +1319,86 @@ TEST_F(DailyColumns, SixtyOneDaysNamedInTheNoteEachDayOnOneScreen) {
     for (const auto& [date, times] : named) EXPECT_EQ(times, 1) << date;
     EXPECT_NE(cell("elvas_ET0.txt", 1, 1, 3), "-77.00");
     EXPECT_NE(cell("elvas_ET0.txt", 1, 30, 4), "-77.00");
+  }
+}
+
+// Elvas with the rows 150 to 210 of its file (29/05 to 28/07/2023) changed:
+// Rs -99 (a logger's gap) and, from row 151, HRmax -5; or a logger outage,
+// HRmax, HRmin, Rs and wind blank. Most days then have two or three entries
+// in the note (humidity, radiation, wind), each under its day. All entries
+// of a day stand on one screen, with no pause between them: a screen ends
+// only where the next day would not fit in the rows left above row 28 (the
+// question's; lines go up to row 27), and no day here is taller than a
+// screen, so no date is on two screens.
+TEST_F(DailyColumns, ADaysEntriesInTheNoteStandOnOneScreen) {
+  struct Case {
+    const char* what;
+    std::function<void(int row, std::vector<std::string>& cells)> edit;
+  };
+  const Case cases[] = {
+      {"Rs -99, HRmax -5",
+       [](int row, std::vector<std::string>& cells) {
+         cells[5] = "-99";
+         if (row >= 151) cells[3] = "-5";
+       }},
+      {"logger outage",
+       [](int row, std::vector<std::string>& cells) {
+         (void)row;
+         for (int c : {3, 4, 5, 6}) cells[static_cast<std::size_t>(c)] = "";
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int row = 0;
+    const int changed = writeElvasExample([&](std::vector<std::string>& cells) {
+      ++row;
+      if (row < 150 || row > 210) return false;
+      c.edit(row, cells);
+      return true;
+    });
+    ASSERT_EQ(changed, 61);
+    const std::vector<std::vector<std::string>> screens = elvasScreens(80);
+
+    // Each screen of the note: the rows (from 1) of its days, in order.
+    struct Day {
+      std::string date;
+      int first = 0, last = 0;  // its first and last row
+    };
+    std::vector<std::vector<Day>> note;
+    for (const auto& screen : screens) {
+      bool title = false;
+      for (const std::string& l : screen) title = title || l.find("ATENÇÃO ! Valores em falta") != std::string::npos;
+      if (!title) continue;
+      std::vector<Day> days;
+      for (std::size_t i = 0; i < screen.size(); ++i) {
+        const int r = static_cast<int>(i) + 1;
+        const std::size_t at = screen[i].find("no dia: ");
+        if (at != std::string::npos) {
+          const std::string date = screen[i].substr(at + 8, 10);
+          if (days.empty() || days.back().date != date) days.push_back({date, r, r});
+        }
+        if (!screen[i].empty() && !days.empty() && r != 29) days.back().last = r;  // 29: the pause
+      }
+      note.push_back(days);
+    }
+    ASSERT_GE(note.size(), 2u);
+    std::map<std::string, int> screensOf;
+    for (const auto& days : note)
+      for (const Day& d : days) ++screensOf[d.date];
+    EXPECT_EQ(screensOf.size(), 61u);
+    for (const auto& [date, n] : screensOf) EXPECT_EQ(n, 1) << date << " on " << n << " screens";
+    for (std::size_t s = 0; s + 1 < note.size(); ++s) {
+      ASSERT_FALSE(note[s].empty());
+      ASSERT_FALSE(note[s + 1].empty());
+      // The next screen's first day, with the empty row above it, is taller
+      // than the rows this screen left free above row 28.
+      const Day& next = note[s + 1].front();
+      const int free = 27 - note[s].back().last;
+      const int needs = next.last - next.first + 2;
+      EXPECT_GT(needs, free) << "screen " << s + 1 << " ends before " << next.date << ", which fits";
+      EXPECT_LE(note[s].back().last, 27);
+    }
+    EXPECT_LE(note.back().back().last, 27);
   }
 }
 

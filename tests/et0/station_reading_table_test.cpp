@@ -468,6 +468,8 @@ TEST_F(RadiationReadingTable, EveryKindAndUnitOnEveryPath) {
   rows.push_back({"Rns 0", Path::typed, 4, "0", 0, {" Radiação lida: 0.0: Rns de 0 com Ra ="}, handEt0(kDay, ea, 0.0)});
   rows.push_back({"sunshine 0 h", Path::typed, 1, "0", 0, {}, handEt0(kDay, ea, 0.25 * handRa(kDay))});
   rows.push_back({"Rn 0", Path::typed, 5, "0", 0, {}, handEt0OfRn(ea, 0.0)});
+  // The day's own Rs, typed as the file has it: used as typed, nothing named.
+  rows.push_back({"Rs 19.68", Path::typed, 3, "19.68", 0, {}, handEt0(kDay, ea, 19.68)});
 
   for (const RadiationRow& r : rows) {
     SCOPED_TRACE(std::string(r.what) + ", code " + std::to_string(r.code) + ", " + pathName(r.path));
@@ -685,17 +687,37 @@ TEST_F(NegativeNetRadiationTable, AReadingAboveTheLeastAPeriodCanHaveIsUsedBelow
     // -999 kJ is -0.999 MJ, a reading on every period path.
     used("Rn -999 kJ", 8, "-999", " Radiação lida: -999.0: Rn de -1.00 MJ/m2/dia", -0.999);
     // Below the least: -77 and -999 MJ, -999 W/m2 (-86.31 MJ): missing, eq. 50.
+    // The line names the reading as written, in its unit, and the floor as
+    // it is compared in that unit: -18.18 MJ, -18180 kJ (x 1000), -210.42
+    // W/m2 (-18.18 / 0.0864 = -210.4167, to the hundredth).
     const double estimated = decemberEt0Estimated(J, G);
     // (-77 in a standard station's file is its layout's mark of no value.)
     std::vector<std::string> minus77{" Radiação lida: -77.0: tomada como em falta.", estimatedLine};
     if (p != Path::standard)
-      minus77.push_back(" Rn de -77.00 MJ/m2/dia: abaixo de -18.2, a menor que um período pode ter.");
+      minus77.push_back(" Rn de -77.0 MJ/m2/dia: abaixo de -18.18 MJ/m2/dia, a menor que um período pode ter.");
     rows.push_back({"Rn -77 MJ", p, 5, "-77", "cc", minus77, true, estimated});
     rows.push_back({"Rn -999 MJ", p, 5, "-999", "cc",
-                    {" Radiação lida: -999.0: tomada como em falta.", " Rn de -999.00 MJ/m2/dia: abaixo de -18.2"},
+                    {" Radiação lida: -999.0: tomada como em falta.",
+                     " Rn de -999.0 MJ/m2/dia: abaixo de -18.18 MJ/m2/dia, a menor que um período pode ter."},
                     true, estimated});
     rows.push_back({"Rn -999 W/m2", p, 11, "-999", "cc",
-                    {" Radiação lida: -999.0: tomada como em falta.", " Rn de -86.31 MJ/m2/dia: abaixo de -18.2"},
+                    {" Radiação lida: -999.0: tomada como em falta.",
+                     " Rn de -999.0 W/m2: abaixo de -210.42 W/m2, a menor que um período pode ter."},
+                    true, estimated});
+    // Just below the floor in each unit: -18.19 MJ, -18190 kJ, -211 W/m2
+    // (-18.23 MJ); missing, as before the floor was named as compared.
+    rows.push_back({"Rn -18.19 MJ", p, 5, "-18.19", "cc",
+                    {" Radiação lida: -18.19: tomada como em falta.",
+                     " Rn de -18.19 MJ/m2/dia: abaixo de -18.18 MJ/m2/dia, a menor que um período pode ter.",
+                     estimatedLine},
+                    true, estimated});
+    rows.push_back({"Rn -18190 kJ", p, 8, "-18190", "cc",
+                    {" Radiação lida: -18190.0: tomada como em falta.",
+                     " Rn de -18190.0 kJ/m2/dia: abaixo de -18180 kJ/m2/dia, a menor que um período pode ter."},
+                    true, estimated});
+    rows.push_back({"Rn -211 W/m2", p, 11, "-211", "cc",
+                    {" Radiação lida: -211.0: tomada como em falta.",
+                     " Rn de -211.0 W/m2: abaixo de -210.42 W/m2, a menor que um período pode ter."},
                     true, estimated});
     // -77 kJ (-0.077 MJ): a reading in a column file; in the climate matrix
     // layout of the standard station's files, the mark of no value.
@@ -752,13 +774,27 @@ TEST(LeastNetRadiation, IsTheLongWaveLossOfTheHottestDriestClearSky) {
   r.column = true;
   r.negativeNet = NegativeNet::reading;
   r.sky = {true, 30.0f, 10.0f, 20.0f, 12.0f, 0.17f};
-  // Around the floor in each unit: MJ, kJ, W/m2 (18.18 MJ/m2/dia is 210.4 W/m2).
+  // The floor as compared, in the unit the cell is written in: the least
+  // to the hundredth of a MJ, -18.18; x 1000 in kJ; / 0.0864 in W/m2
+  // (86400 s of 1 W/m2 are 0.0864 MJ/m2): -210.4167, to the hundredth.
+  EXPECT_EQ(netRadiationFloor(5), -18.18f);
+  EXPECT_EQ(netRadiationFloor(8), -18180.0f);
+  EXPECT_EQ(netRadiationFloor(11), -210.42f);
+  EXPECT_EQ(netRadiationFloorText(5), "-18.18 MJ/m2/dia");
+  EXPECT_EQ(netRadiationFloorText(8), "-18180 kJ/m2/dia");
+  EXPECT_EQ(netRadiationFloorText(11), "-210.42 W/m2");
+  // Around the floor in each unit: a reading equal to it is used, one a
+  // hundredth (a unit in kJ) below it is missing, and so is one between the
+  // floor and the least unrounded (-18.1805 MJ, -18180.5 kJ: above -18.1807).
   const struct {
     int code;
     float read;
     bool reading;
-  } cases[] = {{5, -18.1f, true}, {5, -18.3f, false}, {8, -18100.0f, true}, {8, -18300.0f, false},
-               {11, -210.0f, true}, {11, -211.0f, false}, {5, 0.0f, true}, {3, -0.1f, false}, {4, -0.1f, false}};
+  } cases[] = {{5, -18.1f, true},      {5, -18.3f, false},     {5, -18.18f, true},     {5, -18.19f, false},
+               {8, -18100.0f, true},   {8, -18300.0f, false},  {8, -18180.0f, true},   {8, -18181.0f, false},
+               {11, -210.0f, true},    {11, -211.0f, false},   {11, -210.42f, true},   {11, -210.43f, false},
+               {5, -18.1805f, false},  {8, -18180.5f, false},
+               {5, 0.0f, true},        {3, -0.1f, false},      {4, -0.1f, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.code) + " " + std::to_string(c.read));
     r.IUNRAD = c.code;
