@@ -393,8 +393,8 @@ class Desk {
   void give(Entry& e, const Box& b);
   // Where a window was given its place, in proportion to the area now.
   Box scaledGiven(const Entry& e) const;
-  // Where a window lies in the area now when it is neither maximised nor
-  // moved off the question (a new frame size, the user's restore): its
+  // Where a window lies in the area now as a new frame size, the user's
+  // restore or a maximise giving way to the question puts it: its
   // place in proportion, but the screen window no narrower than its
   // question line (questionWidth) where the area has room for that beside
   // a window worth showing, and else all but that room; never narrower

@@ -700,6 +700,19 @@ std::vector<MenuLayout> menuLayouts() {
   return {main, d1, et0};
 }
 
+// The menu drawn anew in the screen window, and `windows` less one pictures
+// opened beside it; the screen window then has the program's focus.
+void drawMenuAndWindows(Frame& f, const MenuLayout& m, int windows) {
+  f.setActiveWindow(kScreenWindow);
+  f.clearScreen(false);
+  for (const auto& [row, text] : m.lines) {
+    f.setTextPosition(static_cast<int16_t>(row), 1);
+    f.outText(utf8ToCp1252(text));
+  }
+  for (int k = 1; k < windows; ++k) openPicture(f, "janela " + std::to_string(k), 600, 400);
+  backToScreen(f);
+}
+
 // The options of a menu the program waits on are what the user must click:
 // each shows in the screen window's view from its first character and under
 // no window in front of it, after tile with 3, 4 and 6 windows, in a 900 x
@@ -727,14 +740,7 @@ TEST_F(QtFrameDesk, TheOptionsOfTheMenuWaitedOnStayInView) {
       SCOPED_TRACE(std::string(m.name) + ", " + c.name);
       std::atomic<bool> drawn{false};
       auto logic = [&](Frame& f) {
-        f.setActiveWindow(kScreenWindow);
-        f.clearScreen(false);
-        for (const auto& [row, text] : m.lines) {
-          f.setTextPosition(static_cast<int16_t>(row), 1);
-          f.outText(utf8ToCp1252(text));
-        }
-        for (int k = 1; k < c.windows; ++k) openPicture(f, "janela " + std::to_string(k), 600, 400);
-        backToScreen(f);
+        drawMenuAndWindows(f, m, c.windows);
         drawn = true;
         f.waitLeftClickOn(m.choices);
       };
@@ -802,14 +808,7 @@ TEST_F(QtFrameDesk, TileGivesTheScreenWindowItsQuestionWholeWhereTheFrameHasRoom
       ++waits;
       f.waitLeftClick();
       f.closeWindow(splash);
-      f.setActiveWindow(kScreenWindow);
-      f.clearScreen(false);
-      for (const auto& [row, text] : menu.lines) {
-        f.setTextPosition(static_cast<int16_t>(row), 1);
-        f.outText(utf8ToCp1252(text));
-      }
-      for (int k = 1; k < c.windows; ++k) openPicture(f, "janela " + std::to_string(k), 600, 400);
-      backToScreen(f);
+      drawMenuAndWindows(f, menu, c.windows);
       ++waits;
       f.waitLeftClickOn(menu.choices);
     };
@@ -872,14 +871,7 @@ TEST_F(QtFrameDesk, ANewFrameSizeKeepsTheTiledScreenWindowsQuestionWhole) {
     SCOPED_TRACE(std::to_string(windows) + " windows");
     std::atomic<int> waits{0};
     auto logic = [&](Frame& f) {
-      f.setActiveWindow(kScreenWindow);
-      f.clearScreen(false);
-      for (const auto& [row, text] : menu.lines) {
-        f.setTextPosition(static_cast<int16_t>(row), 1);
-        f.outText(utf8ToCp1252(text));
-      }
-      for (int k = 1; k < windows; ++k) openPicture(f, "janela " + std::to_string(k), 600, 400);
-      backToScreen(f);
+      drawMenuAndWindows(f, menu, windows);
       ++waits;
       f.waitLeftClickOn(menu.choices);
     };
