@@ -371,6 +371,7 @@ void Desk::give(Entry& e, const Box& b) {
   e.given = b;
   e.givenArea = area_;
   e.maximised = false;
+  e.questionWidth = std::min(b.w, screenText_.question);
 }
 
 Box Desk::scaledGiven(const Entry& e) const {
@@ -385,6 +386,44 @@ Box Desk::scaledGiven(const Entry& e) const {
   const int x1 = scale(g.x, a.x, area_.x, a.w, area_.w), x2 = scale(g.right(), a.x, area_.x, a.w, area_.w);
   const int y1 = scale(g.y, a.y, area_.y, a.h, area_.h), y2 = scale(g.bottom(), a.y, area_.y, a.h, area_.h);
   return inside(Box{x1, y1, std::max(1, x2 - x1), std::max(1, y2 - y1)});
+}
+
+namespace {
+
+// Column `x` of the span lo..hi, where from1..from2 has become to1..to2 and
+// the parts either side of it have shrunk or grown to fill the rest.
+int stretchedAcross(int x, int lo, int hi, int from1, int from2, int to1, int to2) {
+  const auto onto = [](int v, int a, int b, int c, int d) {
+    if (b == a) return c;
+    return c + static_cast<int>(std::lround(static_cast<double>(v - a) * (d - c) / (b - a)));
+  };
+  if (x <= from1) return onto(x, lo, from1, lo, to1);
+  if (x >= from2) return onto(x, from2, hi, to2, hi);
+  return onto(x, from1, from2, to1, to2);
+}
+
+}  // namespace
+
+Box Desk::placeAtAreaNow(const Entry& e) const {
+  Box b = scaledGiven(e);
+  if (!has(screen_)) return b;
+  const Entry& s = windows_.at(screen_);
+  const Box from = scaledGiven(s);
+  // As the tile does it: the room of one window worth showing left beside
+  // it, so that every title stays in sight.
+  const int width = std::min(s.questionWidth, area_.w - kMinShownWidth);
+  if (from.w >= width) return b;
+  // The room left and right of it shrinks in the proportion it had, so that
+  // a screen window in the tile's left column keeps to the left edge.
+  const int left = from.x - area_.x, right = area_.right() - from.right();
+  const int x = area_.x + static_cast<int>(std::lround(static_cast<double>(left) * (area_.w - width) / (left + right)));
+  const auto across = [&](int v) {
+    return stretchedAcross(v, area_.x, area_.right(), from.x, from.right(), x, x + width);
+  };
+  const int x1 = across(b.x), x2 = across(b.right());
+  b.x = x1;
+  b.w = std::max(1, x2 - x1);
+  return b;
 }
 
 void Desk::openScreen(int handle) {
@@ -476,7 +515,7 @@ void Desk::setMaximised(int handle, bool maximised) {
   e.maximised = maximised;
   // The user's size, whether or not the window was raised first.
   e.squeezed = false;
-  e.box = maximised ? area_ : scaledGiven(e);
+  e.box = maximised ? area_ : placeAtAreaNow(e);
 }
 
 bool Desk::maximised(int handle) const {
@@ -726,7 +765,7 @@ bool Desk::placeInFront() {
     const Entry& e = windows_[h];
     // A maximised one moved off the question takes its own box back, as
     // the user's restore gives it, not the whole room beside the question.
-    desk.push_back({e.box, e.isNew, e.maximised ? scaledGiven(e) : Box{}});
+    desk.push_back({e.box, e.isNew, e.maximised ? placeAtAreaNow(e) : Box{}});
   }
   const Box base = !has(screen_) || windows_.at(screen_).minimised ? Box{} : windows_.at(screen_).box;
   const std::vector<Box> boxes = placeForWait(area_, keep_, base, desk, titleHeight_, hidden);
@@ -820,6 +859,8 @@ void Desk::tile(bool raise) {
     give(windows_[v[k]], boxes[k]);
     windows_[v[k]].squeezed = false;
   }
+  // Its question whole where a larger area gives the room the tile lacked.
+  if (screenAt != v.end()) windows_[screen_].questionWidth = screenText_.question;
   if (!raise) return;
   const int inFront = arrangedInFront();
   if (has(inFront) && !windows_[inFront].minimised) toFront(inFront);
@@ -830,9 +871,10 @@ bool Desk::setArea(const Box& area) {
   area_ = area;
   if (area == was) return false;
   // Each window where it was given its place, in proportion to the new
-  // area: shrunk with a smaller frame, grown back with a larger one. A
+  // area: shrunk with a smaller frame, grown back with a larger one, the
+  // screen window kept as wide as its question where the area has room. A
   // maximised one fills the new area.
-  for (auto& [h, e] : windows_) e.box = e.maximised ? area_ : scaledGiven(e);
+  for (auto& [h, e] : windows_) e.box = e.maximised ? area_ : placeAtAreaNow(e);
   settleTitles();
   return true;
 }
@@ -851,7 +893,7 @@ void Desk::programEnded(const Box& area) {
   // shrunk in proportion to a frame made a status line lower would show
   // its picture behind scroll bars.
   for (auto& [h, e] : windows_) {
-    if (e.maximised) e.box = scaledGiven(e);
+    if (e.maximised) e.box = placeAtAreaNow(e);
     e.maximised = false;
   }
   area_ = area;

@@ -30,8 +30,11 @@
 //   window the user maximised fills the area at every size (over the
 //   titles behind it, the windows in front of it off its own; behind the
 //   screen window it stays there), one not maximised takes its place in
-//   proportion, once; at the end every window keeps its size where the
-//   area takes it, none maximised (one maximised at its own place).
+//   proportion, once, the screen window no narrower than its question line
+//   where the area has room for it (not wider than it was placed, the
+//   user's narrowing standing), the others sharing the rest; at the end
+//   every window keeps its size where the area takes it, none maximised
+//   (one maximised at its own place).
 // Only the user un-maximises a window, but where it lies over the question
 // waited on, in front of the screen window: the question wins, and the
 // window takes its own box back, as the user's restore gives it, beside the
@@ -276,6 +279,8 @@ class Desk {
   // The frame took a new size: each window takes the place it was given,
   // scaled to the new area, the screen window behind the others (but in
   // front of a maximised window it lay in front of); every title in sight.
+  // The screen window keeps the width of its question line there (see
+  // placeAtAreaNow).
   // While the program waits, the frame then arranges for the wait again, at
   // the new size (arrangeForWait with `AtNewSize`). False, and nothing
   // moves, when the area had that size already.
@@ -315,7 +320,8 @@ class Desk {
   // it no less than its text's, unless it was narrower before (the user's
   // own narrowing stands) or the area is; tile gives it no less than its
   // question's, however narrow it was, as far as the area has room for it
-  // beside a window worth showing.
+  // beside a window worth showing. The question's width so taken is the one
+  // a new frame size keeps for it (see placeAtAreaNow).
   void setScreenTextWidths(const ScreenTextWidths& widths) { screenText_ = widths; }
   // Cascade and tile of the shown windows. The user's (`raise`): the window
   // the program waits in, else the active one, comes to the front (so that
@@ -356,6 +362,11 @@ class Desk {
     bool maximised = false;  // by the user: the whole area, whatever its size
     bool squeezed = false;   // behind the screen window for want of room
     int scrollX = 0, scrollY = 0;
+    // The screen window: the width of its question line it keeps at every
+    // frame size, where the area has room (0: none). Its question's width
+    // when it was given its place, as far as it then had that width; the
+    // tile's, which means the question whole, however narrow the area.
+    int questionWidth = 0;
   };
   void toFront(int handle);
   // The window the user's cascade or tile brings to the front: the one the
@@ -382,6 +393,17 @@ class Desk {
   void give(Entry& e, const Box& b);
   // Where a window was given its place, in proportion to the area now.
   Box scaledGiven(const Entry& e) const;
+  // Where a window lies in the area now as a new frame size, the user's
+  // restore or a maximise giving way to the question puts it: its
+  // place in proportion, but the screen window no narrower than its
+  // question line (questionWidth) where the area has room for that beside
+  // a window worth showing, and else all but that room; never narrower
+  // than its proportion. Where the screen window is so widened, the room
+  // left and right of it shrinks in proportion, and every other window
+  // with it, so that windows side by side stay side by side. Only the
+  // places given count, so a frame given back a size gives every window
+  // back its place there.
+  Box placeAtAreaNow(const Entry& e) const;
   Box inside(const Box& b) const;
   std::vector<int> shown() const;
   // Every child window in front of the screen window, every title in sight.

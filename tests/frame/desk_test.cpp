@@ -682,6 +682,128 @@ TEST(Desk, CascadeAndTileKeepTheScreenWindowsWidth) {
   EXPECT_EQ(d.box(2), (Box{440, 250, 160, 250}));
 }
 
+// Tiled at 1260 x 900 with its question line 668 wide (title bar and
+// borders included: "click sobre a operação a escolher" at columns 50 to 82
+// of row 28, 396..660 across the area), the screen window takes the left
+// column, 668 x 900, the others one above the other in the 592 left. The
+// frame then takes a new size while the program waits on that line. In
+// proportion the screen window would be 439 wide at 828 (668 x 828 / 1260
+// = 438.97), 503 at 949 and 475 at 896, the line cut; it keeps 668 where
+// the area has room for it beside a window worth showing (160), and the
+// others share the rest, from 668 to the area's right edge, at the heights
+// of their places in proportion (450 x 780 / 900 = 390; 300 and 600 x 886 /
+// 900 = 295.33 and 590.67; 450 x 649 / 900 = 324.5, rounded up). At 600 it
+// takes all but those 160 pixels, as the tile there gives it (in
+// proportion 318). Nothing covers the line.
+TEST(Desk, ANewFrameSizeKeepsTheTiledScreenWindowsQuestionWhole) {
+  const Box roomy{0, 0, 1260, 900};
+  const int question = 668;
+  const Box line{396, 452, 264, 16};
+  const auto tiled = [&](const Box& area, int windows) {
+    Desk desk{area, kTitle};
+    desk.openScreen(kScreenWindow);
+    for (int k = 1; k < windows; ++k) desk.open(k, 300, 200);
+    desk.programFocus(kScreenWindow);
+    waitAnew(desk, kScreenWindow, line);
+    desk.setScreenTextWidths({question, question});
+    desk.tile();
+    return desk;
+  };
+  // The line as far as the screen window's view (4 pixels of border on
+  // either side) shows it.
+  const auto lineSeen = [&](const Desk& desk) {
+    const Box b = desk.box(kScreenWindow);
+    return line.intersected(Box{b.x + 4, b.y + kTitle, b.w - 8, b.h - kTitle - 4});
+  };
+  struct Case {
+    Box area;
+    int windows;
+    std::vector<Box> boxes;  // the screen window's, then the others'
+  };
+  const Case cases[] = {
+      {{0, 0, 828, 780}, 3, {{0, 0, 668, 780}, {668, 0, 160, 390}, {668, 390, 160, 390}}},
+      {{0, 0, 949, 886}, 3, {{0, 0, 668, 886}, {668, 0, 281, 443}, {668, 443, 281, 443}}},
+      {{0, 0, 896, 649}, 3, {{0, 0, 668, 649}, {668, 0, 228, 325}, {668, 325, 228, 324}}},
+      {{0, 0, 600, 500}, 3, {{0, 0, 440, 500}, {440, 0, 160, 250}, {440, 250, 160, 250}}},
+      {{0, 0, 828, 780}, 4, {{0, 0, 668, 780}, {668, 0, 160, 260}, {668, 260, 160, 260}, {668, 520, 160, 260}}},
+      {{0, 0, 949, 886}, 4, {{0, 0, 668, 886}, {668, 0, 281, 295}, {668, 295, 281, 296}, {668, 591, 281, 295}}},
+      {{0, 0, 896, 649}, 4, {{0, 0, 668, 649}, {668, 0, 228, 216}, {668, 216, 228, 217}, {668, 433, 228, 216}}},
+      {{0, 0, 600, 500}, 4, {{0, 0, 440, 500}, {440, 0, 160, 167}, {440, 167, 160, 166}, {440, 333, 160, 167}}},
+  };
+  const auto boxes = [](const Desk& desk, int windows) {
+    std::vector<Box> v;
+    for (int h = kScreenWindow; h < kScreenWindow + windows; ++h) v.push_back(desk.box(h));
+    return v;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.windows) + " windows at " + std::to_string(c.area.w) + "x" +
+                 std::to_string(c.area.h));
+    Desk d = tiled(roomy, c.windows);
+    ASSERT_EQ(d.box(kScreenWindow), (Box{0, 0, 668, 900}));
+    ASSERT_EQ(d.takeArea(c.area), WaitArrangement::AtNewSize);
+    d.arrangeForWait(kScreenWindow, lineSeen(d), WaitArrangement::AtNewSize);
+    EXPECT_EQ(boxes(d, c.windows), c.boxes);
+    EXPECT_EQ(d.stack().front(), kScreenWindow);
+    EXPECT_EQ(lineSeen(d).w, std::min(line.w, c.boxes[0].right() - 4 - line.x));
+    // The same sizes one after another, the narrowest first: each is the
+    // place in proportion to the tile's, once, and the tile's size gives
+    // the tile's places back.
+    Desk row = tiled(roomy, c.windows);
+    const std::vector<Box> tiledBoxes = boxes(row, c.windows);
+    for (const Box& area : {Box{0, 0, 600, 500}, Box{0, 0, 949, 886}, c.area}) row.setArea(area);
+    EXPECT_EQ(boxes(row, c.windows), c.boxes);
+    row.setArea(roomy);
+    EXPECT_EQ(boxes(row, c.windows), tiledBoxes);
+  }
+  // Tiled in the area of 600 x 500, too narrow for the line: 440 wide, the
+  // others in the 160 left, one above the other. At 828 x 780 the line has
+  // room: 668 again, not the 607 of its proportion (440 x 828 / 600 =
+  // 607.2), though the tile made it narrower.
+  Desk narrow = tiled(Box{0, 0, 600, 500}, 3);
+  ASSERT_EQ(boxes(narrow, 3), (std::vector<Box>{{0, 0, 440, 500}, {440, 0, 160, 250}, {440, 250, 160, 250}}));
+  narrow.setArea(Box{0, 0, 828, 780});
+  EXPECT_EQ(boxes(narrow, 3), (std::vector<Box>{{0, 0, 668, 780}, {668, 0, 160, 390}, {668, 390, 160, 390}}));
+}
+
+// The user narrowed the tiled screen window (above) to 400, below its line:
+// a new size does not widen it past that. At 828 x 780 its proportion, 263
+// (400 x 828 / 1260 = 262.86), is widened to its 400, no more, the windows
+// right of it kept right of it; in a larger frame, 1400 x 900, its
+// proportion, 444, stands. Dragged to the middle (430 to 830), its
+// proportion at 828 runs from 283 to 545 (430 and 830 x 828 / 1260 =
+// 282.57 and 545.43) and the room either side is 283: widened to 400, the
+// 428 left stays shared alike, 214 either side. Restored from maximised it
+// takes the same place.
+TEST(Desk, ANewFrameSizeDoesNotWidenTheScreenWindowPastTheUsersNarrowing) {
+  struct Case {
+    Box narrowed, area, screen;
+  };
+  const Case cases[] = {
+      {{0, 0, 400, 900}, {0, 0, 828, 780}, {0, 0, 400, 780}},
+      {{0, 0, 400, 900}, {0, 0, 1400, 900}, {0, 0, 444, 900}},
+      {{430, 0, 400, 900}, {0, 0, 828, 780}, {214, 0, 400, 780}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.narrowed.x) + " at " + std::to_string(c.area.w) + "x" + std::to_string(c.area.h));
+    Desk d{Box{0, 0, 1260, 900}, kTitle};
+    d.openScreen(kScreenWindow);
+    for (int k = 1; k < 3; ++k) d.open(k, 300, 200);
+    d.programFocus(kScreenWindow);
+    waitAnew(d, kScreenWindow, Box{});
+    d.setScreenTextWidths({668, 668});
+    d.tile();
+    d.userMove(kScreenWindow, c.narrowed);
+    d.setArea(c.area);
+    EXPECT_EQ(d.box(kScreenWindow), c.screen);
+    if (c.narrowed.x == 0) {
+      for (int k = 1; k < 3; ++k) EXPECT_GE(d.box(k).x, c.screen.right()) << k;
+    }
+    d.setMaximised(kScreenWindow, true);
+    d.setMaximised(kScreenWindow, false);
+    EXPECT_EQ(d.box(kScreenWindow), c.screen);
+  }
+}
+
 // Where the keyboard is after what the program or the user does with the
 // window that has it, or with another: the program's open, close and
 // drawing take it nowhere but away from a window that goes; the user's

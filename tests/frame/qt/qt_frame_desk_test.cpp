@@ -700,6 +700,19 @@ std::vector<MenuLayout> menuLayouts() {
   return {main, d1, et0};
 }
 
+// The menu drawn anew in the screen window, and `windows` less one pictures
+// opened beside it; the screen window then has the program's focus.
+void drawMenuAndWindows(Frame& f, const MenuLayout& m, int windows) {
+  f.setActiveWindow(kScreenWindow);
+  f.clearScreen(false);
+  for (const auto& [row, text] : m.lines) {
+    f.setTextPosition(static_cast<int16_t>(row), 1);
+    f.outText(utf8ToCp1252(text));
+  }
+  for (int k = 1; k < windows; ++k) openPicture(f, "janela " + std::to_string(k), 600, 400);
+  backToScreen(f);
+}
+
 // The options of a menu the program waits on are what the user must click:
 // each shows in the screen window's view from its first character and under
 // no window in front of it, after tile with 3, 4 and 6 windows, in a 900 x
@@ -727,14 +740,7 @@ TEST_F(QtFrameDesk, TheOptionsOfTheMenuWaitedOnStayInView) {
       SCOPED_TRACE(std::string(m.name) + ", " + c.name);
       std::atomic<bool> drawn{false};
       auto logic = [&](Frame& f) {
-        f.setActiveWindow(kScreenWindow);
-        f.clearScreen(false);
-        for (const auto& [row, text] : m.lines) {
-          f.setTextPosition(static_cast<int16_t>(row), 1);
-          f.outText(utf8ToCp1252(text));
-        }
-        for (int k = 1; k < c.windows; ++k) openPicture(f, "janela " + std::to_string(k), 600, 400);
-        backToScreen(f);
+        drawMenuAndWindows(f, m, c.windows);
         drawn = true;
         f.waitLeftClickOn(m.choices);
       };
@@ -802,14 +808,7 @@ TEST_F(QtFrameDesk, TileGivesTheScreenWindowItsQuestionWholeWhereTheFrameHasRoom
       ++waits;
       f.waitLeftClick();
       f.closeWindow(splash);
-      f.setActiveWindow(kScreenWindow);
-      f.clearScreen(false);
-      for (const auto& [row, text] : menu.lines) {
-        f.setTextPosition(static_cast<int16_t>(row), 1);
-        f.outText(utf8ToCp1252(text));
-      }
-      for (int k = 1; k < c.windows; ++k) openPicture(f, "janela " + std::to_string(k), 600, 400);
-      backToScreen(f);
+      drawMenuAndWindows(f, menu, c.windows);
       ++waits;
       f.waitLeftClickOn(menu.choices);
     };
@@ -841,6 +840,76 @@ TEST_F(QtFrameDesk, TileGivesTheScreenWindowItsQuestionWholeWhereTheFrameHasRoom
         EXPECT_GE(sub->width(), kMinShownWidth) << sub->windowTitle().toStdString();
       }
       expectTitlesInSight(q);
+      const QPoint click = menuRows(q, menu.optionRows.front(), menu.optionCol, menu.optionRows.front(),
+                                    menu.optionCol).center();
+      ASSERT_TRUE(clickToEnd(q, q.view(kScreenWindow)->mapFrom(q.mdiArea()->viewport(), click)));
+    });
+  }
+}
+
+// "Mostrar todas" in a frame of 1260 x 900 while the program waits on the
+// main menu, with three and four windows, gives the screen window a column
+// as wide as its question line ("click sobre a operação a escolher",
+// columns 50 to 82 of row 28). The frame then made 828 x 780, 949 x 886 and
+// 896 x 649, one after the other, as the user drags its corner: in
+// proportion the column (744 wide, its text's rule of 90 columns) would be
+// 489, 560 and 529 wide (744 x 828 / 1260 = 488.9), the line, whose last
+// column ends 656 pixels into the view, cut; it keeps the line whole, under no window, no
+// wider than the tile made it, the others sharing the rest, none narrower
+// than a window worth showing. Made 600 x 600, too narrow for the line and such a window beside
+// it, the screen window takes all but that window's room, as the tile there
+// gives it, and shows the line as far as it fits, to its view's edge. Every
+// sub-window lies where the frame's desk puts it, every title in sight.
+TEST_F(QtFrameDesk, ANewFrameSizeKeepsTheTiledScreenWindowsQuestionWhole) {
+  const MenuLayout menu = menuLayouts().front();
+  struct Size {
+    QSize frame;
+    bool whole;  // the frame has room for the line and a window beside it
+  };
+  const Size sizes[] = {{{828, 780}, true}, {{949, 886}, true}, {{896, 649}, true}, {{600, 600}, false}};
+  for (int windows : {3, 4}) {
+    SCOPED_TRACE(std::to_string(windows) + " windows");
+    std::atomic<int> waits{0};
+    auto logic = [&](Frame& f) {
+      drawMenuAndWindows(f, menu, windows);
+      ++waits;
+      f.waitLeftClickOn(menu.choices);
+    };
+    runOnDesk(logic, [&](QtFrame& q) {
+      ASSERT_TRUE(awaitsClick(q, [&] { return waits == 1; }));
+      ASSERT_TRUE(test::frameResized(q, kRoomyFrame));
+      q.runStockAction(StockAction::Tile);
+      QApplication::processEvents();
+      const int tiled = q.subWindow(kScreenWindow)->width();
+      ASSERT_TRUE(seenOfScreen(q).contains(menuRows(q, 28, 50, 28, 82))) << "the tile cut the line";
+      for (const Size& s : sizes) {
+        SCOPED_TRACE(std::to_string(s.frame.width()) + " x " + std::to_string(s.frame.height()));
+        ASSERT_TRUE(test::frameResized(q, s.frame));
+        QApplication::processEvents();
+        const QRect area = areaOf(q);
+        const QRect screen = q.subWindow(kScreenWindow)->geometry();
+        const QRect seen = seenOfScreen(q);
+        const QRect question = menuRows(q, 28, 50, 28, 82);
+        if (s.whole) {
+          EXPECT_LE(screen.width(), tiled) << boxText(screen) << " in " << boxText(area);
+          EXPECT_TRUE(seen.contains(question)) << boxText(question) << " not in " << boxText(seen);
+        } else {
+          EXPECT_EQ(screen.x(), 0);
+          EXPECT_EQ(screen.width(), area.width() - kMinShownWidth) << boxText(screen) << " in " << boxText(area);
+          const QRect shown = question.intersected(seen);
+          EXPECT_FALSE(shown.isEmpty()) << boxText(question) << " out of " << boxText(seen);
+          EXPECT_EQ(shown.right(), seen.right()) << "the line stops short of the view's edge";
+        }
+        for (QMdiSubWindow* sub : inFrontOfScreen(q)) {
+          EXPECT_FALSE(sub->geometry().intersects(question.intersected(seen))) << sub->windowTitle().toStdString();
+          EXPECT_GE(sub->width(), kMinShownWidth) << sub->windowTitle().toStdString();
+        }
+        for (int h : q.desk().stack()) {
+          const QRect g = q.subWindow(h)->geometry();
+          EXPECT_EQ((Box{g.x(), g.y(), g.width(), g.height()}), q.desk().box(h)) << "window " << h;
+        }
+        expectTitlesInSight(q);
+      }
       const QPoint click = menuRows(q, menu.optionRows.front(), menu.optionCol, menu.optionRows.front(),
                                     menu.optionCol).center();
       ASSERT_TRUE(clickToEnd(q, q.view(kScreenWindow)->mapFrom(q.mdiArea()->viewport(), click)));

@@ -47,6 +47,7 @@ namespace {
 
 using test::areaOf;
 using test::boxText;
+using test::frameResized;
 
 class QtFrameStateResize : public ::testing::Test {
  protected:
@@ -683,18 +684,6 @@ TEST_F(QtFrameStateResize, TheEndKeepsEveryWindowWhole) {
           EXPECT_TRUE(now.contains(q.subWindow(w)->geometry())) << w << ": " << boxText(q.subWindow(w)->geometry());
       },
       QMessageBox::No);
-}
-
-// The frame made `frame` large, as the user drags its corner, and the desk's
-// handling of the new size done: the area the sub-windows share reports it.
-[[nodiscard]] bool frameResized(QtFrame& q, QSize frame) {
-  q.mainWindow()->resize(frame);
-  return test::until(
-      [&] {
-        const QRect area = areaOf(q);
-        return q.mainWindow()->size() == frame && q.desk().area() == Box{0, 0, area.width(), area.height()};
-      },
-      "the frame's new size to reach the desk");
 }
 
 // The run to its second wait, where the graph shows; the user maximises the

@@ -2,6 +2,7 @@
 // The child windows of the desktop frame as its tests look at them: their
 // order from the back to the front and the area they lie in.
 
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRect>
@@ -11,6 +12,7 @@
 
 #include "frame/frame.h"
 #include "frame/qt/qt_frame.h"
+#include "qt_wait.h"
 
 namespace zorval::test {
 
@@ -29,6 +31,18 @@ inline int stackPlace(QtFrame& q, int win) {
 
 // The frame's area for child windows, in its own pixels.
 inline QRect areaOf(QtFrame& q) { return QRect(QPoint(0, 0), q.mdiArea()->viewport()->size()); }
+
+// The frame made `frame` large, as the user drags its corner, and the desk's
+// handling of the new size done: the area the sub-windows share reports it.
+[[nodiscard]] inline bool frameResized(QtFrame& q, QSize frame) {
+  q.mainWindow()->resize(frame);
+  return until(
+      [&] {
+        const QRect area = areaOf(q);
+        return q.mainWindow()->size() == frame && q.desk().area() == Box{0, 0, area.width(), area.height()};
+      },
+      "the frame's new size to reach the desk");
+}
 
 // "x,y wxh", for a failure's message.
 inline std::string boxText(const QRect& r) {
