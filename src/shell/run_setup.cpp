@@ -137,25 +137,33 @@ class SetUp {
     return leaveRun(rt_, s_);
   }
 
-  // The first year of a series of one crop whose dates cannot run in that
-  // year but can in a later one (stage dates that meet or cross only in a
-  // year with, or without, 29 February: 29/02 and 01/03 run in 2000 alone
-  // of 1997-2001): it is left out, named, and the series starts again from
-  // the next year.
-  bool firstYearLeftOut() {
-    CLIMATE_YEARS& y = run_.years;
+  // Whether the first year of a series of one crop is left out: its crop
+  // file was refused for dates that cannot run in that year but can in a
+  // later one (stage dates that meet or cross only in a year with, or
+  // without, 29 February: 29/02 and 01/03 run in 2000 alone of 1997-2001).
+  // Refused at its stage dates, the rest of the file is read in the year
+  // that runs them. Any other refusal holds in every year. It only decides.
+  bool firstYearLeftOut(YearOnlyRefusal refused) const {
+    const CLIMATE_YEARS& y = run_.years;
     const FILE_CODE_SET& c = s_.codes;
+    if (refused == YearOnlyRefusal::None) return false;
     if (y.ISEQUE != 1 || run_.IANK != 1 || c.ISECUL != 1 || y.IANO >= y.IFANO || consultation() ||
         run_.newBalance != 0 || !calendarBuilt(s_.calendar))
       return false;
-    if (leapDayPairFault(crop_, s_.calendar, 0).empty()) return false;
-    bool aLaterYearRuns = false;
-    for (int32_t year = y.IANO + 1; year <= y.IFANO && !aLaterYearRuns; ++year) {
+    for (int32_t year = y.IANO + 1; year <= y.IFANO; ++year) {
       CALENDAR_TABLES later;
       MUDREF(s_.calendar.MESINI, later, year);
-      aLaterYearRuns = leapDayPairFault(crop_, later, 0).empty();
+      const std::string why = refused == YearOnlyRefusal::StageDates ? stageOrderFault(crop_, later, 0)
+                                                                      : leapDayPairFault(crop_, later, 0);
+      if (why.empty()) return true;
     }
-    if (!aLaterYearRuns) return false;
+    return false;
+  }
+
+  // The first year left out, named, and the series started again from the
+  // next year.
+  void leaveFirstYearOut() {
+    CLIMATE_YEARS& y = run_.years;
     rt_.units.close(kCropUnit);
     rt_.units.write(kScreenUnit, "(/, 1X, 'O ano ', I4, ' fica fora da série; a série continua.')", y.IANO);
     ENTER(rt_);
@@ -166,7 +174,6 @@ class SetUp {
     // year) are the series' years still to run.
     if (trimBlanks(s_.codes.CARACT).size() == 9 && s_.codes.CARACT[4] == '-')
       rt_.units.formatTo(s_.codes.CARACT, "(I4, '-', I4)", y.IIANO, y.IFANO);
-    return true;
   }
 
   // The year is named: the crop ran in the years before it.
@@ -281,14 +288,19 @@ class SetUp {
     FILE_CODE_SET& c = s_.codes;
     if (run_.typedKc == 0) {
       int32_t IMUDA = 0, IERR = 0;
+      YearOnlyRefusal yearOnly = YearOnlyRefusal::None;
       // The year is named in a refusal that holds only in years of its
       // February, as the later years of a series name theirs.
-      LEFICS(rt_, {kReadCrop, c.NOMFIC, c.CODSOL, c.CODCUL, 0, true, meanYear(c.CARACT) ? 0 : run_.years.IANO},
+      LEFICS(rt_,
+             {kReadCrop, c.NOMFIC, c.CODSOL, c.CODCUL, 0, true, meanYear(c.CARACT) ? 0 : run_.years.IANO, &yearOnly},
              s_.calendar, crop_, s_.soil, IMUDA, IERR);
       run_.VOLPREINI = 0;
       run_.DIASPREINI = 0;
       run_.cropVOLPREINI = 0;
-      if (IERR != 0 && firstYearLeftOut()) return RunFlow::Restart;
+      if (IERR != 0 && firstYearLeftOut(yearOnly)) {
+        leaveFirstYearOut();
+        return RunFlow::Restart;
+      }
       if (IERR != 0) return cannotGoOn(kStopCrop, IERR == kCropUnreadable);
       // A Kc code the builders do not know would leave the previous crop's Kc in use.
       if (crop_.IESCCC < 0 || crop_.IESCCC > kHighestKcCode) {

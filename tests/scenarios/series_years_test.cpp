@@ -574,3 +574,55 @@ TEST(SeriesYears, AFirstYearIsLeftOutWhereALaterYearRunsTheCrop) {
   EXPECT_NE(report.find("(n\xE3o correram nos ficheiros da s\xE9rie): 1997, 1998, 1999, 2001"), std::string::npos)
       << report;
 }
+
+// A crop file refused in a series is refused as in a year alone, whatever
+// year of the series first reads it: the program ends with the crop's stop
+// code, 14, its reason on the screen, and never an internal error. Bad first
+// stage dates are refused in the first year, alone and in a series, on the
+// monthly and ten-day files; so is a file with a blank line after each of
+// its lines. Sown 29/02 and harvested 1/03, 1997-2001 leaves out 1997 to
+// 1999 (one day in a year without 29 February: the reader stops at the
+// stage dates) and reads the rest of the file in 2000 only, where its p of
+// 140 % is refused.
+TEST(SeriesYears, ACropFileRefusedInASeriesIsRefusedWithItsReasonInAnyYear) {
+  const std::string rest = "  40.00  40.00\n   0.30   0.30\n   0.00\n 5\n   0.95   0.95\n";
+  const std::string header = "    3    2   A   F   \n";
+  // The screen's text is compared in its plain letters.
+  const std::string firstDate = "data das fases n";
+  struct Case {
+    std::string crop;
+    std::vector<const char*> years;
+    std::string reason;
+  };
+  std::string blankLines;
+  for (const char* line : {"    3    2   A   F   ", " 1/ 3", "31/10", "  40.00  40.00", "   0.30   0.30", "   0.00",
+                           " 5", "   0.95   0.95"})
+    blankLines += std::string(line) + "\n\n";
+  const std::vector<const char*> years = {"1997", "1995-1997", "1996-1999"};
+  const Case cases[] = {
+      {header + " abc/ 3\n31/10\n" + rest, years, firstDate},
+      {header + "32/ 3\n31/10\n" + rest, years, firstDate},
+      {header + " 0/ 3\n31/10\n" + rest, years, firstDate},
+      {header + "15/13\n31/10\n" + rest, years, firstDate},
+      {blankLines, years, firstDate},
+      {header + "29/ 2\n 1/ 3\n 140.00 140.00\n   0.30   0.30\n   0.00\n 5\n   0.95   0.95\n", {"1997-2001"},
+       "fora de ]0, 100] na fase A: 140.00"},
+  };
+  for (const Case& c : cases) {
+    for (const char* station : {"beja", "beja_dec"}) {
+      for (const char* y : c.years) {
+        SCOPED_TRACE(c.crop.substr(22, 12) + " " + station + " " + y);
+        SeriesYearsRun r;
+        r.prepare("", "", station, y);
+        r.start.write("cx_CUL.txt", c.crop);
+        ScriptFrame frame;
+        test::startCommandFile(frame, "qx");
+        for (int i = 0; i < 12; ++i) frame.click(1, 1);
+        EXPECT_EQ(r.play(frame), 14) << r.out.str();
+        const std::string out = r.out.str();
+        EXPECT_NE(out.find(c.reason), std::string::npos) << out;
+        EXPECT_EQ(out.find("internal error"), std::string::npos) << out;
+      }
+    }
+  }
+}
