@@ -154,9 +154,13 @@ void seriesSummary(Runtime& rt, const RUN_PLAN& plan, RUN_DATA& s) {
   // The years left out are named, and the tables, the mean year and the
   // frequencies are those of the years run.
   window.rowsLeftOut = rowsNotRun(run);
-  if (!run.yearsLeftOut.empty() && run.ISAI == 1) {
+  // So are the years asked of which the files hold no season.
+  std::vector<int32_t> leftOut = run.yearsLeftOut;
+  leftOut.insert(leftOut.end(), run.years.seasonsOutside.begin(), run.years.seasonsOutside.end());
+  std::sort(leftOut.begin(), leftOut.end());
+  if (!leftOut.empty() && run.ISAI == 1) {
     std::string years;
-    for (int32_t year : run.yearsLeftOut) years += (years.empty() ? "" : ", ") + std::to_string(year);
+    for (int32_t year : leftOut) years += (years.empty() ? "" : ", ") + std::to_string(year);
     rt.units.write(kResultsReportUnit, "(1X, 'Anos fora da série (não correram nos ficheiros da série): ', A, /)",
                    years);
   }

@@ -38,6 +38,7 @@ void startRun(Runtime& rt, RUN_STATE& s) {
   s.run.RMAT = {};
   s.run.seriesTableStarted = false;
   s.run.yearsLeftOut.clear();
+  s.run.years.seasonsOutside.clear();
   s.run.yearsRun = YEARS_RUN{};
   s.run.stop = SERIES_STOP{};
   s.run.RMATYEAR = 0;

@@ -201,37 +201,22 @@ class SetUp {
     bool sowingDayInAYear = false;
     for (int32_t year = y.IANO + 1; y.ISEQUE == 1 && year <= y.IFANO; ++year)
       sowingDayInAYear = sowingDayInAYear || crop_.ID(1) <= daysInMonth(2, year);
-    // On the copies' year after the year named, that year's February is the
-    // sowing's, before the calendar.
     const CALENDAR_TABLES& cal = s_.calendar;
-    const int32_t februaryDays = cal.sowingFebruary > 0 ? cal.sowingFebruary : cal.IDIAS(cal.MBIS);
-    return seasonCopies(crop_.ID, crop_.IMF, crop_.NFASE, cal, februaryDays, meanYear(s_.codes.CARACT),
+    return seasonCopies(crop_.ID, crop_.IMF, crop_.NFASE, cal, sowingFebruaryDays(cal), meanYear(s_.codes.CARACT),
                         sowingDayInAYear);
   }
 
-  // The text that names the season of the year named that no twelve months
-  // of the climate files hold: from its sowing to the day before its harvest.
-  std::string seasonNotInTwelveMonthsText() const {
-    const int32_t year = run_.years.IANO;
-    const int32_t sowingDay = crop_.ID(1), sowingMonth = crop_.IMF(1);
-    const int32_t harvestYear = year + 1;
-    const int32_t d = crop_.ID(crop_.NFASE), m = crop_.IMF(crop_.NFASE);
-    // The day before the harvest, in the February after the sowing's.
-    const int32_t lastDay = std::min(d, daysInMonth(m, harvestYear) + 1) - 1;
-    std::string text;
-    rt_.units.formatTo(text, "('de ', A, '/', I4, ' a ', A, '/', I4)", dayMonthText(sowingDay, sowingMonth),
-                       year, dayMonthText(lastDay, m), harvestYear);
-    return text;
-  }
-
   // A year whose season no twelve months of the climate files hold (a
-  // sowing on 29/02/1996 whose season runs to 27/02/1997): refused, named.
+  // sowing on 29/02/1996 harvested 28/02/1997): refused, named, the harvest
+  // as the crop file writes it.
   RunFlow seasonOutsideCopies() {
     SALTA(rt_);
     rt_.units.write(kScreenUnit,
                     "(/, 1X, 'ERRO ! O período cultural de ', I4, ' não cabe em doze meses', /, 1X, "
                     "'dos ficheiros meteorológicos: ', A, '.')",
-                    run_.years.IANO, seasonNotInTwelveMonthsText());
+                    run_.years.IANO,
+                    seasonRangeText(run_.years.IANO, {crop_.ID(1), crop_.IMF(1)},
+                                    {crop_.ID(crop_.NFASE), crop_.IMF(crop_.NFASE)}));
     if (laterYearOfSeries()) return leaveYearOut();
     ENTER(rt_);
     return cannotGoOn(kStopTrimming, true);
@@ -391,7 +376,9 @@ class SetUp {
     const TIME_STEP& t = s_.timeStep;
     // A last stage date counted on past the end of a calendar that begins
     // after the files' first month lies in the next year: no period holds it.
-    if (crop_.JULAN(crop_.NFASE) > calendarLastDay(s_.calendar)) return false;
+    // A harvest on the day after the calendar's last closes a season that
+    // runs to that last day.
+    if (crop_.JULAN(crop_.NFASE) > calendarLastDay(s_.calendar) + 1) return false;
     if (t.IPRINI > t.IPRFIM) return false;
     return !(s_.codes.ISECUL > 1 && t.IPRINI > run_.IPRF);
   }
