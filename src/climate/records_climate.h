@@ -59,4 +59,8 @@ struct CLIMATE_YEARS {
   std::vector<int32_t> seasonsOutside;
 };
 
+// The year whose February the season of `year` runs in, on the copies whose
+// year holds it (the copies' year, named by that February), or `year`.
+inline int32_t seasonFebruaryYear(const CLIMATE_YEARS& years, int32_t year) { return year + years.copyYearShift; }
+
 }  // namespace zorval

@@ -207,8 +207,10 @@ std::string yearsRunText(const RUN_DATA& s) {
 REQUIREMENT_BARS requirementBars(const RUN_DATA& s, int32_t row, int32_t IRANO) {
   const SIMULATION_RUN& run = s.run;
   REQUIREMENT_BARS b;
+  // The February of the year's season: on the copies whose year holds the
+  // season of the year before it, the next year's.
   FArray<int32_t, 12> days = s.calendar.IDIAS;
-  days(s.calendar.MBIS) = daysInMonth(2, IRANO);
+  days(s.calendar.MBIS) = daysInMonth(2, seasonFebruaryYear(run.years, IRANO));
   int32_t position = 0;
   for (int32_t m = 1; m < run.NC11; ++m) position += days(m);
   const int32_t referenceRow = multiYear(s) ? yearsOfRun(s) + 1 : 1;
@@ -228,6 +230,7 @@ REQUIREMENT_BARS requirementBars(const RUN_DATA& s, int32_t row, int32_t IRANO) 
   b.IANO = IRANO;
   b.IFLGRAF = run.IFLGRAF;
   b.MESIGRAF = run.MESIGRAF;
+  b.februaryDays = days(s.calendar.MBIS);
   return b;
 }
 
