@@ -243,16 +243,15 @@ CropRead readCrop(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal
     if (!readStageDate(rt, cal, crop, i, countedOn))
       return refused("A " + std::to_string(i) + "ª data das fases não é um dia e mês (dd/mm) que existam");
   }
-  // A season sown on a day of the year's February and running into the
-  // next one lies in no twelve months of the climate files: named so, in
-  // the year run (a year of the other February runs it).
-  if (std::string why = yearKnown ? seasonOutsideTwelveMonthsFault(crop.ID, crop.IMF, crop.NFASE, cal, year) : "";
-      !why.empty())
-    return {CropReadStatus::Unreadable, std::move(why), YearOnlyRefusal::StageDates};
   const auto stageFault = [&](const CALENDAR_TABLES& c) { return stageOrderFault(crop, c, 0); };
   if (std::string why = stageDatesFault(crop, yearKnown ? cal : CALENDAR_TABLES{}); !why.empty()) {
-    if (const int32_t named = yearKnown ? yearToName(stageFault, cal, year) : 0; named > 0)
-      return {CropReadStatus::Unreadable, stageOrderFault(crop, cal, named), YearOnlyRefusal::StageDates};
+    if (const int32_t named = yearKnown ? yearToName(stageFault, cal, year) : 0; named > 0) {
+      // A season sown on a day of the year's February and running into the
+      // next one lies in no twelve months of the climate files: named so.
+      std::string twelve = seasonOutsideTwelveMonthsFault(crop.ID, crop.IMF, crop.NFASE, cal, named);
+      return {CropReadStatus::Unreadable, twelve.empty() ? stageOrderFault(crop, cal, named) : std::move(twelve),
+              YearOnlyRefusal::StageDates};
+    }
     return refused(std::move(why));
   }
   // The crop's own calendar has a 29 February; in a year without it that
