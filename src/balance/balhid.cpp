@@ -53,8 +53,8 @@ bool givenCalendar(int32_t MENUGR) {
 
 void fillSeasonMonths(SeasonRun& run) {
   const CALENDAR_TABLES& cal = run.data.calendar;
-  const DayAndMonth first = dateOf(cal, run.JULAN()(1));
-  const DayAndMonth last = dateOf(cal, run.JULAN()(run.NFASE));
+  const DayAndMonth first = run.stageDate(1);
+  const DayAndMonth last = run.stageDate(run.NFASE);
   run.IMMES0 = first.month;
   const int32_t p1 = monthPosition(first.month, cal.MESINI);
   const int32_t p2 = monthPosition(last.month, cal.MESINI);

@@ -81,8 +81,8 @@ namespace {
 // before it later.
 void seasonRequirementBars(SeasonRun& run, SeasonGraphTarget& target) {
   const CALENDAR_TABLES& cal = run.data.calendar;
-  const DayAndMonth first = dateOf(cal, run.JULAN()(1));
-  const DayAndMonth last = dateOf(cal, run.JULAN()(run.NFASE));
+  const DayAndMonth first = run.stageDate(1);
+  const DayAndMonth last = run.stageDate(run.NFASE);
   const int32_t F = tenDayColumn(first.day, first.month, cal.MESINI);
   const int32_t L = std::max(F, tenDayColumn(last.day, last.month, cal.MESINI));
   std::vector<float> X, Y;

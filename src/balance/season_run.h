@@ -13,6 +13,7 @@
 #include "balance/restriction_book.h"
 #include "balance/season_events.h"
 #include "balance/soil_crop_context.h"
+#include "common/dates.h"
 
 namespace zorval {
 
@@ -112,6 +113,11 @@ struct SeasonRun {
   SeasonPass pass;
 
   const FArray<int32_t, 6>& JULAN() const { return data.crop.JULAN; }
+  // The date stage k shows: a harvest on the day after the calendar's last
+  // shows as the crop file writes it.
+  DayAndMonth stageDate(int32_t k) const {
+    return stageDateShown(data.crop.JULAN(k), {data.crop.ID(k), data.crop.IMF(k)}, data.calendar);
+  }
   float RUTILlast() const { return data.limits.RUTIL(NFASE); }
   bool finalRun() const { return call.IKCINI >= kFinalRun; }
   // RU of the root zone on a day, along the current lines.

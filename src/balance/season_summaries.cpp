@@ -44,13 +44,10 @@ void writeStageTable(SeasonRun& run) {
   const int32_t unit = kStageSummaryUnit;
   rt.units.write(unit, STAGE_HEADING_LAYOUT, TAB, TAB, TAB, TAB, TAB, TAB, TAB);
   rt.units.write(unit, INITIAL_WATER_LAYOUT, TAB, TAB, TAB, TAB, TAB, TAB, run.pass.initialWater);
-  const CALENDAR_TABLES& calendar = run.data.calendar;
   TableColumns c;
   for (int32_t k = 1; k <= run.NFASE - 1; ++k) {
-    int32_t d1 = 0, m1 = 0, d2 = 0, m2 = 0;
-    INVJUL(d1, m1, run.JULAN()(k), calendar);
-    INVJUL(d2, m2, run.JULAN()(k + 1), calendar);
-    rt.units.write(unit, STAGE_LINE_LAYOUT, d1, m1, d2, m2, TAB, s.SSSREG(k), TAB, s.SOMDEF(k), TAB,
+    const DayAndMonth from = run.stageDate(k), to = run.stageDate(k + 1);
+    rt.units.write(unit, STAGE_LINE_LAYOUT, from.day, from.month, to.day, to.month, TAB, s.SSSREG(k), TAB, s.SOMDEF(k), TAB,
                    s.FASETA(k), TAB, s.FASETM(k), TAB, s.FASEPRE(k), TAB, s.VARRESERV(k), TAB,
                    s.VARASC(k));
     c.add(s, k);

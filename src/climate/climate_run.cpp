@@ -524,9 +524,13 @@ class ClimateCall {
       // the years left out are named, with the reason.
       const bool holdsSome = years.IIANO <= last && years.IFANO >= first;
       if (holdsSome && (years.IIANO < first || years.IFANO > last)) {
-        if (onCopies())
+        if (onCopies()) {
           showSeasonsLeftOut(years.IIANO, years.IFANO, first, last);
-        else
+          for (int32_t year = years.IIANO; year <= years.IFANO; ++year)
+            if ((year < first || year > last) && std::find(years.seasonsOutside.begin(), years.seasonsOutside.end(),
+                                                           year) == years.seasonsOutside.end())
+              years.seasonsOutside.push_back(year);
+        } else
           showYearsLeftOut(years.IIANO, years.IFANO, first, last);
         ENTER(rt_);
         years.IIANO = std::max(years.IIANO, first);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "common/series_slots.h"
 #include "frame/farray.h"
@@ -53,6 +54,13 @@ struct CLIMATE_YEARS {
   // to 01/03 whose season runs into the next February lies in the copies'
   // year of that February). The years asked and named are the seasons'.
   int32_t copyYearShift = 0;
+  // Years of a range asked of which the copies hold no season (29/02 to
+  // 31/01 in 2004, on files that end in 2004): named with the years left out.
+  std::vector<int32_t> seasonsOutside;
 };
+
+// The year whose February the season of `year` runs in, on the copies whose
+// year holds it (the copies' year, named by that February), or `year`.
+inline int32_t seasonFebruaryYear(const CLIMATE_YEARS& years, int32_t year) { return year + years.copyYearShift; }
 
 }  // namespace zorval

@@ -139,6 +139,9 @@ void DEFPER(int32_t ITEMPO, const CALENDAR_TABLES& cal, int32_t NFASE, const FAr
       lastFound = true;
     }
   }
+  // A harvest on the day after the water year's last (counted on past its
+  // end) ends the season in the year's last period.
+  if (!lastFound && last == sum + 1) IPRFIM = periods;
 }
 
 int32_t CONVME(int32_t m1, int32_t m2) {

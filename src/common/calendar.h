@@ -48,9 +48,11 @@ struct DayAndMonth {
 DayAndMonth dateOf(const CALENDAR_TABLES& cal, int32_t dayNumber);
 
 // First and last period of the crop season: the periods that hold the first
-// and the last stage date. A stage date past the end of the water year finds
-// no period and leaves its output as it was; so does a time-step code other
-// than 1, 3 or 31.
+// and the last stage date. A last stage date on the day after the water
+// year's last (a harvest counted on past its end) ends the season in the
+// year's last period; any other stage date past the end of the water year
+// finds no period and leaves its output as it was; so does a time-step code
+// other than 1, 3 or 31.
 void DEFPER(int32_t ITEMPO, const CALENDAR_TABLES& cal, int32_t NFASE, const FArray<int32_t, 6>& JULAN,
             int32_t& IPRINI, int32_t& IPRFIM);
 

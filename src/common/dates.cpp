@@ -112,16 +112,19 @@ std::string shownLine(std::string_view line) {
   return first == std::string::npos ? std::string() : text.substr(first);
 }
 
-// The day a counted-on date runs as, for its line: the day it counts on to,
-// or, for a date placed past the calendar's end, that end.
+// What a counted-on date runs as, for its line: the day it counts on to,
+// or, for a date placed past the calendar's end, that end, the harvest
+// lying on the day after it.
 std::string runsAsText(int32_t day, int32_t month, int32_t length, const CALENDAR_TABLES& cal,
                        const DATE_PLACING* placing) {
   const std::string countedTo = dayMonthText(day - length, wrapMonth(month + 1));
-  if (placing == nullptr || calendarYearLength(cal) <= 0) return countedTo;
+  if (placing == nullptr || calendarYearLength(cal) <= 0) return "conta como " + countedTo;
   const int32_t last = calendarLastDay(cal, placing->start);
-  if (placeDate(day, month, cal, placing->start, placing->place) <= last) return countedTo;
+  if (placeDate(day, month, cal, placing->start, placing->place) <= last) return "conta como " + countedTo;
   const DayAndMonth end = dateOfPlacedDay(last, cal, placing->start);
-  return "o fim do calendário, " + dayMonthText(end.day, end.month);
+  if (placing->closesSeason)
+    return "a colheita fica\na seguir a " + dayMonthText(end.day, end.month) + ", último dia do calendário";
+  return "conta como o fim do calendário, " + dayMonthText(end.day, end.month);
 }
 
 }  // namespace
@@ -159,8 +162,19 @@ std::string countedOnText(int32_t day, int32_t month, const CALENDAR_TABLES& cal
   const bool withTheSowing = (placing == nullptr || opensItsFile(placing->place)) && cal.sowingFebruary > 0;
   const int32_t length = month == 2 && withTheSowing ? cal.sowingFebruary : storedMonthLength(month, cal);
   if (day <= length) return {};
-  return "A data " + dayMonthText(day, month) + " " + std::string(fileWhat) + " não existe: conta como " +
+  return "A data " + dayMonthText(day, month) + " " + std::string(fileWhat) + " não existe: " +
          runsAsText(day, month, length, cal, placing);
+}
+
+std::vector<std::string> countedOnRows(const std::string& line) {
+  std::vector<std::string> rows;
+  std::size_t from = 0;
+  for (std::size_t at = line.find('\n'); at != std::string::npos; at = line.find('\n', from)) {
+    rows.push_back(line.substr(from, at - from));
+    from = at + 1;
+  }
+  rows.push_back(line.substr(from));
+  return rows;
 }
 
 bool showCountedOnLine(Runtime& rt, const std::string& line) {
@@ -177,7 +191,7 @@ void pauseForCountedOn(Runtime& rt) {
   std::vector<std::string> shown;
   for (const std::string& line : lines.pending) {
     if (!shown.empty()) shown.emplace_back();
-    shown.push_back(" " + line);
+    for (const std::string& row : countedOnRows(line)) shown.push_back(" " + row);
   }
   if (shown.empty()) {
     ENTER(rt);
@@ -262,11 +276,29 @@ int32_t placeListDate(int32_t day, int32_t month, const CALENDAR_TABLES& cal, CA
   return std::min(placeDate(day, month, cal, start, place), calendarLastDay(cal, start));
 }
 
+int32_t placeHarvest(int32_t day, int32_t month, const CALENDAR_TABLES& cal, CALENDAR_START start, DatePlace place) {
+  const int32_t placed = placeDate(day, month, cal, start, place);
+  if (!calendarBuilt(cal)) return placed;
+  return std::min(placed, calendarLastDay(cal, start) + 1);
+}
+
+DayAndMonth stageDateShown(int32_t dayNumber, DayAndMonth written, const CALENDAR_TABLES& cal) {
+  if (calendarBuilt(cal) && dayNumber > calendarYearLength(cal)) return written;
+  return dateOf(cal, dayNumber);
+}
+
 PLACED_LIST placeDatedList(std::span<const int32_t> day, std::span<const int32_t> month, int32_t n,
                            const CALENDAR_TABLES& cal, CALENDAR_START start, ListEnd end, DayAndMonth harvest,
                            int32_t upTo, bool seasonCrossesYearEnd) {
   PLACED_LIST list;
   list.start = start;
+  // The last entry closes the season: the harvest itself, or the end of a
+  // Kc curve on it, which lies after the calendar's last day where the
+  // harvest does.
+  const bool harvestAfterTheEnd =
+      !isMonth(harvest.month) ||
+      placeDate(harvest.day, harvest.month, cal, start, DatePlace::LaterEntry) > calendarLastDay(cal, start);
+  if (end == ListEnd::OnHarvest && harvestAfterTheEnd) list.closingEntry = n;
   const auto room = static_cast<int32_t>(std::min(day.size(), month.size()));
   const int32_t count = std::min({upTo < 0 ? n : upTo, n, room});
   for (int32_t k = 1; k <= count; ++k) {
@@ -303,7 +335,8 @@ PLACED_LIST placeDatedList(std::span<const int32_t> day, std::span<const int32_t
       if (pastTheEnd && fromStartInItsMonth && countedTo >= list.days.back()) place = DatePlace::FirstEntry;
     }
     list.places.push_back(place);
-    list.days.push_back(placeListDate(d, m, cal, start, place));
+    list.days.push_back(k == list.closingEntry ? placeHarvest(d, m, cal, start, place)
+                                               : placeListDate(d, m, cal, start, place));
   }
   return list;
 }
@@ -393,6 +426,25 @@ SEASON_COPIES seasonCopies(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6
   }
   if (copies.firstMonth == 3 && copies.fits && !meanYear) copies.yearShift = 1;
   return copies;
+}
+
+int32_t sowingFebruaryDays(const CALENDAR_TABLES& cal) {
+  if (cal.sowingFebruary > 0) return cal.sowingFebruary;
+  const bool built = cal.MBIS >= 1 && cal.MBIS <= 12 && cal.IDIAS(cal.MBIS) > 0;
+  return built ? cal.IDIAS(cal.MBIS) : longestMonth(2);
+}
+
+std::string seasonRangeText(int32_t year, DayAndMonth sowing, DayAndMonth harvest) {
+  return "de " + dayMonthText(sowing.day, sowing.month) + "/" + std::to_string(year) + " a " +
+         dayMonthText(harvest.day, harvest.month) + "/" + std::to_string(year + 1);
+}
+
+std::string seasonOutsideTwelveMonthsFault(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF,
+                                           int32_t NFASE, const CALENDAR_TABLES& cal, int32_t year) {
+  if (year <= 0 || NFASE < 2 || NFASE > 6 || !runsIntoNextFebruary(ID, IMF, NFASE)) return {};
+  if (ID(1) > sowingFebruaryDays(cal)) return {};
+  return "O período cultural de " + std::to_string(year) + " não cabe em doze meses: " +
+         seasonRangeText(year, {ID(1), IMF(1)}, {ID(NFASE), IMF(NFASE)});
 }
 
 CALENDAR_TABLES ownCalendar(CALENDAR_START start, bool withLeapDay) {

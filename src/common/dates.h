@@ -69,6 +69,10 @@ STORED_DATE readStoredDate(Runtime& rt, int32_t day, int32_t month, const CALEND
 std::string countedOnText(int32_t day, int32_t month, const CALENDAR_TABLES& cal, std::string_view fileWhat,
                           const DATE_PLACING* placing = nullptr);
 
+// The screen rows of a counted-on line: a line too long for one row (the
+// harvest that lies after the calendar's last day) holds its break.
+std::vector<std::string> countedOnRows(const std::string& line);
+
 // The length of `month` a stored date is counted on from: February's of
 // `cal` when it is built, the longest of the month otherwise (29 days for
 // February: a file read with no year known has every day).
@@ -151,6 +155,9 @@ constexpr bool opensItsFile(DatePlace place) { return place == DatePlace::FirstE
 struct DATE_PLACING {
   CALENDAR_START start{};
   DatePlace place = DatePlace::FirstEntry;
+  // The date closes the season (the harvest, the end of a Kc curve on it):
+  // counted on past the calendar's end, it lies on the day after its last.
+  bool closesSeason = false;
 };
 
 // A dated list placed on its calendar (beginning at `start`): the day number
@@ -161,12 +168,14 @@ struct PLACED_LIST {
   CALENDAR_START start{};
   std::vector<int32_t> days;
   std::vector<DatePlace> places;
+  int32_t closingEntry = 0;  // the entry that closes the season, if any
 
   // The placing of entry k (from 1) for its line; the first entry's for a
   // k the list has not placed.
   DATE_PLACING placing(int32_t k) const {
     const bool placed = k >= 1 && static_cast<std::size_t>(k) <= places.size();
-    return {start, placed ? places[static_cast<std::size_t>(k - 1)] : DatePlace::FirstEntry};
+    return {start, placed ? places[static_cast<std::size_t>(k - 1)] : DatePlace::FirstEntry,
+            placed && k == closingEntry};
   }
 };
 
@@ -182,10 +191,11 @@ struct PLACED_LIST {
 // after 15/04 of that crop still lies past the end). The last entry of a
 // list that ends on the harvest (`end`: the stage dates, a Kc curve that
 // ends the season) closes the season as the harvest does, a later entry
-// whatever it follows (a harvest 30/02 after a sowing 29/02 is the
-// calendar's last day in a year without 29 February). A lone cut is placed
-// by cutPlace (the crop ending on `harvest`). An entry counted on past the
-// calendar's end lies on its last day (placeListDate). Only the first
+// whatever it follows (a harvest 29/02 after a sowing 1/03 lies on the
+// day after the calendar's last in a year without 29 February). A lone cut
+// is placed by cutPlace (the crop ending on `harvest`). An entry counted on
+// past the calendar's end lies on its last day (placeListDate), the one
+// that closes the season on the day after it (placeHarvest). Only the first
 // `upTo` entries are placed (all with -1), for a reader that names each
 // entry as it reads it: an entry's place depends on the entries before it
 // and on `n` only. Every reader of a dated list, its file work and its
@@ -214,12 +224,24 @@ bool stagesCrossYearEnd(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& 
 // year's end.
 int32_t placeDate(int32_t day, int32_t month, const CALENDAR_TABLES& cal, CALENDAR_START start, DatePlace place);
 
-// The day number of an entry of a dated list (stage dates, Kc points, cuts,
-// capillary rates, observations) on the calendar that begins at `start`:
+// The day number of an entry of a dated list (Kc points, cuts, capillary
+// rates, observations, irrigations) on the calendar that begins at `start`:
 // placed by placeDate, and an entry counted on past the calendar's end lies
-// on its last day (a harvest 31/04 of a crop sown 1/05 ends the season on
-// 30/04).
+// on its last day.
 int32_t placeListDate(int32_t day, int32_t month, const CALENDAR_TABLES& cal, CALENDAR_START start, DatePlace place);
+
+// The day number of the harvest, the entry that closes a season (and the
+// last point of a Kc curve that ends on it): placed by placeDate, and one
+// counted on past the calendar's end lies on the day after its last, so that
+// the season runs to that last day (a harvest 31/04 of a crop sown 1/05
+// runs the season to 30/04; 29/02 of a year without it, after a sowing
+// 1/03, to 28/02).
+int32_t placeHarvest(int32_t day, int32_t month, const CALENDAR_TABLES& cal, CALENDAR_START start, DatePlace place);
+
+// The date a stage's day number shows: its date on `cal`, or, for a
+// harvest on the day after the calendar's last, the date as the crop file
+// writes it (`written`), a number past the calendar's total having no date.
+DayAndMonth stageDateShown(int32_t dayNumber, DayAndMonth written, const CALENDAR_TABLES& cal);
 
 // A range of a file (a restriction's window or period) placed on the
 // calendar that begins at `start`: a list of two dates (placeDatedList),
@@ -306,6 +328,22 @@ SEASON_COPIES seasonCopies(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6
                            bool sowingDayInAYear = false);
 
 bool runsIntoNextFebruary(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE);
+
+// The days of the February a sowing written in February counts on in: the
+// sowing's, where the calendar's February is the next year's (copies from
+// March), the calendar's own otherwise (29 on a calendar not built).
+int32_t sowingFebruaryDays(const CALENDAR_TABLES& cal);
+
+// The season of the year named that no twelve months of the climate files
+// hold, from its sowing to its harvest as the crop file writes them, in
+// the year named and the next: "de 29/02/1996 a 28/02/1997".
+std::string seasonRangeText(int32_t year, DayAndMonth sowing, DayAndMonth harvest);
+
+// Why the season of `year` lies in no twelve months of the climate files:
+// sown on a day of February of that year (29/02 in 1996) and running into
+// the next February, as seasonCopies finds it; empty otherwise.
+std::string seasonOutsideTwelveMonthsFault(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF,
+                                           int32_t NFASE, const CALENDAR_TABLES& cal, int32_t year);
 
 // The calendar of a year with 29 February, or of one without it, that
 // begins in the month `start` runs in: the crop's own calendar, for a check

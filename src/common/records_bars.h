@@ -20,6 +20,7 @@ struct BAR_SERIES {
   int32_t ICODE = 0;             // chart type, 1 to 5; any other is drawn as a mean
   int32_t MESI = 1;              // calendar month of the first day of the axis
   std::string TITULO;            // title of the bar window
+  int32_t februaryDays = 0;      // the season's February on the axis (0: the February of IANO)
 };
 
 }  // namespace zorval

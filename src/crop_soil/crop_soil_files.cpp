@@ -29,6 +29,7 @@ enum class CropReadStatus { Ok, BadHeader, Unreadable };
 struct CropRead {
   CropReadStatus status = CropReadStatus::Ok;
   std::string why;
+  YearOnlyRefusal yearOnly = YearOnlyRefusal::None;
 };
 const CropRead kCropOk{};
 const CropRead kUnreadable{CropReadStatus::Unreadable, {}};
@@ -205,7 +206,7 @@ CropRead readKcData(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& c
   if (std::string why = kcDatesFault(crop, yearKnown ? cal : CALENDAR_TABLES{}); !why.empty()) {
     const auto inYearOf = [&](const CALENDAR_TABLES& c) { return kcDatesInYearFault(crop, c, 0); };
     if (const int32_t named = yearKnown ? yearToName(inYearOf, cal, year) : 0; named > 0)
-      why = kcDatesInYearFault(crop, cal, named);
+      return {CropReadStatus::Unreadable, kcDatesInYearFault(crop, cal, named), YearOnlyRefusal::KcDates};
     return refused(std::move(why));
   }
   return kCropOk;
@@ -244,8 +245,13 @@ CropRead readCrop(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal
   }
   const auto stageFault = [&](const CALENDAR_TABLES& c) { return stageOrderFault(crop, c, 0); };
   if (std::string why = stageDatesFault(crop, yearKnown ? cal : CALENDAR_TABLES{}); !why.empty()) {
-    if (const int32_t named = yearKnown ? yearToName(stageFault, cal, year) : 0; named > 0)
-      why = stageOrderFault(crop, cal, named);
+    if (const int32_t named = yearKnown ? yearToName(stageFault, cal, year) : 0; named > 0) {
+      // A season sown on a day of the year's February and running into the
+      // next one lies in no twelve months of the climate files: named so.
+      std::string twelve = seasonOutsideTwelveMonthsFault(crop.ID, crop.IMF, crop.NFASE, cal, named);
+      return {CropReadStatus::Unreadable, twelve.empty() ? stageOrderFault(crop, cal, named) : std::move(twelve),
+              YearOnlyRefusal::StageDates};
+    }
     return refused(std::move(why));
   }
   // The crop's own calendar has a 29 February; in a year without it that
@@ -293,6 +299,7 @@ bool cropHalf(Runtime& rt, const CROP_SOIL_READ& read, const CALENDAR_TABLES& ca
     IMUDA = kChangeCropUnreadable;
     SUBERROS(rt, result.status == CropReadStatus::BadHeader ? kMsgCropHeader : kMsgCropRead, CODCUL, result.why);
     IERR = kCropUnreadable;
+    if (read.yearOnly != nullptr) *read.yearOnly = result.yearOnly;
     rt.units.close(kCropUnit);
     ENTER(rt);
     return false;

@@ -83,6 +83,11 @@ std::string leapDayPairFault(const CROP_PARAMETERS& crop, const CALENDAR_TABLES&
 std::string faultOfSomeYear(const std::function<std::string(const CALENDAR_TABLES&)>& fault,
                             const CALENDAR_TABLES& cal);
 
+// A crop refused only for its dates in the year run (a year of the other
+// February runs them), and where: at its stage dates, the rest of the file
+// unread, or at its Kc points or cuts, the whole file read.
+enum class YearOnlyRefusal { None, StageDates, KcDates };
+
 // What LEFICS is asked to read (MENCUL), from which files, the codes its
 // messages name, and IESCR 1 to show the file read.
 struct CROP_SOIL_READ {
@@ -97,6 +102,9 @@ struct CROP_SOIL_READ {
   // The year run (0: none, or the mean year), named in a refusal that holds
   // only in years of its February (stages 29/02 and 28/02 in 1996).
   int32_t year = 0;
+  // Where given, set to where a crop refused only in the year run was
+  // refused (YearOnlyRefusal::None for any other refusal).
+  YearOnlyRefusal* yearOnly = nullptr;
 };
 
 // Reads the crop file NOMFIC(1) and/or the soil file NOMFIC(2) as MENCUL says.

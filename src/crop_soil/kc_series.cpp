@@ -20,7 +20,9 @@ std::span<const T> viewOf(const FArray<T, N>& array) {
 DATED_POINTS kcPoints(const CROP_PARAMETERS& crop) {
   return DATED_POINTS{crop.NCORTE,     viewOf(crop.IDCORT), viewOf(crop.IMCORT), viewOf(crop.RKC),
                       {crop.ID(1), crop.IMF(1)}, kcCurveEndsOnHarvest(crop),
-                      stagesCrossYearEnd(crop.ID, crop.IMF, crop.NFASE)};
+                      stagesCrossYearEnd(crop.ID, crop.IMF, crop.NFASE),
+                      crop.NFASE >= 1 && crop.NFASE <= 6 ? DayAndMonth{crop.ID(crop.NFASE), crop.IMF(crop.NFASE)}
+                                                         : DayAndMonth{}};
 }
 
 DATED_POINTS ratePoints(const CAPILLARY_RISE& rise) {
@@ -38,7 +40,7 @@ void loadPointDays(const DATED_POINTS& points, const CALENDAR_TABLES& cal, POINT
   // Placed as the reader placed them: a later point follows the one before
   // it, the end of a curve that ends on the harvest lies on it.
   const PLACED_LIST placed = placeDatedList(points.IDCORT, points.IMCORT, points.NCORTE, cal, points.start,
-                                            points.lastOnHarvest ? ListEnd::OnHarvest : ListEnd::Open, {}, -1,
+                                            points.lastOnHarvest ? ListEnd::OnHarvest : ListEnd::Open, points.harvest, -1,
                                             points.seasonCrossesYearEnd);
   for (int32_t k = 1; k <= points.NCORTE; ++k) {
     const auto i = static_cast<std::size_t>(k - 1);

@@ -43,6 +43,9 @@ struct DATED_POINTS {
   // The crop's stage dates cross the year's end as written: a curve ending
   // on the harvest ends a year on (stagesCrossYearEnd).
   bool seasonCrossesYearEnd = false;
+  // The harvest as written: the end of a curve on it lies after the
+  // calendar's last day where the harvest does (none: as the harvest).
+  DayAndMonth harvest{};
 };
 
 // The crop's Kc points (or its cut dates with their four coefficients).

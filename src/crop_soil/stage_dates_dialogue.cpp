@@ -209,7 +209,9 @@ void StageDates::nameCountedOn(int32_t day, int32_t month) {
       placeStageDates(taken.ID, taken.IMF, std::max(c_.NFASE, NCONT_), cal, NCONT_).placing(NCONT_);
   const std::string line =
       countedOnText(day, month, cal, "do ficheiro da cultura", NCONT_ == 1 ? nullptr : &placing);
-  if (!line.empty()) rt_.units.write(kScreenUnit, "(/, 1X, A)", line);
+  if (line.empty()) return;
+  rt_.units.writeFree(kScreenUnit);
+  for (const std::string& row : countedOnRows(line)) rt_.units.write(kScreenUnit, "(1X, A)", row);
 }
 
 // The calendar the dates taken run on is the crop's own, the one its file

@@ -134,7 +134,7 @@ void RECTA(Frame& frame, double XA, double YA, double XB, double YB) {
 
 void BarChart::GRAFBAR(Runtime& rt, GRAPH_SCALE& scale, int32_t NXPIXEL, int32_t NYPIXEL, const BAR_SERIES& chart,
                        int32_t& IFLAGBAR) {
-  const auto& [IFIRST, ILAST, IANO, XRES4, YRES4, YBAR4, ICODE, MESI, TITULO] = chart;
+  const auto& [IFIRST, ILAST, IANO, XRES4, YRES4, YBAR4, ICODE, MESI, TITULO, februaryDays] = chart;
   Frame& frame = rt.frame;
   const int32_t type = barChartType(ICODE);
 
@@ -197,7 +197,7 @@ void BarChart::GRAFBAR(Runtime& rt, GRAPH_SCALE& scale, int32_t NXPIXEL, int32_t
   if (type != kBarsBalance) YMI = 0.0;
 
   DEFINEYTICKS(YMA, YMI, yticks_);
-  DEFINEXTICKS(MESI, XMA, XMI, xticks_, IANO);
+  DEFINEXTICKS(MESI, XMA, XMI, xticks_, IANO, februaryDays);
 
   frame.initFonts();
   if (xticks_.NXGTICKS < kBigTicksForSmallFont) {

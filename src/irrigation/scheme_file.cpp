@@ -250,7 +250,7 @@ void nameIrrigationsOutsideSeason(Runtime& rt, const IRRIGATION_CALENDAR& calend
                                   int32_t seriesYear) {
   if (NFASE < 2 || NFASE > 6) return;
   const DayAndMonth first = dateOfPlacedDay(JULAN(1), cal, start);
-  const DayAndMonth last = dateOfPlacedDay(JULAN(NFASE), cal, start);
+  const DayAndMonth last = placedDayRunsAs(JULAN(NFASE), cal, start);
   const std::string notGiven = seriesYear > 0 ? "não é aplicada em " + std::to_string(seriesYear) : "não é aplicada";
   bool named = false;
   for (int32_t i = 1; i <= calendar.NREGPR && i <= kMaxGivenIrrigations; ++i) {

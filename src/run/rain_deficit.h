@@ -24,6 +24,7 @@ struct RAIN_DEFICIT_BARS {
   int32_t ICODE = 0;
   int32_t MESI = 1;
   std::string title;
+  int32_t februaryDays = 0;  // the season's February on the axis (0: the February of IANO)
 };
 
 // One line of the table: a period from day `from` to day `to` (day counts

@@ -154,9 +154,13 @@ void seriesSummary(Runtime& rt, const RUN_PLAN& plan, RUN_DATA& s) {
   // The years left out are named, and the tables, the mean year and the
   // frequencies are those of the years run.
   window.rowsLeftOut = rowsNotRun(run);
-  if (!run.yearsLeftOut.empty() && run.ISAI == 1) {
+  // So are the years asked of which the files hold no season.
+  std::vector<int32_t> leftOut = run.yearsLeftOut;
+  leftOut.insert(leftOut.end(), run.years.seasonsOutside.begin(), run.years.seasonsOutside.end());
+  std::sort(leftOut.begin(), leftOut.end());
+  if (!leftOut.empty() && run.ISAI == 1) {
     std::string years;
-    for (int32_t year : run.yearsLeftOut) years += (years.empty() ? "" : ", ") + std::to_string(year);
+    for (int32_t year : leftOut) years += (years.empty() ? "" : ", ") + std::to_string(year);
     rt.units.write(kResultsReportUnit, "(1X, 'Anos fora da série (não correram nos ficheiros da série): ', A, /)",
                    years);
   }
@@ -203,8 +207,10 @@ std::string yearsRunText(const RUN_DATA& s) {
 REQUIREMENT_BARS requirementBars(const RUN_DATA& s, int32_t row, int32_t IRANO) {
   const SIMULATION_RUN& run = s.run;
   REQUIREMENT_BARS b;
+  // The February of the year's season: on the copies whose year holds the
+  // season of the year before it, the next year's.
   FArray<int32_t, 12> days = s.calendar.IDIAS;
-  days(s.calendar.MBIS) = daysInMonth(2, IRANO);
+  days(s.calendar.MBIS) = daysInMonth(2, seasonFebruaryYear(run.years, IRANO));
   int32_t position = 0;
   for (int32_t m = 1; m < run.NC11; ++m) position += days(m);
   const int32_t referenceRow = multiYear(s) ? yearsOfRun(s) + 1 : 1;
@@ -224,6 +230,7 @@ REQUIREMENT_BARS requirementBars(const RUN_DATA& s, int32_t row, int32_t IRANO) 
   b.IANO = IRANO;
   b.IFLGRAF = run.IFLGRAF;
   b.MESIGRAF = run.MESIGRAF;
+  b.februaryDays = days(s.calendar.MBIS);
   return b;
 }
 

@@ -61,6 +61,7 @@ struct REQUIREMENT_BARS {
   FArray<float, 37> bars{};
   int32_t IFLGRAF = 0;
   int32_t MESIGRAF = 1;
+  int32_t februaryDays = 0;  // the season's February, on the axis too
 };
 
 // The bars of row `row` of the requirement matrix for year IRANO, against

@@ -32,7 +32,7 @@ void drawBars(Runtime& rt, RUN_STATE& s, const RAIN_DEFICIT_BARS& b) {
                          BAR_SERIES{1, b.IRCONT, b.IANO, std::span<const float>(b.XGRAF.begin(), b.XGRAF.end()),
                                     std::span<const float>(b.YGRAF.begin(), b.YGRAF.end()),
                                     std::span<const float>(climate.PRECIP.begin(), climate.PRECIP.end()), b.ICODE,
-                                    b.MESI, b.title},
+                                    b.MESI, b.title, b.februaryDays},
                          s.run.totals.GRAFBAR_WINDOW_OPEN);
 }
 
@@ -56,6 +56,8 @@ void rainDeficitTable(Runtime& rt, RUN_STATE& s) {
 
   RAIN_DEFICIT_BARS bars = table.bars;
   bars.IANO = s.run.years.IANO;
+  // The axis takes the February of the season's year (the copies' year).
+  bars.februaryDays = daysInMonth(2, seasonFebruaryYear(s.run.years, bars.IANO));
   if (meanYearReply(s.codes.CARACT)) {
     bars.title = "Balanço Pe-ETc: ano medio";
   } else if (rt.units.formatTo(bars.title, "('Balanço Pe-ETc: no ano de ', I4)", bars.IANO) != IoStatus::Ok) {

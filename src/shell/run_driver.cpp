@@ -38,6 +38,10 @@ void startRun(Runtime& rt, RUN_STATE& s) {
   s.run.RMAT = {};
   s.run.seriesTableStarted = false;
   s.run.yearsLeftOut.clear();
+  s.run.years.seasonsOutside.clear();
+  // A new run reads the station's files: copies, and their shift, are made
+  // again where its season needs them.
+  s.run.years.copyYearShift = 0;
   s.run.yearsRun = YEARS_RUN{};
   s.run.stop = SERIES_STOP{};
   s.run.RMATYEAR = 0;

@@ -94,7 +94,8 @@ void drawRequirementBars(Runtime& rt, RUN_STATE& s, const REQUIREMENT_BARS& b) {
   chart.GRAFBAR(rt, scale, s.graphSize.NXPIXEL, s.graphSize.NYPIXEL,
                 BAR_SERIES{1, b.count, b.IANO, std::span<const float>(b.positions.begin(), b.positions.end()),
                            std::span<const float>(b.reference.begin(), b.reference.end()),
-                           std::span<const float>(b.bars.begin(), b.bars.end()), b.IFLGRAF, b.MESIGRAF, kBarsTitle},
+                           std::span<const float>(b.bars.begin(), b.bars.end()), b.IFLGRAF, b.MESIGRAF, kBarsTitle,
+                           b.februaryDays},
                 s.run.totals.GRAFBAR_WINDOW_OPEN);
 }
 

@@ -137,25 +137,33 @@ class SetUp {
     return leaveRun(rt_, s_);
   }
 
-  // The first year of a series of one crop whose dates cannot run in that
-  // year but can in a later one (stage dates that meet or cross only in a
-  // year with, or without, 29 February: 29/02 and 01/03 run in 2000 alone
-  // of 1997-2001): it is left out, named, and the series starts again from
-  // the next year.
-  bool firstYearLeftOut() {
-    CLIMATE_YEARS& y = run_.years;
+  // Whether the first year of a series of one crop is left out: its crop
+  // file was refused for dates that cannot run in that year but can in a
+  // later one (stage dates that meet or cross only in a year with, or
+  // without, 29 February: 29/02 and 01/03 run in 2000 alone of 1997-2001).
+  // Refused at its stage dates, the rest of the file is read in the year
+  // that runs them. Any other refusal holds in every year. It only decides.
+  bool firstYearLeftOut(YearOnlyRefusal refused) const {
+    const CLIMATE_YEARS& y = run_.years;
     const FILE_CODE_SET& c = s_.codes;
+    if (refused == YearOnlyRefusal::None) return false;
     if (y.ISEQUE != 1 || run_.IANK != 1 || c.ISECUL != 1 || y.IANO >= y.IFANO || consultation() ||
         run_.newBalance != 0 || !calendarBuilt(s_.calendar))
       return false;
-    if (leapDayPairFault(crop_, s_.calendar, 0).empty()) return false;
-    bool aLaterYearRuns = false;
-    for (int32_t year = y.IANO + 1; year <= y.IFANO && !aLaterYearRuns; ++year) {
+    for (int32_t year = y.IANO + 1; year <= y.IFANO; ++year) {
       CALENDAR_TABLES later;
       MUDREF(s_.calendar.MESINI, later, year);
-      aLaterYearRuns = leapDayPairFault(crop_, later, 0).empty();
+      const std::string why = refused == YearOnlyRefusal::StageDates ? stageOrderFault(crop_, later, 0)
+                                                                      : leapDayPairFault(crop_, later, 0);
+      if (why.empty()) return true;
     }
-    if (!aLaterYearRuns) return false;
+    return false;
+  }
+
+  // The first year left out, named, and the series started again from the
+  // next year.
+  void leaveFirstYearOut() {
+    CLIMATE_YEARS& y = run_.years;
     rt_.units.close(kCropUnit);
     rt_.units.write(kScreenUnit, "(/, 1X, 'O ano ', I4, ' fica fora da série; a série continua.')", y.IANO);
     ENTER(rt_);
@@ -166,7 +174,6 @@ class SetUp {
     // year) are the series' years still to run.
     if (trimBlanks(s_.codes.CARACT).size() == 9 && s_.codes.CARACT[4] == '-')
       rt_.units.formatTo(s_.codes.CARACT, "(I4, '-', I4)", y.IIANO, y.IFANO);
-    return true;
   }
 
   // The year is named: the crop ran in the years before it.
@@ -194,37 +201,22 @@ class SetUp {
     bool sowingDayInAYear = false;
     for (int32_t year = y.IANO + 1; y.ISEQUE == 1 && year <= y.IFANO; ++year)
       sowingDayInAYear = sowingDayInAYear || crop_.ID(1) <= daysInMonth(2, year);
-    // On the copies' year after the year named, that year's February is the
-    // sowing's, before the calendar.
     const CALENDAR_TABLES& cal = s_.calendar;
-    const int32_t februaryDays = cal.sowingFebruary > 0 ? cal.sowingFebruary : cal.IDIAS(cal.MBIS);
-    return seasonCopies(crop_.ID, crop_.IMF, crop_.NFASE, cal, februaryDays, meanYear(s_.codes.CARACT),
+    return seasonCopies(crop_.ID, crop_.IMF, crop_.NFASE, cal, sowingFebruaryDays(cal), meanYear(s_.codes.CARACT),
                         sowingDayInAYear);
   }
 
-  // The text that names the season of the year named that no twelve months
-  // of the climate files hold: from its sowing to the day before its harvest.
-  std::string seasonNotInTwelveMonthsText() const {
-    const int32_t year = run_.years.IANO;
-    const int32_t sowingDay = crop_.ID(1), sowingMonth = crop_.IMF(1);
-    const int32_t harvestYear = year + 1;
-    const int32_t d = crop_.ID(crop_.NFASE), m = crop_.IMF(crop_.NFASE);
-    // The day before the harvest, in the February after the sowing's.
-    const int32_t lastDay = std::min(d, daysInMonth(m, harvestYear) + 1) - 1;
-    std::string text;
-    rt_.units.formatTo(text, "('de ', A, '/', I4, ' a ', A, '/', I4)", dayMonthText(sowingDay, sowingMonth),
-                       year, dayMonthText(lastDay, m), harvestYear);
-    return text;
-  }
-
   // A year whose season no twelve months of the climate files hold (a
-  // sowing on 29/02/1996 whose season runs to 27/02/1997): refused, named.
+  // sowing on 29/02/1996 harvested 28/02/1997): refused, named, the harvest
+  // as the crop file writes it.
   RunFlow seasonOutsideCopies() {
     SALTA(rt_);
     rt_.units.write(kScreenUnit,
                     "(/, 1X, 'ERRO ! O período cultural de ', I4, ' não cabe em doze meses', /, 1X, "
                     "'dos ficheiros meteorológicos: ', A, '.')",
-                    run_.years.IANO, seasonNotInTwelveMonthsText());
+                    run_.years.IANO,
+                    seasonRangeText(run_.years.IANO, {crop_.ID(1), crop_.IMF(1)},
+                                    {crop_.ID(crop_.NFASE), crop_.IMF(crop_.NFASE)}));
     if (laterYearOfSeries()) return leaveYearOut();
     ENTER(rt_);
     return cannotGoOn(kStopTrimming, true);
@@ -281,14 +273,19 @@ class SetUp {
     FILE_CODE_SET& c = s_.codes;
     if (run_.typedKc == 0) {
       int32_t IMUDA = 0, IERR = 0;
+      YearOnlyRefusal yearOnly = YearOnlyRefusal::None;
       // The year is named in a refusal that holds only in years of its
       // February, as the later years of a series name theirs.
-      LEFICS(rt_, {kReadCrop, c.NOMFIC, c.CODSOL, c.CODCUL, 0, true, meanYear(c.CARACT) ? 0 : run_.years.IANO},
+      LEFICS(rt_,
+             {kReadCrop, c.NOMFIC, c.CODSOL, c.CODCUL, 0, true, meanYear(c.CARACT) ? 0 : run_.years.IANO, &yearOnly},
              s_.calendar, crop_, s_.soil, IMUDA, IERR);
       run_.VOLPREINI = 0;
       run_.DIASPREINI = 0;
       run_.cropVOLPREINI = 0;
-      if (IERR != 0 && firstYearLeftOut()) return RunFlow::Restart;
+      if (IERR != 0 && firstYearLeftOut(yearOnly)) {
+        leaveFirstYearOut();
+        return RunFlow::Restart;
+      }
       if (IERR != 0) return cannotGoOn(kStopCrop, IERR == kCropUnreadable);
       // A Kc code the builders do not know would leave the previous crop's Kc in use.
       if (crop_.IESCCC < 0 || crop_.IESCCC > kHighestKcCode) {
@@ -379,7 +376,9 @@ class SetUp {
     const TIME_STEP& t = s_.timeStep;
     // A last stage date counted on past the end of a calendar that begins
     // after the files' first month lies in the next year: no period holds it.
-    if (crop_.JULAN(crop_.NFASE) > calendarLastDay(s_.calendar)) return false;
+    // A harvest on the day after the calendar's last closes a season that
+    // runs to that last day.
+    if (crop_.JULAN(crop_.NFASE) > calendarLastDay(s_.calendar) + 1) return false;
     if (t.IPRINI > t.IPRFIM) return false;
     return !(s_.codes.ISECUL > 1 && t.IPRINI > run_.IPRF);
   }

@@ -434,7 +434,8 @@ TEST(PlaceDate, EdgesOfTheCropCalendar) {
 
 // The calendar begins in the month its first date runs in: a crop sown 31/09
 // on files from October begins on their first day, and a harvest counted on
-// past the calendar's end ends the season on its last day.
+// past the calendar's end lies on the day after its last, so that the season
+// runs to that last day.
 TEST(PlaceDate, StageDaysAtTheCalendarsEnds) {
   ScriptFrame frame;
   Runtime rt(frame);
@@ -449,16 +450,19 @@ TEST(PlaceDate, StageDaysAtTheCalendarsEnds) {
       {10, 1997, {"31/09", "01/11", "01/02", "31/03"}, {1, 32, 124, 123 + 28 + 31}},
       {10, 1996, {"31/09", "01/11", "01/02", "31/03"}, {1, 32, 124, 123 + 29 + 31}},
       {10, 1997, {"01/10", "01/11", "01/02", "31/03"}, {1, 32, 124, 123 + 28 + 31}},
-      // Harvests counted on past the end run to the last day.
-      {5, 1997, {"01/05", "31/04"}, {1, 365}},
-      {5, 1996, {"01/05", "31/04"}, {1, 366}},
-      {10, 1997, {"01/10", "31/09"}, {1, 365}},
-      {3, 1997, {"01/03", "29/02"}, {1, 365}},
+      // Harvests counted on past the end lie on the day after the last
+      // (365 or 366 days); 29/02 is a day of 1996's calendar from March.
+      {5, 1997, {"01/05", "31/04"}, {1, 366}},
+      {5, 1996, {"01/05", "31/04"}, {1, 367}},
+      {10, 1997, {"01/10", "31/09"}, {1, 366}},
+      {3, 1997, {"01/03", "29/02"}, {1, 366}},
       {3, 1996, {"01/03", "29/02"}, {1, 366}},
-      {3, 1997, {"15/03", "30/02"}, {15, 365}},
+      {3, 1996, {"01/03", "30/02"}, {1, 367}},
+      {3, 1997, {"15/03", "30/02"}, {15, 366}},
       // On files from January, a harvest past the end of a calendar from May
-      // lies a year on (120 + 365), where the season crosses the files' year.
-      {1, 1997, {"01/05", "31/04"}, {121, 120 + 365}},
+      // lies a year on, after its last day (120 + 365 + 1), where the season
+      // crosses the files' year.
+      {1, 1997, {"01/05", "31/04"}, {121, 120 + 365 + 1}},
   };
   for (const Case& c : cases) {
     CALENDAR_TABLES cal;
@@ -795,7 +799,8 @@ namespace {
 // after the sowing's day in the sowing's month it runs as the day it counts
 // on to (31/02 after 29/02 is 3/03, day 3), as a date of the sowing's year;
 // written in another month, or on or before the sowing's day, it lies past
-// the calendar's end on its last day.
+// the calendar's end, on the day after its last (366), the season running
+// to that last day.
 TEST(PlaceDatedList, StageDatesAndARangesEndFollowTheEntryBeforeThem) {
   CALENDAR_TABLES cal;
   MUDREF(3, cal, 1997);
@@ -804,9 +809,10 @@ TEST(PlaceDatedList, StageDatesAndARangesEndFollowTheEntryBeforeThem) {
     std::vector<int32_t> days;
   } stages[] = {
       {{{29, 2}, {30, 2}, {30, 9}}, {1, 2, 214}},   {{{29, 2}, {31, 2}, {30, 9}}, {1, 3, 214}},
-      {{{29, 2}, {15, 7}, {30, 2}}, {1, 137, 365}}, {{{29, 2}, {15, 7}, {28, 2}}, {1, 137, 365}},
-      {{{1, 3}, {15, 7}, {30, 2}}, {1, 137, 365}},  {{{29, 2}, {30, 2}, {31, 2}}, {1, 2, 3}},
-      {{{29, 2}, {31, 2}}, {1, 3}},                 {{{30, 2}, {29, 2}}, {2, 365}},               {{{30, 2}, {31, 2}, {15, 4}, {30, 2}}, {2, 3, 46, 365}},
+      {{{29, 2}, {15, 7}, {30, 2}}, {1, 137, 366}}, {{{29, 2}, {15, 7}, {28, 2}}, {1, 137, 365}},
+      {{{1, 3}, {15, 7}, {30, 2}}, {1, 137, 366}},  {{{29, 2}, {30, 2}, {31, 2}}, {1, 2, 3}},
+      {{{29, 2}, {31, 2}}, {1, 3}},                 {{{30, 2}, {29, 2}}, {2, 366}},
+      {{{30, 2}, {31, 2}, {15, 4}, {30, 2}}, {2, 3, 46, 366}},
   };
   for (const Stages& s : stages) {
     FArray<int32_t, 6> ID{}, IMF{};
@@ -820,7 +826,9 @@ TEST(PlaceDatedList, StageDatesAndARangesEndFollowTheEntryBeforeThem) {
       EXPECT_EQ(days(i), s.days[static_cast<std::size_t>(i - 1)]) << "stage " << i << " of " << ID(1) << "/" << IMF(1);
       // The line that names the date, placed as it is read, places it as stageDays does.
       const DATE_PLACING placing = placeStageDates(ID, IMF, n, cal, i).placing(i);
-      EXPECT_EQ(placeListDate(ID(i), IMF(i), cal, placing.start, placing.place), days(i));
+      EXPECT_EQ(placing.closesSeason ? placeHarvest(ID(i), IMF(i), cal, placing.start, placing.place)
+                                     : placeListDate(ID(i), IMF(i), cal, placing.start, placing.place),
+                days(i));
     }
   }
   struct Range {
@@ -832,8 +840,9 @@ TEST(PlaceDatedList, StageDatesAndARangesEndFollowTheEntryBeforeThem) {
       {{29, 2}, {1, 6}, {30, 2}, 93, 365}, {{29, 2}, {29, 2}, {15, 6}, 1, 107},
   };
   // The last of a list that ends on the harvest (a Kc curve) closes the
-  // season as the harvest does; any other last entry follows the one before
-  // it. Lists of a crop sown 29/02 (day 1); the entry placed is the k-th of
+  // season as the harvest does, past the calendar's end on the day after its
+  // last (366); any other last entry follows the one before it, past the
+  // end on its last day (365). Lists of a crop sown 29/02 (day 1); the entry placed is the k-th of
   // n, after the entries `before` it (a second 29/02 on the sowing day,
   // 30/02 on day 2, 15/07 on day 137).
   struct Point {
@@ -844,7 +853,7 @@ TEST(PlaceDatedList, StageDatesAndARangesEndFollowTheEntryBeforeThem) {
   } points[] = {
       {{{29, 2}}, 30, 2, 2, true, 2},             {{{29, 2}}, 30, 2, 2, false, 2},
       {{{29, 2}}, 30, 2, 3, true, 2},             {{{29, 2}, {30, 2}}, 31, 2, 3, true, 3},
-      {{{29, 2}}, 29, 2, 2, true, 365},
+      {{{29, 2}}, 29, 2, 2, true, 366},
       {{{29, 2}, {15, 7}}, 30, 2, 3, false, 365}, {{{29, 2}}, 15, 7, 2, true, 137},
   };
   for (const Point& p : points) {
@@ -906,14 +915,14 @@ TEST(PlaceDatedList, EachConditionOfThePlacingDecidesItsRow) {
        "a sowing 29/02 is 2/03, a season of one day",
        3, 1997, {29, 2}, ListEnd::OnHarvest, {}, {{29, 2}, {30, 2}}, {1, 2}, "FF"},
       {"the harvest written on the sowing's day closes the season a year on: 29/02 after a sowing 29/02 lies "
-       "on the last day",
-       3, 1997, {29, 2}, ListEnd::OnHarvest, {}, {{29, 2}, {29, 2}}, {1, 365}, "FL"},
+       "on the day after the last",
+       3, 1997, {29, 2}, ListEnd::OnHarvest, {}, {{29, 2}, {29, 2}}, {1, 366}, "FL"},
       {"the harvest written on the day of the entry before it closes the season a year on: 30/02 after 29/02, "
-       "30/02 lies on the last day",
-       3, 1997, {29, 2}, ListEnd::OnHarvest, {}, {{29, 2}, {30, 2}, {30, 2}}, {1, 2, 365}, "FFL"},
+       "30/02 lies on the day after the last",
+       3, 1997, {29, 2}, ListEnd::OnHarvest, {}, {{29, 2}, {30, 2}, {30, 2}}, {1, 2, 366}, "FFL"},
       {"a Kc curve ending on the harvest of a season that crosses the year's end ends a year on: 30/02 after "
-       "29/02 lies on the last day",
-       3, 1997, {29, 2}, ListEnd::OnHarvest, {}, {{29, 2}, {30, 2}}, {1, 365}, "FL", true},
+       "29/02 lies on the day after the last",
+       3, 1997, {29, 2}, ListEnd::OnHarvest, {}, {{29, 2}, {30, 2}}, {1, 366}, "FL", true},
       {"only the last entry is the harvest: 30/02 between sowing and harvest is 2/03", 3, 1997, {29, 2},
        ListEnd::OnHarvest, {}, {{29, 2}, {30, 2}, {30, 9}}, {1, 2, 214}, "FFL"},
       {"written before the start's day in its month (29/02 of a crop sown 30/02) it lies on the last day", 3,
@@ -1094,8 +1103,9 @@ TEST(SeasonCopies, TheMonthAndTheYearOfTheCopies) {
 // on in the sowing's February, and a date written in February after the
 // season has crossed the year's end, or before the sowing's day, is a day of
 // the next one: 29/02/1999 is 1/03 (day 1) and 29/02/2000 the calendar's
-// last day (366); 30/02/1996 is 1/03 and a harvest 29/02/1997 the calendar's
-// end, 28/02 (365).
+// last day (366), a harvest 30/02/2000 the day after it (367); 30/02/1996
+// is 1/03 and a harvest 29/02/1997 lies after the calendar's end, 28/02
+// (366).
 TEST(PlaceDatedList, TheSowingCountsOnInItsFebruaryAndTheHarvestInTheNext) {
   struct Case {
     int32_t named, sowingDay;
@@ -1107,9 +1117,9 @@ TEST(PlaceDatedList, TheSowingCountsOnInItsFebruaryAndTheHarvestInTheNext) {
   const Case cases[] = {
       {1999, 29, {29}, {2}, ListEnd::OnHarvest, {1, 366}, "conta como 01/03"},
       {1999, 30, {30}, {2}, ListEnd::Open, {2, 2}, "conta como 02/03"},  // with the sowing
-      {1999, 30, {30}, {2}, ListEnd::OnHarvest, {2, 366}, "conta como 02/03"},  // a harvest a year on
+      {1999, 30, {30}, {2}, ListEnd::OnHarvest, {2, 367}, "conta como 02/03"},  // a harvest a year on
       {1999, 29, {15, 29}, {7, 2}, ListEnd::OnHarvest, {1, 137, 366}, "conta como 01/03"},
-      {1996, 30, {29}, {2}, ListEnd::OnHarvest, {1, 365}, "conta como 01/03"},
+      {1996, 30, {29}, {2}, ListEnd::OnHarvest, {1, 366}, "conta como 01/03"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.sowingDay) + "/02 of " + std::to_string(c.named) + " to " +

@@ -276,8 +276,9 @@ TEST_F(CropFile, KcPointsOnOneDayAreAStepReadInEveryYear) {
 }
 
 // A refusal names the year run only where a year of the other February
-// runs the crop. Stages 29/02 and 28/02 are out of order in 1996 and run in
-// 1997 (sown 1 March, harvested on the calendar's last day): 1996 is named.
+// runs the crop. Stages 29/02 and 28/02 run in 1997 (sown 1 March,
+// harvested on the calendar's last day), and in 1996 make a season from
+// 29/02/1996 to 28/02/1997 that no twelve months hold: 1996 is named.
 // Cuts 15/04, 29/02 and 28/02 of a crop of 1/03 to 28/02 are refused in 1996
 // (29/02 after the harvest) and in 1997 (29/02, following 15/04, and 28/02
 // both on the calendar's last day): refused in every year, whatever the
@@ -291,7 +292,7 @@ TEST_F(CropFile, ARefusalNamesTheYearOnlyWhereOtherYearsRun) {
   };
   const Case cases[] = {
       {"stages 29/02, 28/02", "    3    2   A   F\n29/02\n28/02\n50 50\n0.3 0.3\n0\n5\n0.9 0.9\n", 1996,
-       "Datas das fases iguais ou fora de ordem em 1996: 29/02 e 28/02"},
+       "O per\xEDodo cultural de 1996 n\xE3o cabe em doze meses: de 29/02/1996 a 28/02/1997"},
       {"cuts 15/04, 29/02, 28/02", "    2    2   A   F\n01/03\n28/02\n50 50\n0.2 0.4\n1\n3\n3\n15/04\n29/02\n28/02\n"
                             "0.9 0.9 0.5 1.1\n",
        1997, "Datas de Kc ou de corte iguais ou fora de ordem"},
@@ -771,15 +772,16 @@ namespace {
 // one day, on the calendar that begins at the first stage date, are refused
 // with the reason that says so; in a year with it they are two days, and the
 // stages run. By hand: from January or October, 29/02 runs as 01/03 in 1997;
-// from March, 29/02 lies past the calendar's last day, 28/02, and is that
-// day. In 1996 every pair is two days.
+// from March, a harvest 29/02 lies past the calendar's last day, 28/02, on
+// the day after it, and the two are two days. In 1996 every pair is two
+// days.
 TEST(StagesOnOneDay, OnlyInAYearWithout29February) {
   struct Case {
     int32_t firstDay, firstMonth, day1, month1, day2, month2;
     bool oneDay;
   } cases[] = {
       {1, 1, 29, 2, 1, 3, true},    {1, 1, 28, 2, 29, 2, false}, {15, 10, 29, 2, 1, 3, true},
-      {15, 10, 28, 2, 29, 2, false}, {1, 3, 28, 2, 29, 2, true},  {15, 3, 28, 2, 29, 2, true},
+      {15, 10, 28, 2, 29, 2, false}, {1, 3, 28, 2, 29, 2, false}, {15, 3, 28, 2, 29, 2, false},
       {1, 3, 27, 2, 28, 2, false},  {1, 3, 27, 2, 29, 2, false}, {31, 9, 29, 2, 1, 3, true},
   };
   for (int32_t year : {1996, 1997}) {

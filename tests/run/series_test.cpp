@@ -227,3 +227,46 @@ TEST(stopSeries, TheMeanYearIsOverTheYearsRunToTheirEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+// The requirement bars of a year whose season runs on copies from March
+// (a sowing 29/02 harvested 28/02 in a series of ten-day files: each copies'
+// year, March to February, holds the season of the year before the one its
+// February names).
+std::unique_ptr<RUN_DATA> barsOfSeasonFrom(int32_t copiesYear, int32_t shift) {
+  auto s = std::make_unique<RUN_DATA>();
+  MUDREF(3, s->calendar, copiesYear);
+  s->run.years.ISEQUE = 1;
+  s->run.years.IIANO = 1997;
+  s->run.years.IFANO = 1999;
+  s->run.years.copyYearShift = shift;
+  s->run.NC11 = 1;   // March
+  s->run.NC2 = 12;   // February
+  return s;
+}
+
+}  // namespace
+
+// The last bar and the axis's end take the February of the season's
+// calendar, the copies' year: 1999's season, 1/03/1999 to 28/02/2000, runs
+// on the copies' year 2000, whose February has 29 days: its last ten-day
+// period (the last bar) is 9 days wide and the axis ends on day 366 (31 + 30
+// + 31 + 30 + 31 + 31 + 30 + 31 + 30 + 31 + 31 + 29), where February of
+// 1999, the year named, would give 8 and 365. On copies named by their own February (no
+// shift: 1/03/1998 to 28/02/1999 as "1999"), 1999's February, 8 and 365.
+TEST(requirementBars, TheLastBarAndTheAxisTakeTheSeasonsFebruary) {
+  struct Case {
+    int32_t copiesYear, shift, lastWidth, axisEnd;
+  } cases[] = {{2000, 1, 9, 366}, {1999, 0, 8, 365}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shift);
+    const std::unique_ptr<RUN_DATA> s = barsOfSeasonFrom(c.copiesYear, c.shift);
+    const REQUIREMENT_BARS b = requirementBars(*s, 1, 1999);
+    ASSERT_EQ(b.count, 36);
+    EXPECT_FLOAT_EQ(b.positions(37) - b.positions(36), static_cast<float>(c.lastWidth));
+    EXPECT_FLOAT_EQ(b.positions(37), static_cast<float>(c.axisEnd));
+    // The chart's axis takes the same February (DEFINEXTICKS).
+    EXPECT_EQ(b.februaryDays, c.lastWidth + 20);
+  }
+}

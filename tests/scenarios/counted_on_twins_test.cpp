@@ -173,10 +173,9 @@ TEST(CountedOnTwins, ACountedOnDateRunsOrIsRefusedAsItsTwin) {
        "(ETm) =1180.5 mm", nullptr},
       {"its twin 1/03, 1998", "v98", {kIncompatible, kPause, kMenuZ}, 0, "(ETm) =1180.5 mm", nullptr},
       {"1/03 to 28/02, 1997", "v97", {kIncompatible, kPause, kMenuZ}, 0, "(ETm) =1200.6 mm", nullptr},
-      // In 1996 29/02 is its own day, after 28/02: refused in that year,
-      // which the reason names.
-      {"sowing 29/02, 1996", "s96", {kPause}, 14, nullptr,
-       "Datas das fases iguais ou fora de ordem em 1996: 29/02 e 28/02"},
+      // In 1996 29/02 is its own day, and the season to 28/02/1997 lies in
+      // no twelve months: refused in that year, which the reason names.
+      {"sowing 29/02, 1996", "s96", {kPause}, 14, nullptr, "cabe em doze meses: de 29/02/1996 a 28/02/1997"},
   };
   for (const TwinCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -300,12 +299,9 @@ TEST(CountedOnTwins, TwentyNinthOfFebruaryAndEntriesMeetingByCountingOnAnswerAsT
   const std::string rise30 = "A data 30/02 da ascensão capilar não existe: conta como 02/03";
   const std::string given29 = "A data 29/02 do esquema de rega não existe: conta como 01/03";
   const std::string given30 = "A data 30/02 do esquema de rega não existe: conta como 02/03";
-  const std::string kc29toEnd =
-      "A data 29/02 do ficheiro da cultura não existe: conta como o fim do calendário, 28/02";
   const std::string kc31toEnd =
       "A data 31/02 do ficheiro da cultura não existe: conta como o fim do calendário, 28/02";
   const std::string cut31toEnd = "A data 31/02 do ficheiro da cultura não existe: conta como o fim do calendário, 28/02";
-  const std::string kc30toEnd = "A data 30/02 do ficheiro da cultura não existe: conta como o fim do calendário, 28/02";
   const std::string limit29 = "A data 29/02 das restrições de água não existe: conta como 01/03";
   const std::string limit30 = "A data 30/02 das restrições de água não existe: conta como 02/03";
   const TwinPair pairs[] = {
@@ -316,10 +312,6 @@ TEST(CountedOnTwins, TwentyNinthOfFebruaryAndEntriesMeetingByCountingOnAnswerAsT
        nullptr, nullptr},
       // Sown 29/02 with points 29/02 and 01/03: the start point and the next on 1/03.
       {"sown 29/02, Kc points 29/02 and 01/03", "iq97", {expectText(kc29), kPause, kMenuZ}, "iq97t", {kMenuZ}, 0,
-       nullptr, nullptr, nullptr},
-      // 1/03 to 29/02 with points 28/02 and 29/02: 29/02 at the calendar's end, 28/02.
-      {"harvest 29/02, Kc points 28/02 and 29/02", "ir97",
-       {expectText(kc29toEnd), kPause, kIncompatible, kPause, kMenuZ}, "ir97t", {kIncompatible, kPause, kMenuZ}, 0,
        nullptr, nullptr, nullptr},
       // Kc points 15/01, 30/02, 02/03, 31/12: 30/02 counted on to 2/03.
       {"Kc points 30/02 and 02/03", "is97", {expectText(kc30), kPause, kMenuZ}, "is97t", {kMenuZ}, 0, nullptr,
@@ -354,13 +346,6 @@ TEST(CountedOnTwins, TwentyNinthOfFebruaryAndEntriesMeetingByCountingOnAnswerAsT
       // Stages 29/02, 30/02, 30/09: the second stage on 2/03.
       {"sown 29/02, a stage 30/02", "iw97", {expectText(kc29), expectText(kc30), kPause, kMenuZ}, "iw97t",
        {expectText(kc29), kPause, kMenuZ}, 0, nullptr, nullptr, "(ETm) = 998.9 mm"},
-      // Stages 29/02, 15/07, 30/02: the harvest follows 15/07, a year on,
-      // at the calendar's end, and the Kc curve of a crop without Kc points
-      // ends there too, as the same crop harvested 28/02 (both on the
-      // copies' year 1998, which holds the season sown in 1997).
-      {"sown 29/02, harvested 30/02 after 15/07", "ix97",
-       {expectText(kc29), expectText(kc30toEnd), kPause, kIncompatible, kPause, kMenuZ}, "ix97t",
-       {expectText(kc29), kPause, kIncompatible, kPause, kMenuZ}, 0, nullptr, nullptr, nullptr},
       // Sown 29/02 and harvested 30/02, Kc points 29/02 and 30/02: in 1997
       // the harvest and the last point, which lies on it, run as 2/03, a
       // season of one day, as the same crop written with 1/03 and 2/03.
@@ -386,20 +371,54 @@ TEST(CountedOnTwins, TwentyNinthOfFebruaryAndEntriesMeetingByCountingOnAnswerAsT
        {expectText(kc29), kPause, kIncompatible, kPause, expectText(rise29), kPause, kMenuZ}, "ih01",
        {expectText(kc29), kPause, kIncompatible, kPause, kMenuZ}, 0,
        nullptr, nullptr, "no dia  1/ 3 ---------> G= 0.0 mm/dia"},
-      // Rain-fed, stages 29/02, 15/07, 30/02, rates 15/01 0.5 and 15/03 1.0:
-      // the season ends on the calendar's last day, 28/02, 44 days after
-      // 15/01 on the rates' year, where the rate is 0.5 + 0.5 x 44 / 59 =
-      // 0.87, shown on the day the harvest runs as, as its twin shows it.
-      {"harvested 30/02 after 15/07, the capillary rate of the season's end", "ij30",
-       {expectText(kc29), expectText(kc30toEnd), kPause, kIncompatible, kPause, kMenuZ}, "ij28",
-       {expectText(kc29), kPause, kIncompatible, kPause, kMenuZ}, 0, nullptr, nullptr,
-       "no dia 28/ 2 ---------> G= 0.9 mm/dia"},
       {"the same rates, each date on a line of its own", "ih29b",
        {expectText(kc29), kPause, kIncompatible, kPause, expectText(rise29), kPause, kMenuZ}, "ih01b",
        {expectText(kc29), kPause, kIncompatible, kPause, kMenuZ}, 0, nullptr, nullptr,
        "no dia  1/ 3 ---------> G= 0.0 mm/dia"},
   };
   for (const TwinPair& c : pairs) checkPair(c);
+}
+
+// A harvest counted on past the calendar's end (29/02 or 30/02 of a season
+// from March 1996 to February 1997) lies on the day after its last, 28/02,
+// which the season runs: each crop runs one day more than the same crop
+// harvested 28/02, whose season ends at the start of 28/02 (ETm grows by
+// that day's ET0 times its Kc), and its line says where the harvest lies.
+// Kc points 28/02 and 29/02 (the curve ends on the harvest, a day later),
+// a crop without Kc points harvested 30/02, and the same with capillary
+// rates.
+TEST(CountedOnTwins, AHarvestPastTheCalendarsEndRunsItsLastDay) {
+  const std::string kc29 = "A data 29/02 do ficheiro da cultura não existe: conta como 01/03";
+  const std::string after = " do ficheiro da cultura não existe: a colheita fica";
+  const std::string nextRow = "a seguir a 28/02, último dia do calendário";
+  struct Case {
+    const char* code;
+    std::vector<std::string> steps;
+    const char* on28;
+    std::vector<std::string> on28Steps;
+  } cases[] = {
+      {"ir97", {expectText("A data 29/02" + after), expectText(nextRow), kPause, kIncompatible, kPause, kMenuZ},
+       "ir97t", {kIncompatible, kPause, kMenuZ}},
+      {"ix97",
+       {expectText(kc29), expectText("A data 30/02" + after), expectText(nextRow), kPause, kIncompatible, kPause,
+        kMenuZ},
+       "ix97t", {expectText(kc29), kPause, kIncompatible, kPause, kMenuZ}},
+      {"ij30",
+       {expectText(kc29), expectText("A data 30/02" + after), expectText(nextRow), kPause, kIncompatible, kPause,
+        kMenuZ},
+       "ij28", {expectText(kc29), kPause, kIncompatible, kPause, kMenuZ}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    const PairRun r = runOne(c.code, c.steps, "(ETm) =");
+    const PairRun t = runOne(c.on28, c.on28Steps, "(ETm) =");
+    ASSERT_EQ(r.status, kScriptRanDry) << r.screens;
+    ASSERT_EQ(t.status, kScriptRanDry) << t.screens;
+    const auto etm = [](const std::string& line) { return std::stod(line.substr(line.find('=') + 1)); };
+    ASSERT_NE(r.figureLine, "");
+    ASSERT_NE(t.figureLine, "");
+    EXPECT_GT(etm(r.figureLine), etm(t.figureLine) + 0.5) << r.figureLine << " / " << t.figureLine;
+  }
 }
 
 // The figures by hand, each run beside its twin.
@@ -477,12 +496,14 @@ TEST(CountedOnTwins, ASequenceMaySowOnThePreviousHarvestDay) {
 }
 
 // A refusal that holds only in some years names the year: a crop sown 29/02
-// and harvested 28/02 in a series 1996-1999 is refused in 1996, where 29/02
-// comes after 28/02, and says so; that year is left out and the series
-// runs from 1997, where the crop runs as its 1/03 twin run as 1998.
+// and harvested 28/02 in a series 1996-1999 is refused in 1996, whose
+// season (29/02/1996 to 28/02/1997) no twelve months hold, and says so;
+// that year is left out and the series runs from 1997, where the crop runs
+// as its 1/03 twin run as 1998.
 TEST(CountedOnTwins, ARefusalOfSomeYearsNamesTheYear) {
   TwinRun r;
-  EXPECT_EQ(r.run("iss", {expectText("Datas das fases iguais ou fora de ordem em 1996: 29/02 e 28/02"), kPause,
+  EXPECT_EQ(r.run("iss", {expectText("O período cultural de 1996 não cabe em doze meses: de 29/02/1996 a 28/02/1997"),
+                          kPause,
                           expectText("O ano 1996 fica fora da série; a série continua."), kPause}),
             kScriptRanDry)
       << r.out.str();
@@ -523,14 +544,14 @@ TEST(CountedOnTwins, AnIrrigationNoSeasonDayTakesIsNamed) {
 }
 
 // A series leaves out each later year its crop cannot run in, naming it
-// with the reason, and goes on: stage dates 28/02 then 29/02 (relvado of
-// 1/03) are two days in 1996 and one in 1997, 1998 and 1999.
+// with the reason, and goes on: stage dates 29/02 then 01/03 (relvado of
+// 15/01) are two days in 1996 and one in 1997, 1998 and 1999.
 TEST(CountedOnTwins, ASeriesNamesTheYearsItLeavesOut) {
   TwinRun r;
-  std::vector<std::string> steps = {kIncompatible, kPause, "click Opção 2: Não"};
+  std::vector<std::string> steps;
   for (const char* year : {"1997", "1998", "1999"}) {
     steps.push_back(expectText(std::string("Datas das fases no mesmo dia em ") + year +
-                               ", um ano sem 29 de Fevereiro: 28/02 e 29/02"));
+                               ", um ano sem 29 de Fevereiro: 29/02 e 01/03"));
     steps.push_back(expectText(std::string("O ano ") + year + " fica fora da série; a série continua."));
     steps.push_back(kPause);
   }
@@ -602,14 +623,17 @@ void append(std::vector<std::string>& to, const std::vector<std::string>& steps)
 
 // The Kc of a crop without Kc points, in the base-data view of Kc per month:
 // sown 29/02 with stages 29/02, 15/07, 30/02, its curve ends on the harvest,
-// at the calendar's end, as the same crop harvested 28/02. By hand, the
-// line from 0.90 on 1/03 (day 1) to 1.05 on 28/02 (day 365), each month its
-// mean over the month, the line at the month's middle: 0.90 + 0.15 x
-// (middle - 1) / 364, March 15.5: 0.906, December 290.5: 1.019, February
-// 351: 1.044.
+// on the day after the calendar's end (366), and the same crop harvested
+// 28/02 ends it on that day (365). By hand, the line from 0.90 on 1/03 (day
+// 1) to 1.05 on the harvest, each month its mean over the month, the line at
+// the month's middle: 0.90 + 0.15 x (middle - 1) / (harvest - 1), March
+// 15.5: 0.906, April 46: 0.918 to day 366 and 0.919 to day 365, December
+// 290.5: 1.019, February 351: 1.044.
 TEST(CountedOnTwins, TheKcCurveOfACropWithoutKcPointsEndsOnItsHarvestInTheViews) {
-  const char* const monthly = "Mensal 0.906 0.919 0.931 0.944 0.956 0.969 0.982 0.994 1.007 1.019 1.032 1.044";
-  for (const char* code : {"kx30", "kx28"}) {
+  const std::pair<const char*, const char*> crops[] = {
+      {"kx30", "Mensal 0.906 0.918 0.931 0.944 0.956 0.969 0.981 0.994 1.006 1.019 1.032 1.044"},
+      {"kx28", "Mensal 0.906 0.919 0.931 0.944 0.956 0.969 0.982 0.994 1.007 1.019 1.032 1.044"}};
+  for (const auto& [code, monthly] : crops) {
     SCOPED_TRACE(code);
     TwinRun r;
     std::vector<std::string> steps = {"click Opção 2", "expect T) DADOS DE BASE PARA O BALANÇO HIDRICO",
@@ -648,8 +672,7 @@ TEST(CountedOnTwins, ASowingOf29FebruaryKeptInTheFileWorkRunsAsItsTwin) {
   EXPECT_EQ(saved[1], "29/ 2");
   EXPECT_EQ(saved[2], "28/ 2");
   EXPECT_NE(r.reportLine("s97_SAI.txt", "(ETm) =1180.5 mm"), "");
-  EXPECT_NE(r.out.str().find("Datas das fases iguais ou fora de ordem em 1996: 29/02 e 28/02"), std::string::npos)
-      << r.out.str();
+  EXPECT_NE(r.out.str().find("cabe em doze meses: de 29/02/1996 a 28/02/1997"), std::string::npos) << r.out.str();
   // Its twin gives the same figure.
   TwinRun t;
   ASSERT_EQ(t.run("v98", {kIncompatible, kPause, kMenuZ}), kScriptRanDry) << t.out.str();
@@ -802,7 +825,8 @@ TEST(CountedOnTwins, StageDatesKeptOrTypedInTheFileWorkAsTheReaderTakesThem) {
   const char* const c29 = "A data 29/02 do ficheiro da cultura não existe: conta como 01/03";
   const char* const c30 = "A data 30/02 do ficheiro da cultura não existe: conta como 01/03";
   const char* const c31 = "A data 31/02 do ficheiro da cultura não existe: conta como 02/03";
-  const char* const c31end = "A data 31/02 do ficheiro da cultura não existe: conta como o fim do calendário, 29/02";
+  // A harvest past the calendar's end: its line's first row.
+  const char* const c31end = "A data 31/02 do ficheiro da cultura não existe: a colheita fica";
   const Case cases[] = {
       {"29/02-28/02 kept", "29/ 2", "28/ 2", {"type", "type"}, nullptr, c29, "29/ 2", "28/ 2"},
       {"29/02-28/02 typed", "29/ 2", "28/ 2", {"type 29/02", "type 28/02"}, nullptr, c29, "29/ 2", "28/ 2"},

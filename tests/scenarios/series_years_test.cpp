@@ -323,13 +323,35 @@ TEST(SeriesYears, AYearAloneRunsTheSeasonOfItsRowInASeries) {
 const std::string kIncompatible = "ATENÇÃO! DADOS METEOROLOGICOS E CULTURAIS INCOMPATIVEIS";
 
 // A sowing 29/02 whose season runs into the next February has no season
-// that twelve months hold in a year with 29 February: 1996 is refused,
-// named, where the reader finds its dates out of order in that year.
+// that twelve months hold in a year with 29 February: 1996 and 2000 alone
+// are refused, named so, from the sowing to the harvest as the crop file
+// writes it.
 TEST(SeriesYears, ASowingOf29FebruaryHarvested28FebruaryIsRefusedIn1996Named) {
+  for (const char* year : {"1996", "2000"}) {
+    SCOPED_TRACE(year);
+    SeriesYearsRun r;
+    const int next = std::stoi(year) + 1;
+    EXPECT_EQ(r.runThrough("29/ 2", "28/ 2", year,
+                           {std::string("O período cultural de ") + year + " não cabe em doze meses: de 29/02/" + year +
+                            " a 28/02/" + std::to_string(next)}),
+              14)
+        << r.out.str();
+  }
+}
+
+// The report of a series names every year it left out, a year of which the
+// files hold no season included: sown 29/02 and harvested 31/01, 2002-2004
+// on the ten-day files of 1995 to 2004 has no season of 2004 (it would end
+// in January 2005); 2002 and 2003 run.
+TEST(SeriesYears, TheReportNamesAYearWithNoSeasonInTheFilesAsLeftOut) {
   SeriesYearsRun r;
-  EXPECT_EQ(r.runThrough("29/ 2", "28/ 2", "1996", {"Datas das fases iguais ou fora de ordem em 1996: 29/02 e 28/02"}),
-            14)
-      << r.out.str();
+  ASSERT_EQ(r.runWritten("29/ 2", "31/ 1", "beja_dec", "2002-2004", false), 0) << r.out.str();
+  const std::string report = r.start.read("qx_SAI.txt");
+  const auto rows = r.rows();
+  ASSERT_EQ(rows.size(), 2u) << report;
+  EXPECT_EQ(rows[0].first, 2002);
+  EXPECT_EQ(rows[1].first, 2003);
+  EXPECT_NE(report.find("(n\xE3o correram nos ficheiros da s\xE9rie): 2004\n"), std::string::npos) << report;
 }
 
 namespace {
@@ -359,20 +381,20 @@ chr::year_month_day countedIn(Written w, int y) {
 //   y has no such day). A harvest written after it, in the order of the
 //   year, lies in y as the calendar counts it; one written on or before it
 //   lies in y + 1 and, written in February, the season runs on the twelve
-//   months from March of y: counted on past them (29/02 in a common y + 1)
-//   it is their last day, and a sowing that is a day of February leaves no
-//   twelve months for it.
+//   months from March of y: counted on past them (29/02 in a common y + 1,
+//   30/02) it lies on the day after their last, which the season runs to,
+//   and a sowing that is a day of February leaves no twelve months for it.
 // - A sowing 1/03 keeps the numbering of the copies from March: a season
 //   across the year's end is named by the February it ends in, sown in
-//   y - 1, a harvest past February's end on its last day.
+//   y - 1, a harvest past February's end on the day after it (the season
+//   runs to 28/02 of a common y).
 std::optional<Season> seasonByHand(Written s, Written h, int y) {
   if (s.day == h.day && s.month == h.month) return std::nullopt;
   const bool crosses = writtenBefore(h, s);
   if (s.month == 3) {
     if (!crosses) return Season{date(y, 3, 1), countedIn(h, y)};
-    const chr::year_month_day end = chr::year_month_day(chr::sys_days(date(y, 3, 1)) - chr::days(1));
     const chr::year_month_day harvest = countedIn(h, y);
-    return Season{date(y - 1, 3, 1), harvest.month() == chr::month{3} ? end : harvest};
+    return Season{date(y - 1, 3, 1), harvest.month() == chr::month{3} ? date(y, 3, 1) : harvest};
   }
   const chr::year_month_day sowing = countedIn(s, y);
   if (!crosses) {
@@ -382,9 +404,8 @@ std::optional<Season> seasonByHand(Written s, Written h, int y) {
   }
   if (h.month != 2) return Season{sowing, countedIn(h, y + 1)};
   if (sowing.month() == chr::month{2}) return std::nullopt;
-  const chr::year_month_day end = chr::year_month_day(chr::sys_days(date(y + 1, 3, 1)) - chr::days(1));
   const chr::year_month_day harvest = countedIn(h, y + 1);
-  return Season{sowing, harvest.month() == chr::month{3} ? end : harvest};
+  return Season{sowing, harvest.month() == chr::month{3} ? date(y + 1, 3, 1) : harvest};
 }
 
 }  // namespace
@@ -573,4 +594,95 @@ TEST(SeriesYears, AFirstYearIsLeftOutWhereALaterYearRunsTheCrop) {
   EXPECT_NEAR(rows[0].second, et0.etm(date(2000, 2, 29), date(2000, 3, 1)), 0.006);
   EXPECT_NE(report.find("(n\xE3o correram nos ficheiros da s\xE9rie): 1997, 1998, 1999, 2001"), std::string::npos)
       << report;
+}
+
+// A crop file refused in a series is refused as in a year alone, whatever
+// year of the series first reads it: the program ends with the crop's stop
+// code, 14, its reason on the screen, and never an internal error. Bad first
+// stage dates are refused in the first year, alone and in a series, on the
+// monthly and ten-day files; so is a file with a blank line after each of
+// its lines. Sown 29/02 and harvested 1/03, 1997-2001 leaves out 1997 to
+// 1999 (one day in a year without 29 February: the reader stops at the
+// stage dates) and reads the rest of the file in 2000 only, where its p of
+// 140 % is refused.
+TEST(SeriesYears, ACropFileRefusedInASeriesIsRefusedWithItsReasonInAnyYear) {
+  const std::string rest = "  40.00  40.00\n   0.30   0.30\n   0.00\n 5\n   0.95   0.95\n";
+  const std::string header = "    3    2   A   F   \n";
+  // The screen's text is compared in its plain letters.
+  const std::string firstDate = "data das fases n";
+  struct Case {
+    std::string crop;
+    std::vector<const char*> years;
+    std::string reason;
+  };
+  std::string blankLines;
+  for (const char* line : {"    3    2   A   F   ", " 1/ 3", "31/10", "  40.00  40.00", "   0.30   0.30", "   0.00",
+                           " 5", "   0.95   0.95"})
+    blankLines += std::string(line) + "\n\n";
+  const std::vector<const char*> years = {"1997", "1995-1997", "1996-1999"};
+  const Case cases[] = {
+      {header + " abc/ 3\n31/10\n" + rest, years, firstDate},
+      {header + "32/ 3\n31/10\n" + rest, years, firstDate},
+      {header + " 0/ 3\n31/10\n" + rest, years, firstDate},
+      {header + "15/13\n31/10\n" + rest, years, firstDate},
+      {blankLines, years, firstDate},
+      {header + "29/ 2\n 1/ 3\n 140.00 140.00\n   0.30   0.30\n   0.00\n 5\n   0.95   0.95\n", {"1997-2001"},
+       "fora de ]0, 100] na fase A: 140.00"},
+  };
+  for (const Case& c : cases) {
+    for (const char* station : {"beja", "beja_dec"}) {
+      for (const char* y : c.years) {
+        SCOPED_TRACE(c.crop.substr(22, 12) + " " + station + " " + y);
+        SeriesYearsRun r;
+        r.prepare("", "", station, y);
+        r.start.write("cx_CUL.txt", c.crop);
+        ScriptFrame frame;
+        test::startCommandFile(frame, "qx");
+        for (int i = 0; i < 12; ++i) frame.click(1, 1);
+        EXPECT_EQ(r.play(frame), 14) << r.out.str();
+        const std::string out = r.out.str();
+        EXPECT_NE(out.find(c.reason), std::string::npos) << out;
+        EXPECT_EQ(out.find("internal error"), std::string::npos) << out;
+      }
+    }
+  }
+}
+
+// A harvest counted on past the calendar's end lies on the day after its
+// last, and the season runs to that last day: sown 1/03 and harvested 29/02
+// or 30/02, 1997 runs on the copies of March 1996 to February 1997, to
+// 28/02/1997 included (monthly, by hand 1202.02 mm); sown 30/02 (2/03 in
+// 1997) and harvested 29/02, 1997 runs to 28/02/1998 included (ten-day, by
+// hand 1179.76 mm). Each figure is 0.95 x the ET0 of the season's days.
+TEST(SeriesYears, AHarvestPastTheCalendarsEndRunsToTheCalendarsLastDay) {
+  struct Case {
+    const char* sowing;
+    const char* harvest;
+    const char* station;
+    Step step;
+    Season season;  // its first day and the day after its last
+    double byHand;
+  } cases[] = {
+      {" 1/ 3", "29/ 2", "beja", Step::Monthly, {date(1996, 3, 1), date(1997, 3, 1)}, 1202.02},
+      {" 1/ 3", "30/ 2", "beja", Step::Monthly, {date(1996, 3, 1), date(1997, 3, 1)}, 1202.02},
+      {"30/ 2", "29/ 2", "beja_dec", Step::TenDay, {date(1997, 3, 2), date(1998, 3, 1)}, 1179.76},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.sowing) + " to " + c.harvest + ", " + c.station);
+    const Et0Days et0(kFixture + "/" + c.station + "_ET0.txt", c.step);
+    const double etm = et0.etm(c.season.first, c.season.harvest);
+    EXPECT_NEAR(etm, c.byHand, 0.006);
+    SeriesYearsRun r;
+    r.prepare(c.sowing, c.harvest, c.station, "1997");
+    ScriptFrame frame;
+    test::startCommandFile(frame, "qx");
+    for (int i = 0; i < 6; ++i) frame.click(1, 1);
+    frame.expect("Z) NOVO BALANÇO HIDRICO");
+    frame.clickText("Opção 9");
+    frame.clickText("Opção 7");
+    ASSERT_EQ(r.play(frame), 0) << r.out.str();
+    char line[64];
+    std::snprintf(line, sizeof line, "(ETm) =%6.1f mm", etm);
+    EXPECT_NE(r.start.read("qx_SAI.txt").find(line), std::string::npos) << line << "\n" << r.start.read("qx_SAI.txt");
+  }
 }

@@ -399,8 +399,9 @@ TEST(StoredDates, EveryReaderPlacesTheEdgesOfTheCropCalendar) {
   using EdgeReader = int32_t (*)(Runtime&, test::TempStartFolder&, const std::string&, const std::string&,
                                  const CALENDAR_TABLES&, EdgePlace);
   // LastDayInSeason: on the calendar's last day, and outside the season
-  // before the sowing day (an observation).
-  enum class Past { After, LastDay, LastDayInSeason, RangeOn };
+  // before the sowing day (an observation). DayAfterLast: the harvest, on
+  // the day after the calendar's last, the season running to that day.
+  enum class Past { After, LastDay, LastDayInSeason, RangeOn, DayAfterLast };
   struct Reader {
     const char* name;
     EdgeReader read;
@@ -408,7 +409,7 @@ TEST(StoredDates, EveryReaderPlacesTheEdgesOfTheCropCalendar) {
     bool opening;  // whether the edge date can open the file
   };
   const Reader readers[] = {
-      {"crop stages", edgeStages, Past::LastDay, true},        {"Kc points", edgeKcPoint, Past::LastDay, true},
+      {"crop stages", edgeStages, Past::DayAfterLast, true},   {"Kc points", edgeKcPoint, Past::LastDay, true},
       {"scheme", edgeScheme, Past::After, true},               {"restriction", edgeRestriction, Past::RangeOn, true},
       {"capillary rise", edgeCapillary, Past::LastDay, false}, {"observations", edgeObservation, Past::LastDayInSeason, true},
   };
@@ -464,6 +465,7 @@ TEST(StoredDates, EveryReaderPlacesTheEdgesOfTheCropCalendar) {
           const int32_t day = opening ? edge.opening : edge.closing;
           int32_t want = day;
           if (reader.past == Past::LastDay) want = std::min(day, c.last);
+          if (reader.past == Past::DayAfterLast) want = opening ? std::min(day, c.last) : std::min(day, c.last + 1);
           // A range starts at or before its end: from the sowing day, an end
           // that falls before it lies a year on.
           // One counted on past the calendar's end is its last day.
@@ -497,19 +499,21 @@ TEST(StoredDates, EveryReaderPlacesTheEdgesOfTheCropCalendar) {
 
 // A crop of a whole year written with a counted-on date at both ends: the
 // first runs as the day it counts on to, the calendar's first day, the last
-// lies past the calendar's end and ends the season on its last day. On
-// files from the month the first date runs in: 31/04 to 31/04 is 1/05 (1)
-// to 30/04 (365, 366 in a leap year), 31/06 to 31/06 is 1/07 to 30/06.
-// Its line names the day each date runs as.
+// lies past the calendar's end, on the day after its last, and the season
+// runs to that last day. On files from the month the first date runs in:
+// 31/04 to 31/04 is 1/05 (1) to the day after 30/04 (366, 367 in a leap
+// year), 31/06 to 31/06 is 1/07 to the day after 30/06. Its line names the
+// day each date runs as, the harvest the last day it follows.
 TEST(StoredDates, ACropOfAWholeYearWrittenWithCountedOnDates) {
   struct Case {
     const char* date;
     int32_t filesMonth;
     const char* firstLine;
     const char* lastLine;
+    const char* lastLineGoesOn;  // its second row
   } cases[] = {
-      {"31/04", 5, "conta como 01/05", "conta como o fim do calendário, 30/04"},
-      {"31/06", 7, "conta como 01/07", "conta como o fim do calendário, 30/06"},
+      {"31/04", 5, "conta como 01/05", "a colheita fica", " a seguir a 30/04, último dia do calendário"},
+      {"31/06", 7, "conta como 01/07", "a colheita fica", " a seguir a 30/06, último dia do calendário"},
   };
   for (const Case& c : cases) {
     for (int32_t year : {1996, 1997}) {
@@ -523,12 +527,13 @@ TEST(StoredDates, ACropOfAWholeYearWrittenWithCountedOnDates) {
       CROP_PARAMETERS crop;
       ASSERT_TRUE(readTwoDateCrop(rt, folder, c.date, c.date, cal, crop)) << storedScreenOf(frame);
       EXPECT_EQ(crop.JULAN(1), 1);
-      EXPECT_EQ(crop.JULAN(2), year == 1996 ? 366 : 365);
+      EXPECT_EQ(crop.JULAN(2), year == 1996 ? 367 : 366);
       const std::string screen = storedScreenOf(frame);
       EXPECT_NE(screen.find(std::string("A data ") + c.date + " do ficheiro da cultura não existe: " + c.firstLine),
                 std::string::npos)
           << screen;
-      EXPECT_NE(screen.find(std::string("A data ") + c.date + " do ficheiro da cultura não existe: " + c.lastLine),
+      EXPECT_NE(screen.find(std::string("A data ") + c.date + " do ficheiro da cultura não existe: " + c.lastLine +
+                            "\n" + c.lastLineGoesOn),
                 std::string::npos)
           << screen;
     }
