@@ -530,6 +530,9 @@ class SetUp {
     auto check = [&](int32_t from, int32_t to) {
       for (int32_t k = from; k <= to; ++k) {
         const int32_t p = monthOfPeriod(k);
+        // The day after the calendar's last: a daily season's harvest
+        // counted on past the end, a day the balance does not run.
+        if (p > 12) continue;
         if (p < first || p > std::min(last, 12) || values(k) == kNoValue) missing[static_cast<std::size_t>(p)] = true;
       }
     };

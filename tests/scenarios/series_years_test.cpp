@@ -662,10 +662,14 @@ TEST(SeriesYears, AHarvestPastTheCalendarsEndRunsToTheCalendarsLastDay) {
     Step step;
     Season season;  // its first day and the day after its last
     double byHand;
+    const char* year = "1997";
   } cases[] = {
       {" 1/ 3", "29/ 2", "beja", Step::Monthly, {date(1996, 3, 1), date(1997, 3, 1)}, 1202.02},
       {" 1/ 3", "30/ 2", "beja", Step::Monthly, {date(1996, 3, 1), date(1997, 3, 1)}, 1202.02},
       {"30/ 2", "29/ 2", "beja_dec", Step::TenDay, {date(1997, 3, 2), date(1998, 3, 1)}, 1179.76},
+      // Daily: the day after the calendar's last is no day the files must
+      // hold; the season runs to 29/02/2020 included.
+      {"15/ 3", "30/ 2", "beja_dia", Step::Daily, {date(2019, 3, 15), date(2020, 3, 1)}, 1222.43, "2019"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.sowing) + " to " + c.harvest + ", " + c.station);
@@ -673,7 +677,7 @@ TEST(SeriesYears, AHarvestPastTheCalendarsEndRunsToTheCalendarsLastDay) {
     const double etm = et0.etm(c.season.first, c.season.harvest);
     EXPECT_NEAR(etm, c.byHand, 0.006);
     SeriesYearsRun r;
-    r.prepare(c.sowing, c.harvest, c.station, "1997");
+    r.prepare(c.sowing, c.harvest, c.station, c.year);
     ScriptFrame frame;
     test::startCommandFile(frame, "qx");
     for (int i = 0; i < 6; ++i) frame.click(1, 1);
