@@ -428,6 +428,25 @@ SEASON_COPIES seasonCopies(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6
   return copies;
 }
 
+SEASON_COPIES seasonCopiesOfYears(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE,
+                                  const CALENDAR_TABLES& cal, bool meanYear, int32_t year, int32_t lastYear) {
+  bool sowingDayInAYear = false;
+  for (int32_t later = year + 1; later <= lastYear; ++later)
+    sowingDayInAYear = sowingDayInAYear || ID(1) <= daysInMonth(2, later);
+  return seasonCopies(ID, IMF, NFASE, cal, sowingFebruaryDays(cal), meanYear, sowingDayInAYear);
+}
+
+CALENDAR_TABLES seasonCalendar(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE,
+                               const CALENDAR_TABLES& cal, int32_t year, int32_t lastYear) {
+  if (year <= 0 || !calendarBuilt(cal) || cal.sowingFebruary > 0) return cal;
+  const SEASON_COPIES copies = seasonCopiesOfYears(ID, IMF, NFASE, cal, false, year, lastYear);
+  if (!copies.fits || copies.yearShift == 0 || copies.firstMonth == cal.MESINI) return cal;
+  CALENDAR_TABLES season;
+  MUDREF(cal.MESINI, season, year + copies.yearShift);
+  season.sowingFebruary = cal.IDIAS(cal.MBIS);
+  return season;
+}
+
 int32_t sowingFebruaryDays(const CALENDAR_TABLES& cal) {
   if (cal.sowingFebruary > 0) return cal.sowingFebruary;
   const bool built = cal.MBIS >= 1 && cal.MBIS <= 12 && cal.IDIAS(cal.MBIS) > 0;

@@ -99,13 +99,16 @@ int32_t fewestKcPoints(int32_t IESCCC) {
 // says so. The date is read before it is named: its place (placeStageDates),
 // which names the day a counted-on date runs as (a harvest 31/04 of a crop
 // sown 1/05 ends the season on 30/04), depends on the day it counts on to.
-bool readStageDate(Runtime& rt, const CALENDAR_TABLES& cal, CROP_PARAMETERS& crop, int32_t i, bool& countedOn) {
+bool readStageDate(Runtime& rt, const CALENDAR_TABLES& cal, int32_t year, int32_t lastYear, CROP_PARAMETERS& crop,
+                   int32_t i, bool& countedOn) {
   std::string line;
   if (rt.units.readRecord(kCropUnit, line) != IoStatus::Ok) return false;
   if (readStoredDate(rt, line, cal, "", crop.ID(i), crop.IMF(i)).status != kDateValid) return false;
-  // The first stage date starts the calendar the others are placed on.
-  const DATE_PLACING placing = placeStageDates(crop.ID, crop.IMF, crop.NFASE, cal, i).placing(i);
-  if (readStoredDate(rt, crop.ID(i), crop.IMF(i), cal, "do ficheiro da cultura", i == 1 ? nullptr : &placing)
+  // The first stage date starts the calendar the others are placed on; the
+  // line names the day the season runs it as, on the season's calendar.
+  const CALENDAR_TABLES season = seasonCalendar(crop.ID, crop.IMF, crop.NFASE, cal, year, lastYear);
+  const DATE_PLACING placing = placeStageDates(crop.ID, crop.IMF, crop.NFASE, season, i).placing(i);
+  if (readStoredDate(rt, crop.ID(i), crop.IMF(i), season, "do ficheiro da cultura", i == 1 ? nullptr : &placing)
           .countedOn)
     countedOn = true;
   return true;
@@ -176,7 +179,7 @@ CropRead checkKcValues(const CROP_PARAMETERS& crop, int32_t values) {
 }
 
 CropRead readKcData(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal, bool yearKnown, int32_t year,
-                    bool& countedOn) {
+                    int32_t lastYear, bool& countedOn) {
   if (crop.IESCCC == kKcPerPeriod) return kCropOk;
   if (crop.ICULT == kCropConstant) {
     if (rt.units.readFree(kCropUnit, crop.RKC(1), crop.RKC(2)) != IoStatus::Ok) return kUnreadable;
@@ -195,8 +198,9 @@ CropRead readKcData(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& c
       return refused("A " + std::to_string(k) + "ª data de Kc ou de corte não é um dia e mês (dd/mm) que existam");
     crop.IDCORT(k) = day;
     crop.IMCORT(k) = month;
-    const DATE_PLACING placing = placeKcDates(crop, cal, k).placing(k);
-    if (readStoredDate(rt, day, month, cal, "do ficheiro da cultura", &placing).countedOn) countedOn = true;
+    const CALENDAR_TABLES season = seasonCalendar(crop.ID, crop.IMF, crop.NFASE, cal, yearKnown ? year : 0, lastYear);
+    const DATE_PLACING placing = placeKcDates(crop, season, k).placing(k);
+    if (readStoredDate(rt, day, month, season, "do ficheiro da cultura", &placing).countedOn) countedOn = true;
   }
   int32_t values = 2;
   if (crop.IESCCC == kKcStagePoints || crop.IESCCC == kKcGivenDays) values = crop.NCORTE;
@@ -227,9 +231,10 @@ CropRead checkStageValues(const CROP_PARAMETERS& crop) {
 
 // `countedOn`: a date past its month's end was read, and its line shown.
 // `yearKnown`: `cal` is the year run's calendar, not the file work's; `year`,
-// its number, named in a refusal that holds only in some years.
+// its number, named in a refusal that holds only in some years; `lastYear`,
+// the last of the series it begins (0: a year alone).
 CropRead readCrop(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal, bool yearKnown, int32_t year,
-                  bool& countedOn) {
+                  int32_t lastYear, bool& countedOn) {
   std::string header;
   if (rt.units.readRecord(kCropUnit, header) != IoStatus::Ok) return kUnreadable;
   if (header.size() > 80) header.resize(80);
@@ -240,7 +245,7 @@ CropRead readCrop(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal
   // A season needs a start and an end.
   if (crop.NFASE < 2 || crop.NFASE > 6) return {CropReadStatus::BadHeader, {}};
   for (int32_t i = 1; i <= crop.NFASE; ++i) {
-    if (!readStageDate(rt, cal, crop, i, countedOn))
+    if (!readStageDate(rt, cal, yearKnown ? year : 0, lastYear, crop, i, countedOn))
       return refused("A " + std::to_string(i) + "ª data das fases não é um dia e mês (dd/mm) que existam");
   }
   const auto stageFault = [&](const CALENDAR_TABLES& c) { return stageOrderFault(crop, c, 0); };
@@ -267,7 +272,7 @@ CropRead readCrop(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal
   if (!kcCodeFitsKind(crop.ICULT, crop.IESCCC))
     return refused("Código de Kc " + std::to_string(crop.IESCCC) + " impossível numa cultura do tipo " +
                    std::to_string(crop.ICULT));
-  return readKcData(rt, crop, cal, yearKnown, year, countedOn);
+  return readKcData(rt, crop, cal, yearKnown, year, lastYear, countedOn);
 }
 
 void closeCropUnlessPerPeriod(Runtime& rt, const CROP_PARAMETERS& crop) {
@@ -292,7 +297,7 @@ bool cropHalf(Runtime& rt, const CROP_SOIL_READ& read, const CALENDAR_TABLES& ca
     return false;
   }
   bool countedOn = false;
-  const CropRead result = readCrop(rt, crop, cal, read.yearKnown, read.year, countedOn);
+  const CropRead result = readCrop(rt, crop, cal, read.yearKnown, read.year, read.lastYear, countedOn);
   if (result.status != CropReadStatus::Ok) {
     // The refusal has its own pause; the next file's lines start afresh.
     if (countedOn) dropCountedOnScreen(rt);

@@ -194,16 +194,14 @@ class SetUp {
   // Whether the run reads the copies' year after the year named.
   bool copiesOfTheYearAfter() const { return onCopies() && run_.years.copyYearShift != 0; }
 
+  // The last year of the series run, 0 for a year alone.
+  int32_t seriesLastYear() const { return run_.years.ISEQUE == 1 ? run_.years.IFANO : 0; }
+
   // Where the season of the year named lies on the copies (seasonCopies):
   // a series takes copies every year of it can run on.
   SEASON_COPIES copiesOfSeason() const {
-    const CLIMATE_YEARS& y = run_.years;
-    bool sowingDayInAYear = false;
-    for (int32_t year = y.IANO + 1; y.ISEQUE == 1 && year <= y.IFANO; ++year)
-      sowingDayInAYear = sowingDayInAYear || crop_.ID(1) <= daysInMonth(2, year);
-    const CALENDAR_TABLES& cal = s_.calendar;
-    return seasonCopies(crop_.ID, crop_.IMF, crop_.NFASE, cal, sowingFebruaryDays(cal), meanYear(s_.codes.CARACT),
-                        sowingDayInAYear);
+    return seasonCopiesOfYears(crop_.ID, crop_.IMF, crop_.NFASE, s_.calendar, meanYear(s_.codes.CARACT),
+                               run_.years.IANO, seriesLastYear());
   }
 
   // A year whose season no twelve months of the climate files hold (a
@@ -277,7 +275,8 @@ class SetUp {
       // The year is named in a refusal that holds only in years of its
       // February, as the later years of a series name theirs.
       LEFICS(rt_,
-             {kReadCrop, c.NOMFIC, c.CODSOL, c.CODCUL, 0, true, meanYear(c.CARACT) ? 0 : run_.years.IANO, &yearOnly},
+             {kReadCrop, c.NOMFIC, c.CODSOL, c.CODCUL, 0, true, meanYear(c.CARACT) ? 0 : run_.years.IANO, &yearOnly,
+              seriesLastYear()},
              s_.calendar, crop_, s_.soil, IMUDA, IERR);
       run_.VOLPREINI = 0;
       run_.DIASPREINI = 0;
