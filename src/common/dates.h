@@ -346,6 +346,14 @@ SEASON_COPIES seasonCopiesOfYears(const FArray<int32_t, 6>& ID, const FArray<int
 CALENDAR_TABLES seasonCalendar(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE,
                                const CALENDAR_TABLES& cal, int32_t year, int32_t lastYear);
 
+// The line of a crop's first stage date counted on to March in the year
+// named (`year`), whose season lies on the copies' year after it (`cal`
+// that season's calendar, seasonCalendar): it names both years and the day
+// the sowing runs as, "A data 29/02 de 2003 (ano 2004 das cópias) não
+// existe: conta como 01/03". It stands for the crop file's line of that
+// date, once in each year counted on. Empty for any other date or season.
+std::string sowingOnCopiesLine(int32_t day, int32_t month, const CALENDAR_TABLES& cal, int32_t year);
+
 // The days of the February a sowing written in February counts on in: the
 // sowing's, where the calendar's February is the next year's (copies from
 // March), the calendar's own otherwise (29 on a calendar not built).

@@ -94,24 +94,35 @@ int32_t fewestKcPoints(int32_t IESCCC) {
   return IESCCC == kKcStagePoints || IESCCC == kKcGivenDays ? 2 : 0;
 }
 
-// Stage date i of the crop file, taken as every stored date is: a day past
-// its month's end runs as the day the calendar counts on to, and the screen
-// says so. The date is read before it is named: its place (placeStageDates),
-// which names the day a counted-on date runs as (a harvest 31/04 of a crop
-// sown 1/05 ends the season on 30/04), depends on the day it counts on to.
-bool readStageDate(Runtime& rt, const CALENDAR_TABLES& cal, int32_t year, int32_t lastYear, CROP_PARAMETERS& crop,
-                   int32_t i, bool& countedOn) {
+// Stage date i of the crop file, taken as every stored date is. It is
+// named (nameStageDate) once every stage date is read: its place
+// (placeStageDates), which names the day a counted-on date runs as (a
+// harvest 31/04 of a crop sown 1/05 ends the season on 30/04), depends on
+// the day it counts on to, and the season's calendar on the last one.
+bool readStageDate(Runtime& rt, const CALENDAR_TABLES& cal, CROP_PARAMETERS& crop, int32_t i) {
   std::string line;
   if (rt.units.readRecord(kCropUnit, line) != IoStatus::Ok) return false;
-  if (readStoredDate(rt, line, cal, "", crop.ID(i), crop.IMF(i)).status != kDateValid) return false;
-  // The first stage date starts the calendar the others are placed on; the
-  // line names the day the season runs it as, on the season's calendar.
+  return readStoredDate(rt, line, cal, "", crop.ID(i), crop.IMF(i)).status == kDateValid;
+}
+
+// The line of stage date i, once every stage date is read: the first starts
+// the calendar the others are placed on, and the season's calendar (its
+// February where the season runs into the next year's) says what each runs
+// as.
+void nameStageDate(Runtime& rt, const CALENDAR_TABLES& cal, int32_t year, int32_t lastYear,
+                   const CROP_PARAMETERS& crop, int32_t i, bool& countedOn) {
   const CALENDAR_TABLES season = seasonCalendar(crop.ID, crop.IMF, crop.NFASE, cal, year, lastYear);
+  // A sowing counted on into the copies' year after the one named is named
+  // with its years, once.
+  if (const std::string named = i == 1 ? sowingOnCopiesLine(crop.ID(1), crop.IMF(1), season, year) : "";
+      !named.empty()) {
+    if (showCountedOnLine(rt, named)) countedOn = true;
+    return;
+  }
   const DATE_PLACING placing = placeStageDates(crop.ID, crop.IMF, crop.NFASE, season, i).placing(i);
   if (readStoredDate(rt, crop.ID(i), crop.IMF(i), season, "do ficheiro da cultura", i == 1 ? nullptr : &placing)
           .countedOn)
     countedOn = true;
-  return true;
 }
 
 // Why the Kc points or the cuts cannot run in the year of `cal` (named
@@ -245,9 +256,10 @@ CropRead readCrop(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal
   // A season needs a start and an end.
   if (crop.NFASE < 2 || crop.NFASE > 6) return {CropReadStatus::BadHeader, {}};
   for (int32_t i = 1; i <= crop.NFASE; ++i) {
-    if (!readStageDate(rt, cal, yearKnown ? year : 0, lastYear, crop, i, countedOn))
+    if (!readStageDate(rt, cal, crop, i))
       return refused("A " + std::to_string(i) + "ª data das fases não é um dia e mês (dd/mm) que existam");
   }
+  for (int32_t i = 1; i <= crop.NFASE; ++i) nameStageDate(rt, cal, yearKnown ? year : 0, lastYear, crop, i, countedOn);
   const auto stageFault = [&](const CALENDAR_TABLES& c) { return stageOrderFault(crop, c, 0); };
   if (std::string why = stageDatesFault(crop, yearKnown ? cal : CALENDAR_TABLES{}); !why.empty()) {
     if (const int32_t named = yearKnown ? yearToName(stageFault, cal, year) : 0; named > 0) {

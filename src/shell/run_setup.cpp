@@ -109,7 +109,10 @@ class SetUp {
     constexpr const char* kFileWhat = "do ficheiro da cultura";
     bool named = false;
     const PLACED_LIST stages = placeStageDates(crop_.ID, crop_.IMF, crop_.NFASE, s_.calendar);
-    for (int32_t i = 1; i <= crop_.NFASE; ++i) {
+    const std::string sowingLine =
+        sowingOnCopiesLine(crop_.ID(1), crop_.IMF(1), s_.calendar, meanYear(s_.codes.CARACT) ? 0 : run_.years.IANO);
+    if (!sowingLine.empty()) named = showCountedOnLine(rt_, sowingLine);
+    for (int32_t i = sowingLine.empty() ? 1 : 2; i <= crop_.NFASE; ++i) {
       const DATE_PLACING placing = stages.placing(i);
       named = readStoredDate(rt_, crop_.ID(i), crop_.IMF(i), s_.calendar, kFileWhat, i == 1 ? nullptr : &placing)
                   .countedOn ||
@@ -460,13 +463,15 @@ class SetUp {
 
   // The sowing counted on to March whose season runs on the copies' year
   // after the year named (named by its February): the screen says so, the
-  // run of its twin, the crop sown on that day in the next year.
+  // run of its twin, the crop sown on that day in the next year. The crop
+  // file's reader names it so where it reads the file in that year; a crop
+  // typed is named here.
   void showSowingOnNextYearsCopies() {
-    const int32_t year = run_.years.IANO;
-    const DayAndMonth sowing = firstStageRunsAs(s_.calendar, {crop_.ID(1), crop_.IMF(1)});
-    rt_.units.write(kScreenUnit,
-                    "(/, 1X, 'A data ', A, ' de ', I4, ' (ano ', I4, ' das cópias) não existe: conta como ', A)",
-                    dayMonthText(crop_.ID(1), crop_.IMF(1)), year, year + 1, dayMonthText(sowing.day, sowing.month));
+    CALENDAR_TABLES season = s_.calendar;
+    season.sowingFebruary = daysInMonth(2, run_.years.IANO);
+    const std::string line = sowingOnCopiesLine(crop_.ID(1), crop_.IMF(1), season, run_.years.IANO);
+    if (line.empty() || !rt_.countedOn.shown.insert(line).second) return;
+    rt_.units.write(kScreenUnit, "(/, 1X, A)", line);
   }
 
   // Another year asked on copies made for the year run before, whose season
