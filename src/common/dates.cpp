@@ -428,6 +428,37 @@ SEASON_COPIES seasonCopies(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6
   return copies;
 }
 
+SEASON_COPIES seasonCopiesOfYears(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE,
+                                  const CALENDAR_TABLES& cal, bool meanYear, int32_t year, int32_t lastYear) {
+  bool sowingDayInAYear = false;
+  for (int32_t later = year + 1; later <= lastYear; ++later)
+    sowingDayInAYear = sowingDayInAYear || ID(1) <= daysInMonth(2, later);
+  return seasonCopies(ID, IMF, NFASE, cal, sowingFebruaryDays(cal), meanYear, sowingDayInAYear);
+}
+
+CALENDAR_TABLES seasonCalendar(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE,
+                               const CALENDAR_TABLES& cal, int32_t year, int32_t lastYear) {
+  if (year <= 0 || !calendarBuilt(cal) || cal.sowingFebruary > 0) return cal;
+  const SEASON_COPIES copies = seasonCopiesOfYears(ID, IMF, NFASE, cal, false, year, lastYear);
+  if (!copies.fits || copies.yearShift == 0 || copies.firstMonth == cal.MESINI) return cal;
+  // Copies are made for a season that crosses the end of the year of
+  // `cal`: its last stage date in a month of it before March, where the
+  // sowing runs (29/02 to 31/10 runs on the year named).
+  const int32_t last = std::min(NFASE, 6);
+  if (last < 2 || !isMonth(IMF(last)) || CONVME(cal.MESINI, IMF(last)) >= CONVME(cal.MESINI, 3)) return cal;
+  CALENDAR_TABLES season;
+  MUDREF(cal.MESINI, season, year + copies.yearShift);
+  season.sowingFebruary = cal.IDIAS(cal.MBIS);
+  return season;
+}
+
+std::string sowingOnCopiesLine(int32_t day, int32_t month, const CALENDAR_TABLES& cal, int32_t year) {
+  if (year <= 0 || cal.sowingFebruary <= 0 || month != 2 || day <= cal.sowingFebruary) return {};
+  const DayAndMonth sowing = firstStageRunsAs(cal, {day, month});
+  return "A data " + dayMonthText(day, month) + " de " + std::to_string(year) + " (ano " + std::to_string(year + 1) +
+         " das cópias) não existe: conta como " + dayMonthText(sowing.day, sowing.month);
+}
+
 int32_t sowingFebruaryDays(const CALENDAR_TABLES& cal) {
   if (cal.sowingFebruary > 0) return cal.sowingFebruary;
   const bool built = cal.MBIS >= 1 && cal.MBIS <= 12 && cal.IDIAS(cal.MBIS) > 0;

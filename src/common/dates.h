@@ -329,6 +329,31 @@ SEASON_COPIES seasonCopies(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6
 
 bool runsIntoNextFebruary(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE);
 
+// The copies of the season of `year` in a run of the years `year` to
+// `lastYear` (a series; 0 for a year alone), on the calendar `cal` of the
+// year run: seasonCopies, a later year of the series whose February has the
+// sowing day keeping copies from February.
+SEASON_COPIES seasonCopiesOfYears(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE,
+                                  const CALENDAR_TABLES& cal, bool meanYear, int32_t year, int32_t lastYear);
+
+// The calendar the lines of a season's dates are worked on, read in the
+// year named (`year`; 0 for none or the mean year; `lastYear` as above) on
+// that year's calendar `cal`: where seasonCopiesOfYears puts the season on
+// the copies' year after the one named (a sowing 29/02 counted on to March
+// in 2003), the February at its end is that year's (29/02/2004 a day), the
+// sowing counting on in the February of `cal`. A calendar the copies
+// already begin, or a year whose season stays on it, is the season's own.
+CALENDAR_TABLES seasonCalendar(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE,
+                               const CALENDAR_TABLES& cal, int32_t year, int32_t lastYear);
+
+// The line of a crop's first stage date counted on to March in the year
+// named (`year`), whose season lies on the copies' year after it (`cal`
+// that season's calendar, seasonCalendar): it names both years and the day
+// the sowing runs as, "A data 29/02 de 2003 (ano 2004 das cópias) não
+// existe: conta como 01/03". It stands for the crop file's line of that
+// date, once in each year counted on. Empty for any other date or season.
+std::string sowingOnCopiesLine(int32_t day, int32_t month, const CALENDAR_TABLES& cal, int32_t year);
+
 // The days of the February a sowing written in February counts on in: the
 // sowing's, where the calendar's February is the next year's (copies from
 // March), the calendar's own otherwise (29 on a calendar not built).

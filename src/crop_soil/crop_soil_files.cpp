@@ -94,21 +94,35 @@ int32_t fewestKcPoints(int32_t IESCCC) {
   return IESCCC == kKcStagePoints || IESCCC == kKcGivenDays ? 2 : 0;
 }
 
-// Stage date i of the crop file, taken as every stored date is: a day past
-// its month's end runs as the day the calendar counts on to, and the screen
-// says so. The date is read before it is named: its place (placeStageDates),
-// which names the day a counted-on date runs as (a harvest 31/04 of a crop
-// sown 1/05 ends the season on 30/04), depends on the day it counts on to.
-bool readStageDate(Runtime& rt, const CALENDAR_TABLES& cal, CROP_PARAMETERS& crop, int32_t i, bool& countedOn) {
+// Stage date i of the crop file, taken as every stored date is. It is
+// named (nameStageDate) once every stage date is read: its place
+// (placeStageDates), which names the day a counted-on date runs as (a
+// harvest 31/04 of a crop sown 1/05 ends the season on 30/04), depends on
+// the day it counts on to, and the season's calendar on the last one.
+bool readStageDate(Runtime& rt, const CALENDAR_TABLES& cal, CROP_PARAMETERS& crop, int32_t i) {
   std::string line;
   if (rt.units.readRecord(kCropUnit, line) != IoStatus::Ok) return false;
-  if (readStoredDate(rt, line, cal, "", crop.ID(i), crop.IMF(i)).status != kDateValid) return false;
-  // The first stage date starts the calendar the others are placed on.
-  const DATE_PLACING placing = placeStageDates(crop.ID, crop.IMF, crop.NFASE, cal, i).placing(i);
-  if (readStoredDate(rt, crop.ID(i), crop.IMF(i), cal, "do ficheiro da cultura", i == 1 ? nullptr : &placing)
+  return readStoredDate(rt, line, cal, "", crop.ID(i), crop.IMF(i)).status == kDateValid;
+}
+
+// The line of stage date i, once every stage date is read: the first starts
+// the calendar the others are placed on, and the season's calendar (its
+// February where the season runs into the next year's) says what each runs
+// as.
+void nameStageDate(Runtime& rt, const CALENDAR_TABLES& cal, int32_t year, int32_t lastYear,
+                   const CROP_PARAMETERS& crop, int32_t i, bool& countedOn) {
+  const CALENDAR_TABLES season = seasonCalendar(crop.ID, crop.IMF, crop.NFASE, cal, year, lastYear);
+  // A sowing counted on into the copies' year after the one named is named
+  // with its years, once.
+  if (const std::string named = i == 1 ? sowingOnCopiesLine(crop.ID(1), crop.IMF(1), season, year) : "";
+      !named.empty()) {
+    if (showCountedOnLine(rt, named)) countedOn = true;
+    return;
+  }
+  const DATE_PLACING placing = placeStageDates(crop.ID, crop.IMF, crop.NFASE, season, i).placing(i);
+  if (readStoredDate(rt, crop.ID(i), crop.IMF(i), season, "do ficheiro da cultura", i == 1 ? nullptr : &placing)
           .countedOn)
     countedOn = true;
-  return true;
 }
 
 // Why the Kc points or the cuts cannot run in the year of `cal` (named
@@ -176,7 +190,7 @@ CropRead checkKcValues(const CROP_PARAMETERS& crop, int32_t values) {
 }
 
 CropRead readKcData(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal, bool yearKnown, int32_t year,
-                    bool& countedOn) {
+                    int32_t lastYear, bool& countedOn) {
   if (crop.IESCCC == kKcPerPeriod) return kCropOk;
   if (crop.ICULT == kCropConstant) {
     if (rt.units.readFree(kCropUnit, crop.RKC(1), crop.RKC(2)) != IoStatus::Ok) return kUnreadable;
@@ -195,8 +209,9 @@ CropRead readKcData(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& c
       return refused("A " + std::to_string(k) + "ª data de Kc ou de corte não é um dia e mês (dd/mm) que existam");
     crop.IDCORT(k) = day;
     crop.IMCORT(k) = month;
-    const DATE_PLACING placing = placeKcDates(crop, cal, k).placing(k);
-    if (readStoredDate(rt, day, month, cal, "do ficheiro da cultura", &placing).countedOn) countedOn = true;
+    const CALENDAR_TABLES season = seasonCalendar(crop.ID, crop.IMF, crop.NFASE, cal, yearKnown ? year : 0, lastYear);
+    const DATE_PLACING placing = placeKcDates(crop, season, k).placing(k);
+    if (readStoredDate(rt, day, month, season, "do ficheiro da cultura", &placing).countedOn) countedOn = true;
   }
   int32_t values = 2;
   if (crop.IESCCC == kKcStagePoints || crop.IESCCC == kKcGivenDays) values = crop.NCORTE;
@@ -227,9 +242,10 @@ CropRead checkStageValues(const CROP_PARAMETERS& crop) {
 
 // `countedOn`: a date past its month's end was read, and its line shown.
 // `yearKnown`: `cal` is the year run's calendar, not the file work's; `year`,
-// its number, named in a refusal that holds only in some years.
+// its number, named in a refusal that holds only in some years; `lastYear`,
+// the last of the series it begins (0: a year alone).
 CropRead readCrop(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal, bool yearKnown, int32_t year,
-                  bool& countedOn) {
+                  int32_t lastYear, bool& countedOn) {
   std::string header;
   if (rt.units.readRecord(kCropUnit, header) != IoStatus::Ok) return kUnreadable;
   if (header.size() > 80) header.resize(80);
@@ -240,9 +256,10 @@ CropRead readCrop(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal
   // A season needs a start and an end.
   if (crop.NFASE < 2 || crop.NFASE > 6) return {CropReadStatus::BadHeader, {}};
   for (int32_t i = 1; i <= crop.NFASE; ++i) {
-    if (!readStageDate(rt, cal, crop, i, countedOn))
+    if (!readStageDate(rt, cal, crop, i))
       return refused("A " + std::to_string(i) + "ª data das fases não é um dia e mês (dd/mm) que existam");
   }
+  for (int32_t i = 1; i <= crop.NFASE; ++i) nameStageDate(rt, cal, yearKnown ? year : 0, lastYear, crop, i, countedOn);
   const auto stageFault = [&](const CALENDAR_TABLES& c) { return stageOrderFault(crop, c, 0); };
   if (std::string why = stageDatesFault(crop, yearKnown ? cal : CALENDAR_TABLES{}); !why.empty()) {
     if (const int32_t named = yearKnown ? yearToName(stageFault, cal, year) : 0; named > 0) {
@@ -267,7 +284,7 @@ CropRead readCrop(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal
   if (!kcCodeFitsKind(crop.ICULT, crop.IESCCC))
     return refused("Código de Kc " + std::to_string(crop.IESCCC) + " impossível numa cultura do tipo " +
                    std::to_string(crop.ICULT));
-  return readKcData(rt, crop, cal, yearKnown, year, countedOn);
+  return readKcData(rt, crop, cal, yearKnown, year, lastYear, countedOn);
 }
 
 void closeCropUnlessPerPeriod(Runtime& rt, const CROP_PARAMETERS& crop) {
@@ -292,7 +309,7 @@ bool cropHalf(Runtime& rt, const CROP_SOIL_READ& read, const CALENDAR_TABLES& ca
     return false;
   }
   bool countedOn = false;
-  const CropRead result = readCrop(rt, crop, cal, read.yearKnown, read.year, countedOn);
+  const CropRead result = readCrop(rt, crop, cal, read.yearKnown, read.year, read.lastYear, countedOn);
   if (result.status != CropReadStatus::Ok) {
     // The refusal has its own pause; the next file's lines start afresh.
     if (countedOn) dropCountedOnScreen(rt);

@@ -105,6 +105,9 @@ struct CROP_SOIL_READ {
   // Where given, set to where a crop refused only in the year run was
   // refused (YearOnlyRefusal::None for any other refusal).
   YearOnlyRefusal* yearOnly = nullptr;
+  // The last year of the series the year run begins (0: a year alone),
+  // whose years decide the copies the season runs on.
+  int32_t lastYear = 0;
 };
 
 // Reads the crop file NOMFIC(1) and/or the soil file NOMFIC(2) as MENCUL says.

@@ -109,7 +109,10 @@ class SetUp {
     constexpr const char* kFileWhat = "do ficheiro da cultura";
     bool named = false;
     const PLACED_LIST stages = placeStageDates(crop_.ID, crop_.IMF, crop_.NFASE, s_.calendar);
-    for (int32_t i = 1; i <= crop_.NFASE; ++i) {
+    const std::string sowingLine =
+        sowingOnCopiesLine(crop_.ID(1), crop_.IMF(1), s_.calendar, meanYear(s_.codes.CARACT) ? 0 : run_.years.IANO);
+    if (!sowingLine.empty()) named = showCountedOnLine(rt_, sowingLine);
+    for (int32_t i = sowingLine.empty() ? 1 : 2; i <= crop_.NFASE; ++i) {
       const DATE_PLACING placing = stages.placing(i);
       named = readStoredDate(rt_, crop_.ID(i), crop_.IMF(i), s_.calendar, kFileWhat, i == 1 ? nullptr : &placing)
                   .countedOn ||
@@ -194,16 +197,14 @@ class SetUp {
   // Whether the run reads the copies' year after the year named.
   bool copiesOfTheYearAfter() const { return onCopies() && run_.years.copyYearShift != 0; }
 
+  // The last year of the series run, 0 for a year alone.
+  int32_t seriesLastYear() const { return run_.years.ISEQUE == 1 ? run_.years.IFANO : 0; }
+
   // Where the season of the year named lies on the copies (seasonCopies):
   // a series takes copies every year of it can run on.
   SEASON_COPIES copiesOfSeason() const {
-    const CLIMATE_YEARS& y = run_.years;
-    bool sowingDayInAYear = false;
-    for (int32_t year = y.IANO + 1; y.ISEQUE == 1 && year <= y.IFANO; ++year)
-      sowingDayInAYear = sowingDayInAYear || crop_.ID(1) <= daysInMonth(2, year);
-    const CALENDAR_TABLES& cal = s_.calendar;
-    return seasonCopies(crop_.ID, crop_.IMF, crop_.NFASE, cal, sowingFebruaryDays(cal), meanYear(s_.codes.CARACT),
-                        sowingDayInAYear);
+    return seasonCopiesOfYears(crop_.ID, crop_.IMF, crop_.NFASE, s_.calendar, meanYear(s_.codes.CARACT),
+                               run_.years.IANO, seriesLastYear());
   }
 
   // A year whose season no twelve months of the climate files hold (a
@@ -277,7 +278,8 @@ class SetUp {
       // The year is named in a refusal that holds only in years of its
       // February, as the later years of a series name theirs.
       LEFICS(rt_,
-             {kReadCrop, c.NOMFIC, c.CODSOL, c.CODCUL, 0, true, meanYear(c.CARACT) ? 0 : run_.years.IANO, &yearOnly},
+             {kReadCrop, c.NOMFIC, c.CODSOL, c.CODCUL, 0, true, meanYear(c.CARACT) ? 0 : run_.years.IANO, &yearOnly,
+              seriesLastYear()},
              s_.calendar, crop_, s_.soil, IMUDA, IERR);
       run_.VOLPREINI = 0;
       run_.DIASPREINI = 0;
@@ -461,13 +463,15 @@ class SetUp {
 
   // The sowing counted on to March whose season runs on the copies' year
   // after the year named (named by its February): the screen says so, the
-  // run of its twin, the crop sown on that day in the next year.
+  // run of its twin, the crop sown on that day in the next year. The crop
+  // file's reader names it so where it reads the file in that year; a crop
+  // typed is named here.
   void showSowingOnNextYearsCopies() {
-    const int32_t year = run_.years.IANO;
-    const DayAndMonth sowing = firstStageRunsAs(s_.calendar, {crop_.ID(1), crop_.IMF(1)});
-    rt_.units.write(kScreenUnit,
-                    "(/, 1X, 'A data ', A, ' de ', I4, ' (ano ', I4, ' das cópias) não existe: conta como ', A)",
-                    dayMonthText(crop_.ID(1), crop_.IMF(1)), year, year + 1, dayMonthText(sowing.day, sowing.month));
+    CALENDAR_TABLES season = s_.calendar;
+    season.sowingFebruary = daysInMonth(2, run_.years.IANO);
+    const std::string line = sowingOnCopiesLine(crop_.ID(1), crop_.IMF(1), season, run_.years.IANO);
+    if (line.empty() || !rt_.countedOn.shown.insert(line).second) return;
+    rt_.units.write(kScreenUnit, "(/, 1X, A)", line);
   }
 
   // Another year asked on copies made for the year run before, whose season

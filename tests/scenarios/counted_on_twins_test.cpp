@@ -150,6 +150,7 @@ TEST(CountedOnTwins, ACountedOnDateRunsOrIsRefusedAsItsTwin) {
   const std::string cut30to01 = "A data 30/02 do ficheiro da cultura não existe: conta como 01/03";
   const std::string cut31to01 = "A data 31/04 do ficheiro da cultura não existe: conta como 01/05";
   const std::string sown29 = "A data 29/02 do ficheiro da cultura não existe: conta como 01/03";
+  const std::string sown97 = "A data 29/02 de 1997 (ano 1998 das cópias) não existe: conta como 01/03";
   const TwinCase cases[] = {
       // A lone cut 30/02 of a crop sown 1/03 and harvested 31/10: 2/03 in 1997.
       {"lone cut 30/02, 1997", "a97", {expectText(cut30to02), kPause, kMenuZ}, 0, "(ETm) = 751.4 mm", nullptr},
@@ -169,7 +170,7 @@ TEST(CountedOnTwins, ACountedOnDateRunsOrIsRefusedAsItsTwin) {
        "Datas de Kc ou de corte iguais ou fora de ordem"},
       // A sowing 29/02 and a harvest 28/02 run in 1997 as the 1/03 sowing
       // run as 1998, whose copies' year holds March 1997 to February 1998.
-      {"sowing 29/02, 1997", "s97", {expectText(sown29), kPause, kIncompatible, kPause, kMenuZ}, 0,
+      {"sowing 29/02, 1997", "s97", {expectText(sown97), kPause, kIncompatible, kPause, kMenuZ}, 0,
        "(ETm) =1180.5 mm", nullptr},
       {"its twin 1/03, 1998", "v98", {kIncompatible, kPause, kMenuZ}, 0, "(ETm) =1180.5 mm", nullptr},
       {"1/03 to 28/02, 1997", "v97", {kIncompatible, kPause, kMenuZ}, 0, "(ETm) =1200.6 mm", nullptr},
@@ -295,6 +296,7 @@ TEST(CountedOnTwins, ACapillaryFileOnOneDayInTheYearRunIsAStep) {
 TEST(CountedOnTwins, TwentyNinthOfFebruaryAndEntriesMeetingByCountingOnAnswerAsTheirTwins) {
   const std::string kc29 = "A data 29/02 do ficheiro da cultura não existe: conta como 01/03";
   const std::string kc30 = "A data 30/02 do ficheiro da cultura não existe: conta como 02/03";
+  const std::string sown97 = "A data 29/02 de 1997 (ano 1998 das cópias) não existe: conta como 01/03";
   const std::string rise29 = "A data 29/02 da ascensão capilar não existe: conta como 01/03";
   const std::string rise30 = "A data 30/02 da ascensão capilar não existe: conta como 02/03";
   const std::string given29 = "A data 29/02 do esquema de rega não existe: conta como 01/03";
@@ -325,8 +327,8 @@ TEST(CountedOnTwins, TwentyNinthOfFebruaryAndEntriesMeetingByCountingOnAnswerAsT
       // Sown 29/02 and harvested 28/02, cuts 15/04 and 31/02: 31/02 follows
       // 15/04, at the calendar's end, 28/02, as the same cuts with 28/02.
       {"sown 29/02, cuts 15/04 and 31/02", "iv97",
-       {expectText(kc29), expectText(cut31toEnd), kPause, kIncompatible, kPause, kMenuZ},
-       "iv97t", {expectText(kc29), kPause, kIncompatible, kPause, kMenuZ}, 0, nullptr, nullptr, nullptr},
+       {expectText(sown97), expectText(cut31toEnd), kPause, kIncompatible, kPause, kMenuZ},
+       "iv97t", {expectText(sown97), kPause, kIncompatible, kPause, kMenuZ}, 0, nullptr, nullptr, nullptr},
       // Capillary rates 15/01, 28/02, 29/02 (or 30/02) on relvado of 1/03 to 31/10.
       {"capillary rate 29/02 after 28/02", "if29", {expectText(rise29), kPause, kMenuZ}, "if01", {kMenuZ}, 0,
        nullptr, nullptr, "de rega ------>  130.0 mm"},
@@ -353,14 +355,14 @@ TEST(CountedOnTwins, TwentyNinthOfFebruaryAndEntriesMeetingByCountingOnAnswerAsT
        {expectText(kc29), expectText(kc30), kPause, kMenuZ}, "ik02", {kMenuZ}, 0, nullptr, nullptr, nullptr},
       // Given irrigations 29/02 and 30/02 on relvado sown 29/02: 1/03 and 2/03.
       {"sown 29/02, irrigations 29/02 and 30/02", "iy30",
-       {expectText(kc29), kPause, kIncompatible, kPause, expectText(given29), expectText(given30), kPause, kMenuZ},
-       "iy02", {expectText(kc29), kPause, kIncompatible, kPause, expectText(given29), kPause, kMenuZ}, 0, nullptr,
+       {expectText(sown97), kPause, kIncompatible, kPause, expectText(given29), expectText(given30), kPause, kMenuZ},
+       "iy02", {expectText(sown97), kPause, kIncompatible, kPause, expectText(given29), kPause, kMenuZ}, 0, nullptr,
        nullptr,
        "2\xAA rega --> dia  2/ 3 ------>   40.0 mm"},
       // A restriction's period 29/02 to 30/02 on relvado sown 29/02: 1/03 to 2/03.
       {"sown 29/02, a restriction 29/02 to 30/02", "iz30",
-       {expectText(kc29), kPause, kIncompatible, kPause, expectText(limit29), expectText(limit30), kPause, kMenuZ},
-       "iz02", {expectText(kc29), kPause, kIncompatible, kPause, expectText(limit29), kPause, kMenuZ}, 0, nullptr,
+       {expectText(sown97), kPause, kIncompatible, kPause, expectText(limit29), expectText(limit30), kPause, kMenuZ},
+       "iz02", {expectText(sown97), kPause, kIncompatible, kPause, expectText(limit29), kPause, kMenuZ}, 0, nullptr,
        nullptr,
        "de  1/ 3 a  2/ 3"},
       // Capillary rates 01/02, 29/02, 02/03 on relvado sown 29/02: the rates
@@ -368,12 +370,12 @@ TEST(CountedOnTwins, TwentyNinthOfFebruaryAndEntriesMeetingByCountingOnAnswerAsT
       // a rate of 0 on its first day (no rate before it), shown on the day
       // that first day runs as, 1/03, as its twin shows it.
       {"sown 29/02, a capillary rate 29/02 after 01/02", "ih29",
-       {expectText(kc29), kPause, kIncompatible, kPause, expectText(rise29), kPause, kMenuZ}, "ih01",
-       {expectText(kc29), kPause, kIncompatible, kPause, kMenuZ}, 0,
+       {expectText(sown97), kPause, kIncompatible, kPause, expectText(rise29), kPause, kMenuZ}, "ih01",
+       {expectText(sown97), kPause, kIncompatible, kPause, kMenuZ}, 0,
        nullptr, nullptr, "no dia  1/ 3 ---------> G= 0.0 mm/dia"},
       {"the same rates, each date on a line of its own", "ih29b",
-       {expectText(kc29), kPause, kIncompatible, kPause, expectText(rise29), kPause, kMenuZ}, "ih01b",
-       {expectText(kc29), kPause, kIncompatible, kPause, kMenuZ}, 0, nullptr, nullptr,
+       {expectText(sown97), kPause, kIncompatible, kPause, expectText(rise29), kPause, kMenuZ}, "ih01b",
+       {expectText(sown97), kPause, kIncompatible, kPause, kMenuZ}, 0, nullptr, nullptr,
        "no dia  1/ 3 ---------> G= 0.0 mm/dia"},
   };
   for (const TwinPair& c : pairs) checkPair(c);
@@ -389,6 +391,7 @@ TEST(CountedOnTwins, TwentyNinthOfFebruaryAndEntriesMeetingByCountingOnAnswerAsT
 // rates.
 TEST(CountedOnTwins, AHarvestPastTheCalendarsEndRunsItsLastDay) {
   const std::string kc29 = "A data 29/02 do ficheiro da cultura não existe: conta como 01/03";
+  const std::string sown97 = "A data 29/02 de 1997 (ano 1998 das cópias) não existe: conta como 01/03";
   const std::string after = " do ficheiro da cultura não existe: a colheita fica";
   const std::string nextRow = "a seguir a 28/02, último dia do calendário";
   struct Case {
@@ -400,13 +403,13 @@ TEST(CountedOnTwins, AHarvestPastTheCalendarsEndRunsItsLastDay) {
       {"ir97", {expectText("A data 29/02" + after), expectText(nextRow), kPause, kIncompatible, kPause, kMenuZ},
        "ir97t", {kIncompatible, kPause, kMenuZ}},
       {"ix97",
-       {expectText(kc29), expectText("A data 30/02" + after), expectText(nextRow), kPause, kIncompatible, kPause,
+       {expectText(sown97), expectText("A data 30/02" + after), expectText(nextRow), kPause, kIncompatible, kPause,
         kMenuZ},
-       "ix97t", {expectText(kc29), kPause, kIncompatible, kPause, kMenuZ}},
+       "ix97t", {expectText(sown97), kPause, kIncompatible, kPause, kMenuZ}},
       {"ij30",
-       {expectText(kc29), expectText("A data 30/02" + after), expectText(nextRow), kPause, kIncompatible, kPause,
+       {expectText(sown97), expectText("A data 30/02" + after), expectText(nextRow), kPause, kIncompatible, kPause,
         kMenuZ},
-       "ij28", {expectText(kc29), kPause, kIncompatible, kPause, kMenuZ}},
+       "ij28", {expectText(sown97), kPause, kIncompatible, kPause, kMenuZ}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.code);
@@ -654,6 +657,7 @@ TEST(CountedOnTwins, TheKcCurveOfACropWithoutKcPointsEndsOnItsHarvestInTheViews)
 // is its own day, after 28/02.
 TEST(CountedOnTwins, ASowingOf29FebruaryKeptInTheFileWorkRunsAsItsTwin) {
   const std::string sown29 = "A data 29/02 do ficheiro da cultura não existe: conta como 01/03";
+  const std::string sown97 = "A data 29/02 de 1997 (ano 1998 das cópias) não existe: conta como 01/03";
   TwinRun r;
   std::vector<std::string> steps = changeStageDates("rv29", false);
   // ENTER keeps the sowing and the harvest; the file read again on the
@@ -663,7 +667,7 @@ TEST(CountedOnTwins, ASowingOf29FebruaryKeptInTheFileWorkRunsAsItsTwin) {
                  "expect Início do período de rega ------------> 29/ 2"});
   append(steps, kSavedToMainMenu);
   append(steps, {"click Opção 3", "click Opção 2: Códigos armazenados num ficheiro de comando", "click <aqui>",
-                 "type s97", "click <SIM>", expectText(sown29), kPause, kIncompatible, kPause, kMenuZ,
+                 "type s97", "click <SIM>", expectText(sown97), kPause, kIncompatible, kPause, kMenuZ,
                  "click Opção 9", "click Opção 3", "click Opção 2: Códigos armazenados num ficheiro de comando",
                  "click <aqui>", "type s96", "click <SIM>", kPause});
   EXPECT_EQ(r.runFromMenu(steps), 14) << r.out.str();
@@ -685,6 +689,7 @@ TEST(CountedOnTwins, ASowingOf29FebruaryKeptInTheFileWorkRunsAsItsTwin) {
 // twin of v98: 1180.5 mm (the hand figure of 1180.51 at the top).
 TEST(CountedOnTwins, ACropCreatedFrom29FebruaryTo28FebruaryRunsAsItsTwin) {
   const std::string sown29 = "A data 29/02 do ficheiro da cultura não existe: conta como 01/03";
+  const std::string sown97 = "A data 29/02 de 1997 (ano 1998 das cópias) não existe: conta como 01/03";
   TwinRun r;
   r.prepare();
   r.start.write("n97_REG.txt", "Sementeira 29/02 criada\nn29\nfranco\nbeja\nbeja\nn97\n1997\npleno\nN\nN\n");
@@ -708,7 +713,7 @@ TEST(CountedOnTwins, ACropCreatedFrom29FebruaryTo28FebruaryRunsAsItsTwin) {
                                     kPause};
   append(steps, kSavedToMainMenu);
   append(steps, {"click Opção 3", "click Opção 2: Códigos armazenados num ficheiro de comando", "click <aqui>",
-                 "type n97", "click <SIM>", expectText(sown29), kPause, kIncompatible, kPause, kMenuZ});
+                 "type n97", "click <SIM>", expectText(sown97), kPause, kIncompatible, kPause, kMenuZ});
   ASSERT_EQ(r.runFromMenu(steps), kScriptRanDry) << r.out.str();
   const std::vector<std::string> created = r.records("n29_CUL.txt");
   ASSERT_GE(created.size(), 3u);

@@ -25,6 +25,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/script/script_frame.h"
@@ -44,12 +45,16 @@ struct FebruaryRun {
   test::TempStartFolder start;
   std::ostringstream out;
 
-  FebruaryRun(const std::string& harvest, const std::string& station, const std::string& years) {
+  // `sowing`, and the crop's kind with its Kc data (`kindAndKc`: constant
+  // Kc 0.95 unless given).
+  FebruaryRun(const std::string& harvest, const std::string& station, const std::string& years,
+              const std::string& sowing = "29/ 2",
+              const std::pair<std::string, std::string>& kindAndKc = {"3", " 5\n   0.95   0.95\n"}) {
     for (const char* name : {"beja_ET0.txt", "beja_PRE.txt", "beja_dec_ET0.txt", "beja_dec_PRE.txt", "franco_SOL.txt",
                              "sequeiro_ESQ.txt"})
       std::filesystem::copy_file(std::string(ZORVAL_EXAMPLES_DIR) + "/" + name, start.sub(name));
-    start.write("cx_CUL.txt", "    3    2   A   F   \n29/ 2\n" + harvest +
-                                  "\n  40.00  40.00\n   0.30   0.30\n   0.00\n 5\n   0.95   0.95\n");
+    start.write("cx_CUL.txt", "    " + kindAndKc.first + "    2   A   F   \n" + sowing + "\n" + harvest +
+                                  "\n  40.00  40.00\n   0.30   0.30\n   0.00\n" + kindAndKc.second);
     start.write("qx_REG.txt",
                 "Fevereiro\ncx\nfranco\n" + station + "\n" + station + "\nqx\n" + years + "\nsequeiro\nN\nN\n");
   }
@@ -136,5 +141,102 @@ TEST(FebruarySowingYears, AnotherYearAskedOnCopiesFromTheSameMonthRunsItsOwnSeas
     const std::vector<double> found = r.etm();
     ASSERT_EQ(found.size(), c.byHand.size()) << r.start.read("qx_SAI.txt");
     for (std::size_t k = 0; k < found.size(); ++k) EXPECT_NEAR(found[k], c.byHand[k], 0.051) << k;
+  }
+}
+
+// Each date counted on is named by the day the season runs it as, on the
+// season's calendar: a crop sown 29/02 and harvested 29/02 in 2003 is sown
+// on 01/03/2003 (2003 has no 29 February) and runs on the copies' year to
+// 29/02/2004, a day of 2004: the harvest is no date counted on, and no line
+// says it is. A harvest 30/02 in that year lies after 29/02/2004, the
+// calendar's last day, and its one line names that day. The figures by hand
+// (Kc 0.95, each day the ET0 of its month in beja_ET0.txt):
+// - 01/03/2003 to 28/02/2004: 0.95 x (31 x 2.84 + 30 x 3.16 + 31 x 4.30 +
+//   30 x 5.49 + 31 x 6.25 + 31 x 5.98 + 30 x 4.48 + 31 x 2.67 + 30 x 1.26 +
+//   31 x 0.98 + 31 x 0.97 + 28 x 1.62) = 1159.71 mm;
+// - 02/03/2003 to 29/02/2004 (sown 30/02): 0.95 x (30 x 2.84 + ... + 29 x
+//   1.62) = 1158.55 mm;
+// - 01/03/1999 to 28/02/2000: 0.95 x (31 x 2.85 + 30 x 3.14 + 31 x 4.52 +
+//   30 x 6.10 + 31 x 6.14 + 31 x 5.99 + 30 x 3.99 + 31 x 2.89 + 30 x 1.47 +
+//   31 x 1.01 + 31 x 1.08 + 28 x 1.54) = 1180.85 mm;
+// - sown 01/03 and harvested 29/02, "1997" runs on the copies' year 1997,
+//   01/03/1996 to 28/02/1997, that day included, 29/02/1997 being no day:
+//   0.95 x (31 x 2.40 + 30 x 3.21 + 31 x 4.72 + 30 x 6.32 + 31 x 6.70 +
+//   31 x 5.88 + 30 x 4.82 + 31 x 2.55 + 30 x 1.50 + 31 x 0.96 + 31 x 0.93 +
+//   28 x 1.48) = 1202.02 mm.
+// The sowing counted on is named once, with the year named and the copies'
+// year its season lies on; a date it stands beside keeps its own line.
+// Kc points 29/02, 15/06 and 29/02 of a crop sown and harvested 29/02 in
+// 1999: the first counts on with the sowing, the last is 29/02/2000; each
+// point's Kc is 0.95, so that the season's ETm is the constant Kc's.
+TEST(FebruarySowingYears, EachCountedOnLineNamesTheDayTheSeasonRuns) {
+  const std::pair<std::string, std::string> kcPoints{"2", " 1\n 3\n29/ 2\n15/ 6\n29/ 2\n   0.95   0.95   0.95\n"};
+  const std::pair<std::string, std::string> constantKc{"3", " 5\n   0.95   0.95\n"};
+  struct Case {
+    const char* sowing;
+    const char* harvest;
+    const char* year;
+    std::pair<std::string, std::string> kc;
+    std::vector<std::string> lines;  // every line naming a date counted on
+    double byHand;
+  } cases[] = {
+      {"29/ 2", "29/ 2", "2003", constantKc,
+       {"A data 29/02 de 2003 (ano 2004 das cópias) não existe: conta como 01/03"},
+       1159.71},
+      {"30/ 2", "30/ 2", "2003", constantKc,
+       {"A data 30/02 de 2003 (ano 2004 das cópias) não existe: conta como 02/03",
+        "A data 30/02 do ficheiro da cultura não existe: a colheita fica",
+        "a seguir a 29/02, último dia do calendário"},
+       1158.55},
+      {"29/ 2", "29/ 2", "1999", constantKc,
+       {"A data 29/02 de 1999 (ano 2000 das cópias) não existe: conta como 01/03"},
+       1180.85},
+      {"29/ 2", "29/ 2", "1999", kcPoints,
+       {"A data 29/02 de 1999 (ano 2000 das cópias) não existe: conta como 01/03",
+        "A data 29/02 do ficheiro da cultura não existe: conta como 01/03"},
+       1180.85},
+      {" 1/ 3", "29/ 2", "1997", constantKc,
+       {"A data 29/02 do ficheiro da cultura não existe: a colheita fica",
+        "a seguir a 28/02, último dia do calendário"},
+       1202.02},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.sowing) + " to " + c.harvest + ", " + c.year + ", Kc " + c.kc.first);
+    FebruaryRun r(c.harvest, "beja", c.year, c.sowing, c.kc);
+    ScriptFrame frame;
+    FebruaryRun::startCommandFile(frame);
+    for (int i = 0; i < 4; ++i) {
+      frame.dumpHere();
+      frame.click(1, 1);
+    }
+    frame.expect("Z) NOVO BALANÇO HIDRICO");
+    frame.clickText("Opção 9");
+    frame.clickText("Opção 7");
+    ASSERT_EQ(r.play(frame), 0) << r.out.str();
+    // The windows are printed in UTF-8, the texts here being Windows-1252,
+    // whose letters here are Latin-1's.
+    std::vector<std::string> expected;
+    for (const std::string& line : c.lines) {
+      std::string utf8;
+      for (const char ch : line) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte < 0x80) {
+          utf8 += ch;
+        } else {
+          utf8 += static_cast<char>(0xC0 | (byte >> 6));
+          utf8 += static_cast<char>(0x80 | (byte & 0x3F));
+        }
+      }
+      expected.push_back(utf8);
+    }
+    std::vector<std::string> shown;
+    std::istringstream rows(r.out.str());
+    for (std::string row; std::getline(rows, row);)
+      if (row.find("existe:") != std::string::npos || row.find("a seguir a") != std::string::npos)
+        shown.push_back(row.substr(row.find_first_not_of(' ')));
+    EXPECT_EQ(shown, expected) << r.out.str();
+    const std::vector<double> found = r.etm();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_NEAR(found[0], c.byHand, 0.051);
   }
 }
