@@ -37,7 +37,12 @@ any, is the refusal of a date written out), or a series runs it as different
 days in different years (no one file is their twin; each year is a
 combination of its own; a year the series leaves out, named on its screen,
 runs no date, and where every year run has the date as a day no line need
-name it). Where the date and its twin are both refused, the
+name it). A harvest counted on past the calendar's end lies on the day
+after the calendar's last day, which no date writes, so it has no twin
+either: a line must name it ("a colheita fica" / "a seguir a DD/MM, último
+dia do calendário", DD/MM the calendar's last day of the year run), and it
+must run where its files with that last day written are plain. Where the
+date and its twin are both refused, the
 combination passes, but where the twin is a plain file. The table says which
 files must run (plain_fault): a plain file, whose dates are all days of every
 year run, its stages each after the one before, the reader's entries inside
@@ -202,7 +207,22 @@ def dm(text):
 
 
 def text_of(date):
+    if past_end(date):
+        return f"after {date[1]}/{date[2]}"
     return f"{date[0]}/{date[1]}"
+
+
+# A harvest that lies past the calendar's end lies on the day after its last
+# day, which no date can write: ("after", d, m), d/m the calendar's last day.
+AFTER = "after"
+
+
+def after(last):
+    return (AFTER, last[0], last[1])
+
+
+def past_end(day):
+    return isinstance(day, tuple) and len(day) == 3 and day[0] == AFTER
 
 
 def stored(date):
@@ -317,10 +337,15 @@ def rate_dates(place, sowing, harvest, x, around):
 #    season runs to the calendar's last day. The first entry of a list opens
 #    it (no entry before it), and so do a restriction period's start and the
 #    first of several periods.
-# 4. The harvest closes the season, on the calendar's last day; but a
-#    harvest written in the sowing's month after the sowing's day, every
-#    stage before it in that month, lies in the sowing's year on the day it
-#    counts on to (30/02 after 29/02 of 1997: 02/03, a season of one day).
+# 4. The harvest closes the season: counted on past the calendar's end
+#    (29/02, 30/02 or 31/02 of 1997 on a calendar from March), it lies on the
+#    day after the calendar's last, the season running to that last day
+#    included; no date can be written for it (after(last)), and so neither
+#    can its twin. A Kc curve ending on the harvest (its last point the last
+#    stage date) ends there with it. But a harvest written in the sowing's
+#    month after the sowing's day, every stage before it in that month, lies
+#    in the sowing's year on the day it counts on to (30/02 after 29/02 of
+#    1997: 02/03, a season of one day).
 # 5. The year: a crop whose first stage date, written in February, counts on
 #    to March in the year run and whose season crosses the year's end (its
 #    stage dates turn back in the year, or its harvest is written in
@@ -368,8 +393,16 @@ def follows_another(reader, place, sowing, harvest, year, x, first):
     return False
 
 
+def closes_season(reader, place):
+    """Whether the date is the harvest: the last stage date, or the last Kc
+    point of a curve whose crop is harvested on it (its stages the sowing
+    and the date)."""
+    return (reader, place) in (("stage", "last"), ("kcpt", "last"))
+
+
 def placed_in_year(reader, place, sowing, harvest, year, x):
-    """The day (d, m) the date x runs as in the year."""
+    """The day (d, m) the date x runs as in the year; after(last) for a
+    harvest past the calendar's end (rule 4)."""
     day = counted_on(x, year)
     if day == x:
         return x
@@ -382,6 +415,8 @@ def placed_in_year(reader, place, sowing, harvest, year, x):
     if (reader, place) == ("kcpt", "last") and x[1] == sowing[1] and x[0] > sowing[0]:
         return day  # the harvest in the sowing's month, after it (rule 4)
     lm = last_month(first)
+    if closes_season(reader, place):
+        return after((month_days(lm, year), lm))  # the harvest past the end (rule 4)
     return (month_days(lm, year), lm)
 
 
@@ -947,16 +982,26 @@ def read_flag(folder):
 def counted_as(folder, x):
     """The days a date counts as, from its screen lines ("A data 30/02 da
     ascensão capilar não existe: conta como 02/03", "... conta como o fim do
-    calendário, 30/04"), in their order, without repeats."""
+    calendário, 30/04"), in their order, without repeats. A harvest past the
+    calendar's end is named on two rows ("A data 29/02 do ficheiro da
+    cultura não existe: a colheita fica" / "a seguir a 28/02, último dia do
+    calendário"): it counts as after(28/02); a first row whose second is not
+    that counts as (0, 0), a day no date runs as."""
     t = f"A data {two_digit(x)} "
     days = []
-    for line in read_out(folder):
+    lines = read_out(folder)
+    for i, line in enumerate(lines):
+        day = None
         if t in line and "não existe: conta como" in line:
             words = line.split()
             m = re.match(r"(\d+)/(\d+)", words[-1]) if words else None
             day = (int(m.group(1)), int(m.group(2))) if m else (0, 0)
-            if day not in days:
-                days.append(day)
+        elif t in line and line.rstrip().endswith("não existe: a colheita fica"):
+            below = next((b for b in lines[i + 1:i + 3] if b.strip()), "")
+            m = re.search(r"^\W*a seguir a (\d+)/(\d+), último dia do calendário\W*$", below)
+            day = after((int(m.group(1)), int(m.group(2)))) if m else (0, 0)
+        if day is not None and day not in days:
+            days.append(day)
     return days
 
 
@@ -1050,7 +1095,8 @@ def seen(folder, x, day):
 # ------------------------------------------------------------ a combination
 # Verdicts that pass: refused (the run stopped in order), plain (no line names
 # the date), same (the twin's run shows and leaves the same), both-refused,
-# per-year. Verdicts that fail: unjudged (the run of the date, of its twin or
+# per-year, past-end (a harvest past the calendar's end, no twin, its line
+# naming the calendar's last day). Verdicts that fail: unjudged (the run of the date, of its twin or
 # the file work ended in none of the program's own ways, or judged another
 # file), differs, twin-refused, refused-twin-runs, misnamed (a line names
 # another day than the placing gives), unnamed (the date runs as another day
@@ -1060,7 +1106,7 @@ def seen(folder, x, day):
 # left-out (a series, of the date or of its twin, leaves out every year, or
 # a year in which its files are plain), unreported (a run that ended left no
 # report, or one without a row for each year it ran).
-PASSING = ("same", "plain", "refused", "per-year", "both-refused")
+PASSING = ("same", "plain", "refused", "per-year", "both-refused", "past-end")
 FAILING = ("unjudged", "no-verdict", "differs", "twin-refused", "refused-twin-runs", "misnamed", "unnamed",
            "work-refuses", "work-reads", "must-run-refused", "left-out", "unreported")
 # Why a refused plain file fails (plain_fault): its dates are days of every
@@ -1150,6 +1196,21 @@ def one_case(ctx, comb):
         # a combination of its own
         return f"per-year {what} status={status} named={named_text or 'none'}{fw}" + \
             (f" {dwhy}" if dclass == "stop" else "")
+    if past_end(day):
+        # the harvest past the calendar's end: no date writes it, no twin
+        # runs; where the files written with the calendar's last day would be
+        # plain, the harvest must run
+        if dclass == "stop":
+            last_fault = write_case(twin, ctx.climate, reader, place, s, years, day[1:], step, x).fault
+            if not last_fault:
+                return (f"must-run-refused {what} as={day_text} status={status}{fw} {dwhy}, where its files "
+                        f"with the calendar's last day are plain: {MUST_RUN}")
+            return f"refused {what} as={day_text} status={status}{fw} {dwhy}"
+        if not named:
+            return f"unnamed {what} as={day_text}, no line names it{fw}"
+        if named != [day]:
+            return f"misnamed {what} as={day_text} named={named_text} status={status}{fw}"
+        return f"past-end {what} as={day_text} named={named_text}{fw}"
     if named and named != [day]:
         return f"misnamed {what} as={day_text} named={named_text} status={status}{fw}"
     tyears = twin_years(reader, place, s, years, x)
@@ -1382,7 +1443,8 @@ def main(argv):
               f"{count('left-out')} series leaving out a year that must run or every year, "
               f"{count('unreported')} ended without a report row for each year run; "
               f"no twin: {count('plain')} days of every year run, {count('refused')} of them refused, "
-              f"{count('per-year')} series running the date as a day a year; "
+              f"{count('per-year')} series running the date as a day a year, "
+              f"{count('past-end')} harvests past the calendar's end; "
               f"unjudged: {count('unjudged')} ended in none of the program's ways or judged another file, "
               f"{count('no-verdict')} without a verdict; "
               f"file work: {sum(' work=reads' in r for r in results)} files read, "

@@ -6,6 +6,10 @@
 # for one year, a row of the series table for each year a series runs.
 #   ends       the program's end (0), a line naming the date counted on
 #   silent     the program's end (0), no line naming the date
+#   harvest    the program's end (0), the two rows naming a harvest 31/02 or
+#              30/02 past the calendar's end, on the day after 28/02
+#   oldend     the program's end (0), a line naming a harvest 31/02 or 30/02
+#              as counted as the calendar's last day, 28/02
 #   leftout    the program's end (0), no line naming the date, the years
 #              1997 to 1999 named as left out of the series
 #   allout     the program's end (0), every year of the series named as left
@@ -93,6 +97,17 @@ case $mode in
   ends | noread) screen ' A data 30/02 do corte não existe: conta como 02/03' ' Fim'; report; exit 0 ;;
   empty) screen ' A data 30/02 do corte não existe: conta como 02/03' ' Fim'; exit 0 ;;
   silent) screen ' Fim'; report; exit 0 ;;
+  harvest | oldend)
+    # the last stage date: the line after the crop's stages
+    date=$(sed -n "$(($(awk 'NR == 1 {print $2}' qq_CUL.txt) + 1))p" qq_CUL.txt | tr -d ' ')
+    date=$(printf '%02d/%02d' "${date%/*}" "${date#*/}")
+    if [ "$mode" = harvest ]; then
+      screen " A data $date do ficheiro da cultura não existe: a colheita fica" \
+        ' a seguir a 28/02, último dia do calendário' ' Fim'
+    else
+      screen " A data $date do ficheiro da cultura não existe: conta como o fim do calendário, 28/02" ' Fim'
+    fi
+    report; exit 0 ;;
   leftout | allout)
     out="1997 1998 1999"
     [ "$mode" = allout ] && out=$(seq -s ' ' "$(sed -n '7s/-.*//p' qq_REG.txt)" "$(sed -n '7s/.*-//p' qq_REG.txt)")

@@ -86,6 +86,21 @@ cases=(
   "leftout|cut:around1:1/5:1996-1999:29/2:m||1|^per-year cut around1 1/5 1996-1999 29/2 m status=0 named=none left-out=1997,1998,1999"
   "silent|cut:around1:1/5:1996-1999:29/2:m||0|^FAILS: unnamed cut around1 1/5 1996-1999 29/2 m as=per-year, no line names it"
   "leftout|cut:around1:1/5:1996-1999:30/2:m||0|^FAILS: unnamed cut around1 1/5 1996-1999 30/2 m as=per-year, no line names it"
+  # A harvest past the calendar's end (31/02 of 1997 on a calendar from
+  # March, a Kc curve ending on it) lies on the day after 28/02: no date
+  # writes it, so no twin runs, and its two rows must name 28/02, the
+  # calendar's last day of the year run (29/02 in 1996). A run that names
+  # no line, or the calendar's last day as the harvest itself, fails; a
+  # refusal fails where the files with 28/02 written are plain. In a series
+  # (30/02 of 1996-1999: after 29/02, then after 28/02) a line must name it.
+  "harvest|kcpt:last:1/3:1997:31/2:m||1|^past-end kcpt last 1/3 1997 31/2 m as=after 28/2 named=after 28/2"
+  "harvest|stage:last:1/3:1997:30/2:x||1|^past-end stage last 1/3 1997 30/2 x as=after 28/2 named=after 28/2"
+  "harvest|stage:last:1/3:1996-1999:30/2:m||1|^per-year stage last 1/3 1996-1999 30/2 m status=0 named=after 28/2"
+  "silent|kcpt:last:1/3:1997:31/2:m||0|^FAILS: unnamed kcpt last 1/3 1997 31/2 m as=after 28/2, no line names it"
+  "silent|stage:last:1/3:1996-1999:30/2:m||0|^FAILS: unnamed stage last 1/3 1996-1999 30/2 m as=per-year, no line names it"
+  "oldend|kcpt:last:1/3:1997:31/2:m||0|^FAILS: misnamed kcpt last 1/3 1997 31/2 m as=after 28/2 named=28/2"
+  "harvest|stage:last:1/3:1996:30/2:m||0|^FAILS: misnamed stage last 1/3 1996 30/2 m as=after 29/2 named=after 28/2"
+  "refuses|kcpt:last:1/3:1997:31/2:m||0|^FAILS: must-run-refused kcpt last 1/3 1997 31/2 m as=after 28/2 status=14 .*with the calendar's last day are plain"
   # A series must run every year in which its files are plain (cuts 15/05
   # and 30/09 of a crop sown 1/03: every year of 1996-1999), and some year:
   # a series that leaves every year out runs nothing of the date.
