@@ -731,6 +731,7 @@ class ClimateCall {
     if (meanYear_) calendarYear = out_.ITEMPO == kDailyStep ? kLeapStandInYear : kCommonStandInYear;
     MUDREF(NCI_, cal, calendarYear);
     cal.sowingFebruary = copyShift() != 0 && !meanYear_ ? daysInMonth(2, out_.years.IANO) : 0;
+    cal.februaryYear = meanYear_ ? 0 : calendarYear;
     SOMADI(cal, out_.ITEMPO);
 
     rt_.units.close(kClimateListingUnit);

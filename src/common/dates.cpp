@@ -162,7 +162,13 @@ std::string countedOnText(int32_t day, int32_t month, const CALENDAR_TABLES& cal
   const bool withTheSowing = (placing == nullptr || opensItsFile(placing->place)) && cal.sowingFebruary > 0;
   const int32_t length = month == 2 && withTheSowing ? cal.sowingFebruary : storedMonthLength(month, cal);
   if (day <= length) return {};
-  return "A data " + dayMonthText(day, month) + " " + std::string(fileWhat) + " não existe: " +
+  // A February date counts on in some years and not in others: its line
+  // names the year whose February it counts on in, so that each year of a
+  // series that counts it on names it once.
+  std::string inYear;
+  if (month == 2 && cal.februaryYear > 0)
+    inYear = " de " + std::to_string(withTheSowing ? cal.februaryYear - 1 : cal.februaryYear);
+  return "A data " + dayMonthText(day, month) + inYear + " " + std::string(fileWhat) + " não existe: " +
          runsAsText(day, month, length, cal, placing);
 }
 
@@ -449,6 +455,7 @@ CALENDAR_TABLES seasonCalendar(const FArray<int32_t, 6>& ID, const FArray<int32_
   CALENDAR_TABLES season;
   MUDREF(cal.MESINI, season, year + copies.yearShift);
   season.sowingFebruary = cal.IDIAS(cal.MBIS);
+  season.februaryYear = year + copies.yearShift;
   return season;
 }
 

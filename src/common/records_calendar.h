@@ -23,6 +23,10 @@ struct CALENDAR_TABLES {
   // that February lies before the calendar (a calendar from March whose
   // February at its end is the next year's); 0: the calendar's own February.
   int32_t sowingFebruary = 0;
+  // The year whose February the calendar holds, where it is a year run (0
+  // for the mean year and for a calendar built before the year is known):
+  // the lines of dates counted on in February name it.
+  int32_t februaryYear = 0;
 };
 
 // The calendar in calendar order, January first; read by the rotation and

@@ -1140,3 +1140,53 @@ TEST(PlaceDatedList, TheSowingCountsOnInItsFebruaryAndTheHarvestInTheNext) {
     EXPECT_EQ(line, "A data " + dayMonthText(c.sowingDay, 2) + " do ficheiro da cultura não existe: " + c.sowingLine);
   }
 }
+
+// A date of February counts on in some years and not in others: its line
+// names the year whose February it counts on in, the calendar's (the year
+// whose February the calendar holds), or, for a date that opens its list on
+// the copies' year after the sowing's, the sowing's February, the year
+// before. A calendar of no year (the mean year, a file read before its year
+// is known) names none, nor does a date of another month, which counts on
+// alike in every year.
+TEST(CountedOnText, AFebruaryDateNamesTheYearItCountsOnIn) {
+  struct Case {
+    int32_t firstMonth, calendarYear, sowingFebruary;  // sowingFebruary 0: the calendar's own
+    bool yearKnown;
+    std::vector<int32_t> day, month;  // the list, its first date opening it
+    ListEnd end;
+    const char* expected;             // the line of the last date, "" for none
+  };
+  const Case cases[] = {
+      {1, 1997, 0, true, {29}, {2}, ListEnd::Open,
+       "A data 29/02 de 1997 do ficheiro não existe: conta como 01/03"},
+      {1, 1996, 0, true, {29}, {2}, ListEnd::Open, ""},
+      {1, 1996, 0, true, {30}, {2}, ListEnd::Open, "A data 30/02 de 1996 do ficheiro não existe: conta como 01/03"},
+      {1, 1997, 0, true, {15, 31}, {1, 2}, ListEnd::Open,
+       "A data 31/02 de 1997 do ficheiro não existe: conta como 03/03"},
+      {1, 1997, 0, true, {15, 31}, {1, 4}, ListEnd::Open, "A data 31/04 do ficheiro não existe: conta como 01/05"},
+      // From March 1996 to February 1997, named 1997: past the end.
+      {3, 1997, 0, true, {1, 29}, {3, 2}, ListEnd::Open,
+       "A data 29/02 de 1997 do ficheiro não existe: conta como o fim do calendário, 28/02"},
+      {3, 1997, 0, true, {1, 29}, {3, 2}, ListEnd::OnHarvest,
+       "A data 29/02 de 1997 do ficheiro não existe: a colheita fica\na seguir a 28/02, último dia do calendário"},
+      // The copies' year 2000 of a crop sown 30/02/1999: the sowing counts
+      // on in February 1999, the harvest 30/02 in February 2000.
+      {3, 2000, 28, true, {30}, {2}, ListEnd::Open, "A data 30/02 de 1999 do ficheiro não existe: conta como 02/03"},
+      {3, 2000, 28, true, {30, 30}, {2, 2}, ListEnd::OnHarvest,
+       "A data 30/02 de 2000 do ficheiro não existe: a colheita fica\na seguir a 29/02, último dia do calendário"},
+      // No year: the mean year's calendar, a common one.
+      {1, 1997, 0, false, {29}, {2}, ListEnd::Open, "A data 29/02 do ficheiro não existe: conta como 01/03"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.firstMonth) + "/" + std::to_string(c.calendarYear) + " " +
+                 std::to_string(c.day.back()) + "/" + std::to_string(c.month.back()));
+    CALENDAR_TABLES cal;
+    MUDREF(c.firstMonth, cal, c.calendarYear);
+    cal.sowingFebruary = c.sowingFebruary;
+    if (c.yearKnown) cal.februaryYear = c.calendarYear;
+    const auto n = static_cast<int32_t>(c.day.size());
+    const PLACED_LIST placed = placeDatedList(c.day, c.month, n, cal, {c.day[0], c.month[0]}, c.end);
+    const DATE_PLACING last = placed.placing(n);
+    EXPECT_EQ(countedOnText(c.day.back(), c.month.back(), cal, "do ficheiro", &last), c.expected);
+  }
+}

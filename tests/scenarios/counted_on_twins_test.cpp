@@ -131,6 +131,13 @@ const std::string kMenuZ = "expect Z) NOVO BALANÇO HIDRICO ALTERANDO APENAS UM 
 const std::string kIncompatible = "expect ATENÇÃO! DADOS METEOROLOGICOS E CULTURAIS INCOMPATIVEIS";
 std::string expectText(const std::string& text) { return "expect " + text; }
 
+// The line of a date of February counted on in a run, which names the year
+// whose February it counts on in: "A data 29/02 de 1997 do ficheiro ...".
+std::string ofYear(std::string line, int year) {
+  const std::size_t after = std::string("A data 29/02 ").size();
+  return line.insert(after, "de " + std::to_string(year) + " ");
+}
+
 struct TwinCase {
   const char* name;
   const char* code;                // command file
@@ -146,8 +153,8 @@ struct TwinCase {
 // on the next cut is refused as its twin, two cuts on one day, is; a sowing
 // 29/02 runs as its 1/03 twin in a year without 29 February.
 TEST(CountedOnTwins, ACountedOnDateRunsOrIsRefusedAsItsTwin) {
-  const std::string cut30to02 = "A data 30/02 do ficheiro da cultura não existe: conta como 02/03";
-  const std::string cut30to01 = "A data 30/02 do ficheiro da cultura não existe: conta como 01/03";
+  const std::string cut30to02 = ofYear("A data 30/02 do ficheiro da cultura não existe: conta como 02/03", 1997);
+  const std::string cut30to01 = ofYear("A data 30/02 do ficheiro da cultura não existe: conta como 01/03", 1996);
   const std::string cut31to01 = "A data 31/04 do ficheiro da cultura não existe: conta como 01/05";
   const std::string sown29 = "A data 29/02 do ficheiro da cultura não existe: conta como 01/03";
   const std::string sown97 = "A data 29/02 de 1997 (ano 1998 das cópias) não existe: conta como 01/03";
@@ -262,7 +269,8 @@ void checkPair(const TwinPair& c) {
 // on one day, a step in the rise, run as its twin 1/03, 28/02, 28/02 runs,
 // the line naming the day it runs as; in 1996 it runs as written.
 TEST(CountedOnTwins, ACapillaryFileOnOneDayInTheYearRunIsAStep) {
-  const std::string atEnd = "A data 29/02 da ascensão capilar não existe: conta como o fim do calendário, 28/02";
+  const std::string atEnd =
+      ofYear("A data 29/02 da ascensão capilar não existe: conta como o fim do calendário, 28/02", 1997);
   const PairRun r = runOne("k97", {kIncompatible, kPause, expectText(atEnd), kPause, kMenuZ}, nullptr);
   const PairRun t = runOne("k97t", {kIncompatible, kPause, kMenuZ}, nullptr);
   ASSERT_EQ(r.status, kScriptRanDry) << r.screens;
@@ -294,18 +302,23 @@ TEST(CountedOnTwins, ACapillaryFileOnOneDayInTheYearRunIsAStep) {
 // crop with stages 29/02, 02/03, 30/09 gives 998.9 mm, its twin's figure;
 // Kc points 0.50 on S and 1.10 on H, by the same sum: 937.85 mm.
 TEST(CountedOnTwins, TwentyNinthOfFebruaryAndEntriesMeetingByCountingOnAnswerAsTheirTwins) {
-  const std::string kc29 = "A data 29/02 do ficheiro da cultura não existe: conta como 01/03";
-  const std::string kc30 = "A data 30/02 do ficheiro da cultura não existe: conta como 02/03";
+  const std::string kc29 = ofYear("A data 29/02 do ficheiro da cultura não existe: conta como 01/03", 1997);
+  const std::string kc30 = ofYear("A data 30/02 do ficheiro da cultura não existe: conta como 02/03", 1997);
   const std::string sown97 = "A data 29/02 de 1997 (ano 1998 das cópias) não existe: conta como 01/03";
-  const std::string rise29 = "A data 29/02 da ascensão capilar não existe: conta como 01/03";
-  const std::string rise30 = "A data 30/02 da ascensão capilar não existe: conta como 02/03";
-  const std::string given29 = "A data 29/02 do esquema de rega não existe: conta como 01/03";
-  const std::string given30 = "A data 30/02 do esquema de rega não existe: conta como 02/03";
+  const std::string rise29 = ofYear("A data 29/02 da ascensão capilar não existe: conta como 01/03", 1997);
+  const std::string rise30 = ofYear("A data 30/02 da ascensão capilar não existe: conta como 02/03", 1997);
+  // On the copies' year 1998 of a crop sown 29/02/1997: a date that opens
+  // its file counts on with the sowing, in February 1997; a later one in
+  // the February at the season's end, 1998's.
+  const std::string given29 = ofYear("A data 29/02 do esquema de rega não existe: conta como 01/03", 1997);
+  const std::string given30 = ofYear("A data 30/02 do esquema de rega não existe: conta como 02/03", 1997);
   const std::string kc31toEnd =
-      "A data 31/02 do ficheiro da cultura não existe: conta como o fim do calendário, 28/02";
-  const std::string cut31toEnd = "A data 31/02 do ficheiro da cultura não existe: conta como o fim do calendário, 28/02";
-  const std::string limit29 = "A data 29/02 das restrições de água não existe: conta como 01/03";
-  const std::string limit30 = "A data 30/02 das restrições de água não existe: conta como 02/03";
+      ofYear("A data 31/02 do ficheiro da cultura não existe: conta como o fim do calendário, 28/02", 1997);
+  const std::string cut31toEnd =
+      ofYear("A data 31/02 do ficheiro da cultura não existe: conta como o fim do calendário, 28/02", 1998);
+  const std::string limit29 = ofYear("A data 29/02 das restrições de água não existe: conta como 01/03", 1997);
+  const std::string limit30 = ofYear("A data 30/02 das restrições de água não existe: conta como 02/03", 1997);
+  const std::string rise29after = ofYear("A data 29/02 da ascensão capilar não existe: conta como 01/03", 1998);
   const TwinPair pairs[] = {
       // Kc points that meet on one day by counting on are a step in the
       // curve, as their twins written on that day are: both run.
@@ -370,11 +383,11 @@ TEST(CountedOnTwins, TwentyNinthOfFebruaryAndEntriesMeetingByCountingOnAnswerAsT
       // a rate of 0 on its first day (no rate before it), shown on the day
       // that first day runs as, 1/03, as its twin shows it.
       {"sown 29/02, a capillary rate 29/02 after 01/02", "ih29",
-       {expectText(sown97), kPause, kIncompatible, kPause, expectText(rise29), kPause, kMenuZ}, "ih01",
+       {expectText(sown97), kPause, kIncompatible, kPause, expectText(rise29after), kPause, kMenuZ}, "ih01",
        {expectText(sown97), kPause, kIncompatible, kPause, kMenuZ}, 0,
        nullptr, nullptr, "no dia  1/ 3 ---------> G= 0.0 mm/dia"},
       {"the same rates, each date on a line of its own", "ih29b",
-       {expectText(sown97), kPause, kIncompatible, kPause, expectText(rise29), kPause, kMenuZ}, "ih01b",
+       {expectText(sown97), kPause, kIncompatible, kPause, expectText(rise29after), kPause, kMenuZ}, "ih01b",
        {expectText(sown97), kPause, kIncompatible, kPause, kMenuZ}, 0, nullptr, nullptr,
        "no dia  1/ 3 ---------> G= 0.0 mm/dia"},
   };
@@ -400,14 +413,14 @@ TEST(CountedOnTwins, AHarvestPastTheCalendarsEndRunsItsLastDay) {
     const char* on28;
     std::vector<std::string> on28Steps;
   } cases[] = {
-      {"ir97", {expectText("A data 29/02" + after), expectText(nextRow), kPause, kIncompatible, kPause, kMenuZ},
+      {"ir97", {expectText("A data 29/02 de 1997" + after), expectText(nextRow), kPause, kIncompatible, kPause, kMenuZ},
        "ir97t", {kIncompatible, kPause, kMenuZ}},
       {"ix97",
-       {expectText(sown97), expectText("A data 30/02" + after), expectText(nextRow), kPause, kIncompatible, kPause,
+       {expectText(sown97), expectText("A data 30/02 de 1998" + after), expectText(nextRow), kPause, kIncompatible, kPause,
         kMenuZ},
        "ix97t", {expectText(sown97), kPause, kIncompatible, kPause, kMenuZ}},
       {"ij30",
-       {expectText(sown97), expectText("A data 30/02" + after), expectText(nextRow), kPause, kIncompatible, kPause,
+       {expectText(sown97), expectText("A data 30/02 de 1998" + after), expectText(nextRow), kPause, kIncompatible, kPause,
         kMenuZ},
        "ij28", {expectText(sown97), kPause, kIncompatible, kPause, kMenuZ}},
   };
@@ -442,14 +455,14 @@ TEST(CountedOnTwins, AHarvestPastTheCalendarsEndRunsItsLastDay) {
 // the same twin; the rise the twins give: 112.2 mm and 125.2 mm.
 TEST(CountedOnTwins, AKcStepAndCapillaryRatesOnTheCalendarRunAsTheirTwins) {
   const std::string kc29 = "A data 29/02 do ficheiro da cultura não existe: conta como 01/03";
-  const std::string rise29 = "A data 29/02 da ascensão capilar não existe: conta como 01/03";
-  const std::string rise30to01 = "A data 30/02 da ascensão capilar não existe: conta como 01/03";
-  const std::string rise30to02 = "A data 30/02 da ascensão capilar não existe: conta como 02/03";
-  const std::string rise31to02 = "A data 31/02 da ascensão capilar não existe: conta como 02/03";
+  const std::string rise29 = ofYear("A data 29/02 da ascensão capilar não existe: conta como 01/03", 1997);
+  const std::string rise30to01 = ofYear("A data 30/02 da ascensão capilar não existe: conta como 01/03", 1996);
+  const std::string rise30to02 = ofYear("A data 30/02 da ascensão capilar não existe: conta como 02/03", 1997);
+  const std::string rise31to02 = ofYear("A data 31/02 da ascensão capilar não existe: conta como 02/03", 1996);
   const TwinPair pairs[] = {
-      {"Kc step met by counting on, monthly 1997", "id29", {expectText(kc29), kPause, kMenuZ}, "id01", {kMenuZ}, 0,
+      {"Kc step met by counting on, monthly 1997", "id29", {expectText(ofYear(kc29, 1997)), kPause, kMenuZ}, "id01", {kMenuZ}, 0,
        nullptr, nullptr, "(ETm) = 231.5 mm"},
-      {"Kc step met by counting on, daily 2019", "id29d", {expectText(kc29), kPause, kMenuZ}, "id01d", {kMenuZ}, 0,
+      {"Kc step met by counting on, daily 2019", "id29d", {expectText(ofYear(kc29, 2019)), kPause, kMenuZ}, "id01d", {kMenuZ}, 0,
        nullptr, nullptr, "(ETm) = 225.2 mm"},
       {"capillary rates 30/02, 31/02, 15/06 in 1996", "ja96",
        {expectText(rise30to01), expectText(rise31to02), kPause, kMenuZ}, "ja96t", {kMenuZ}, 0, nullptr, nullptr,
@@ -483,7 +496,7 @@ TEST(CountedOnTwins, ASequenceMaySowOnThePreviousHarvestDay) {
   }
   {
     TwinRun r;
-    r.run("iq29", {expectText("A data 29/02 do ficheiro da cultura não existe: conta como 01/03"), kPause, expectText("FOI CONCLUÍDO O BALANÇO HÍDRICO DA CULTURA iv29"),
+    r.run("iq29", {expectText("A data 29/02 de 1997 do ficheiro da cultura não existe: conta como 01/03"), kPause, expectText("FOI CONCLUÍDO O BALANÇO HÍDRICO DA CULTURA iv29"),
                    kPause, expectText("D1) GRÁFICO COM AS NECESSIDADES DECENDIAIS")});
     EXPECT_EQ(r.status, kScriptRanDry) << r.out.str();
   }
@@ -540,7 +553,7 @@ TEST(CountedOnTwins, AnIrrigationNoSeasonDayTakesIsNamed) {
     ASSERT_EQ(r.run("g96", {expectText(line), kPause, kMenuZ}), kScriptRanDry) << r.out.str();
   }
   TwinRun r;
-  ASSERT_EQ(r.run("g97", {expectText("A data 29/02 do esquema de rega não existe: conta como 01/03"), kPause, kMenuZ}),
+  ASSERT_EQ(r.run("g97", {expectText("A data 29/02 de 1997 do esquema de rega não existe: conta como 01/03"), kPause, kMenuZ}),
             kScriptRanDry)
       << r.out.str();
   EXPECT_EQ(r.out.str().find("A rega de 29/02"), std::string::npos);
@@ -565,13 +578,19 @@ TEST(CountedOnTwins, ASeriesNamesTheYearsItLeavesOut) {
 // A series names each year's day of a stage counted on: stages 29/02,
 // 30/02, 30/09 run in 1996 from 29/02 with 30/02 as 1/03, and from 1997 on
 // as their twin 29/02, 02/03, 30/09 (a sowing on 1/03, the second stage on
-// 2/03, as the run of 1997 alone takes them), each line naming the day.
+// 2/03, as the run of 1997 alone takes them), each line naming the day and
+// the year, once in each year.
 TEST(CountedOnTwins, ASeriesNamesEachYearsDayOfAStageCountedOn) {
   TwinRun r;
-  r.run("iws", {expectText("A data 30/02 do ficheiro da cultura não existe: conta como 01/03"), kPause,
-                expectText("A data 29/02 do ficheiro da cultura não existe: conta como 01/03"),
-                expectText("A data 30/02 do ficheiro da cultura não existe: conta como 02/03"), kPause,
-                "expect Opção 1: Representação gráfica das necessidades hidricas num ano"});
+  std::vector<std::string> steps = {
+      expectText("A data 30/02 de 1996 do ficheiro da cultura não existe: conta como 01/03"), kPause};
+  for (const int year : {1997, 1998, 1999}) {
+    steps.push_back(expectText(ofYear("A data 29/02 do ficheiro da cultura não existe: conta como 01/03", year)));
+    steps.push_back(expectText(ofYear("A data 30/02 do ficheiro da cultura não existe: conta como 02/03", year)));
+    steps.push_back(kPause);
+  }
+  steps.push_back("expect Opção 1: Representação gráfica das necessidades hidricas num ano");
+  r.run("iws", steps);
   EXPECT_EQ(r.status, kScriptRanDry) << r.out.str();
 }
 
@@ -582,11 +601,11 @@ TEST(CountedOnTwins, ASeriesNamesEachYearsDayOfAStageCountedOn) {
 // file read in 1997 gives them.
 TEST(CountedOnTwins, AKeptCalendarOfANewBalanceOfAnotherYearIsPlacedAndNamedAsItsFileIs) {
   TwinRun r;
-  r.run("iy96", {expectText("A data 30/02 do esquema de rega não existe: conta como 01/03"), kPause, kMenuZ,
+  r.run("iy96", {expectText("A data 30/02 de 1996 do esquema de rega não existe: conta como 01/03"), kPause, kMenuZ,
                  "click Opção 2: Ano", "type 1997",
-                 expectText("A data 29/02 do ficheiro da cultura não existe: conta como 01/03"), kPause,
-                 expectText("A data 29/02 do esquema de rega não existe: conta como 01/03"),
-                 expectText("A data 30/02 do esquema de rega não existe: conta como 02/03"), kPause, kMenuZ});
+                 expectText("A data 29/02 de 1997 do ficheiro da cultura não existe: conta como 01/03"), kPause,
+                 expectText("A data 29/02 de 1997 do esquema de rega não existe: conta como 01/03"),
+                 expectText("A data 30/02 de 1997 do esquema de rega não existe: conta como 02/03"), kPause, kMenuZ});
   EXPECT_EQ(r.status, kScriptRanDry) << r.out.str();
   const std::vector<std::string> report = r.records("iy96_SAI.txt");
   std::vector<std::string> echoed;
@@ -767,7 +786,7 @@ TEST(CountedOnTwins, AKcPointCountedOnKeptInTheFileWorkRunsAsItsTwin) {
                                     "click <aqui>",
                                     "type iu97",
                                     "click <SIM>",
-                                    "expect A data 30/02 do ficheiro da cultura não existe: conta como 02/03",
+                                    "expect A data 30/02 de 1997 do ficheiro da cultura não existe: conta como 02/03",
                                     kPause,
                                     kMenuZ};
   ASSERT_EQ(r.runFromMenu(steps), kScriptRanDry) << r.out.str();

@@ -165,7 +165,10 @@ TEST(FebruarySowingYears, AnotherYearAskedOnCopiesFromTheSameMonthRunsItsOwnSeas
 //   31 x 5.88 + 30 x 4.82 + 31 x 2.55 + 30 x 1.50 + 31 x 0.96 + 31 x 0.93 +
 //   28 x 1.48) = 1202.02 mm.
 // The sowing counted on is named once, with the year named and the copies'
-// year its season lies on; a date it stands beside keeps its own line.
+// year its season lies on; a date it stands beside keeps its own line. A
+// date of February counted on names the year whose February it counts on
+// in: the sowing's (1999 for the first Kc point) or the season's at its end
+// (2004 for the harvest 30/02 of the crop sown in 2003).
 // Kc points 29/02, 15/06 and 29/02 of a crop sown and harvested 29/02 in
 // 1999: the first counts on with the sowing, the last is 29/02/2000; each
 // point's Kc is 0.95, so that the season's ETm is the constant Kc's.
@@ -185,7 +188,7 @@ TEST(FebruarySowingYears, EachCountedOnLineNamesTheDayTheSeasonRuns) {
        1159.71},
       {"30/ 2", "30/ 2", "2003", constantKc,
        {"A data 30/02 de 2003 (ano 2004 das cópias) não existe: conta como 02/03",
-        "A data 30/02 do ficheiro da cultura não existe: a colheita fica",
+        "A data 30/02 de 2004 do ficheiro da cultura não existe: a colheita fica",
         "a seguir a 29/02, último dia do calendário"},
        1158.55},
       {"29/ 2", "29/ 2", "1999", constantKc,
@@ -193,10 +196,10 @@ TEST(FebruarySowingYears, EachCountedOnLineNamesTheDayTheSeasonRuns) {
        1180.85},
       {"29/ 2", "29/ 2", "1999", kcPoints,
        {"A data 29/02 de 1999 (ano 2000 das cópias) não existe: conta como 01/03",
-        "A data 29/02 do ficheiro da cultura não existe: conta como 01/03"},
+        "A data 29/02 de 1999 do ficheiro da cultura não existe: conta como 01/03"},
        1180.85},
       {" 1/ 3", "29/ 2", "1997", constantKc,
-       {"A data 29/02 do ficheiro da cultura não existe: a colheita fica",
+       {"A data 29/02 de 1997 do ficheiro da cultura não existe: a colheita fica",
         "a seguir a 28/02, último dia do calendário"},
        1202.02},
   };
