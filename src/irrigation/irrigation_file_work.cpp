@@ -278,7 +278,7 @@ IrrigationFileWork::Pass IrrigationFileWork::readScheme(const std::string& name)
     rt.units.write(kScreenUnit, kStoredHeader, fitField(name, 80));
     MOSINI(rt, h_, 0, 0, false);
     if (h_.MENUGR == kSchemeThresholds) MOSSLR(rt, t_, crop_.ID, crop_.IMF, fileNFASE, 0, 0, soil_.IDADSO);
-    if (h_.MENUGR == kSchemeFixedDates) MOSPRO(rt, c_, 0, 0, &cal_, {crop_.ID(1), crop_.IMF(1)});
+    if (h_.MENUGR == kSchemeFixedDates) MOSPRO(rt, c_, 0, 0);
     if (h_.MENUGR == kSchemeOptimalCalendar) MOSOPT(rt, c_, 0, 0);
     int32_t answer = 0;
     TESTA(rt, answer);

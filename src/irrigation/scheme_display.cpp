@@ -96,11 +96,10 @@ void MOSSLR(Runtime& rt, const SCHEME_THRESHOLDS& t, const FArray<int32_t, 6>& I
              t.HUMMAI);
 }
 
-void MOSPRO(Runtime& rt, const IRRIGATION_CALENDAR& calendar, int32_t screenFlag, int32_t reportFlag,
-            const CALENDAR_TABLES* cal, CALENDAR_START start) {
+void MOSPRO(Runtime& rt, const IRRIGATION_CALENDAR& calendar, int32_t screenFlag, int32_t reportFlag) {
   for (int32_t I = 1; I <= calendar.NREGPR; ++I) {
-    const DayAndMonth shown =
-        cal != nullptr ? givenDayShown(calendar, I, *cal, start) : DayAndMonth{calendar.IDPR(I), calendar.IMPR(I)};
+    // The date as written, whatever the year's calendar makes of it.
+    const DayAndMonth shown{calendar.IDPR(I), calendar.IMPR(I)};
     // On the screen a page ends where the next line would meet the pause or
     // the question: the pause covers no line, whatever the rows above.
     if (screenFlag == 0 && screenFull(rt)) {

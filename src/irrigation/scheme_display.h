@@ -4,7 +4,6 @@
 
 #include <cstdint>
 
-#include "common/dates.h"
 #include "common/runtime.h"
 #include "frame/farray.h"
 #include "irrigation/records_irrigation.h"
@@ -39,13 +38,11 @@ void SUBIND(Runtime& rt, const STAGE_DATES& stages, int32_t screenFlag, int32_t 
 // of the root zone (a negative amount). On the screen a pause and a cleared
 // screen come before a line that would reach row 28, so that neither the
 // pause nor the question after the listing covers a line; written to the
-// report only, a pause and a cleared screen after every 25 lines. With the
-// calendar `cal` the dates were placed on (NDREGA) each irrigation shows the
-// day givenDayShown gives (30/02 that counts on to 1 March shows 1/ 3), as
-// the same file with that day written out; without, the date as it was
-// typed or stored.
-void MOSPRO(Runtime& rt, const IRRIGATION_CALENDAR& calendar, int32_t screenFlag, int32_t reportFlag,
-            const CALENDAR_TABLES* cal = nullptr, CALENDAR_START start = {});
+// report only, a pause and a cleared screen after every 25 lines. Each date
+// is shown as the scheme file or the keyboard gives it (IDPR/IMPR), in every
+// year: 29/02, 30/02 or 31/04 are echoed as written, and the counted-on line
+// of the reader names the day such a date runs as.
+void MOSPRO(Runtime& rt, const IRRIGATION_CALENDAR& calendar, int32_t screenFlag, int32_t reportFlag);
 
 // The starting calendar of type 4: the interval of the first two irrigations
 // and the volume of each.

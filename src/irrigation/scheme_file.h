@@ -70,12 +70,13 @@ void LEPRO(Runtime& rt, int32_t unit, const CALENDAR_TABLES& cal, IRRIGATION_CAL
 // freed slots are zeroed.
 void TESTA_PRO(const FArray<int32_t, 6>& JULAN, IRRIGATION_CALENDAR& calendar);
 
-// The day a given irrigation of the calendar is shown on, once placed on
-// `cal` (its day number NDREGA): a date the calendar of `cal` does not have
-// (30/02, 31/04, 29/02 in a year without it), which its counted-on line
-// names, is shown as the day it runs as (placedDayRunsAs: the day it counts
-// on to, or the calendar's end), as the same file with that day written out
-// shows it; a date of the calendar as it is written.
+// The day a given irrigation of the calendar runs as, once placed on `cal`
+// (its day number NDREGA), as the line of an irrigation outside the season
+// names it: a date the calendar of `cal` does not have (30/02, 31/04, 29/02
+// in a year without it), which its counted-on line names, is the day it runs
+// as (placedDayRunsAs: the day it counts on to, or the calendar's end); a
+// date of the calendar as it is written. The echo of the scheme (MOSPRO)
+// shows every date as written instead.
 DayAndMonth givenDayShown(const IRRIGATION_CALENDAR& calendar, int32_t i, const CALENDAR_TABLES& cal,
                           CALENDAR_START start);
 

@@ -493,9 +493,8 @@ void echoInputs(Runtime& rt, RUN_STATE& s) {
   if (type == kSchemeThresholds || type == kSchemeGlobalNeeds || type == kSchemeDeficitNeeds)
     MOSSLR(rt, run.thresholds, crop.ID, crop.IMF, crop.NFASE, kReportOnly, run.ISAI, s.soil.IDADSO);
   // A long calendar is not listed in the report.
-  // Each irrigation on the day the run gives it (a date counted on as the day it counts on to).
-  if (type == kSchemeFixedDates && run.irrigations.NREGPR < 7)
-    MOSPRO(rt, run.irrigations, kReportOnly, run.ISAI, &s.calendar, {crop.ID(1), crop.IMF(1)});
+  // Each irrigation as the scheme file writes it, the same in every year.
+  if (type == kSchemeFixedDates && run.irrigations.NREGPR < 7) MOSPRO(rt, run.irrigations, kReportOnly, run.ISAI);
   if (type == kSchemeOptimalCalendar) MOSOPT(rt, run.irrigations, kReportOnly, run.ISAI);
   if (s.flags.IRESTR > 0) {
     int32_t IERR = 0;

@@ -158,36 +158,68 @@ TEST_F(SchemeEcho, MosproShowsDepthsInMmAndFractionsInPercent) {
   EXPECT_EQ(report(), expected);
 }
 
-// A date counted on is echoed as the day the run gives the irrigation on,
-// the day its counted-on line names, as the same file with that day written
-// out is echoed. Crop sown 1/03 on a water year from March 1997 (February of
-// 28 days): day 1 is 1/03; 1/05 is 31 + 30 + 1 = 62, 15/06 is 31 + 30 + 31 +
-// 15 = 107; a later entry 30/02 lies past the calendar's last day (365,
-// 28/02), on 366, and so does 29/02, counted on in this year as 30/02 is,
-// and shown as that day, 28/02, the day its line names. A typed or stored
-// echo without its calendar shows the dates as they stand.
-TEST_F(SchemeEcho, MosproWithItsCalendarShowsTheDayEachIrrigationIsGivenOn) {
-  CALENDAR_TABLES cal;
-  MUDREF(3, cal, 1997);
-  IRRIGATION_CALENDAR c;
-  c.NREGPR = 4;
-  c.IDPR(1) = 31, c.IMPR(1) = 4, c.NDREGA(1) = 62, c.VOLUME(1) = 30;
-  c.IDPR(2) = 15, c.IMPR(2) = 6, c.NDREGA(2) = 107, c.VOLUME(2) = 0.5f;
-  c.IDPR(3) = 30, c.IMPR(3) = 2, c.NDREGA(3) = 366, c.VOLUME(3) = -1;
-  c.IDPR(4) = 29, c.IMPR(4) = 2, c.NDREGA(4) = 366, c.VOLUME(4) = 20;
-  MOSPRO(rt_, c, 1, 1, &cal, {1, 3});
-  MOSPRO(rt_, c, 1, 1);
-  const std::vector<std::string> expected = {
-      "      1ª rega --> dia  1/ 5 ------>   30.0 mm",
-      "      2ª rega --> dia 15/ 6 ------>  50.00% da RU",
-      "      3ª rega --> dia 28/ 2 ------> repõe a RU (não é rega)",
-      "      4ª rega --> dia 28/ 2 ------>   20.0 mm",
-      "      1ª rega --> dia 31/ 4 ------>   30.0 mm",
-      "      2ª rega --> dia 15/ 6 ------>  50.00% da RU",
-      "      3ª rega --> dia 30/ 2 ------> repõe a RU (não é rega)",
-      "      4ª rega --> dia 29/ 2 ------>   20.0 mm",
+// The echo shows each date of a scheme file as the file writes it, whatever
+// the year's calendar makes of it: 29/02, a day of 1996 and 2000 only, 30/02
+// and 31/04, which no year has, and a plain date read alike in leap and
+// common years, on calendars from January and from March. The counted-on
+// line of the reader stays the one place that names the day such a date
+// runs as, so 29/02 has one in the common years only. The reader keeps the
+// irrigations in day order: on a calendar from January 29/02 (day 60),
+// 30/02 (61), 31/04 (121 or 122) and 15/06 stay in the file's order; from
+// March 31/04 is day 31 + 31 = 62, 15/06 is 31 + 30 + 31 + 15 = 107, and
+// 30/02 comes after the 337 days of March to January, as 29/02 does in a
+// leap year; in a common year 29/02, the first entry of the file, runs as
+// the day it counts on to, 1/03, day 1, and comes first.
+TEST_F(SchemeEcho, MosproShowsEachDateOfTheSchemeFileAsWrittenInEveryYear) {
+  const std::string file = "4\n29/02\n20\n30/02\n-1\n31/04\n0.5\n15/06\n35\n";
+  const std::vector<std::string> fromJanuary = {
+      "      1ª rega --> dia 29/ 2 ------>   20.0 mm",
+      "      2ª rega --> dia 30/ 2 ------> repõe a RU (não é rega)",
+      "      3ª rega --> dia 31/ 4 ------>  50.00% da RU",
+      "      4ª rega --> dia 15/ 6 ------>   35.0 mm",
   };
-  EXPECT_EQ(report(), expected);
+  const std::vector<std::string> fromMarch = {
+      "      1ª rega --> dia 31/ 4 ------>  50.00% da RU",
+      "      2ª rega --> dia 15/ 6 ------>   35.0 mm",
+      "      3ª rega --> dia 29/ 2 ------>   20.0 mm",
+      "      4ª rega --> dia 30/ 2 ------> repõe a RU (não é rega)",
+  };
+  const std::vector<std::string> fromMarchCommon = {
+      "      1ª rega --> dia 29/ 2 ------>   20.0 mm",
+      "      2ª rega --> dia 31/ 4 ------>  50.00% da RU",
+      "      3ª rega --> dia 15/ 6 ------>   35.0 mm",
+      "      4ª rega --> dia 30/ 2 ------> repõe a RU (não é rega)",
+  };
+  struct Case {
+    int32_t month;  // the calendar's first month
+    int32_t year;   // the year of its February
+    bool leap;
+  } const cases[] = {
+      {1, 1996, true}, {1, 1997, false}, {1, 1999, false}, {1, 2000, true},
+      {3, 1996, true}, {3, 1997, false}, {3, 1999, false}, {3, 2000, true},
+  };
+  for (const Case& c : cases) {
+    const std::string name = "e" + std::to_string(c.month) + "_" + std::to_string(c.year);
+    ScriptFrame frame;
+    Runtime rt(frame);
+    std::ofstream(path(name + "_ESQ.txt"), std::ios::binary) << file;
+    ASSERT_EQ(rt.units.open(kSchemeUnit, path(name + "_ESQ.txt"), FileStatus::Old), IoStatus::Ok);
+    ASSERT_EQ(rt.units.open(kResultsReportUnit, path(name + "_SAI.txt"), FileStatus::New), IoStatus::Ok);
+    CALENDAR_TABLES cal;
+    MUDREF(c.month, cal, c.year);
+    IRRIGATION_CALENDAR calendar;
+    int32_t IERR = -1;
+    frame.click(1, 1);  // the pause after the lines of the dates counted on
+    LEPRO(rt, kSchemeUnit, cal, calendar, IERR, kSchemeFixedDates, nullptr, {1, c.month});
+    ASSERT_EQ(IERR, 0) << name;
+    EXPECT_EQ(frame.showsText(kScreenWindow, "A data 29/02 do esquema de rega não existe"), !c.leap) << name;
+    EXPECT_TRUE(frame.showsText(kScreenWindow, "A data 30/02 do esquema de rega não existe")) << name;
+    EXPECT_TRUE(frame.showsText(kScreenWindow, "A data 31/04 do esquema de rega não existe")) << name;
+    MOSPRO(rt, calendar, 1, 1);
+    rt.units.close(kResultsReportUnit);
+    const std::vector<std::string>& expected = c.month == 1 ? fromJanuary : c.leap ? fromMarch : fromMarchCommon;
+    EXPECT_EQ(records(name + "_SAI.txt"), expected) << name;
+  }
 }
 
 // An irrigation the season does not take is named by the day it would be

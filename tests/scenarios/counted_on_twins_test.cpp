@@ -219,7 +219,9 @@ struct TwinPair {
 // The report's lines that must match between a run and its twin: ETm and
 // ETc, the capillary rise and the first rate of its echo, the irrigation
 // echo and the irrigation table, the restriction's echo and the water
-// given.
+// given. The echo of a scheme shows each date as its file writes it, which
+// the twin writes otherwise: its number and amount are compared, and the
+// day run is the irrigation table's.
 const char* const kTwinLines[] = {"(ETm) =", "cultural (ETc) =", "capilar durante o per", "rega --> dia",
                                   "\xAA rega  ", "no dia ", "Volume m\xE1ximo dispon\xEDvel", "Volume fornecido"};
 
@@ -233,13 +235,20 @@ struct PairRun {
   std::string figureLine;
 };
 
+// A scheme's echo line with its date blanked out.
+std::string withoutEchoDate(std::string line) {
+  const std::string echo = "rega --> dia ";
+  if (const std::size_t at = line.find(echo); at != std::string::npos) line.replace(at + echo.size(), 5, "dd/mm");
+  return line;
+}
+
 PairRun runOne(const char* code, const std::vector<std::string>& steps, const char* figure) {
   TwinRun r;
   PairRun out;
   out.status = r.run(code, steps);
   out.screens = r.out.str();
   const std::string report = std::string(code) + "_SAI.txt";
-  for (const char* what : kTwinLines) out.lines.push_back(r.reportLine(report, what));
+  for (const char* what : kTwinLines) out.lines.push_back(withoutEchoDate(r.reportLine(report, what)));
   if (figure != nullptr) out.figureLine = r.reportLine(report, figure);
   return out;
 }
@@ -353,9 +362,9 @@ TEST(CountedOnTwins, TwentyNinthOfFebruaryAndEntriesMeetingByCountingOnAnswerAsT
        nullptr, nullptr, "de rega ------>  121.0 mm"},
       // A scheme of given dates 29/02 (or 30/02) and 15/06 on relvado of 1/03 to 28/02.
       {"given irrigation 29/02", "ie29", {kIncompatible, kPause, expectText(given29), kPause, kMenuZ}, "ie01",
-       {kIncompatible, kPause, kMenuZ}, 0, nullptr, nullptr, "rega --> dia  1/ 3 ------>   40.0 mm"},
+       {kIncompatible, kPause, kMenuZ}, 0, nullptr, nullptr, "1\xAA rega  1/ 3      40.0"},
       {"given irrigation 30/02", "ie30", {kIncompatible, kPause, expectText(given30), kPause, kMenuZ}, "ie02",
-       {kIncompatible, kPause, kMenuZ}, 0, nullptr, nullptr, "rega --> dia  2/ 3 ------>   40.0 mm"},
+       {kIncompatible, kPause, kMenuZ}, 0, nullptr, nullptr, "1\xAA rega  2/ 3      40.0"},
       // Entries right after a sowing 29/02, 1997: each counts on to the day
       // after the sowing's 1/03 and runs as that day written out.
       // Stages 29/02, 30/02, 30/09: the second stage on 2/03.
@@ -371,7 +380,7 @@ TEST(CountedOnTwins, TwentyNinthOfFebruaryAndEntriesMeetingByCountingOnAnswerAsT
        {expectText(sown97), kPause, kIncompatible, kPause, expectText(given29), expectText(given30), kPause, kMenuZ},
        "iy02", {expectText(sown97), kPause, kIncompatible, kPause, expectText(given29), kPause, kMenuZ}, 0, nullptr,
        nullptr,
-       "2\xAA rega --> dia  2/ 3 ------>   40.0 mm"},
+       "2\xAA rega  2/ 3      40.0"},
       // A restriction's period 29/02 to 30/02 on relvado sown 29/02: 1/03 to 2/03.
       {"sown 29/02, a restriction 29/02 to 30/02", "iz30",
        {expectText(sown97), kPause, kIncompatible, kPause, expectText(limit29), expectText(limit30), kPause, kMenuZ},
@@ -598,7 +607,8 @@ TEST(CountedOnTwins, ASeriesNamesEachYearsDayOfAStageCountedOn) {
 // placed on that year's calendar as its file is read there, and its dates
 // that year counts on are named: irrigations 29/02 and 30/02 of a crop sown
 // 29/02 run in 1996 on 29/02 and 1/03, and in 1997 on 1/03 and 2/03, as the
-// file read in 1997 gives them.
+// file read in 1997 gives them; the echo shows both as the file writes
+// them in either year.
 TEST(CountedOnTwins, AKeptCalendarOfANewBalanceOfAnotherYearIsPlacedAndNamedAsItsFileIs) {
   TwinRun r;
   r.run("iy96", {expectText("A data 30/02 de 1996 do esquema de rega não existe: conta como 01/03"), kPause, kMenuZ,
@@ -613,9 +623,9 @@ TEST(CountedOnTwins, AKeptCalendarOfANewBalanceOfAnotherYearIsPlacedAndNamedAsIt
     if (line.find("rega --> dia") != std::string::npos) echoed.push_back(line);
   ASSERT_EQ(echoed.size(), 4u) << r.start.read("iy96_SAI.txt");
   EXPECT_NE(echoed[0].find("1\xAA rega --> dia 29/ 2"), std::string::npos) << echoed[0];
-  EXPECT_NE(echoed[1].find("2\xAA rega --> dia  1/ 3"), std::string::npos) << echoed[1];
-  EXPECT_NE(echoed[2].find("1\xAA rega --> dia  1/ 3"), std::string::npos) << echoed[2];
-  EXPECT_NE(echoed[3].find("2\xAA rega --> dia  2/ 3"), std::string::npos) << echoed[3];
+  EXPECT_NE(echoed[1].find("2\xAA rega --> dia 30/ 2"), std::string::npos) << echoed[1];
+  EXPECT_NE(echoed[2].find("1\xAA rega --> dia 29/ 2"), std::string::npos) << echoed[2];
+  EXPECT_NE(echoed[3].find("2\xAA rega --> dia 30/ 2"), std::string::npos) << echoed[3];
 }
 
 // The crop file work ("Opção 1", crop files, a file read and its stage
