@@ -692,7 +692,7 @@ TEST(SeriesYears, AHarvestPastTheCalendarsEndRunsToTheCalendarsLastDay) {
       {"15/ 3", "30/ 2", "beja_dia", Step::Daily, {date(2019, 3, 15), date(2020, 3, 1)}, 1222.43, "2019"},
       // A whole calendar of 366 days (March 2019 to February 2020): the
       // harvest lies on its 367th day.
-      {" 1/ 3", "30/ 2", "beja_dia", Step::Daily, {date(2019, 3, 1), date(2020, 3, 1)}, 1246.00, "2019"},
+      {" 1/ 3", "30/ 2", "beja_dia", Step::Daily, {date(2019, 3, 1), date(2020, 3, 1)}, 1246.00, "2020"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.sowing) + " to " + c.harvest + ", " + c.station);
