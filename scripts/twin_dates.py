@@ -58,12 +58,17 @@ whole table or a list that compares no twin (no date counted on that ran
 beside its twin) fails, as it has judged nothing of what it is for. A table
 of no combinations fails, and a stride below 1 is refused with its reason.
 
-Usage: twin_dates.py [-a] [-c COMBINATION]... [-l FILE] [-s] [-n] [-j JOBS] [-k DIR] ZORVAL_SCRIPT
-  -a       the whole table (also with ZORVAL_TWIN_ALL=1); otherwise a fixed
+Usage: twin_dates.py [-a] [-f] [-c COMBINATION]... [-l FILE] [-s] [-n] [-j JOBS] [-k DIR] ZORVAL_SCRIPT
+  -a       the whole table, the February slice in it (also with
+           ZORVAL_TWIN_ALL=1); otherwise a fixed
            sample of it, the same on every machine: every 277th combination
            (every Nth with ZORVAL_TWIN_STRIDE=N, N at least 1) and the
            February sowings counted on whose season crosses the year's end
            (CROSSING_FEBRUARY)
+  -f       the February slice of the table only (FEBRUARY_HARVESTS: sowings
+           15/02 to 31/02 x harvests 28/02, 29/02, 30/02, of crops of two
+           stages and of three x 1995 to 2004 alone and 1995-2004, 1996-1999
+           x each time step)
   -c COMB  this combination only, its folders kept (reader:place:sowing:
            years:date:step, as in "cut:only:1/10:1996-1999:30/2:d"; steps
            m monthly, x ten-day, d daily); -c may be given again
@@ -154,6 +159,44 @@ CROSSING_FEBRUARY = ("stage:first:29/2:1997:29/2:x", "stage:first:28/2:1997:29/2
                      "stage:first:15/2:1997:30/2:d", "stage:first:29/2:1997:30/2:m")
 
 
+# The February slice (-f, and part of -a): crops sown in February (15/02 to
+# 31/02, the first stage date under test) and harvested on 28/02, 29/02 or
+# 30/02, H: of two stages (the sowing token "29/2~H"), harvested in the same
+# February where the harvest is written after the sowing's day, in the next
+# where it is written on it or before it; of three stages, the second 15/07
+# ("15/7~H"), harvested in the next February; in each year of the files
+# alone and in two series, at each time step. Besides the verdict of the
+# sowing's date, every line that names the sowing or the harvest counted on
+# must name the day the run takes in its year (february_days): a line worked
+# on another February than the season's (a harvest 29/02 said to count as
+# 28/02 where the season's February has 29 days) fails as "misnamed".
+FEBRUARY_HARVESTS = ("29/2~28/2", "29/2~29/2", "29/2~30/2", "15/7~28/2", "15/7~29/2", "15/7~30/2")
+
+
+def february_stages(x, token):
+    """The stage dates of a crop of the February slice sown x: the sowing and
+    the harvest ("29/2~H"), or the sowing, 15/07 and the harvest ("15/7~H",
+    a season that always runs into the next February)."""
+    h = dm(token.split("~")[1])
+    return [x, h] if token.startswith("29/2~") else [x, (15, 7), h]
+FEBRUARY_SOWINGS = tuple(f"{d}/2" for d in range(15, 32))
+FEBRUARY_YEARSETS = tuple(str(y) for y in range(1995, 2005)) + ("1995-2004", "1996-1999")
+FILES_LAST_YEAR = 2004  # the climate files hold 1995-2004
+
+
+def february_slice():
+    for harvest in FEBRUARY_HARVESTS:
+        for years in FEBRUARY_YEARSETS:
+            for date in FEBRUARY_SOWINGS:
+                for step in STEPS:
+                    yield f"stage:first:{harvest}:{years}:{date}:{step}"
+
+
+def in_february_slice(reader, place, sowing, years, date):
+    return (reader, place) == ("stage", "first") and sowing in FEBRUARY_HARVESTS and \
+        years in FEBRUARY_YEARSETS and date in FEBRUARY_SOWINGS
+
+
 def sowings_of(reader, place):
     sows = list(SOWINGS)
     if any(f"{reader}:{place}".startswith(k) for k in EARLY_HARVEST_READERS):
@@ -184,6 +227,8 @@ def parse_combination(text):
     if len(fields) != 6:
         raise ValueError(f"{text}: a combination is reader:place:sowing:years:date:step")
     reader, place, sowing, years, date, step = fields
+    if in_february_slice(reader, place, sowing, years, date) and step in STEPS:
+        return fields
     if reader not in READERS:
         raise ValueError(f"{text}: no reader {reader} (one of {' '.join(READERS)})")
     if place not in READERS[reader][0]:
@@ -432,6 +477,8 @@ def twin_years(reader, place, sowing_token, years, x):
         return years
     harvest = harvest_of(reader, sowing_token)
     stages = [x, season_points(sowing_of(sowing_token))[1], harvest]
+    if sowing_token in FEBRUARY_HARVESTS:
+        stages = february_stages(x, sowing_token)
     turns_back = any((b[1], b[0]) < (a[1], a[0]) for a, b in zip(stages, stages[1:]))
     if turns_back or (harvest[1] == 2 and harvest[0] <= x[0]):
         return str(year + 1)
@@ -486,6 +533,94 @@ def placed_day(reader, place, sowing_token, years, x):
     sowing, harvest = sowing_of(sowing_token), harvest_of(reader, sowing_token)
     days = {placed_in_year(reader, place, sowing, harvest, y, x) for y in years_of(years)}
     return days.pop() if len(days) == 1 else "per-year"
+
+
+def crosses_year(x, token):
+    """Whether a crop of the February slice, sown x, is harvested in the next
+    February: its stages turn back in the year, or its harvest is written on
+    the sowing's day or before it."""
+    stages = february_stages(x, token)
+    return len(stages) == 3 or stages[-1][0] <= x[0]
+
+
+def february_days(x, token, year):
+    """The days a crop of the February slice, sown x and harvested h, runs its
+    sowing and its harvest as in the year named: (sowing, harvest), the
+    harvest None where no season runs. A harvest written after the sowing's
+    day lies in the sowing's year, on the day it counts on to (rule 4). One
+    written on it or before it lies in the next February: sown on a day of
+    that year's February, the crop has no twelve months that hold it (its
+    calendar would run from February to January; on one day, its stages
+    meet). Counted on into March, it
+    runs on the copies from March whose year is named by the February they
+    hold, the next year's (rule 5): its harvest is worked on that February,
+    a day of it, or past the calendar's end, after its last day (rule 4);
+    the files have no copies past their last year."""
+    h = february_stages(x, token)[-1]
+    sow = counted_on(x, year)
+    if not crosses_year(x, token):
+        return sow, counted_on(h, year)
+    copies = year + 1
+    if sow[1] == 2 or copies > FILES_LAST_YEAR:
+        return sow, None
+    last = month_days(2, copies)
+    return sow, (h if h[0] <= last else after((last, 2)))
+
+
+COUNTED_LINE = re.compile(r"A data (\d\d)/(\d\d)(?: de (\d{4}))?\b.*não existe: (conta como|a colheita fica)")
+
+
+def february_misnamed(folder, x, token, years, left, ran):
+    """Why the lines of a run of the February slice name a day the run does
+    not take, or "": each line naming the sowing or the harvest counted on
+    ("A data 29/02 de 2003 (ano 2004 das cópias) não existe: conta como
+    01/03", "... conta como 28/02", the two rows of a harvest past the
+    calendar's end) must name the day february_days gives in the year the
+    line names, or, where it names none, in a year the run ran. A line
+    "conta como" for a date that is a day of the season's year names a day
+    the run does not take. Where a run that ended took the harvest past the
+    calendar's end, a line must say so."""
+    h = february_stages(x, token)[-1]
+    lines = read_out(folder)
+    ran_years = [y for y in years_of(years) if y not in left]
+    harvest_named, texts = False, set()
+    for i, line in enumerate(lines):
+        m = COUNTED_LINE.search(line)
+        if not m:
+            continue
+        text = (int(m.group(1)), int(m.group(2)))
+        if text not in (x, h):
+            continue
+        texts.add(text)
+        if m.group(4) == "conta como":
+            words = line.split()
+            w = re.match(r"(\d+)/(\d+)", words[-1])
+            named = (int(w.group(1)), int(w.group(2))) if w else (0, 0)
+        else:
+            below = next((b for b in lines[i + 1:i + 3] if b.strip()), "")
+            w = re.search(r"^\W*a seguir a (\d+)/(\d+), último dia do calendário\W*$", below)
+            named = after((int(w.group(1)), int(w.group(2)))) if w else (0, 0)
+            harvest_named = harvest_named or text == h
+        allowed = set()
+        for y in ([int(m.group(3))] if m.group(3) else ran_years):
+            sow, harvest = february_days(x, token, y)
+            if text == x and sow != x:
+                allowed.add(sow)
+            if text == h and harvest not in (None, h):
+                allowed.add(harvest)
+        if named not in allowed:
+            takes = " or ".join(sorted(text_of(d) for d in allowed)) or "the date as written"
+            return (f"the line \"{line.strip()}\" names {text_of(named)}, where the run takes {takes}"
+                    f" ({', '.join(map(str, [int(m.group(3))] if m.group(3) else ran_years)) or 'no year run'})")
+    if ran and not harvest_named:
+        past = [y for y in ran_years if past_end(february_days(x, token, y)[1] or (0, 0))]
+        if past:
+            return f"no line names the harvest {text_of(h)} past the calendar's end in {past[0]}"
+    if ran and h != x and h not in texts:
+        other = [y for y in ran_years if february_days(x, token, y)[1] not in (None, h)]
+        if other:
+            return f"no line names the harvest {text_of(h)} run as another day in {other[0]}"
+    return ""
 
 
 # ------------------------------------------------------------------ the data
@@ -572,7 +707,12 @@ def write_case(folder, climate, reader, place, sowing_token, years, x, step, aro
     crophead, kc = "    3    2   A   F   ", " 5\n   0.95   0.95\n"
     dates = list_dates(place, s, h, x, around)
     listed = None  # the reader's dated entries in their file's order, where they are not `dates`
-    if reader == "stage":
+    if (reader, place) == ("stage", "first") and sowing_token in FEBRUARY_HARVESTS:  # its twin too
+        stages = february_stages(x, sowing_token)
+        if len(stages) == 3:
+            crophead, kc = "    2    3   A   C   F   ", " 4\n 0\n   0.90   1.05\n"
+        listed = stages
+    elif reader == "stage":
         stages = {"first": [x, m2, h], "later": [s, x, h], "last": [s, m2, x]}[place]
         listed = stages
         crophead, kc = "    2    3   A   C   F   ", " 4\n 0\n   0.90   1.05\n"
@@ -749,8 +889,17 @@ def last_screen(lines):
 
 
 def years_left_out(folder):
-    """The years a series run left out, each named on its screen."""
-    return {int(y) for line in read_out(folder) for y in re.findall(r"O ano (\d{4}) fica fora da s", line)}
+    """The years a series run left out, each named on its screen: a year
+    whose crop the series leaves out ("O ano 1997 fica fora da série"), or
+    a year or range of years the copies of the files hold no season of
+    ("Sem campanha nos ficheiros: 2004 (a de 2004 acaba depois dos dados)")."""
+    left = set()
+    for line in read_out(folder):
+        left.update(int(y) for y in re.findall(r"O ano (\d{4}) fica fora da s", line))
+        m = re.search(r"Sem campanha nos ficheiros: (\d{4})(?:-(\d{4}))?", line)
+        if m:
+            left.update(range(int(m.group(1)), int(m.group(2) or m.group(1)) + 1))
+    return left
 
 
 REPORT = "qq_SAI.txt"
@@ -1027,6 +1176,8 @@ def seen(folder, x, day):
     def put(line, screen):
         if "não existe: conta como" in line:
             return None
+        if re.search(r"a seguir a \d\d/\d\d, último dia do calendário", line):
+            return line  # it names the calendar's last day, not the date (29/02 beside a sowing 29/02)
         if screen:
             return line.replace(c, e).replace(a, b)
         return line.replace(a, b).replace(c, e)
@@ -1096,7 +1247,10 @@ def seen(folder, x, day):
 # Verdicts that pass: refused (the run stopped in order), plain (no line names
 # the date), same (the twin's run shows and leaves the same), both-refused,
 # per-year, past-end (a harvest past the calendar's end, no twin, its line
-# naming the calendar's last day). Verdicts that fail: unjudged (the run of the date, of its twin or
+# naming the calendar's last day), named (a February sowing counted on whose
+# twin cannot keep its harvest: written alike, or in the same February; every
+# line naming the day run).
+# Verdicts that fail: unjudged (the run of the date, of its twin or
 # the file work ended in none of the program's own ways, or judged another
 # file), differs, twin-refused, refused-twin-runs, misnamed (a line names
 # another day than the placing gives), unnamed (the date runs as another day
@@ -1106,7 +1260,7 @@ def seen(folder, x, day):
 # left-out (a series, of the date or of its twin, leaves out every year, or
 # a year in which its files are plain), unreported (a run that ended left no
 # report, or one without a row for each year it ran).
-PASSING = ("same", "plain", "refused", "per-year", "both-refused", "past-end")
+PASSING = ("same", "plain", "refused", "per-year", "both-refused", "past-end", "named")
 FAILING = ("unjudged", "no-verdict", "differs", "twin-refused", "refused-twin-runs", "misnamed", "unnamed",
            "work-refuses", "work-reads", "must-run-refused", "left-out", "unreported")
 # Why a refused plain file fails (plain_fault): its dates are days of every
@@ -1117,6 +1271,19 @@ MUST_RUN = "a file of days of every year run, in order, inside the season, must 
 def case_name(comb):
     reader, place, s, years, x, step = comb.split(":")
     return f"{reader}_{place}_{re.sub('[/~]', '-', s)}_{years}_{x.replace('/', '-')}_{step}"
+
+
+def year_asked_again(folder, reader, place, s, years, x):
+    """Whether a single year of the February slice whose season the files do
+    not hold (its copies' year past their last) was named so and the year
+    asked again: the program's answer to a year outside the files."""
+    if not in_february_slice(reader, place, s, years, text_of(x)) or "-" in years:
+        return False
+    if february_days(x, s, int(years))[1] is not None:
+        return False
+    lines = read_out(folder)
+    return any(f"Sem campanha nos ficheiros: {years} " in line for line in lines) and \
+        any("Escolha um ano para realizar o balanço" in line for line in last_screen(lines))
 
 
 def one_case(ctx, comb):
@@ -1145,6 +1312,10 @@ def one_case(ctx, comb):
         if verdict.cls != "unjudged":
             shutil.rmtree(folder)
         return result
+    if verdict.cls == "unjudged" and status == "251" and year_asked_again(folder, reader, place, s, years, x):
+        # the February slice's year whose season the files do not hold: the
+        # program names it and asks another year, where the script has none
+        return f"refused {what} status={status}: no season of {years} in the files, another year asked"
     if verdict.cls == "unjudged":
         return f"unjudged {what} status={status}: {verdict.reason}"
     dclass, dwhy = verdict.cls, f"file={verdict.errfile} why={verdict.why}"
@@ -1154,6 +1325,20 @@ def one_case(ctx, comb):
         return f"{lost[0]} {what} status={status}: {lost[1]}"
     named = counted_as(folder, x)
     day = placed_day(reader, place, s, years, x)
+    february = in_february_slice(reader, place, s, years, x_text)
+    if february:
+        h = harvest_of(reader, s)
+        wrong = february_misnamed(folder, x, s, years, left, dclass == "ran")
+        if wrong:
+            return f"misnamed {what} status={status}: {wrong}"
+        if dclass == "stop" and all(february_days(x, s, y)[1] is None for y in years_of(years)):
+            # no year has a season the files hold: nothing runs, the date's
+            # files and its twin's alike
+            return f"refused {what} status={status} {dwhy}"
+        if h == x:
+            # a harvest written as the sowing is named by lines of its own
+            harvests = {february_days(x, s, y)[1] for y in years_of(years)}
+            named = [d for d in named if d not in harvests]
     # a sowing written as the date is named too, as the first day of its
     # calendar (29/02 as 01/03), and so is an entry on the sowing day: that
     # line is theirs, not the entry's, where the entry runs as another day
@@ -1196,6 +1381,17 @@ def one_case(ctx, comb):
         # a combination of its own
         return f"per-year {what} status={status} named={named_text or 'none'}{fw}" + \
             (f" {dwhy}" if dclass == "stop" else "")
+    if february and (h == x or not crosses_year(x, s)):
+        # a sowing counted on and its harvest written alike (the twin, sown
+        # on the day written out, would write the harvest so too), or a
+        # harvest of the same February, which a sowing written in March
+        # would put in the next: no twin; the lines (february_misnamed)
+        # judge the run
+        if dclass == "stop":
+            return f"refused {what} as={day_text} status={status}{fw} {dwhy}"
+        if not named:
+            return f"unnamed {what} as={day_text}, no line names it{fw}"
+        return f"named {what} as={day_text} named={named_text}{fw}"
     if past_end(day):
         # the harvest past the calendar's end: no date writes it, no twin
         # runs; where the files written with the calendar's last day would be
@@ -1292,7 +1488,7 @@ def atime_kept(folder):
 
 def usage(message):
     print(message, file=sys.stderr)
-    print("usage: twin_dates.py [-a] [-c COMBINATION]... [-l FILE] [-s] [-n] [-j JOBS] [-k DIR] ZORVAL_SCRIPT",
+    print("usage: twin_dates.py [-a] [-f] [-c COMBINATION]... [-l FILE] [-s] [-n] [-j JOBS] [-k DIR] ZORVAL_SCRIPT",
           file=sys.stderr)
     sys.exit(2)
 
@@ -1307,14 +1503,16 @@ def main(argv):
     if argv[:1] == ["--cases"]:
         return worker(argv[1:])
     try:
-        opts, rest = getopt.getopt(argv, "ac:l:snj:k:")
+        opts, rest = getopt.getopt(argv, "afc:l:snj:k:")
     except getopt.GetoptError as error:
         usage(str(error))
     mode = "all" if os.environ.get("ZORVAL_TWIN_ALL", "0") == "1" else "sample"
-    jobs, keep, only, listfile, status_only, listing = 4, "", [], "", False, False
+    jobs, keep, only, listfile, status_only, listing, february_only = 4, "", [], "", False, False, False
     for opt, value in opts:
         if opt == "-a":
             mode = "all"
+        elif opt == "-f":
+            mode, february_only = "all", True
         elif opt == "-c":
             only.append(value)
             mode = "one"
@@ -1346,7 +1544,8 @@ def main(argv):
     elif mode == "all":
         # The whole table runs in a scattered order, so that a run stopped
         # early has covered all of it evenly.
-        numbered = list(enumerate(table(), 1))
+        whole = list(february_slice()) if february_only else list(table()) + list(february_slice())
+        numbered = list(enumerate(whole, 1))
         combinations = [c for _, c in sorted(numbered, key=lambda nc: ((nc[0] * 7919) % 100003, nc[1]))]
     else:
         combinations = [c for i, c in enumerate(table()) if i % stride == 0]
@@ -1444,7 +1643,8 @@ def main(argv):
               f"{count('unreported')} ended without a report row for each year run; "
               f"no twin: {count('plain')} days of every year run, {count('refused')} of them refused, "
               f"{count('per-year')} series running the date as a day a year, "
-              f"{count('past-end')} harvests past the calendar's end; "
+              f"{count('past-end')} harvests past the calendar's end, "
+              f"{count('named')} February sowings without a twin, their lines judged; "
               f"unjudged: {count('unjudged')} ended in none of the program's ways or judged another file, "
               f"{count('no-verdict')} without a verdict; "
               f"file work: {sum(' work=reads' in r for r in results)} files read, "

@@ -10,8 +10,9 @@
 
 namespace zorval {
 
-// At most one event a day of the year.
-inline constexpr int32_t SEASON_EVENT_LIMIT = kLongestYearDays;
+// At most one event a day of the year, and the harvest on the day after the
+// calendar's last where it lies past the calendar's end.
+inline constexpr int32_t SEASON_EVENT_LIMIT = kLongestYearDays + 1;
 
 // Event codes. 1, 3 and 5 begin a new time-step period; 2 and 3 begin a stage;
 // 2 and 4 begin no period. In a daily run every event begins a period.

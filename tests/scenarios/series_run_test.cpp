@@ -350,6 +350,81 @@ TEST(SeriesRun, ASeriesStoppedInALaterYearKeepsTheYearsItRan) {
   }
 }
 
+// Every file a series reads refused, in its first year and, where a file
+// can hold a fault of one year only (the climate files), in a later year:
+// the run ends with that reader's own stop code and its reason on the
+// screen, never an internal error; a later year's stop keeps the years
+// already run in the report, the line of the stop naming where it stopped,
+// and a first year's leaves no report. The restriction and capillary rise
+// files are read with the irrigation options: their refusal asks the options
+// again, as for typed codes, and the run can go back to the main menu. The
+// soil, crop, scheme, restriction and capillary rise files hold no year:
+// what one year refuses, the first year refuses.
+TEST(SeriesRun, EachReadersRefusalEndsTheSeriesWithItsOwnStop) {
+  auto climate = [](int et0Gap, int rainGap) {
+    return [et0Gap, rainGap](SeriesRun& r) {
+      r.start.write("constante_ET0.txt", monthlyYears({"   5.00 ", "   5.00 ", "   5.00 "}, et0Gap));
+      r.start.write("constante_PRE.txt", monthlyYears({"   0.00 ", "   0.00 ", "   0.00 "}, rainGap));
+    };
+  };
+  auto file = [](const std::string& name, const std::string& text) {
+    return [name, text](SeriesRun& r) { r.start.write(name, text); };
+  };
+  const int kOptionsAskedAgain = -1;
+  const struct Case {
+    const char* name;
+    std::function<void(SeriesRun&)> prepare;
+    const char* restrictionAndRise;  // their codes in the command file
+    int status;
+    std::string reason;  // in its plain letters
+    std::vector<int> kept;
+  } cases[] = {
+      {"ET0, first year", climate(2001, 0), "N\nN", 16, "constante_ET0.txt", {}},
+      {"ET0, later year", climate(2003, 0), "N\nN", 16, "constante_ET0.txt", {2001, 2002}},
+      {"rain, first year", climate(0, 2001), "N\nN", 16, "constante_PRE.txt", {}},
+      {"rain, later year", climate(0, 2002), "N\nN", 16, "constante_PRE.txt", {2001}},
+      {"crop", file("constante_CUL.txt", "    3    2   A   F   \n32/ 4\n30/ 9\n  50.00  50.00\n   0.50   0.50\n"
+                                         "   0.00\n 5\n   1.00   1.00\n"),
+       "N\nN", 14, "data das fases n", {}},
+      {"soil", file("constante_SOL.txt", " 1\n 1\n   0.00   1.00 -100.00\n"), "N\nN", 3,
+       "Camada 1: capacidade utiliz", {}},
+      {"scheme", file("constante_ESQ.txt", "1\n1.0 7.0 0\n"), "N\nN", 7, "da RU preenchida = 7 fora de 0 a 1", {}},
+      {"restriction", file("mau_RES.txt", "2\n99\n"), "mau\nN", kOptionsAskedAgain, "odos = 99 fora de 0 a 20", {}},
+      {"capillary rise", file("mau_ASC.txt", " 3\n 1\t 5\t0.5\n 1\t 7\t1.0\n 1\t 6\t2.0\n"), "N\nmau",
+       kOptionsAskedAgain, "Datas fora de ordem: 01/07 e 01/06", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SeriesRun r;
+    c.prepare(r);
+    r.start.write("serie_REG.txt", std::string("Ficheiro de teste\nconstante\nconstante\nconstante\nconstante\nserie\n"
+                                               "2001-2003\nconstante\n") +
+                                       c.restrictionAndRise + "\n");
+    r.begin("serie");
+    r.frame.expect(c.reason);
+    if (c.status == kOptionsAskedAgain) {
+      r.frame.click(5, 5);  // the pause after the message
+      r.frame.clickText("Opção 5: Volta ao menu inicial");
+      r.end();
+    } else {
+      // the pauses after the message (a click past the program's end is not taken)
+      for (int i = 0; i < 3; ++i) r.frame.click(5, 5);
+    }
+    EXPECT_EQ(r.run(), c.status == kOptionsAskedAgain ? 0 : c.status) << r.out.str();
+    EXPECT_EQ(r.out.str().find("internal error"), std::string::npos) << r.out.str();
+    if (c.kept.empty()) {
+      EXPECT_FALSE(r.start.exists("serie_SAI.txt"));
+      continue;
+    }
+    const std::string sai = r.read("serie_SAI.txt");
+    std::vector<int> rows;
+    for (const std::string& row : seriesTableRows(sai)) rows.push_back(std::stoi(row.substr(1, 4)));
+    EXPECT_EQ(rows, c.kept) << sai;
+    EXPECT_NE(sai.find("parou no ano " + std::to_string(c.kept.back() + 1) + " (paragem 16)"), std::string::npos)
+        << sai;
+  }
+}
+
 // A sequence of two crops over 2001-2003 that stops in 2003 keeps the crops
 // of the years it ran: the series table holds both crops of 2001 and 2002 as
 // the sequence of those years alone does, and the summary and the needs file

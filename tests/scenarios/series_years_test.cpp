@@ -604,7 +604,9 @@ TEST(SeriesYears, AFirstYearIsLeftOutWhereALaterYearRunsTheCrop) {
 // its lines. Sown 29/02 and harvested 1/03, 1997-2001 leaves out 1997 to
 // 1999 (one day in a year without 29 February: the reader stops at the
 // stage dates) and reads the rest of the file in 2000 only, where its p of
-// 140 % is refused.
+// 140 % is refused. Each case runs from a command file and with its codes
+// and years typed at the prompts: the two paths share the reading of the
+// crop, not the way to it.
 TEST(SeriesYears, ACropFileRefusedInASeriesIsRefusedWithItsReasonInAnyYear) {
   const std::string rest = "  40.00  40.00\n   0.30   0.30\n   0.00\n 5\n   0.95   0.95\n";
   const std::string header = "    3    2   A   F   \n";
@@ -632,17 +634,35 @@ TEST(SeriesYears, ACropFileRefusedInASeriesIsRefusedWithItsReasonInAnyYear) {
   for (const Case& c : cases) {
     for (const char* station : {"beja", "beja_dec"}) {
       for (const char* y : c.years) {
-        SCOPED_TRACE(c.crop.substr(22, 12) + " " + station + " " + y);
-        SeriesYearsRun r;
-        r.prepare("", "", station, y);
-        r.start.write("cx_CUL.txt", c.crop);
-        ScriptFrame frame;
-        test::startCommandFile(frame, "qx");
-        for (int i = 0; i < 12; ++i) frame.click(1, 1);
-        EXPECT_EQ(r.play(frame), 14) << r.out.str();
-        const std::string out = r.out.str();
-        EXPECT_NE(out.find(c.reason), std::string::npos) << out;
-        EXPECT_EQ(out.find("internal error"), std::string::npos) << out;
+        for (const bool typed : {false, true}) {
+          SCOPED_TRACE(c.crop.substr(22, 12) + " " + station + " " + y + (typed ? " typed" : " command file"));
+          SeriesYearsRun r;
+          r.prepare("", "", station, y);
+          r.start.write("cx_CUL.txt", c.crop);
+          ScriptFrame frame;
+          if (typed) {
+            // The crop, soil, ET0 and rain codes at their lists' prompts, the
+            // output code at its own, then the years.
+            frame.click(5, 5);
+            frame.clickText("Opção 3");
+            frame.clickText("Opção 1: Códigos dos ficheiros introduzidos pelo teclado");
+            for (const char* code : {"cx", "franco", station, station}) {
+              frame.clickText("<aqui>");
+              frame.type(code);
+            }
+            frame.type("qx");
+            frame.clickText("<SIM>");
+            frame.expect("ESCOLHA DO ANO PARA A REALIZAÇÃO DO BALANÇO HIDRICO");
+            frame.type(y);
+          } else {
+            test::startCommandFile(frame, "qx");
+          }
+          for (int i = 0; i < 12; ++i) frame.click(1, 1);
+          EXPECT_EQ(r.play(frame), 14) << r.out.str();
+          const std::string out = r.out.str();
+          EXPECT_NE(out.find(c.reason), std::string::npos) << out;
+          EXPECT_EQ(out.find("internal error"), std::string::npos) << out;
+        }
       }
     }
   }
@@ -670,6 +690,9 @@ TEST(SeriesYears, AHarvestPastTheCalendarsEndRunsToTheCalendarsLastDay) {
       // Daily: the day after the calendar's last is no day the files must
       // hold; the season runs to 29/02/2020 included.
       {"15/ 3", "30/ 2", "beja_dia", Step::Daily, {date(2019, 3, 15), date(2020, 3, 1)}, 1222.43, "2019"},
+      // A whole calendar of 366 days (March 2019 to February 2020): the
+      // harvest lies on its 367th day.
+      {" 1/ 3", "30/ 2", "beja_dia", Step::Daily, {date(2019, 3, 1), date(2020, 3, 1)}, 1246.00, "2020"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.sowing) + " to " + c.harvest + ", " + c.station);

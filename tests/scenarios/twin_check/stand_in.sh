@@ -26,6 +26,17 @@
 #              from March, whose year is named by the February they hold)
 #   yearbefore the same, but a sowing written 29/02 runs the season of the
 #              year before, as 1/03 does
+#   february   a crop of the February slice (its sowing, 15/07, its harvest):
+#              the program's end (0); a sowing past the end of the named
+#              year's February named with its year and the copies', as the
+#              day it counts on to in March; the harvest worked on the
+#              February of the copies' year (the next year where the sowing
+#              counts on into March, the year named where it is written in
+#              March), named past the calendar's end where that February
+#              lacks its day
+#   febold     the same, but the harvest worked on the named year's
+#              February, named as counted as its last day ("conta como o
+#              fim do calendário, 28/02")
 #   noread     the program's end (0), a line naming the date counted on, but
 #              no file of the run read
 #   refuses    the program's orderly stop (14) with its reason on the screen,
@@ -124,6 +135,28 @@ case $mode in
     screen ' Fim'; report
     printf ' Sementeira ========> 01/03/%s\n' "$sown" >> qq_SAI.txt
     exit 0 ;;
+  february | febold)
+    year=$(sed -n 7p qq_REG.txt)
+    feb() { [ $(($1 % 4)) = 0 ] && echo 29 || echo 28; }
+    sowing=$(sed -n 2p qq_CUL.txt | tr -d ' ')
+    harvest=$(sed -n "$(($(awk 'NR == 1 {print $2}' qq_CUL.txt) + 1))p" qq_CUL.txt | tr -d ' ')
+    copies=$year
+    if [ "${sowing#*/}" = 2 ] && [ "${sowing%/*}" -gt "$(feb "$year")" ]; then
+      copies=$((year + 1))
+      screen "$(printf ' A data %02d/02 de %s (ano %s das cópias) não existe: conta como %02d/03' \
+        "${sowing%/*}" "$year" "$copies" $((${sowing%/*} - $(feb "$year"))))"
+    fi
+    [ "$mode" = febold ] && copies=$year
+    if [ "${harvest#*/}" = 2 ] && [ "${harvest%/*}" -gt "$(feb "$copies")" ]; then
+      if [ "$mode" = february ]; then
+        screen "$(printf ' A data %02d/02 do ficheiro da cultura não existe: a colheita fica' "${harvest%/*}")" \
+          " a seguir a $(feb "$copies")/02, último dia do calendário"
+      else
+        screen "$(printf ' A data %02d/02 do ficheiro da cultura não existe: conta como o fim do calendário, %s/02' \
+          "${harvest%/*}" "$(feb "$copies")")"
+      fi
+    fi
+    screen ' Fim'; report; exit 0 ;;
   refuses) reason; exit 14 ;;
   ownfile)
     if [ -e qq_ESQ.txt ]; then

@@ -118,6 +118,19 @@ cases=(
   # sowing written 29/02 in the season of the year before fails.
   "season|stage:first:29/2:1997:29/2:x||1|^same stage first 29/2 1997 29/2 x as=1/3"
   "yearbefore|stage:first:29/2:1997:29/2:x||0|^FAILS: differs stage first 29/2 1997 29/2 x as=1/3"
+  # The February slice: sown 29/02 and harvested 29/02, 2003 runs from
+  # 01/03/2003 to 28/02/2004 and takes 29/02/2004, a day of the copies'
+  # year, as its harvest: no line names the harvest, and one worked on the
+  # sowing's February ("conta como o fim do calendário, 28/02") fails; so
+  # does one naming so a harvest 29/02 of the copies' 2004 (sown 30/02), or
+  # a harvest 30/02 past the end (sown 29/02, 1997, its second stage 15/07),
+  # which must be named as lying after the copies' last day.
+  "february|stage:first:29/2~29/2:2003:29/2:m||1|^named stage first 29/2~29/2 2003 29/2 m as=1/3 named=1/3"
+  "febold|stage:first:29/2~29/2:2003:29/2:m||0|^FAILS: misnamed stage first 29/2~29/2 2003 29/2 m status=0: the line .*conta como o fim do calendário, 28/02\" names 28/2, where the run takes 1/3 \(2003\)"
+  "february|stage:first:29/2~29/2:2003:30/2:x||1|^same stage first 29/2~29/2 2003 30/2 x as=2/3"
+  "febold|stage:first:29/2~29/2:2003:30/2:x||0|^FAILS: misnamed stage first 29/2~29/2 2003 30/2 x status=0: the line .* names 28/2, where the run takes the date as written \(2003\)"
+  "february|stage:first:15/7~30/2:1997:29/2:d||1|^same stage first 15/7~30/2 1997 29/2 d as=1/3"
+  "febold|stage:first:15/7~30/2:1997:29/2:d||0|^FAILS: misnamed stage first 15/7~30/2 1997 29/2 d status=0: the line .* names 28/2, where the run takes after 28/2 \(1997\)"
   "mute|$plain||0|^FAILS: unjudged stage first .*a stop \\(status 14\\) without its reason on the screen"
   "crash|$plain||0|^FAILS: unjudged stage first .*killed by signal 11 \\(status 139\\)"
   "crash|$plain|-s|0|^FAILS: unjudged stage first .*killed by signal 11"
@@ -265,7 +278,9 @@ done
 # the February sowings counted on whose season crosses the year's end (sown
 # 29/02 and harvested 28/02, the token 29/2, or 31/01, 28/2; sown 30/02),
 # which a build running them on the year before fails.
-whole=$(check -a -n)
+# (the February slice, part of the whole table, has years and sowings of its
+# own, which the samples need not reach)
+whole=$(check -a -n | grep -v -x -F -f <(check -f -n))
 readers=$(cut -d: -f1 <<< "$whole" | sort -u)
 yearsets=$(cut -d: -f4 <<< "$whole" | sort -u)
 for stride in "$@"; do
