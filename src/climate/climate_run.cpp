@@ -9,6 +9,7 @@
 #include "climate/year_extract.h"
 #include "common/calendar.h"
 #include "common/click_menus.h"
+#include "common/dates.h"
 #include "common/error_catalogue.h"
 #include "common/file_names.h"
 #include "common/freeform.h"
@@ -613,7 +614,13 @@ class ClimateCall {
   bool onCopies() const { return trimBlanks(files_.NOMFIC(3)) == kExtractEt0Name; }
 
   // The copies' year that holds the season of a year is that year plus this.
-  int32_t copyShift() const { return onCopies() ? out_.years.copyYearShift : 0; }
+  int32_t copyShift() const { return onCopies() ? out_.years.window.yearShift : 0; }
+
+  // The season's window of the year read: the copies' window applied to it,
+  // none off the copies.
+  SEASON_WINDOW yearWindow() const {
+    return seasonWindowInYear(onCopies() ? out_.years.window : SEASON_WINDOW{}, out_.years.IANO);
+  }
 
   // The ET0 and precipitation files as the user keeps them, which a note
   // sends them to: on the copies from the crop's first month, the station's
@@ -724,14 +731,14 @@ class ClimateCall {
   int32_t readYear() {
     CALENDAR_TABLES& cal = out_.cal;
     CLIMATE_SERIES& series = out_.series;
-    // On copies whose year holds the season of the year before it, the
-    // calendar is the copies' year, its February at the end the next year's;
-    // the sowing counts on in the February of the year named.
-    int32_t calendarYear = out_.years.IANO + copyShift();
-    if (meanYear_) calendarYear = out_.ITEMPO == kDailyStep ? kLeapStandInYear : kCommonStandInYear;
-    MUDREF(NCI_, cal, calendarYear);
-    cal.sowingFebruary = copyShift() != 0 && !meanYear_ ? daysInMonth(2, out_.years.IANO) : 0;
-    cal.februaryYear = meanYear_ ? 0 : calendarYear;
+    // The calendar of the season's window: on copies whose year holds the
+    // season of the year before it, the copies' year, its February at the
+    // end the next year's; the sowing counts on in the February of the year
+    // named.
+    if (meanYear_)
+      MUDREF(NCI_, cal, out_.ITEMPO == kDailyStep ? kLeapStandInYear : kCommonStandInYear);
+    else
+      seasonWindowCalendar(NCI_, yearWindow(), cal);
     SOMADI(cal, out_.ITEMPO);
 
     rt_.units.close(kClimateListingUnit);
@@ -795,7 +802,7 @@ class ClimateCall {
     const int32_t checked = !meanYear_ && y.ISEQUE != 0 && y.IANO > y.IIANO ? 1 : 0;
     // A series taken up from where its year before ended: the file stands at
     // this year's block.
-    const int32_t year = y.IANO + copyShift();
+    const int32_t year = yearWindow().copyYear;
     const int32_t firstBlock = continued_ ? year - h.IAN + 1 : 1;
     return CLIMATE_YEAR_ASKED{MENUEP_, meanYear_ ? h.IAN + h.NANO : year, IESCR_, checked, firstBlock};
   }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/records_calendar.h"
 #include "common/series_slots.h"
 #include "frame/farray.h"
 
@@ -49,18 +50,17 @@ struct CLIMATE_YEARS {
   int32_t IFANO = 0;   // last year of the choice
   int32_t ISEQUE = 0;  // 1 while a sequence of years is being run
   int32_t ITERMI = 0;  // 1 = no screens and no questions (years already known)
-  // On the copies from a crop's first month: the copies' year that holds the
-  // season of year IANO is IANO + copyYearShift (a sowing 29/02 counted on
-  // to 01/03 whose season runs into the next February lies in the copies'
-  // year of that February). The years asked and named are the seasons'.
-  int32_t copyYearShift = 0;
+  // On the copies from a crop's first month: the season's window the copies
+  // were made for (seasonWindow), decided in the first year of a series and
+  // applied to each of its years (seasonWindowInYear). The copies' year that
+  // holds the season of year IANO is IANO + window.yearShift (a sowing 29/02
+  // counted on to 01/03 whose season runs into the next February lies in
+  // the copies' year of that February). The years asked and named are the
+  // seasons'.
+  SEASON_WINDOW window;
   // Years of a range asked of which the copies hold no season (29/02 to
   // 31/01 in 2004, on files that end in 2004): named with the years left out.
   std::vector<int32_t> seasonsOutside;
 };
-
-// The year whose February the season of `year` runs in, on the copies whose
-// year holds it (the copies' year, named by that February), or `year`.
-inline int32_t seasonFebruaryYear(const CLIMATE_YEARS& years, int32_t year) { return year + years.copyYearShift; }
 
 }  // namespace zorval

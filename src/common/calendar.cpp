@@ -44,6 +44,7 @@ void MUDREF(int32_t referenceMonth, CALENDAR_TABLES& cal, int32_t year, const CA
   checkMonth(referenceMonth);
   cal.MESINI = referenceMonth;
   cal.sowingFebruary = 0;
+  cal.sowingFebruaryYear = 0;
   cal.februaryYear = 0;
   for (int32_t i = 1; i <= 12; ++i) {
     const int32_t m = calendarMonth(referenceMonth, i);

@@ -159,15 +159,15 @@ std::string countedOnText(int32_t day, int32_t month, const CALENDAR_TABLES& cal
   if (month < 1 || month > 12) return {};
   // A date that opens its list (no placing given: the first) or counts on
   // with the one that does counts in the sowing's February.
-  const bool withTheSowing = (placing == nullptr || opensItsFile(placing->place)) && cal.sowingFebruary > 0;
-  const int32_t length = month == 2 && withTheSowing ? cal.sowingFebruary : storedMonthLength(month, cal);
+  const bool withTheSowing = placing == nullptr || opensItsFile(placing->place);
+  const int32_t own = storedMonthLength(month, cal);
+  const int32_t length = month == 2 && withTheSowing ? withSowingFebruary(cal, own) : own;
   if (day <= length) return {};
   // A February date counts on in some years and not in others: its line
   // names the year whose February it counts on in, so that each year of a
   // series that counts it on names it once.
-  std::string inYear;
-  if (month == 2 && cal.februaryYear > 0)
-    inYear = " de " + std::to_string(withTheSowing ? cal.februaryYear - 1 : cal.februaryYear);
+  const int32_t year = withTheSowing && cal.sowingFebruary > 0 ? cal.sowingFebruaryYear : cal.februaryYear;
+  const std::string inYear = month == 2 && year > 0 ? " de " + std::to_string(year) : "";
   return "A data " + dayMonthText(day, month) + inYear + " " + std::string(fileWhat) + " não existe: " +
          runsAsText(day, month, length, cal, placing);
 }
@@ -240,7 +240,7 @@ int32_t monthLength(const CALENDAR_TABLES& cal, int32_t month) { return cal.IDIA
 // the date that does (the sowing): the February it is written in is the
 // sowing's, which a calendar from March may not hold.
 int32_t openingMonthLength(const CALENDAR_TABLES& cal, int32_t month) {
-  return month == 2 && cal.sowingFebruary > 0 ? cal.sowingFebruary : monthLength(cal, month);
+  return month == 2 ? withSowingFebruary(cal, monthLength(cal, 2)) : monthLength(cal, month);
 }
 
 bool isMonth(int32_t month) { return month >= 1 && month <= 12; }
@@ -411,78 +411,99 @@ bool runsIntoNextFebruary(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>
   return ID(n) <= ID(1) || stagesCrossYearEnd(ID, IMF, NFASE);
 }
 
-SEASON_COPIES seasonCopies(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE,
-                           const CALENDAR_TABLES& cal, int32_t februaryDays, bool meanYear, bool sowingDayInAYear) {
-  const CALENDAR_START start{ID(1), IMF(1)};
-  SEASON_COPIES copies;
+SEASON_WINDOW seasonWindow(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE,
+                           SEASON_YEAR named) {
+  const bool meanYear = named.meanYearFebruary > 0;
+  SEASON_WINDOW w;
+  w.year = named.year;
+  w.sowingFebruaryYear = named.year;
+  w.sowingFebruaryDays = meanYear ? named.meanYearFebruary : daysInMonth(2, named.year);
   if (IMF(1) != 2) {
-    copies.firstMonth = calendarFirstMonth(cal, start);
-    return copies;
-  }
-  const bool countedOn = ID(1) > februaryDays;
-  if (!runsIntoNextFebruary(ID, IMF, NFASE)) {
-    // A sowing counted on to March begins its copies in March, so that no
-    // date written in February falls in the copies' year before the
-    // sowing; a series with a year whose February has the sowing day keeps
-    // copies from February, where each of its years lies.
-    copies.firstMonth = countedOn && !meanYear && !sowingDayInAYear ? 3 : 2;
+    // Only February's length differs from year to year.
+    CALENDAR_TABLES months;
+    MUDREF(1, months, named.year);
+    w.firstMonth = isMonth(IMF(1)) ? calendarFirstMonth(months, {ID(1), IMF(1)}) : 0;
   } else {
-    copies.firstMonth = 3;
-    copies.fits = countedOn;
+    const bool countedOn = ID(1) > w.sowingFebruaryDays;
+    if (!runsIntoNextFebruary(ID, IMF, NFASE)) {
+      // A sowing counted on to March begins its copies in March, so that no
+      // date written in February falls in the copies' year before the
+      // sowing; a series with a year whose February has the sowing day
+      // keeps copies from February, where each of its years lies.
+      bool sowingDayInAYear = false;
+      for (int32_t later = named.year + 1; later <= named.lastYear; ++later)
+        sowingDayInAYear = sowingDayInAYear || ID(1) <= daysInMonth(2, later);
+      w.firstMonth = countedOn && !meanYear && !sowingDayInAYear ? 3 : 2;
+    } else {
+      w.firstMonth = 3;
+      w.fits = countedOn;
+    }
+    if (w.firstMonth == 3 && w.fits && !meanYear) w.yearShift = 1;
   }
-  if (copies.firstMonth == 3 && copies.fits && !meanYear) copies.yearShift = 1;
-  return copies;
+  w.copyYear = w.year + w.yearShift;
+  w.seasonFebruaryDays = meanYear ? w.sowingFebruaryDays : daysInMonth(2, w.copyYear);
+  if (!w.fits) {
+    const int32_t n = std::min(NFASE, 6);
+    w.outside = "de " + dayMonthText(ID(1), IMF(1)) + "/" + std::to_string(w.year) + " a " +
+                dayMonthText(ID(n), IMF(n)) + "/" + std::to_string(w.year + 1);
+  }
+  return w;
 }
 
-SEASON_COPIES seasonCopiesOfYears(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE,
-                                  const CALENDAR_TABLES& cal, bool meanYear, int32_t year, int32_t lastYear) {
-  bool sowingDayInAYear = false;
-  for (int32_t later = year + 1; later <= lastYear; ++later)
-    sowingDayInAYear = sowingDayInAYear || ID(1) <= daysInMonth(2, later);
-  return seasonCopies(ID, IMF, NFASE, cal, sowingFebruaryDays(cal), meanYear, sowingDayInAYear);
+SEASON_WINDOW seasonWindowInYear(const SEASON_WINDOW& decided, int32_t year) {
+  SEASON_WINDOW w = decided;
+  w.year = year;
+  w.copyYear = year + w.yearShift;
+  w.sowingFebruaryYear = year;
+  w.sowingFebruaryDays = daysInMonth(2, year);
+  w.seasonFebruaryDays = daysInMonth(2, w.copyYear);
+  return w;
 }
 
-CALENDAR_TABLES seasonCalendar(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE,
-                               const CALENDAR_TABLES& cal, int32_t year, int32_t lastYear) {
-  if (year <= 0 || !calendarBuilt(cal) || cal.sowingFebruary > 0) return cal;
-  const SEASON_COPIES copies = seasonCopiesOfYears(ID, IMF, NFASE, cal, false, year, lastYear);
-  if (!copies.fits || copies.yearShift == 0 || copies.firstMonth == cal.MESINI) return cal;
+void seasonWindowCalendar(int32_t firstMonth, const SEASON_WINDOW& w, CALENDAR_TABLES& cal) {
+  MUDREF(firstMonth, cal, w.copyYear);
+  cal.sowingFebruary = w.yearShift != 0 ? w.sowingFebruaryDays : 0;
+  cal.sowingFebruaryYear = w.yearShift != 0 ? w.sowingFebruaryYear : 0;
+  cal.februaryYear = w.year > 0 ? w.copyYear : 0;
+}
+
+SEASON_WINDOW seasonWindowOfCrop(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE,
+                                 const CALENDAR_TABLES& cal, const SEASON_WINDOW& run, int32_t lastYear) {
+  if (run.year <= 0 || !calendarBuilt(cal) || run.yearShift != 0) return run;
+  const SEASON_WINDOW w = seasonWindow(ID, IMF, NFASE, {run.year, lastYear, 0});
+  if (!w.fits || w.yearShift == 0 || w.firstMonth == cal.MESINI) return run;
   // Copies are made for a season that crosses the end of the year of
   // `cal`: its last stage date in a month of it before March, where the
   // sowing runs (29/02 to 31/10 runs on the year named).
   const int32_t last = std::min(NFASE, 6);
-  if (last < 2 || !isMonth(IMF(last)) || CONVME(cal.MESINI, IMF(last)) >= CONVME(cal.MESINI, 3)) return cal;
+  if (last < 2 || !isMonth(IMF(last)) || CONVME(cal.MESINI, IMF(last)) >= CONVME(cal.MESINI, 3)) return run;
+  return w;
+}
+
+CALENDAR_TABLES seasonCalendar(const CALENDAR_TABLES& cal, const SEASON_WINDOW& w) {
+  if (w.yearShift == 0 || cal.sowingFebruary > 0) return cal;
   CALENDAR_TABLES season;
-  MUDREF(cal.MESINI, season, year + copies.yearShift);
-  season.sowingFebruary = cal.IDIAS(cal.MBIS);
-  season.februaryYear = year + copies.yearShift;
+  seasonWindowCalendar(cal.MESINI, w, season);
   return season;
 }
 
-std::string sowingOnCopiesLine(int32_t day, int32_t month, const CALENDAR_TABLES& cal, int32_t year) {
-  if (year <= 0 || cal.sowingFebruary <= 0 || month != 2 || day <= cal.sowingFebruary) return {};
-  const DayAndMonth sowing = firstStageRunsAs(cal, {day, month});
-  return "A data " + dayMonthText(day, month) + " de " + std::to_string(year) + " (ano " + std::to_string(year + 1) +
-         " das cópias) não existe: conta como " + dayMonthText(sowing.day, sowing.month);
+std::string sowingOnCopiesLine(const SEASON_WINDOW& w, int32_t day, int32_t month) {
+  if (w.year <= 0 || w.yearShift == 0 || month != 2 || day <= w.sowingFebruaryDays) return {};
+  CALENDAR_TABLES season;
+  seasonWindowCalendar(3, w, season);
+  const DayAndMonth sowing = firstStageRunsAs(season, {day, month});
+  return "A data " + dayMonthText(day, month) + " de " + std::to_string(w.year) + " (ano " +
+         std::to_string(w.copyYear) + " das cópias) não existe: conta como " + dayMonthText(sowing.day, sowing.month);
 }
 
 int32_t sowingFebruaryDays(const CALENDAR_TABLES& cal) {
-  if (cal.sowingFebruary > 0) return cal.sowingFebruary;
   const bool built = cal.MBIS >= 1 && cal.MBIS <= 12 && cal.IDIAS(cal.MBIS) > 0;
-  return built ? cal.IDIAS(cal.MBIS) : longestMonth(2);
+  return withSowingFebruary(cal, built ? cal.IDIAS(cal.MBIS) : longestMonth(2));
 }
 
-std::string seasonRangeText(int32_t year, DayAndMonth sowing, DayAndMonth harvest) {
-  return "de " + dayMonthText(sowing.day, sowing.month) + "/" + std::to_string(year) + " a " +
-         dayMonthText(harvest.day, harvest.month) + "/" + std::to_string(year + 1);
-}
-
-std::string seasonOutsideTwelveMonthsFault(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF,
-                                           int32_t NFASE, const CALENDAR_TABLES& cal, int32_t year) {
-  if (year <= 0 || NFASE < 2 || NFASE > 6 || !runsIntoNextFebruary(ID, IMF, NFASE)) return {};
-  if (ID(1) > sowingFebruaryDays(cal)) return {};
-  return "O período cultural de " + std::to_string(year) + " não cabe em doze meses: " +
-         seasonRangeText(year, {ID(1), IMF(1)}, {ID(NFASE), IMF(NFASE)});
+std::string seasonOutsideTwelveMonthsFault(const SEASON_WINDOW& w) {
+  if (w.fits) return {};
+  return "O período cultural de " + std::to_string(w.year) + " não cabe em doze meses: " + w.outside;
 }
 
 CALENDAR_TABLES ownCalendar(CALENDAR_START start, bool withLeapDay) {

@@ -301,74 +301,97 @@ PLACED_LIST placeStageDates(const FArray<int32_t, 6>& ID, const FArray<int32_t, 
 FArray<int32_t, 6> stageDays(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE,
                              const CALENDAR_TABLES& cal);
 
-// The copies of the climate files a season runs on where it crosses the end
-// of the files' year, and the copies' year that holds the season of a year
-// named. Their years begin in the month the first stage date runs in (31/09:
-// October), but a first stage date written in February begins them in
-// February, so that the copies' year of each number holds the season sown in
-// that year's February. The copies name a year by the February it holds: a
-// sowing counted on to March in the year named (29/02 in 1997) begins them
-// in March, and its season lies in the copies' year after it (`yearShift`
-// 1), whose February at the end is the one the season runs into; so does a
-// season that runs into the next February (its last stage date written in
-// February on or before the sowing's day, such as 28/02 after 29/02), which
-// only copies from March hold. Where such a sowing is a day of the year
-// named (29/02 in 1996), no twelve months hold that season (`fits` false).
-// A series with a year whose February has the sowing day
-// (`sowingDayInAYear`) keeps copies from February, unless its season runs
-// into the next February. `februaryDays`: February's days in the year named;
-// `meanYear`: a mean year, whose copies' year is its own.
-struct SEASON_COPIES {
-  int32_t firstMonth = 0;
-  int32_t yearShift = 0;
-  bool fits = true;
+// The year a season's window is decided for: the year named (a number
+// standing for the mean year in a mean-year run), the last year of the
+// series it begins (0: a year alone) and, for the mean year, the days of its
+// February as its calendar has them (0: a year of the files).
+struct SEASON_YEAR {
+  int32_t year = 0;
+  int32_t lastYear = 0;
+  int32_t meanYearFebruary = 0;
 };
-SEASON_COPIES seasonCopies(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE,
-                           const CALENDAR_TABLES& cal, int32_t februaryDays, bool meanYear,
-                           bool sowingDayInAYear = false);
+
+// The window of the season of the year named, from the crop's stage dates.
+// The rules, in order:
+// - The sowing's February is the year named's (29 days in a leap year), or
+//   the mean year's.
+// - A first stage date not written in February begins the copies in the
+//   month it runs in (31/09: October); the copies' year is the year named.
+// - A first stage date written in February is counted on to March where it
+//   is past that February's last day (29/02 in 1997, 30/02 in any year).
+//   The season runs into the next February where its last stage date is
+//   written in February on or before the sowing's day (28/02 after 29/02),
+//   or where its stage dates cross the year's end and end in February.
+// - A season that runs into the next February begins its copies in March;
+//   twelve months hold it only where its sowing is counted on to March (a
+//   sowing 29/02/1996 harvested 28/02/1997 fits nowhere: `outside` names it,
+//   "de 29/02/1996 a 28/02/1997", the year named and the next).
+// - Any other season sown in February begins its copies in February, except
+//   a sowing counted on to March in a year run alone, or in a series none of
+//   whose later years has the sowing day in its February, which begins them
+//   in March.
+// - Copies from March that hold the season lie on the copies' year after
+//   the one named (`yearShift` 1: the copies name a year by the February at
+//   their end), except for the mean year, whose copies' year is its own.
+// - The season's February is the copies' year's (the mean year's own).
+SEASON_WINDOW seasonWindow(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE,
+                           SEASON_YEAR named);
 
 bool runsIntoNextFebruary(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE);
 
-// The copies of the season of `year` in a run of the years `year` to
-// `lastYear` (a series; 0 for a year alone), on the calendar `cal` of the
-// year run: seasonCopies, a later year of the series whose February has the
-// sowing day keeping copies from February.
-SEASON_COPIES seasonCopiesOfYears(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE,
-                                  const CALENDAR_TABLES& cal, bool meanYear, int32_t year, int32_t lastYear);
+// A window decided for one year (a series' first) applied to `year`: the
+// same copies (first month, shift, whether they hold the season), the
+// copies' year and both Februaries of `year`.
+SEASON_WINDOW seasonWindowInYear(const SEASON_WINDOW& decided, int32_t year);
 
-// The calendar the lines of a season's dates are worked on, read in the
-// year named (`year`; 0 for none or the mean year; `lastYear` as above) on
-// that year's calendar `cal`: where seasonCopiesOfYears puts the season on
-// the copies' year after the one named (a sowing 29/02 counted on to March
-// in 2003), the February at its end is that year's (29/02/2004 a day), the
-// sowing counting on in the February of `cal`. A calendar the copies
-// already begin, or a year whose season stays on it, is the season's own.
-CALENDAR_TABLES seasonCalendar(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE,
-                               const CALENDAR_TABLES& cal, int32_t year, int32_t lastYear);
+// The calendar `cal` of the window `w` beginning in `firstMonth`: the months
+// of the copies' year, and the sowing's February beside them where the
+// copies lie on the year after the one named (its February at the end the
+// next year's).
+void seasonWindowCalendar(int32_t firstMonth, const SEASON_WINDOW& w, CALENDAR_TABLES& cal);
+
+// The window the lines of a crop's dates are worked on, read in the year of
+// `run` (the run's window in the year named, on whose calendar `cal` the
+// file is read; its year 0 for none or the mean year; `lastYear` the
+// series' last year, 0 for a year alone): `run`, unless the window decided
+// for that year puts the season on the copies' year after the one named (a
+// sowing 29/02 counted on to March in 2003, harvested in January), which
+// copies `cal` does not begin.
+SEASON_WINDOW seasonWindowOfCrop(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF, int32_t NFASE,
+                                 const CALENDAR_TABLES& cal, const SEASON_WINDOW& run, int32_t lastYear);
+
+// The calendar of the window `w` (seasonWindowOfCrop) on the calendar `cal`
+// of the year named: `cal` where it already holds the season, the calendar
+// of `w` (29/02/2004 a day for the season of 2003, the sowing counting on in
+// the February of 2003) where `w` lies on the copies' year after it.
+CALENDAR_TABLES seasonCalendar(const CALENDAR_TABLES& cal, const SEASON_WINDOW& w);
 
 // The line of a crop's first stage date counted on to March in the year
-// named (`year`), whose season lies on the copies' year after it (`cal`
-// that season's calendar, seasonCalendar): it names both years and the day
-// the sowing runs as, "A data 29/02 de 2003 (ano 2004 das cópias) não
-// existe: conta como 01/03". It stands for the crop file's line of that
-// date, once in each year counted on. Empty for any other date or season.
-std::string sowingOnCopiesLine(int32_t day, int32_t month, const CALENDAR_TABLES& cal, int32_t year);
+// named, where the window puts the season on the copies' year after it: it
+// names both years and the day the sowing runs as, "A data 29/02 de 2003
+// (ano 2004 das cópias) não existe: conta como 01/03". It stands for the
+// crop file's line of that date, once in each year counted on. Empty for
+// any other date or window.
+std::string sowingOnCopiesLine(const SEASON_WINDOW& w, int32_t day, int32_t month);
+
+// The days of February for a date that counts on with the sowing on `cal`:
+// the sowing's February where `cal` was built from a window on the copies'
+// year after the one named (its own February, at the end, the next year's),
+// `own` (the calendar's February) otherwise.
+inline int32_t withSowingFebruary(const CALENDAR_TABLES& cal, int32_t own) {
+  return cal.sowingFebruary > 0 ? cal.sowingFebruary : own;
+}
 
 // The days of the February a sowing written in February counts on in: the
 // sowing's, where the calendar's February is the next year's (copies from
 // March), the calendar's own otherwise (29 on a calendar not built).
 int32_t sowingFebruaryDays(const CALENDAR_TABLES& cal);
 
-// The season of the year named that no twelve months of the climate files
-// hold, from its sowing to its harvest as the crop file writes them, in
-// the year named and the next: "de 29/02/1996 a 28/02/1997".
-std::string seasonRangeText(int32_t year, DayAndMonth sowing, DayAndMonth harvest);
-
-// Why the season of `year` lies in no twelve months of the climate files:
-// sown on a day of February of that year (29/02 in 1996) and running into
-// the next February, as seasonCopies finds it; empty otherwise.
-std::string seasonOutsideTwelveMonthsFault(const FArray<int32_t, 6>& ID, const FArray<int32_t, 6>& IMF,
-                                           int32_t NFASE, const CALENDAR_TABLES& cal, int32_t year);
+// Why no twelve months of the climate files hold the season of the window's
+// year (sown on a day of February of that year, 29/02 in 1996, and running
+// into the next February): "O período cultural de 1996 não cabe em doze
+// meses: de 29/02/1996 a 28/02/1997"; empty where they do.
+std::string seasonOutsideTwelveMonthsFault(const SEASON_WINDOW& w);
 
 // The calendar of a year with 29 February, or of one without it, that
 // begins in the month `start` runs in: the crop's own calendar, for a check

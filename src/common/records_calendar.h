@@ -23,10 +23,28 @@ struct CALENDAR_TABLES {
   // that February lies before the calendar (a calendar from March whose
   // February at its end is the next year's); 0: the calendar's own February.
   int32_t sowingFebruary = 0;
+  int32_t sowingFebruaryYear = 0;  // the year of that February
   // The year whose February the calendar holds, where it is a year run (0
   // for the mean year and for a calendar built before the year is known):
   // the lines of dates counted on in February name it.
   int32_t februaryYear = 0;
+};
+
+// The twelve months of the climate files a crop's season runs in, decided
+// once for the year named (seasonWindow) and carried whole to every place
+// that needs it: the copies' first month, the copies' year (its number) that
+// holds the season, the February the sowing is written in and the February
+// of the season's calendar, at its end on copies from March.
+struct SEASON_WINDOW {
+  int32_t firstMonth = 0;          // the copies' first month (0: none decided)
+  int32_t yearShift = 0;           // copyYear - year
+  int32_t year = 0;                // the year named (0: none)
+  int32_t copyYear = 0;            // the copies' year that holds the season
+  int32_t sowingFebruaryYear = 0;  // the year of the February the first stage date is written in
+  int32_t sowingFebruaryDays = 0;  // that February's days
+  int32_t seasonFebruaryDays = 0;  // the days of the February of the season's calendar
+  bool fits = true;                // whether twelve months of the files hold the season
+  std::string outside;             // if not, the season as the crop file writes it: "de 29/02/1996 a 28/02/1997"
 };
 
 // The calendar in calendar order, January first; read by the rotation and

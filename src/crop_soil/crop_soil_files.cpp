@@ -109,12 +109,13 @@ bool readStageDate(Runtime& rt, const CALENDAR_TABLES& cal, CROP_PARAMETERS& cro
 // the calendar the others are placed on, and the season's calendar (its
 // February where the season runs into the next year's) says what each runs
 // as.
-void nameStageDate(Runtime& rt, const CALENDAR_TABLES& cal, int32_t year, int32_t lastYear,
+void nameStageDate(Runtime& rt, const CALENDAR_TABLES& cal, const SEASON_WINDOW& run, int32_t lastYear,
                    const CROP_PARAMETERS& crop, int32_t i, bool& countedOn) {
-  const CALENDAR_TABLES season = seasonCalendar(crop.ID, crop.IMF, crop.NFASE, cal, year, lastYear);
+  const SEASON_WINDOW window = seasonWindowOfCrop(crop.ID, crop.IMF, crop.NFASE, cal, run, lastYear);
+  const CALENDAR_TABLES season = seasonCalendar(cal, window);
   // A sowing counted on into the copies' year after the one named is named
   // with its years, once.
-  if (const std::string named = i == 1 ? sowingOnCopiesLine(crop.ID(1), crop.IMF(1), season, year) : "";
+  if (const std::string named = i == 1 ? sowingOnCopiesLine(window, crop.ID(1), crop.IMF(1)) : "";
       !named.empty()) {
     if (showCountedOnLine(rt, named)) countedOn = true;
     return;
@@ -190,7 +191,7 @@ CropRead checkKcValues(const CROP_PARAMETERS& crop, int32_t values) {
 }
 
 CropRead readKcData(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal, bool yearKnown, int32_t year,
-                    int32_t lastYear, bool& countedOn) {
+                    int32_t lastYear, const SEASON_WINDOW& run, bool& countedOn) {
   if (crop.IESCCC == kKcPerPeriod) return kCropOk;
   if (crop.ICULT == kCropConstant) {
     if (rt.units.readFree(kCropUnit, crop.RKC(1), crop.RKC(2)) != IoStatus::Ok) return kUnreadable;
@@ -209,7 +210,8 @@ CropRead readKcData(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& c
       return refused("A " + std::to_string(k) + "ª data de Kc ou de corte não é um dia e mês (dd/mm) que existam");
     crop.IDCORT(k) = day;
     crop.IMCORT(k) = month;
-    const CALENDAR_TABLES season = seasonCalendar(crop.ID, crop.IMF, crop.NFASE, cal, yearKnown ? year : 0, lastYear);
+    const CALENDAR_TABLES season =
+        seasonCalendar(cal, seasonWindowOfCrop(crop.ID, crop.IMF, crop.NFASE, cal, run, lastYear));
     const DATE_PLACING placing = placeKcDates(crop, season, k).placing(k);
     if (readStoredDate(rt, day, month, season, "do ficheiro da cultura", &placing).countedOn) countedOn = true;
   }
@@ -243,9 +245,10 @@ CropRead checkStageValues(const CROP_PARAMETERS& crop) {
 // `countedOn`: a date past its month's end was read, and its line shown.
 // `yearKnown`: `cal` is the year run's calendar, not the file work's; `year`,
 // its number, named in a refusal that holds only in some years; `lastYear`,
-// the last of the series it begins (0: a year alone).
+// the last of the series it begins (0: a year alone); `run`, the run's
+// season window in that year, from which `cal` was built.
 CropRead readCrop(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal, bool yearKnown, int32_t year,
-                  int32_t lastYear, bool& countedOn) {
+                  int32_t lastYear, const SEASON_WINDOW& run, bool& countedOn) {
   std::string header;
   if (rt.units.readRecord(kCropUnit, header) != IoStatus::Ok) return kUnreadable;
   if (header.size() > 80) header.resize(80);
@@ -259,13 +262,13 @@ CropRead readCrop(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal
     if (!readStageDate(rt, cal, crop, i))
       return refused("A " + std::to_string(i) + "ª data das fases não é um dia e mês (dd/mm) que existam");
   }
-  for (int32_t i = 1; i <= crop.NFASE; ++i) nameStageDate(rt, cal, yearKnown ? year : 0, lastYear, crop, i, countedOn);
+  for (int32_t i = 1; i <= crop.NFASE; ++i) nameStageDate(rt, cal, run, lastYear, crop, i, countedOn);
   const auto stageFault = [&](const CALENDAR_TABLES& c) { return stageOrderFault(crop, c, 0); };
   if (std::string why = stageDatesFault(crop, yearKnown ? cal : CALENDAR_TABLES{}); !why.empty()) {
     if (const int32_t named = yearKnown ? yearToName(stageFault, cal, year) : 0; named > 0) {
       // A season sown on a day of the year's February and running into the
       // next one lies in no twelve months of the climate files: named so.
-      std::string twelve = seasonOutsideTwelveMonthsFault(crop.ID, crop.IMF, crop.NFASE, cal, named);
+      std::string twelve = seasonOutsideTwelveMonthsFault(seasonWindow(crop.ID, crop.IMF, crop.NFASE, {named}));
       return {CropReadStatus::Unreadable, twelve.empty() ? stageOrderFault(crop, cal, named) : std::move(twelve),
               YearOnlyRefusal::StageDates};
     }
@@ -284,7 +287,7 @@ CropRead readCrop(Runtime& rt, CROP_PARAMETERS& crop, const CALENDAR_TABLES& cal
   if (!kcCodeFitsKind(crop.ICULT, crop.IESCCC))
     return refused("Código de Kc " + std::to_string(crop.IESCCC) + " impossível numa cultura do tipo " +
                    std::to_string(crop.ICULT));
-  return readKcData(rt, crop, cal, yearKnown, year, lastYear, countedOn);
+  return readKcData(rt, crop, cal, yearKnown, year, lastYear, run, countedOn);
 }
 
 void closeCropUnlessPerPeriod(Runtime& rt, const CROP_PARAMETERS& crop) {
@@ -309,7 +312,8 @@ bool cropHalf(Runtime& rt, const CROP_SOIL_READ& read, const CALENDAR_TABLES& ca
     return false;
   }
   bool countedOn = false;
-  const CropRead result = readCrop(rt, crop, cal, read.yearKnown, read.year, read.lastYear, countedOn);
+  const SEASON_WINDOW run = read.yearKnown ? read.window : SEASON_WINDOW{};
+  const CropRead result = readCrop(rt, crop, cal, read.yearKnown, read.year, read.lastYear, run, countedOn);
   if (result.status != CropReadStatus::Ok) {
     // The refusal has its own pause; the next file's lines start afresh.
     if (countedOn) dropCountedOnScreen(rt);

@@ -108,6 +108,9 @@ struct CROP_SOIL_READ {
   // The last year of the series the year run begins (0: a year alone),
   // whose years decide the copies the season runs on.
   int32_t lastYear = 0;
+  // The run's season window in the year run (its year `year`), from which
+  // `cal` was built.
+  SEASON_WINDOW window{};
 };
 
 // Reads the crop file NOMFIC(1) and/or the soil file NOMFIC(2) as MENCUL says.

@@ -210,7 +210,7 @@ REQUIREMENT_BARS requirementBars(const RUN_DATA& s, int32_t row, int32_t IRANO) 
   // The February of the year's season: on the copies whose year holds the
   // season of the year before it, the next year's.
   FArray<int32_t, 12> days = s.calendar.IDIAS;
-  days(s.calendar.MBIS) = daysInMonth(2, seasonFebruaryYear(run.years, IRANO));
+  days(s.calendar.MBIS) = seasonWindowInYear(run.years.window, IRANO).seasonFebruaryDays;
   int32_t position = 0;
   for (int32_t m = 1; m < run.NC11; ++m) position += days(m);
   const int32_t referenceRow = multiYear(s) ? yearsOfRun(s) + 1 : 1;

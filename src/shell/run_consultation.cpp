@@ -57,7 +57,7 @@ void rainDeficitTable(Runtime& rt, RUN_STATE& s) {
   RAIN_DEFICIT_BARS bars = table.bars;
   bars.IANO = s.run.years.IANO;
   // The axis takes the February of the season's year (the copies' year).
-  bars.februaryDays = daysInMonth(2, seasonFebruaryYear(s.run.years, bars.IANO));
+  bars.februaryDays = seasonWindowInYear(s.run.years.window, bars.IANO).seasonFebruaryDays;
   if (meanYearReply(s.codes.CARACT)) {
     bars.title = "Balanço Pe-ETc: ano medio";
   } else if (rt.units.formatTo(bars.title, "('Balanço Pe-ETc: no ano de ', I4)", bars.IANO) != IoStatus::Ok) {

@@ -41,7 +41,7 @@ void startRun(Runtime& rt, RUN_STATE& s) {
   s.run.years.seasonsOutside.clear();
   // A new run reads the station's files: copies, and their shift, are made
   // again where its season needs them.
-  s.run.years.copyYearShift = 0;
+  s.run.years.window = {};
   s.run.yearsRun = YEARS_RUN{};
   s.run.stop = SERIES_STOP{};
   s.run.RMATYEAR = 0;

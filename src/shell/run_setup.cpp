@@ -62,7 +62,9 @@ class SetUp {
     // A later year of a series, or another year, on copies whose year holds
     // the season of the year before it: a sowing that is a day of that year
     // (29/02 in 2000) begins a season no twelve months of them hold.
-    if (P == kNewBalanceYear && copiesOfTheYearAfter() && !copiesOfSeason().fits) return seasonOutsideCopies();
+    if (P == kNewBalanceYear && copiesOfTheYearAfter()) {
+      if (const SEASON_WINDOW w = windowOfSeason(); !w.fits) return seasonOutsideCopies(w);
+    }
     if (P == kNewBalanceYear && copiesOfAnotherYear()) return copiesAnew();
     if (P == kNewRun || P == kNewBalanceYear || P == kNewBalanceCrop)
       crop_.JULAN = stageDays(crop_.ID, crop_.IMF, crop_.NFASE, s_.calendar);
@@ -109,8 +111,7 @@ class SetUp {
     constexpr const char* kFileWhat = "do ficheiro da cultura";
     bool named = false;
     const PLACED_LIST stages = placeStageDates(crop_.ID, crop_.IMF, crop_.NFASE, s_.calendar);
-    const std::string sowingLine =
-        sowingOnCopiesLine(crop_.ID(1), crop_.IMF(1), s_.calendar, meanYear(s_.codes.CARACT) ? 0 : run_.years.IANO);
+    const std::string sowingLine = sowingOnCopiesLine(windowRun(), crop_.ID(1), crop_.IMF(1));
     if (!sowingLine.empty()) named = showCountedOnLine(rt_, sowingLine);
     for (int32_t i = sowingLine.empty() ? 1 : 2; i <= crop_.NFASE; ++i) {
       const DATE_PLACING placing = stages.placing(i);
@@ -195,29 +196,36 @@ class SetUp {
   bool onCopies() const { return trimBlanks(s_.codes.NOMFIC(3)) == kExtractEt0Name; }
 
   // Whether the run reads the copies' year after the year named.
-  bool copiesOfTheYearAfter() const { return onCopies() && run_.years.copyYearShift != 0; }
+  bool copiesOfTheYearAfter() const { return onCopies() && run_.years.window.yearShift != 0; }
 
   // The last year of the series run, 0 for a year alone.
   int32_t seriesLastYear() const { return run_.years.ISEQUE == 1 ? run_.years.IFANO : 0; }
 
-  // Where the season of the year named lies on the copies (seasonCopies):
-  // a series takes copies every year of it can run on.
-  SEASON_COPIES copiesOfSeason() const {
-    return seasonCopiesOfYears(crop_.ID, crop_.IMF, crop_.NFASE, s_.calendar, meanYear(s_.codes.CARACT),
-                               run_.years.IANO, seriesLastYear());
+  // The season's window decided for the year named (seasonWindow): a
+  // series takes copies every year of it can run on; the mean year's
+  // February is its calendar's.
+  SEASON_WINDOW windowOfSeason() const {
+    const int32_t meanFebruary = meanYear(s_.codes.CARACT) ? sowingFebruaryDays(s_.calendar) : 0;
+    return seasonWindow(crop_.ID, crop_.IMF, crop_.NFASE, {run_.years.IANO, seriesLastYear(), meanFebruary});
+  }
+
+  // The window the run's calendar was built from in the year named: the
+  // copies' window applied to it, none off the copies; none for the mean
+  // year, whose dates are named without a year.
+  SEASON_WINDOW windowRun() const {
+    if (meanYear(s_.codes.CARACT)) return {};
+    return seasonWindowInYear(onCopies() ? run_.years.window : SEASON_WINDOW{}, run_.years.IANO);
   }
 
   // A year whose season no twelve months of the climate files hold (a
   // sowing on 29/02/1996 harvested 28/02/1997): refused, named, the harvest
   // as the crop file writes it.
-  RunFlow seasonOutsideCopies() {
+  RunFlow seasonOutsideCopies(const SEASON_WINDOW& w) {
     SALTA(rt_);
     rt_.units.write(kScreenUnit,
                     "(/, 1X, 'ERRO ! O período cultural de ', I4, ' não cabe em doze meses', /, 1X, "
                     "'dos ficheiros meteorológicos: ', A, '.')",
-                    run_.years.IANO,
-                    seasonRangeText(run_.years.IANO, {crop_.ID(1), crop_.IMF(1)},
-                                    {crop_.ID(crop_.NFASE), crop_.IMF(crop_.NFASE)}));
+                    w.year, w.outside);
     if (laterYearOfSeries()) return leaveYearOut();
     ENTER(rt_);
     return cannotGoOn(kStopTrimming, true);
@@ -279,7 +287,7 @@ class SetUp {
       // February, as the later years of a series name theirs.
       LEFICS(rt_,
              {kReadCrop, c.NOMFIC, c.CODSOL, c.CODCUL, 0, true, meanYear(c.CARACT) ? 0 : run_.years.IANO, &yearOnly,
-              seriesLastYear()},
+              seriesLastYear(), windowRun()},
              s_.calendar, crop_, s_.soil, IMUDA, IERR);
       run_.VOLPREINI = 0;
       run_.DIASPREINI = 0;
@@ -436,9 +444,9 @@ class SetUp {
     const int32_t lastMonth = seasonLastMonth();
     showSeasonOutsideClimate(rt_, s_, lastMonth);
     if (laterYearOfSeries()) return seriesYearOutsideClimate();
-    const SEASON_COPIES copies = copiesOfSeason();
-    if (!copies.fits) return seasonOutsideCopies();
-    run_.years.copyYearShift = copies.yearShift;
+    const SEASON_WINDOW copies = windowOfSeason();
+    if (!copies.fits) return seasonOutsideCopies(copies);
+    run_.years.window = copies;
     rt_.units.close(kCropUnit);
     rt_.units.open(kExtractSourceEt0Unit, c.NOMFIC(3), FileStatus::Unknown);
     rt_.units.close(kSoilUnit);
@@ -452,7 +460,7 @@ class SetUp {
       rt_.units.writeFree(kScreenUnit);
       return cannotGoOn(kStopTrimming, false);
     }
-    if (copies.yearShift != 0) showSowingOnNextYearsCopies();
+    showSowingOnNextYearsCopies(copies);
     for (int unit = 1; unit <= 4; ++unit) rt_.units.close(unit);
     c.NOMFIC(3) = fitField(kExtractEt0Name, kFileNameLength);
     c.NOMFIC(4) = fitField(kExtractPrecipName, kFileNameLength);
@@ -466,10 +474,8 @@ class SetUp {
   // run of its twin, the crop sown on that day in the next year. The crop
   // file's reader names it so where it reads the file in that year; a crop
   // typed is named here.
-  void showSowingOnNextYearsCopies() {
-    CALENDAR_TABLES season = s_.calendar;
-    season.sowingFebruary = daysInMonth(2, run_.years.IANO);
-    const std::string line = sowingOnCopiesLine(crop_.ID(1), crop_.IMF(1), season, run_.years.IANO);
+  void showSowingOnNextYearsCopies(const SEASON_WINDOW& copies) {
+    const std::string line = sowingOnCopiesLine(copies, crop_.ID(1), crop_.IMF(1));
     if (line.empty() || !rt_.countedOn.shown.insert(line).second) return;
     rt_.units.write(kScreenUnit, "(/, 1X, A)", line);
   }
@@ -480,8 +486,8 @@ class SetUp {
   // The years of a series keep the copies of the series.
   bool copiesOfAnotherYear() const {
     if (!onCopies() || laterYearOfSeries()) return false;
-    const SEASON_COPIES copies = copiesOfSeason();
-    return copies.firstMonth != s_.calendar.MESINI || copies.yearShift != run_.years.copyYearShift;
+    const SEASON_WINDOW copies = windowOfSeason();
+    return copies.firstMonth != s_.calendar.MESINI || copies.yearShift != run_.years.window.yearShift;
   }
 
   // That year's copies are made from the station's files, as a run of it
@@ -493,7 +499,7 @@ class SetUp {
     // The year asked is taken again without its prompt: the mean year keeps
     // its reply.
     if (!meanYear(c.CARACT)) rt_.units.formatTo(c.CARACT, "(I4)", run_.years.IANO);
-    run_.years.copyYearShift = 0;
+    run_.years.window = {};
     return RunFlow::Restart;
   }
 

@@ -1079,8 +1079,6 @@ TEST(SeasonCopies, TheMonthAndTheYearOfTheCopies) {
       {{28, 28}, {2, 2}, 28, false, false, 3, 0, false},       // harvest on the sowing's day
       {{29, 28}, {2, 2}, 28, true, false, 3, 0, true},         // the mean year is its own
   };
-  CALENDAR_TABLES cal;
-  MUDREF(1, cal, 1997);
   for (const Case& c : cases) {
     FArray<int32_t, 6> ID{}, IMF{};
     const auto n = static_cast<int32_t>(c.day.size());
@@ -1091,11 +1089,139 @@ TEST(SeasonCopies, TheMonthAndTheYearOfTheCopies) {
     SCOPED_TRACE(dayMonthText(ID(1), IMF(1)) + " to " + dayMonthText(ID(n), IMF(n)) + ", February of " +
                  std::to_string(c.februaryDays) + (c.meanYear ? ", mean year" : "") +
                  (c.sowingDayInAYear ? ", series" : ""));
-    const SEASON_COPIES copies = seasonCopies(ID, IMF, n, cal, c.februaryDays, c.meanYear, c.sowingDayInAYear);
+    // The year named has the February given (1996: 29 days, 1997: 28); the
+    // series 1997-2000 has the leap year 2000 after it.
+    const SEASON_YEAR named{c.februaryDays == 29 ? 1996 : 1997, c.sowingDayInAYear ? 2000 : 0,
+                            c.meanYear ? c.februaryDays : 0};
+    const SEASON_WINDOW copies = seasonWindow(ID, IMF, n, named);
     EXPECT_EQ(copies.firstMonth, c.firstMonth);
     EXPECT_EQ(copies.yearShift, c.yearShift);
     EXPECT_EQ(copies.fits, c.fits);
   }
+}
+
+// The season's window over its whole input: every first stage date of
+// February (1 to 31) and a sowing in March, on 31/09 and on 1/10, each with
+// a harvest 28/02, 15/03 and 31/10, in a leap (1996) and a common year
+// (1997) named alone, the first year of a series whose later year is common
+// (1996-1997, 1997-1998) or leap (1995-1996), and the mean year with a
+// February of 28 and of 29 days. Each cell was worked out by hand from the
+// rules of seasonWindow: "2"/"3"/"10" copies from that month on the year
+// named, "3+" copies from March on the year after it, "3x" no twelve months
+// hold the season. The calendar, the sowing's line and the refusal built
+// from each window say the same.
+TEST(SeasonWindow, EveryFirstDateHarvestAndYear) {
+  struct Column {
+    SEASON_YEAR named;
+    int32_t sowingFebruary;   // the February of the year named (the mean year's)
+    int32_t shiftedFebruary;  // the February of the year after it
+  };
+  const Column columns[] = {
+      {{1996, 0, 0}, 29, 28},    {{1997, 0, 0}, 28, 28},    {{1996, 1997, 0}, 29, 28}, {{1995, 1996, 0}, 28, 29},
+      {{1997, 1998, 0}, 28, 28}, {{2005, 0, 28}, 28, 28},   {{2005, 0, 29}, 29, 29},
+  };
+  struct Row {
+    int32_t fromDay, toDay, month;  // the first stage dates of the row
+    int32_t harvestDay, harvestMonth;
+    const char* cells[7];  // in the order of `columns`
+  };
+  const Row rows[] = {
+      {1, 27, 2, 28, 2, {"2", "2", "2", "2", "2", "2", "2"}},
+      {28, 28, 2, 28, 2, {"3x", "3x", "3x", "3x", "3x", "3x", "3x"}},  // harvest on the sowing's day
+      {29, 29, 2, 28, 2, {"3x", "3+", "3x", "3+", "3+", "3", "3x"}},
+      {30, 31, 2, 28, 2, {"3+", "3+", "3+", "3+", "3+", "3", "3"}},
+      {1, 28, 2, 15, 3, {"2", "2", "2", "2", "2", "2", "2"}},
+      {29, 29, 2, 15, 3, {"2", "3+", "2", "2", "3+", "2", "2"}},
+      {30, 31, 2, 15, 3, {"3+", "3+", "3+", "3+", "3+", "2", "2"}},
+      {1, 28, 2, 31, 10, {"2", "2", "2", "2", "2", "2", "2"}},
+      {29, 29, 2, 31, 10, {"2", "3+", "2", "2", "3+", "2", "2"}},
+      {30, 31, 2, 31, 10, {"3+", "3+", "3+", "3+", "3+", "2", "2"}},
+      {15, 15, 3, 28, 2, {"3", "3", "3", "3", "3", "3", "3"}},
+      {15, 15, 3, 15, 3, {"3", "3", "3", "3", "3", "3", "3"}},
+      {15, 15, 3, 31, 10, {"3", "3", "3", "3", "3", "3", "3"}},
+      {31, 31, 9, 28, 2, {"10", "10", "10", "10", "10", "10", "10"}},  // 31/09 runs in October
+      {31, 31, 9, 31, 10, {"10", "10", "10", "10", "10", "10", "10"}},
+      {1, 1, 10, 28, 2, {"10", "10", "10", "10", "10", "10", "10"}},
+      {1, 1, 10, 15, 3, {"10", "10", "10", "10", "10", "10", "10"}},
+      {1, 1, 10, 31, 10, {"10", "10", "10", "10", "10", "10", "10"}},
+  };
+  int32_t cases = 0;
+  for (const Row& row : rows) {
+    for (int32_t day = row.fromDay; day <= row.toDay; ++day) {
+      for (std::size_t c = 0; c < std::size(columns); ++c) {
+        const Column& col = columns[c];
+        const std::string cell = row.cells[c];
+        const bool shifted = cell == "3+", outside = cell == "3x";
+        const int32_t firstMonth = std::stoi(cell);
+        const int32_t year = col.named.year;
+        const bool meanYear = col.named.meanYearFebruary > 0;
+        FArray<int32_t, 6> ID{}, IMF{};
+        ID(1) = day, IMF(1) = row.month, ID(2) = row.harvestDay, IMF(2) = row.harvestMonth;
+        SCOPED_TRACE(dayMonthText(day, row.month) + " to " + dayMonthText(row.harvestDay, row.harvestMonth) +
+                     ", column " + std::to_string(c + 1));
+        ++cases;
+        const SEASON_WINDOW w = seasonWindow(ID, IMF, 2, col.named);
+        EXPECT_EQ(w.firstMonth, firstMonth);
+        EXPECT_EQ(w.yearShift, shifted ? 1 : 0);
+        EXPECT_EQ(w.fits, !outside);
+        EXPECT_EQ(w.year, year);
+        EXPECT_EQ(w.copyYear, shifted ? year + 1 : year);
+        EXPECT_EQ(w.sowingFebruaryYear, year);
+        EXPECT_EQ(w.sowingFebruaryDays, col.sowingFebruary);
+        EXPECT_EQ(w.seasonFebruaryDays, shifted ? col.shiftedFebruary : col.sowingFebruary);
+        // The refusal names the year and the next, the dates as written.
+        const std::string range = "de " + dayMonthText(day, 2) + "/" + std::to_string(year) + " a 28/02/" +
+                                  std::to_string(year + 1);
+        EXPECT_EQ(w.outside, outside ? range : "");
+        EXPECT_EQ(seasonOutsideTwelveMonthsFault(w),
+                  outside ? "O período cultural de " + std::to_string(year) + " não cabe em doze meses: " + range : "");
+        // The sowing's line: only a sowing counted on into the copies' year
+        // after the one named, to the day of March past its February.
+        const std::string line =
+            shifted ? "A data " + dayMonthText(day, 2) + " de " + std::to_string(year) + " (ano " +
+                          std::to_string(year + 1) + " das cópias) não existe: conta como " +
+                          dayMonthText(day - col.sowingFebruary, 3)
+                    : "";
+        EXPECT_EQ(sowingOnCopiesLine(w, ID(1), IMF(1)), line);
+        // The window applied to its own year is the window.
+        const SEASON_WINDOW again = seasonWindowInYear(w, year);
+        if (!meanYear) {
+          EXPECT_EQ(again.copyYear, w.copyYear);
+          EXPECT_EQ(again.sowingFebruaryDays, w.sowingFebruaryDays);
+          EXPECT_EQ(again.seasonFebruaryDays, w.seasonFebruaryDays);
+        }
+        // The mean year's calendar is the climate reader's own; a year of
+        // the files runs on the window's calendar.
+        if (meanYear || outside) continue;
+        CALENDAR_TABLES cal;
+        seasonWindowCalendar(w.firstMonth, w, cal);
+        SOMADI(cal, kDailyStep);
+        EXPECT_EQ(cal.MESINI, firstMonth);
+        EXPECT_EQ(cal.IDIAS(cal.MBIS), shifted ? col.shiftedFebruary : col.sowingFebruary);
+        EXPECT_EQ(cal.sowingFebruary, shifted ? col.sowingFebruary : 0);
+        // The sowing is the calendar's first day, or its day in February
+        // on copies from February, or past the sowing's February.
+        const int32_t sowingDay = shifted ? day - col.sowingFebruary : (row.month == 9 ? 1 : day);
+        EXPECT_EQ(stageDays(ID, IMF, 2, cal)(1), sowingDay);
+        // The crop file read on the station's calendar of the year named
+        // (from January) is worked on the window's calendar where the
+        // season crosses that calendar's end, into February.
+        CALENDAR_TABLES station;
+        MUDREF(1, station, year);
+        const SEASON_WINDOW run = seasonWindowInYear({}, year);
+        const SEASON_WINDOW crop = seasonWindowOfCrop(ID, IMF, 2, station, run, col.named.lastYear);
+        const CALENDAR_TABLES season = seasonCalendar(station, crop);
+        const bool onWindow = shifted && row.harvestMonth == 2;
+        EXPECT_EQ(crop.yearShift, onWindow ? 1 : 0);
+        EXPECT_EQ(season.MESINI, 1);
+        EXPECT_EQ(season.IDIAS(season.MBIS), onWindow ? col.shiftedFebruary : col.sowingFebruary);
+        EXPECT_EQ(season.sowingFebruary, onWindow ? col.sowingFebruary : 0);
+        EXPECT_EQ(sowingOnCopiesLine(crop, ID(1), IMF(1)), onWindow ? line : "");
+      }
+    }
+  }
+  // February: 27 + 1 + 1 + 2 days, then 28 + 1 + 2 twice; 8 other rows.
+  EXPECT_EQ(cases, 101 * 7);
 }
 
 // On the copies' year after the year named (from March, its February at the
@@ -1183,6 +1309,7 @@ TEST(CountedOnText, AFebruaryDateNamesTheYearItCountsOnIn) {
     CALENDAR_TABLES cal;
     MUDREF(c.firstMonth, cal, c.calendarYear);
     cal.sowingFebruary = c.sowingFebruary;
+    if (c.sowingFebruary > 0) cal.sowingFebruaryYear = c.calendarYear - 1;
     if (c.yearKnown) cal.februaryYear = c.calendarYear;
     const auto n = static_cast<int32_t>(c.day.size());
     const PLACED_LIST placed = placeDatedList(c.day, c.month, n, cal, {c.day[0], c.month[0]}, c.end);

@@ -240,7 +240,7 @@ std::unique_ptr<RUN_DATA> barsOfSeasonFrom(int32_t copiesYear, int32_t shift) {
   s->run.years.ISEQUE = 1;
   s->run.years.IIANO = 1997;
   s->run.years.IFANO = 1999;
-  s->run.years.copyYearShift = shift;
+  s->run.years.window.yearShift = shift;
   s->run.NC11 = 1;   // March
   s->run.NC2 = 12;   // February
   return s;
