@@ -9,6 +9,7 @@
 #include "common/numparse.h"
 #include "common/runtime.h"
 #include "common/screen.h"
+#include "common/text_field.h"
 
 namespace zorval {
 
@@ -172,16 +173,7 @@ std::string countedOnText(int32_t day, int32_t month, const CALENDAR_TABLES& cal
          runsAsText(day, month, length, cal, placing);
 }
 
-std::vector<std::string> countedOnRows(const std::string& line) {
-  std::vector<std::string> rows;
-  std::size_t from = 0;
-  for (std::size_t at = line.find('\n'); at != std::string::npos; at = line.find('\n', from)) {
-    rows.push_back(line.substr(from, at - from));
-    from = at + 1;
-  }
-  rows.push_back(line.substr(from));
-  return rows;
-}
+std::vector<std::string> countedOnRows(const std::string& line) { return splitAt(line, '\n'); }
 
 bool showCountedOnLine(Runtime& rt, const std::string& line) {
   COUNTED_ON_LINES& lines = rt.countedOn;

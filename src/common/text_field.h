@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zorval {
 
@@ -38,6 +39,19 @@ inline std::string codeField(std::string_view text, std::size_t length) {
     c = ' ';
   }
   return fitField(code, length);
+}
+
+// The texts between the separators `sep` of a line, the text after the last
+// one its last part: "a\tb\t" holds "a", "b" and "".
+inline std::vector<std::string> splitAt(const std::string& line, char sep) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (std::size_t at = line.find(sep); at != std::string::npos; at = line.find(sep, start)) {
+    parts.push_back(line.substr(start, at - start));
+    start = at + 1;
+  }
+  parts.push_back(line.substr(start));
+  return parts;
 }
 
 // Two fields hold the same text when they differ only in trailing blanks.

@@ -17,16 +17,7 @@ constexpr std::size_t kSowingLineLength = 200;
 
 // The texts between the TABs of a line; the text after the last TAB is the
 // last entry.
-std::vector<std::string> tabCells(const std::string& line) {
-  std::vector<std::string> cells;
-  std::size_t start = 0;
-  for (std::size_t tab = line.find('\t'); tab != std::string::npos; tab = line.find('\t', start)) {
-    cells.push_back(line.substr(start, tab - start));
-    start = tab + 1;
-  }
-  cells.push_back(line.substr(start));
-  return cells;
-}
+std::vector<std::string> tabCells(const std::string& line) { return splitAt(line, '\t'); }
 
 bool blank(const std::string& cell) { return cell.find_first_not_of(' ') == std::string::npos; }
 
