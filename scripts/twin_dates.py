@@ -575,8 +575,9 @@ def february_misnamed(folder, x, token, years, left, ran):
     not take, or "": each line naming the sowing or the harvest counted on
     ("A data 29/02 de 2003 (ano 2004 das cópias) não existe: conta como
     01/03", "... conta como 28/02", the two rows of a harvest past the
-    calendar's end) must name the day february_days gives in the year the
-    line names, or, where it names none, in a year the run ran. A line
+    calendar's end) must name the day february_days gives in the year named
+    whose February the line names (the year before it for a harvest in the
+    next February), or, where it names none, in a year the run ran. A line
     "conta como" for a date that is a day of the season's year names a day
     the run does not take. Where a run that ended took the harvest past the
     calendar's end, a line must say so."""
@@ -601,8 +602,14 @@ def february_misnamed(folder, x, token, years, left, ran):
             w = re.search(r"^\W*a seguir a (\d+)/(\d+), último dia do calendário\W*$", below)
             named = after((int(w.group(1)), int(w.group(2)))) if w else (0, 0)
             harvest_named = harvest_named or text == h
+        # A line names the year of the February its date counts on in: the
+        # year named for the sowing, the next one for a harvest in the next
+        # February, past the end of the copies' year named by it.
+        named_years = ran_years
+        if m.group(3):
+            named_years = [int(m.group(3)) - (1 if m.group(4) == "a colheita fica" and crosses_year(x, token) else 0)]
         allowed = set()
-        for y in ([int(m.group(3))] if m.group(3) else ran_years):
+        for y in named_years:
             sow, harvest = february_days(x, token, y)
             if text == x and sow != x:
                 allowed.add(sow)
@@ -611,7 +618,7 @@ def february_misnamed(folder, x, token, years, left, ran):
         if named not in allowed:
             takes = " or ".join(sorted(text_of(d) for d in allowed)) or "the date as written"
             return (f"the line \"{line.strip()}\" names {text_of(named)}, where the run takes {takes}"
-                    f" ({', '.join(map(str, [int(m.group(3))] if m.group(3) else ran_years)) or 'no year run'})")
+                    f" ({', '.join(map(str, named_years)) or 'no year run'})")
     if ran and not harvest_named:
         past = [y for y in ran_years if past_end(february_days(x, token, y)[1] or (0, 0))]
         if past:
@@ -1178,6 +1185,10 @@ def seen(folder, x, day):
             return None
         if re.search(r"a seguir a \d\d/\d\d, último dia do calendário", line):
             return line  # it names the calendar's last day, not the date (29/02 beside a sowing 29/02)
+        if re.search(r"rega --> dia [ \d]\d/[ \d]\d ", line):
+            # the echo of a scheme shows each date as its file writes it, which
+            # a twin writes otherwise; the day given is in the irrigation table
+            return re.sub(r"(rega --> dia )[ \d]\d/[ \d]\d", r"\g<1>##/##", line)
         if screen:
             return line.replace(c, e).replace(a, b)
         return line.replace(a, b).replace(c, e)
