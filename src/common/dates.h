@@ -347,7 +347,8 @@ SEASON_WINDOW seasonWindowInYear(const SEASON_WINDOW& decided, int32_t year);
 // The calendar `cal` of the window `w` beginning in `firstMonth`: the months
 // of the copies' year, and the sowing's February beside them where the
 // copies lie on the year after the one named (its February at the end the
-// next year's).
+// next year's), with the years of both Februaries, which the line of a
+// February date counted on names (none for a window of no year).
 void seasonWindowCalendar(int32_t firstMonth, const SEASON_WINDOW& w, CALENDAR_TABLES& cal);
 
 // The window the lines of a crop's dates are worked on, read in the year of
